@@ -1,0 +1,197 @@
+#include "kwSettings.h"
+
+#include "kwClock.h"
+
+#include <wx/config.h>
+#include <wx/fileconf.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/stdpaths.h>
+#include <wx/utils.h>
+
+namespace {
+
+const char* const INI_FILE = "rodo.ini";
+const char* const DATE_FORMAT = "%Y-%m-%d";
+
+// The navigation pane docked left, 202 pixels wide; the page book in the centre.
+const char* const DEFAULT_AUIPERSPECTIVE =
+    "layout2|name=Navigation;caption=Navigation;state=17404;dir=4;layer=0;row=0;pos=0;"
+    "prop=100000;bestw=200;besth=100;minw=100;minh=100;maxw=-1;maxh=-1;floatx=-1;floaty=-1;"
+    "floatw=-1;floath=-1|name=Book;caption=Book;state=256;dir=5;layer=0;row=0;pos=0;"
+    "prop=100000;bestw=20;besth=20;minw=-1;minh=-1;maxw=-1;maxh=-1;floatx=-1;floaty=-1;"
+    "floatw=-1;floath=-1|dock_size(4,0,0)=202|dock_size(5,0,0)=20|";
+
+// A template file that has gone away falls back to the built-in layout.
+wxString existingSablona(const wxString& sablona) {
+    if (sablona != kwSettings::SABLONA_INTERNAL && !wxFileExists(sablona))
+        return kwSettings::SABLONA_INTERNAL;
+    return sablona;
+}
+
+wxString isoDate(const wxDateTime& date) {
+    return date.IsValid() ? date.Format(DATE_FORMAT) : wxString();
+}
+
+} // namespace
+
+kwSettings* kwSettings::instance() {
+    static kwSettings settings;
+    return &settings;
+}
+
+kwSettings::kwSettings() { useFile(defaultIniPath()); }
+
+wxString kwSettings::defaultIniPath() {
+    const wxString dir = wxStandardPaths::Get().GetUserDataDir();
+    if (!wxDirExists(dir)) wxMkdir(dir, 0700);
+    return wxFileName(dir, INI_FILE).GetFullPath();
+}
+
+void kwSettings::useFile(const wxString& iniPath) {
+    m_iniPath = iniPath;
+    // Application and vendor names come from the application object.
+    auto* config =
+        new wxFileConfig(wxEmptyString, wxEmptyString, iniPath, wxEmptyString,
+                         wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_GLOBAL_FILE, wxConvAuto());
+    // Firm labels and folder names are data: a "$" in them is not an environment variable.
+    config->SetExpandEnvVars(false);
+    // The file names the firms and their IČ; it is the user's own.
+    config->SetUmask(0077);
+    // The process-wide configuration belongs to wx, which deletes it when the application
+    // exits; the one it replaces is ours to delete.
+    delete wxConfigBase::Set(config);
+    setDefaults();
+}
+
+void kwSettings::setDefaults() {
+    m_x = 50;
+    m_y = 50;
+    m_w = 888;
+    m_h = 666;
+    m_maximized = false;
+    m_auiperspective = DEFAULT_AUIPERSPECTIVE;
+    m_dbcount = 0;
+    m_dbmodel = DBMODEL_SQLITE;
+    m_dbname.clear();
+    m_dbmap.clear();
+    m_splatnost = 14;
+    m_datum = kwClock::today();
+    m_fakturaSablona = SABLONA_INTERNAL;
+    m_zalohaSablona = SABLONA_INTERNAL;
+    m_lastBackup = kwClock::today();
+    m_backupPath = wxGetHomeDir();
+}
+
+void kwSettings::load() {
+    wxConfigBase* config = wxConfigBase::Get(false);
+    if (!config) return;
+    using namespace kwIniKey;
+
+    config->Read(GUI_X, &m_x, m_x);
+    config->Read(GUI_Y, &m_y, m_y);
+    config->Read(GUI_W, &m_w, m_w);
+    config->Read(GUI_H, &m_h, m_h);
+    config->Read(GUI_MAXIMIZED, &m_maximized, m_maximized);
+    m_auiperspective = config->Read(GUI_AUIPERSPECTIVE, m_auiperspective);
+    config->Read(DB_DBCOUNT, &m_dbcount, m_dbcount);
+    // SQLite is the only back-end: whatever kind the file names, it is this one.
+    m_dbmodel = DBMODEL_SQLITE;
+
+    m_dbname = config->Read(DB_DBNAME, m_dbname);
+    if (m_dbcount == 0) m_dbname.clear();
+
+    // dbcount keeps the value read even when entries are skipped; the next save
+    // writes the true number.
+    m_dbmap.clear();
+    for (int n = 0; n < m_dbcount; ++n) {
+        const wxString dbname = config->Read(wxString::Format(DB_DBNAME_N, n), wxString());
+        const wxString firma = config->Read(wxString::Format(DB_DBFIRMA_N, n), wxString());
+        if (!dbname.empty() && !firmaExists(firma)) m_dbmap.emplace(dbname, firma);
+    }
+    if (m_dbcount != 0 && m_dbname.empty() && !m_dbmap.empty()) m_dbname = m_dbmap.begin()->first;
+
+    m_fakturaSablona = existingSablona(config->Read(TEMPLATE_FAKTURA, m_fakturaSablona));
+    m_zalohaSablona = existingSablona(config->Read(TEMPLATE_ZALOHA, m_zalohaSablona));
+
+    // Text that does not begin with a valid date keeps the date we have.
+    const wxString lastBackup = config->Read(BACKUP_LASTBACKUP, isoDate(m_lastBackup));
+    wxDateTime parsed;
+    wxString::const_iterator end;
+    if (parsed.ParseFormat(lastBackup, DATE_FORMAT, &end) && parsed.IsValid())
+        m_lastBackup = parsed;
+    m_backupPath = config->Read(BACKUP_BACKUPPATH, m_backupPath);
+}
+
+bool kwSettings::save() {
+    wxConfigBase* config = wxConfigBase::Get(false);
+    if (!config) return false;
+    using namespace kwIniKey;
+
+    config->Write(GUI_X, m_x);
+    config->Write(GUI_Y, m_y);
+    config->Write(GUI_W, m_w);
+    config->Write(GUI_H, m_h);
+    config->Write(GUI_MAXIMIZED, m_maximized);
+    config->Write(GUI_AUIPERSPECTIVE, m_auiperspective);
+    // The true number of firms, which may be less than a dbcount loaded with skipped entries.
+    config->Write(DB_DBCOUNT, static_cast<int>(m_dbmap.size()));
+    config->Write(DB_DBMODEL, static_cast<int>(m_dbmodel));
+    config->Write(DB_DBNAME, m_dbname);
+    int n = 0;
+    for (const auto& [dbname, firma] : m_dbmap) {
+        config->Write(wxString::Format(DB_DBNAME_N, n), dbname);
+        config->Write(wxString::Format(DB_DBFIRMA_N, n), firma);
+        ++n;
+    }
+    config->Write(TEMPLATE_FAKTURA, m_fakturaSablona);
+    config->Write(TEMPLATE_ZALOHA, m_zalohaSablona);
+    config->Write(BACKUP_LASTBACKUP, isoDate(m_lastBackup));
+    config->Write(BACKUP_BACKUPPATH, m_backupPath);
+    return config->Flush();
+}
+
+bool kwSettings::firmaExists(const wxString& firma) const {
+    for (const auto& entry : m_dbmap)
+        if (entry.second == firma) return true;
+    return false;
+}
+
+void kwSettings::addDbnamePair(const wxString& dbname, const wxString& firma) {
+    if (m_dbmap.emplace(dbname, firma).second) ++m_dbcount;
+}
+
+void kwSettings::editDbnamePair(const wxString& dbname, const wxString& firma) {
+    auto it = m_dbmap.find(dbname);
+    if (it != m_dbmap.end()) it->second = firma;
+}
+
+wxString kwSettings::dbnameByFirma(const wxString& firma) const {
+    for (const auto& entry : m_dbmap)
+        if (entry.second == firma) return entry.first;
+    return wxString();
+}
+
+bool kwSettings::deleteFirma(const wxString& firma) {
+    for (auto it = m_dbmap.begin(); it != m_dbmap.end(); ++it) {
+        if (it->second != firma) continue;
+        m_dbmap.erase(it);
+        if (--m_dbcount == 0) m_dbname.clear();
+        return true;
+    }
+    return false;
+}
+
+void kwSettings::setDbname() {
+    if (!m_dbmap.empty()) m_dbname = m_dbmap.begin()->first;
+}
+
+wxArrayString kwSettings::firmy() const {
+    wxArrayString lines;
+    for (const auto& entry : m_dbmap) {
+        // The IČ follows the last underscore; a firm name may hold underscores of its own.
+        const wxString& firma = entry.second;
+        lines.Add(wxString::Format(wxS("%s, IČ: %s"), firma.BeforeLast('_'), firma.AfterLast('_')));
+    }
+    return lines;
+}

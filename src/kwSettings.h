@@ -1,0 +1,147 @@
+// The settings that belong to the user's installation rather than to a firm:
+// window geometry, docking layout, the firm database files with their labels,
+// print templates and the last backup. They live in rodo.ini in the user data
+// directory; the application date and the default payment term live in memory only.
+#pragma once
+
+#include <wx/arrstr.h>
+#include <wx/datetime.h>
+#include <wx/string.h>
+
+#include <map>
+
+// Database back-end; one SQLite file per firm is the only one.
+enum DBMODEL { DBMODEL_SQLITE = 0 };
+
+// Keys of rodo.ini. They are absolute so that a path someone left set on the shared
+// wxConfig cannot move them.
+namespace kwIniKey {
+constexpr const char* GUI_X = "/GUI/x";
+constexpr const char* GUI_Y = "/GUI/y";
+constexpr const char* GUI_W = "/GUI/w";
+constexpr const char* GUI_H = "/GUI/h";
+constexpr const char* GUI_MAXIMIZED = "/GUI/maximized";
+constexpr const char* GUI_AUIPERSPECTIVE = "/GUI/auiperspective";
+constexpr const char* DB_DBCOUNT = "/DB/dbcount";
+constexpr const char* DB_DBMODEL = "/DB/dbmodel";
+constexpr const char* DB_DBNAME = "/DB/dbname";
+// Formats taking the index of a map entry, 0 .. dbcount-1.
+constexpr const char* DB_DBNAME_N = "/DB/dbname%d";
+constexpr const char* DB_DBFIRMA_N = "/DB/dbfirma%d";
+constexpr const char* TEMPLATE_FAKTURA = "/Template/faktura";
+constexpr const char* TEMPLATE_ZALOHA = "/Template/zaloha";
+constexpr const char* BACKUP_LASTBACKUP = "/Backup/lastBackup";
+constexpr const char* BACKUP_BACKUPPATH = "/Backup/backupPath";
+} // namespace kwIniKey
+
+class kwSettings {
+public:
+    // The print-template choice that means the built-in layout.
+    static constexpr const char* SABLONA_INTERNAL = "internal";
+
+    // The process-wide settings, created (with defaults, not yet loaded) on the first call.
+    static kwSettings* instance();
+
+    kwSettings(const kwSettings&) = delete;
+    kwSettings& operator=(const kwSettings&) = delete;
+
+    // rodo.ini in the user data directory; the directory is created (mode 0700) when missing.
+    static wxString defaultIniPath();
+
+    // From now on the settings are kept in the ini file at the path: a file configuration
+    // for it becomes the process-wide wxConfig and every member returns to its default.
+    // Nothing is read before load().
+    void useFile(const wxString& iniPath);
+    wxString iniPath() const { return m_iniPath; }
+
+    // A missing file or key leaves the member's current value.
+    void load();
+    // Writes every stored setting and flushes the file; false when it could not be written.
+    bool save();
+
+    // ---- main window -------------------------------------------------------
+    int x() const { return m_x; }
+    void setX(int x) { m_x = x; }
+    int y() const { return m_y; }
+    void setY(int y) { m_y = y; }
+    int w() const { return m_w; }
+    void setW(int w) { m_w = w; }
+    int h() const { return m_h; }
+    void setH(int h) { m_h = h; }
+    bool maximized() const { return m_maximized; }
+    void setMaximized(bool maximized) { m_maximized = maximized; }
+    wxString auiperspective() const { return m_auiperspective; }
+    void setAuiperspective(const wxString& perspective) { m_auiperspective = perspective; }
+
+    // ---- firm databases ----------------------------------------------------
+    // dbcount follows the map operations below, but after load() it is the count read
+    // from the file even when some entries were skipped.
+    int dbcount() const { return m_dbcount; }
+    void setDbcount(int count) { m_dbcount = count; }
+    DBMODEL dbmodel() const { return m_dbmodel; }
+    void setDbmodel(DBMODEL model) { m_dbmodel = model; }
+    // File name (no folder) of the firm database that is opened.
+    wxString dbname() const { return m_dbname; }
+    void setDbname(const wxString& dbname) { m_dbname = dbname; }
+    // Firm database file name -> firm label ("name_IČ"), in code-point order of the names.
+    std::map<wxString, wxString> dbmap() const { return m_dbmap; }
+    // Replaces the map; dbcount stays as it is.
+    void setDbmap(const std::map<wxString, wxString>& dbmap) { m_dbmap = dbmap; }
+
+    bool firmaExists(const wxString& firma) const;
+    // Inserts the pair unless the file name is already there.
+    void addDbnamePair(const wxString& dbname, const wxString& firma);
+    // Relabels an existing file name; an unknown one is ignored.
+    void editDbnamePair(const wxString& dbname, const wxString& firma);
+    // The file name of the first entry with this label, empty when there is none.
+    wxString dbnameByFirma(const wxString& firma) const;
+    // Removes the first entry with this label; with the last firm gone no file stays selected.
+    bool deleteFirma(const wxString& firma);
+    // Selects the first file of the map; an empty map changes nothing.
+    void setDbname();
+    // One "name, IČ: number" line per firm, in map order, for choosing a firm.
+    wxArrayString firmy() const;
+
+    // ---- memory only -------------------------------------------------------
+    // Default payment term in days.
+    int splatnost() const { return m_splatnost; }
+    void setSplatnost(int days) { m_splatnost = days; }
+    // The date new documents and due-date checks take as today.
+    wxDateTime datum() const { return m_datum; }
+    void setDatum(const wxDateTime& datum) { m_datum = datum; }
+
+    // ---- print templates: "internal" or the path of a template file ------
+    wxString fakturaSablona() const { return m_fakturaSablona; }
+    void setFakturaSablona(const wxString& sablona) { m_fakturaSablona = sablona; }
+    wxString zalohaSablona() const { return m_zalohaSablona; }
+    void setZalohaSablona(const wxString& sablona) { m_zalohaSablona = sablona; }
+
+    // ---- backup ------------------------------------------------------------
+    wxDateTime lastBackup() const { return m_lastBackup; }
+    void setLastBackup(const wxDateTime& date) { m_lastBackup = date; }
+    wxString backupPath() const { return m_backupPath; }
+    void setBackupPath(const wxString& path) { m_backupPath = path; }
+
+private:
+    kwSettings();
+    void setDefaults();
+
+    wxString m_iniPath;
+
+    int m_x;
+    int m_y;
+    int m_w;
+    int m_h;
+    bool m_maximized;
+    wxString m_auiperspective;
+    int m_dbcount;
+    DBMODEL m_dbmodel;
+    wxString m_dbname;
+    std::map<wxString, wxString> m_dbmap;
+    int m_splatnost;
+    wxDateTime m_datum;
+    wxString m_fakturaSablona;
+    wxString m_zalohaSablona;
+    wxDateTime m_lastBackup;
+    wxString m_backupPath;
+};

@@ -1,0 +1,144 @@
+// The program's one data-access object: the open firm database, its caches of
+// the firm, SMTP and taxpayer rows, the schema checks and every query and
+// writer of the firm's data. Windows reach it through DbModel::instance().
+#pragma once
+
+#include "model/AdminRecords.h"
+#include "model/ModelEvents.h"
+
+#include <wx/arrstr.h>
+#include <wx/wxsqlite3.h>
+
+#include <initializer_list>
+
+class DbModel {
+public:
+    // ---- core and lifecycle ------------------------------------------------
+    // parent receives the model's events (the main frame).
+    explicit DbModel(wxEvtHandler* parent);
+    virtual ~DbModel();
+    DbModel(const DbModel&) = delete;
+    DbModel& operator=(const DbModel&) = delete;
+
+    static DbModel* instance();
+
+    void initModel();
+    void shutdownModel();
+    // Wrapper and SQLite library versions, for the About box.
+    wxString getVersion();
+
+    // Opens the current firm's existing file under an exclusive lock, then
+    // upgrades and repairs its schema.
+    bool openDatabase();
+    // Creates the current firm's file with the whole schema and its seed rows.
+    bool newDatabase();
+    void createDatabase();
+    bool closeDatabase();
+    bool isOpen() const;
+
+    // Runs one statement that returns no rows; a failure is logged, and
+    // reported to callers that want to know.
+    bool tryExecuteUpdate(const wxString& sql);
+    // The id the next new row of the table gets: largest id plus one.
+    int getLastId(const wxString& table);
+
+    // Fills the caches from the open database and announces the load.
+    void fillData();
+    void fireUpdated(int code);
+    void fireMsg(const wxString& text);
+    // Refreshes the firm labels of the settings from the firm files.
+    void updateDbFirma();
+
+    // Upgrades an older file and runs every table check.
+    void checkDb();
+
+    // ---- schema operations -------------------------------------------------
+    void createDatabaseTable(const char** table, bool seedsOnly);
+    int rowsForInsertToTable(const char** table);
+    void clearTable(const wxString& table);
+    wxArrayString tableColumns(const wxString& table);
+    bool hasTableColumn(const wxString& table, const wxString& column);
+    bool hasTableId(const wxString& table, const wxString& column, const wxString& value);
+    bool hasTableId(const wxString& table, const wxString& column, int value);
+    int tableRows(const wxString& table);
+    wxArrayString tableKeys(const wxString& table);
+    bool hasSameColumns(const wxString& table, const wxString& other);
+
+    // ---- table checks: true when the table was sound ------------------------
+    bool checkTableVersion();
+    bool checkTableAdresa();
+    bool checkTableKontakt();
+    bool checkTableFirma();
+    bool checkTableObdobi();
+    bool checkTableSettings();
+    bool checkTableSmtp();
+    bool checkTableOdeslany();
+    bool checkTablePriznani();
+    bool checkTableUlozene();
+
+    // ---- firm, periods, per-year settings, SMTP ---------------------------
+    Firma firma() const;
+    bool isFirmaPlatce();
+    bool isFirmaPausal();
+    wxString firmaLogo() const;
+    wxString firmaRazitko() const;
+    int currentRok() const;
+    Smtp smtp() const;
+
+    bool hasObdobi(int rok);
+    bool hasObdobiGreaterThan(int rok);
+    int getObdobiCount();
+    wxArrayString getObdobiAsStrings(int rok);
+    int maxRok();
+    bool hasSettings(int rok);
+    int getSplatnost(int rok);
+
+    bool setFirma(const Firma& firma);
+    bool addObdobi(const Obdobi& obdobi);
+    // Deletes a year with its documents; the last year cannot be deleted.
+    bool deleteObdobi(int rok);
+    bool setCurrentRok(int rok);
+    bool addSettings(const Settings& settings);
+    bool editSettings(const Settings& settings);
+    bool setSmtp(const Smtp& smtp);
+    bool setSmtpSender(const wxString& sender);
+
+    // ---- taxpayer -----------------------------------------------------------
+    Priznani priznani() const;
+    bool setPriznani(const Priznani& row);
+
+    // ---- assets -------------------------------------------------------------
+    static wxString majetekTypAsString(int typ);
+    static wxString majetekOdpisAsString(int odpis);
+
+    // ---- stock --------------------------------------------------------------
+    // Recomputes the stock state of one item, or of every item for -1.
+    void updateStavZasob(int zasobaid);
+
+private:
+    bool modelActive() const;
+    wxString databasePath() const;
+    bool openFile(const wxString& path, int flags, const char* caller);
+
+    void fillFirma();
+    void fillSmtp();
+    void fillPriznani();
+
+    int countRows(const wxString& table);
+    // Rebuilds a table from its definition keeping every row: the copy, drop
+    // and re-create stand or fall together. nullFixes run before the copy so
+    // that rows the new NOT NULL columns would refuse are kept.
+    bool rebuildTable(const wxString& table, const char** definition, const wxString& columnDefs,
+                      std::initializer_list<const char*> nullFixes);
+    // Drops the table and creates it again with its seed rows.
+    void recreateTable(const wxString& table, const char** definition);
+
+    wxEvtHandler* m_parent;
+    wxSQLite3Database m_db;
+    Firma m_firma;
+    int m_currentRok;
+    Smtp m_smtp;
+    Priznani m_priznani;
+
+    static DbModel* m_this;
+};

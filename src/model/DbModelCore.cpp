@@ -1,0 +1,273 @@
+// DbModel: life cycle of the firm database, guarded statements, new ids,
+// the caches and the model's events.
+#include "model/DbModel.h"
+
+#include "kwClock.h"
+#include "kwSettings.h"
+#include "model/schema/SchemaTables.h"
+
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/stdpaths.h>
+
+wxDEFINE_EVENT(MODEL_UPDATED, wxCommandEvent);
+wxDEFINE_EVENT(MODEL_MSG, wxCommandEvent);
+
+DbModel* DbModel::m_this = nullptr;
+
+namespace {
+// Flags of the open: read-write, and created when missing.
+const int OPEN_CREATE = WXSQLITE_OPEN_READWRITE | WXSQLITE_OPEN_CREATE;
+} // namespace
+
+DbModel::DbModel(wxEvtHandler* parent)
+    : m_parent(parent), m_currentRok(kwClock::today().GetYear()) {
+    m_this = this;
+}
+
+DbModel::~DbModel() {
+    if (modelActive() && m_db.IsOpen()) {
+        try {
+            m_db.Close();
+        } catch (wxSQLite3Exception& e) {
+            wxLogDebug("Close error: %s", e.GetMessage());
+        }
+    }
+    if (m_this == this) m_this = nullptr;
+}
+
+DbModel* DbModel::instance() { return m_this; }
+
+bool DbModel::modelActive() const { return kwSettings::instance()->dbmodel() == DBMODEL_SQLITE; }
+
+bool DbModel::isOpen() const { return m_db.IsOpen(); }
+
+void DbModel::initModel() { wxSQLite3Database::InitializeSQLite(); }
+
+void DbModel::shutdownModel() { wxSQLite3Database::ShutdownSQLite(); }
+
+wxString DbModel::getVersion() {
+    if (!modelActive()) return wxEmptyString;
+    return wxSQLite3Database::GetWrapperVersion() + "\n" + "SQLite3 " +
+           wxSQLite3Database::GetVersion();
+}
+
+wxString DbModel::databasePath() const {
+    wxString dir = wxStandardPaths::Get().GetUserDataDir();
+    if (!wxDirExists(dir)) wxMkdir(dir, 0700);
+    return dir + "/" + kwSettings::instance()->dbname();
+}
+
+bool DbModel::openFile(const wxString& path, int flags, const char* caller) {
+    int code = 0;
+    wxString message;
+    try {
+        m_db.Open(path, wxEmptyString, flags);
+    } catch (wxSQLite3Exception& e) {
+        code = e.GetErrorCode();
+        message = e.GetMessage();
+        if (code == 0) code = -1;
+    }
+    if (code != 0) {
+        if (!message.IsEmpty()) wxLogDebug("%s: %s", caller, message);
+        return false;
+    }
+    // The empty exclusive transaction takes the lock; the exclusive locking
+    // mode keeps it until the close, so no other process touches the file.
+    tryExecuteUpdate("PRAGMA locking_mode = EXCLUSIVE;");
+    tryExecuteUpdate("BEGIN EXCLUSIVE;");
+    tryExecuteUpdate("COMMIT;");
+    return true;
+}
+
+bool DbModel::openDatabase() {
+    if (!modelActive()) return false;
+    if (!openFile(databasePath(), OPEN_CREATE, "openDatabase")) return false;
+    // The checks run with foreign keys off, so their rebuilds do not cascade.
+    checkDb();
+    m_db.EnableForeignKeySupport(true);
+    return true;
+}
+
+bool DbModel::newDatabase() {
+    if (!modelActive()) return false;
+    if (!openFile(databasePath(), OPEN_CREATE, "newDatabase")) return false;
+    m_db.EnableForeignKeySupport(true);
+    createDatabase();
+    return true;
+}
+
+bool DbModel::closeDatabase() {
+    if (!modelActive()) return false;
+    if (!m_db.IsOpen()) return true;
+    tryExecuteUpdate("PRAGMA locking_mode = NORMAL;");
+    try {
+        m_db.Close();
+    } catch (wxSQLite3Exception& e) {
+        wxLogDebug("Close error: %s", e.GetMessage());
+    }
+    return true;
+}
+
+bool DbModel::tryExecuteUpdate(const wxString& sql) {
+    if (!modelActive()) return false;
+    if (!m_db.IsOpen()) {
+        wxLogDebug("Database neni otevrena");
+        return false;
+    }
+    try {
+        m_db.ExecuteUpdate(sql);
+    } catch (wxSQLite3Exception& e) {
+        wxLogDebug("Chyba v tryExecuteUpdate \"%s\": %s", sql, e.GetMessage());
+        return false;
+    }
+    return true;
+}
+
+int DbModel::getLastId(const wxString& table) {
+    if (!modelActive()) return 1;
+    if (!m_db.TableExists(table)) return 1;
+    return m_db.ExecuteScalar(wxString::Format("SELECT max(id) FROM %s", table)) + 1;
+}
+
+void DbModel::fillFirma() {
+    wxSQLite3Table t = m_db.GetTable("SELECT * FROM firma");
+    if (t.GetRowCount() < 1) return;
+    t.SetRow(0);
+    m_firma.setNazev(t.GetString("nazev", wxEmptyString));
+    m_firma.setIc(t.GetString("ic", wxEmptyString));
+    m_firma.setDic(t.GetString("dic", wxEmptyString));
+    m_firma.setRegistrace(t.GetString("registrace", wxEmptyString));
+    m_firma.setPlatce(t.GetBool("platce"));
+    m_firma.setTelefon(t.GetString("telefon", wxEmptyString));
+    m_firma.setEmail(t.GetString("email", wxEmptyString));
+    m_firma.setWww(t.GetString("www", wxEmptyString));
+    m_firma.setLogo(t.GetString("logo", wxEmptyString));
+    m_firma.setRazitko(t.GetString("razitko", wxEmptyString));
+    m_firma.setAdresaid(t.GetInt("adresaid", 0));
+    m_firma.setPausal(t.GetBool("pausal"));
+}
+
+void DbModel::fillSmtp() {
+    wxSQLite3Table t = m_db.GetTable("SELECT * FROM smtp");
+    if (t.GetRowCount() < 1) {
+        createDatabaseTable(sqlite_tb_smtp, true);
+        t = m_db.GetTable("SELECT * FROM smtp");
+        if (t.GetRowCount() < 1) return;
+    }
+    t.SetRow(0);
+    m_smtp.setAutentifikace(t.GetBool("autentifikace"));
+    m_smtp.setPassword(t.GetString("password", wxEmptyString));
+    m_smtp.setPort(t.GetInt("port", 0));
+    m_smtp.setSender(t.GetString("sender", wxEmptyString));
+    m_smtp.setServer(t.GetString("server", wxEmptyString));
+    m_smtp.setSsl(t.GetBool("ssl"));
+    m_smtp.setSubject(t.GetString("subject", wxEmptyString));
+    m_smtp.setText(t.GetString("text", wxEmptyString));
+    m_smtp.setUsername(t.GetString("username", wxEmptyString));
+    if (m_smtp.sender().IsEmpty()) m_smtp.setSender(m_firma.email());
+}
+
+void DbModel::fillPriznani() {
+    wxSQLite3Table t = m_db.GetTable("SELECT * FROM priznani");
+    if (t.GetRowCount() < 1) return;
+    t.SetRow(0);
+    Priznani& p = m_priznani;
+    p.setC_okec(t.GetInt("c_okec", 0));
+    p.setC_orient(t.GetString("c_orient", wxEmptyString));
+    p.setC_pop(t.GetInt("c_pop", 0));
+    p.setC_pracufo(t.GetInt("c_pracufo", 0));
+    p.setC_telef(t.GetString("c_telef", wxEmptyString));
+    p.setC_ufo(t.GetInt("c_ufo", 0));
+    p.setDic(t.GetString("dic", wxEmptyString));
+    p.setEmail(t.GetString("email", wxEmptyString));
+    p.setId_dats(t.GetString("id_dats", wxEmptyString));
+    p.setJmeno(t.GetString("jmeno", wxEmptyString));
+    p.setNaz_obce(t.GetString("naz_obce", wxEmptyString));
+    p.setOpr_jmeno(t.GetString("opr_jmeno", wxEmptyString));
+    p.setOpr_postaveni(t.GetString("opr_postaveni", wxEmptyString));
+    p.setOpr_prijmeni(t.GetString("opr_prijmeni", wxEmptyString));
+    p.setPrijmeni(t.GetString("prijmeni", wxEmptyString));
+    p.setPsc(t.GetString("psc", wxEmptyString));
+    p.setStat(t.GetString("stat", wxEmptyString));
+    p.setTitul(t.GetString("titul", wxEmptyString));
+    p.setUlice(t.GetString("ulice", wxEmptyString));
+    wxDateTime narozen;
+    wxString text = t.GetString("zast_dat_nar", wxEmptyString);
+    wxString::const_iterator end;
+    if (text.IsEmpty() || !narozen.ParseFormat(text, "%Y-%m-%d", &end)) narozen = wxDateTime();
+    p.setZast_dat_nar(narozen);
+    p.setZast_ev_cislo(t.GetString("zast_ev_cislo", wxEmptyString));
+    p.setZast_ic(t.GetString("zast_ic", wxEmptyString));
+    p.setZast_jmeno(t.GetString("zast_jmeno", wxEmptyString));
+    p.setZast_kod(t.GetString("zast_kod", wxEmptyString));
+    p.setZast_nazev(t.GetString("zast_nazev", wxEmptyString));
+    p.setZast_prijmeni(t.GetString("zast_prijmeni", wxEmptyString));
+    p.setZast_typ(t.GetString("zast_typ", wxEmptyString));
+}
+
+void DbModel::fillData() {
+    if (modelActive()) {
+        fillFirma();
+        m_currentRok = m_db.ExecuteScalar("SELECT rok FROM obdobi WHERE current=1");
+        fillSmtp();
+        fillPriznani();
+        updateStavZasob(-1);
+    }
+    fireUpdated(CHANGE_ALL);
+}
+
+void DbModel::fireUpdated(int code) {
+    wxCommandEvent event(MODEL_UPDATED, 0);
+    event.SetId(code);
+    if (m_parent) wxPostEvent(m_parent, event);
+}
+
+void DbModel::fireMsg(const wxString& text) {
+    wxCommandEvent event(MODEL_MSG, 0);
+    event.SetString(text);
+    if (m_parent) wxPostEvent(m_parent, event);
+}
+
+namespace {
+// A label already has the firm form name_IČ when it holds "_" and ends in
+// "_" or in a digit.
+bool isFirmLabel(const wxString& label) {
+    if (!label.Contains("_")) return false;
+    wxString last = label.Right(1);
+    return last == "_" || last.IsNumber();
+}
+} // namespace
+
+void DbModel::updateDbFirma() {
+    if (!modelActive()) return;
+    wxString dir = wxStandardPaths::Get().GetUserDataDir();
+    for (const auto& entry : kwSettings::instance()->dbmap()) {
+        if (isFirmLabel(entry.second)) continue;
+        wxString path = dir + "/" + entry.first;
+        // Only reads: a listed file that is missing is not created here.
+        if (!wxFileExists(path)) continue;
+        try {
+            m_db.Open(path, wxEmptyString, WXSQLITE_OPEN_READWRITE);
+        } catch (wxSQLite3Exception& e) {
+            wxLogDebug("%s", e.GetMessage());
+            continue;
+        }
+        try {
+            wxArrayString columns = tableColumns("firma");
+            if (hasString(columns, "nazev") && hasString(columns, "ic")) {
+                wxSQLite3ResultSet rs = m_db.ExecuteQuery("select nazev || '_' || ic from firma");
+                wxString label = rs.NextRow() ? rs.GetString(0, wxEmptyString) : wxString();
+                rs.Finalize();
+                kwSettings::instance()->editDbnamePair(entry.first, label);
+            }
+        } catch (wxSQLite3Exception& e) {
+            wxLogDebug("%s", e.GetMessage());
+        }
+        try {
+            m_db.Close();
+        } catch (wxSQLite3Exception& e) {
+            wxLogDebug("Close error: %s", e.GetMessage());
+        }
+    }
+}

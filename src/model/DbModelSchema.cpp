@@ -1,0 +1,177 @@
+// DbModel: the schema operations every table check is built on, and the run
+// of all checks at open.
+#include "model/DbModel.h"
+
+#include "kwSettings.h"
+#include "model/kwSavepoint.h"
+#include "model/schema/SchemaTables.h"
+
+#include <wx/log.h>
+
+bool hasString(const wxArrayString& list, const wxString& text) {
+    for (const wxString& entry : list)
+        if (entry == text) return true;
+    return false;
+}
+
+void DbModel::createDatabaseTable(const char** table, bool seedsOnly) {
+    if (!modelActive()) return;
+    for (int i = seedsOnly ? 1 : 0; table[i] != nullptr; ++i)
+        tryExecuteUpdate(wxString::FromUTF8(table[i]));
+}
+
+int DbModel::rowsForInsertToTable(const char** table) {
+    if (!modelActive()) return 0;
+    int n = 0;
+    while (table[n + 1] != nullptr) ++n;
+    return n;
+}
+
+void DbModel::clearTable(const wxString& table) {
+    if (!modelActive()) return;
+    tryExecuteUpdate("DELETE FROM " + table);
+}
+
+wxArrayString DbModel::tableColumns(const wxString& table) {
+    wxArrayString columns;
+    if (!modelActive()) return columns;
+    wxSQLite3ResultSet rs = m_db.ExecuteQuery(wxString::Format("PRAGMA table_info(%s)", table));
+    while (rs.NextRow()) columns.Add(rs.GetString(1));
+    rs.Finalize();
+    return columns;
+}
+
+bool DbModel::hasTableColumn(const wxString& table, const wxString& column) {
+    if (!modelActive()) return false;
+    return hasString(tableColumns(table), column);
+}
+
+// Both forms compare in SQL what reading each row would give: the text form
+// reads NULL as the empty text, the integer form reads NULL as 0.
+bool DbModel::hasTableId(const wxString& table, const wxString& column, const wxString& value) {
+    if (!modelActive()) return false;
+    if (!m_db.TableExists(table) || !hasString(tableColumns(table), column)) return false;
+    wxSQLite3Statement st = m_db.PrepareStatement(wxString::Format(
+        "SELECT count(*) FROM %s WHERE coalesce(CAST(%s AS TEXT),'')=?", table, column));
+    st.Bind(1, value);
+    return st.ExecuteScalar() != 0;
+}
+
+bool DbModel::hasTableId(const wxString& table, const wxString& column, int value) {
+    if (!modelActive()) return false;
+    if (!m_db.TableExists(table) || !hasString(tableColumns(table), column)) return false;
+    wxSQLite3Statement st = m_db.PrepareStatement(wxString::Format(
+        "SELECT count(*) FROM %s WHERE CAST(coalesce(%s,0) AS INTEGER)=?", table, column));
+    st.Bind(1, value);
+    return st.ExecuteScalar() != 0;
+}
+
+int DbModel::tableRows(const wxString& table) {
+    if (!modelActive()) return 0;
+    if (!m_db.TableExists(table)) return 0;
+    return countRows(table);
+}
+
+int DbModel::countRows(const wxString& table) {
+    return m_db.ExecuteScalar(wxString::Format("SELECT count(*) FROM %s", table));
+}
+
+wxArrayString DbModel::tableKeys(const wxString& table) {
+    wxArrayString keys;
+    if (!modelActive()) return keys;
+    wxSQLite3ResultSet rs =
+        m_db.ExecuteQuery(wxString::Format("PRAGMA foreign_key_list(%s)", table));
+    while (rs.NextRow()) {
+        keys.Add(rs.GetString("from") + "|" + rs.GetString("table") + "|" + rs.GetString("to") +
+                 "|" + rs.GetString("on_update") + "|" + rs.GetString("on_delete"));
+    }
+    rs.Finalize();
+    return keys;
+}
+
+bool DbModel::hasSameColumns(const wxString& table, const wxString& other) {
+    wxArrayString a = tableColumns(table);
+    wxArrayString b = tableColumns(other);
+    a.Sort();
+    b.Sort();
+    if (a.GetCount() != b.GetCount()) return false;
+    for (size_t i = 0; i < a.GetCount(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
+void DbModel::recreateTable(const wxString& table, const char** definition) {
+    tryExecuteUpdate("DROP TABLE " + table);
+    createDatabaseTable(definition, false);
+}
+
+bool DbModel::rebuildTable(const wxString& table, const char** definition,
+                           const wxString& columnDefs,
+                           std::initializer_list<const char*> nullFixes) {
+    const wxString copy = table + "_t";
+    kwSavepoint savepoint(m_db);
+    bool ok = tryExecuteUpdate("CREATE TEMPORARY TABLE " + copy + " (" + columnDefs + ")");
+    bool rebuilt = false;
+    if (ok && hasSameColumns(table, copy)) {
+        for (const char* fix : nullFixes) ok = ok && tryExecuteUpdate(fix);
+        const int rows = countRows(table);
+        ok = ok && tryExecuteUpdate("INSERT INTO " + copy + " SELECT " +
+                                    wxJoin(tableColumns(copy), ',') + " FROM " + table);
+        // Never drop the table unless its copy holds every row.
+        ok = ok && countRows(copy) == rows;
+        ok = ok && tryExecuteUpdate("DROP TABLE " + table);
+        ok = ok && tryExecuteUpdate(wxString::FromUTF8(definition[0]));
+        ok = ok && tryExecuteUpdate("INSERT INTO " + table + " SELECT * FROM " + copy);
+        ok = ok && countRows(table) == rows;
+        rebuilt = ok;
+    }
+    if (ok) tryExecuteUpdate("DROP TABLE " + copy);
+    if (rebuilt) {
+        savepoint.commit();
+    } else {
+        wxLogDebug(wxS("Tabulku %s se nepodařilo přestavět, zůstává beze změny"), table);
+    }
+    return rebuilt;
+}
+
+void DbModel::createDatabase() {
+    // Every table comes after the tables its foreign keys name.
+    static const char** const tables[] = {
+        sqlite_tb_version,  sqlite_tb_adresa, sqlite_tb_kontakt,  sqlite_tb_firma,
+        sqlite_tb_obdobi,   sqlite_tb_settings, sqlite_tb_smtp,   sqlite_tb_odeslany,
+        sqlite_tb_priznani, sqlite_tb_ulozene,
+    };
+    for (const char** table : tables) createDatabaseTable(table, false);
+}
+
+void DbModel::checkDb() {
+    if (!modelActive()) return;
+    if (!m_db.TableExists("version")) createDatabaseTable(sqlite_tb_version, false);
+
+    struct Check {
+        bool (DbModel::*run)();
+        const char* title; // appended to the report when the check repaired its table
+    };
+    static const Check checks[] = {
+        {&DbModel::checkTableVersion, nullptr},
+        {&DbModel::checkTableAdresa, "Adresy\n"},
+        {&DbModel::checkTableKontakt, "Odběratelé a dodavatelé\n"},
+        {&DbModel::checkTableFirma, "Firma\n"},
+        {&DbModel::checkTableObdobi, "Období\n"},
+        {&DbModel::checkTableSettings, "Nastavení\n"},
+        {&DbModel::checkTableSmtp, "SMTP\n"},
+        {&DbModel::checkTableOdeslany, "Odeslané faktury\n"},
+        {&DbModel::checkTablePriznani, "Nastavení plátce\n"},
+        {&DbModel::checkTableUlozene, "Uložená přiznání\n"},
+    };
+
+    bool repaired = false;
+    wxString report = wxString::FromUTF8(
+        "Struktura databáze byla poškozená.\nByla obnovena, ale data mohou obsahovat chyby:\n");
+    for (const Check& check : checks) {
+        if ((this->*check.run)()) continue;
+        repaired = true;
+        if (check.title) report += wxString::FromUTF8(check.title);
+    }
+    if (repaired) fireMsg(report);
+}

@@ -1,0 +1,55 @@
+// Shared helpers of the test programs: the captured log, modal-dialog routing
+// and a fixture that gives each test its own firm database file.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <wx/wx.h>
+
+#include <ostream>
+#include <vector>
+
+// GoogleTest shows texts as UTF-8 instead of arrays of code points.
+inline void PrintTo(const wxString& text, std::ostream* os) { *os << '"' << text.utf8_string() << '"'; }
+
+// Expected modal dialogs are answered with wx's own testing hooks; their
+// failures are reported to GoogleTest.
+class GTestModalHook;
+#define wxTEST_DIALOG_HOOK_CLASS GTestModalHook
+#include <wx/testing.h>
+
+class GTestModalHook : public wxTestingModalHook {
+public:
+    GTestModalHook(const char* file, int line, const char* func)
+        : wxTestingModalHook(file, line, func) {}
+
+protected:
+    void ReportFailure(const wxString& msg) override { ADD_FAILURE() << msg.utf8_string(); }
+};
+
+// Everything the program logs while tests run, debug level included.
+class TestLog {
+public:
+    static void clear();
+    static const std::vector<wxString>& messages();
+    // True when some logged line contains the text.
+    static bool contains(const wxString& text);
+    static wxString joined();
+};
+
+// Events a model posts, recorded once the event loop has handed them over.
+class EventSink : public wxEvtHandler {
+public:
+    EventSink();
+    // Lets pending events through and returns the ids of the MODEL_UPDATED ones.
+    std::vector<int> updates();
+    std::vector<wxString> messages();
+    void clear();
+
+private:
+    void flush();
+    std::vector<int> m_updates;
+    std::vector<wxString> m_messages;
+};
+
+// The user data directory of the test run ($HOME/.rodo), created when missing.
+wxString testDataDir();
