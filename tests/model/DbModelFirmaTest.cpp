@@ -2,6 +2,8 @@
 // taxpayer rows, and the caches that mirror them.
 #include "model/ModelTest.h"
 
+#include "kwutils.h"
+
 namespace {
 Firma firmaNamed(const wxString& nazev, int adresaid = 1) {
     return Firma(nazev, "12345679", "CZ12345679", "", true, false, "", "info@firma.cz", "", "", "",
@@ -211,4 +213,12 @@ TEST(MajetekTexts, KindAndMethodNames) {
         {0, L"Bez odpisů"}, {1, L"Rovnoměrný"}, {2, L"Zrychlený"}, {3, L"Vyloučený"},
         {7, L"Vyloučený"}};
     for (auto [code, text] : odpisy) EXPECT_EQ(DbModel::majetekOdpisAsString(code), text) << code;
+}
+
+// The application date follows the open year: today inside it, else its last day.
+TEST_F(ModelTest, TodayForObdobiFollowsTheCurrentYear) {
+    createFirm(2026);
+    EXPECT_EQ(kwutils::todayForObdobi(), wxDateTime(15, wxDateTime::Jun, 2026));
+    model->setCurrentRok(2024);
+    EXPECT_EQ(kwutils::todayForObdobi(), wxDateTime(31, wxDateTime::Dec, 2024));
 }
