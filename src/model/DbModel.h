@@ -70,11 +70,54 @@ public:
     bool checkTableKontakt();
     bool checkTableFirma();
     bool checkTableObdobi();
+    bool checkTableDphsazba();
+    bool checkTableDphdruh();
+    bool checkTableMena();
+    bool checkTableKurz();
+    bool checkTablePokladna();
+    bool checkTableBankovniustav();
+    bool checkTableBanka();
+    bool checkTableDeniksloupec();
+    bool checkTablePredkontace();
+    bool checkTableDenik();
+    bool checkTableRada();
+    bool checkTableFatyp();
+    bool checkTableFauhrada();
+    bool checkTableFaktura();
+    bool checkTableZavpoh();
+    bool checkTableSklad();
+    bool checkTableZasoba();
+    bool checkTableFapolozka();
+    bool checkTableUhrada();
+    bool checkTableOdpiskupina();
+    bool checkTableMajetek();
+    bool checkTableOdpis();
     bool checkTableSettings();
     bool checkTableSmtp();
     bool checkTableOdeslany();
     bool checkTablePriznani();
     bool checkTableUlozene();
+    bool checkTableInventura();
+    bool checkTableIvpolozka();
+    bool checkTablePohybzasob();
+    bool checkTableRidic();
+    bool checkTablePhm();
+    bool checkTableCenaphm();
+    bool checkTableDruhVozidla();
+    bool checkTableNahradakm();
+    bool checkTableVozidlo();
+    bool checkTableJizda();
+
+    // ---- journal and money ------------------------------------------------
+    // BIC of the bank with this four-digit code; empty when it is not listed.
+    wxString bicByKod(const wxString& kod);
+
+    // ---- documents and VAT --------------------------------------------------
+    bool hasFaktura(int id);
+    bool hasZavPoh(int id);
+    // The date that places the document into a VAT period; today when there is no such row.
+    wxDateTime getFakturaDuzp(int id);
+    wxDateTime getZavPohDuzp(int id);
 
     // ---- firm, periods, per-year settings, SMTP ---------------------------
     Firma firma() const;
@@ -125,6 +168,12 @@ private:
     void fillPriznani();
 
     int countRows(const wxString& table);
+    // Runs a statement like tryExecuteUpdate and answers how many rows it
+    // changed, or -1 when it failed.
+    int executeChanges(const wxString& sql);
+    // A finding of a check that the user must look at himself (nothing was
+    // changed); it is listed after the repaired tables in the repair message.
+    void addCheckNote(const wxString& note);
     // Rebuilds a table from its definition keeping every row: the copy, drop
     // and re-create stand or fall together. nullFixes run before the copy so
     // that rows the new NOT NULL columns would refuse are kept.
@@ -139,6 +188,7 @@ private:
     int m_currentRok;
     Smtp m_smtp;
     Priznani m_priznani;
+    wxArrayString m_checkNotes;
 
     static DbModel* m_this;
 };

@@ -14,6 +14,11 @@ bool hasString(const wxArrayString& list, const wxString& text) {
     return false;
 }
 
+wxString sqlSameAmount(const wxString& a, const wxString& b) {
+    return wxString::Format("(abs((%s)-(%s)) <= 1e-12 OR abs((%s)-(%s)) <= 1e-8*max(abs(%s),abs(%s)))",
+                            a, b, a, b, a, b);
+}
+
 void DbModel::createDatabaseTable(const char** table, bool seedsOnly) {
     if (!modelActive()) return;
     for (int i = seedsOnly ? 1 : 0; table[i] != nullptr; ++i)
@@ -71,6 +76,18 @@ int DbModel::tableRows(const wxString& table) {
     if (!m_db.TableExists(table)) return 0;
     return countRows(table);
 }
+
+int DbModel::executeChanges(const wxString& sql) {
+    if (!modelActive() || !m_db.IsOpen()) return -1;
+    try {
+        return m_db.ExecuteUpdate(sql);
+    } catch (wxSQLite3Exception& e) {
+        wxLogDebug("Chyba v tryExecuteUpdate \"%s\": %s", sql, e.GetMessage());
+        return -1;
+    }
+}
+
+void DbModel::addCheckNote(const wxString& note) { m_checkNotes.Add(note); }
 
 int DbModel::countRows(const wxString& table) {
     return m_db.ExecuteScalar(wxString::Format("SELECT count(*) FROM %s", table));
@@ -137,9 +154,48 @@ bool DbModel::rebuildTable(const wxString& table, const char** definition,
 void DbModel::createDatabase() {
     // Every table comes after the tables its foreign keys name.
     static const char** const tables[] = {
-        sqlite_tb_version,  sqlite_tb_adresa, sqlite_tb_kontakt,  sqlite_tb_firma,
-        sqlite_tb_obdobi,   sqlite_tb_settings, sqlite_tb_smtp,   sqlite_tb_odeslany,
-        sqlite_tb_priznani, sqlite_tb_ulozene,
+        sqlite_tb_version,
+        sqlite_tb_adresa,
+        sqlite_tb_kontakt,
+        sqlite_tb_firma,
+        sqlite_tb_obdobi,
+        sqlite_tb_dphsazba,
+        sqlite_tb_dphdruh,
+        sqlite_tb_mena,
+        sqlite_tb_kurz,
+        sqlite_tb_pokladna,
+        sqlite_tb_banka,
+        sqlite_tb_bankovniustav,
+        sqlite_tb_deniksloupec,
+        sqlite_tb_predkontace,
+        sqlite_tb_denik,
+        sqlite_tb_rada,
+        sqlite_tb_fatyp,
+        sqlite_tb_fauhrada,
+        sqlite_tb_faktura,
+        sqlite_tb_zavpoh,
+        sqlite_tb_sklad,
+        sqlite_tb_zasoba,
+        sqlite_tb_fapolozka,
+        sqlite_tb_uhrada,
+        sqlite_tb_odpiskupina,
+        sqlite_tb_majetek,
+        sqlite_tb_odpis,
+        sqlite_tb_settings,
+        sqlite_tb_smtp,
+        sqlite_tb_odeslany,
+        sqlite_tb_priznani,
+        sqlite_tb_ulozene,
+        sqlite_tb_inventura,
+        sqlite_tb_ivpolozka,
+        sqlite_tb_pohybzasob,
+        sqlite_tb_ridic,
+        sqlite_tb_phm,
+        sqlite_tb_cenaphm,
+        sqlite_tb_druhvozidla,
+        sqlite_tb_nahradakm,
+        sqlite_tb_vozidlo,
+        sqlite_tb_jizda,
     };
     for (const char** table : tables) createDatabaseTable(table, false);
 }
@@ -147,6 +203,7 @@ void DbModel::createDatabase() {
 void DbModel::checkDb() {
     if (!modelActive()) return;
     if (!m_db.TableExists("version")) createDatabaseTable(sqlite_tb_version, false);
+    m_checkNotes.Clear();
 
     struct Check {
         bool (DbModel::*run)();
@@ -158,11 +215,43 @@ void DbModel::checkDb() {
         {&DbModel::checkTableKontakt, "Odběratelé a dodavatelé\n"},
         {&DbModel::checkTableFirma, "Firma\n"},
         {&DbModel::checkTableObdobi, "Období\n"},
+        {&DbModel::checkTableDphsazba, nullptr},
+        {&DbModel::checkTableDphdruh, nullptr},
+        {&DbModel::checkTableMena, nullptr},
+        {&DbModel::checkTableKurz, nullptr},
+        {&DbModel::checkTablePokladna, "Pokladny\n"},
+        {&DbModel::checkTableBankovniustav, nullptr},
+        {&DbModel::checkTableBanka, "Bankovní účty\n"},
+        {&DbModel::checkTableDeniksloupec, nullptr},
+        {&DbModel::checkTablePredkontace, "Předkontace\n"},
+        {&DbModel::checkTableDenik, "Peněžní deník\n"},
+        {&DbModel::checkTableRada, nullptr},
+        {&DbModel::checkTableFatyp, nullptr},
+        {&DbModel::checkTableFauhrada, "Typy úhrad faktur, závazků a pohledávek\n"},
+        {&DbModel::checkTableFaktura, "Faktury\n"},
+        {&DbModel::checkTableZavpoh, "Závazky a pohledávky\n"},
+        {&DbModel::checkTableSklad, "Sklady\n"},
+        {&DbModel::checkTableZasoba, "Zásoby\n"},
+        {&DbModel::checkTableFapolozka, "Položky faktur, závazků a pohledávek\n"},
+        {&DbModel::checkTableUhrada, "Úhrady faktur, závazků a pohledávek\n"},
+        {&DbModel::checkTableOdpiskupina, nullptr},
+        {&DbModel::checkTableMajetek, "Majetek\n"},
+        {&DbModel::checkTableOdpis, "Odpisy majetku\n"},
         {&DbModel::checkTableSettings, "Nastavení\n"},
         {&DbModel::checkTableSmtp, "SMTP\n"},
         {&DbModel::checkTableOdeslany, "Odeslané faktury\n"},
         {&DbModel::checkTablePriznani, "Nastavení plátce\n"},
         {&DbModel::checkTableUlozene, "Uložená přiznání\n"},
+        {&DbModel::checkTableInventura, "Inventury\n"},
+        {&DbModel::checkTableIvpolozka, "Položky inventur\n"},
+        {&DbModel::checkTablePohybzasob, "Pohyb zásob\n"},
+        {&DbModel::checkTableRidic, "Řidiči\n"},
+        {&DbModel::checkTablePhm, "Pohonné hmoty\n"},
+        {&DbModel::checkTableCenaphm, "Cena pohonných hmot\n"},
+        {&DbModel::checkTableDruhVozidla, "Druh vozidel\n"},
+        {&DbModel::checkTableNahradakm, "Náhrada za km\n"},
+        {&DbModel::checkTableVozidlo, "Vozidla\n"},
+        {&DbModel::checkTableJizda, "Jízdy\n"},
     };
 
     bool repaired = false;
@@ -172,6 +261,10 @@ void DbModel::checkDb() {
         if ((this->*check.run)()) continue;
         repaired = true;
         if (check.title) report += wxString::FromUTF8(check.title);
+    }
+    for (const wxString& note : m_checkNotes) {
+        repaired = true;
+        report += note + "\n";
     }
     if (repaired) fireMsg(report);
 }

@@ -10,14 +10,50 @@ extern const char* sqlite_tb_adresa[];
 extern const char* sqlite_tb_kontakt[];
 extern const char* sqlite_tb_firma[];
 extern const char* sqlite_tb_obdobi[];
+extern const char* sqlite_tb_dphsazba[];
+extern const char* sqlite_tb_dphdruh[];
+extern const char* sqlite_tb_mena[];
+extern const char* sqlite_tb_kurz[];
+extern const char* sqlite_tb_pokladna[];
+extern const char* sqlite_tb_banka[];
+extern const char* sqlite_tb_bankovniustav[];
+extern const char* sqlite_tb_deniksloupec[];
+extern const char* sqlite_tb_predkontace[];
+extern const char* sqlite_tb_denik[];
+extern const char* sqlite_tb_rada[];
+extern const char* sqlite_tb_fatyp[];
+extern const char* sqlite_tb_fauhrada[];
+extern const char* sqlite_tb_faktura[];
+extern const char* sqlite_tb_zavpoh[];
+extern const char* sqlite_tb_sklad[];
+extern const char* sqlite_tb_zasoba[];
+extern const char* sqlite_tb_fapolozka[];
+extern const char* sqlite_tb_uhrada[];
+extern const char* sqlite_tb_odpiskupina[];
+extern const char* sqlite_tb_majetek[];
+extern const char* sqlite_tb_odpis[];
 extern const char* sqlite_tb_settings[];
 extern const char* sqlite_tb_smtp[];
 extern const char* sqlite_tb_odeslany[];
 extern const char* sqlite_tb_priznani[];
 extern const char* sqlite_tb_ulozene[];
+extern const char* sqlite_tb_inventura[];
+extern const char* sqlite_tb_ivpolozka[];
+extern const char* sqlite_tb_pohybzasob[];
+extern const char* sqlite_tb_ridic[];
+extern const char* sqlite_tb_phm[];
+extern const char* sqlite_tb_cenaphm[];
+extern const char* sqlite_tb_druhvozidla[];
+extern const char* sqlite_tb_nahradakm[];
+extern const char* sqlite_tb_vozidlo[];
+extern const char* sqlite_tb_jizda[];
 
 // The schema version a new database is written at.
 extern const char* const SCHEMA_VERSION;
 
 // True when some entry equals the text exactly (case counts).
 bool hasString(const wxArrayString& list, const wxString& text);
+
+// SQL condition that two amounts are the same: they differ by at most 1e-12,
+// or by at most 1e-8 of the larger one (as kwutils::isSameDouble compares).
+wxString sqlSameAmount(const wxString& a, const wxString& b);
