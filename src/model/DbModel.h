@@ -9,6 +9,7 @@
 #include <wx/arrstr.h>
 #include <wx/wxsqlite3.h>
 
+#include <functional>
 #include <initializer_list>
 
 class DbModel {
@@ -53,7 +54,8 @@ public:
     void checkDb();
 
     // ---- schema operations -------------------------------------------------
-    void createDatabaseTable(const char** table, bool seedsOnly);
+    // Runs the definition, or its seed rows alone; false when a statement failed.
+    bool createDatabaseTable(const char** table, bool seedsOnly);
     int rowsForInsertToTable(const char** table);
     void clearTable(const wxString& table);
     wxArrayString tableColumns(const wxString& table);
@@ -163,6 +165,18 @@ private:
     wxString databasePath() const;
     bool openFile(const wxString& path, int flags, const char* caller);
 
+    // The upgrade ladder, then every table check with one report.
+    void upgradeSchema();
+    void runTableChecks();
+    // One step of the ladder: its work and the new version stand or fall together.
+    bool upgradeStep(const char* verze, const std::function<bool()>& work);
+    bool createIfMissing(const wxString& table, const char** definition);
+    bool recreateIfPresent(const wxString& table, const char** definition);
+    // Adds the column when the table exists without it, then runs the backfills.
+    bool addColumn(const wxString& table, const wxString& column, const wxString& declaration,
+                   std::initializer_list<const char*> backfills = {});
+    bool upgradeBankAccounts();
+
     void fillFirma();
     void fillSmtp();
     void fillPriznani();
@@ -171,6 +185,9 @@ private:
     // Runs a statement like tryExecuteUpdate and answers how many rows it
     // changed, or -1 when it failed.
     int executeChanges(const wxString& sql);
+    // True when some row of the table meets one of the conditions: one scan
+    // decides whether the repairs, a scan each, need to run at all.
+    bool anyRowWhere(const wxString& table, const wxArrayString& conditions);
     // A finding of a check that the user must look at himself (nothing was
     // changed); it is listed after the repaired tables in the repair message.
     void addCheckNote(const wxString& note);
@@ -180,7 +197,7 @@ private:
     bool rebuildTable(const wxString& table, const char** definition, const wxString& columnDefs,
                       std::initializer_list<const char*> nullFixes);
     // Drops the table and creates it again with its seed rows.
-    void recreateTable(const wxString& table, const char** definition);
+    bool recreateTable(const wxString& table, const char** definition);
 
     wxEvtHandler* m_parent;
     wxSQLite3Database m_db;

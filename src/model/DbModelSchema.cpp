@@ -14,15 +14,29 @@ bool hasString(const wxArrayString& list, const wxString& text) {
     return false;
 }
 
+bool lacksAny(const wxArrayString& columns, std::initializer_list<const char*> names) {
+    for (const char* name : names)
+        if (!hasString(columns, name)) return true;
+    return false;
+}
+
+wxString pointsNowhere(const wxString& column, const wxString& parent,
+                       const wxString& parentColumn) {
+    return wxString::Format("CAST(coalesce(%s,0) AS INTEGER) NOT IN (SELECT %s FROM %s)", column,
+                            parentColumn, parent);
+}
+
 wxString sqlSameAmount(const wxString& a, const wxString& b) {
     return wxString::Format("(abs((%s)-(%s)) <= 1e-12 OR abs((%s)-(%s)) <= 1e-8*max(abs(%s),abs(%s)))",
                             a, b, a, b, a, b);
 }
 
-void DbModel::createDatabaseTable(const char** table, bool seedsOnly) {
-    if (!modelActive()) return;
+bool DbModel::createDatabaseTable(const char** table, bool seedsOnly) {
+    if (!modelActive()) return true;
+    bool ok = true;
     for (int i = seedsOnly ? 1 : 0; table[i] != nullptr; ++i)
-        tryExecuteUpdate(wxString::FromUTF8(table[i]));
+        ok = tryExecuteUpdate(wxString::FromUTF8(table[i])) && ok;
+    return ok;
 }
 
 int DbModel::rowsForInsertToTable(const char** table) {
@@ -87,6 +101,15 @@ int DbModel::executeChanges(const wxString& sql) {
     }
 }
 
+bool DbModel::anyRowWhere(const wxString& table, const wxArrayString& conditions) {
+    if (conditions.IsEmpty()) return false;
+    wxString where;
+    for (const wxString& condition : conditions)
+        where << (where.IsEmpty() ? "(" : " OR (") << condition << ")";
+    return m_db.ExecuteScalar("SELECT EXISTS(SELECT 1 FROM " + table + " WHERE " + where + ")") !=
+           0;
+}
+
 void DbModel::addCheckNote(const wxString& note) { m_checkNotes.Add(note); }
 
 int DbModel::countRows(const wxString& table) {
@@ -117,9 +140,13 @@ bool DbModel::hasSameColumns(const wxString& table, const wxString& other) {
     return true;
 }
 
-void DbModel::recreateTable(const wxString& table, const char** definition) {
-    tryExecuteUpdate("DROP TABLE " + table);
-    createDatabaseTable(definition, false);
+bool DbModel::recreateTable(const wxString& table, const char** definition) {
+    // Either the table comes back whole with its seed rows, or the old one stays.
+    kwSavepoint savepoint(m_db);
+    if (!tryExecuteUpdate("DROP TABLE " + table) || !createDatabaseTable(definition, false))
+        return false;
+    savepoint.commit();
+    return true;
 }
 
 bool DbModel::rebuildTable(const wxString& table, const char** definition,
@@ -197,74 +224,9 @@ void DbModel::createDatabase() {
         sqlite_tb_vozidlo,
         sqlite_tb_jizda,
     };
+    // One transaction: a new file holds the whole schema or nothing of it.
+    kwSavepoint savepoint(m_db);
     for (const char** table : tables) createDatabaseTable(table, false);
+    savepoint.commit();
 }
 
-void DbModel::checkDb() {
-    if (!modelActive()) return;
-    if (!m_db.TableExists("version")) createDatabaseTable(sqlite_tb_version, false);
-    m_checkNotes.Clear();
-
-    struct Check {
-        bool (DbModel::*run)();
-        const char* title; // appended to the report when the check repaired its table
-    };
-    static const Check checks[] = {
-        {&DbModel::checkTableVersion, nullptr},
-        {&DbModel::checkTableAdresa, "Adresy\n"},
-        {&DbModel::checkTableKontakt, "Odběratelé a dodavatelé\n"},
-        {&DbModel::checkTableFirma, "Firma\n"},
-        {&DbModel::checkTableObdobi, "Období\n"},
-        {&DbModel::checkTableDphsazba, nullptr},
-        {&DbModel::checkTableDphdruh, nullptr},
-        {&DbModel::checkTableMena, nullptr},
-        {&DbModel::checkTableKurz, nullptr},
-        {&DbModel::checkTablePokladna, "Pokladny\n"},
-        {&DbModel::checkTableBankovniustav, nullptr},
-        {&DbModel::checkTableBanka, "Bankovní účty\n"},
-        {&DbModel::checkTableDeniksloupec, nullptr},
-        {&DbModel::checkTablePredkontace, "Předkontace\n"},
-        {&DbModel::checkTableDenik, "Peněžní deník\n"},
-        {&DbModel::checkTableRada, nullptr},
-        {&DbModel::checkTableFatyp, nullptr},
-        {&DbModel::checkTableFauhrada, "Typy úhrad faktur, závazků a pohledávek\n"},
-        {&DbModel::checkTableFaktura, "Faktury\n"},
-        {&DbModel::checkTableZavpoh, "Závazky a pohledávky\n"},
-        {&DbModel::checkTableSklad, "Sklady\n"},
-        {&DbModel::checkTableZasoba, "Zásoby\n"},
-        {&DbModel::checkTableFapolozka, "Položky faktur, závazků a pohledávek\n"},
-        {&DbModel::checkTableUhrada, "Úhrady faktur, závazků a pohledávek\n"},
-        {&DbModel::checkTableOdpiskupina, nullptr},
-        {&DbModel::checkTableMajetek, "Majetek\n"},
-        {&DbModel::checkTableOdpis, "Odpisy majetku\n"},
-        {&DbModel::checkTableSettings, "Nastavení\n"},
-        {&DbModel::checkTableSmtp, "SMTP\n"},
-        {&DbModel::checkTableOdeslany, "Odeslané faktury\n"},
-        {&DbModel::checkTablePriznani, "Nastavení plátce\n"},
-        {&DbModel::checkTableUlozene, "Uložená přiznání\n"},
-        {&DbModel::checkTableInventura, "Inventury\n"},
-        {&DbModel::checkTableIvpolozka, "Položky inventur\n"},
-        {&DbModel::checkTablePohybzasob, "Pohyb zásob\n"},
-        {&DbModel::checkTableRidic, "Řidiči\n"},
-        {&DbModel::checkTablePhm, "Pohonné hmoty\n"},
-        {&DbModel::checkTableCenaphm, "Cena pohonných hmot\n"},
-        {&DbModel::checkTableDruhVozidla, "Druh vozidel\n"},
-        {&DbModel::checkTableNahradakm, "Náhrada za km\n"},
-        {&DbModel::checkTableVozidlo, "Vozidla\n"},
-        {&DbModel::checkTableJizda, "Jízdy\n"},
-    };
-
-    bool repaired = false;
-    wxString report = wxString::FromUTF8(
-        "Struktura databáze byla poškozená.\nByla obnovena, ale data mohou obsahovat chyby:\n");
-    for (const Check& check : checks) {
-        if ((this->*check.run)()) continue;
-        repaired = true;
-        if (check.title) report += wxString::FromUTF8(check.title);
-    }
-    for (const wxString& note : m_checkNotes) {
-        repaired = true;
-        report += note + "\n";
-    }
-    if (repaired) fireMsg(report);
-}

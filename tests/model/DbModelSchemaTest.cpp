@@ -222,7 +222,8 @@ TEST_F(ModelTest, PeriodTableRepairs) {
     // Without the column current the pinned year 2026 has no row to mark;
     // the newest year becomes current and the repair is reported.
     model->closeDatabase();
-    rawExec({"CREATE TABLE o2 (rok INTEGER PRIMARY KEY)", "INSERT INTO o2 SELECT rok FROM obdobi",
+    rawExec({"CREATE TABLE o2 (rok INTEGER PRIMARY KEY)",
+             "INSERT INTO o2 SELECT rok FROM obdobi WHERE rok<>2026",
              "DROP TABLE obdobi", "ALTER TABLE o2 RENAME TO obdobi"});
     ASSERT_TRUE(model->openDatabase());
     EXPECT_EQ(sink->messages().back(), REPORT_HEADER + wxS("Období\n"));

@@ -297,14 +297,6 @@ bool DbModel::checkTableObdobi() {
     return ok;
 }
 
-namespace {
-bool lacksAny(const wxArrayString& columns, std::initializer_list<const char*> names) {
-    for (const char* name : names)
-        if (!hasString(columns, name)) return true;
-    return false;
-}
-} // namespace
-
 bool DbModel::checkTableSettings() {
     if (!modelActive()) return true;
     if (!m_db.TableExists("settings")) {

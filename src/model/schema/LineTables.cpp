@@ -1,10 +1,324 @@
-// Placeholder until the tables are written: every check answers true.
+// Document lines (fapolozka) and payments (uhrada): each table's definition
+// and its check, which also keeps the money of the documents consistent: the
+// lines' VAT, the documents' totals and the payments against both.
 #include "model/DbModel.h"
 
+#include "kwClock.h"
 #include "model/schema/SchemaTables.h"
 
-const char* sqlite_tb_fapolozka[] = {"CREATE TABLE fapolozka (id INTEGER PRIMARY KEY)", nullptr};
-const char* sqlite_tb_uhrada[] = {"CREATE TABLE uhrada (id INTEGER PRIMARY KEY)", nullptr};
+#include <wx/log.h>
 
-bool DbModel::checkTableFapolozka() { return true; }
-bool DbModel::checkTableUhrada() { return true; }
+#include <functional>
+#include <string>
+
+const char* sqlite_tb_fapolozka[] = {
+    "CREATE TABLE fapolozka (id INTEGER PRIMARY KEY AUTOINCREMENT, popis TEXT, mj TEXT, pocet "
+    "REAL, cenamj REAL, sazbaid INTEGER, dph REAL, celkem REAL, bezdph INTEGER, fakturaid "
+    "INTEGER, zavpohid INTEGER, zasobaid INTEGER, zaokrouhleni INTEGER, "
+    "FOREIGN KEY(fakturaid) REFERENCES faktura(id) ON UPDATE CASCADE ON DELETE CASCADE, "
+    "FOREIGN KEY(zavpohid) REFERENCES zavpoh(id) ON UPDATE CASCADE ON DELETE CASCADE, "
+    "FOREIGN KEY(sazbaid) REFERENCES dphsazba(id) ON UPDATE CASCADE ON DELETE CASCADE, "
+    "FOREIGN KEY(zasobaid) REFERENCES zasoba(id) ON UPDATE CASCADE ON DELETE SET NULL)",
+    nullptr,
+};
+
+const char* sqlite_tb_uhrada[] = {
+    "CREATE TABLE uhrada (id INTEGER PRIMARY KEY AUTOINCREMENT, castka REAL, denikid INTEGER NOT "
+    "NULL, fakturaid INTEGER, zavpohid INTEGER, obdobirok INTEGER NOT NULL, "
+    "FOREIGN KEY(denikid) REFERENCES denik(id) ON UPDATE CASCADE ON DELETE CASCADE, "
+    "FOREIGN KEY(fakturaid) REFERENCES faktura(id) ON UPDATE CASCADE ON DELETE CASCADE, "
+    "FOREIGN KEY(zavpohid) REFERENCES zavpoh(id) ON UPDATE CASCADE ON DELETE CASCADE, "
+    "FOREIGN KEY(obdobirok) REFERENCES obdobi(rok) ON UPDATE CASCADE ON DELETE CASCADE)",
+    nullptr,
+};
+
+namespace {
+
+const char* const FAPOLOZKA_KEYS[] = {
+    "fakturaid|faktura|id|CASCADE|CASCADE",
+    "zavpohid|zavpoh|id|CASCADE|CASCADE",
+    "sazbaid|dphsazba|id|CASCADE|CASCADE",
+    "zasobaid|zasoba|id|CASCADE|SET NULL",
+};
+
+const char* const UHRADA_KEYS[] = {
+    "denikid|denik|id|CASCADE|CASCADE",
+    "fakturaid|faktura|id|CASCADE|CASCADE",
+    "zavpohid|zavpoh|id|CASCADE|CASCADE",
+    "obdobirok|obdobi|rok|CASCADE|CASCADE",
+};
+
+// A finding list of one kind names at most this many rows, then counts the rest.
+const int NOTES_PER_KIND = 20;
+
+template <size_t N> bool lacksKey(const wxArrayString& keys, const char* const (&expected)[N]) {
+    for (const char* key : expected)
+        if (!hasString(keys, key)) return true;
+    return false;
+}
+
+// The column part of a CREATE TABLE statement, without its FOREIGN KEY clauses.
+wxString columnDefinitions(const char* create) {
+    const wxString text = wxString::FromUTF8(create).AfterFirst('(');
+    return text.Left(text.Find(", FOREIGN KEY"));
+}
+
+// Each line's VAT and total computed from its quantity, unit price, rate and
+// document. A line takes its receivable/liability's values over its invoice's;
+// a line of no document counts as a non-payer's. The VAT date is the duzp of
+// the output side and the dppd of the input side. A price including VAT gave
+// its VAT through a coefficient rounded to four places until 31 March 2019
+// and exactly after; a document without a readable VAT date falls under the
+// rule in force now. Only lines whose total is off are written.
+const char* const LINE_RECOMPUTATION =
+    "WITH doc AS (SELECT l.id AS id, coalesce(l.pocet,0) AS q, coalesce(l.cenamj,0) AS c, "
+    "coalesce(l.bezdph,0)<>0 AS bez, "
+    "coalesce((SELECT CAST(sazba AS INTEGER) FROM dphsazba WHERE id=l.sazbaid),0) AS s, "
+    "CASE WHEN z.id IS NOT NULL THEN coalesce(z.platce,0)<>0 "
+    "WHEN f.id IS NOT NULL THEN coalesce(f.platce,0)<>0 ELSE 0 END AS payer, "
+    "CASE WHEN z.id IS NOT NULL THEN (CASE WHEN coalesce(z.zavazek,0)<>0 THEN z.dppd "
+    "ELSE z.duzp END) "
+    "WHEN f.id IS NOT NULL THEN (CASE WHEN coalesce(f.vydana,0)<>0 THEN f.duzp "
+    "ELSE f.dppd END) END AS vatdate "
+    "FROM fapolozka l LEFT JOIN faktura f ON f.id=l.fakturaid "
+    "LEFT JOIN zavpoh z ON z.id=l.zavpohid), "
+    "vat AS (SELECT id, q, c, payer, bez, "
+    "CASE WHEN NOT payer THEN 0 "
+    "WHEN bez THEN (q*c)*(s/100.0) "
+    "WHEN date(vatdate)<='2019-03-31' THEN (q*c)*round(s*1.0/(100+s)*10000)/10000 "
+    "ELSE (q*c)*(s*1.0/(100+s)) END AS dph FROM doc), "
+    "calc AS (SELECT id, q, c, dph, "
+    "CASE WHEN payer AND bez THEN dph+c*q ELSE c*q END AS celkem FROM vat) "
+    "UPDATE fapolozka SET pocet=calc.q, cenamj=calc.c, dph=calc.dph, celkem=calc.celkem "
+    "FROM calc WHERE fapolozka.id=calc.id AND (fapolozka.celkem IS NULL OR NOT %s)";
+
+// Sets every document that has lines to the sum of its lines.
+wxString documentTotals(const char* document, const char* lineColumn) {
+    return wxString::Format("UPDATE %s SET celkem=s.total FROM (SELECT %s AS docid, "
+                            "total(celkem) AS total FROM fapolozka WHERE %s IS NOT NULL GROUP BY "
+                            "%s) AS s WHERE %s.id=s.docid AND NOT ",
+                            document, lineColumn, lineColumn, lineColumn, document) +
+           sqlSameAmount(wxString::Format("coalesce(%s.celkem,0)", document), "s.total");
+}
+
+struct AddedColumn {
+    const char* name;
+    const char* type;
+    const char* backfill;
+    bool rebuild; // the column carries a foreign key in the definition
+};
+
+} // namespace
+
+bool DbModel::checkTableFapolozka() {
+    if (!modelActive()) return true;
+    // A new or emptied line table leaves the documents their totals: the
+    // totals are re-summed only from lines that exist.
+    if (!m_db.TableExists("fapolozka")) {
+        createDatabaseTable(sqlite_tb_fapolozka, false);
+        return false;
+    }
+    const wxArrayString columns = tableColumns("fapolozka");
+    if (!hasString(columns, "id")) {
+        recreateTable("fapolozka", sqlite_tb_fapolozka);
+        return false;
+    }
+    bool ok = true;
+    bool rebuild = false;
+    // A line gaining celkem keeps its quantity, price and VAT; its total is
+    // computed below, since the check then recomputes every line.
+    static const AddedColumn added[] = {
+        {"popis", "TEXT", nullptr, false},
+        {"mj", "TEXT", nullptr, false},
+        {"pocet", "REAL", "UPDATE fapolozka SET pocet=0", false},
+        {"cenamj", "REAL", "UPDATE fapolozka SET cenamj=0", false},
+        {"dph", "REAL", "UPDATE fapolozka SET dph=0", false},
+        {"celkem", "REAL", nullptr, false},
+        {"bezdph", "INTEGER", "UPDATE fapolozka SET bezdph=0", false},
+        {"sazbaid", "INTEGER", "UPDATE fapolozka SET sazbaid=0", true},
+        {"fakturaid", "INTEGER", nullptr, true},
+        {"zavpohid", "INTEGER", nullptr, true},
+        {"zasobaid", "INTEGER", nullptr, true},
+        {"zaokrouhleni", "INTEGER", "UPDATE fapolozka SET zaokrouhleni=0", false},
+    };
+    for (const AddedColumn& c : added) {
+        if (hasString(columns, c.name)) continue;
+        tryExecuteUpdate(
+            wxString::Format("ALTER TABLE fapolozka ADD COLUMN %s %s", c.name, c.type));
+        if (c.backfill) tryExecuteUpdate(c.backfill);
+        if (c.rebuild) rebuild = true;
+        ok = false;
+    }
+    if (lacksKey(tableKeys("fapolozka"), FAPOLOZKA_KEYS)) {
+        rebuild = true;
+        ok = false;
+    }
+    if (rebuild)
+        rebuildTable("fapolozka", sqlite_tb_fapolozka, columnDefinitions(sqlite_tb_fapolozka[0]),
+                     {});
+
+    const wxString badRate = pointsNowhere("sazbaid", "dphsazba", "id");
+    const wxString noInvoice =
+        "coalesce(fakturaid,0)<>0 AND " + pointsNowhere("fakturaid", "faktura", "id");
+    const wxString noZavPoh =
+        "coalesce(zavpohid,0)<>0 AND " + pointsNowhere("zavpohid", "zavpoh", "id");
+    const wxString noItem =
+        "coalesce(zasobaid,0)<>0 AND " + pointsNowhere("zasobaid", "zasoba", "id");
+    wxArrayString conditions;
+    for (const wxString& c : {badRate, noInvoice, noZavPoh, noItem}) conditions.Add(c);
+    if (anyRowWhere("fapolozka", conditions)) {
+        auto repair = [&](const wxString& sql) {
+            if (executeChanges(sql) != 0) ok = false;
+        };
+        // Rate 0 is the 0 % seed row.
+        repair("UPDATE fapolozka SET sazbaid=0 WHERE " + badRate);
+        repair("DELETE FROM fapolozka WHERE " + noInvoice);
+        repair("DELETE FROM fapolozka WHERE " + noZavPoh);
+        executeChanges("UPDATE fapolozka SET zasobaid=NULL WHERE " + noItem);
+    }
+
+    // Lines are recomputed only on an open that repaired the table; document
+    // totals follow the lines at every open. Neither is reported.
+    const wxString steps[] = {
+        ok ? wxString()
+           : wxString::Format(LINE_RECOMPUTATION, sqlSameAmount("fapolozka.celkem", "calc.celkem")),
+        documentTotals("faktura", "fakturaid"),
+        documentTotals("zavpoh", "zavpohid"),
+    };
+    for (const wxString& sql : steps) {
+        if (sql.IsEmpty()) continue;
+        try {
+            m_db.ExecuteUpdate(sql);
+        } catch (wxSQLite3Exception& e) {
+            wxLogDebug("Chyba v checkTableFapolozka: %s", e.GetMessage());
+        }
+    }
+    return ok;
+}
+
+bool DbModel::checkTableUhrada() {
+    if (!modelActive()) return true;
+    if (!m_db.TableExists("uhrada")) {
+        createDatabaseTable(sqlite_tb_uhrada, false);
+        return false;
+    }
+    const wxArrayString columns = tableColumns("uhrada");
+    bool ok = true;
+    bool rebuild = false;
+
+    if (!hasString(columns, "castka")) {
+        tryExecuteUpdate("ALTER TABLE uhrada ADD COLUMN castka REAL");
+        if (hasString(columns, "denikid"))
+            tryExecuteUpdate("UPDATE uhrada SET castka=(SELECT castkacizi FROM denik WHERE "
+                             "denik.id=uhrada.denikid)");
+        ok = false;
+    }
+
+    // Payments are cash and bank records: a table that lacks a column keeps
+    // its rows and gains the column. Only an empty table is simply re-created.
+    const char* const identity[] = {"id", "denikid", "fakturaid", "zavpohid", "obdobirok"};
+    bool incomplete = false;
+    for (const char* name : identity)
+        if (!hasString(columns, name)) incomplete = true;
+    if (incomplete && countRows("uhrada") == 0) {
+        recreateTable("uhrada", sqlite_tb_uhrada);
+        return false;
+    }
+    if (incomplete) {
+        if (!hasString(columns, "denikid")) {
+            // Which journal entry records each payment cannot be restored.
+            addCheckNote(wxS("Úhrady faktur, závazků a pohledávek nemají vazbu na peněžní "
+                             "deník; tabulka zůstala beze změny"));
+            return false;
+        }
+        if (!hasString(columns, "id")) {
+            tryExecuteUpdate("ALTER TABLE uhrada ADD COLUMN id INTEGER");
+            tryExecuteUpdate("UPDATE uhrada SET id=rowid");
+        }
+        for (const char* name : {"fakturaid", "zavpohid", "obdobirok"})
+            if (!hasString(columns, name))
+                tryExecuteUpdate(
+                    wxString::Format("ALTER TABLE uhrada ADD COLUMN %s INTEGER", name));
+        rebuild = true;
+        ok = false;
+    }
+    if (lacksKey(tableKeys("uhrada"), UHRADA_KEYS)) {
+        rebuild = true;
+        ok = false;
+    }
+    if (rebuild) {
+        // A payment without its year belongs to the year of its journal entry.
+        // One without its journal entry has no such value: the copy then
+        // refuses it and the table stays as it is, reported again at each open.
+        const std::string yearFix =
+            wxString::Format("UPDATE uhrada SET obdobirok=coalesce((SELECT obdobirok FROM denik "
+                             "WHERE denik.id=uhrada.denikid),%d) WHERE obdobirok IS NULL",
+                             kwClock::today().GetYear())
+                .ToStdString();
+        rebuildTable("uhrada", sqlite_tb_uhrada, columnDefinitions(sqlite_tb_uhrada[0]),
+                     {yearFix.c_str()});
+    }
+
+    // Payments that do not fit their journal entry or their document are
+    // never deleted at open: they are named for the user to settle.
+    using Describe = std::function<wxString(wxSQLite3ResultSet&)>;
+    auto note = [&](const wxString& sql, const Describe& describe) {
+        wxSQLite3ResultSet rs = m_db.ExecuteQuery(sql);
+        int found = 0;
+        while (rs.NextRow())
+            if (++found <= NOTES_PER_KIND) addCheckNote(describe(rs));
+        rs.Finalize();
+        if (found > NOTES_PER_KIND)
+            addCheckNote(wxString::Format(wxS("… a dalších případů: %d"), found - NOTES_PER_KIND));
+        if (found > 0) ok = false;
+    };
+    // Rows of payments: the payment's id, the number of its document (empty
+    // when the document is gone) and its year.
+    const wxString payments =
+        "SELECT u.id, coalesce(f.cislo,z.cislo,''), u.obdobirok FROM uhrada u LEFT JOIN faktura f "
+        "ON f.id=u.fakturaid LEFT JOIN zavpoh z ON z.id=u.zavpohid ";
+    auto payment = [](wxSQLite3ResultSet& rs) {
+        const wxString cislo = rs.GetString(1);
+        return cislo.IsEmpty()
+                   ? wxString::Format(wxS("Úhrada č. %d"), rs.GetInt(0))
+                   : wxString::Format(wxS("Úhrada č. %d dokladu %s"), rs.GetInt(0), cislo);
+    };
+    note(payments + "WHERE " + pointsNowhere("u.denikid", "denik", "id") + " ORDER BY u.id",
+         [&](wxSQLite3ResultSet& rs) {
+             return payment(rs) + wxS(": chybí její zápis v peněžním deníku");
+         });
+    note(payments + "WHERE coalesce(u.fakturaid,0)<>0 AND " +
+             pointsNowhere("u.fakturaid", "faktura", "id") + " ORDER BY u.id",
+         [&](wxSQLite3ResultSet& rs) { return payment(rs) + wxS(": hrazená faktura neexistuje"); });
+    note(payments + "WHERE coalesce(u.zavpohid,0)<>0 AND " +
+             pointsNowhere("u.zavpohid", "zavpoh", "id") + " ORDER BY u.id",
+         [&](wxSQLite3ResultSet& rs) {
+             return payment(rs) + wxS(": hrazený závazek či pohledávka neexistuje");
+         });
+    note(payments + "WHERE " + pointsNowhere("u.obdobirok", "obdobi", "rok") + " ORDER BY u.id",
+         [&](wxSQLite3ResultSet& rs) {
+             if (rs.IsNull(2)) return payment(rs) + wxS(": chybí účetní období");
+             return payment(rs) +
+                    wxString::Format(wxS(": účetní období %d neexistuje"), rs.GetInt(2));
+         });
+    note(payments + "JOIN denik d ON d.id=u.denikid WHERE NOT " +
+             sqlSameAmount("coalesce(u.castka,0)", "coalesce(d.castkacizi,0)") + " ORDER BY u.id",
+         [&](wxSQLite3ResultSet& rs) {
+             return payment(rs) + wxS(": částka se liší od zápisu v peněžním deníku");
+         });
+    const wxString overpaid = wxS(": úhrady převyšují částku dokladu");
+    note("SELECT f.cislo FROM faktura f JOIN (SELECT fakturaid AS docid, total(castka) AS paid "
+         "FROM uhrada WHERE fakturaid>=1 GROUP BY fakturaid) p ON p.docid=f.id "
+         "WHERE p.paid>coalesce(f.celkem,0) AND NOT " +
+             sqlSameAmount("p.paid", "coalesce(f.celkem,0)") + " ORDER BY f.id",
+         [&](wxSQLite3ResultSet& rs) { return wxS("Faktura ") + rs.GetString(0) + overpaid; });
+    note("SELECT z.cislo, coalesce(z.zavazek,0) FROM zavpoh z JOIN (SELECT zavpohid AS docid, "
+         "total(castka) AS paid FROM uhrada WHERE zavpohid>=1 GROUP BY zavpohid) p ON p.docid=z.id "
+         "WHERE p.paid>coalesce(z.celkem,0) AND NOT " +
+             sqlSameAmount("p.paid", "coalesce(z.celkem,0)") + " ORDER BY z.id",
+         [&](wxSQLite3ResultSet& rs) {
+             return (rs.GetInt(1) != 0 ? wxS("Závazek ") : wxS("Pohledávka ")) + rs.GetString(0) +
+                    overpaid;
+         });
+    return ok;
+}

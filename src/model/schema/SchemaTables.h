@@ -5,6 +5,8 @@
 
 #include <wx/arrstr.h>
 
+#include <initializer_list>
+
 extern const char* sqlite_tb_version[];
 extern const char* sqlite_tb_adresa[];
 extern const char* sqlite_tb_kontakt[];
@@ -53,6 +55,15 @@ extern const char* const SCHEMA_VERSION;
 
 // True when some entry equals the text exactly (case counts).
 bool hasString(const wxArrayString& list, const wxString& text);
+
+// True when the table's column list lacks one of the names.
+bool lacksAny(const wxArrayString& columns, std::initializer_list<const char*> names);
+
+// SQL condition on a row: its column (read as an integer, NULL as 0) names no
+// row of the parent. The parent's key is never NULL, so SQLite looks each
+// value up in the parent's index instead of scanning the parent.
+wxString pointsNowhere(const wxString& column, const wxString& parent,
+                       const wxString& parentColumn);
 
 // SQL condition that two amounts are the same: they differ by at most 1e-12,
 // or by at most 1e-8 of the larger one (as kwutils::isSameDouble compares).

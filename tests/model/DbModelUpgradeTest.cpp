@@ -1,0 +1,146 @@
+// Older firm files brought up to the current schema: which steps of the
+// ladder run for which stored version, and that a step stands or falls whole.
+#include "model/ModelTest.h"
+
+namespace {
+
+const wxString REPORT_HEADER =
+    wxS("Struktura databáze byla poškozená.\nByla obnovena, ale data mohou obsahovat chyby:\n");
+
+struct LadderCase {
+    const char* stored;        // version text stored in the file; nullptr: no row at all
+    bool castkaciziCopied;     // step 1.30
+    bool vatKindsReseeded;     // steps 1.20, 1.30 and 1.40.2
+    bool bankAccountsRedone;   // step 1.40.6
+    bool fuelPricesReseeded;   // step 1.40.7
+};
+
+} // namespace
+
+class UpgradeTest : public ModelTest {
+protected:
+    void SetUp() override {
+        ModelTest::SetUp();
+        createFirm(2026);
+        ASSERT_TRUE(model->tryExecuteUpdate(
+            "INSERT INTO denik (id,datum,cislo,popis,castka,castkacizi,kurz,menaid,predkontaceid,"
+            "pokladnaid,protistranaid,obdobirok,pausal) "
+            "VALUES (1,'2026-02-01','PP0001','Trzba',500,0,1,1,1,1,0,2026,0)"));
+        ASSERT_TRUE(model->tryExecuteUpdate(
+            "INSERT INTO banka (id,zkratka,popis,cislouctu,kodbanky,menaid,iban,bic) "
+            "VALUES (2,'KB','Komercni','123-4567890','0100',1,'stary','stary')"));
+        // The user's own choices: a VAT kind switched off and a fuel price edited.
+        ASSERT_TRUE(model->tryExecuteUpdate("UPDATE dphdruh SET nabizet=1-nabizet WHERE id=1"));
+        ASSERT_TRUE(model->tryExecuteUpdate("UPDATE cenaphm SET cena=99.5 WHERE id=1"));
+        model->closeDatabase();
+        nabizetBefore = rawInt("SELECT nabizet FROM dphdruh WHERE id=1");
+    }
+
+    int nabizetBefore = -1;
+};
+
+TEST_F(UpgradeTest, EachStoredVersionRunsExactlyTheStepsAboveIt) {
+    const LadderCase cases[] = {
+        {"1.20", true, true, true, true},
+        {"1.30", false, true, true, true},
+        {"1.40.0", false, true, true, true},
+        {"1.40.1", false, true, true, true},
+        {"1.40.2", false, false, true, true},
+        {"1.40.5", false, false, true, true},
+        {"1.40.6", false, false, false, true},
+        {"1.40.7", false, false, false, false},
+        {"1.40.12", false, false, false, false},
+        {"1.40.13", false, false, false, false},
+        // Unreadable versions are taken as current instead of re-running every step.
+        {"", false, false, false, false},
+        {"1", false, false, false, false},
+        {"1.40.13.2", false, false, false, false},
+        {"abc", false, false, false, false},
+        {nullptr, false, false, false, false},
+    };
+    const wxString file = dbPath();
+    const wxString pristine = file + ".pristine";
+    ASSERT_TRUE(wxCopyFile(file, pristine));
+    for (const LadderCase& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "(no version row)");
+        ASSERT_TRUE(wxCopyFile(pristine, file));
+        if (c.stored) {
+            wxString sql = wxString::Format("UPDATE version SET verze='%s'", c.stored);
+            rawExec({sql.utf8_str().data()});
+        } else {
+            rawExec({"DELETE FROM version"});
+        }
+        ASSERT_TRUE(model->openDatabase());
+        model->closeDatabase();
+
+        EXPECT_EQ(rawText("SELECT verze FROM version"), "1.40.13");
+        EXPECT_EQ(rawInt("SELECT count(*) FROM version"), 1);
+        EXPECT_EQ(rawInt("SELECT castkacizi=500 FROM denik WHERE id=1"), c.castkaciziCopied);
+        EXPECT_EQ(rawInt("SELECT nabizet FROM dphdruh WHERE id=1") != nabizetBefore,
+                  c.vatKindsReseeded);
+        EXPECT_EQ(rawText("SELECT iban FROM banka WHERE id=2") == "CZ8601000001230004567890",
+                  c.bankAccountsRedone);
+        EXPECT_EQ(rawText("SELECT bic FROM banka WHERE id=2") == "KOMBCZPP",
+                  c.bankAccountsRedone);
+        EXPECT_EQ(rawInt("SELECT cena<>99.5 FROM cenaphm WHERE id=1"), c.fuelPricesReseeded);
+    }
+    wxRemoveFile(pristine);
+}
+
+TEST_F(UpgradeTest, FileWithoutVersionTableIsCurrent) {
+    rawExec({"DROP TABLE version"});
+    ASSERT_TRUE(model->openDatabase());
+    model->closeDatabase();
+    EXPECT_EQ(rawText("SELECT verze FROM version"), "1.40.13");
+    EXPECT_EQ(rawInt("SELECT castkacizi FROM denik WHERE id=1"), 0);
+    EXPECT_EQ(rawInt("SELECT nabizet FROM dphdruh WHERE id=1"), nabizetBefore);
+}
+
+// A step that fails half-way leaves neither its work nor its new version
+// behind, and the ladder stops there; the next open goes on from it.
+TEST_F(UpgradeTest, FailedStepLeavesItsVersionAndRunsAgainNextTime) {
+    rawExec({"UPDATE version SET verze='1.20'",
+             "CREATE TRIGGER stop_denik BEFORE UPDATE ON denik BEGIN "
+             "SELECT RAISE(ABORT, 'zamceno'); END"});
+    ASSERT_TRUE(model->openDatabase());
+    model->closeDatabase();
+    EXPECT_EQ(rawText("SELECT verze FROM version"), "1.20");
+    EXPECT_EQ(rawInt("SELECT castkacizi FROM denik WHERE id=1"), 0);
+    // The step's own table work was undone with it; later steps did not run.
+    EXPECT_EQ(rawInt("SELECT nabizet FROM dphdruh WHERE id=1"), nabizetBefore);
+    EXPECT_EQ(rawText("SELECT iban FROM banka WHERE id=2"), "stary");
+
+    rawExec({"DROP TRIGGER stop_denik"});
+    ASSERT_TRUE(model->openDatabase());
+    model->closeDatabase();
+    EXPECT_EQ(rawText("SELECT verze FROM version"), "1.40.13");
+    EXPECT_EQ(rawInt("SELECT castkacizi FROM denik WHERE id=1"), 500);
+    EXPECT_EQ(rawText("SELECT iban FROM banka WHERE id=2"), "CZ8601000001230004567890");
+}
+
+// A file of the oldest known version: the tables and columns of later
+// versions are missing and come back; the user's rows stay.
+TEST_F(UpgradeTest, VersionOneTwentyFileGainsLaterTablesAndKeepsItsRows) {
+    rawExec({"UPDATE version SET verze='1.20'",
+             "DROP TABLE jizda", "DROP TABLE vozidlo", "DROP TABLE nahradakm",
+             "DROP TABLE druhvozidla", "DROP TABLE cenaphm", "DROP TABLE phm", "DROP TABLE ridic",
+             "DROP TABLE bankovniustav", "ALTER TABLE kontakt DROP COLUMN jmeno",
+             "INSERT INTO kontakt (id,nazev,public,adresaid) VALUES (4,'Odběratel',1,0)",
+             "ALTER TABLE kurz DROP COLUMN jednotny"});
+    ASSERT_TRUE(model->openDatabase());
+    model->closeDatabase();
+    for (const char* table : {"ridic", "phm", "cenaphm", "druhvozidla", "nahradakm", "vozidlo",
+                              "jizda", "bankovniustav"})
+        EXPECT_TRUE(rawTableExists(table)) << table;
+    EXPECT_EQ(rawText("SELECT jmeno FROM kontakt WHERE id=4"), wxS("Odběratel"));
+    EXPECT_EQ(rawInt("SELECT count(*) FROM kurz WHERE jednotny IS NULL"), 0);
+    EXPECT_EQ(rawInt("SELECT count(*) FROM denik"), 1);
+    EXPECT_EQ(rawText("SELECT verze FROM version"), "1.40.13");
+}
+
+TEST_F(UpgradeTest, RepairedTablesAreReportedInCheckOrder) {
+    rawExec({"ALTER TABLE faktura DROP COLUMN ss", "ALTER TABLE adresa DROP COLUMN zeme"});
+    sink->clear();
+    ASSERT_TRUE(model->openDatabase());
+    EXPECT_EQ(sink->messages(), std::vector<wxString>({REPORT_HEADER + "Adresy\nFaktury\n"}));
+}
