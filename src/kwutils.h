@@ -2,14 +2,24 @@
 #pragma once
 
 #include <wx/datetime.h>
+#include <wx/font.h>
+#include <wx/icon.h>
 #include <wx/string.h>
 
 #include <cstddef>
+#include <string>
+
+class wxDC;
 
 class kwutils {
 public:
     // A process-wide object of the class; no function needs it.
     static kwutils* instance();
+
+    // ---- identifiers ---------------------------------------------------------
+    // The Czech company number (IČ): eight characters whose last is the mod-11 check digit
+    // of the first seven weighted 8..2.
+    static bool checkIC(const wxString& ic);
 
     // ---- bank accounts ---------------------------------------------------
     // The ISO 7064 mod-97 remainder (0-96) of the Czech IBAN digits of the account
@@ -21,10 +31,62 @@ public:
     // ---- digits and characters ---------------------------------------------
     // Left-pads the text with "0" to the length; a longer text comes back unchanged.
     static wxString fillByZeroes(const wxString& text, size_t length);
+    // Decimal digits of n; 0 for n <= 0.
+    static int pocetCislic(int n);
     // How many characters of the text are c (taken as the Latin-1 code point).
     static int pocetZnaku(const wxString& text, char c);
 
+    // ---- files and backups ---------------------------------------------------
+    // The first free "rodo1.db", "rodo2.db", ... in the user data directory (name only);
+    // empty when the back-end is not the SQLite file or no name is free.
+    static wxString getUniqueDbName();
+    // Full path of the first free "<base>-1.xml", "<base>-2.xml", ... in the folder of
+    // saved filings; empty when no name is free.
+    static wxString getUniqueXmlPath(const wxString& base);
+    // Appends "." and the extension when the file name has none.
+    static void correctEmptyFileExt(const wxString& ext, wxString& filename);
+    // Copies every registered firm database into <folder>/rodo-YYYY-MM-DD/<firm label>.db;
+    // true only when there was a firm and every copy was written.
+    static bool zalohaDat(wxString folder);
+    // The one way a text from data becomes a file name: blanks, "/" and "\" become "_",
+    // dots and control characters go, and the result is never empty.
+    static wxString normalizeFilename(wxString text);
+
+    // ---- texts ----------------------------------------------------------------
+    // One CSV cell: quoted (quotes doubled) when it holds the separator or a quote; tabs
+    // become four blanks and newlines one blank.
+    static wxString enquotes(const wxString& value, const wxString& separator);
+    static wxString toHtmlBr(wxString text);
+    // UTF-8 bytes to text.
+    static wxString fromStdString(const std::string& text);
+    // Text to bytes in the multibyte encoding of the current locale.
+    static std::string toStdString(const wxString& text);
+    // A number written with "." as the decimal separator whatever the locale; 0 when the
+    // text is empty or not a number.
+    static double toCDouble(const std::string& text);
+
+    // ---- fonts, sizes and icons -----------------------------------------------
+    // "Lucida Grande" when it is installed, else "DejaVu Sans"; decided on the first call.
+    static wxString defaultFontFace();
+    // "size,family,style,weight,underlined,face".
+    static wxString fontToString(const wxFont& font);
+    // The font of fontToString's text (face without blanks); anything malformed gives a
+    // 12-point font of the default face.
+    static wxFont fontFromString(const wxString& text);
+    // Millimetres as device pixels of the context, divided by its user scale unless
+    // ignoreScale is set.
+    static int mmToPx(double mm, wxDC* dc, bool ignoreScale);
+    // The icon in grey, for the disabled look of toolbar buttons.
+    static wxIcon GreyScaledIcon(const char* const* xpm);
+
     // ---- dates and accounting periods ------------------------------------
+    // "Leden" .. "Prosinec"; "blbost" out of range.
+    static wxString mesicString(int mesic);
+    // "1. čtvrtletí" .. "4. čtvrtletí"; "blbost" out of range.
+    static wxString ctvrtletiString(int ctvrtleti);
+    // First and last month of the quarter, zero-based as wxDateTime::Month.
+    static int ctvrtletiMesicStart(int ctvrtleti);
+    static int ctvrtletiMesicEnd(int ctvrtleti);
     // Today when it lies in the current accounting year, otherwise 31 December of that year.
     static wxDateTime todayForObdobi();
 
@@ -34,6 +96,9 @@ public:
     // True when a and b differ by at most absTol, or by at most relTol times the larger
     // magnitude.
     static bool isSameDouble(double a, double b, double absTol, double relTol);
+    // Unit price without VAT: a price with VAT loses the VAT share r / (100 + r) of the
+    // rate's percentage r, the share rounded to four places as Czech VAT law computes it.
+    static double cenamj(double cena, bool bezDph, int sazbaId);
 
 private:
     kwutils() = default;

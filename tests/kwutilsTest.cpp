@@ -1,10 +1,24 @@
 #include "support/TestSupport.h"
 
 #include "kwClock.h"
+#include "kwSettings.h"
 #include "kwutils.h"
 #include "model/DbModel.h"
 
+#include <wx/dcmemory.h>
+#include <wx/dir.h>
+#include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/fontenum.h>
+
+#include <sys/stat.h>
+
+#include <clocale>
+#include <climits>
 #include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -25,7 +39,103 @@ bool isValidIban(const wxString& iban) {
     return remainder == 1;
 }
 
+bool writeFile(const wxString& path, const wxString& content) {
+    wxFFile file(path, "wb");
+    return file.IsOpened() && file.Write(content, wxConvUTF8) && file.Close();
+}
+
+wxString readFile(const wxString& path) {
+    wxFFile file(path, "rb");
+    wxString content;
+    if (file.IsOpened()) file.ReadAll(&content, wxConvUTF8);
+    return content;
+}
+
+int dirMode(const wxString& path) {
+    struct stat st;
+    if (stat(path.fn_str(), &st) != 0) return -1;
+    return static_cast<int>(st.st_mode & 0777);
+}
+
+// Every file name in the folder, sorted.
+wxArrayString filesIn(const wxString& dir) {
+    wxArrayString names;
+    wxDir folder(dir);
+    wxString name;
+    for (bool more = folder.GetFirst(&name); more; more = folder.GetNext(&name))
+        names.Add(name);
+    names.Sort();
+    return names;
+}
+
+wxArrayString names(std::initializer_list<const char*> list) {
+    wxArrayString result;
+    for (const char* name : list)
+        result.Add(name);
+    return result;
+}
+
+// Files a test puts into the user data directory, removed again at its end.
+class DataFiles {
+public:
+    ~DataFiles() {
+        for (const wxString& path : m_paths)
+            wxRemoveFile(path);
+    }
+    wxString add(const wxString& name, const wxString& content = "data") {
+        const wxString path = testDataDir() + "/" + name;
+        EXPECT_FALSE(wxFileExists(path)) << name.utf8_string() << " left by another test";
+        EXPECT_TRUE(writeFile(path, content));
+        m_paths.Add(path);
+        return path;
+    }
+
+private:
+    wxArrayString m_paths;
+};
+
+// Keeps the settings a test changes and puts them back.
+class SettingsGuard {
+public:
+    SettingsGuard()
+        : m_dbmodel(kwSettings::instance()->dbmodel()), m_dbmap(kwSettings::instance()->dbmap()),
+          m_dbname(kwSettings::instance()->dbname()) {}
+    ~SettingsGuard() {
+        kwSettings::instance()->setDbmodel(m_dbmodel);
+        kwSettings::instance()->setDbmap(m_dbmap);
+        kwSettings::instance()->setDbname(m_dbname);
+    }
+
+private:
+    DBMODEL m_dbmodel;
+    std::map<wxString, wxString> m_dbmap;
+    wxString m_dbname;
+};
+
+// A back-end value other than the SQLite file, which turns the model's methods off.
+const DBMODEL INACTIVE_DBMODEL = static_cast<DBMODEL>(1);
+
 } // namespace
+
+TEST(kwutilsIdentifiers, CheckIC) {
+    struct Case {
+        const char* ic;
+        bool expected;
+    } cases[] = {
+        {"12345679", true},                       // weighted sum 112, remainder 2, check digit 9
+        {"12345678", false},  {"25596641", true}, // remainder 0 needs check digit 1
+        {"25596640", false},  {"00000051", true}, // remainder 10 needs check digit 1
+        {"00000050", false},  {"00000060", true}, // remainder 1 needs check digit 0
+        {"00000061", false},  {"00000001", true}, // all zeros: remainder 0
+        {"00006947", true},   {"1234567", false}, // seven characters
+        {"123456790", false},                     // nine characters
+        {"", false},          {" 12345679", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ic);
+        EXPECT_EQ(kwutils::checkIC(c.ic), c.expected);
+    }
+}
 
 TEST(kwutilsIban, WorkedExamplesAndCheckDigitPadding) {
     struct Case {
@@ -135,6 +245,19 @@ TEST(kwutilsDigits, FillByZeroes) {
     }
 }
 
+TEST(kwutilsDigits, PocetCislic) {
+    struct Case {
+        int n;
+        int expected;
+    } cases[] = {
+        {0, 0}, {-1, 0}, {-100, 0}, {1, 1}, {9, 1}, {10, 2}, {99, 2}, {100, 3}, {INT_MAX, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.n);
+        EXPECT_EQ(kwutils::pocetCislic(c.n), c.expected);
+    }
+}
+
 TEST(kwutilsDigits, PocetZnaku) {
     struct Case {
         const wchar_t* text;
@@ -217,4 +340,420 @@ TEST(kwutilsDates, TodayForObdobiWithoutModelIsToday) {
         EXPECT_EQ(kwutils::todayForObdobi(), moment.GetDateOnly());
     }
     kwClock::unpin();
+}
+
+// ---- file names ---------------------------------------------------------------
+
+TEST(kwutilsFiles, UniqueDbNameSkipsExistingFiles) {
+    SettingsGuard guard;
+    kwSettings::instance()->setDbmodel(DBMODEL_SQLITE);
+    {
+        DataFiles files;
+        files.add("rodo1.db");
+        files.add("rodo2.db");
+        EXPECT_EQ(kwutils::getUniqueDbName(), "rodo3.db");
+    }
+    {
+        DataFiles files;
+        files.add("rodo2.db");
+        EXPECT_EQ(kwutils::getUniqueDbName(), "rodo1.db");
+    }
+    kwSettings::instance()->setDbmodel(INACTIVE_DBMODEL);
+    EXPECT_EQ(kwutils::getUniqueDbName(), "");
+}
+
+TEST(kwutilsFiles, UniqueXmlPathInPrivateFolder) {
+    const wxString xmlDir = testDataDir() + "/xml";
+    const bool created = !wxDirExists(xmlDir);
+    EXPECT_EQ(kwutils::getUniqueXmlPath("DPHDP3"), xmlDir + "/DPHDP3-1.xml");
+    ASSERT_TRUE(wxDirExists(xmlDir));
+    if (created) {
+        EXPECT_EQ(dirMode(xmlDir), 0700);
+    }
+
+    DataFiles files;
+    files.add("xml/DPHDP3-1.xml");
+    files.add("xml/DPHDP3-2.xml");
+    EXPECT_EQ(kwutils::getUniqueXmlPath("DPHDP3"), xmlDir + "/DPHDP3-3.xml");
+    // another form keeps its own numbering
+    EXPECT_EQ(kwutils::getUniqueXmlPath("DPHKH1"), xmlDir + "/DPHKH1-1.xml");
+    // a base name cannot lead out of the folder, nor reach the format as a directive
+    EXPECT_EQ(kwutils::getUniqueXmlPath("../evil"), xmlDir + "/_evil-1.xml");
+    EXPECT_EQ(kwutils::getUniqueXmlPath("100%s"), xmlDir + "/100%s-1.xml");
+}
+
+TEST(kwutilsFiles, CorrectEmptyFileExt) {
+    struct Case {
+        const char* name;
+        const char* expected;
+    } cases[] = {
+        {"export", "export.csv"},
+        {"export.txt", "export.txt"},
+        {"export.csv", "export.csv"},
+        // a dot in a folder name is not the file's extension
+        {"/tmp/data.d/export", "/tmp/data.d/export.csv"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        wxString name = c.name;
+        kwutils::correctEmptyFileExt("csv", name);
+        EXPECT_EQ(name, c.expected);
+    }
+}
+
+TEST(kwutilsFiles, NormalizeFilename) {
+    struct Case {
+        const wchar_t* text;
+        const wchar_t* expected;
+    } cases[] = {
+        {L"Přiznání 1.Q/2024", L"Přiznání_1Q_2024"},
+        {L"a\\b", L"a_b"},
+        {L"Firma s.r.o._12345679", L"Firma_sro_12345679"},
+        {L"O'Brien", L"O'Brien"},
+        // nothing that climbs out of a folder or hides the file
+        {L"..", L"_"},
+        {L"../../etc/passwd", L"__etc_passwd"},
+        {L".hidden", L"hidden"},
+        {L". .", L"_"},
+        // control characters are dropped, C1 ones included
+        {L"a\tb\nc\rd\x7f"
+         L"e",
+         L"abcde"},
+        {L"x\x85y", L"xy"},
+        {L"\x01\x02", L"_"},
+        {L"", L"_"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(wxString(c.text).utf8_string());
+        EXPECT_EQ(kwutils::normalizeFilename(c.text), wxString(c.expected));
+    }
+}
+
+// ---- backups ------------------------------------------------------------------
+
+class kwutilsBackup : public ::testing::Test {
+protected:
+    void SetUp() override {
+        kwSettings::instance()->setDbmodel(DBMODEL_SQLITE);
+        kwClock::pin(wxDateTime(3, wxDateTime::Mar, 2026, 9, 0));
+        static int counter = 0;
+        folder = testDataDir() + wxString::Format("/../backup-test-%d", ++counter);
+        wxFileName::Mkdir(folder, 0700, wxPATH_MKDIR_FULL);
+        dayFolder = folder + "/rodo-2026-03-03";
+    }
+    void TearDown() override {
+        kwClock::unpin();
+        wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+    }
+
+    SettingsGuard guard;
+    DataFiles files;
+    wxString folder;
+    wxString dayFolder;
+};
+
+TEST_F(kwutilsBackup, CopiesEveryFirmByItsLabel) {
+    files.add("rodoA.db", "alfa");
+    files.add("rodoB.db", "beta");
+    kwSettings::instance()->setDbmap({{"rodoA.db", "Alfa s.r.o._12345679"}, {"rodoB.db", "Beta_"}});
+
+    EXPECT_TRUE(kwutils::zalohaDat(folder));
+    EXPECT_EQ(dirMode(dayFolder), 0700);
+    EXPECT_EQ(filesIn(dayFolder), names({"Alfa_sro_12345679.db", "Beta_.db"}));
+    EXPECT_EQ(readFile(dayFolder + "/Alfa_sro_12345679.db"), "alfa");
+    EXPECT_EQ(readFile(dayFolder + "/Beta_.db"), "beta");
+}
+
+TEST_F(kwutilsBackup, SecondBackupOfTheDayOverwritesTheCopies) {
+    const wxString source = files.add("rodoA.db", "first");
+    kwSettings::instance()->setDbmap({{"rodoA.db", "Alfa_1"}});
+    ASSERT_TRUE(kwutils::zalohaDat(folder));
+    ASSERT_TRUE(writeFile(source, "second"));
+
+    EXPECT_TRUE(kwutils::zalohaDat(folder));
+    EXPECT_EQ(filesIn(folder), names({"rodo-2026-03-03"}));
+    // no temporary file stays beside the copy
+    EXPECT_EQ(filesIn(dayFolder), names({"Alfa_1.db"}));
+    EXPECT_EQ(readFile(dayFolder + "/Alfa_1.db"), "second");
+}
+
+TEST_F(kwutilsBackup, OneFailedCopyAnswersFalseButTheOthersAreWritten) {
+    // "rodo0.db" is listed first and has no file
+    files.add("rodoB.db", "beta");
+    kwSettings::instance()->setDbmap({{"rodo0.db", "Alfa_1"}, {"rodoB.db", "Beta_2"}});
+
+    EXPECT_FALSE(kwutils::zalohaDat(folder));
+    EXPECT_EQ(readFile(dayFolder + "/Beta_2.db"), "beta");
+    EXPECT_FALSE(wxFileExists(dayFolder + "/Alfa_1.db"));
+}
+
+TEST_F(kwutilsBackup, ACopyThatCannotReplaceItsTargetKeepsTheTargetAndLeavesNoTemporary) {
+    files.add("rodoA.db", "alfa");
+    kwSettings::instance()->setDbmap({{"rodoA.db", "Alfa_1"}});
+    ASSERT_TRUE(wxFileName::Mkdir(dayFolder + "/Alfa_1.db", 0700, wxPATH_MKDIR_FULL));
+
+    EXPECT_FALSE(kwutils::zalohaDat(folder));
+    EXPECT_TRUE(wxDirExists(dayFolder + "/Alfa_1.db"));
+    EXPECT_EQ(filesIn(dayFolder), names({"Alfa_1.db"}));
+}
+
+TEST_F(kwutilsBackup, LabelsFromDataStayInsideTheBackupFolder) {
+    files.add("rodoA.db", "alfa");
+    kwSettings::instance()->setDbmap({{"rodoA.db", "../../Alfa"}});
+
+    EXPECT_TRUE(kwutils::zalohaDat(folder));
+    EXPECT_EQ(readFile(dayFolder + "/__Alfa.db"), "alfa");
+    EXPECT_EQ(filesIn(folder), names({"rodo-2026-03-03"}));
+}
+
+TEST_F(kwutilsBackup, NoFirmOrAnotherBackEndAnswersFalse) {
+    kwSettings::instance()->setDbmap({});
+    EXPECT_FALSE(kwutils::zalohaDat(folder));
+
+    files.add("rodoA.db", "alfa");
+    kwSettings::instance()->setDbmap({{"rodoA.db", "Alfa_1"}});
+    kwSettings::instance()->setDbmodel(INACTIVE_DBMODEL);
+    EXPECT_FALSE(kwutils::zalohaDat(folder));
+    EXPECT_FALSE(wxFileExists(dayFolder + "/Alfa_1.db"));
+}
+
+// ---- texts --------------------------------------------------------------------
+
+TEST(kwutilsTexts, Enquotes) {
+    struct Case {
+        const char* value;
+        const char* separator;
+        const char* expected;
+    } cases[] = {
+        {"12;5", ";", "\"12;5\""},
+        {"say \"hi\"", ";", "\"say \"\"hi\"\"\""},
+        {"\"", ",", "\"\"\"\""},
+        {"a\tb", ";", "a    b"},
+        // a newline alone does not quote the cell
+        {"a\nb", ";", "a b"},
+        {"x;\ty\nz", ";", "\"x;    y z\""},
+        {"1,5", ";", "1,5"},
+        {"1,5", ",", "\"1,5\""},
+        {"plain", ";", "plain"},
+        {"", ";", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(kwutils::enquotes(c.value, c.separator), c.expected);
+    }
+}
+
+TEST(kwutilsTexts, ToHtmlBr) {
+    EXPECT_EQ(kwutils::toHtmlBr("a\nb\n\nc"), "a<br/>b<br/><br/>c");
+    EXPECT_EQ(kwutils::toHtmlBr(wxS("bez zalomení")), wxS("bez zalomení"));
+}
+
+TEST(kwutilsTexts, StdStringConversions) {
+    EXPECT_EQ(kwutils::fromStdString(""), "");
+    EXPECT_EQ(kwutils::fromStdString("Období"), wxS("Období"));
+    EXPECT_EQ(kwutils::fromStdString("\xff\xfe"), "");
+    EXPECT_EQ(kwutils::toStdString(""), "");
+    EXPECT_EQ(kwutils::toStdString("abc 1.5"), "abc 1.5");
+
+    // The multibyte form follows the locale's character type.
+    const std::string saved = std::setlocale(LC_CTYPE, nullptr);
+    if (std::setlocale(LC_CTYPE, "cs_CZ.UTF-8")) {
+        EXPECT_EQ(kwutils::toStdString(wxS("Období")), "Období");
+        EXPECT_EQ(kwutils::fromStdString(kwutils::toStdString(wxS("Účet č. 5"))), wxS("Účet č. 5"));
+    }
+    std::setlocale(LC_CTYPE, saved.c_str());
+}
+
+TEST(kwutilsTexts, ToCDouble) {
+    struct Case {
+        const char* text;
+        double expected;
+    } cases[] = {
+        {"", 0},     {"12.5", 12.5}, {"-0.25", -0.25}, {"1e3", 1000}, {"  7.5 ", 7.5}, {"42", 42},
+        {"12,5", 0}, {"abc", 0},     {"12.5x", 0},     {"nan", 0},    {"inf", 0},
+    };
+    // The point is the separator even where the locale writes a decimal comma.
+    const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+    const bool czech = std::setlocale(LC_NUMERIC, "cs_CZ.UTF-8") != nullptr;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_DOUBLE_EQ(kwutils::toCDouble(c.text), c.expected);
+    }
+    std::setlocale(LC_NUMERIC, saved.c_str());
+    if (!czech) GTEST_SKIP() << "cs_CZ.UTF-8 is not installed; checked in the C locale only";
+}
+
+// ---- fonts, sizes and icons -----------------------------------------------------
+
+TEST(kwutilsFonts, DefaultFaceIsLucidaWhereInstalled) {
+    const wxString expected =
+        wxFontEnumerator::IsValidFacename("Lucida Grande") ? "Lucida Grande" : "DejaVu Sans";
+    EXPECT_EQ(kwutils::defaultFontFace(), expected);
+    EXPECT_TRUE(wxFontEnumerator::IsValidFacename(kwutils::defaultFontFace()));
+}
+
+TEST(kwutilsFonts, RoundTripKeepsEverythingButTheBlanksOfTheFace) {
+    const wxFont fonts[] = {
+        wxFont(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, true,
+               "DejaVu Sans"),
+        wxFont(9, wxFONTFAMILY_ROMAN, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_BOLD, false, "DejaVu Serif"),
+        wxFont(20, wxFONTFAMILY_TELETYPE, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false,
+               "DejaVu Sans Mono"),
+    };
+    for (const wxFont& font : fonts) {
+        const wxString text = kwutils::fontToString(font);
+        SCOPED_TRACE(text.utf8_string());
+        const wxArrayString fields = wxSplit(text, ',');
+        ASSERT_EQ(fields.size(), 6u);
+        EXPECT_EQ(fields[0], wxString::Format("%d", font.GetPointSize()));
+        EXPECT_EQ(fields[3], wxString::Format("%d", static_cast<int>(font.GetWeight())));
+        EXPECT_EQ(fields[4], font.GetUnderlined() ? "1" : "0");
+        EXPECT_EQ(fields[5], font.GetFaceName());
+
+        const wxFont back = kwutils::fontFromString(text);
+        ASSERT_TRUE(back.IsOk());
+        EXPECT_EQ(back.GetPointSize(), font.GetPointSize());
+        EXPECT_EQ(back.GetStyle(), font.GetStyle());
+        EXPECT_EQ(back.GetWeight(), font.GetWeight());
+        EXPECT_EQ(back.GetUnderlined(), font.GetUnderlined());
+        wxString face = font.GetFaceName();
+        face.Replace(" ", "");
+        EXPECT_EQ(back.GetFaceName(), face);
+    }
+}
+
+TEST(kwutilsFonts, MalformedTextGivesTwelvePointsOfTheDefaultFace) {
+    const char* texts[] = {
+        "",
+        "garbage",
+        "12,70,90,400,0",
+        "12,70,90,400,0,A,B",
+        "0,70,90,400,0,DejaVu Sans",
+        "-3,70,90,400,0,DejaVu Sans",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        const wxFont font = kwutils::fontFromString(text);
+        ASSERT_TRUE(font.IsOk());
+        EXPECT_EQ(font.GetPointSize(), 12);
+        EXPECT_EQ(font.GetFaceName(), kwutils::defaultFontFace());
+        EXPECT_FALSE(font.GetUnderlined());
+    }
+    // an escaped comma belongs to its field, so this text has six fields
+    const wxFont escaped = kwutils::fontFromString("14,70,90,400,1\\,0,DejaVu Sans");
+    EXPECT_EQ(escaped.GetPointSize(), 14);
+}
+
+TEST(kwutilsSizes, MmToPxFollowsResolutionAndScale) {
+    wxBitmap bitmap(10, 10);
+    wxMemoryDC dc(bitmap);
+    const int ppi = dc.GetPPI().GetWidth();
+    ASSERT_GT(ppi, 0);
+    dc.SetUserScale(2, 3);
+    EXPECT_EQ(kwutils::mmToPx(25.4, &dc, true), ppi);
+    EXPECT_EQ(kwutils::mmToPx(254, &dc, true), 10 * ppi);
+    EXPECT_EQ(kwutils::mmToPx(25.4, &dc, false), (ppi + 1) / 2);
+    EXPECT_EQ(kwutils::mmToPx(-25.4, &dc, true), -ppi);
+    EXPECT_EQ(kwutils::mmToPx(0, &dc, true), 0);
+    EXPECT_EQ(kwutils::mmToPx(25.4, nullptr, true), 0);
+}
+
+TEST(kwutilsIcons, GreyScaledIconKeepsSizeAndTransparency) {
+    static const char* const xpm[] = {
+        "3 1 3 1", "r c #FF0000", "g c #00FF00", ". c None", "rg.",
+    };
+    const wxIcon icon = kwutils::GreyScaledIcon(xpm);
+    ASSERT_TRUE(icon.IsOk());
+    EXPECT_EQ(icon.GetWidth(), 3);
+    EXPECT_EQ(icon.GetHeight(), 1);
+    wxBitmap bitmap;
+    bitmap.CopyFromIcon(icon);
+    const wxImage image = bitmap.ConvertToImage();
+    // luminance weights 0.299 red, 0.587 green
+    EXPECT_NEAR(image.GetRed(0, 0), 76, 1);
+    EXPECT_EQ(image.GetRed(0, 0), image.GetGreen(0, 0));
+    EXPECT_EQ(image.GetRed(0, 0), image.GetBlue(0, 0));
+    EXPECT_NEAR(image.GetGreen(1, 0), 150, 1);
+    EXPECT_EQ(image.GetGreen(1, 0), image.GetBlue(1, 0));
+    EXPECT_TRUE(image.HasMask() || image.HasAlpha());
+    EXPECT_TRUE(image.IsTransparent(2, 0));
+    EXPECT_FALSE(image.IsTransparent(0, 0));
+}
+
+// ---- months and quarters ----------------------------------------------------------
+
+TEST(kwutilsDates, MesicString) {
+    const wxString names[] = {wxS("Leden"),  wxS("Únor"),   wxS("Březen"),   wxS("Duben"),
+                              wxS("Květen"), wxS("Červen"), wxS("Červenec"), wxS("Srpen"),
+                              wxS("Září"),   wxS("Říjen"),  wxS("Listopad"), wxS("Prosinec")};
+    for (int mesic = 1; mesic <= 12; ++mesic) {
+        SCOPED_TRACE(mesic);
+        EXPECT_EQ(kwutils::mesicString(mesic), names[mesic - 1]);
+    }
+    for (int mesic : {0, 13, -1})
+        EXPECT_EQ(kwutils::mesicString(mesic), "blbost") << mesic;
+}
+
+TEST(kwutilsDates, Quarters) {
+    struct Case {
+        int ctvrtleti;
+        const wchar_t* name;
+        int start;
+        int end;
+    } cases[] = {
+        {1, L"1. čtvrtletí", 0, 2},  {2, L"2. čtvrtletí", 3, 5}, {3, L"3. čtvrtletí", 6, 8},
+        {4, L"4. čtvrtletí", 9, 11}, {0, L"blbost", 0, 2},       {5, L"blbost", 0, 2},
+        {-2, L"blbost", 0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ctvrtleti);
+        EXPECT_EQ(kwutils::ctvrtletiString(c.ctvrtleti), wxString(c.name));
+        EXPECT_EQ(kwutils::ctvrtletiMesicStart(c.ctvrtleti), c.start);
+        EXPECT_EQ(kwutils::ctvrtletiMesicEnd(c.ctvrtleti), c.end);
+    }
+    EXPECT_EQ(kwutils::ctvrtletiMesicStart(2), wxDateTime::Apr);
+    EXPECT_EQ(kwutils::ctvrtletiMesicEnd(4), wxDateTime::Dec);
+}
+
+// ---- unit price without VAT -------------------------------------------------------
+
+TEST(kwutilsNumbers, CenamjWithoutModelOrForPriceWithoutVat) {
+    if (DbModel::instance()) GTEST_SKIP() << "a model is open";
+    EXPECT_DOUBLE_EQ(kwutils::cenamj(100, true, 5), 100);
+    EXPECT_DOUBLE_EQ(kwutils::cenamj(100, false, 5), 100);
+}
+
+TEST(kwutilsNumbers, CenamjTakesTheVatShareRoundedToFourPlaces) {
+    if (DbModel::instance()) GTEST_SKIP() << "a model is open";
+    SettingsGuard guard;
+    kwSettings::instance()->setDbmodel(DBMODEL_SQLITE);
+    kwSettings::instance()->setDbname("kwutils-cenamj.db");
+    const wxString path = testDataDir() + "/kwutils-cenamj.db";
+    wxRemoveFile(path);
+    auto model = std::make_unique<DbModel>(nullptr);
+    ASSERT_TRUE(model->newDatabase());
+    ASSERT_TRUE(model->tryExecuteUpdate(
+        "INSERT INTO dphsazba (id,sazba,rok,zakladni) VALUES (901,21,2026,1),(902,12,2026,0),"
+        "(903,15,2026,0),(904,0,2026,0)"));
+
+    struct Case {
+        double cena;
+        bool bezDph;
+        int sazbaId;
+        double expected;
+    } cases[] = {
+        {100, false, 901, 82.64},                               // 21/121 = 0.17355 -> 0.1736
+        {100, false, 902, 89.29},                               // 12/112 = 0.10714 -> 0.1071
+        {100, false, 903, 86.96},                               // 15/115 = 0.13043 -> 0.1304
+        {100, false, 904, 100},     {121, false, 901, 99.9944}, // the share is rounded, not the
+                                                                // price
+        {-100, false, 901, -82.64}, {100, true, 901, 100},      {0, false, 901, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.cena << " / " << c.sazbaId);
+        EXPECT_NEAR(kwutils::cenamj(c.cena, c.bezDph, c.sazbaId), c.expected, 1e-9);
+    }
+    model->closeDatabase();
+    model.reset();
+    wxRemoveFile(path);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/AdminRecords.h"
+#include "model/DocumentRecords.h"
 #include "model/ModelEvents.h"
 
 #include <wx/arrstr.h>
@@ -120,6 +121,43 @@ public:
     // The date that places the document into a VAT period; today when there is no such row.
     wxDateTime getFakturaDuzp(int id);
     wxDateTime getZavPohDuzp(int id);
+    // Percentage of the VAT rate; an unknown id throws the wrapper's "Invalid scalar query".
+    int getDphSazbaValue(int id);
+    // The VAT-rate row; the default DphSazba (rate 0) when there is none.
+    DphSazba getDphSazba(int id);
+
+    // ---- contacts and addresses ----
+    // Contact 0 with address 0 stands for "no partner"; address 1 is the firm's own.
+    // Texts always travel as bound parameters; the writers answer whether they wrote.
+    kwKontaktArray kontakty();
+    bool hasKontakt(int id);
+    bool hasKontakt(const wxString& nazev);
+    // The empty Kontakt (id -1) when there is no such row.
+    Kontakt getKontakt(int id);
+    // -1 when no contact bears the name exactly.
+    int getKontaktIdByNazev(const wxString& nazev);
+    wxString getKontaktEmail(int id);
+    bool hasKontaktDic(int id);
+    wxString kontaktDic(int id);
+    // Writes nothing when the id is taken or the address row is missing: store the address first.
+    bool addKontakt(const Kontakt& kontakt);
+    bool editKontakt(const Kontakt& kontakt);
+    // The contact's address stays; documents that named it fall back to contact 0.
+    bool deleteKontakt(int id);
+    // A copy named "<name> (n)" with the first free n and a copy of the address; the new id,
+    // or -1 when there is no such contact or the copy could not be written.
+    int copyKontakt(int id);
+    // The public contacts that have an address, with the address as one line.
+    kwKontaktViewArray kontaktyview();
+
+    bool hasAdresa(int id);
+    // The empty Adresa (id -1) when there is no such row.
+    Adresa getAdresa(int id);
+    bool addAdresa(const Adresa& adresa);
+    bool editAdresa(const Adresa& adresa);
+    // Deletes an address no contact uses; addresses 0 and 1 are never deleted. An address
+    // in use is reported through a model message. True when the row was deleted.
+    bool deleteAdresa(int id);
 
     // ---- firm, periods, per-year settings, SMTP ---------------------------
     Firma firma() const;

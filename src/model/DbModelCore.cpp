@@ -240,7 +240,8 @@ bool isFirmLabel(const wxString& label) {
 } // namespace
 
 void DbModel::updateDbFirma() {
-    if (!modelActive()) return;
+    // It reads each file on the model's own connection, which must be free.
+    if (!modelActive() || m_db.IsOpen()) return;
     wxString dir = wxStandardPaths::Get().GetUserDataDir();
     for (const auto& entry : kwSettings::instance()->dbmap()) {
         if (isFirmLabel(entry.second)) continue;

@@ -55,3 +55,20 @@ wxDateTime DbModel::getZavPohDuzp(int id) {
     rs.Finalize();
     return date;
 }
+
+int DbModel::getDphSazbaValue(int id) {
+    if (!modelActive()) return 0;
+    return m_db.ExecuteScalar(wxString::Format("SELECT sazba FROM dphsazba WHERE id=%d", id));
+}
+
+DphSazba DbModel::getDphSazba(int id) {
+    if (!modelActive()) return DphSazba();
+    wxSQLite3ResultSet rs =
+        m_db.ExecuteQuery(wxString::Format("SELECT * FROM dphsazba WHERE id=%d", id));
+    DphSazba sazba;
+    if (rs.NextRow())
+        sazba = DphSazba(rs.GetInt("id", -1), rs.GetInt("sazba", 0), rs.GetInt("rok", 0),
+                         rs.GetInt("zakladni", 0) != 0);
+    rs.Finalize();
+    return sazba;
+}

@@ -1,0 +1,3 @@
+#include "NavigationItemData.h"
+
+NavigationItemData::NavigationItemData(NAVIGATION navigation) : m_navigation(navigation) {}

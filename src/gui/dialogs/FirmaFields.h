@@ -1,0 +1,51 @@
+// The firm's master data without its images: name, address, IČ, DIČ, registration,
+// the two flags and the contacts. The firm dialog and the wizard's firm page lay
+// them out alike, in rows 0 to 11 of their grid.
+#pragma once
+
+#include "model/AdminRecords.h"
+
+class wxCheckBox;
+class wxGridBagSizer;
+class wxTextCtrl;
+class wxWindow;
+
+class FirmaFields {
+public:
+    // The controls become children of parent; the caller puts the images in rows 12 and 13.
+    FirmaFields(wxWindow* parent, wxGridBagSizer* grid);
+
+    // The text that names a firm outside its database: name, "_" and IČ.
+    static wxString label(const wxString& nazev, const wxString& ic);
+    // The files the logo and the stamp may be chosen from.
+    static wxString imageWildcard();
+
+    void setFirma(const Firma& firma);
+    void setAdresa(const Adresa& adresa);
+    void setZeme(const wxString& zeme);
+
+    // Every text as it stands in its field; the firm's address is always row 1.
+    Firma firma(const wxString& logo, const wxString& razitko) const;
+    Adresa adresa() const;
+    wxString nazev() const;
+    wxString ic() const;
+
+    wxTextCtrl* nazevCtrl() const { return m_nazev; }
+    wxTextCtrl* icCtrl() const { return m_ic; }
+
+private:
+    wxTextCtrl* m_nazev;
+    wxTextCtrl* m_ulice;
+    wxTextCtrl* m_cp;
+    wxTextCtrl* m_psc;
+    wxTextCtrl* m_misto;
+    wxTextCtrl* m_zeme;
+    wxTextCtrl* m_ic;
+    wxTextCtrl* m_dic;
+    wxTextCtrl* m_registrace;
+    wxCheckBox* m_pausal;
+    wxCheckBox* m_platce;
+    wxTextCtrl* m_telefon;
+    wxTextCtrl* m_email;
+    wxTextCtrl* m_www;
+};

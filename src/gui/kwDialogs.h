@@ -1,0 +1,38 @@
+// The program's message forms and the refusal of a dialog's input. Every one is a
+// wxMessageDialog (wxMessageBox makes one too), so the toolkit's dialog hooks see it.
+#pragma once
+
+#include <wx/defs.h>
+#include <wx/string.h>
+
+class wxDialog;
+class wxWindow;
+
+class kwDialogs {
+public:
+    // The outcome of a backup, restore or firm operation: OK and the toolkit's default caption.
+    static void message(wxWindow* parent, const wxString& text);
+    // "Informace" with OK; the checks that warn pass wxICON_EXCLAMATION.
+    static void info(wxWindow* parent, const wxString& text, long icon = wxICON_INFORMATION);
+    // "Informace" with OK, centred: a warning after which the work goes on.
+    static void warn(wxWindow* parent, const wxString& text);
+    // "Dotaz" with OK and Cancel; true for OK.
+    static bool ask(wxWindow* parent, const wxString& text);
+    // "Dotaz" with Yes and No; true for Yes.
+    static bool askYesNo(wxWindow* parent, const wxString& text);
+    // "Chyba" with OK and the error icon: something the user asked for was not done.
+    static void error(wxWindow* parent, const wxString& text);
+
+    // Tells why the input cannot be taken ("Informace") and puts the focus into the
+    // field at fault, so the dialog stays open where the user must go on. Always false,
+    // so that a check can end with `return kwDialogs::refuse(...)`.
+    static bool refuse(wxWindow* parent, wxWindow* field, const wxString& text,
+                       long icon = wxICON_EXCLAMATION);
+
+    // Ends the dialog with the code: its modal run when it has one, otherwise it is hidden
+    // with the code as its return code, as a dialog driven by its handlers alone is.
+    static void end(wxDialog* dialog, int code);
+
+private:
+    static int show(wxWindow* parent, const wxString& text, const wxString& caption, long style);
+};

@@ -1,0 +1,9 @@
+// The bank book page: journal entries booked to a bank account.
+#pragma once
+
+#include "gui/pages/ListPagePlaceholder.h"
+
+class BankaPage : public ListPagePlaceholder {
+public:
+    explicit BankaPage(wxWindow* parent);
+};

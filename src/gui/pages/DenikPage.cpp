@@ -1,0 +1,7 @@
+#include "gui/pages/DenikPage.h"
+
+#include "model/ModelEvents.h"
+
+DenikPage::DenikPage(wxWindow* parent)
+    : ListPagePlaceholder(parent, NAV_DENIK, wxS("Pěněžní deník"),
+                          {CHANGE_POKLADNA, CHANGE_BANKA}) {}

@@ -1,0 +1,54 @@
+#include "gui/pages/HomePage.h"
+
+#include "model/DbModel.h"
+
+#include <wx/html/htmlwin.h>
+#include <wx/sizer.h>
+
+wxIMPLEMENT_CLASS(HomePage, wxPanel);
+
+namespace {
+// The firm's name and IČ are typed by the user; "A & B <Praha>" must show as typed.
+wxString escapeHtml(const wxString& text) {
+    wxString escaped;
+    for (wxUniChar c : text) {
+        if (c == '&')
+            escaped += "&amp;";
+        else if (c == '<')
+            escaped += "&lt;";
+        else if (c == '>')
+            escaped += "&gt;";
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+} // namespace
+
+HomePage::HomePage(wxWindow* parent) : kwPage(parent, NAV_HOME) {
+    m_sizer = new wxBoxSizer(wxVERTICAL);
+    m_html = new wxHtmlWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSUNKEN_BORDER,
+                              "htmlWindow");
+    fillInfo();
+    m_sizer->Add(m_html, 1, wxEXPAND | wxALL, 5);
+    SetSizer(m_sizer);
+    m_sizer->Fit(this);
+    m_sizer->SetSizeHints(this);
+}
+
+void HomePage::updateData(int code) {
+    if (code == CHANGE_MAJETEK || code == CHANGE_ZASOBY) return;
+    fillInfo();
+}
+
+void HomePage::fillInfo() {
+    wxString html = "<html><body>";
+    if (DbModel* model = DbModel::instance()) {
+        const Firma firma = model->firma();
+        html += wxString::Format(wxS("<h1>%s, IČ: %s</h1>"), escapeHtml(firma.nazev()),
+                                 escapeHtml(firma.ic()));
+        html += wxString::Format(wxS("Účetní rok: <b>%d</b><br><br>"), model->currentRok());
+    }
+    html += "</body></html>";
+    m_html->SetPage(html);
+}

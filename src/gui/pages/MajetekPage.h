@@ -1,0 +1,9 @@
+// The asset register page.
+#pragma once
+
+#include "gui/pages/ListPagePlaceholder.h"
+
+class MajetekPage : public ListPagePlaceholder {
+public:
+    explicit MajetekPage(wxWindow* parent);
+};

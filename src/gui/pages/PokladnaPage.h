@@ -1,0 +1,9 @@
+// The cash book page: journal entries booked to a cash register.
+#pragma once
+
+#include "gui/pages/ListPagePlaceholder.h"
+
+class PokladnaPage : public ListPagePlaceholder {
+public:
+    explicit PokladnaPage(wxWindow* parent);
+};

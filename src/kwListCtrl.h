@@ -1,0 +1,40 @@
+// The report list control behind every list of the program. One column (the
+// resize column) takes whatever width the others leave, so the list always
+// fills its window.
+#pragma once
+
+#include <wx/listctrl.h>
+
+class kwListCtrl : public wxListCtrl {
+public:
+    // virtualMode: the owner serves the rows through the OnGetItem... overrides
+    // and sets the item count.
+    kwListCtrl(wxWindow* parent, int id, bool virtualMode);
+
+    int resizeColumn() const { return m_resizeColumn; }
+    void setResizeColumn(int column) { m_resizeColumn = column; }
+    int resizeColumnMinWidth() const { return m_resizeColumnMinWidth; }
+    void setResizeColumnMinWidth(int width) { m_resizeColumnMinWidth = width; }
+
+    // Marks the header of a filtered column with a trailing "*", or removes the mark.
+    void SetColumnHeaderFiltered(int column, bool filtered);
+
+    // Gives the resize column the width the other columns leave, but at least
+    // the minimum width.
+    void resize();
+
+    void OnResize(wxSizeEvent& event);
+
+protected:
+    wxListItemAttr* OnGetItemAttr(long item) const override;
+    wxString OnGetItemText(long item, long column) const override;
+    int OnGetItemColumnImage(long item, long column) const override;
+
+private:
+    void OnColumnDragged(wxListEvent& event);
+
+    int m_resizeColumn;
+    int m_resizeColumnMinWidth;
+
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,14 @@
+// Where the program's files live: the user's data folder and the resources
+// (help book, print templates) that come with the program.
+#pragma once
+
+#include <wx/string.h>
+
+class kwPaths {
+public:
+    // $HOME/.rodo, created private (mode 0700) when missing.
+    static wxString userDataDir();
+    // <prefix>/share/rodo when installed; the source tree's resources/ when the
+    // program runs from its build tree.
+    static wxString resourcesDir();
+};

@@ -1,0 +1,4 @@
+// Program entry: the toolkit creates rodoApp and runs it.
+#include "rodoApp.h"
+
+wxIMPLEMENT_APP(rodoApp);

@@ -1,0 +1,56 @@
+#include "rodoApp.h"
+
+#include "kwArt.h"
+#include "kwSettings.h"
+#include "rodoFrame.h"
+
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/preferences.h>
+#include <wx/snglinst.h>
+#include <wx/sysopt.h>
+
+rodoApp::rodoApp() : m_checker(nullptr), m_locale(nullptr), m_frame(nullptr) {}
+
+rodoApp::~rodoApp() = default;
+
+bool rodoApp::OnInit() {
+    SetAppName("rodo");
+    m_checker = new wxSingleInstanceChecker("rodo", wxEmptyString);
+    if (m_checker->IsAnotherRunning()) {
+        wxLogError(wxS("roDO už běží"));
+        delete m_checker;
+        m_checker = nullptr;
+        return false;
+    }
+    wxInitAllImageHandlers();
+    kwSettings::instance()->load();
+    wxSystemOptions::SetOption("mac.listctrl.always_use_generic", 1);
+
+    // The program speaks Czech: amounts with a decimal comma, Czech dates.
+    wxLocale::AddCatalogLookupPathPrefix("../Resources/locale");
+    m_locale = new wxLocale;
+    if (!m_locale->Init(wxLANGUAGE_CZECH, wxLOCALE_LOAD_DEFAULT))
+        m_locale->Init(wxLANGUAGE_DEFAULT, wxLOCALE_LOAD_DEFAULT);
+
+    m_frame = new rodoFrame(nullptr, "roDO");
+    m_frame->SetIcon(kwArt::appIcon());
+    m_frame->Show(true);
+    return true;
+}
+
+int rodoApp::OnExit() {
+    delete m_checker;
+    m_checker = nullptr;
+    return wxApp::OnExit();
+}
+
+void rodoApp::ShowPreferencesEditor(wxWindow* parent) {
+    m_prefsEditor = std::make_unique<wxPreferencesEditor>(wxEmptyString);
+    // The invoicing, number-series and e-mail pages join as they are built.
+    m_prefsEditor->Show(parent);
+}
+
+void rodoApp::DismissPreferencesEditor() {
+    if (m_prefsEditor) m_prefsEditor->Dismiss();
+}

@@ -1,0 +1,460 @@
+#include "rodoFrame.h"
+
+#include "NavigationItemData.h"
+#include "gui/dialogs/FirmaWizard.h"
+#include "gui/pages/BankaPage.h"
+#include "gui/pages/DenikPage.h"
+#include "gui/pages/HomePage.h"
+#include "gui/pages/JizdaPage.h"
+#include "gui/pages/MajetekPage.h"
+#include "gui/pages/PohledavkaPage.h"
+#include "gui/pages/PokladnaPage.h"
+#include "gui/pages/PrijataPage.h"
+#include "gui/pages/SkladPage.h"
+#include "gui/pages/VydanaPage.h"
+#include "gui/pages/ZavazekPage.h"
+#include "kwArt.h"
+#include "kwClock.h"
+#include "kwBook.h"
+#include "kwPaths.h"
+#include "kwSettings.h"
+#include "kwutils.h"
+#include "model/DbModel.h"
+#include "rodoApp.h"
+
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/splash.h>
+
+#include <stack>
+
+wxSplashScreen* splash = nullptr;
+
+wxBEGIN_EVENT_TABLE(rodoFrame, wxFrame)
+    EVT_MENU(wxID_EXIT, rodoFrame::OnQuit)
+    EVT_MENU(ID_JIZDY, rodoFrame::OnJizdy)
+    EVT_MENU_RANGE(ID_DENIK, ID_DENIK, rodoFrame::OnPageCommand)
+    EVT_MENU_RANGE(ID_POKLADNA, ID_SKLAD, rodoFrame::OnPageCommand)
+    EVT_CLOSE(rodoFrame::OnClose)
+    EVT_TREE_SEL_CHANGED(ID_NAVIGATION, rodoFrame::OnNavigationChanged)
+    EVT_COMMAND(wxID_ANY, MODEL_UPDATED, rodoFrame::OnModelUpdated)
+    EVT_COMMAND(wxID_ANY, MODEL_MSG, rodoFrame::OnModelMsg)
+wxEND_EVENT_TABLE()
+
+namespace {
+
+// The pages of the book: their tree node, the page class and the change code
+// a new page is loaded with.
+struct PageInfo {
+    NAVIGATION navigation;
+    int menuId;
+    int changeCode;
+    kwPage* (*create)(wxWindow* book);
+};
+
+template <class Page> kwPage* makePage(wxWindow* book) { return new Page(book); }
+
+const PageInfo PAGES[] = {
+    {NAV_DENIK, ID_DENIK, CHANGE_POKLADNA, &makePage<DenikPage>},
+    {NAV_POKLADNA, ID_POKLADNA, CHANGE_POKLADNA, &makePage<PokladnaPage>},
+    {NAV_BANKA, ID_BANKA, CHANGE_BANKA, &makePage<BankaPage>},
+    {NAV_VYDANE, ID_VYSTAVENA, CHANGE_FAKTURY_VYDANE, &makePage<VydanaPage>},
+    {NAV_PRIJATE, ID_PRIJATA, CHANGE_FAKTURY_PRIJATE, &makePage<PrijataPage>},
+    {NAV_POHLEDAVKY, ID_POHLEDAVKA, CHANGE_POHLEDAVKY, &makePage<PohledavkaPage>},
+    {NAV_ZAVAZKY, ID_ZAVAZEK, CHANGE_ZAVAZKY, &makePage<ZavazekPage>},
+    {NAV_MAJETEK, ID_MAJETEK, CHANGE_MAJETEK, &makePage<MajetekPage>},
+    {NAV_SKLAD, ID_SKLAD, CHANGE_ZASOBY, &makePage<SkladPage>},
+    {NAV_JIZDY, ID_JIZDY, CHANGE_JIZDY, &makePage<JizdaPage>},
+};
+
+const PageInfo* pageInfo(int navigation) {
+    for (const PageInfo& page : PAGES)
+        if (page.navigation == navigation) return &page;
+    return nullptr;
+}
+
+// Trips are kept from 2018 on.
+const int FIRST_JIZDY_YEAR = 2018;
+const size_t MENUS_WITHOUT_JIZDY = 7;
+const size_t JIZDY_MENU_POSITION = 5;
+
+} // namespace
+
+rodoFrame::rodoFrame(wxFrame* parent, const wxString& title)
+    : wxFrame(parent, wxID_ANY, title, wxDefaultPosition, wxSize(800, 600), wxDEFAULT_FRAME_STYLE),
+      m_aui(nullptr, wxAUI_MGR_DEFAULT), m_tree(nullptr), m_book(nullptr), m_model(nullptr),
+      m_help(wxHF_DEFAULT_STYLE, nullptr) {
+    buildMenus();
+    CreateStatusBar(3, wxSTB_DEFAULT_STYLE, 0);
+    SetStatusText("roDO", 0);
+
+    m_tree = new wxTreeCtrl(this, ID_NAVIGATION, wxDefaultPosition, wxSize(100, 100),
+                            wxTR_HAS_BUTTONS | wxTR_NO_LINES);
+    m_book = new kwBook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, wxEmptyString);
+
+    m_aui.AddPane(m_tree, wxAuiPaneInfo()
+                              .Name("Navigation")
+                              .Caption("Navigation")
+                              .BestSize(200, 100)
+                              .MinSize(100, 100)
+                              .CaptionVisible(false)
+                              .CloseButton(false)
+                              .Left());
+    m_aui.AddPane(m_book,
+                  wxAuiPaneInfo().Name("Book").Caption("Book").CenterPane().PaneBorder(false));
+    m_aui.SetManagedWindow(this);
+    kwSettings* settings = kwSettings::instance();
+    if (!settings->auiperspective().IsEmpty())
+        m_aui.LoadPerspective(settings->auiperspective(), true);
+    m_aui.SetFlags(wxAUI_MGR_DEFAULT | wxAUI_MGR_ALLOW_ACTIVE_PANE | wxAUI_MGR_TRANSPARENT_DRAG);
+    m_aui.Update();
+
+    SetSize(settings->x(), settings->y(), settings->w(), settings->h(), wxSIZE_AUTO);
+    if (settings->maximized()) Maximize(true);
+
+    if (!loadDatabase()) {
+        Destroy();
+        return;
+    }
+    createNavigation();
+    if (!m_book->HasPage(NAV_HOME)) m_book->AppendPage(new HomePage(m_book));
+
+    const wxString resources = kwPaths::resourcesDir();
+    m_help.SetTempDir(resources);
+    m_help.AddBook(wxFileName(resources + "/help/rodo.hhp"), false);
+}
+
+rodoFrame::~rodoFrame() {
+    kwSettings* settings = kwSettings::instance();
+    const wxPoint position = GetPosition();
+    const wxSize size = GetSize();
+    settings->setX(position.x);
+    settings->setY(position.y);
+    settings->setW(size.x);
+    settings->setH(size.y);
+    settings->setMaximized(IsMaximized());
+    settings->setAuiperspective(m_aui.SavePerspective());
+    settings->save();
+    if (m_model) {
+        m_model->closeDatabase();
+        m_model->shutdownModel();
+    }
+    m_aui.UnInit();
+}
+
+void rodoFrame::buildMenus() {
+    auto item = [](wxMenu* menu, int id, const wxString& label, const wxString& help) {
+        return menu->Append(id, label, help);
+    };
+    auto kept = [](wxMenu* menu, int id, const wxString& label, const wxString& help) {
+        wxMenuItem* it = menu->Append(id, label, help);
+        it->Enable(false);
+        return it;
+    };
+
+    wxMenu* system = new wxMenu;
+    system->Append(wxID_ABOUT);
+    system->Append(wxID_PREFERENCES);
+    wxMenu* firma = new wxMenu;
+    item(firma, ID_EDIT_FIRMA, "Upravit firmu", wxS("Otevřít nastavení účtované firmy"));
+    item(firma, ID_DELETE_FIRMA, "Smazat firmu", "Smazat firmu");
+    firma->AppendSeparator();
+    item(firma, ID_ADD_FIRMA, wxS("Přidat firmu"), wxS("Přidat firmu"));
+    firma->AppendSeparator();
+    m_zmenitFirmu = kept(firma, ID_CHANGE_FIRMA, wxS("Změnit firmu"), wxS("Změnit firmu"));
+    system->AppendSubMenu(firma, "Firma");
+    wxMenu* obdobi = new wxMenu;
+    item(obdobi, ID_ADD_OBDOBI, wxS("Přidat období"), wxS("Přidat období"));
+    item(obdobi, ID_CHANGE_OBDOBI, wxS("Změnit období"), wxS("Změnit období"));
+    m_smazatObdobi = kept(obdobi, ID_DELETE_OBDOBI, wxS("Smazat období"), wxS("Smazat období"));
+    system->AppendSubMenu(obdobi, wxS("Období"));
+    item(system, ID_ADRESAR, wxS("Adresář"), wxS("Otevřít adresář"));
+    system->AppendSeparator();
+    wxMenu* dane = new wxMenu;
+    wxMenu* prijmy = new wxMenu;
+    item(prijmy, ID_DP_PRIJMY_VYDAJE, wxS("Přehled příjmů a výdajů"),
+         wxS("Přehled příjmů a výdajů"));
+    item(prijmy, ID_DP_MAJETEK_ZAVAZKY, wxS("Přehled majetku a závázků"),
+         wxS("Přehled majetku a závázků"));
+    dane->AppendSubMenu(prijmy, wxS("Daň z příjmů"));
+    wxMenu* dph = new wxMenu;
+    m_dphPriznani = kept(dph, ID_DPH_PRIZNANI, wxS("Přiznání k DPH"), wxS("Přiznání k DPH"));
+    m_dphKH = kept(dph, ID_DPH_KH, wxS("Kontrolní hlášení DPH"), wxS("Kontrolní hlášení DPH"));
+    m_dphSH = kept(dph, ID_DPH_SH, wxS("Souhrnné hlášení DPH"), wxS("Souhrnné hlášení DPH"));
+    m_dphSeznam = kept(dph, ID_DPH_SEZNAM, wxS("Seznam dokladů k DPH"),
+                       wxS("Seznam dokladů k DPH"));
+    dane->AppendSubMenu(dph, "DPH");
+    m_ulozene = kept(dane, ID_ULOZENE, wxS("Uložená přiznání"), wxS("Uložená přiznání"));
+    system->AppendSubMenu(dane, wxS("Daně"));
+    system->AppendSeparator();
+    item(system, ID_ZALOHA, wxS("Zálohovat data"), wxS("Zálohovat data"));
+    item(system, ID_OBNOVA, wxS("Obnovit data ze zálohy"), wxS("Obnovit data ze zálohy"));
+    system->AppendSeparator();
+    system->Append(wxID_EXIT);
+
+    wxMenu* ucetnictvi = new wxMenu;
+    item(ucetnictvi, ID_DENIK, wxS("Peněžní deník"), wxS("Peněžní deník"));
+    item(ucetnictvi, ID_POKLADNA, "Pokladna", "Pokladna");
+    item(ucetnictvi, ID_BANKA, "Banka", "Banka");
+    ucetnictvi->AppendSeparator();
+    item(ucetnictvi, ID_PREDKONTACE, wxS("Předkontace"), wxS("Předkontace"));
+    item(ucetnictvi, ID_STAV_POKLADEN_BANK, wxS("Stav pokladen a bankovních účtů"),
+         wxS("Stav pokladen a bankovních účtů"));
+
+    wxMenu* fakturace = new wxMenu;
+    item(fakturace, ID_VYSTAVENA, wxS("Faktury vydané"), wxS("Faktury vydané"));
+    item(fakturace, ID_PRIJATA, wxS("Faktury přijaté"), wxS("Faktury přijaté"));
+    fakturace->AppendSeparator();
+    item(fakturace, ID_POHLEDAVKA, wxS("Pohledávky"), wxS("Pohledávky"));
+    item(fakturace, ID_ZAVAZEK, wxS("Závazky"), wxS("Závazky"));
+    fakturace->AppendSeparator();
+    item(fakturace, ID_FAUHRADY, wxS("Úhrady"), wxS("Úhrady"));
+    fakturace->AppendSeparator();
+    item(fakturace, ID_ODESLANE, wxS("Seznam odeslaných faktur"), wxS("Seznam odeslaných faktur"));
+    fakturace->AppendSeparator();
+    m_dphDruh = kept(fakturace, ID_DPH_DRUH, wxS("Členění DPH"), wxS("Členění DPH"));
+
+    wxMenu* majetek = new wxMenu;
+    item(majetek, ID_MAJETEK, "Kniha majetku", "Kniha majetku");
+    wxMenu* sklad = new wxMenu;
+    item(sklad, ID_SKLAD, wxS("Kniha zásob"), wxS("Kniha zásob"));
+    item(sklad, ID_INVENTURY, "Inventury", "Inventury");
+    wxMenu* upravy = new wxMenu;
+    item(upravy, ID_DATUM, "Datum aplikace\tAlt-D", "Datum aplikace");
+    upravy->AppendSeparator();
+    item(upravy, ID_TEMPLATE_EDITOR, wxS("Editor šablon"), wxS("Editor šablon"));
+    wxMenu* napoveda = new wxMenu;
+    item(napoveda, ID_CHECK_VERSION, "Zkontrolovat aktualizace", "Zkontrolovat aktualizace");
+    napoveda->Append(wxID_HELP);
+
+    wxMenuBar* bar = new wxMenuBar;
+    bar->Append(system, wxS("&Systém"));
+    bar->Append(ucetnictvi, wxS("Úče&tnictví"));
+    bar->Append(fakturace, "&Fakturace");
+    bar->Append(majetek, "Ma&jetek");
+    bar->Append(sklad, "Sk&lad");
+    bar->Append(upravy, wxS("Ú&pravy"));
+    bar->Append(napoveda, wxS("&Nápověda"));
+    SetMenuBar(bar);
+}
+
+bool rodoFrame::loadDatabase() {
+    m_model = new DbModel(this);
+    m_model->initModel();
+    kwSettings* settings = kwSettings::instance();
+
+    bool wizardRan = false;
+    if (settings->dbname().IsEmpty()) {
+        FirmaWizard wizard(this, true);
+        wizard.RunWizard(wizard.GetFirstPage());
+        const bool success = wizard.success();
+        wizard.Destroy();
+        if (!success) return false;
+        wizardRan = true;
+    }
+
+    if (!splash) {
+        splash = new wxSplashScreen(kwArt::splash(), wxSPLASH_CENTRE_ON_SCREEN | wxSPLASH_NO_TIMEOUT,
+                                    0, nullptr, -1, wxDefaultPosition, wxDefaultSize,
+                                    wxSIMPLE_BORDER | wxFRAME_NO_TASKBAR | wxSTAY_ON_TOP);
+        wxYield();
+    }
+    m_model->updateDbFirma();
+
+    if (!wizardRan) {
+        const wxString path = kwPaths::userDataDir() + "/" + settings->dbname();
+        if (wxFileExists(path)) {
+            bool opened = false;
+            try {
+                opened = m_model->openDatabase();
+                if (opened) m_model->fillData();
+            } catch (wxSQLite3Exception& e) {
+                wxLogDebug("openDatabase: %s", e.GetMessage());
+                m_model->closeDatabase();
+                opened = false;
+            }
+            if (!opened) {
+                wxLogError(wxS("Nepodařilo se otevřít databázi"));
+                closeSplash();
+                return false;
+            }
+        } else {
+            // The registered file is gone: a new one takes its name, with a
+            // placeholder firm whose label no other registered firm carries.
+            m_model->newDatabase();
+            m_model->addAdresa(Adresa(1, "", "", "", "", ""));
+            wxString label = "ABC_0";
+            for (int n = 1; settings->firmaExists(label); ++n)
+                label = wxString::Format("ABC_%d", n);
+            m_model->setFirma(Firma(label.BeforeLast('_'), label.AfterFirst('_'), "", "", false,
+                                    false, "", "", "", "", "", 1));
+            m_model->addObdobi(Obdobi(kwClock::today().GetYear(), true));
+            m_book->UpdatePages(CHANGE_ALL);
+            wxMessageBox(wxS("Nepodařilo se otevřít databázi\nByla vytvořena nová"),
+                         wxMessageBoxCaptionStr, wxOK | wxCENTRE);
+        }
+    }
+    closeSplash();
+
+    const Firma firma = m_model->firma();
+    settings->editDbnamePair(settings->dbname(), firma.nazev() + "_" + firma.ic());
+    updateMenuItems();
+    settings->setDatum(kwutils::todayForObdobi());
+    createRemoveJizdy();
+    updateStatusText();
+    return true;
+}
+
+void rodoFrame::closeSplash() {
+    if (!splash) return;
+    splash->Close(true);
+    delete splash;
+    splash = nullptr;
+}
+
+void rodoFrame::updateMenuItems() {
+    m_zmenitFirmu->Enable(kwSettings::instance()->dbcount() >= 2);
+    m_smazatObdobi->Enable(m_model->getObdobiCount() >= 2);
+    const bool platce = m_model->isFirmaPlatce();
+    for (wxMenuItem* it : {m_dphDruh, m_dphPriznani, m_dphKH, m_dphSH, m_dphSeznam, m_ulozene})
+        it->Enable(platce);
+}
+
+void rodoFrame::updateStatusText() {
+    const Firma firma = m_model->firma();
+    SetStatusText(wxString::Format(wxS("%s, IČ: %s"), firma.nazev(), firma.ic()), 0);
+    SetStatusText(wxString::Format("%d", m_model->currentRok()), 1);
+    SetStatusText(wxString::Format("Datum: %s", kwSettings::instance()->datum().Format("%x")), 2);
+}
+
+void rodoFrame::createNavigation() {
+    m_tree->DeleteAllItems();
+    const wxTreeItemId root = m_tree->AddRoot(m_model->firma().nazev());
+    m_tree->SetItemData(root, new NavigationItemData(NAV_HOME));
+    m_tree->SetFocus();
+
+    struct Node {
+        NAVIGATION navigation;
+        const wchar_t* label;
+    };
+    struct Group {
+        const wchar_t* label;
+        std::vector<Node> nodes;
+    };
+    std::vector<Group> groups = {
+        {L"Účetnictví", {{NAV_DENIK, L"Pěněžní deník"}, {NAV_POKLADNA, L"Pokladna"}, {NAV_BANKA, L"Banka"}}},
+        {L"Fakturace", {{NAV_VYDANE, L"Faktury vydané"}, {NAV_PRIJATE, L"Faktury přijaté"}}},
+        {L"Pohledávky a závazky", {{NAV_POHLEDAVKY, L"Pohledávky"}, {NAV_ZAVAZKY, L"Závazky"}}},
+        {L"Majetek", {{NAV_MAJETEK, L"Kniha majetku"}}},
+        {L"Sklad", {{NAV_SKLAD, L"Kniha zásob"}}},
+    };
+    if (m_model->currentRok() >= FIRST_JIZDY_YEAR)
+        groups.push_back({L"Jízdy", {{NAV_JIZDY, L"Kniha jízd"}}});
+    for (const Group& group : groups) {
+        const wxTreeItemId parent = m_tree->AppendItem(root, group.label);
+        m_tree->SetItemData(parent, new NavigationItemData(NAV_GROUP));
+        for (const Node& node : group.nodes) {
+            const wxTreeItemId id = m_tree->AppendItem(parent, node.label);
+            m_tree->SetItemData(id, new NavigationItemData(node.navigation));
+        }
+    }
+    m_tree->Expand(root);
+    m_tree->SelectItem(root);
+}
+
+void rodoFrame::OnNavigationChanged(wxTreeEvent& event) {
+    const wxTreeItemId item = event.GetItem();
+    if (!item.IsOk()) return;
+    auto* data = dynamic_cast<NavigationItemData*>(m_tree->GetItemData(item));
+    if (!data) return;
+    const PageInfo* page = pageInfo(data->navigation());
+    if (!page) {
+        m_book->SelectPage(NAV_HOME);
+        return;
+    }
+    if (m_book->HasPage(page->navigation)) {
+        m_book->SelectPage(page->navigation);
+        return;
+    }
+    m_book->AppendPage(page->create(m_book));
+    m_book->UpdatePages(page->changeCode);
+}
+
+void rodoFrame::selectNavigation(NAVIGATION navigation) {
+    const wxTreeItemId root = m_tree->GetRootItem();
+    if (!root.IsOk()) return;
+    if (navigation == NAV_HOME) {
+        m_tree->UnselectAll();
+        m_tree->SelectItem(root);
+        return;
+    }
+    std::stack<wxTreeItemId> pending;
+    pending.push(root);
+    while (!pending.empty()) {
+        const wxTreeItemId item = pending.top();
+        pending.pop();
+        auto* data = dynamic_cast<NavigationItemData*>(m_tree->GetItemData(item));
+        if (item != root && data && data->navigation() == navigation) {
+            m_tree->UnselectAll();
+            m_tree->SelectItem(item);
+            m_tree->EnsureVisible(item);
+            return;
+        }
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId child = m_tree->GetFirstChild(item, cookie); child.IsOk();
+             child = m_tree->GetNextChild(item, cookie))
+            pending.push(child);
+    }
+}
+
+void rodoFrame::OnPageCommand(wxCommandEvent& event) {
+    for (const PageInfo& page : PAGES)
+        if (page.menuId == event.GetId()) selectNavigation(page.navigation);
+}
+
+void rodoFrame::OnJizdy(wxCommandEvent&) { selectNavigation(NAV_JIZDY); }
+
+void rodoFrame::createRemoveJizdy() {
+    wxMenuBar* bar = GetMenuBar();
+    const int rok = m_model->currentRok();
+    if (rok >= FIRST_JIZDY_YEAR && bar->GetMenuCount() <= MENUS_WITHOUT_JIZDY) {
+        wxMenu* jizdy = new wxMenu;
+        jizdy->Append(ID_JIZDY, wxS("Kniha jízd"), wxS("Kniha jízd"));
+        bar->Insert(JIZDY_MENU_POSITION, jizdy, wxS("Jízdy"));
+    } else if (rok < FIRST_JIZDY_YEAR && bar->GetMenuCount() > MENUS_WITHOUT_JIZDY) {
+        delete bar->Remove(JIZDY_MENU_POSITION);
+    }
+}
+
+void rodoFrame::OnModelUpdated(wxCommandEvent& event) {
+    if (m_tree->GetCount() > 0) m_tree->SetItemText(m_tree->GetRootItem(), m_model->firma().nazev());
+    m_book->UpdatePages(event.GetId());
+    kwSettings* settings = kwSettings::instance();
+    const wxDateTime datum = kwutils::todayForObdobi();
+    if (settings->datum().GetYear() != datum.GetYear()) settings->setDatum(datum);
+    updateStatusText();
+}
+
+void rodoFrame::OnModelMsg(wxCommandEvent& event) {
+    closeSplash();
+    wxMessageDialog dialog(this, event.GetString(), "Informace",
+                           wxOK | wxCENTRE | wxICON_INFORMATION);
+    dialog.ShowModal();
+}
+
+namespace {
+void dismissPreferences() {
+    // The frame also lives inside test programs, whose application is not rodoApp.
+    if (auto* app = dynamic_cast<rodoApp*>(wxTheApp)) app->DismissPreferencesEditor();
+}
+} // namespace
+
+void rodoFrame::OnQuit(wxCommandEvent&) {
+    dismissPreferences();
+    Destroy();
+}
+
+void rodoFrame::OnClose(wxCloseEvent&) {
+    dismissPreferences();
+    Destroy();
+}

@@ -1,0 +1,108 @@
+// The main window: menus, the navigation tree and the page book as docking
+// panes, the status bar and the help book. Its constructor loads the firm.
+#pragma once
+
+#include "kwPage.h"
+
+#include <wx/aui/framemanager.h>
+#include <wx/frame.h>
+#include <wx/html/helpctrl.h>
+#include <wx/treectrl.h>
+
+class DbModel;
+class kwBook;
+class wxSplashScreen;
+
+// Window ids of the main frame's commands; the model's change codes follow at 6038.
+enum rodoFrameId {
+    ID_EDIT_FIRMA = 6000,
+    ID_ADD_FIRMA = 6001,
+    ID_DELETE_FIRMA = 6002,
+    ID_CHANGE_FIRMA = 6003,
+    ID_ADD_OBDOBI = 6004,
+    ID_CHANGE_OBDOBI = 6005,
+    ID_DELETE_OBDOBI = 6006,
+    ID_ADRESAR = 6007,
+    ID_ZALOHA = 6008,
+    ID_OBNOVA = 6009,
+    ID_DENIK = 6010,
+    ID_PREDKONTACE = 6011,
+    ID_STAV_POKLADEN_BANK = 6012,
+    ID_POKLADNA = 6013,
+    ID_BANKA = 6014,
+    ID_VYSTAVENA = 6015,
+    ID_PRIJATA = 6016,
+    ID_POHLEDAVKA = 6017,
+    ID_ZAVAZEK = 6018,
+    ID_MAJETEK = 6019,
+    ID_SKLAD = 6020,
+    ID_INVENTURY = 6021,
+    ID_FAUHRADY = 6022,
+    ID_DATUM = 6023,
+    ID_ODESLANE = 6024,
+    ID_TEMPLATE_EDITOR = 6025,
+    ID_DPH_DRUH = 6026,
+    ID_DPH_PRIZNANI = 6027,
+    ID_DPH_KH = 6028,
+    ID_DPH_SH = 6029,
+    ID_DPH_SEZNAM = 6030,
+    ID_ULOZENE = 6031,
+    ID_DP_PRIJMY_VYDAJE = 6032,
+    ID_DP_MAJETEK_ZAVAZKY = 6033,
+    ID_CHECK_VERSION = 6035,
+    ID_JIZDY = 6036,
+    ID_NAVIGATION = 6037,
+};
+
+// The splash screen while a firm database is opened; null when none shows.
+extern wxSplashScreen* splash;
+
+class rodoFrame : public wxFrame {
+public:
+    rodoFrame(wxFrame* parent, const wxString& title);
+    ~rodoFrame() override;
+
+    // Opens (or on the first run creates) the current firm; false ends the program.
+    bool loadDatabase();
+    // Rebuilds the navigation tree for the open firm and year.
+    void createNavigation();
+    // Adds the trip menu for years after 2017 and removes it for earlier ones.
+    void createRemoveJizdy();
+    // Selects the tree node of the page, which shows (and first creates) the page.
+    void selectNavigation(NAVIGATION navigation);
+    void updateStatusText();
+
+    wxTreeCtrl* navigation() const { return m_tree; }
+    kwBook* book() const { return m_book; }
+
+    void OnQuit(wxCommandEvent& event);
+    void OnClose(wxCloseEvent& event);
+    void OnNavigationChanged(wxTreeEvent& event);
+    void OnJizdy(wxCommandEvent& event);
+    void OnModelUpdated(wxCommandEvent& event);
+    void OnModelMsg(wxCommandEvent& event);
+    // Page commands of the menus.
+    void OnPageCommand(wxCommandEvent& event);
+
+private:
+    void buildMenus();
+    // Enables the items that follow the open firm: firm change, period delete, VAT.
+    void updateMenuItems();
+    void closeSplash();
+
+    wxAuiManager m_aui;
+    wxTreeCtrl* m_tree;
+    kwBook* m_book;
+    DbModel* m_model;
+    wxMenuItem* m_smazatObdobi;
+    wxMenuItem* m_zmenitFirmu;
+    wxMenuItem* m_dphDruh;
+    wxMenuItem* m_dphPriznani;
+    wxMenuItem* m_dphKH;
+    wxMenuItem* m_dphSH;
+    wxMenuItem* m_dphSeznam;
+    wxMenuItem* m_ulozene;
+    wxHtmlHelpController m_help;
+
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,198 @@
+// The main window as the program starts it: loading the registered firm,
+// re-creating a missing file, the menus that follow the firm, the navigation
+// and the model's events.
+#include "support/TestSupport.h"
+
+#include "kwBook.h"
+#include "kwClock.h"
+#include "kwSettings.h"
+#include "model/DbModel.h"
+#include "rodoFrame.h"
+
+#include <wx/fileconf.h>
+#include <wx/msgdlg.h>
+
+namespace {
+
+class FrameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        kwClock::pin(wxDateTime(15, wxDateTime::Jun, 2026, 9, 0));
+        settings()->useFile(testDataDir() + "/frame-test.ini");
+        TestLog::clear();
+    }
+
+    void TearDown() override {
+        closeFrame();
+        for (const wxString& name : created) wxRemoveFile(testDataDir() + "/" + name);
+        wxRemoveFile(testDataDir() + "/frame-test.ini");
+        settings()->useFile(kwSettings::defaultIniPath());
+        kwClock::unpin();
+    }
+
+    static kwSettings* settings() { return kwSettings::instance(); }
+
+    // A firm file as an earlier run left it, registered in the settings.
+    void registerFirm(const wxString& dbname, const wxString& nazev, bool platce,
+                      std::initializer_list<int> roky) {
+        created.push_back(dbname);
+        settings()->setDbname(dbname);
+        {
+            wxEvtHandler sink;
+            DbModel model(&sink);
+            ASSERT_TRUE(model.newDatabase());
+            ASSERT_TRUE(model.tryExecuteUpdate("INSERT INTO adresa (id) VALUES (1)"));
+            ASSERT_TRUE(model.setFirma(Firma(nazev, "12345679", "", "", platce, false, "", "",
+                                             "", "", "", 1)));
+            bool first = true;
+            for (int rok : roky) {
+                ASSERT_TRUE(model.addObdobi(Obdobi(rok, first)));
+                first = false;
+            }
+            model.closeDatabase();
+        }
+        settings()->addDbnamePair(dbname, nazev + "_12345679");
+    }
+
+    rodoFrame* openFrame() {
+        frame = new rodoFrame(nullptr, "roDO");
+        flushEvents();
+        return frame;
+    }
+
+    void flushEvents() {
+        for (int i = 0; i < 5; ++i) wxTheApp->ProcessPendingEvents();
+    }
+
+    void closeFrame() {
+        if (!frame) return;
+        frame->Destroy();
+        wxTheApp->ProcessIdle();
+        frame = nullptr;
+        delete DbModel::instance();
+    }
+
+    wxString status(int field) { return frame->GetStatusBar()->GetStatusText(field); }
+    bool enabled(int id) { return frame->GetMenuBar()->IsEnabled(id); }
+
+    rodoFrame* frame = nullptr;
+    std::vector<wxString> created;
+};
+
+} // namespace
+
+TEST_F(FrameTest, OpensTheRegisteredFirm) {
+    registerFirm("rodo1.db", wxS("Pekárna Novák"), true, {2026});
+    openFrame();
+    ASSERT_TRUE(DbModel::instance()->isOpen());
+    EXPECT_EQ(frame->navigation()->GetItemText(frame->navigation()->GetRootItem()),
+              wxS("Pekárna Novák"));
+    EXPECT_EQ(status(0), wxS("Pekárna Novák, IČ: 12345679"));
+    EXPECT_EQ(status(1), "2026");
+    EXPECT_TRUE(status(2).StartsWith("Datum: "));
+    EXPECT_TRUE(frame->book()->HasPage(NAV_HOME));
+    // One firm, one period: neither can be changed or deleted; a VAT payer gets the VAT items.
+    EXPECT_FALSE(enabled(ID_CHANGE_FIRMA));
+    EXPECT_FALSE(enabled(ID_DELETE_OBDOBI));
+    for (int id : {ID_DPH_DRUH, ID_DPH_PRIZNANI, ID_DPH_KH, ID_DPH_SH, ID_DPH_SEZNAM, ID_ULOZENE})
+        EXPECT_TRUE(enabled(id)) << id;
+    EXPECT_EQ(settings()->datum(), wxDateTime(15, wxDateTime::Jun, 2026));
+}
+
+TEST_F(FrameTest, MenusFollowFirmsPeriodsAndVatStatus) {
+    registerFirm("rodo2.db", "Druha", false, {2026});
+    registerFirm("rodo1.db", "Prvni", false, {2026, 2025});
+    openFrame();
+    EXPECT_TRUE(enabled(ID_CHANGE_FIRMA));
+    EXPECT_TRUE(enabled(ID_DELETE_OBDOBI));
+    for (int id : {ID_DPH_DRUH, ID_DPH_PRIZNANI, ID_DPH_KH, ID_DPH_SH, ID_DPH_SEZNAM, ID_ULOZENE})
+        EXPECT_FALSE(enabled(id)) << id;
+}
+
+// A registered file that has gone is created again under its own name, with
+// a placeholder firm whose label no registered firm carries yet.
+TEST_F(FrameTest, MissingFirmFileIsCreatedAfresh) {
+    settings()->addDbnamePair("x0.db", "ABC_0");
+    settings()->addDbnamePair("x1.db", "ABC_1");
+    settings()->addDbnamePair("rodo7.db", "Ztracena_1");
+    settings()->setDbname("rodo7.db");
+    created.push_back("rodo7.db");
+    wxRemoveFile(testDataDir() + "/rodo7.db");
+
+    wxTEST_DIALOG(openFrame(), wxExpectModal<wxMessageDialog>(wxID_OK).Describe(
+                                   wxS("Nepodařilo se otevřít databázi\nByla vytvořena nová")));
+    ASSERT_TRUE(wxFileExists(testDataDir() + "/rodo7.db"));
+    EXPECT_EQ(DbModel::instance()->firma().nazev(), "ABC");
+    EXPECT_EQ(DbModel::instance()->firma().ic(), "2");
+    EXPECT_TRUE(DbModel::instance()->hasObdobi(2026));
+    EXPECT_EQ(settings()->dbmap()["rodo7.db"], "ABC_2");
+}
+
+TEST_F(FrameTest, ModelMessageIsShownAsInformation) {
+    registerFirm("rodo1.db", "Firma", false, {2026});
+    openFrame();
+    DbModel::instance()->fireMsg(wxS("Tabulka byla opravena"));
+    wxTEST_DIALOG(flushEvents(), wxExpectModal<wxMessageDialog>(wxID_OK));
+}
+
+TEST_F(FrameTest, ModelUpdateRelabelsTheTreeAndMovesTheApplicationDate) {
+    registerFirm("rodo1.db", "Stara", false, {2026, 2024});
+    openFrame();
+    Firma firma = DbModel::instance()->firma();
+    firma.setNazev("Nova");
+    DbModel::instance()->setFirma(firma);
+    DbModel::instance()->setCurrentRok(2024);
+    flushEvents();
+    EXPECT_EQ(frame->navigation()->GetItemText(frame->navigation()->GetRootItem()), "Nova");
+    EXPECT_EQ(status(0), wxS("Nova, IČ: 12345679"));
+    EXPECT_EQ(status(1), "2024");
+    EXPECT_EQ(settings()->datum(), wxDateTime(31, wxDateTime::Dec, 2024));
+}
+
+TEST_F(FrameTest, TripLogExistsOnlyFrom2018) {
+    registerFirm("rodo1.db", "Firma", false, {2018, 2017});
+    openFrame();
+    auto hasJizdyMenu = [&] { return frame->GetMenuBar()->FindMenu(wxS("Jízdy")) != wxNOT_FOUND; };
+    EXPECT_TRUE(hasJizdyMenu());
+    DbModel::instance()->setCurrentRok(2017);
+    frame->createRemoveJizdy();
+    frame->createNavigation();
+    EXPECT_FALSE(hasJizdyMenu());
+    frame->selectNavigation(NAV_JIZDY);
+    EXPECT_FALSE(frame->book()->HasPage(NAV_JIZDY));
+    DbModel::instance()->setCurrentRok(2018);
+    frame->createRemoveJizdy();
+    frame->createNavigation();
+    EXPECT_TRUE(hasJizdyMenu());
+    frame->selectNavigation(NAV_JIZDY);
+    EXPECT_TRUE(frame->book()->HasPage(NAV_JIZDY));
+}
+
+TEST_F(FrameTest, PagesAreCreatedOnTheirFirstSelection) {
+    registerFirm("rodo1.db", "Firma", false, {2026});
+    openFrame();
+    EXPECT_FALSE(frame->book()->HasPage(NAV_VYDANE));
+    frame->selectNavigation(NAV_VYDANE);
+    EXPECT_TRUE(frame->book()->HasPage(NAV_VYDANE));
+    const size_t pages = frame->book()->GetPageCount();
+    frame->selectNavigation(NAV_HOME);
+    frame->selectNavigation(NAV_VYDANE);
+    EXPECT_EQ(frame->book()->GetPageCount(), pages);
+    EXPECT_EQ(static_cast<kwPage*>(frame->book()->GetCurrentPage())->navigation(), NAV_VYDANE);
+}
+
+TEST_F(FrameTest, GeometryIsSavedOnCloseAndRestored) {
+    registerFirm("rodo1.db", "Firma", false, {2026});
+    openFrame();
+    frame->SetSize(30, 40, 700, 500);
+    closeFrame();
+    EXPECT_EQ(settings()->w(), 700);
+    EXPECT_EQ(settings()->h(), 500);
+    EXPECT_FALSE(settings()->auiperspective().IsEmpty());
+    // The next start reads them back from the file.
+    settings()->useFile(testDataDir() + "/frame-test.ini");
+    settings()->load();
+    EXPECT_EQ(settings()->w(), 700);
+    EXPECT_EQ(settings()->h(), 500);
+    EXPECT_TRUE(settings()->auiperspective().Contains("name=Navigation"));
+}
