@@ -3,6 +3,9 @@
 // and the model's events.
 #include "support/TestSupport.h"
 
+#include "gui/dialogs/FirmaPage.h"
+#include "gui/dialogs/FirmaWizard.h"
+#include "gui/dialogs/ObdobiPage.h"
 #include "kwBook.h"
 #include "kwClock.h"
 #include "kwSettings.h"
@@ -11,6 +14,34 @@
 
 #include <wx/fileconf.h>
 #include <wx/msgdlg.h>
+#include <wx/spinctrl.h>
+
+// The first-run wizard as the user goes through it: a firm on the first page,
+// its year on the second, then Finish; or Cancel on the first page.
+template <> class wxExpectModal<FirmaWizard> : public wxExpectModalBase<FirmaWizard> {
+public:
+    explicit wxExpectModal(bool finish) : m_finish(finish) {}
+
+protected:
+    int OnInvoked(FirmaWizard* wizard) const override {
+        if (!m_finish) return wxID_CANCEL;
+        wxWizardPage* firmaPage = wizard->GetFirstPage()->GetNext();
+        wxDynamicCast(wizard->FindWindow("nazev"), wxTextCtrl)->ChangeValue(wxS("Truhlářství"));
+        wxDynamicCast(wizard->FindWindow("ic"), wxTextCtrl)->ChangeValue("25596641");
+        if (!leave(firmaPage)) return wxID_CANCEL;
+        wxDynamicCast(wizard->FindWindow("wxSpinCtrl"), wxSpinCtrl)->SetValue(2026);
+        return leave(firmaPage->GetNext()) ? wxID_OK : wxID_CANCEL;
+    }
+
+private:
+    static bool leave(wxWizardPage* page) {
+        wxWizardEvent event(wxEVT_WIZARD_PAGE_CHANGING, wxID_ANY, true, page);
+        event.SetEventObject(page);
+        page->GetEventHandler()->ProcessEvent(event);
+        return event.IsAllowed();
+    }
+    bool m_finish;
+};
 
 namespace {
 
@@ -195,4 +226,37 @@ TEST_F(FrameTest, GeometryIsSavedOnCloseAndRestored) {
     EXPECT_EQ(settings()->w(), 700);
     EXPECT_EQ(settings()->h(), 500);
     EXPECT_TRUE(settings()->auiperspective().Contains("name=Navigation"));
+}
+
+// First run: the wizard creates and opens the firm; loading opens nothing a
+// second time and the window comes up with the new firm.
+TEST_F(FrameTest, FirstRunWizardCreatesTheFirstFirm) {
+    settings()->setDbname(wxEmptyString);
+    settings()->setDbmap({});
+    created.push_back("rodo1.db");
+    wxRemoveFile(testDataDir() + "/rodo1.db");
+    wxTEST_DIALOG(openFrame(), wxExpectModal<FirmaWizard>(true));
+    ASSERT_TRUE(wxFileExists(testDataDir() + "/rodo1.db"));
+    EXPECT_EQ(settings()->dbname(), "rodo1.db");
+    EXPECT_EQ(settings()->dbmap()["rodo1.db"], wxS("Truhlářství_25596641"));
+    EXPECT_EQ(frame->navigation()->GetItemText(frame->navigation()->GetRootItem()),
+              wxS("Truhlářství"));
+    EXPECT_EQ(DbModel::instance()->currentRok(), 2026);
+    EXPECT_TRUE(DbModel::instance()->getAdresa(1).isValid());
+
+    // The next start opens the file the wizard made.
+    closeFrame();
+    openFrame();
+    EXPECT_EQ(DbModel::instance()->firma().nazev(), wxS("Truhlářství"));
+}
+
+TEST_F(FrameTest, CancelledFirstRunEndsTheProgram) {
+    settings()->setDbname(wxEmptyString);
+    settings()->setDbmap({});
+    wxTEST_DIALOG(frame = new rodoFrame(nullptr, "roDO"), wxExpectModal<FirmaWizard>(false));
+    EXPECT_TRUE(wxPendingDelete.Member(frame)) << "the frame must destroy itself";
+    EXPECT_FALSE(wxFileExists(testDataDir() + "/rodo1.db"));
+    wxTheApp->ProcessIdle();
+    frame = nullptr;
+    delete DbModel::instance();
 }
