@@ -30,53 +30,52 @@
 
 wxSplashScreen* splash = nullptr;
 
-wxBEGIN_EVENT_TABLE(rodoFrame, wxFrame)
-    EVT_MENU(wxID_EXIT, rodoFrame::OnQuit)
+wxBEGIN_EVENT_TABLE(rodoFrame, wxFrame) EVT_MENU(wxID_EXIT, rodoFrame::OnQuit)
     EVT_MENU(ID_JIZDY, rodoFrame::OnJizdy)
-    EVT_MENU_RANGE(ID_DENIK, ID_DENIK, rodoFrame::OnPageCommand)
-    EVT_MENU_RANGE(ID_POKLADNA, ID_SKLAD, rodoFrame::OnPageCommand)
-    EVT_CLOSE(rodoFrame::OnClose)
-    EVT_TREE_SEL_CHANGED(ID_NAVIGATION, rodoFrame::OnNavigationChanged)
-    EVT_COMMAND(wxID_ANY, MODEL_UPDATED, rodoFrame::OnModelUpdated)
-    EVT_COMMAND(wxID_ANY, MODEL_MSG, rodoFrame::OnModelMsg)
-wxEND_EVENT_TABLE()
+        EVT_MENU_RANGE(ID_DENIK, ID_DENIK, rodoFrame::OnPageCommand)
+            EVT_MENU_RANGE(ID_POKLADNA, ID_SKLAD, rodoFrame::OnPageCommand)
+                EVT_CLOSE(rodoFrame::OnClose)
+                    EVT_TREE_SEL_CHANGED(ID_NAVIGATION, rodoFrame::OnNavigationChanged)
+                        EVT_COMMAND(wxID_ANY, MODEL_UPDATED, rodoFrame::OnModelUpdated)
+                            EVT_COMMAND(wxID_ANY, MODEL_MSG, rodoFrame::OnModelMsg)
+                                wxEND_EVENT_TABLE()
 
-namespace {
+                                    namespace {
 
-// The pages of the book: their tree node, the page class and the change code
-// a new page is loaded with.
-struct PageInfo {
-    NAVIGATION navigation;
-    int menuId;
-    int changeCode;
-    kwPage* (*create)(wxWindow* book);
-};
+    // The pages of the book: their tree node, the page class and the change code
+    // a new page is loaded with.
+    struct PageInfo {
+        NAVIGATION navigation;
+        int menuId;
+        int changeCode;
+        kwPage* (*create)(wxWindow* book);
+    };
 
-template <class Page> kwPage* makePage(wxWindow* book) { return new Page(book); }
+    template <class Page> kwPage* makePage(wxWindow * book) { return new Page(book); }
 
-const PageInfo PAGES[] = {
-    {NAV_DENIK, ID_DENIK, CHANGE_POKLADNA, &makePage<DenikPage>},
-    {NAV_POKLADNA, ID_POKLADNA, CHANGE_POKLADNA, &makePage<PokladnaPage>},
-    {NAV_BANKA, ID_BANKA, CHANGE_BANKA, &makePage<BankaPage>},
-    {NAV_VYDANE, ID_VYSTAVENA, CHANGE_FAKTURY_VYDANE, &makePage<VydanaPage>},
-    {NAV_PRIJATE, ID_PRIJATA, CHANGE_FAKTURY_PRIJATE, &makePage<PrijataPage>},
-    {NAV_POHLEDAVKY, ID_POHLEDAVKA, CHANGE_POHLEDAVKY, &makePage<PohledavkaPage>},
-    {NAV_ZAVAZKY, ID_ZAVAZEK, CHANGE_ZAVAZKY, &makePage<ZavazekPage>},
-    {NAV_MAJETEK, ID_MAJETEK, CHANGE_MAJETEK, &makePage<MajetekPage>},
-    {NAV_SKLAD, ID_SKLAD, CHANGE_ZASOBY, &makePage<SkladPage>},
-    {NAV_JIZDY, ID_JIZDY, CHANGE_JIZDY, &makePage<JizdaPage>},
-};
+    const PageInfo PAGES[] = {
+        {NAV_DENIK, ID_DENIK, CHANGE_POKLADNA, &makePage<DenikPage>},
+        {NAV_POKLADNA, ID_POKLADNA, CHANGE_POKLADNA, &makePage<PokladnaPage>},
+        {NAV_BANKA, ID_BANKA, CHANGE_BANKA, &makePage<BankaPage>},
+        {NAV_VYDANE, ID_VYSTAVENA, CHANGE_FAKTURY_VYDANE, &makePage<VydanaPage>},
+        {NAV_PRIJATE, ID_PRIJATA, CHANGE_FAKTURY_PRIJATE, &makePage<PrijataPage>},
+        {NAV_POHLEDAVKY, ID_POHLEDAVKA, CHANGE_POHLEDAVKY, &makePage<PohledavkaPage>},
+        {NAV_ZAVAZKY, ID_ZAVAZEK, CHANGE_ZAVAZKY, &makePage<ZavazekPage>},
+        {NAV_MAJETEK, ID_MAJETEK, CHANGE_MAJETEK, &makePage<MajetekPage>},
+        {NAV_SKLAD, ID_SKLAD, CHANGE_ZASOBY, &makePage<SkladPage>},
+        {NAV_JIZDY, ID_JIZDY, CHANGE_JIZDY, &makePage<JizdaPage>},
+    };
 
-const PageInfo* pageInfo(int navigation) {
-    for (const PageInfo& page : PAGES)
-        if (page.navigation == navigation) return &page;
-    return nullptr;
-}
+    const PageInfo* pageInfo(int navigation) {
+        for (const PageInfo& page : PAGES)
+            if (page.navigation == navigation) return &page;
+        return nullptr;
+    }
 
-// Trips are kept from 2018 on.
-const int FIRST_JIZDY_YEAR = 2018;
-const size_t MENUS_WITHOUT_JIZDY = 7;
-const size_t JIZDY_MENU_POSITION = 5;
+    // Trips are kept from 2018 on.
+    const int FIRST_JIZDY_YEAR = 2018;
+    const size_t MENUS_WITHOUT_JIZDY = 7;
+    const size_t JIZDY_MENU_POSITION = 5;
 
 } // namespace
 
@@ -181,8 +180,8 @@ void rodoFrame::buildMenus() {
     m_dphPriznani = kept(dph, ID_DPH_PRIZNANI, wxS("Přiznání k DPH"), wxS("Přiznání k DPH"));
     m_dphKH = kept(dph, ID_DPH_KH, wxS("Kontrolní hlášení DPH"), wxS("Kontrolní hlášení DPH"));
     m_dphSH = kept(dph, ID_DPH_SH, wxS("Souhrnné hlášení DPH"), wxS("Souhrnné hlášení DPH"));
-    m_dphSeznam = kept(dph, ID_DPH_SEZNAM, wxS("Seznam dokladů k DPH"),
-                       wxS("Seznam dokladů k DPH"));
+    m_dphSeznam =
+        kept(dph, ID_DPH_SEZNAM, wxS("Seznam dokladů k DPH"), wxS("Seznam dokladů k DPH"));
     dane->AppendSubMenu(dph, "DPH");
     m_ulozene = kept(dane, ID_ULOZENE, wxS("Uložená přiznání"), wxS("Uložená přiznání"));
     system->AppendSubMenu(dane, wxS("Daně"));
@@ -254,9 +253,9 @@ bool rodoFrame::loadDatabase() {
     }
 
     if (!splash) {
-        splash = new wxSplashScreen(kwArt::splash(), wxSPLASH_CENTRE_ON_SCREEN | wxSPLASH_NO_TIMEOUT,
-                                    0, nullptr, -1, wxDefaultPosition, wxDefaultSize,
-                                    wxSIMPLE_BORDER | wxFRAME_NO_TASKBAR | wxSTAY_ON_TOP);
+        splash = new wxSplashScreen(
+            kwArt::splash(), wxSPLASH_CENTRE_ON_SCREEN | wxSPLASH_NO_TIMEOUT, 0, nullptr, -1,
+            wxDefaultPosition, wxDefaultSize, wxSIMPLE_BORDER | wxFRAME_NO_TASKBAR | wxSTAY_ON_TOP);
         wxYield();
     }
     m_model->updateDbFirma();
@@ -342,7 +341,8 @@ void rodoFrame::createNavigation() {
         std::vector<Node> nodes;
     };
     std::vector<Group> groups = {
-        {L"Účetnictví", {{NAV_DENIK, L"Pěněžní deník"}, {NAV_POKLADNA, L"Pokladna"}, {NAV_BANKA, L"Banka"}}},
+        {L"Účetnictví",
+         {{NAV_DENIK, L"Pěněžní deník"}, {NAV_POKLADNA, L"Pokladna"}, {NAV_BANKA, L"Banka"}}},
         {L"Fakturace", {{NAV_VYDANE, L"Faktury vydané"}, {NAV_PRIJATE, L"Faktury přijaté"}}},
         {L"Pohledávky a závazky", {{NAV_POHLEDAVKY, L"Pohledávky"}, {NAV_ZAVAZKY, L"Závazky"}}},
         {L"Majetek", {{NAV_MAJETEK, L"Kniha majetku"}}},
@@ -427,7 +427,8 @@ void rodoFrame::createRemoveJizdy() {
 }
 
 void rodoFrame::OnModelUpdated(wxCommandEvent& event) {
-    if (m_tree->GetCount() > 0) m_tree->SetItemText(m_tree->GetRootItem(), m_model->firma().nazev());
+    if (m_tree->GetCount() > 0)
+        m_tree->SetItemText(m_tree->GetRootItem(), m_model->firma().nazev());
     m_book->UpdatePages(event.GetId());
     kwSettings* settings = kwSettings::instance();
     const wxDateTime datum = kwutils::todayForObdobi();

@@ -55,6 +55,16 @@ public:
     void checkDb();
 
     // ---- schema operations -------------------------------------------------
+    // A column that older files lack: the ALTER that adds it, the UPDATE that
+    // fills it (empty for none), and whether the table must then be rebuilt
+    // for a key or constraint that ALTER cannot bring.
+    struct AddedColumn {
+        const char* name;
+        wxString alter;
+        wxString backfill;
+        bool rebuild;
+    };
+
     // Runs the definition, or its seed rows alone; false when a statement failed.
     bool createDatabaseTable(const char** table, bool seedsOnly);
     int rowsForInsertToTable(const char** table);
@@ -234,6 +244,20 @@ private:
     // that rows the new NOT NULL columns would refuse are kept.
     bool rebuildTable(const wxString& table, const char** definition, const wxString& columnDefs,
                       std::initializer_list<const char*> nullFixes);
+    // Adds each listed column that the table lacks, in list order; a column and
+    // its backfill stand or fall together. Answers whether any was added and
+    // sets rebuild when one of them asks for it.
+    bool addMissingColumns(const wxArrayString& columns, const AddedColumn* added, size_t count,
+                           bool& rebuild);
+    template <size_t N>
+    bool addMissingColumns(const wxArrayString& columns, const AddedColumn (&added)[N],
+                           bool& rebuild) {
+        return addMissingColumns(columns, added, N, rebuild);
+    }
+    bool addMissingColumns(const wxArrayString& columns, std::initializer_list<AddedColumn> added,
+                           bool& rebuild) {
+        return addMissingColumns(columns, added.begin(), added.size(), rebuild);
+    }
     // Drops the table and creates it again with its seed rows.
     bool recreateTable(const wxString& table, const char** definition);
 

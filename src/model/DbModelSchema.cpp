@@ -27,8 +27,9 @@ wxString pointsNowhere(const wxString& column, const wxString& parent,
 }
 
 wxString sqlSameAmount(const wxString& a, const wxString& b) {
-    return wxString::Format("(abs((%s)-(%s)) <= 1e-12 OR abs((%s)-(%s)) <= 1e-8*max(abs(%s),abs(%s)))",
-                            a, b, a, b, a, b);
+    return wxString::Format(
+        "(abs((%s)-(%s)) <= 1e-12 OR abs((%s)-(%s)) <= 1e-8*max(abs(%s),abs(%s)))", a, b, a, b, a,
+        b);
 }
 
 bool DbModel::createDatabaseTable(const char** table, bool seedsOnly) {
@@ -42,7 +43,8 @@ bool DbModel::createDatabaseTable(const char** table, bool seedsOnly) {
 int DbModel::rowsForInsertToTable(const char** table) {
     if (!modelActive()) return 0;
     int n = 0;
-    while (table[n + 1] != nullptr) ++n;
+    while (table[n + 1] != nullptr)
+        ++n;
     return n;
 }
 
@@ -55,7 +57,8 @@ wxArrayString DbModel::tableColumns(const wxString& table) {
     wxArrayString columns;
     if (!modelActive()) return columns;
     wxSQLite3ResultSet rs = m_db.ExecuteQuery(wxString::Format("PRAGMA table_info(%s)", table));
-    while (rs.NextRow()) columns.Add(rs.GetString(1));
+    while (rs.NextRow())
+        columns.Add(rs.GetString(1));
     rs.Finalize();
     return columns;
 }
@@ -140,6 +143,21 @@ bool DbModel::hasSameColumns(const wxString& table, const wxString& other) {
     return true;
 }
 
+bool DbModel::addMissingColumns(const wxArrayString& columns, const AddedColumn* added,
+                                size_t count, bool& rebuild) {
+    bool changed = false;
+    for (size_t i = 0; i < count; ++i) {
+        const AddedColumn& c = added[i];
+        if (hasString(columns, c.name)) continue;
+        kwSavepoint savepoint(m_db);
+        if (tryExecuteUpdate(c.alter) && (c.backfill.IsEmpty() || tryExecuteUpdate(c.backfill)))
+            savepoint.commit();
+        if (c.rebuild) rebuild = true;
+        changed = true;
+    }
+    return changed;
+}
+
 bool DbModel::recreateTable(const wxString& table, const char** definition) {
     // Either the table comes back whole with its seed rows, or the old one stays.
     kwSavepoint savepoint(m_db);
@@ -157,7 +175,8 @@ bool DbModel::rebuildTable(const wxString& table, const char** definition,
     bool ok = tryExecuteUpdate("CREATE TEMPORARY TABLE " + copy + " (" + columnDefs + ")");
     bool rebuilt = false;
     if (ok && hasSameColumns(table, copy)) {
-        for (const char* fix : nullFixes) ok = ok && tryExecuteUpdate(fix);
+        for (const char* fix : nullFixes)
+            ok = ok && tryExecuteUpdate(fix);
         const int rows = countRows(table);
         ok = ok && tryExecuteUpdate("INSERT INTO " + copy + " SELECT " +
                                     wxJoin(tableColumns(copy), ',') + " FROM " + table);
@@ -181,52 +200,24 @@ bool DbModel::rebuildTable(const wxString& table, const char** definition,
 void DbModel::createDatabase() {
     // Every table comes after the tables its foreign keys name.
     static const char** const tables[] = {
-        sqlite_tb_version,
-        sqlite_tb_adresa,
-        sqlite_tb_kontakt,
-        sqlite_tb_firma,
-        sqlite_tb_obdobi,
-        sqlite_tb_dphsazba,
-        sqlite_tb_dphdruh,
-        sqlite_tb_mena,
-        sqlite_tb_kurz,
-        sqlite_tb_pokladna,
-        sqlite_tb_banka,
-        sqlite_tb_bankovniustav,
-        sqlite_tb_deniksloupec,
-        sqlite_tb_predkontace,
-        sqlite_tb_denik,
-        sqlite_tb_rada,
-        sqlite_tb_fatyp,
-        sqlite_tb_fauhrada,
-        sqlite_tb_faktura,
-        sqlite_tb_zavpoh,
-        sqlite_tb_sklad,
-        sqlite_tb_zasoba,
-        sqlite_tb_fapolozka,
-        sqlite_tb_uhrada,
-        sqlite_tb_odpiskupina,
-        sqlite_tb_majetek,
-        sqlite_tb_odpis,
-        sqlite_tb_settings,
-        sqlite_tb_smtp,
-        sqlite_tb_odeslany,
-        sqlite_tb_priznani,
-        sqlite_tb_ulozene,
-        sqlite_tb_inventura,
-        sqlite_tb_ivpolozka,
-        sqlite_tb_pohybzasob,
-        sqlite_tb_ridic,
-        sqlite_tb_phm,
-        sqlite_tb_cenaphm,
-        sqlite_tb_druhvozidla,
-        sqlite_tb_nahradakm,
-        sqlite_tb_vozidlo,
-        sqlite_tb_jizda,
+        sqlite_tb_version,      sqlite_tb_adresa,      sqlite_tb_kontakt,
+        sqlite_tb_firma,        sqlite_tb_obdobi,      sqlite_tb_dphsazba,
+        sqlite_tb_dphdruh,      sqlite_tb_mena,        sqlite_tb_kurz,
+        sqlite_tb_pokladna,     sqlite_tb_banka,       sqlite_tb_bankovniustav,
+        sqlite_tb_deniksloupec, sqlite_tb_predkontace, sqlite_tb_denik,
+        sqlite_tb_rada,         sqlite_tb_fatyp,       sqlite_tb_fauhrada,
+        sqlite_tb_faktura,      sqlite_tb_zavpoh,      sqlite_tb_sklad,
+        sqlite_tb_zasoba,       sqlite_tb_fapolozka,   sqlite_tb_uhrada,
+        sqlite_tb_odpiskupina,  sqlite_tb_majetek,     sqlite_tb_odpis,
+        sqlite_tb_settings,     sqlite_tb_smtp,        sqlite_tb_odeslany,
+        sqlite_tb_priznani,     sqlite_tb_ulozene,     sqlite_tb_inventura,
+        sqlite_tb_ivpolozka,    sqlite_tb_pohybzasob,  sqlite_tb_ridic,
+        sqlite_tb_phm,          sqlite_tb_cenaphm,     sqlite_tb_druhvozidla,
+        sqlite_tb_nahradakm,    sqlite_tb_vozidlo,     sqlite_tb_jizda,
     };
     // One transaction: a new file holds the whole schema or nothing of it.
     kwSavepoint savepoint(m_db);
-    for (const char** table : tables) createDatabaseTable(table, false);
+    for (const char** table : tables)
+        createDatabaseTable(table, false);
     savepoint.commit();
 }
-

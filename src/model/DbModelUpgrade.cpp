@@ -47,7 +47,8 @@ bool DbModel::addColumn(const wxString& table, const wxString& column, const wxS
     if (!m_db.TableExists(table) || hasTableColumn(table, column)) return true;
     bool ok =
         tryExecuteUpdate("ALTER TABLE " + table + " ADD COLUMN " + column + " " + declaration);
-    for (const char* backfill : backfills) ok = ok && tryExecuteUpdate(backfill);
+    for (const char* backfill : backfills)
+        ok = ok && tryExecuteUpdate(backfill);
     return ok;
 }
 
@@ -165,8 +166,11 @@ void DbModel::upgradeSchema() {
          }},
         {1404, "1.40.4", [] { return true; }},
         {1405, "1.40.5", [] { return true; }},
-        {1406, "1.40.6", [this] { return createIfMissing("bankovniustav", sqlite_tb_bankovniustav) &&
-                                         upgradeBankAccounts(); }},
+        {1406, "1.40.6",
+         [this] {
+             return createIfMissing("bankovniustav", sqlite_tb_bankovniustav) &&
+                    upgradeBankAccounts();
+         }},
         {1407, "1.40.7", [this] { return recreateIfPresent("cenaphm", sqlite_tb_cenaphm); }},
         {1408, "1.40.8", [] { return true; }},
         {1409, "1.40.9", [] { return true; }},
@@ -196,7 +200,8 @@ bool DbModel::upgradeBankAccounts() {
         wxSQLite3ResultSet rs = m_db.ExecuteQuery("SELECT id,cislouctu,kodbanky FROM banka");
         wxSQLite3Statement st = m_db.PrepareStatement("UPDATE banka SET iban=? WHERE id=?");
         while (rs.NextRow()) {
-            st.Bind(1, kwutils::iban(rs.GetString(2, wxEmptyString), rs.GetString(1, wxEmptyString)));
+            st.Bind(1,
+                    kwutils::iban(rs.GetString(2, wxEmptyString), rs.GetString(1, wxEmptyString)));
             st.Bind(2, rs.GetInt64(0));
             st.ExecuteUpdate();
             st.Reset();

@@ -80,14 +80,6 @@ const char* sqlite_tb_ulozene[] = {
 
 namespace {
 
-// Runs an ALTER TABLE for each listed column the table lacks (with its
-// backfill, if any) and tells whether any was added.
-struct AddedColumn {
-    const char* name;
-    const char* alter;
-    const char* backfill;
-};
-
 const char* const ADRESA_KEY = "adresaid|adresa|id|CASCADE|NO ACTION";
 
 int thisYear() { return kwClock::today().GetYear(); }
@@ -118,17 +110,14 @@ bool DbModel::checkTableAdresa() {
     }
     bool ok = true;
     static const AddedColumn added[] = {
-        {"ulice", "ALTER TABLE adresa ADD COLUMN ulice TEXT", nullptr},
-        {"cp", "ALTER TABLE adresa ADD COLUMN cp TEXT", nullptr},
-        {"misto", "ALTER TABLE adresa ADD COLUMN misto TEXT", nullptr},
-        {"psc", "ALTER TABLE adresa ADD COLUMN psc TEXT", nullptr},
-        {"zeme", "ALTER TABLE adresa ADD COLUMN zeme TEXT", nullptr},
+        {"ulice", "ALTER TABLE adresa ADD COLUMN ulice TEXT", "", false},
+        {"cp", "ALTER TABLE adresa ADD COLUMN cp TEXT", "", false},
+        {"misto", "ALTER TABLE adresa ADD COLUMN misto TEXT", "", false},
+        {"psc", "ALTER TABLE adresa ADD COLUMN psc TEXT", "", false},
+        {"zeme", "ALTER TABLE adresa ADD COLUMN zeme TEXT", "", false},
     };
-    for (const AddedColumn& c : added) {
-        if (hasString(columns, c.name)) continue;
-        tryExecuteUpdate(c.alter);
-        ok = false;
-    }
+    bool rebuild = false;
+    if (addMissingColumns(columns, added, rebuild)) ok = false;
     if (!hasTableId("adresa", "id", 0)) {
         createDatabaseTable(sqlite_tb_adresa, true);
         ok = false;
@@ -150,22 +139,18 @@ bool DbModel::checkTableKontakt() {
     bool ok = true;
     bool rebuild = false;
     static const AddedColumn added[] = {
-        {"nazev", "ALTER TABLE kontakt ADD COLUMN nazev TEXT", nullptr},
-        {"jmeno", "ALTER TABLE kontakt ADD COLUMN jmeno TEXT", "UPDATE kontakt SET jmeno=nazev"},
-        {"ic", "ALTER TABLE kontakt ADD COLUMN ic TEXT", nullptr},
-        {"dic", "ALTER TABLE kontakt ADD COLUMN dic TEXT", nullptr},
-        {"email", "ALTER TABLE kontakt ADD COLUMN email TEXT", nullptr},
-        {"public", "ALTER TABLE kontakt ADD COLUMN public INTEGER", nullptr},
-        {"adresaid", "ALTER TABLE kontakt ADD COLUMN adresaid INTEGER NOT NULL DEFAULT 0", nullptr},
-    };
-    for (const AddedColumn& c : added) {
-        if (hasString(columns, c.name)) continue;
-        tryExecuteUpdate(c.alter);
-        if (c.backfill) tryExecuteUpdate(c.backfill);
+        {"nazev", "ALTER TABLE kontakt ADD COLUMN nazev TEXT", "", false},
+        {"jmeno", "ALTER TABLE kontakt ADD COLUMN jmeno TEXT", "UPDATE kontakt SET jmeno=nazev",
+         false},
+        {"ic", "ALTER TABLE kontakt ADD COLUMN ic TEXT", "", false},
+        {"dic", "ALTER TABLE kontakt ADD COLUMN dic TEXT", "", false},
+        {"email", "ALTER TABLE kontakt ADD COLUMN email TEXT", "", false},
+        {"public", "ALTER TABLE kontakt ADD COLUMN public INTEGER", "", false},
         // An added column cannot bring its foreign key: the table is rebuilt.
-        if (wxString(c.name) == "adresaid") rebuild = true;
-        ok = false;
-    }
+        {"adresaid", "ALTER TABLE kontakt ADD COLUMN adresaid INTEGER NOT NULL DEFAULT 0", "",
+         true},
+    };
+    if (addMissingColumns(columns, added, rebuild)) ok = false;
     if (!hasString(tableKeys("kontakt"), ADRESA_KEY)) {
         rebuild = true;
         ok = false;
@@ -200,24 +185,21 @@ bool DbModel::checkTableFirma() {
     bool ok = true;
     bool rebuild = false;
     static const AddedColumn added[] = {
-        {"nazev", "ALTER TABLE firma ADD COLUMN nazev TEXT", nullptr},
-        {"ic", "ALTER TABLE firma ADD COLUMN ic TEXT", nullptr},
-        {"dic", "ALTER TABLE firma ADD COLUMN dic TEXT", nullptr},
-        {"registrace", "ALTER TABLE firma ADD COLUMN registrace TEXT", nullptr},
-        {"platce", "ALTER TABLE firma ADD COLUMN platce INTEGER", "UPDATE firma SET platce=0"},
-        {"pausal", "ALTER TABLE firma ADD COLUMN pausal INTEGER", "UPDATE firma SET pausal=0"},
-        {"telefon", "ALTER TABLE firma ADD COLUMN telefon TEXT", nullptr},
-        {"email", "ALTER TABLE firma ADD COLUMN email TEXT", nullptr},
-        {"www", "ALTER TABLE firma ADD COLUMN www TEXT", nullptr},
-        {"logo", "ALTER TABLE firma ADD COLUMN logo TEXT", nullptr},
-        {"razitko", "ALTER TABLE firma ADD COLUMN razitko TEXT", nullptr},
+        {"nazev", "ALTER TABLE firma ADD COLUMN nazev TEXT", "", false},
+        {"ic", "ALTER TABLE firma ADD COLUMN ic TEXT", "", false},
+        {"dic", "ALTER TABLE firma ADD COLUMN dic TEXT", "", false},
+        {"registrace", "ALTER TABLE firma ADD COLUMN registrace TEXT", "", false},
+        {"platce", "ALTER TABLE firma ADD COLUMN platce INTEGER", "UPDATE firma SET platce=0",
+         false},
+        {"pausal", "ALTER TABLE firma ADD COLUMN pausal INTEGER", "UPDATE firma SET pausal=0",
+         false},
+        {"telefon", "ALTER TABLE firma ADD COLUMN telefon TEXT", "", false},
+        {"email", "ALTER TABLE firma ADD COLUMN email TEXT", "", false},
+        {"www", "ALTER TABLE firma ADD COLUMN www TEXT", "", false},
+        {"logo", "ALTER TABLE firma ADD COLUMN logo TEXT", "", false},
+        {"razitko", "ALTER TABLE firma ADD COLUMN razitko TEXT", "", false},
     };
-    for (const AddedColumn& c : added) {
-        if (hasString(columns, c.name)) continue;
-        tryExecuteUpdate(c.alter);
-        if (c.backfill) tryExecuteUpdate(c.backfill);
-        ok = false;
-    }
+    if (addMissingColumns(columns, added, rebuild)) ok = false;
     // The firm's own address is always row 1.
     if (!hasTableId("adresa", "id", 1)) {
         tryExecuteUpdate("INSERT INTO adresa (id) VALUES (1)");
@@ -281,8 +263,7 @@ bool DbModel::checkTableObdobi() {
     bool ok = true;
     if (!hasString(columns, "current")) {
         tryExecuteUpdate("ALTER TABLE obdobi ADD COLUMN current INTEGER NOT NULL DEFAULT 0");
-        tryExecuteUpdate(
-            wxString::Format("UPDATE obdobi SET current=1 WHERE rok=%d", thisYear()));
+        tryExecuteUpdate(wxString::Format("UPDATE obdobi SET current=1 WHERE rok=%d", thisYear()));
         ok = false;
     }
     if (countRows("obdobi") == 0) {
@@ -344,12 +325,12 @@ bool DbModel::checkTablePriznani() {
         return false;
     }
     if (lacksAny(tableColumns("priznani"),
-                 {"jmeno",         "prijmeni",      "titul",         "ulice",      "c_pop",
-                  "c_orient",      "naz_obce",      "psc",           "stat",       "dic",
-                  "email",         "id_dats",       "c_telef",       "c_ufo",      "c_pracufo",
-                  "c_okec",        "opr_jmeno",     "opr_prijmeni",  "opr_postaveni",
-                  "zast_dat_nar",  "zast_ev_cislo", "zast_ic",       "zast_jmeno", "zast_kod",
-                  "zast_nazev",    "zast_prijmeni", "zast_typ"})) {
+                 {"jmeno",         "prijmeni",  "titul",        "ulice",         "c_pop",
+                  "c_orient",      "naz_obce",  "psc",          "stat",          "dic",
+                  "email",         "id_dats",   "c_telef",      "c_ufo",         "c_pracufo",
+                  "c_okec",        "opr_jmeno", "opr_prijmeni", "opr_postaveni", "zast_dat_nar",
+                  "zast_ev_cislo", "zast_ic",   "zast_jmeno",   "zast_kod",      "zast_nazev",
+                  "zast_prijmeni", "zast_typ"})) {
         recreateTable("priznani", sqlite_tb_priznani);
         return false;
     }

@@ -39,16 +39,7 @@ const char* sqlite_tb_odpis[] = {
     nullptr,
 };
 
-namespace {
-
-struct AddedColumn {
-    const char* name;
-    const char* alter;
-    const char* backfill;
-    bool rebuild; // the definition gives the column a constraint ALTER cannot add
-};
-
-} // namespace
+namespace {} // namespace
 
 // The groups are the program's own list: any other content is replaced by the
 // six seed rows, and that is never reported.
@@ -80,9 +71,9 @@ bool DbModel::checkTableMajetek() {
     bool ok = true;
     bool rebuild = false;
     static const AddedColumn added[] = {
-        {"cislo", "ALTER TABLE majetek ADD COLUMN cislo TEXT", nullptr, false},
-        {"nazev", "ALTER TABLE majetek ADD COLUMN nazev TEXT", nullptr, false},
-        {"popis", "ALTER TABLE majetek ADD COLUMN popis TEXT", nullptr, false},
+        {"cislo", "ALTER TABLE majetek ADD COLUMN cislo TEXT", "", false},
+        {"nazev", "ALTER TABLE majetek ADD COLUMN nazev TEXT", "", false},
+        {"popis", "ALTER TABLE majetek ADD COLUMN popis TEXT", "", false},
         {"porizen", "ALTER TABLE majetek ADD COLUMN porizen TEXT",
          "UPDATE majetek SET porizen='2016-01-01'", false},
         {"vyrazen", "ALTER TABLE majetek ADD COLUMN vyrazen INTEGER",
@@ -97,13 +88,7 @@ bool DbModel::checkTableMajetek() {
         {"skupinaid", "ALTER TABLE majetek ADD COLUMN skupinaid INTEGER",
          "UPDATE majetek SET skupinaid=1", false},
     };
-    for (const AddedColumn& c : added) {
-        if (hasString(columns, c.name)) continue;
-        tryExecuteUpdate(c.alter);
-        if (c.backfill) tryExecuteUpdate(c.backfill);
-        rebuild = rebuild || c.rebuild;
-        ok = false;
-    }
+    if (addMissingColumns(columns, added, rebuild)) ok = false;
     if (!hasString(tableKeys("majetek"), "skupinaid|odpiskupina|id|CASCADE|NO ACTION")) {
         rebuild = true;
         ok = false;

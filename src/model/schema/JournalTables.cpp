@@ -185,15 +185,6 @@ namespace {
 
 const char* const MENA_KEY = "menaid|mena|id|CASCADE|NO ACTION";
 
-// A column that an older file may lack: how to add it, what existing rows get
-// in it, and whether the table must be rebuilt to carry its constraints.
-struct AddedColumn {
-    const char* name;
-    const char* alter;
-    wxString backfill;
-    bool rebuild;
-};
-
 int thisYear() { return kwClock::today().GetYear(); }
 
 // The lowest id of the table, 0 when it has no rows: where dangling
@@ -234,13 +225,7 @@ bool DbModel::checkTablePokladna() {
         {"menaid", "ALTER TABLE pokladna ADD COLUMN menaid INTEGER", "UPDATE pokladna SET menaid=1",
          true},
     };
-    for (const AddedColumn& c : added) {
-        if (hasString(columns, c.name)) continue;
-        tryExecuteUpdate(c.alter);
-        if (!c.backfill.empty()) tryExecuteUpdate(c.backfill);
-        rebuild = rebuild || c.rebuild;
-        ok = false;
-    }
+    if (addMissingColumns(columns, added, rebuild)) ok = false;
     if (!hasString(tableKeys("pokladna"), MENA_KEY)) {
         rebuild = true;
         ok = false;
@@ -278,13 +263,7 @@ bool DbModel::checkTableBanka() {
             {"iban", "ALTER TABLE banka ADD COLUMN iban TEXT", "", false},
             {"bic", "ALTER TABLE banka ADD COLUMN bic TEXT", "", false},
         };
-        for (const AddedColumn& c : added) {
-            if (hasString(columns, c.name)) continue;
-            tryExecuteUpdate(c.alter);
-            if (!c.backfill.empty()) tryExecuteUpdate(c.backfill);
-            rebuild = rebuild || c.rebuild;
-            ok = false;
-        }
+        if (addMissingColumns(columns, added, rebuild)) ok = false;
         if (!hasString(tableKeys("banka"), MENA_KEY)) {
             rebuild = true;
             ok = false;
@@ -348,13 +327,7 @@ bool DbModel::checkTablePredkontace() {
              "WHERE sloupec=predkontace.deniksloupecid)",
              false},
         };
-        for (const AddedColumn& c : added) {
-            if (hasString(columns, c.name)) continue;
-            tryExecuteUpdate(c.alter);
-            if (!c.backfill.empty()) tryExecuteUpdate(c.backfill);
-            rebuild = rebuild || c.rebuild;
-            ok = false;
-        }
+        if (addMissingColumns(columns, added, rebuild)) ok = false;
         if (!hasString(tableKeys("predkontace"),
                        "deniksloupecid|deniksloupec|sloupec|CASCADE|NO ACTION")) {
             rebuild = true;
@@ -426,13 +399,7 @@ bool DbModel::checkTableDenik() {
         {"obdobirok", "ALTER TABLE denik ADD COLUMN obdobirok INTEGER",
          wxString::Format("UPDATE denik SET obdobirok=%d", year), true},
     };
-    for (const AddedColumn& c : added) {
-        if (hasString(columns, c.name)) continue;
-        tryExecuteUpdate(c.alter);
-        if (!c.backfill.empty()) tryExecuteUpdate(c.backfill);
-        rebuild = rebuild || c.rebuild;
-        ok = false;
-    }
+    if (addMissingColumns(columns, added, rebuild)) ok = false;
 
     static const char* const keys[] = {
         "menaid|mena|id|CASCADE|NO ACTION",
@@ -500,7 +467,8 @@ bool DbModel::checkTableDenik() {
     repairs.emplace_back(wxString::Format("UPDATE denik SET obdobirok=%d WHERE ", year),
                          danglingIn("obdobirok", "obdobi", "rok", hasTableColumn("obdobi", "rok")));
     wxArrayString conditions;
-    for (const auto& repair : repairs) conditions.Add(repair.second);
+    for (const auto& repair : repairs)
+        conditions.Add(repair.second);
     if (anyRowWhere("denik", conditions)) {
         for (const auto& repair : repairs)
             if (executeChanges(repair.first + repair.second) > 0) ok = false;

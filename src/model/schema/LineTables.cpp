@@ -101,13 +101,6 @@ wxString documentTotals(const char* document, const char* lineColumn) {
            sqlSameAmount(wxString::Format("coalesce(%s.celkem,0)", document), "s.total");
 }
 
-struct AddedColumn {
-    const char* name;
-    const char* type;
-    const char* backfill;
-    bool rebuild; // the column carries a foreign key in the definition
-};
-
 } // namespace
 
 bool DbModel::checkTableFapolozka() {
@@ -128,27 +121,25 @@ bool DbModel::checkTableFapolozka() {
     // A line gaining celkem keeps its quantity, price and VAT; its total is
     // computed below, since the check then recomputes every line.
     static const AddedColumn added[] = {
-        {"popis", "TEXT", nullptr, false},
-        {"mj", "TEXT", nullptr, false},
-        {"pocet", "REAL", "UPDATE fapolozka SET pocet=0", false},
-        {"cenamj", "REAL", "UPDATE fapolozka SET cenamj=0", false},
-        {"dph", "REAL", "UPDATE fapolozka SET dph=0", false},
-        {"celkem", "REAL", nullptr, false},
-        {"bezdph", "INTEGER", "UPDATE fapolozka SET bezdph=0", false},
-        {"sazbaid", "INTEGER", "UPDATE fapolozka SET sazbaid=0", true},
-        {"fakturaid", "INTEGER", nullptr, true},
-        {"zavpohid", "INTEGER", nullptr, true},
-        {"zasobaid", "INTEGER", nullptr, true},
-        {"zaokrouhleni", "INTEGER", "UPDATE fapolozka SET zaokrouhleni=0", false},
+        {"popis", "ALTER TABLE fapolozka ADD COLUMN popis TEXT", "", false},
+        {"mj", "ALTER TABLE fapolozka ADD COLUMN mj TEXT", "", false},
+        {"pocet", "ALTER TABLE fapolozka ADD COLUMN pocet REAL", "UPDATE fapolozka SET pocet=0",
+         false},
+        {"cenamj", "ALTER TABLE fapolozka ADD COLUMN cenamj REAL", "UPDATE fapolozka SET cenamj=0",
+         false},
+        {"dph", "ALTER TABLE fapolozka ADD COLUMN dph REAL", "UPDATE fapolozka SET dph=0", false},
+        {"celkem", "ALTER TABLE fapolozka ADD COLUMN celkem REAL", "", false},
+        {"bezdph", "ALTER TABLE fapolozka ADD COLUMN bezdph INTEGER",
+         "UPDATE fapolozka SET bezdph=0", false},
+        {"sazbaid", "ALTER TABLE fapolozka ADD COLUMN sazbaid INTEGER",
+         "UPDATE fapolozka SET sazbaid=0", true},
+        {"fakturaid", "ALTER TABLE fapolozka ADD COLUMN fakturaid INTEGER", "", true},
+        {"zavpohid", "ALTER TABLE fapolozka ADD COLUMN zavpohid INTEGER", "", true},
+        {"zasobaid", "ALTER TABLE fapolozka ADD COLUMN zasobaid INTEGER", "", true},
+        {"zaokrouhleni", "ALTER TABLE fapolozka ADD COLUMN zaokrouhleni INTEGER",
+         "UPDATE fapolozka SET zaokrouhleni=0", false},
     };
-    for (const AddedColumn& c : added) {
-        if (hasString(columns, c.name)) continue;
-        tryExecuteUpdate(
-            wxString::Format("ALTER TABLE fapolozka ADD COLUMN %s %s", c.name, c.type));
-        if (c.backfill) tryExecuteUpdate(c.backfill);
-        if (c.rebuild) rebuild = true;
-        ok = false;
-    }
+    if (addMissingColumns(columns, added, rebuild)) ok = false;
     if (lacksKey(tableKeys("fapolozka"), FAPOLOZKA_KEYS)) {
         rebuild = true;
         ok = false;
@@ -165,7 +156,8 @@ bool DbModel::checkTableFapolozka() {
     const wxString noItem =
         "coalesce(zasobaid,0)<>0 AND " + pointsNowhere("zasobaid", "zasoba", "id");
     wxArrayString conditions;
-    for (const wxString& c : {badRate, noInvoice, noZavPoh, noItem}) conditions.Add(c);
+    for (const wxString& c : {badRate, noInvoice, noZavPoh, noItem})
+        conditions.Add(c);
     if (anyRowWhere("fapolozka", conditions)) {
         auto repair = [&](const wxString& sql) {
             if (executeChanges(sql) != 0) ok = false;

@@ -54,29 +54,6 @@ const char* sqlite_tb_pohybzasob[] = {
 
 namespace {
 
-struct AddedColumn {
-    const char* name;
-    const char* alter;
-    wxString backfill; // empty for none
-    bool rebuild;      // the definition gives the column a key or NOT NULL that ALTER cannot add
-};
-
-// Adds each listed column that the table lacks, with its backfill, in the
-// list's order. Answers whether any was added; sets rebuild when one of them
-// needs the table rebuilt.
-bool addMissingColumns(DbModel& model, const wxArrayString& columns,
-                       std::initializer_list<AddedColumn> added, bool& rebuild) {
-    bool any = false;
-    for (const AddedColumn& c : added) {
-        if (hasString(columns, c.name)) continue;
-        model.tryExecuteUpdate(c.alter);
-        if (!c.backfill.empty()) model.tryExecuteUpdate(c.backfill);
-        rebuild = rebuild || c.rebuild;
-        any = true;
-    }
-    return any;
-}
-
 // SQL condition on a row: its column names no row of parent(parentColumn).
 // Both sides read as hasTableId reads them, as integers with NULL as 0; a
 // parent table or column that is missing names no row at all.
@@ -130,7 +107,7 @@ bool DbModel::checkTableZasoba() {
     }
     bool rebuild = false;
     bool ok = !addMissingColumns(
-        *this, columns,
+        columns,
         {
             {"cislo", "ALTER TABLE zasoba ADD COLUMN cislo TEXT", "", false},
             {"nazev", "ALTER TABLE zasoba ADD COLUMN nazev TEXT", "", false},
@@ -195,7 +172,7 @@ bool DbModel::checkTableInventura() {
     const wxString setYear = wxString::Format("UPDATE inventura SET obdobirok=%d", currentRok());
     bool rebuild = false;
     bool ok = !addMissingColumns(
-        *this, columns,
+        columns,
         {
             {"datum", "ALTER TABLE inventura ADD COLUMN datum TEXT", "", false},
             {"cislo", "ALTER TABLE inventura ADD COLUMN cislo TEXT", "", false},
@@ -240,7 +217,7 @@ bool DbModel::checkTableIvpolozka() {
     }
     bool rebuild = false;
     bool ok =
-        !addMissingColumns(*this, columns,
+        !addMissingColumns(columns,
                            {
                                {"evidovano", "ALTER TABLE ivpolozka ADD COLUMN evidovano REAL",
                                 "UPDATE ivpolozka SET evidovano=0", false},
@@ -300,7 +277,7 @@ bool DbModel::checkTablePohybzasob() {
     const wxString setYear = wxString::Format("UPDATE pohybzasob SET obdobirok=%d", currentRok());
     bool rebuild = false;
     if (addMissingColumns(
-            *this, columns,
+            columns,
             {
                 {"cislo", "ALTER TABLE pohybzasob ADD COLUMN cislo TEXT", "", false},
                 {"pocet", "ALTER TABLE pohybzasob ADD COLUMN pocet REAL",

@@ -205,30 +205,6 @@ const char* const VOZIDLO_PHM_KEY = "phmid|phm|id|CASCADE|CASCADE";
 const char* const JIZDA_VOZIDLO_KEY = "vozidloid|vozidlo|id|CASCADE|CASCADE";
 const char* const JIZDA_RIDIC_KEY = "ridicid|ridic|id|CASCADE|CASCADE";
 
-struct AddedColumn {
-    const char* name;
-    const char* alter;
-    const char* backfill;
-    bool rebuild; // the column's key or place only comes with a rebuild
-};
-
-// Adds every listed column the table lacks, each with its backfill in one
-// savepoint, so that a column never stays behind without its values. Answers
-// whether anything was added; `rebuild` is set when an added column asks for it.
-bool addMissingColumns(DbModel& model, wxSQLite3Database& db, const wxArrayString& columns,
-                       std::initializer_list<AddedColumn> added, bool& rebuild) {
-    bool changed = false;
-    for (const AddedColumn& c : added) {
-        if (hasString(columns, c.name)) continue;
-        kwSavepoint savepoint(db);
-        if (model.tryExecuteUpdate(c.alter) && (!c.backfill || model.tryExecuteUpdate(c.backfill)))
-            savepoint.commit();
-        if (c.rebuild) rebuild = true;
-        changed = true;
-    }
-    return changed;
-}
-
 } // namespace
 
 bool DbModel::checkTableRidic() {
@@ -330,7 +306,7 @@ bool DbModel::checkTableVozidlo() {
     }
     bool rebuild = false;
     bool ok = !addMissingColumns(
-        *this, m_db, columns,
+        columns,
         {
             {"druhvozidlaid", "ALTER TABLE vozidlo ADD COLUMN druhvozidlaid INTEGER",
              "UPDATE vozidlo SET druhvozidlaid=1", true},
@@ -338,8 +314,8 @@ bool DbModel::checkTableVozidlo() {
              true},
             {"spotreba", "ALTER TABLE vozidlo ADD COLUMN spotreba REAL",
              "UPDATE vozidlo SET spotreba=0.0", false},
-            {"rz", "ALTER TABLE vozidlo ADD COLUMN rz TEXT", nullptr, false},
-            {"jmeno", "ALTER TABLE vozidlo ADD COLUMN jmeno TEXT", nullptr, false},
+            {"rz", "ALTER TABLE vozidlo ADD COLUMN rz TEXT", "", false},
+            {"jmeno", "ALTER TABLE vozidlo ADD COLUMN jmeno TEXT", "", false},
             {"soukrome", "ALTER TABLE vozidlo ADD COLUMN soukrome INTEGER",
              "UPDATE vozidlo SET soukrome=0", true},
         },
@@ -372,18 +348,18 @@ bool DbModel::checkTableJizda() {
     }
     bool rebuild = false;
     bool ok = !addMissingColumns(
-        *this, m_db, columns,
+        columns,
         {
             {"vozidloid", "ALTER TABLE jizda ADD COLUMN vozidloid INTEGER",
              "UPDATE jizda SET vozidloid=1", true},
             {"ridicid", "ALTER TABLE jizda ADD COLUMN ridicid INTEGER",
              "UPDATE jizda SET ridicid=1", true},
-            {"startcas", "ALTER TABLE jizda ADD COLUMN startcas TEXT", nullptr, false},
-            {"endcas", "ALTER TABLE jizda ADD COLUMN endcas TEXT", nullptr, false},
-            {"startkm", "ALTER TABLE jizda ADD COLUMN startkm INTEGER", nullptr, false},
-            {"endkm", "ALTER TABLE jizda ADD COLUMN endkm INTEGER", nullptr, false},
-            {"cesta", "ALTER TABLE jizda ADD COLUMN cesta TEXT", nullptr, false},
-            {"ucel", "ALTER TABLE jizda ADD COLUMN ucel TEXT", nullptr, false},
+            {"startcas", "ALTER TABLE jizda ADD COLUMN startcas TEXT", "", false},
+            {"endcas", "ALTER TABLE jizda ADD COLUMN endcas TEXT", "", false},
+            {"startkm", "ALTER TABLE jizda ADD COLUMN startkm INTEGER", "", false},
+            {"endkm", "ALTER TABLE jizda ADD COLUMN endkm INTEGER", "", false},
+            {"cesta", "ALTER TABLE jizda ADD COLUMN cesta TEXT", "", false},
+            {"ucel", "ALTER TABLE jizda ADD COLUMN ucel TEXT", "", false},
         },
         rebuild);
     if (lacksAny(tableKeys("jizda"), {JIZDA_VOZIDLO_KEY, JIZDA_RIDIC_KEY})) {

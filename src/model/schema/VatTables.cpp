@@ -510,8 +510,8 @@ bool DbModel::checkTableDphdruh() {
     const bool exists = m_db.TableExists("dphdruh");
     if (exists &&
         !lacksAny(tableColumns("dphdruh"),
-                        {"id", "zkratka", "popis", "radky", "plneni", "vydaj", "nabizet", "kpp",
-                         "krp", "od", "do", "kraceny", "kh"}) &&
+                  {"id", "zkratka", "popis", "radky", "plneni", "vydaj", "nabizet", "kpp", "krp",
+                   "od", "do", "kraceny", "kh"}) &&
         tableRows("dphdruh") == seeds)
         return true;
     kwSavepoint reseed(m_db);
