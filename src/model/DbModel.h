@@ -4,8 +4,12 @@
 #pragma once
 
 #include "model/AdminRecords.h"
+#include "model/AssetRecords.h"
+#include "model/StockRecords.h"
+#include "model/TripRecords.h"
 #include "model/DocumentRecords.h"
 #include "model/ModelEvents.h"
+#include "model/MoneyRecords.h"
 
 #include <wx/arrstr.h>
 #include <wx/wxsqlite3.h>
@@ -168,6 +172,243 @@ public:
     // Deletes an address no contact uses; addresses 0 and 1 are never deleted. An address
     // in use is reported through a model message. True when the row was deleted.
     bool deleteAdresa(int id);
+
+    // ---- start-page sums ----------------------------------------------------
+    // The current year's figures as HTML fragments for the start page, amounts
+    // with a decimal comma; overdue means due before kwSettings::datum(). A
+    // failing query throws the wrapper's exception.
+    wxString homepagePrijmy();
+    wxString homepageVydaje();
+    wxString homepageVydane();
+    wxString homepagePrijate();
+    wxString homepagePohledavky();
+    wxString homepageZavazky();
+
+    // ---- number series ----
+    // The series are fixed by the schema; these methods never post a change code.
+    kwRadaArray rady();
+    bool hasRada(const wxString& id);
+    // The empty Rada when there is no such series.
+    Rada getRada(const wxString& id);
+    // 0 when there is no such series.
+    int getRadaCislo(const wxString& id);
+    // The series' next document number: prefix, zeros up to the length, number. It does not
+    // advance the series; empty when there is no such series.
+    wxString getCisloDokladu(const wxString& id);
+    // Call once for each new document that took the series' next number.
+    bool increaseRadaCislo(const wxString& id);
+    bool editRada(const Rada& rada);
+    // The number written behind the first prefixLength characters plus one, or nextNumber
+    // when that is larger.
+    static long getCisloZDokladu(const wxString& cislo, int prefixLength, int nextNumber);
+    // Sets the next numbers of the year-bound series from the current year's documents.
+    bool setDefaultRadaCislo();
+
+    // ---- journal entries and journal lists ----
+    // A register or account id is stored only when it exists (NULL otherwise); an entry is a
+    // cash entry when its register exists. The writers post CHANGE_POKLADNA for a cash entry
+    // and CHANGE_BANKA for any other, after a failed write too.
+    bool hasDenik(int id);
+    bool hasPokladna(int id);
+    bool hasBanka(int id);
+    // The default Denik (id -1) when there is no such entry.
+    Denik getDenik(int id);
+    // True when the entry is the payment of a document.
+    bool isDenikUhrada(int id);
+    // Receipt or expense, and tax relevance, follow from the entry's pre-posting; an unknown
+    // id throws the wrapper's "Invalid scalar query".
+    bool isDenikPrijem(int id);
+    bool isDenikDanovy(int id);
+    // Writes nothing and posts nothing when the id is taken.
+    bool addDenik(const Denik& denik);
+    // Changes the entry and the paid amount of its payment rows together, or neither.
+    bool editDenik(const Denik& denik);
+    // The entry's payment rows go with it.
+    bool deleteDenik(int id);
+    // A copy dated with the application date and numbered with its series' next number,
+    // which it does not advance; the new id, or -1.
+    int copyDenik(int id);
+
+    // Lists of the current year, by date.
+    kwDenikArray denik();
+    kwDenikArray denikPokladna();
+    kwDenikArray denikBanka();
+    kwDenikArray denikPokladnaById(int pokladnaid);
+    kwDenikArray denikBankaById(int bankaid);
+    // The tax-relevant entries of the year, in table order.
+    kwDenikArray danovePrijmyVydajeForRok(int rok);
+    // Page rows of the current year: bank rows, cash rows, and the bank rows followed by
+    // the cash rows.
+    kwDenikViewArray denikviewBanka();
+    kwDenikViewArray denikviewPokladna();
+    kwDenikViewArray denikview();
+    // The journal column of the entry's pre-posting; -1 when there is no such entry.
+    int denikSloupecByDenikId(int id);
+    // The highest statement number used with the account this year; 1 when none.
+    int getLastVypis(int bankaid);
+
+    // ---- currencies, journal columns, pre-postings, registers, accounts ----
+    // Texts typed by the user (abbreviations, codes) always travel as bound parameters.
+    // The currencies valid in the current year, judged by whole years, in table order.
+    kwMenaArray meny();
+    // The n-th currency of meny(); the default Mena when n is past its end.
+    Mena itemMena(unsigned long n);
+    Mena getMena(int id);
+    Mena getMena(const wxString& kod);
+    bool hasMena(int id);
+    bool hasMena(const wxString& kod);
+    // "Kč" for the crown, the ISO code otherwise; empty for an unknown id.
+    wxString zkratkaMena(int id);
+    // The ISO code, "CZK" also for an unknown id.
+    wxString kodMena(int id);
+    // "EUR - Euro"; "Kč - Česká koruna" for the crown; empty for an unknown id.
+    wxString nazevMena(int id);
+
+    DenikSloupec getDenikSloupec(int sloupec);
+    bool hasDenikSloupec(int sloupec);
+    kwDenikSloupecArray deniksloupcePrijem();
+    kwDenikSloupecArray deniksloupceVydaj();
+
+    kwPredkontaceArray predkontace();
+    kwPredkontaceArray predkontacePrijem();
+    kwPredkontaceArray predkontaceVydaj();
+    Predkontace getPredkontace(int id);
+    Predkontace getPredkontace(const wxString& zkratka);
+    bool hasPredkontace(int id);
+    bool hasPredkontace(const wxString& zkratka);
+    // An abbreviation nobody has throws the wrapper's "Invalid scalar query".
+    int getPredkontaceIdByZkratka(const wxString& zkratka);
+    // An empty table throws the wrapper's "Invalid scalar query".
+    int firstPredkontace();
+    // Receipt or expense; an unknown id throws.
+    bool isPredkontacePrijem(int id);
+    // Whether the pre-posting's journal column counts for the tax base; an unknown id throws.
+    bool isPredkontaceDanova(int id);
+    // Named by a journal entry, an invoice or a receivable/liability.
+    bool isPredkontaceUsed(int id);
+    // Writes nothing when the id or the abbreviation is taken.
+    bool addPredkontace(const Predkontace& predkontace);
+    bool editPredkontace(const Predkontace& predkontace);
+    // A copy named after the source plus the first free number ("V0041"); its id, or -1.
+    int copyPredkontace(int id);
+    // Refuses a pre-posting in use (telling the user) and, silently, "P102" and "V102".
+    bool deletePredkontace(int id);
+
+    kwPokladnaArray pokladny();
+    // Writes nothing when the id is taken.
+    bool addPokladna(const Pokladna& pokladna);
+    // Posts CHANGE_POKLADNA for an existing register even when the write failed.
+    bool editPokladna(const Pokladna& pokladna);
+    Pokladna getPokladna(int id);
+    Pokladna getPokladna(const wxString& zkratka);
+    // Refuses a register in use and the last one, telling the user why.
+    bool deletePokladna(int id);
+    // Named by a journal entry, an invoice or a receivable/liability.
+    bool isPokladnaUsed(int id);
+    bool hasPokladna(const wxString& zkratka);
+    // An abbreviation nobody has throws the wrapper's "Invalid scalar query".
+    int getPokladnaIdByZkratka(const wxString& zkratka);
+    // Receipts less expenses in the register's own currency, over all years.
+    double getPokladnaStav(int id);
+    // The same over the years before the current one.
+    double getPokladnaZustatek(int id);
+    // All registers in CZK, entries dated up to and including the day.
+    double getPokladnyStav(const wxDateTime& datum);
+    wxString getPokladnaZkratka(int id);
+
+    kwBankaArray banky();
+    bool addBanka(const Banka& banka);
+    // Posts CHANGE_BANKA for an existing account even when the write failed.
+    bool editBanka(const Banka& banka);
+    Banka getBanka(int id);
+    Banka getBanka(const wxString& zkratka);
+    bool deleteBanka(int id);
+    bool isBankaUsed(int id);
+    bool hasBanka(const wxString& zkratka);
+    // 0 when no account has the abbreviation.
+    int getBankaIdByZkratka(const wxString& zkratka);
+    double getBankaStav(int id);
+    double getBankaZustatek(int id);
+    double getBankyStav(const wxDateTime& datum);
+    wxString getBankaZkratka(int id);
+
+    // The four-digit bank codes, of the active banks only or of all.
+    wxArrayString kodyBank(bool aktivni);
+    // "<code> <bank name>" per bank.
+    wxArrayString kodyBankSNazvem(bool aktivni);
+    bool hasKod(const wxString& kod);
+
+    // ---- list sorting -------------------------------------------------------
+    // The sort columns of the lists; the list pages map their clicked column to these values.
+    enum DSort {
+        DSORT_DATUM = 0,
+        DSORT_CISLO = 1,
+        DSORT_POPIS = 2,
+        DSORT_CASTKA = 3,
+        DSORT_PRIJEM = 4,
+        DSORT_POKLADNA = 5,
+        DSORT_BANKA = 6,
+        DSORT_VYPIS = 7,
+        DSORT_SLOUPEC = 8,
+        DSORT_PAUSAL = 9
+    };
+    enum FZPSort {
+        FZPSORT_DOKLAD = 0,
+        FZPSORT_POPIS = 1,
+        FZPSORT_PROTISTRANA = 2,
+        FZPSORT_VYSTAVENA = 3,
+        FZPSORT_SPLATNA = 4,
+        FZPSORT_CELKEM = 5,
+        FZPSORT_UHRADIT = 6
+    };
+    enum MSort {
+        MSORT_CISLO = 0,
+        MSORT_NAZEV = 1,
+        MSORT_TYP = 2,
+        MSORT_ODPIS = 3,
+        MSORT_PORIZEN = 4,
+        MSORT_PORCENA = 5,
+        MSORT_ZUSCENA = 6
+    };
+    enum OSort { OSORT_CAS = 0, OSORT_FAKTURA = 1, OSORT_PRIJEMCE = 2 };
+    enum ZSort {
+        ZSORT_CISLO = 0,
+        ZSORT_NAZEV = 1,
+        ZSORT_POCET = 2,
+        ZSORT_CELKEM = 3,
+        ZSORT_SKLAD = 4
+    };
+    enum JSort {
+        JSORT_DATUM = 0,
+        JSORT_CESTA = 1,
+        JSORT_UCEL = 2,
+        JSORT_KM = 3,
+        JSORT_VOZIDLO = 4,
+        JSORT_RIDIC = 5
+    };
+
+    // In-place, unstable sorts; ascending when the flag is true. Rows with equal keys stand
+    // in id order in the direction of the sort, and so do texts that differ only in case.
+    // A column the list does not have leaves the rows as they are.
+    // The register, account, receipt and journal-column keys are read from the database, all
+    // before any row moves: a failing look-up throws and leaves the rows in their order.
+    void sortDenik(kwDenikArray& rows, DSort column, bool ascending);
+    // 5 and 6 both sort by the register-or-account text.
+    void sortDenikView(kwDenikViewArray& rows, DSort column, bool ascending);
+    void sortFakturyView(kwFakturaViewArray& rows, FZPSort column, bool ascending);
+    void sortZavPohView(kwZavPohViewArray& rows, FZPSort column, bool ascending);
+    void sortMajetekView(kwMajetekViewArray& rows, MSort column, bool ascending);
+    void sortOdeslany(kwOdeslanyArray& rows, OSort column, bool ascending);
+    void sortZasobyView(kwZasobaViewArray& rows, ZSort column, bool ascending);
+    void sortJizdaView(kwJizdaViewArray& rows, JSort column, bool ascending);
+    // Columns 0-6; any other value sorts by id.
+    void sortDphDruh(kwDphDruhArray& rows, int column, bool ascending);
+    // Fixed orders: lines by id and by VAT rate, highest first; saved filings by period start,
+    // latest first; VAT documents by the date of the tax duty, earliest first.
+    void sortFaPolozky(kwFaPolozkaArray& rows);
+    void sortFaPolozkyByDphSazba(kwFaPolozkaArray& rows);
+    void sortUlozene(kwUlozeneArray& rows);
+    void sortDphDoklad(kwDphDokladArray& rows);
 
     // ---- firm, periods, per-year settings, SMTP ---------------------------
     Firma firma() const;

@@ -48,6 +48,19 @@ void HomePage::fillInfo() {
         html += wxString::Format(wxS("<h1>%s, IČ: %s</h1>"), escapeHtml(firma.nazev()),
                                  escapeHtml(firma.ic()));
         html += wxString::Format(wxS("Účetní rok: <b>%d</b><br><br>"), model->currentRok());
+        // A refresh comes from a posted event; an exception must not leave its handler.
+        try {
+            wxString sums = model->homepagePrijmy();
+            sums += model->homepageVydaje();
+            sums += model->homepageVydane();
+            sums += model->homepagePrijate();
+            sums += model->homepagePohledavky();
+            sums += model->homepageZavazky();
+            html += sums;
+        } catch (const wxSQLite3Exception& e) {
+            wxLogDebug("Start page sums: %s", e.GetMessage());
+            html += wxS("Přehled roku nelze načíst.<br>");
+        }
     }
     html += "</body></html>";
     m_html->SetPage(html);

@@ -1,0 +1,739 @@
+// The list sorts: every list and column, both directions, ties by id in the
+// direction of the sort, and the four fixed orders.
+#include "model/ModelTest.h"
+
+#include <ostream>
+#include <set>
+#include <vector>
+
+namespace {
+
+enum class List {
+    Denik,
+    DenikView,
+    FakturyView,
+    ZavPohView,
+    MajetekView,
+    Odeslany,
+    ZasobyView,
+    JizdaView,
+    DphDruh,
+    FaPolozky,
+    Ulozene,
+    DphDoklad,
+};
+
+// One row of a case: its id and the key of the sorted column. Only the field of the key's
+// kind matters; paid is the sum paid of a document row.
+struct Key {
+    explicit Key(int rowId, const wxString& textKey = wxString()) : id(rowId), text(textKey) {}
+
+    int id;
+    wxString text;
+    double number = 0.0;
+    wxDateTime date;
+    bool flag = false;
+    double paid = 0.0;
+};
+
+Key T(int id, const wxString& text) { return Key(id, text); }
+Key N(int id, double number, double paid = 0.0) {
+    Key k(id);
+    k.number = number;
+    k.paid = paid;
+    return k;
+}
+Key D(int id, int day, int hour = 12, int minute = 0) {
+    Key k(id);
+    k.date = wxDateTime(static_cast<wxDateTime::wxDateTime_t>(day), wxDateTime::Mar, 2026,
+                        static_cast<wxDateTime::wxDateTime_t>(hour),
+                        static_cast<wxDateTime::wxDateTime_t>(minute));
+    return k;
+}
+Key Invalid(int id) { return Key(id); }
+Key F(int id, bool flag) {
+    Key k(id);
+    k.flag = flag;
+    return k;
+}
+
+// Every field that is not the key gets a value that orders the rows by descending id, so a
+// sort that reads the wrong field shows itself.
+wxString decoyText(const Key& k) { return wxString::Format("decoy %03d", 500 - k.id); }
+double decoyNumber(const Key& k) { return 500.0 - k.id; }
+wxDateTime decoyDate(const Key& k) {
+    return wxDateTime(1, wxDateTime::Jan, 2026) + wxDateSpan::Days(300 - k.id);
+}
+
+Denik denikRow(int column, const Key& k) {
+    Denik r(k.id, decoyDate(k), decoyText(k), decoyText(k), decoyNumber(k), 0.0, 0.0, "", 1, 1, 1,
+            0, 500 - k.id, 0, 2026, 500 - k.id);
+    switch (column) {
+    case 0:
+        r.setDatum(k.date);
+        break;
+    case 1:
+        r.setCislo(k.text);
+        break;
+    case 2:
+        r.setPopis(k.text);
+        break;
+    case 3:
+        r.setCastka(k.number);
+        break;
+    case 7:
+        r.setVypis(static_cast<int>(k.number));
+        break;
+    case 9:
+        r.setPausal(static_cast<int>(k.number));
+        break;
+    default:
+        break;
+    }
+    return r;
+}
+
+DenikView denikViewRow(int column, const Key& k) {
+    DenikView r(k.id, decoyDate(k), decoyText(k), decoyText(k), decoyNumber(k), k.id % 2 == 0,
+                decoyText(k), 500 - k.id);
+    switch (column) {
+    case 0:
+        r.setDatum(k.date);
+        break;
+    case 1:
+        r.setCislo(k.text);
+        break;
+    case 2:
+        r.setPopis(k.text);
+        break;
+    case 3:
+        r.setCastka(k.number);
+        break;
+    case 4:
+        r.setPrijem(k.flag);
+        break;
+    case 5:
+    case 6:
+        r.setPokladnabanka(k.text);
+        break;
+    case 7:
+        r.setVypis(static_cast<int>(k.number));
+        break;
+    default:
+        break;
+    }
+    return r;
+}
+
+// FakturaView and ZavPohView share the columns.
+template <typename Row> void setDokladKey(Row& r, int column, const Key& k) {
+    switch (column) {
+    case 0:
+        r.setCislo(k.text);
+        break;
+    case 1:
+        r.setPopis(k.text);
+        break;
+    case 2:
+        r.setProtistrana(k.text);
+        break;
+    case 3:
+        r.setVystaveni(k.date);
+        break;
+    case 4:
+        r.setSplatnost(k.date);
+        break;
+    case 5:
+        r.setCelkem(k.number);
+        break;
+    case 6:
+        r.setCelkem(k.number);
+        r.setUhrazeno(k.paid);
+        break;
+    default:
+        break;
+    }
+}
+
+FakturaView fakturaViewRow(int column, const Key& k) {
+    FakturaView r(k.id, decoyText(k), decoyText(k), decoyText(k), decoyNumber(k), decoyDate(k),
+                  decoyDate(k), 0.0, true, 1);
+    setDokladKey(r, column, k);
+    return r;
+}
+
+ZavPohView zavPohViewRow(int column, const Key& k) {
+    ZavPohView r(k.id, decoyText(k), decoyText(k), decoyText(k), decoyNumber(k), decoyDate(k),
+                 decoyDate(k), 0.0);
+    setDokladKey(r, column, k);
+    return r;
+}
+
+MajetekView majetekViewRow(int column, const Key& k) {
+    MajetekView r(k.id, decoyText(k), decoyText(k), decoyDate(k), false, decoyNumber(k),
+                  decoyNumber(k), decoyText(k), decoyText(k));
+    switch (column) {
+    case 0:
+        r.setCislo(k.text);
+        break;
+    case 1:
+        r.setNazev(k.text);
+        break;
+    case 2:
+        r.setTyp(k.text);
+        break;
+    case 3:
+        r.setOdpis(k.text);
+        break;
+    case 4:
+        r.setPorizen(k.date);
+        break;
+    case 5:
+        r.setCena(k.number);
+        break;
+    case 6:
+        r.setZustatkovaCena(k.number);
+        break;
+    default:
+        break;
+    }
+    return r;
+}
+
+Odeslany odeslanyRow(int column, const Key& k) {
+    Odeslany r(k.id, decoyDate(k), decoyText(k), decoyText(k));
+    switch (column) {
+    case 0:
+        r.setCas(k.date);
+        break;
+    case 1:
+        r.setFaktura(k.text);
+        break;
+    case 2:
+        r.setPrijemce(k.text);
+        break;
+    default:
+        break;
+    }
+    return r;
+}
+
+ZasobaView zasobaViewRow(int column, const Key& k) {
+    ZasobaView r(k.id, decoyText(k), decoyText(k), decoyNumber(k), decoyNumber(k), decoyText(k));
+    switch (column) {
+    case 0:
+        r.setCislo(k.text);
+        break;
+    case 1:
+        r.setNazev(k.text);
+        break;
+    case 2:
+        r.setPocet(k.number);
+        break;
+    case 3:
+        r.setCelkem(k.number);
+        break;
+    case 4:
+        r.setSklad(k.text);
+        break;
+    default:
+        break;
+    }
+    return r;
+}
+
+JizdaView jizdaViewRow(int column, const Key& k) {
+    // The trip's start carries a decoy too: the end is the key of its date column.
+    JizdaView r(k.id, decoyDate(k), decoyDate(k), 500 - k.id, decoyText(k), decoyText(k),
+                decoyText(k), decoyText(k), false);
+    switch (column) {
+    case 0:
+        r.setEndcas(k.date);
+        break;
+    case 1:
+        r.setCesta(k.text);
+        break;
+    case 2:
+        r.setUcel(k.text);
+        break;
+    case 3:
+        r.setKm(static_cast<int>(k.number));
+        break;
+    case 4:
+        r.setVozidlo(k.text);
+        break;
+    case 5:
+        r.setRidic(k.text);
+        break;
+    default:
+        break;
+    }
+    return r;
+}
+
+DphDruh dphDruhRow(int column, const Key& k) {
+    DphDruh r(k.id, decoyText(k), decoyText(k), decoyText(k), k.id % 2 == 0, false, k.id % 2 == 0,
+              decoyText(k), 0, wxDateTime(), wxDateTime(), false, decoyText(k));
+    switch (column) {
+    case 0:
+        r.setZkratka(k.text);
+        break;
+    case 1:
+        r.setPopis(k.text);
+        break;
+    case 2:
+        r.setPlneni(k.flag);
+        break;
+    case 3:
+        r.setRadky(k.text);
+        break;
+    case 4:
+        r.setKpp(k.text);
+        break;
+    case 5:
+        r.setKh(k.text);
+        break;
+    case 6:
+        r.setNabizet(k.flag);
+        break;
+    default:
+        break;
+    }
+    return r;
+}
+
+FaPolozka faPolozkaRow(const Key& k) {
+    return FaPolozka(k.id, decoyText(k), "ks", 1.0, decoyNumber(k), 0, 0.0, decoyNumber(k), false,
+                     1, 0, 0, false);
+}
+
+Ulozene ulozeneRow(const Key& k) {
+    return Ulozene(k.id, 1, decoyText(k), "B", 1, 0, 0, 2026, k.date, decoyDate(k), "");
+}
+
+// VAT documents have no id; the popis carries it.
+DphDoklad dphDokladRow(const Key& k) {
+    return DphDoklad(decoyText(k), "", decoyDate(k), k.date, wxString::Format("%d", k.id), "",
+                     kwDphForDokladArray(), 0.0, "", "", 0);
+}
+
+template <typename Array, typename Build> Array build(const std::vector<Key>& keys, Build row) {
+    Array rows;
+    for (const Key& k : keys)
+        rows.Add(row(k));
+    return rows;
+}
+
+template <typename Array> std::vector<int> idsOf(const Array& rows) {
+    std::vector<int> ids;
+    for (size_t i = 0; i < rows.GetCount(); ++i)
+        ids.push_back(rows[i].id());
+    return ids;
+}
+
+std::vector<int> sortedIds(DbModel& model, List list, int column, bool asc,
+                           const std::vector<Key>& keys) {
+    auto withColumn = [column](auto rowOf) {
+        return [=](const Key& k) { return rowOf(column, k); };
+    };
+    switch (list) {
+    case List::Denik: {
+        auto rows = build<kwDenikArray>(keys, withColumn(denikRow));
+        model.sortDenik(rows, static_cast<DbModel::DSort>(column), asc);
+        return idsOf(rows);
+    }
+    case List::DenikView: {
+        auto rows = build<kwDenikViewArray>(keys, withColumn(denikViewRow));
+        model.sortDenikView(rows, static_cast<DbModel::DSort>(column), asc);
+        return idsOf(rows);
+    }
+    case List::FakturyView: {
+        auto rows = build<kwFakturaViewArray>(keys, withColumn(fakturaViewRow));
+        model.sortFakturyView(rows, static_cast<DbModel::FZPSort>(column), asc);
+        return idsOf(rows);
+    }
+    case List::ZavPohView: {
+        auto rows = build<kwZavPohViewArray>(keys, withColumn(zavPohViewRow));
+        model.sortZavPohView(rows, static_cast<DbModel::FZPSort>(column), asc);
+        return idsOf(rows);
+    }
+    case List::MajetekView: {
+        auto rows = build<kwMajetekViewArray>(keys, withColumn(majetekViewRow));
+        model.sortMajetekView(rows, static_cast<DbModel::MSort>(column), asc);
+        return idsOf(rows);
+    }
+    case List::Odeslany: {
+        auto rows = build<kwOdeslanyArray>(keys, withColumn(odeslanyRow));
+        model.sortOdeslany(rows, static_cast<DbModel::OSort>(column), asc);
+        return idsOf(rows);
+    }
+    case List::ZasobyView: {
+        auto rows = build<kwZasobaViewArray>(keys, withColumn(zasobaViewRow));
+        model.sortZasobyView(rows, static_cast<DbModel::ZSort>(column), asc);
+        return idsOf(rows);
+    }
+    case List::JizdaView: {
+        auto rows = build<kwJizdaViewArray>(keys, withColumn(jizdaViewRow));
+        model.sortJizdaView(rows, static_cast<DbModel::JSort>(column), asc);
+        return idsOf(rows);
+    }
+    case List::DphDruh: {
+        auto rows = build<kwDphDruhArray>(keys, withColumn(dphDruhRow));
+        model.sortDphDruh(rows, column, asc);
+        return idsOf(rows);
+    }
+    case List::FaPolozky: {
+        auto rows = build<kwFaPolozkaArray>(keys, faPolozkaRow);
+        model.sortFaPolozky(rows);
+        return idsOf(rows);
+    }
+    case List::Ulozene: {
+        auto rows = build<kwUlozeneArray>(keys, ulozeneRow);
+        model.sortUlozene(rows);
+        return idsOf(rows);
+    }
+    case List::DphDoklad: {
+        auto rows = build<kwDphDokladArray>(keys, dphDokladRow);
+        model.sortDphDoklad(rows);
+        std::vector<int> ids;
+        for (size_t i = 0; i < rows.GetCount(); ++i)
+            ids.push_back(wxAtoi(rows[i].popis()));
+        return ids;
+    }
+    }
+    return {};
+}
+
+struct SortCase {
+    const char* name;
+    List list;
+    int column;
+    bool ascending;
+    std::vector<Key> rows;
+    std::vector<int> expected;
+};
+
+const bool ASC = true;
+const bool DSC = false;
+// The fixed orders take no column and no direction.
+const int NONE = -1;
+
+// Texts that tie only by case, and exactly equal texts, fall to the id.
+const std::vector<Key> texts = {T(4, "zeta"), T(2, "Alfa"), T(5, "alfa"), T(1, "beta"),
+                                T(3, "Alfa")};
+const std::vector<int> textsAsc = {2, 3, 5, 1, 4};
+const std::vector<int> textsDsc = {4, 1, 5, 3, 2};
+// Same day at different times ties; the id decides.
+const std::vector<Key> dates = {D(3, 10, 8), D(1, 10, 18), D(2, 2), D(4, 20)};
+const std::vector<int> datesAsc = {2, 1, 3, 4};
+const std::vector<int> datesDsc = {4, 3, 1, 2};
+const std::vector<Key> numbers = {N(2, 7.5), N(4, -3.0), N(1, 7.5), N(3, 100.0)};
+const std::vector<int> numbersAsc = {4, 1, 2, 3};
+const std::vector<int> numbersDsc = {3, 2, 1, 4};
+const std::vector<Key> flags = {F(1, true), F(4, false), F(2, false), F(3, true)};
+const std::vector<int> flagsAsc = {2, 4, 1, 3};
+const std::vector<int> flagsDsc = {3, 1, 4, 2};
+
+const std::vector<SortCase> sortCases = {
+    {"empty", List::FakturyView, 0, ASC, {}, {}},
+    {"one row", List::DenikView, 0, DSC, {D(7, 1)}, {7}},
+
+    {"Denik Datum asc", List::Denik, 0, ASC, dates, datesAsc},
+    {"Denik Datum dsc", List::Denik, 0, DSC, dates, datesDsc},
+    {"Denik Cislo asc", List::Denik, 1, ASC, texts, textsAsc},
+    {"Denik Cislo dsc", List::Denik, 1, DSC, texts, textsDsc},
+    {"Denik Popis asc", List::Denik, 2, ASC, texts, textsAsc},
+    {"Denik Popis dsc", List::Denik, 2, DSC, texts, textsDsc},
+    {"Denik Castka asc", List::Denik, 3, ASC, numbers, numbersAsc},
+    {"Denik Castka dsc", List::Denik, 3, DSC, numbers, numbersDsc},
+    {"Denik Vypis asc", List::Denik, 7, ASC, numbers, {4, 1, 2, 3}},
+    {"Denik Vypis dsc", List::Denik, 7, DSC, {N(1, 3), N(2, 1), N(3, 3)}, {3, 1, 2}},
+    {"Denik Pausal asc", List::Denik, 9, ASC, {N(1, 80), N(2, 40), N(3, 60)}, {2, 3, 1}},
+    {"Denik Pausal dsc", List::Denik, 9, DSC, {N(1, 80), N(2, 40), N(3, 60)}, {1, 3, 2}},
+    {"Denik past the columns", List::Denik, 10, ASC, dates, {3, 1, 2, 4}},
+    {"Denik negative column", List::Denik, -1, ASC, dates, {3, 1, 2, 4}},
+
+    {"DenikView Datum asc", List::DenikView, 0, ASC, dates, datesAsc},
+    {"DenikView Datum dsc", List::DenikView, 0, DSC, dates, datesDsc},
+    {"DenikView Cislo asc", List::DenikView, 1, ASC, texts, textsAsc},
+    {"DenikView Cislo dsc", List::DenikView, 1, DSC, texts, textsDsc},
+    {"DenikView Popis asc", List::DenikView, 2, ASC, texts, textsAsc},
+    {"DenikView Popis dsc", List::DenikView, 2, DSC, texts, textsDsc},
+    {"DenikView Castka asc", List::DenikView, 3, ASC, numbers, numbersAsc},
+    {"DenikView Castka dsc", List::DenikView, 3, DSC, numbers, numbersDsc},
+    // Expenses (false) before receipts when ascending.
+    {"DenikView Prijem asc", List::DenikView, 4, ASC, flags, flagsAsc},
+    {"DenikView Prijem dsc", List::DenikView, 4, DSC, flags, flagsDsc},
+    {"DenikView Pokladna asc", List::DenikView, 5, ASC, texts, textsAsc},
+    {"DenikView Banka asc", List::DenikView, 6, ASC, texts, textsAsc},
+    {"DenikView Banka dsc", List::DenikView, 6, DSC, texts, textsDsc},
+    {"DenikView Vypis asc", List::DenikView, 7, ASC, {N(1, 3), N(2, 1), N(3, 3)}, {2, 1, 3}},
+    {"DenikView Vypis dsc", List::DenikView, 7, DSC, {N(1, 3), N(2, 1), N(3, 3)}, {3, 1, 2}},
+    {"DenikView Sloupec unsorted", List::DenikView, 8, ASC, dates, {3, 1, 2, 4}},
+    {"DenikView Pausal unsorted", List::DenikView, 9, DSC, dates, {3, 1, 2, 4}},
+
+    {"Faktury Doklad asc", List::FakturyView, 0, ASC, texts, textsAsc},
+    {"Faktury Doklad dsc", List::FakturyView, 0, DSC, texts, textsDsc},
+    {"Faktury Popis asc", List::FakturyView, 1, ASC, texts, textsAsc},
+    {"Faktury Protistrana dsc", List::FakturyView, 2, DSC, texts, textsDsc},
+    {"Faktury Vystavena asc", List::FakturyView, 3, ASC, dates, datesAsc},
+    {"Faktury Splatna dsc", List::FakturyView, 4, DSC, dates, datesDsc},
+    // A date that did not parse stands first, and the sort does not assert.
+    {"Faktury Splatna invalid asc",
+     List::FakturyView,
+     4,
+     ASC,
+     {D(1, 5), Invalid(2), D(3, 1)},
+     {2, 3, 1}},
+    {"Faktury Splatna invalid dsc",
+     List::FakturyView,
+     4,
+     DSC,
+     {D(1, 5), Invalid(2), D(3, 1)},
+     {1, 3, 2}},
+    {"Faktury Celkem asc", List::FakturyView, 5, ASC, numbers, numbersAsc},
+    {"Faktury Celkem dsc", List::FakturyView, 5, DSC, numbers, numbersDsc},
+    // 1000 less 400 paid is 600 to pay.
+    {"Faktury Uhradit asc",
+     List::FakturyView,
+     6,
+     ASC,
+     {N(1, 1000.0, 400.0), N(2, 700.0), N(3, 500.0)},
+     {3, 1, 2}},
+    {"Faktury Uhradit dsc",
+     List::FakturyView,
+     6,
+     DSC,
+     {N(1, 1000.0, 400.0), N(2, 700.0), N(3, 500.0)},
+     {2, 1, 3}},
+    // 1.00 less 0.70 is 0.30 to pay, like a document of 0.30: the id decides, not the
+    // rounding noise of the subtraction.
+    {"Faktury Uhradit same amount asc",
+     List::FakturyView,
+     6,
+     ASC,
+     {N(1, 1.0, 0.7), N(2, 0.3)},
+     {1, 2}},
+    {"Faktury Uhradit same amount dsc",
+     List::FakturyView,
+     6,
+     DSC,
+     {N(1, 1.0, 0.7), N(2, 0.3)},
+     {2, 1}},
+    {"Faktury past the columns", List::FakturyView, 7, ASC, numbers, {2, 4, 1, 3}},
+
+    {"ZavPoh Doklad asc", List::ZavPohView, 0, ASC, texts, textsAsc},
+    {"ZavPoh Popis dsc", List::ZavPohView, 1, DSC, texts, textsDsc},
+    {"ZavPoh Protistrana asc", List::ZavPohView, 2, ASC, texts, textsAsc},
+    {"ZavPoh Vystavena dsc", List::ZavPohView, 3, DSC, dates, datesDsc},
+    {"ZavPoh Splatna asc", List::ZavPohView, 4, ASC, dates, datesAsc},
+    {"ZavPoh Celkem asc", List::ZavPohView, 5, ASC, numbers, numbersAsc},
+    {"ZavPoh Uhradit asc",
+     List::ZavPohView,
+     6,
+     ASC,
+     {N(1, 1000.0, 400.0), N(2, 700.0), N(3, 500.0)},
+     {3, 1, 2}},
+    {"ZavPoh Uhradit same amount dsc",
+     List::ZavPohView,
+     6,
+     DSC,
+     {N(1, 1.0, 0.7), N(2, 0.3)},
+     {2, 1}},
+    {"ZavPoh negative column", List::ZavPohView, -1, DSC, numbers, {2, 4, 1, 3}},
+
+    {"Majetek Cislo asc", List::MajetekView, 0, ASC, texts, textsAsc},
+    {"Majetek Nazev dsc", List::MajetekView, 1, DSC, texts, textsDsc},
+    {"Majetek Typ asc", List::MajetekView, 2, ASC, texts, textsAsc},
+    {"Majetek Odpis dsc", List::MajetekView, 3, DSC, texts, textsDsc},
+    {"Majetek Porizen asc", List::MajetekView, 4, ASC, dates, datesAsc},
+    {"Majetek Porizen dsc", List::MajetekView, 4, DSC, dates, datesDsc},
+    {"Majetek Porcena asc", List::MajetekView, 5, ASC, numbers, numbersAsc},
+    {"Majetek Zuscena dsc", List::MajetekView, 6, DSC, numbers, numbersDsc},
+    {"Majetek past the columns", List::MajetekView, 7, ASC, numbers, {2, 4, 1, 3}},
+
+    // The moment of sending counts to the minute: the same day is no tie.
+    {"Odeslany Cas asc",
+     List::Odeslany,
+     0,
+     ASC,
+     {D(3, 10, 8), D(1, 10, 18), D(2, 10, 8), D(4, 2)},
+     {4, 2, 3, 1}},
+    {"Odeslany Cas dsc",
+     List::Odeslany,
+     0,
+     DSC,
+     {D(3, 10, 8), D(1, 10, 18), D(2, 10, 8), D(4, 2)},
+     {1, 3, 2, 4}},
+    {"Odeslany Faktura asc", List::Odeslany, 1, ASC, texts, textsAsc},
+    {"Odeslany Prijemce dsc", List::Odeslany, 2, DSC, texts, textsDsc},
+    {"Odeslany past the columns", List::Odeslany, 3, ASC, texts, {4, 2, 5, 1, 3}},
+
+    {"Zasoby Cislo asc", List::ZasobyView, 0, ASC, texts, textsAsc},
+    {"Zasoby Nazev dsc", List::ZasobyView, 1, DSC, texts, textsDsc},
+    {"Zasoby Pocet asc", List::ZasobyView, 2, ASC, numbers, numbersAsc},
+    {"Zasoby Celkem dsc", List::ZasobyView, 3, DSC, numbers, numbersDsc},
+    {"Zasoby Sklad asc", List::ZasobyView, 4, ASC, texts, textsAsc},
+    {"Zasoby past the columns", List::ZasobyView, 5, ASC, texts, {4, 2, 5, 1, 3}},
+
+    {"Jizda Datum asc", List::JizdaView, 0, ASC, dates, datesAsc},
+    {"Jizda Datum dsc", List::JizdaView, 0, DSC, dates, datesDsc},
+    {"Jizda Cesta asc", List::JizdaView, 1, ASC, texts, textsAsc},
+    {"Jizda Ucel dsc", List::JizdaView, 2, DSC, texts, textsDsc},
+    {"Jizda Km asc", List::JizdaView, 3, ASC, {N(1, 120), N(2, 15), N(3, 120)}, {2, 1, 3}},
+    {"Jizda Km dsc", List::JizdaView, 3, DSC, {N(1, 120), N(2, 15), N(3, 120)}, {3, 1, 2}},
+    {"Jizda Vozidlo asc", List::JizdaView, 4, ASC, texts, textsAsc},
+    {"Jizda Ridic dsc", List::JizdaView, 5, DSC, texts, textsDsc},
+    {"Jizda past the columns", List::JizdaView, 6, DSC, texts, {4, 2, 5, 1, 3}},
+
+    {"DphDruh Zkratka asc", List::DphDruh, 0, ASC, texts, textsAsc},
+    {"DphDruh Popis dsc", List::DphDruh, 1, DSC, texts, textsDsc},
+    {"DphDruh Plneni asc", List::DphDruh, 2, ASC, flags, flagsAsc},
+    {"DphDruh Plneni dsc", List::DphDruh, 2, DSC, flags, flagsDsc},
+    {"DphDruh Radky asc", List::DphDruh, 3, ASC, texts, textsAsc},
+    {"DphDruh Kpp dsc", List::DphDruh, 4, DSC, texts, textsDsc},
+    {"DphDruh Kh asc", List::DphDruh, 5, ASC, texts, textsAsc},
+    {"DphDruh Nabizet asc", List::DphDruh, 6, ASC, flags, flagsAsc},
+    {"DphDruh Nabizet dsc", List::DphDruh, 6, DSC, flags, flagsDsc},
+    // Any other column sorts by id.
+    {"DphDruh 7 asc", List::DphDruh, 7, ASC, texts, {1, 2, 3, 4, 5}},
+    {"DphDruh -1 dsc", List::DphDruh, -1, DSC, texts, {5, 4, 3, 2, 1}},
+
+    {"FaPolozky by id", List::FaPolozky, NONE, ASC, {T(3, ""), T(7, ""), T(5, "")}, {7, 5, 3}},
+    // Latest period start first; the same start keeps ascending ids.
+    {"Ulozene",
+     List::Ulozene,
+     NONE,
+     ASC,
+     {D(3, 1), D(1, 20), D(4, 1, 9), D(2, 20, 18)},
+     {1, 2, 3, 4}},
+    {"DphDoklad", List::DphDoklad, NONE, ASC, {D(1, 15), D(2, 2), D(3, 9)}, {2, 3, 1}},
+};
+
+// Failures name the case rather than dumping its bytes.
+void PrintTo(const SortCase& c, std::ostream* os) { *os << c.name; }
+
+class SortTableTest : public ::testing::TestWithParam<SortCase> {};
+
+TEST_P(SortTableTest, OrdersRowsByColumnThenId) {
+    const SortCase& c = GetParam();
+    // No sort of this table reads the database.
+    DbModel model(nullptr);
+    EXPECT_EQ(sortedIds(model, c.list, c.column, c.ascending, c.rows), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(DbModelSort, SortTableTest, ::testing::ValuesIn(sortCases),
+                         [](const ::testing::TestParamInfo<SortCase>& info) {
+                             wxString name = wxString(info.param.name);
+                             name.Replace(" ", "_");
+                             name.Replace("-", "minus");
+                             return name.ToStdString();
+                         });
+
+// Journal entries whose sort keys live in the database: the register and account
+// abbreviations, receipt or expense, and the journal column of the pre-posting.
+class DbModelSortTest : public ModelTest {
+protected:
+    void SetUp() override {
+        ModelTest::SetUp();
+        createFirm(2026);
+        ASSERT_TRUE(model->tryExecuteUpdate(
+            "INSERT INTO pokladna (id,zkratka,popis,menaid) VALUES (2,'a-pok','',1)"));
+        ASSERT_TRUE(model->tryExecuteUpdate(
+            "INSERT INTO pokladna (id,zkratka,popis,menaid) VALUES (3,'ZPOK','',1)"));
+        ASSERT_TRUE(model->tryExecuteUpdate(
+            "INSERT INTO banka (id,zkratka,popis,menaid) VALUES (2,'a-banka','',1)"));
+        ASSERT_TRUE(model->tryExecuteUpdate(
+            "INSERT INTO banka (id,zkratka,popis,menaid) VALUES (3,'ZBANKA','',1)"));
+    }
+
+    // Stores the entry and returns it; a register or account of 0 is stored as NULL.
+    Denik addEntry(int id, const char* predkontace, int pokladnaid, int bankaid) {
+        const int predkontaceid = model->getPredkontaceIdByZkratka(predkontace);
+        const wxString pokladna = pokladnaid > 0 ? wxString::Format("%d", pokladnaid) : "NULL";
+        const wxString banka = bankaid > 0 ? wxString::Format("%d", bankaid) : "NULL";
+        EXPECT_TRUE(model->tryExecuteUpdate(wxString::Format(
+            "INSERT INTO denik (id,datum,cislo,popis,castka,pausal,menaid,predkontaceid,"
+            "pokladnaid,bankaid,vypis,protistranaid,obdobirok) "
+            "VALUES (%d,'2026-03-01','D%d','',100,0,1,%d,%s,%s,0,0,2026)",
+            id, id, predkontaceid, pokladna, banka)));
+        return Denik(id, wxDateTime(1, wxDateTime::Mar, 2026), wxString::Format("D%d", id), "",
+                     100.0, 0.0, 0.0, "", 1, predkontaceid, pokladnaid, bankaid, 0, 0, 2026, 0);
+    }
+
+    std::vector<int> sorted(kwDenikArray rows, DbModel::DSort column, bool ascending) {
+        model->sortDenik(rows, column, ascending);
+        return idsOf(rows);
+    }
+};
+
+TEST_F(DbModelSortTest, JournalColumnsReadFromTheDatabase) {
+    kwDenikArray rows;
+    // Bank entries name no register and cash entries no account: their keys are empty.
+    rows.Add(addEntry(1, "V001", 3, 0)); // expense, ZPOK, column 13
+    rows.Add(addEntry(2, "P001", 0, 2)); // receipt, a-banka, column 10
+    rows.Add(addEntry(3, "P001", 2, 0)); // receipt, a-pok, column 10
+    rows.Add(addEntry(4, "V001", 0, 3)); // expense, ZBANKA, column 13
+    rows.Add(addEntry(5, "P101", 2, 0)); // receipt, a-pok, column 22
+    ASSERT_EQ(model->denikSloupecByDenikId(5), 22);
+
+    struct Case {
+        DbModel::DSort column;
+        bool ascending;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        // Receipts before expenses when ascending: the opposite of the journal rows.
+        {DbModel::DSORT_PRIJEM, ASC, {2, 3, 5, 1, 4}},
+        {DbModel::DSORT_PRIJEM, DSC, {4, 1, 5, 3, 2}},
+        {DbModel::DSORT_POKLADNA, ASC, {2, 4, 3, 5, 1}},
+        {DbModel::DSORT_POKLADNA, DSC, {1, 5, 3, 4, 2}},
+        {DbModel::DSORT_BANKA, ASC, {1, 3, 5, 2, 4}},
+        {DbModel::DSORT_BANKA, DSC, {4, 2, 5, 3, 1}},
+        {DbModel::DSORT_SLOUPEC, ASC, {2, 3, 1, 4, 5}},
+        {DbModel::DSORT_SLOUPEC, DSC, {5, 4, 1, 3, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "column " << c.column << " asc " << c.ascending);
+        EXPECT_EQ(sorted(rows, c.column, c.ascending), c.expected);
+    }
+}
+
+// A pre-posting that does not exist makes its look-up throw; the entries must come back
+// whole, each once and in their order, not half sorted with one of them owned twice.
+TEST_F(DbModelSortTest, FailingLookupLeavesTheEntriesAsTheyWere) {
+    kwDenikArray rows;
+    rows.Add(addEntry(1, "V001", 2, 0));
+    rows.Add(addEntry(2, "V002", 2, 0));
+    rows.Add(addEntry(3, "P001", 2, 0));
+    Denik orphan = addEntry(4, "P002", 2, 0);
+    orphan.setPredkontaceid(9999);
+    rows.Add(orphan);
+
+    EXPECT_ANY_THROW(model->sortDenik(rows, DbModel::DSORT_PRIJEM, true));
+    EXPECT_EQ(idsOf(rows), (std::vector<int>{1, 2, 3, 4}));
+    std::set<const Denik*> distinct;
+    for (size_t i = 0; i < rows.GetCount(); ++i)
+        distinct.insert(&rows[i]);
+    EXPECT_EQ(distinct.size(), rows.GetCount());
+}
+
+TEST_F(DbModelSortTest, LinesByVatRateHighestFirst) {
+    ASSERT_TRUE(model->tryExecuteUpdate(
+        "INSERT INTO dphsazba (id,sazba,rok,zakladni) VALUES (901,21,2026,1)"));
+    ASSERT_TRUE(model->tryExecuteUpdate(
+        "INSERT INTO dphsazba (id,sazba,rok,zakladni) VALUES (902,12,2026,0)"));
+    ASSERT_TRUE(model->tryExecuteUpdate(
+        "INSERT INTO dphsazba (id,sazba,rok,zakladni) VALUES (903,0,2026,0)"));
+    kwFaPolozkaArray rows;
+    const int sazby[] = {903, 901, 902};
+    for (int i = 0; i < 3; ++i) {
+        FaPolozka line = faPolozkaRow(T(i + 1, ""));
+        line.setSazbaid(sazby[i]);
+        rows.Add(line);
+    }
+    model->sortFaPolozkyByDphSazba(rows);
+    EXPECT_EQ(idsOf(rows), (std::vector<int>{2, 3, 1}));
+}
+
+} // namespace
