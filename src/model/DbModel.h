@@ -125,10 +125,6 @@ public:
     bool checkTableVozidlo();
     bool checkTableJizda();
 
-    // ---- journal and money ------------------------------------------------
-    // BIC of the bank with this four-digit code; empty when it is not listed.
-    wxString bicByKod(const wxString& kod);
-
     // ---- documents and VAT --------------------------------------------------
     bool hasFaktura(int id);
     bool hasZavPoh(int id);
@@ -249,6 +245,8 @@ public:
 
     // ---- currencies, journal columns, pre-postings, registers, accounts ----
     // Texts typed by the user (abbreviations, codes) always travel as bound parameters.
+    // BIC of the bank with this four-digit code; empty when it is not listed.
+    wxString bicByKod(const wxString& kod);
     // The currencies valid in the current year, judged by whole years, in table order.
     kwMenaArray meny();
     // The n-th currency of meny(); the default Mena when n is past its end.
