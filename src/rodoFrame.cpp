@@ -1,6 +1,7 @@
 #include "rodoFrame.h"
 
 #include "NavigationItemData.h"
+#include "gui/dialogs/DatumDialog.h"
 #include "gui/dialogs/FirmaWizard.h"
 #include "gui/pages/BankaPage.h"
 #include "gui/pages/DenikPage.h"
@@ -23,7 +24,9 @@
 #include "rodoApp.h"
 
 #include <wx/log.h>
+#include <wx/choicdlg.h>
 #include <wx/msgdlg.h>
+#include <wx/numdlg.h>
 #include <wx/splash.h>
 
 #include <stack>
@@ -32,6 +35,10 @@ wxSplashScreen* splash = nullptr;
 
 wxBEGIN_EVENT_TABLE(rodoFrame, wxFrame) EVT_MENU(wxID_EXIT, rodoFrame::OnQuit)
     EVT_MENU(ID_JIZDY, rodoFrame::OnJizdy)
+    EVT_MENU(ID_ADD_OBDOBI, rodoFrame::OnAddObdobi)
+    EVT_MENU(ID_CHANGE_OBDOBI, rodoFrame::OnChangeObdobi)
+    EVT_MENU(ID_DELETE_OBDOBI, rodoFrame::OnDeleteObdobi)
+    EVT_MENU(ID_DATUM, rodoFrame::OnDatum)
         EVT_MENU_RANGE(ID_DENIK, ID_DENIK, rodoFrame::OnPageCommand)
             EVT_MENU_RANGE(ID_POKLADNA, ID_SKLAD, rodoFrame::OnPageCommand)
                 EVT_CLOSE(rodoFrame::OnClose)
@@ -304,6 +311,15 @@ bool rodoFrame::loadDatabase() {
     return true;
 }
 
+void rodoFrame::showSplash() {
+    if (splash) return;
+    splash = new wxSplashScreen(kwArt::splash(), wxSPLASH_CENTRE_ON_SCREEN | wxSPLASH_NO_TIMEOUT, 0,
+                                nullptr, -1, wxDefaultPosition, wxDefaultSize,
+                                wxSIMPLE_BORDER | wxFRAME_NO_TASKBAR | wxSTAY_ON_TOP);
+    // Let it paint before the slow work starts.
+    wxYield();
+}
+
 void rodoFrame::closeSplash() {
     if (!splash) return;
     splash->Close(true);
@@ -458,4 +474,50 @@ void rodoFrame::OnQuit(wxCommandEvent&) {
 void rodoFrame::OnClose(wxCloseEvent&) {
     dismissPreferences();
     Destroy();
+}
+
+void rodoFrame::OnAddObdobi(wxCommandEvent&) {
+    const long rok = wxGetNumberFromUser(wxEmptyString, wxS("Nové období:"), wxS("Zadejte období"),
+                                         m_model->currentRok() - 1, 2005,
+                                         kwClock::today().GetYear() + 1, this);
+    if (rok == -1) return;
+    m_model->setCurrentRok(rok);
+    m_model->setDefaultRadaCislo();
+    m_smazatObdobi->Enable(m_model->getObdobiCount() >= 2);
+    createNavigation();
+    createRemoveJizdy();
+}
+
+void rodoFrame::OnChangeObdobi(wxCommandEvent&) {
+    const wxArrayString roky = m_model->getObdobiAsStrings(-1);
+    wxSingleChoiceDialog dialog(this, wxS("Období:"), wxS("Vyberte období"), roky);
+    if (dialog.ShowModal() != wxID_OK || dialog.GetSelection() < 0) return;
+    long rok = 0;
+    if (!roky[dialog.GetSelection()].ToLong(&rok, 10)) return;
+    showSplash();
+    m_model->setCurrentRok(rok);
+    kwSettings::instance()->setSplatnost(m_model->getSplatnost(rok));
+    m_model->setDefaultRadaCislo();
+    createNavigation();
+    createRemoveJizdy();
+    closeSplash();
+}
+
+void rodoFrame::OnDeleteObdobi(wxCommandEvent& event) {
+    const wxArrayString roky = m_model->getObdobiAsStrings(-1);
+    wxSingleChoiceDialog dialog(this, wxS("Období:"), wxS("Smazat období"), roky);
+    if (dialog.ShowModal() != wxID_OK || dialog.GetSelection() < 0) return;
+    long rok = 0;
+    if (!roky[dialog.GetSelection()].ToLong(&rok, 10)) return;
+    // The model keeps the last year and moves the current year off a deleted one.
+    m_model->deleteObdobi(rok);
+    m_smazatObdobi->Enable(m_model->getObdobiCount() >= 2);
+    OnChangeObdobi(event);
+}
+
+void rodoFrame::OnDatum(wxCommandEvent&) {
+    DatumDialog dialog(this);
+    if (dialog.ShowModal() != wxID_OK) return;
+    m_book->UpdatePages(CHANGE_ALL);
+    updateStatusText();
 }

@@ -83,12 +83,17 @@ public:
     void OnModelMsg(wxCommandEvent& event);
     // Page commands of the menus.
     void OnPageCommand(wxCommandEvent& event);
+    void OnAddObdobi(wxCommandEvent& event);
+    void OnChangeObdobi(wxCommandEvent& event);
+    void OnDeleteObdobi(wxCommandEvent& event);
+    void OnDatum(wxCommandEvent& event);
 
 private:
     void buildMenus();
     // Enables the items that follow the open firm: firm change, period delete, VAT.
     void updateMenuItems();
     void closeSplash();
+    void showSplash();
 
     wxAuiManager m_aui;
     wxTreeCtrl* m_tree;

@@ -3,6 +3,7 @@
 // and the model's events.
 #include "support/TestSupport.h"
 
+#include "gui/dialogs/DatumDialog.h"
 #include "gui/dialogs/FirmaPage.h"
 #include "gui/dialogs/FirmaWizard.h"
 #include "gui/dialogs/ObdobiPage.h"
@@ -13,7 +14,9 @@
 #include "rodoFrame.h"
 
 #include <wx/fileconf.h>
+#include <wx/choicdlg.h>
 #include <wx/msgdlg.h>
+#include <wx/numdlg.h>
 #include <wx/spinctrl.h>
 
 // The first-run wizard as the user goes through it: a firm on the first page,
@@ -41,6 +44,27 @@ private:
         return event.IsAllowed();
     }
     bool m_finish;
+};
+
+// A year picked in the period dialogs.
+template <> class wxExpectModal<wxSingleChoiceDialog>
+    : public wxExpectModalBase<wxSingleChoiceDialog> {
+public:
+    explicit wxExpectModal(const wxString& choice) : m_choice(choice) {}
+
+protected:
+    int OnInvoked(wxSingleChoiceDialog* dialog) const override {
+        wxListBox* list = nullptr;
+        for (wxWindow* child : dialog->GetChildren())
+            if (!list) list = wxDynamicCast(child, wxListBox);
+        const int index = list ? list->FindString(m_choice) : wxNOT_FOUND;
+        if (index == wxNOT_FOUND) return wxID_CANCEL;
+        dialog->SetSelection(index);
+        return wxID_OK;
+    }
+
+private:
+    wxString m_choice;
 };
 
 namespace {
@@ -259,4 +283,57 @@ TEST_F(FrameTest, CancelledFirstRunEndsTheProgram) {
     wxTheApp->ProcessIdle();
     frame = nullptr;
     delete DbModel::instance();
+}
+
+// Adding a period proposes the year before the current one and switches to it.
+TEST_F(FrameTest, AddPeriodSwitchesToTheNewYear) {
+    registerFirm("rodo1.db", "Firma", false, {2026});
+    openFrame();
+    wxCommandEvent event(wxEVT_MENU, ID_ADD_OBDOBI);
+    wxTEST_DIALOG(frame->OnAddObdobi(event), wxExpectDismissableModal<wxNumberEntryDialog>(wxID_OK));
+    flushEvents();
+    EXPECT_EQ(DbModel::instance()->currentRok(), 2025);
+    EXPECT_TRUE(DbModel::instance()->hasObdobi(2026));
+    EXPECT_TRUE(enabled(ID_DELETE_OBDOBI));
+    EXPECT_EQ(status(1), "2025");
+    wxTEST_DIALOG(frame->OnAddObdobi(event), wxExpectDismissableModal<wxNumberEntryDialog>(wxID_CANCEL));
+    EXPECT_EQ(DbModel::instance()->getObdobiCount(), 2);
+}
+
+TEST_F(FrameTest, ChangeAndDeletePeriods) {
+    registerFirm("rodo1.db", "Firma", false, {2026, 2025, 2024});
+    openFrame();
+    wxCommandEvent change(wxEVT_MENU, ID_CHANGE_OBDOBI);
+    wxTEST_DIALOG(frame->OnChangeObdobi(change), wxExpectModal<wxSingleChoiceDialog>("2024"));
+    flushEvents();
+    EXPECT_EQ(DbModel::instance()->currentRok(), 2024);
+    EXPECT_EQ(settings()->datum(), wxDateTime(31, wxDateTime::Dec, 2024));
+
+    // Deleting the current year, then picking the year to work in.
+    wxCommandEvent remove(wxEVT_MENU, ID_DELETE_OBDOBI);
+    wxTEST_DIALOG(frame->OnDeleteObdobi(remove), wxExpectModal<wxSingleChoiceDialog>("2024"),
+                  wxExpectModal<wxSingleChoiceDialog>("2025"));
+    flushEvents();
+    EXPECT_FALSE(DbModel::instance()->hasObdobi(2024));
+    EXPECT_EQ(DbModel::instance()->currentRok(), 2025);
+    EXPECT_TRUE(enabled(ID_DELETE_OBDOBI));
+    wxTEST_DIALOG(frame->OnDeleteObdobi(remove), wxExpectModal<wxSingleChoiceDialog>("2026"),
+                  wxExpectModal<wxSingleChoiceDialog>("2025"));
+    EXPECT_FALSE(enabled(ID_DELETE_OBDOBI)) << "one period left";
+}
+
+TEST_F(FrameTest, ApplicationDateStaysInTheCurrentYear) {
+    registerFirm("rodo1.db", "Firma", false, {2023});
+    openFrame();
+    DatumDialog dialog(frame);
+    wxDateTime from, to;
+    ASSERT_TRUE(dialog.picker()->GetRange(&from, &to));
+    EXPECT_EQ(from, wxDateTime(1, wxDateTime::Jan, 2023));
+    EXPECT_EQ(to, wxDateTime(31, wxDateTime::Dec, 2023));
+    dialog.picker()->SetValue(wxDateTime(3, wxDateTime::Mar, 2023));
+    wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+    dialog.OnOk(ok);
+    EXPECT_EQ(settings()->datum(), wxDateTime(3, wxDateTime::Mar, 2023));
+    frame->updateStatusText();
+    EXPECT_EQ(status(2), "Datum: " + wxDateTime(3, wxDateTime::Mar, 2023).Format("%x"));
 }
