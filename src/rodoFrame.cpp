@@ -18,16 +18,21 @@
 #include "kwClock.h"
 #include "kwBook.h"
 #include "kwPaths.h"
+#include "kwVersion.h"
 #include "kwSettings.h"
 #include "kwutils.h"
 #include "model/DbModel.h"
 #include "rodoApp.h"
 
 #include <wx/log.h>
+#include <wx/aboutdlg.h>
 #include <wx/choicdlg.h>
 #include <wx/msgdlg.h>
 #include <wx/numdlg.h>
 #include <wx/splash.h>
+
+#include <cairo.h>
+#include <curl/curl.h>
 
 #include <stack>
 
@@ -39,6 +44,7 @@ wxBEGIN_EVENT_TABLE(rodoFrame, wxFrame) EVT_MENU(wxID_EXIT, rodoFrame::OnQuit)
     EVT_MENU(ID_CHANGE_OBDOBI, rodoFrame::OnChangeObdobi)
     EVT_MENU(ID_DELETE_OBDOBI, rodoFrame::OnDeleteObdobi)
     EVT_MENU(ID_DATUM, rodoFrame::OnDatum)
+    EVT_MENU(wxID_ABOUT, rodoFrame::OnAbout)
         EVT_MENU_RANGE(ID_DENIK, ID_DENIK, rodoFrame::OnPageCommand)
             EVT_MENU_RANGE(ID_POKLADNA, ID_SKLAD, rodoFrame::OnPageCommand)
                 EVT_CLOSE(rodoFrame::OnClose)
@@ -521,3 +527,24 @@ void rodoFrame::OnDatum(wxCommandEvent&) {
     m_book->UpdatePages(CHANGE_ALL);
     updateStatusText();
 }
+
+wxAboutDialogInfo rodoFrame::aboutInfo() const {
+    wxAboutDialogInfo info;
+    wxIcon icon;
+    icon.CopyFromBitmap(wxBitmap(wxBitmap(kwArt::appIcon()).ConvertToImage().Scale(64, 64)));
+    info.SetIcon(icon);
+    info.SetName("rodo");
+    info.SetVersion(RODO_VERSION, wxEmptyString);
+    // The libraries' versions are asked of the libraries themselves.
+    wxString description = wxGetLibraryVersionInfo().GetVersionString() + "\n";
+    if (m_model) description += m_model->getVersion() + "\n";
+    description += wxString("cairo ") + cairo_version_string() + "\n";
+    description += wxString("LibCurl ") + curl_version_info(CURLVERSION_NOW)->version + "\n";
+    description += wxS("\nIkony a obrázky nakreslil program sám.");
+    info.SetDescription(description);
+    info.SetCopyright(wxS("(C) autoři programu rodo"));
+    info.AddDeveloper(wxS("Vývojáři programu rodo"));
+    return info;
+}
+
+void rodoFrame::OnAbout(wxCommandEvent&) { wxAboutBox(aboutInfo()); }

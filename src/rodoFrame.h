@@ -4,6 +4,7 @@
 
 #include "kwPage.h"
 
+#include <wx/aboutdlg.h>
 #include <wx/aui/framemanager.h>
 #include <wx/frame.h>
 #include <wx/html/helpctrl.h>
@@ -71,6 +72,8 @@ public:
     // Selects the tree node of the page, which shows (and first creates) the page.
     void selectNavigation(NAVIGATION navigation);
     void updateStatusText();
+    // What the About box shows: name, version and the libraries' own versions.
+    wxAboutDialogInfo aboutInfo() const;
 
     wxTreeCtrl* navigation() const { return m_tree; }
     kwBook* book() const { return m_book; }
@@ -87,6 +90,7 @@ public:
     void OnChangeObdobi(wxCommandEvent& event);
     void OnDeleteObdobi(wxCommandEvent& event);
     void OnDatum(wxCommandEvent& event);
+    void OnAbout(wxCommandEvent& event);
 
 private:
     void buildMenus();

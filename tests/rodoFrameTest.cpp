@@ -337,3 +337,16 @@ TEST_F(FrameTest, ApplicationDateStaysInTheCurrentYear) {
     frame->updateStatusText();
     EXPECT_EQ(status(2), "Datum: " + wxDateTime(3, wxDateTime::Mar, 2023).Format("%x"));
 }
+
+TEST_F(FrameTest, AboutBoxNamesTheLibrariesItRunsWith) {
+    registerFirm("rodo1.db", "Firma", false, {2026});
+    openFrame();
+    const wxAboutDialogInfo info = frame->aboutInfo();
+    EXPECT_EQ(info.GetName(), "rodo");
+    EXPECT_EQ(info.GetVersion(), "1.40.13");
+    const wxString text = info.GetDescription();
+    EXPECT_TRUE(text.Contains(wxGetLibraryVersionInfo().GetVersionString())) << text;
+    EXPECT_TRUE(text.Contains("SQLite3 " + wxSQLite3Database::GetVersion())) << text;
+    EXPECT_TRUE(text.Contains("LibCurl ")) << text;
+    EXPECT_TRUE(text.Contains("cairo ")) << text;
+}
