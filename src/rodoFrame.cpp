@@ -3,6 +3,7 @@
 #include "NavigationItemData.h"
 #include "gui/dialogs/DatumDialog.h"
 #include "gui/dialogs/FirmaWizard.h"
+#include "gui/dialogs/KontaktyDialog.h"
 #include "gui/pages/BankaPage.h"
 #include "gui/pages/DenikPage.h"
 #include "gui/pages/HomePage.h"
@@ -45,6 +46,7 @@ wxBEGIN_EVENT_TABLE(rodoFrame, wxFrame) EVT_MENU(wxID_EXIT, rodoFrame::OnQuit)
     EVT_MENU(ID_DELETE_OBDOBI, rodoFrame::OnDeleteObdobi)
     EVT_MENU(ID_DATUM, rodoFrame::OnDatum)
     EVT_MENU(wxID_ABOUT, rodoFrame::OnAbout)
+    EVT_MENU(ID_ADRESAR, rodoFrame::OnAdresar)
         EVT_MENU_RANGE(ID_DENIK, ID_DENIK, rodoFrame::OnPageCommand)
             EVT_MENU_RANGE(ID_POKLADNA, ID_SKLAD, rodoFrame::OnPageCommand)
                 EVT_CLOSE(rodoFrame::OnClose)
@@ -548,3 +550,8 @@ wxAboutDialogInfo rodoFrame::aboutInfo() const {
 }
 
 void rodoFrame::OnAbout(wxCommandEvent&) { wxAboutBox(aboutInfo()); }
+
+void rodoFrame::OnAdresar(wxCommandEvent&) {
+    KontaktyDialog dialog(this, false);
+    dialog.ShowModal();
+}

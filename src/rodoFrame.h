@@ -91,6 +91,7 @@ public:
     void OnDeleteObdobi(wxCommandEvent& event);
     void OnDatum(wxCommandEvent& event);
     void OnAbout(wxCommandEvent& event);
+    void OnAdresar(wxCommandEvent& event);
 
 private:
     void buildMenus();

@@ -6,6 +6,7 @@
 #include "gui/dialogs/DatumDialog.h"
 #include "gui/dialogs/FirmaPage.h"
 #include "gui/dialogs/FirmaWizard.h"
+#include "gui/dialogs/KontaktyDialog.h"
 #include "gui/dialogs/ObdobiPage.h"
 #include "kwBook.h"
 #include "kwClock.h"
@@ -349,4 +350,11 @@ TEST_F(FrameTest, AboutBoxNamesTheLibrariesItRunsWith) {
     EXPECT_TRUE(text.Contains("SQLite3 " + wxSQLite3Database::GetVersion())) << text;
     EXPECT_TRUE(text.Contains("LibCurl ")) << text;
     EXPECT_TRUE(text.Contains("cairo ")) << text;
+}
+
+TEST_F(FrameTest, AddressBookCommandOpensTheAddressBook) {
+    registerFirm("rodo1.db", "Firma", false, {2026});
+    openFrame();
+    wxCommandEvent event(wxEVT_MENU, ID_ADRESAR);
+    wxTEST_DIALOG(frame->OnAdresar(event), wxExpectDismissableModal<KontaktyDialog>(wxID_CANCEL));
 }

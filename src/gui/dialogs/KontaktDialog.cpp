@@ -1,0 +1,180 @@
+#include "gui/dialogs/KontaktDialog.h"
+
+#include "gui/kwDialogs.h"
+#include "model/DbModel.h"
+
+#include <wx/button.h>
+#include <wx/gbsizer.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(KontaktDialog, wxDialog);
+
+namespace {
+
+// Fields carry the column name as their window name, so they can be found by it.
+wxTextCtrl* addText(wxWindow* parent, wxGridBagSizer* grid, const char* name, int row, int col,
+                    int colspan) {
+    auto* text = new wxTextCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                0, wxDefaultValidator, name);
+    grid->Add(text, wxGBPosition(row, col), wxGBSpan(1, colspan), colspan > 1 ? wxEXPAND : 0);
+    return text;
+}
+
+void addLabel(wxWindow* parent, wxGridBagSizer* grid, const wxString& text, int row, int col) {
+    grid->Add(new wxStaticText(parent, wxID_ANY, text), wxGBPosition(row, col), wxGBSpan(1, 1),
+              wxALIGN_CENTER_VERTICAL);
+}
+
+} // namespace
+
+KontaktDialog::KontaktDialog()
+    : m_kontaktId(-1), m_adresaId(-1), m_mode(MODE_NEW), m_sizer(nullptr), m_nazev(nullptr),
+      m_jmeno(nullptr), m_ulice(nullptr), m_cp(nullptr), m_psc(nullptr), m_misto(nullptr),
+      m_zeme(nullptr), m_ic(nullptr), m_dic(nullptr), m_email(nullptr) {}
+
+KontaktDialog::KontaktDialog(wxWindow* parent, int id, int mode)
+    : wxDialog(parent, wxID_ANY, mode != MODE_NEW ? wxS("Kontakt") : wxS("Zadejte kontakt")),
+      m_kontaktId(-1), m_adresaId(-1), m_mode(mode) {
+    createControls();
+    if (m_mode == MODE_NEW) {
+        m_zeme->ChangeValue(wxS("Česká republika"));
+    } else {
+        m_kontaktId = id;
+        DbModel* model = DbModel::instance();
+        m_adresaId = model->hasKontakt(id) ? model->getKontakt(id).adresaid() : -1;
+        fillControls();
+    }
+    m_sizer->Fit(this);
+    m_sizer->SetSizeHints(this);
+}
+
+void KontaktDialog::createControls() {
+    m_sizer = new wxBoxSizer(wxVERTICAL);
+    auto* grid = new wxGridBagSizer(5, 5);
+    addLabel(this, grid, wxS("Název"), 0, 0);
+    m_nazev = addText(this, grid, "nazev", 0, 1, 3);
+    addLabel(this, grid, wxS("Obchodní jméno"), 1, 0);
+    m_jmeno = addText(this, grid, "jmeno", 1, 1, 3);
+    addLabel(this, grid, wxS("Ulice"), 2, 0);
+    m_ulice = addText(this, grid, "ulice", 2, 1, 1);
+    addLabel(this, grid, wxS("čp"), 2, 2);
+    m_cp = addText(this, grid, "cp", 2, 3, 1);
+    addLabel(this, grid, wxS("PSČ"), 3, 0);
+    m_psc = addText(this, grid, "psc", 3, 1, 1);
+    addLabel(this, grid, wxS("Místo"), 3, 2);
+    m_misto = addText(this, grid, "misto", 3, 3, 1);
+    addLabel(this, grid, wxS("Země"), 4, 0);
+    m_zeme = addText(this, grid, "zeme", 4, 1, 3);
+    addLabel(this, grid, wxS("IČ"), 5, 0);
+    m_ic = addText(this, grid, "ic", 5, 1, 3);
+    addLabel(this, grid, wxS("DIČ"), 6, 0);
+    m_dic = addText(this, grid, "dic", 6, 1, 3);
+    addLabel(this, grid, wxS("E-mail"), 7, 0);
+    m_email = addText(this, grid, "email", 7, 1, 3);
+    m_sizer->Add(grid, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
+
+    auto* buttons = new wxStdDialogButtonSizer();
+    buttons->AddButton(new wxButton(this, wxID_OK));
+    buttons->AddButton(new wxButton(this, wxID_CANCEL));
+    buttons->Realize();
+    m_sizer->Add(buttons, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
+    SetSizer(m_sizer);
+}
+
+void KontaktDialog::fillControls() {
+    DbModel* model = DbModel::instance();
+    const Kontakt kontakt = model->getKontakt(m_kontaktId);
+    if (!kontakt.isValid()) return;
+    const Adresa adresa = model->getAdresa(kontakt.adresaid());
+    if (!adresa.isValid()) return;
+    m_nazev->ChangeValue(kontakt.nazev());
+    m_jmeno->ChangeValue(kontakt.jmeno());
+    m_ulice->ChangeValue(adresa.ulice());
+    m_cp->ChangeValue(adresa.cp());
+    m_psc->ChangeValue(adresa.psc());
+    m_misto->ChangeValue(adresa.misto());
+    m_zeme->ChangeValue(adresa.zeme());
+    m_ic->ChangeValue(kontakt.ic());
+    m_dic->ChangeValue(kontakt.dic());
+    m_email->ChangeValue(kontakt.email());
+}
+
+bool KontaktDialog::nazevExists() {
+    DbModel* model = DbModel::instance();
+    const wxString nazev = m_nazev->GetValue();
+    if (m_mode != MODE_NEW) {
+        const wxString stored =
+            model->hasKontakt(m_kontaktId) ? model->getKontakt(m_kontaktId).nazev() : wxString();
+        if (stored == nazev) return false;
+    }
+    return model->hasKontakt(nazev);
+}
+
+bool KontaktDialog::save() {
+    DbModel* model = DbModel::instance();
+    const wxString nazev = m_nazev->GetValue();
+    const wxString jmeno = m_jmeno->GetValue().empty() ? nazev : m_jmeno->GetValue();
+    bool ok = false;
+    if (m_mode == MODE_NEW) {
+        const int kontaktId = model->getLastId("kontakt");
+        const int adresaId = model->getLastId("adresa");
+        // The contact row refers to its address, so the address goes first.
+        ok = model->addAdresa(Adresa(adresaId, m_ulice->GetValue(), m_cp->GetValue(),
+                                     m_misto->GetValue(), m_psc->GetValue(), m_zeme->GetValue()));
+        if (ok &&
+            !model->addKontakt(Kontakt(kontaktId, nazev, jmeno, m_ic->GetValue(), m_dic->GetValue(),
+                                       m_email->GetValue(), true, adresaId))) {
+            model->deleteAdresa(adresaId);
+            ok = false;
+        }
+        if (ok) {
+            m_kontaktId = kontaktId;
+            m_adresaId = adresaId;
+        }
+    } else {
+        const Adresa previous = model->getAdresa(m_adresaId);
+        ok = model->editAdresa(Adresa(m_adresaId, m_ulice->GetValue(), m_cp->GetValue(),
+                                      m_misto->GetValue(), m_psc->GetValue(), m_zeme->GetValue()));
+        if (ok && !model->editKontakt(Kontakt(m_kontaktId, nazev, jmeno, m_ic->GetValue(),
+                                              m_dic->GetValue(), m_email->GetValue(), true,
+                                              m_adresaId))) {
+            // Address and contact are one change for the user: the address goes back too.
+            model->editAdresa(previous);
+            ok = false;
+        }
+    }
+    if (!ok) kwDialogs::error(this, wxS("Kontakt se nepodařilo uložit."));
+    return ok;
+}
+
+void KontaktDialog::OnOk(wxCommandEvent&) {
+    const wxString nazev = m_nazev->GetValue();
+    if (nazev.empty()) {
+        kwDialogs::refuse(this, m_nazev, wxS("Název nemůže být prázdný"),
+                          m_mode == MODE_NEW ? wxICON_EXCLAMATION : wxICON_INFORMATION);
+        return;
+    }
+    if (nazevExists()) {
+        kwDialogs::refuse(this, m_nazev, wxString::Format(wxS("Název %s už existuje"), nazev));
+        return;
+    }
+    if (!save()) return;
+    kwDialogs::end(this, wxID_OK);
+}
+
+void KontaktDialog::OnCancel(wxCommandEvent&) {
+    if (m_mode == MODE_COPY) {
+        DbModel* model = DbModel::instance();
+        // An address still named by the contact cannot go, so the contact goes first.
+        if (model->deleteKontakt(m_kontaktId)) model->deleteAdresa(m_adresaId);
+    }
+    kwDialogs::end(this, wxID_CANCEL);
+}
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(KontaktDialog, wxDialog)
+    EVT_BUTTON(wxID_OK, KontaktDialog::OnOk)
+    EVT_BUTTON(wxID_CANCEL, KontaktDialog::OnCancel)
+wxEND_EVENT_TABLE()
