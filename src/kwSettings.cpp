@@ -81,6 +81,9 @@ void kwSettings::setDefaults() {
     m_zalohaSablona = SABLONA_INTERNAL;
     m_lastBackup = kwClock::today();
     m_backupPath = wxGetHomeDir();
+    m_netKurzy = "https://www.cnb.cz";
+    m_netCiselniky = "https://adisepo.financnisprava.cz";
+    m_netUpdate.clear();
 }
 
 void kwSettings::load() {
@@ -121,6 +124,9 @@ void kwSettings::load() {
     if (parsed.ParseFormat(lastBackup, DATE_FORMAT, &end) && parsed.IsValid())
         m_lastBackup = parsed;
     m_backupPath = config->Read(BACKUP_BACKUPPATH, m_backupPath);
+    m_netKurzy = config->Read(NET_KURZY, m_netKurzy);
+    m_netCiselniky = config->Read(NET_CISELNIKY, m_netCiselniky);
+    m_netUpdate = config->Read(NET_UPDATE, m_netUpdate);
 }
 
 bool kwSettings::save() {
@@ -148,6 +154,9 @@ bool kwSettings::save() {
     config->Write(TEMPLATE_ZALOHA, m_zalohaSablona);
     config->Write(BACKUP_LASTBACKUP, isoDate(m_lastBackup));
     config->Write(BACKUP_BACKUPPATH, m_backupPath);
+    config->Write(NET_KURZY, m_netKurzy);
+    config->Write(NET_CISELNIKY, m_netCiselniky);
+    config->Write(NET_UPDATE, m_netUpdate);
     return config->Flush();
 }
 

@@ -32,6 +32,10 @@ constexpr const char* TEMPLATE_FAKTURA = "/Template/faktura";
 constexpr const char* TEMPLATE_ZALOHA = "/Template/zaloha";
 constexpr const char* BACKUP_LASTBACKUP = "/Backup/lastBackup";
 constexpr const char* BACKUP_BACKUPPATH = "/Backup/backupPath";
+// Base addresses (scheme and host, no trailing "/") of the servers the downloads use.
+constexpr const char* NET_KURZY = "/Net/kurzy";
+constexpr const char* NET_CISELNIKY = "/Net/ciselniky";
+constexpr const char* NET_UPDATE = "/Net/update";
 } // namespace kwIniKey
 
 class kwSettings {
@@ -122,6 +126,17 @@ public:
     wxString backupPath() const { return m_backupPath; }
     void setBackupPath(const wxString& path) { m_backupPath = path; }
 
+    // ---- servers -----------------------------------------------------------
+    // The central bank's daily rates.
+    wxString netKurzy() const { return m_netKurzy; }
+    void setNetKurzy(const wxString& url) { m_netKurzy = url; }
+    // The tax administration's code lists.
+    wxString netCiselniky() const { return m_netCiselniky; }
+    void setNetCiselniky(const wxString& url) { m_netCiselniky = url; }
+    // The program's own server (uniform rates, newest version); empty when not set.
+    wxString netUpdate() const { return m_netUpdate; }
+    void setNetUpdate(const wxString& url) { m_netUpdate = url; }
+
 private:
     kwSettings();
     void setDefaults();
@@ -144,4 +159,7 @@ private:
     wxString m_zalohaSablona;
     wxDateTime m_lastBackup;
     wxString m_backupPath;
+    wxString m_netKurzy;
+    wxString m_netCiselniky;
+    wxString m_netUpdate;
 };

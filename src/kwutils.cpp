@@ -1,6 +1,7 @@
 #include "kwutils.h"
 
 #include "kwClock.h"
+#include "kwPaths.h"
 #include "kwSettings.h"
 #include "model/DbModel.h"
 
@@ -12,12 +13,18 @@
 #include <wx/fontenum.h>
 #include <wx/image.h>
 #include <wx/log.h>
+#include <wx/numformatter.h>
 #include <wx/stdpaths.h>
 #include <wx/tokenzr.h>
+#include <wx/utils.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
+#include <string>
+
+#include <curl/curl.h>
 
 namespace {
 
@@ -337,4 +344,250 @@ double kwutils::cenamj(double cena, bool bezDph, int sazbaId) {
     const int sazba = model ? model->getDphSazbaValue(sazbaId) : 0;
     const double koeficient = std::round(sazba / (100.0 + sazba) * 10000) / 10000;
     return cena * (1 - koeficient);
+}
+
+// ---- amount in words ------------------------------------------------------------
+
+namespace {
+
+// Index 0 is the word of "0", 9 of "9"; an empty word means the digit is not spoken.
+const wchar_t* const JEDNOTKY[] = {L"",    L"jedna", L"dvě",  L"tři", L"čtyři",
+                                   L"pět", L"šest",  L"sedm", L"osm", L"devět"};
+const wchar_t* const STOVKY[] = {L"",       L"jednosto", L"dvěstě",  L"třista", L"čtyřista",
+                                 L"pětset", L"šestset",  L"sedmset", L"osmset", L"devětset"};
+const wchar_t* const TISICE[] = {L"tisíc",       L"jedentisíc", L"dvatisíce", L"třitisíce",
+                                 L"čtyřitisíce", L"pěttisíc",   L"šesttisíc", L"sedmtisíc",
+                                 L"osmtisíc",    L"devěttisíc"};
+const wchar_t* const DESITKY[] = {L"",        L"",        L"dvacet",    L"třicet",   L"čtyřicet",
+                                  L"padesát", L"šedesát", L"sedmdesát", L"osmdesát", L"devadesát"};
+const wchar_t* const NACTKY[] = {L"deset",   L"jedenáct", L"dvanáct",  L"třináct", L"čtrnáct",
+                                 L"patnáct", L"šestnáct", L"sedmnáct", L"osmnáct", L"devatenáct"};
+
+// The digit's value, or -1 for any other character.
+int digitOf(wxUniChar c) {
+    return c >= '0' && c <= '9' ? static_cast<int>(c.GetValue() - '0') : -1;
+}
+
+wxString wordOf(const wchar_t* const table[], wxUniChar c) {
+    const int digit = digitOf(c);
+    return digit < 0 ? wxString() : wxString(table[digit]);
+}
+
+// Positions 2 and 5: a "1" makes a teen of the character to its right and silences that
+// character's own word.
+wxString tensWord(wxUniChar tens, wxUniChar right, wxString& rightWord, const wxString& suffix) {
+    if (tens == '1') {
+        const int digit = digitOf(right);
+        if (digit < 0) return wxString();
+        rightWord.clear();
+        return wxString(NACTKY[digit]) + suffix;
+    }
+    return wordOf(DESITKY, tens);
+}
+
+} // namespace
+
+wxString kwutils::slovy(const wxString& castka) {
+    if (castka.IsEmpty()) return castka;
+    const wxString separator(wxNumberFormatter::GetDecimalSeparator());
+    const int at = castka.rfind(separator);
+    const wxString cele = at == wxNOT_FOUND ? wxString() : castka.Left(at);
+    const wxString zlomek = at == wxNOT_FOUND ? castka : castka.Mid(at + separator.length());
+    if (cele.length() > 6) return cele;
+    if (cele == "0") return wxS("nula");
+
+    // Position p (1 = units) is the p-th character from the right.
+    const size_t n = cele.length();
+    auto has = [n](size_t p) { return p <= n; };
+    auto ch = [&cele, n](size_t p) { return cele[n - p]; };
+    wxString words[7];
+    if (has(1)) words[1] = wordOf(JEDNOTKY, ch(1));
+    if (has(2)) words[2] = tensWord(ch(2), ch(1), words[1], wxString());
+    if (has(3)) words[3] = wordOf(STOVKY, ch(3));
+    if (has(4)) words[4] = wordOf(TISICE, ch(4));
+    if (has(5)) words[5] = tensWord(ch(5), ch(4), words[4], wxS("tisíc"));
+    if (has(6)) words[6] = wordOf(STOVKY, ch(6));
+
+    wxString result;
+    for (int p = 6; p >= 1; --p)
+        result += words[p];
+    if (zlomek != "00") result += separator + zlomek;
+    return result;
+}
+
+// ---- downloads ------------------------------------------------------------------
+
+size_t curlCallbackFile(void* data, size_t size, size_t count, void* file) {
+    return std::fwrite(data, size, count, static_cast<FILE*>(file)) * size;
+}
+
+size_t curlCallback(void* data, size_t size, size_t count, void* text) {
+    static_cast<std::string*>(text)->append(static_cast<const char*>(data), size * count);
+    return size * count;
+}
+
+namespace {
+
+const char* const NO_VERSION = "0.00.0";
+const long CONNECT_TIMEOUT_S = 10;
+const long TOTAL_TIMEOUT_S = 60;
+
+using WriteCallback = size_t (*)(void*, size_t, size_t, void*);
+
+// One transfer with the settings every download shares: certificates verified, bounded
+// in time, and an HTTP error status counted as a failure rather than saved as content.
+bool performTransfer(const wxString& url, WriteCallback write, void* target) {
+    CURL* curl = curl_easy_init();
+    if (!curl) return false;
+    const wxScopedCharBuffer address = url.utf8_str();
+    curl_easy_setopt(curl, CURLOPT_URL, address.data());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, CONNECT_TIMEOUT_S);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, TOTAL_TIMEOUT_S);
+    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, write);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, target);
+    const CURLcode result = curl_easy_perform(curl);
+    if (result != CURLE_OK)
+        wxLogDebug(wxS("Stahování %s selhalo: %s"), url,
+                   wxString::FromUTF8(curl_easy_strerror(result)));
+    curl_easy_cleanup(curl);
+    return result == CURLE_OK;
+}
+
+bool downloadText(const wxString& url, std::string& body) {
+    body.clear();
+    return performTransfer(url, curlCallback, &body);
+}
+
+// The program's own server, or empty after telling the user that it is not set.
+wxString updateServer() {
+    const wxString server = kwSettings::instance()->netUpdate();
+    if (server.IsEmpty())
+        wxLogError(wxS("Adresa serveru programu (nastavení Net/update) není nastavena."));
+    return server;
+}
+
+// Stores one rate per line of fieldCount "|"-separated fields; header lines (with "kurz"
+// or "#") and lines of another shape are skipped.
+void storeKurzy(const std::string& body, size_t fieldCount, size_t unitsField,
+                const wxDateTime& datum, bool jednotny) {
+    DbModel* model = DbModel::instance();
+    if (!model) return;
+    wxString text = wxString::FromUTF8(body.data(), body.size());
+    if (text.IsEmpty() && !body.empty()) text = wxString(body.data(), wxConvISO8859_1, body.size());
+    // As the rate texts are published, every line ends with a newline; what follows the
+    // last one is not a line.
+    while (text.Find('\n') != wxNOT_FOUND) {
+        wxString line = text.BeforeFirst('\n');
+        text = text.AfterFirst('\n');
+        if (line.EndsWith("\r")) line.RemoveLast();
+        if (line.Contains("kurz") || line.Contains("#")) continue;
+        const wxArrayString fields = wxSplit(line, '|', '\0');
+        if (fields.size() != fieldCount) continue;
+        wxString rate = fields[unitsField + 2];
+        rate.Replace(",", ".");
+        const double jednotek = kwutils::toCDouble(fields[unitsField].ToStdString());
+        if (jednotek <= 0) continue;
+        const Kurz kurz(model->getLastId("kurz"), datum,
+                        kwutils::toCDouble(rate.ToStdString()) / jednotek, fields[unitsField + 1],
+                        jednotny);
+        model->addKurz(kurz);
+    }
+}
+
+struct Ciselnik {
+    const char* query;
+    const char* file;
+};
+
+const Ciselnik CISELNIKY[] = {
+    {"/adistc/epo_ciselnik?C=okec", "okec.xml"},
+    {"/adistc/epo_ciselnik?C=ufo&PL=%s", "ufo.xml"},
+    {"/adistc/epo_ciselnik?C=pracufo&PL=%s", "pracufo.xml"},
+    {"/adistc/epo_ciselnik?C=zeme&PL=%s", "zeme.xml"},
+    {"/adistc/epo_ciselnik?C=obce&PL=%s", "obce.xml"},
+    {"/adistc/epo_ciselnik?C=dp_fu", "dp_fu.xml"},
+    {"/adistc/epo_ciselnik?C=pbucelur", "pbucelur.xml"},
+    {"/adistc/epo_ciselnik?C=ucelur", "ucelur.xml"},
+    {"/adistc/epo_ciselnik?C=obcezujzko&PL=%s", "obcezujzko.xml"},
+};
+// The first ones of CISELNIKY are the lists the filings cannot do without.
+const size_t POTREBNE_CISELNIKY = 5;
+const int CISELNIK_PLATI_MESICU = 3;
+
+} // namespace
+
+bool kwutils::downloadFileFromNet(const wxString& url, const wxString& folder,
+                                  const wxString& file) {
+    const wxString target = folder + "/" + file;
+    const wxString temp = target + ".part";
+    FILE* out = std::fopen(temp.fn_str(), "wb");
+    if (!out) return false;
+    const bool received = performTransfer(url, curlCallbackFile, out);
+    const bool written = std::fclose(out) == 0 && received;
+    if (!written || !wxRenameFile(temp, target, true)) {
+        wxRemoveFile(temp);
+        return false;
+    }
+    return true;
+}
+
+void kwutils::kurzyDownload(const wxDateTime& datum) {
+    wxBusyCursor busy;
+    const wxString url =
+        kwSettings::instance()->netKurzy() +
+        "/cs/financni_trhy/devizovy_trh/kurzy_devizoveho_trhu/denni_kurz.txt?date=" +
+        datum.Format("%d.%m.%Y");
+    std::string body;
+    if (!downloadText(url, body)) return;
+    storeKurzy(body, 5, 2, datum, false);
+}
+
+bool kwutils::jednotnekurzyDownload(int rok) {
+    wxBusyCursor busy;
+    const wxString server = updateServer();
+    if (server.IsEmpty()) return false;
+    std::string body;
+    if (!downloadText(server + wxString::Format("/kurzy/%d.txt", rok), body)) return false;
+    storeKurzy(body, 4, 1, wxDateTime(31, wxDateTime::Dec, rok), true);
+    return true;
+}
+
+bool kwutils::haveCiselniky() {
+    const wxDateTime today = kwClock::today();
+    for (size_t i = 0; i < POTREBNE_CISELNIKY; ++i) {
+        const wxFileName file(kwPaths::userDataDir(), CISELNIKY[i].file);
+        if (!file.FileExists()) return false;
+        const wxDateTime modified = file.GetModificationTime();
+        if (!modified.IsValid()) return false;
+        const wxDateSpan age = today.DiffAsDateSpan(modified.GetDateOnly());
+        if (age.GetYears() * 12 + age.GetMonths() >= CISELNIK_PLATI_MESICU) return false;
+    }
+    return true;
+}
+
+bool kwutils::downloadCiselniky() {
+    const wxString server = kwSettings::instance()->netCiselniky();
+    const wxString today = kwClock::today().Format("%Y-%m-%d");
+    for (const Ciselnik& ciselnik : CISELNIKY) {
+        wxString query(ciselnik.query);
+        query.Replace("%s", today);
+        if (!downloadFileFromNet(server + query, kwPaths::userDataDir(), ciselnik.file))
+            return false;
+    }
+    return true;
+}
+
+wxString kwutils::availableVersion() {
+    const wxString server = updateServer();
+    if (server.IsEmpty()) return NO_VERSION;
+    std::string body;
+    if (!downloadText(server + "/rodo-version", body)) return NO_VERSION;
+    wxString line = wxString::FromUTF8(body.data(), body.size()).BeforeFirst('\n');
+    if (line.EndsWith("\r")) line.RemoveLast();
+    return line;
 }

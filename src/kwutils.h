@@ -100,6 +100,33 @@ public:
     // rate's percentage r, the share rounded to four places as Czech VAT law computes it.
     static double cenamj(double cena, bool bezDph, int sazbaId);
 
+    // ---- amount in words ------------------------------------------------------
+    // The amount text (two decimals, the locale's separator) in Czech words written as one
+    // word, e.g. "1234,50" -> "jedentisícdvěstětřicetčtyři,50"; a million and more stays in
+    // digits.
+    static wxString slovy(const wxString& castka);
+
+    // ---- downloads --------------------------------------------------------------
+    // Fetches the URL into folder/file; the file is replaced only by a complete transfer
+    // that the server answered with a status below 400.
+    static bool downloadFileFromNet(const wxString& url, const wxString& folder,
+                                    const wxString& file);
+    // Stores the central bank's daily rates of the date; a failure stores nothing.
+    static void kurzyDownload(const wxDateTime& datum);
+    // Stores the uniform rates of the year, dated 31 December; false when the download
+    // failed or no update server is set.
+    static bool jednotnekurzyDownload(int rok);
+    // The code lists the filings need are present and younger than three months.
+    static bool haveCiselniky();
+    // Fetches every code list into the user data directory; stops at the first failure.
+    static bool downloadCiselniky();
+    // The newest program version on the update server; "0.00.0" when it cannot be had.
+    static wxString availableVersion();
+
 private:
     kwutils() = default;
 };
+
+// libcurl write callbacks: the bytes go to a FILE* or are appended to a std::string.
+size_t curlCallbackFile(void* data, size_t size, size_t count, void* file);
+size_t curlCallback(void* data, size_t size, size_t count, void* text);

@@ -47,6 +47,7 @@ wxBEGIN_EVENT_TABLE(rodoFrame, wxFrame) EVT_MENU(wxID_EXIT, rodoFrame::OnQuit)
     EVT_MENU(ID_DATUM, rodoFrame::OnDatum)
     EVT_MENU(wxID_ABOUT, rodoFrame::OnAbout)
     EVT_MENU(ID_ADRESAR, rodoFrame::OnAdresar)
+    EVT_MENU(ID_CHECK_VERSION, rodoFrame::OnCheckVersion)
         EVT_MENU_RANGE(ID_DENIK, ID_DENIK, rodoFrame::OnPageCommand)
             EVT_MENU_RANGE(ID_POKLADNA, ID_SKLAD, rodoFrame::OnPageCommand)
                 EVT_CLOSE(rodoFrame::OnClose)
@@ -553,5 +554,19 @@ void rodoFrame::OnAbout(wxCommandEvent&) { wxAboutBox(aboutInfo()); }
 
 void rodoFrame::OnAdresar(wxCommandEvent&) {
     KontaktyDialog dialog(this, false);
+    dialog.ShowModal();
+}
+
+void rodoFrame::OnCheckVersion(wxCommandEvent&) {
+    const wxString published = kwutils::availableVersion();
+    const int available = kwutils::versionToInt(published);
+    wxString text;
+    if (available == 0)
+        text = wxS("Aktualizace nebylo možné ověřit.\nZkuste později.");
+    else if (kwutils::versionToInt(RODO_VERSION) < available)
+        text = wxString::Format(wxS("Je dostupná novější verze %s."), published);
+    else
+        text = wxString::Format(wxS("Máte aktuální verzi %s."), published);
+    wxMessageDialog dialog(this, text, "Informace", wxOK | wxICON_INFORMATION);
     dialog.ShowModal();
 }

@@ -92,6 +92,7 @@ public:
     void OnDatum(wxCommandEvent& event);
     void OnAbout(wxCommandEvent& event);
     void OnAdresar(wxCommandEvent& event);
+    void OnCheckVersion(wxCommandEvent& event);
 
 private:
     void buildMenus();

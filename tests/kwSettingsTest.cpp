@@ -448,3 +448,22 @@ TEST(kwSettingsDataDir, CreatedWithMode0700) {
 }
 
 } // namespace
+
+TEST_F(kwSettingsTest, ServerAddressesDefaultAndRoundTrip) {
+    kwSettings* s = reload();
+    EXPECT_EQ(s->netKurzy(), "https://www.cnb.cz");
+    EXPECT_EQ(s->netCiselniky(), "https://adisepo.financnisprava.cz");
+    EXPECT_EQ(s->netUpdate(), "");
+
+    s = loadIni("[Net]\nkurzy=http://127.0.0.1:1\nupdate=https://rodo.example\n");
+    EXPECT_EQ(s->netKurzy(), "http://127.0.0.1:1");
+    EXPECT_EQ(s->netCiselniky(), "https://adisepo.financnisprava.cz");
+    EXPECT_EQ(s->netUpdate(), "https://rodo.example");
+
+    s->setNetCiselniky("http://127.0.0.1:2");
+    ASSERT_TRUE(s->save());
+    s = reload();
+    EXPECT_EQ(s->netKurzy(), "http://127.0.0.1:1");
+    EXPECT_EQ(s->netCiselniky(), "http://127.0.0.1:2");
+    EXPECT_EQ(s->netUpdate(), "https://rodo.example");
+}

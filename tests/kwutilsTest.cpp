@@ -10,6 +10,7 @@
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/fontenum.h>
+#include <wx/numformatter.h>
 
 #include <sys/stat.h>
 
@@ -756,4 +757,58 @@ TEST(kwutilsNumbers, CenamjTakesTheVatShareRoundedToFourPlaces) {
     model->closeDatabase();
     model.reset();
     wxRemoveFile(path);
+}
+
+TEST(kwutilsSlovy, AmountsInWords) {
+    // The amounts as the Czech locale writes them; the comma stands for whatever separator
+    // the current locale uses, as the callers format with it.
+    struct Case {
+        const char* castka;
+        const wchar_t* slovy;
+    } const cases[] = {
+        {"0,00", L"nula"},
+        {"0,50", L"nula"},
+        {"1,00", L"jedna"},
+        {"2,00", L"dvě"},
+        {"10,00", L"deset"},
+        {"11,00", L"jedenáct"},
+        {"19,00", L"devatenáct"},
+        {"21,00", L"dvacetjedna"},
+        {"40,00", L"čtyřicet"},
+        {"100,00", L"jednosto"},
+        {"110,00", L"jednostodeset"},
+        {"205,00", L"dvěstěpět"},
+        {"1000,00", L"jedentisíc"},
+        {"2000,00", L"dvatisíce"},
+        {"4000,00", L"čtyřitisíce"},
+        {"5000,00", L"pěttisíc"},
+        {"10000,00", L"desettisíc"},
+        {"12005,00", L"dvanácttisícpět"},
+        {"20000,00", L"dvacettisíc"},
+        {"23000,00", L"dvacettřitisíce"},
+        {"100000,00", L"jednostotisíc"},
+        {"999999,00", L"devětsetdevadesátdevěttisícdevětsetdevadesátdevět"},
+        {"1234,50", L"jedentisícdvěstětřicetčtyři,50"},
+        {"15,05", L"patnáct,05"},
+        {"-15,00", L"patnáct"},
+        {"-1,00", L"jedna"},
+        {"-100000,00", L"-100000"},
+        {"1000000,00", L"1000000"},
+        {"", L""},
+    };
+    const wxString separator(wxNumberFormatter::GetDecimalSeparator());
+    for (const Case& c : cases) {
+        wxString castka(c.castka);
+        wxString expected(c.slovy);
+        castka.Replace(",", separator);
+        expected.Replace(",", separator);
+        EXPECT_EQ(expected, kwutils::slovy(castka)) << c.castka;
+    }
+}
+
+TEST(kwutilsSlovy, FormattedAmountOfTheCurrentLocale) {
+    EXPECT_EQ(wxS("jedentisícdvěstětřicetčtyři") +
+                  wxString(wxNumberFormatter::GetDecimalSeparator()) + "56",
+              kwutils::slovy(wxString::FromDouble(1234.56, 2)));
+    EXPECT_EQ(wxS("pětset"), kwutils::slovy(wxString::FromDouble(500, 2)));
 }

@@ -3,6 +3,8 @@
 // and the model's events.
 #include "support/TestSupport.h"
 
+#include "gui/ExpectMessage.h"
+
 #include "gui/dialogs/DatumDialog.h"
 #include "gui/dialogs/FirmaPage.h"
 #include "gui/dialogs/FirmaWizard.h"
@@ -357,4 +359,15 @@ TEST_F(FrameTest, AddressBookCommandOpensTheAddressBook) {
     openFrame();
     wxCommandEvent event(wxEVT_MENU, ID_ADRESAR);
     wxTEST_DIALOG(frame->OnAdresar(event), wxExpectDismissableModal<KontaktyDialog>(wxID_CANCEL));
+}
+
+// Without an update server set, the check cannot be made, and says so.
+TEST_F(FrameTest, VersionCheckWithoutUpdateServerSaysItCouldNotCheck) {
+    registerFirm("rodo1.db", "Firma", false, {2026});
+    openFrame();
+    settings()->setNetUpdate(wxEmptyString);
+    wxCommandEvent event(wxEVT_MENU, ID_CHECK_VERSION);
+    wxTEST_DIALOG(frame->OnCheckVersion(event),
+                  ExpectMessage(wxS("Aktualizace nebylo možné ověřit.\nZkuste později."),
+                                "Informace", wxOK | wxICON_INFORMATION, wxID_OK));
 }

@@ -408,6 +408,22 @@ public:
     void sortUlozene(kwUlozeneArray& rows);
     void sortDphDoklad(kwDphDokladArray& rows);
 
+    // ---- exchange rates ----
+    // Stores a rate unless a daily rate already holds its id; false when nothing was written.
+    bool addKurz(const Kurz& kurz);
+    // Whether a daily rate holds the id; uniform rates do not count.
+    bool hasKurz(int id);
+    Kurz getKurz(int id);
+    // The latest daily rate dated on or before the day; CZK is always 1.
+    Kurz getKurz(const wxString& kod, const wxDateTime& datum);
+    // Whether any daily rate of the currency is stored.
+    bool hasKurz(const wxString& kod);
+    // Whether a daily rate of the currency is stored for exactly that day.
+    bool hasKurz(const wxString& kod, const wxDateTime& datum);
+    bool hasJednotnyKurz(int rok, const wxString& kod);
+    // The uniform rate of the currency for the year; 1.0 when none is stored.
+    double getJednotnyKurz(const wxString& kod, int rok);
+
     // ---- firm, periods, per-year settings, SMTP ---------------------------
     Firma firma() const;
     bool isFirmaPlatce();
