@@ -1,5 +1,7 @@
 #include "rodoApp.h"
 
+#include "gui/dialogs/FakturacePage.h"
+#include "gui/dialogs/RadyPage.h"
 #include "kwArt.h"
 #include "kwSettings.h"
 #include "rodoFrame.h"
@@ -47,7 +49,8 @@ int rodoApp::OnExit() {
 
 void rodoApp::ShowPreferencesEditor(wxWindow* parent) {
     m_prefsEditor = std::make_unique<wxPreferencesEditor>(wxEmptyString);
-    // The invoicing, number-series and e-mail pages join as they are built.
+    m_prefsEditor->AddPage(new FakturacePage());
+    m_prefsEditor->AddPage(new RadyPage());
     m_prefsEditor->Show(parent);
 }
 

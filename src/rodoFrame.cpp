@@ -2,8 +2,10 @@
 
 #include "NavigationItemData.h"
 #include "gui/dialogs/DatumDialog.h"
+#include "gui/dialogs/FirmaDialog.h"
 #include "gui/dialogs/FirmaWizard.h"
 #include "gui/dialogs/KontaktyDialog.h"
+#include "gui/dialogs/ZalohaDialog.h"
 #include "gui/pages/BankaPage.h"
 #include "gui/pages/DenikPage.h"
 #include "gui/pages/HomePage.h"
@@ -20,6 +22,7 @@
 #include "kwBook.h"
 #include "kwPaths.h"
 #include "kwVersion.h"
+#include "kwZaloha.h"
 #include "kwSettings.h"
 #include "kwutils.h"
 #include "model/DbModel.h"
@@ -30,6 +33,7 @@
 #include <wx/choicdlg.h>
 #include <wx/msgdlg.h>
 #include <wx/numdlg.h>
+#include <wx/textdlg.h>
 #include <wx/splash.h>
 
 #include <cairo.h>
@@ -40,23 +44,29 @@
 wxSplashScreen* splash = nullptr;
 
 wxBEGIN_EVENT_TABLE(rodoFrame, wxFrame) EVT_MENU(wxID_EXIT, rodoFrame::OnQuit)
-    EVT_MENU(ID_JIZDY, rodoFrame::OnJizdy)
-    EVT_MENU(ID_ADD_OBDOBI, rodoFrame::OnAddObdobi)
-    EVT_MENU(ID_CHANGE_OBDOBI, rodoFrame::OnChangeObdobi)
-    EVT_MENU(ID_DELETE_OBDOBI, rodoFrame::OnDeleteObdobi)
-    EVT_MENU(ID_DATUM, rodoFrame::OnDatum)
-    EVT_MENU(wxID_ABOUT, rodoFrame::OnAbout)
-    EVT_MENU(ID_ADRESAR, rodoFrame::OnAdresar)
-    EVT_MENU(ID_CHECK_VERSION, rodoFrame::OnCheckVersion)
-        EVT_MENU_RANGE(ID_DENIK, ID_DENIK, rodoFrame::OnPageCommand)
-            EVT_MENU_RANGE(ID_POKLADNA, ID_SKLAD, rodoFrame::OnPageCommand)
-                EVT_CLOSE(rodoFrame::OnClose)
-                    EVT_TREE_SEL_CHANGED(ID_NAVIGATION, rodoFrame::OnNavigationChanged)
-                        EVT_COMMAND(wxID_ANY, MODEL_UPDATED, rodoFrame::OnModelUpdated)
-                            EVT_COMMAND(wxID_ANY, MODEL_MSG, rodoFrame::OnModelMsg)
-                                wxEND_EVENT_TABLE()
+    EVT_MENU(ID_JIZDY, rodoFrame::OnJizdy) EVT_MENU(ID_ADD_OBDOBI, rodoFrame::OnAddObdobi)
+        EVT_MENU(ID_CHANGE_OBDOBI, rodoFrame::OnChangeObdobi) EVT_MENU(
+            ID_DELETE_OBDOBI, rodoFrame::OnDeleteObdobi) EVT_MENU(ID_DATUM, rodoFrame::OnDatum)
+            EVT_MENU(wxID_ABOUT, rodoFrame::OnAbout) EVT_MENU(ID_ADRESAR, rodoFrame::OnAdresar)
+                EVT_MENU(ID_CHECK_VERSION,
+                         rodoFrame::OnCheckVersion) EVT_MENU(ID_EDIT_FIRMA, rodoFrame::OnEditFirma)
+                    EVT_MENU(ID_ADD_FIRMA, rodoFrame::OnAddFirma) EVT_MENU(ID_DELETE_FIRMA,
+                                                                           rodoFrame::OnDeleteFirma)
+                        EVT_MENU(ID_CHANGE_FIRMA, rodoFrame::OnChangeFirma)
+                            EVT_MENU(ID_ZALOHA, rodoFrame::OnZaloha) EVT_MENU(ID_OBNOVA,
+                                                                              rodoFrame::OnObnova)
+                                EVT_MENU_RANGE(ID_DENIK, ID_DENIK, rodoFrame::OnPageCommand)
+                                    EVT_MENU_RANGE(ID_POKLADNA, ID_SKLAD, rodoFrame::OnPageCommand)
+                                        EVT_CLOSE(rodoFrame::OnClose)
+                                            EVT_TREE_SEL_CHANGED(ID_NAVIGATION,
+                                                                 rodoFrame::OnNavigationChanged)
+                                                EVT_COMMAND(wxID_ANY, MODEL_UPDATED,
+                                                            rodoFrame::OnModelUpdated)
+                                                    EVT_COMMAND(wxID_ANY, MODEL_MSG,
+                                                                rodoFrame::OnModelMsg)
+                                                        wxEND_EVENT_TABLE()
 
-                                    namespace {
+                                                            namespace {
 
     // The pages of the book: their tree node, the page class and the change code
     // a new page is loaded with.
@@ -475,20 +485,29 @@ void dismissPreferences() {
 }
 } // namespace
 
+void rodoFrame::offerBackup() {
+    const wxTimeSpan age = kwClock::today() - kwSettings::instance()->lastBackup().GetDateOnly();
+    if (age.GetDays() <= 14) return;
+    ZalohaDialog dialog(this);
+    dialog.ShowModal();
+}
+
 void rodoFrame::OnQuit(wxCommandEvent&) {
+    offerBackup();
     dismissPreferences();
     Destroy();
 }
 
-void rodoFrame::OnClose(wxCloseEvent&) {
+void rodoFrame::OnClose(wxCloseEvent& event) {
+    if (event.CanVeto()) offerBackup();
     dismissPreferences();
     Destroy();
 }
 
 void rodoFrame::OnAddObdobi(wxCommandEvent&) {
-    const long rok = wxGetNumberFromUser(wxEmptyString, wxS("Nové období:"), wxS("Zadejte období"),
-                                         m_model->currentRok() - 1, 2005,
-                                         kwClock::today().GetYear() + 1, this);
+    const long rok =
+        wxGetNumberFromUser(wxEmptyString, wxS("Nové období:"), wxS("Zadejte období"),
+                            m_model->currentRok() - 1, 2005, kwClock::today().GetYear() + 1, this);
     if (rok == -1) return;
     m_model->setCurrentRok(rok);
     m_model->setDefaultRadaCislo();
@@ -569,4 +588,141 @@ void rodoFrame::OnCheckVersion(wxCommandEvent&) {
         text = wxString::Format(wxS("Máte aktuální verzi %s."), published);
     wxMessageDialog dialog(this, text, "Informace", wxOK | wxICON_INFORMATION);
     dialog.ShowModal();
+}
+
+namespace {
+// A line of kwSettings::firmy(), "name, IČ: number", read back into the label's parts.
+void splitFirmaLine(const wxString& line, wxString& nazev, wxString& ic) {
+    nazev = line.BeforeLast(',');
+    ic = line.AfterLast(' ');
+}
+} // namespace
+
+void rodoFrame::endProgram() {
+    kwSettings::instance()->setDbname();
+    wxMessageBox(wxS("Program bude ukončen"), wxMessageBoxCaptionStr, wxOK);
+    wxCommandEvent quit(wxEVT_MENU, wxID_EXIT);
+    OnQuit(quit);
+}
+
+void rodoFrame::OnEditFirma(wxCommandEvent&) {
+    FirmaDialog dialog(this, true);
+    dialog.ShowModal();
+    updateMenuItems();
+}
+
+void rodoFrame::OnAddFirma(wxCommandEvent& event) {
+    FirmaWizard wizard(this, false);
+    wizard.RunWizard(wizard.GetFirstPage());
+    const bool success = wizard.success();
+    wizard.Destroy();
+    if (success) {
+        wxCommandEvent updated(MODEL_UPDATED, 0);
+        OnModelUpdated(updated);
+        updateMenuItems();
+        createNavigation();
+        createRemoveJizdy();
+    } else if (event.GetInt() == 0) {
+        endProgram();
+    }
+}
+
+void rodoFrame::OnDeleteFirma(wxCommandEvent&) {
+    kwSettings* settings = kwSettings::instance();
+    const wxArrayString firmy = settings->firmy();
+    wxSingleChoiceDialog choice(this, wxS("Vyberte firmu pro smazání:"), "Firma", firmy);
+    if (choice.ShowModal() != wxID_OK || choice.GetSelection() < 0) return;
+    wxString nazev, ic;
+    splitFirmaLine(firmy[choice.GetSelection()], nazev, ic);
+    const wxString label = nazev + "_" + ic;
+    wxTextEntryDialog confirm(
+        this, wxString::Format(wxS("Pro smazání firmy\n%s, IČ: %s\nZadejte ANO"), nazev, ic),
+        "Smazat firmu", wxEmptyString, wxOK | wxCANCEL | wxCENTRE);
+    if (confirm.ShowModal() != wxID_OK || confirm.GetValue() != "ANO") return;
+
+    m_model->closeDatabase();
+    if (settings->dbmodel() == DBMODEL_SQLITE) {
+        // Only a plain file name of the data folder is ever removed.
+        const wxString file = settings->dbnameByFirma(label);
+        const wxString path = kwPaths::userDataDir() + "/" + file;
+        if (file.IsEmpty() || file != wxFileName(file).GetFullName() || !wxRemoveFile(path))
+            wxLogDebug("Nepodarilo se smazat soubor: %s", path);
+    }
+    settings->deleteFirma(label);
+    wxCommandEvent next(wxEVT_NULL, 0);
+    next.SetInt(0);
+    if (!settings->dbmap().empty())
+        OnChangeFirma(next);
+    else
+        OnAddFirma(next);
+    m_zmenitFirmu->Enable(settings->dbcount() > 1);
+}
+
+bool rodoFrame::openCurrentFirm(const wxString& nazev, const wxString& ic) {
+    kwSettings* settings = kwSettings::instance();
+    if (settings->dbname().IsEmpty()) settings->setDbname(kwutils::getUniqueDbName());
+    const wxString path = kwPaths::userDataDir() + "/" + settings->dbname();
+    if (wxFileExists(path)) {
+        try {
+            if (!m_model->openDatabase()) return false;
+            m_model->fillData();
+            return true;
+        } catch (wxSQLite3Exception& e) {
+            wxLogDebug("openDatabase: %s", e.GetMessage());
+            m_model->closeDatabase();
+            return false;
+        }
+    }
+    if (!m_model->newDatabase()) return false;
+    m_model->addAdresa(Adresa(1, "", "", "", "", ""));
+    m_model->setFirma(Firma(nazev, ic, "", "", false, false, "", "", "", "", "", 1));
+    m_model->addObdobi(Obdobi(kwClock::today().GetYear(), true));
+    m_book->UpdatePages(CHANGE_ALL);
+    return true;
+}
+
+void rodoFrame::OnChangeFirma(wxCommandEvent& event) {
+    kwSettings* settings = kwSettings::instance();
+    const bool afterDelete = event.GetInt() == 0;
+    const wxArrayString firmy = settings->firmy();
+    wxSingleChoiceDialog choice(this, "Vyberte firmu:", "Firma", firmy);
+    if (choice.ShowModal() != wxID_OK || choice.GetSelection() < 0) {
+        if (afterDelete) endProgram();
+        return;
+    }
+    wxString nazev, ic;
+    splitFirmaLine(firmy[choice.GetSelection()], nazev, ic);
+    const Firma current = m_model->firma();
+    if (!afterDelete && nazev == current.nazev() && ic == current.ic()) return;
+
+    const wxString previous = settings->dbname();
+    settings->setDbname(settings->dbnameByFirma(nazev + "_" + ic));
+    m_model->closeDatabase();
+    showSplash();
+    if (!openCurrentFirm(nazev, ic)) {
+        closeSplash();
+        wxLogError(wxS("Nepodařilo se otevřít databázi"));
+        // Back to the firm that was open, so that the program never goes on without one.
+        settings->setDbname(previous);
+        if (afterDelete || previous.IsEmpty() || !openCurrentFirm(current.nazev(), current.ic())) {
+            endProgram();
+            return;
+        }
+    }
+    createNavigation();
+    createRemoveJizdy();
+    closeSplash();
+    const Firma opened = m_model->firma();
+    settings->editDbnamePair(settings->dbname(), opened.nazev() + "_" + opened.ic());
+    updateMenuItems();
+    settings->setDatum(kwutils::todayForObdobi());
+    updateStatusText();
+}
+
+void rodoFrame::OnZaloha(wxCommandEvent&) { kwZaloha::zalohovat(this); }
+
+void rodoFrame::OnObnova(wxCommandEvent&) {
+    kwZaloha::obnovit(this);
+    updateMenuItems();
+    updateStatusText();
 }

@@ -93,6 +93,14 @@ public:
     void OnAbout(wxCommandEvent& event);
     void OnAdresar(wxCommandEvent& event);
     void OnCheckVersion(wxCommandEvent& event);
+    void OnEditFirma(wxCommandEvent& event);
+    // A command event whose integer is 0 comes from the firm delete: the
+    // database is closed then, and giving up ends the program.
+    void OnAddFirma(wxCommandEvent& event);
+    void OnDeleteFirma(wxCommandEvent& event);
+    void OnChangeFirma(wxCommandEvent& event);
+    void OnZaloha(wxCommandEvent& event);
+    void OnObnova(wxCommandEvent& event);
 
 private:
     void buildMenus();
@@ -100,6 +108,11 @@ private:
     void updateMenuItems();
     void closeSplash();
     void showSplash();
+    // Opens the current firm's file, or creates it afresh when it is missing.
+    bool openCurrentFirm(const wxString& nazev, const wxString& ic);
+    void endProgram();
+    // At closing: a backup is offered when the last one is more than 14 days old.
+    void offerBackup();
 
     wxAuiManager m_aui;
     wxTreeCtrl* m_tree;

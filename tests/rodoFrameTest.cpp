@@ -9,6 +9,7 @@
 #include "gui/dialogs/FirmaPage.h"
 #include "gui/dialogs/FirmaWizard.h"
 #include "gui/dialogs/KontaktyDialog.h"
+#include "gui/dialogs/ZalohaDialog.h"
 #include "gui/dialogs/ObdobiPage.h"
 #include "kwBook.h"
 #include "kwClock.h"
@@ -68,6 +69,21 @@ protected:
 
 private:
     wxString m_choice;
+};
+
+// The typed confirmation of a firm delete.
+template <> class wxExpectModal<wxTextEntryDialog> : public wxExpectModalBase<wxTextEntryDialog> {
+public:
+    explicit wxExpectModal(const wxString& typed) : m_typed(typed) {}
+
+protected:
+    int OnInvoked(wxTextEntryDialog* dialog) const override {
+        dialog->SetValue(m_typed);
+        return wxID_OK;
+    }
+
+private:
+    wxString m_typed;
 };
 
 namespace {
@@ -370,4 +386,63 @@ TEST_F(FrameTest, VersionCheckWithoutUpdateServerSaysItCouldNotCheck) {
     wxTEST_DIALOG(frame->OnCheckVersion(event),
                   ExpectMessage(wxS("Aktualizace nebylo možné ověřit.\nZkuste později."),
                                 "Informace", wxOK | wxICON_INFORMATION, wxID_OK));
+}
+
+TEST_F(FrameTest, ChangeFirmOpensTheChosenFirm) {
+    registerFirm("rodo2.db", "Beta", true, {2025});
+    registerFirm("rodo1.db", "Alfa", false, {2026});
+    openFrame();
+    wxCommandEvent event(wxEVT_MENU, ID_CHANGE_FIRMA);
+    event.SetInt(-1);
+    wxTEST_DIALOG(frame->OnChangeFirma(event),
+                  wxExpectModal<wxSingleChoiceDialog>(wxS("Beta, IČ: 12345679")));
+    flushEvents();
+    EXPECT_EQ(settings()->dbname(), "rodo2.db");
+    EXPECT_EQ(DbModel::instance()->firma().nazev(), "Beta");
+    EXPECT_EQ(status(1), "2025");
+    EXPECT_TRUE(enabled(ID_DPH_PRIZNANI));
+    EXPECT_EQ(settings()->datum(), wxDateTime(31, wxDateTime::Dec, 2025));
+}
+
+// Only "ANO" exactly deletes; the firm then left is opened again.
+TEST_F(FrameTest, DeleteFirmNeedsTheTypedConfirmation) {
+    registerFirm("rodo2.db", "Beta", false, {2026});
+    registerFirm("rodo1.db", "Alfa", false, {2026});
+    openFrame();
+    wxCommandEvent event(wxEVT_MENU, ID_DELETE_FIRMA);
+    for (const wxString& typed : {wxString("ano"), wxString(" ANO"), wxString("Ano")}) {
+        wxTEST_DIALOG(frame->OnDeleteFirma(event),
+                      wxExpectModal<wxSingleChoiceDialog>(wxS("Beta, IČ: 12345679")),
+                      wxExpectModal<wxTextEntryDialog>(typed));
+        EXPECT_TRUE(wxFileExists(testDataDir() + "/rodo2.db")) << typed;
+        EXPECT_TRUE(DbModel::instance()->isOpen());
+    }
+    wxTEST_DIALOG(frame->OnDeleteFirma(event),
+                  wxExpectModal<wxSingleChoiceDialog>(wxS("Beta, IČ: 12345679")),
+                  wxExpectModal<wxTextEntryDialog>("ANO"),
+                  wxExpectModal<wxSingleChoiceDialog>(wxS("Alfa, IČ: 12345679")));
+    EXPECT_FALSE(wxFileExists(testDataDir() + "/rodo2.db"));
+    EXPECT_EQ(settings()->dbmap().size(), 1u);
+    EXPECT_TRUE(DbModel::instance()->isOpen());
+    EXPECT_EQ(DbModel::instance()->firma().nazev(), "Alfa");
+    EXPECT_FALSE(enabled(ID_CHANGE_FIRMA));
+}
+
+// Closing offers a backup only when the last one is more than 14 days old.
+TEST_F(FrameTest, BackupIsOfferedAtClosingAfterTwoWeeks) {
+    registerFirm("rodo1.db", "Firma", false, {2026});
+    openFrame();
+    settings()->setLastBackup(wxDateTime(1, wxDateTime::Jun, 2026)); // 14 days before today
+    wxCommandEvent quit(wxEVT_MENU, wxID_EXIT);
+    frame->OnQuit(quit);
+    wxTheApp->ProcessIdle();
+    frame = nullptr;
+    delete DbModel::instance();
+
+    openFrame();
+    settings()->setLastBackup(wxDateTime(31, wxDateTime::May, 2026)); // 15 days
+    wxTEST_DIALOG(frame->OnQuit(quit), wxExpectDismissableModal<ZalohaDialog>(wxID_CANCEL));
+    wxTheApp->ProcessIdle();
+    frame = nullptr;
+    delete DbModel::instance();
 }
