@@ -53,7 +53,9 @@ wxBEGIN_EVENT_TABLE(rodoFrame, wxFrame) EVT_MENU(wxID_EXIT, rodoFrame::OnQuit)
                     EVT_MENU(ID_ADD_FIRMA, rodoFrame::OnAddFirma) EVT_MENU(ID_DELETE_FIRMA,
                                                                            rodoFrame::OnDeleteFirma)
                         EVT_MENU(ID_CHANGE_FIRMA, rodoFrame::OnChangeFirma)
-                            EVT_MENU(ID_ZALOHA, rodoFrame::OnZaloha) EVT_MENU(ID_OBNOVA,
+                            EVT_MENU(ID_ZALOHA, rodoFrame::OnZaloha)
+    EVT_MENU(wxID_PREFERENCES, rodoFrame::OnPreferences)
+    EVT_MENU(wxID_HELP, rodoFrame::OnHelp) EVT_MENU(ID_OBNOVA,
                                                                               rodoFrame::OnObnova)
                                 EVT_MENU_RANGE(ID_DENIK, ID_DENIK, rodoFrame::OnPageCommand)
                                     EVT_MENU_RANGE(ID_POKLADNA, ID_SKLAD, rodoFrame::OnPageCommand)
@@ -726,3 +728,9 @@ void rodoFrame::OnObnova(wxCommandEvent&) {
     updateMenuItems();
     updateStatusText();
 }
+
+void rodoFrame::OnPreferences(wxCommandEvent&) {
+    if (auto* app = dynamic_cast<rodoApp*>(wxTheApp)) app->ShowPreferencesEditor(this);
+}
+
+void rodoFrame::OnHelp(wxCommandEvent&) { m_help.Display(wxS("Nápověda aplikace rodo")); }

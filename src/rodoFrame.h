@@ -100,6 +100,8 @@ public:
     void OnDeleteFirma(wxCommandEvent& event);
     void OnChangeFirma(wxCommandEvent& event);
     void OnZaloha(wxCommandEvent& event);
+    void OnPreferences(wxCommandEvent& event);
+    void OnHelp(wxCommandEvent& event);
     void OnObnova(wxCommandEvent& event);
 
 private:
