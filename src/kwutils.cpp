@@ -591,3 +591,10 @@ wxString kwutils::availableVersion() {
     if (line.EndsWith("\r")) line.RemoveLast();
     return line;
 }
+
+wxString kwutils::czechAmount(double value) {
+    if (std::fabs(value) < 0.005) value = 0.0;
+    wxString text = wxString::FromCDouble(value, 2);
+    text.Replace(".", ",");
+    return text;
+}

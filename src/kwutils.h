@@ -91,6 +91,9 @@ public:
     static wxDateTime todayForObdobi();
 
     // ---- versions and numbers ----------------------------------------------
+    // An amount as the user reads it: two decimals and a decimal comma, whatever
+    // the process locale ("80,50"; -0,00 shows as 0,00).
+    static wxString czechAmount(double value);
     // "a.b.c" as a*1000 + b*10 + c (1.40.13 is 1413); any other number of parts gives 0.
     static int versionToInt(const wxString& version);
     // True when a and b differ by at most absTol, or by at most relTol times the larger

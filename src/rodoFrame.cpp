@@ -55,6 +55,7 @@ wxBEGIN_EVENT_TABLE(rodoFrame, wxFrame) EVT_MENU(wxID_EXIT, rodoFrame::OnQuit)
                         EVT_MENU(ID_CHANGE_FIRMA, rodoFrame::OnChangeFirma)
                             EVT_MENU(ID_ZALOHA, rodoFrame::OnZaloha)
     EVT_MENU(wxID_PREFERENCES, rodoFrame::OnPreferences)
+    EVT_MENU(ID_STAV_POKLADEN_BANK, rodoFrame::OnStavPokladenBank)
     EVT_MENU(wxID_HELP, rodoFrame::OnHelp) EVT_MENU(ID_OBNOVA,
                                                                               rodoFrame::OnObnova)
                                 EVT_MENU_RANGE(ID_DENIK, ID_DENIK, rodoFrame::OnPageCommand)
@@ -734,3 +735,29 @@ void rodoFrame::OnPreferences(wxCommandEvent&) {
 }
 
 void rodoFrame::OnHelp(wxCommandEvent&) { m_help.Display(wxS("Nápověda aplikace rodo")); }
+
+wxString rodoFrame::stavPokladenBank() {
+    wxString text = "Pokladny:\n";
+    const kwPokladnaArray pokladny = m_model->pokladny();
+    for (size_t i = 0; i < pokladny.GetCount(); ++i) {
+        const Pokladna& p = pokladny[i];
+        text << p.popis() << wxString::Format(" (%s): ", p.zkratka())
+             << kwutils::czechAmount(m_model->getPokladnaStav(p.id())) << " "
+             << m_model->zkratkaMena(p.menaid()) << "\n";
+    }
+    text << "Banky:\n";
+    const kwBankaArray banky = m_model->banky();
+    for (size_t i = 0; i < banky.GetCount(); ++i) {
+        const Banka& b = banky[i];
+        text << b.popis() << wxString::Format(" (%s): ", b.zkratka())
+             << kwutils::czechAmount(m_model->getBankaStav(b.id())) << " "
+             << m_model->zkratkaMena(b.menaid()) << "\n";
+    }
+    return text;
+}
+
+void rodoFrame::OnStavPokladenBank(wxCommandEvent&) {
+    wxMessageDialog dialog(this, stavPokladenBank(), wxS("Stav účtů a pokladen"),
+                           wxOK | wxICON_INFORMATION);
+    dialog.ShowModal();
+}

@@ -101,6 +101,9 @@ public:
     void OnChangeFirma(wxCommandEvent& event);
     void OnZaloha(wxCommandEvent& event);
     void OnPreferences(wxCommandEvent& event);
+    void OnStavPokladenBank(wxCommandEvent& event);
+    // The balance of every cash register and bank account, each in its currency.
+    wxString stavPokladenBank();
     void OnHelp(wxCommandEvent& event);
     void OnObnova(wxCommandEvent& event);
 

@@ -446,3 +446,23 @@ TEST_F(FrameTest, BackupIsOfferedAtClosingAfterTwoWeeks) {
     frame = nullptr;
     delete DbModel::instance();
 }
+
+TEST_F(FrameTest, BalancesOfRegistersAndAccountsInTheirCurrencies) {
+    registerFirm("rodo1.db", "Firma", false, {2026, 2025});
+    openFrame();
+    DbModel* model = DbModel::instance();
+    // A receipt of 100.50 last year and an expense of 20 this year in the register POK1.
+    ASSERT_TRUE(model->tryExecuteUpdate(
+        "INSERT INTO denik (id,datum,cislo,popis,castka,castkacizi,kurz,menaid,predkontaceid,"
+        "pokladnaid,protistranaid,obdobirok,pausal) "
+        "VALUES (1,'2025-05-01','PP1','a',100.5,100.5,1,1,1,1,0,2025,0)"));
+    ASSERT_TRUE(model->tryExecuteUpdate(
+        "INSERT INTO denik (id,datum,cislo,popis,castka,castkacizi,kurz,menaid,predkontaceid,"
+        "pokladnaid,protistranaid,obdobirok,pausal) VALUES (2,'2026-02-01','PV1','b',20,20,1,1,"
+        "(SELECT min(id) FROM predkontace WHERE prijem=0),1,0,2026,0)"));
+    const wxString text = frame->stavPokladenBank();
+    EXPECT_TRUE(text.StartsWith("Pokladny:\n")) << text;
+    EXPECT_TRUE(text.Contains(wxS("(POK1): 80,50 Kč\n"))) << text;
+    EXPECT_TRUE(text.Contains(wxS("Banky:\n"))) << text;
+    EXPECT_TRUE(text.Contains(wxS("(BU1): 0,00 Kč\n"))) << text;
+}

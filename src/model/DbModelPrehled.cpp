@@ -2,21 +2,14 @@
 // of the journal and the four kinds of documents with what is paid and overdue.
 #include "model/DbModel.h"
 
+#include "kwutils.h"
+
 #include "kwClock.h"
 #include "kwSettings.h"
 
 #include <cmath>
 
 namespace {
-
-// Two decimals and a decimal comma whatever the process locale, so the page
-// reads the same in every environment.
-wxString czechAmount(double value) {
-    if (std::fabs(value) < 0.005) value = 0.0;
-    wxString text = wxString::FromCDouble(value, 2);
-    text.Replace(".", ",");
-    return text;
-}
 
 // Which rows of the journal one sum takes: income or expense columns, and
 // whether only the tax-relevant ones.
@@ -44,8 +37,8 @@ wxString journalBlock(wxSQLite3Database& db, bool active, bool prijem, int rok) 
         celkem = firstReal(db, journalSumSql(prijem, false, rok));
         danove = firstReal(db, journalSumSql(prijem, true, rok));
     }
-    html += wxString::Format(wxS("Daňové: %s Kč<br>"), czechAmount(danove));
-    html += wxString::Format(wxS("Celkem: %s Kč<br>"), czechAmount(celkem));
+    html += wxString::Format(wxS("Daňové: %s Kč<br>"), kwutils::czechAmount(danove));
+    html += wxString::Format(wxS("Celkem: %s Kč<br>"), kwutils::czechAmount(celkem));
     html += "<br>";
     return html;
 }
@@ -130,8 +123,8 @@ wxString documentBlock(wxSQLite3Database& db, bool active, const DocumentBlock& 
                                  "(SELECT id FROM %s WHERE %s AND menaid=%d AND obdobirok=%d)",
                                  block.uhradaColumn, block.table, block.side, s.menaid, rok));
         html += wxString::Format(wxString(block.countLine), mena, s.pocet);
-        html += wxString::Format("Za: %s %s<br>", czechAmount(s.celkem), mena);
-        html += wxString::Format("Z toho uhrazeno: %s %s<br>", czechAmount(uhrazeno), mena);
+        html += wxString::Format("Za: %s %s<br>", kwutils::czechAmount(s.celkem), mena);
+        html += wxString::Format("Z toho uhrazeno: %s %s<br>", kwutils::czechAmount(uhrazeno), mena);
         // Counted whatever this year's sums say: an overdue document of an earlier
         // year must show even when the current year's documents are all paid.
         const int poSplatnosti = overdueCount(db, block, s.menaid, den);
