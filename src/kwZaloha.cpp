@@ -120,14 +120,25 @@ bool kwZaloha::obnovit(wxWindow* parent) {
     {
         wxSQLite3Database zaloha;
         try {
-            zaloha.Open(path, wxString(), WXSQLITE_OPEN_READWRITE);
+            zaloha.Open(path, wxString(), WXSQLITE_OPEN_READONLY);
         } catch (wxSQLite3Exception& e) {
             wxLogDebug("obnovit: %s", e.GetMessage());
             return false;
         }
         wxString nazev;
         wxString ic;
-        const bool read = readFirma(zaloha, nazev, ic);
+        // A copy is taken only when SQLite finds it whole; its schema is not trusted to run
+        // code of its own while it is read.
+        bool sound = false;
+        try {
+            zaloha.ExecuteUpdate("PRAGMA trusted_schema=OFF");
+            wxSQLite3ResultSet rs = zaloha.ExecuteQuery("PRAGMA integrity_check");
+            sound = rs.NextRow() && rs.GetString(0) == "ok";
+            rs.Finalize();
+        } catch (wxSQLite3Exception& e) {
+            wxLogDebug("obnovit: %s", e.GetMessage());
+        }
+        const bool read = sound && readFirma(zaloha, nazev, ic);
         zaloha.Close();
         if (!read) {
             kwDialogs::message(nullptr, NEZDARILO);

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -479,8 +480,8 @@ void storeKurzy(const std::string& body, size_t fieldCount, size_t unitsField,
     if (!model) return;
     wxString text = wxString::FromUTF8(body.data(), body.size());
     if (text.IsEmpty() && !body.empty()) text = wxString(body.data(), wxConvISO8859_1, body.size());
-    // As the rate texts are published, every line ends with a newline; what follows the
-    // last one is not a line.
+    // The last line counts also when the text does not end with a newline.
+    if (!text.IsEmpty() && !text.EndsWith("\n")) text += "\n";
     while (text.Find('\n') != wxNOT_FOUND) {
         wxString line = text.BeforeFirst('\n');
         text = text.AfterFirst('\n');
@@ -597,4 +598,28 @@ wxString kwutils::czechAmount(double value) {
     wxString text = wxString::FromCDouble(value, 2);
     text.Replace(".", ",");
     return text;
+}
+
+namespace {
+bool versionParts(const wxString& text, std::vector<long>& parts) {
+    const wxArrayString fields = wxSplit(text.Strip(wxString::both), '.', '\0');
+    if (fields.size() != 3) return false;
+    parts.clear();
+    for (const wxString& field : fields) {
+        long value = 0;
+        if (field.IsEmpty() || !field.IsNumber() || !field.ToLong(&value, 10)) return false;
+        parts.push_back(value);
+    }
+    return true;
+}
+} // namespace
+
+bool kwutils::isVersionText(const wxString& text) {
+    std::vector<long> parts;
+    return versionParts(text, parts);
+}
+
+bool kwutils::isNewerVersion(const wxString& version, const wxString& than) {
+    std::vector<long> a, b;
+    return versionParts(version, a) && versionParts(than, b) && b < a;
 }

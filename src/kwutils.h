@@ -91,6 +91,11 @@ public:
     static wxDateTime todayForObdobi();
 
     // ---- versions and numbers ----------------------------------------------
+    // True for a version of three numeric parts, "1.40.13".
+    static bool isVersionText(const wxString& text);
+    // Compares versions part by part (1.41.0 is newer than 1.40.13); false when either
+    // is not a version text.
+    static bool isNewerVersion(const wxString& version, const wxString& than);
     // An amount as the user reads it: two decimals and a decimal comma, whatever
     // the process locale ("80,50"; -0,00 shows as 0,00).
     static wxString czechAmount(double value);

@@ -6,6 +6,7 @@
 #include "gui/dialogs/FirmaWizard.h"
 #include "gui/dialogs/KontaktyDialog.h"
 #include "gui/dialogs/ZalohaDialog.h"
+#include "gui/kwDialogs.h"
 #include "gui/pages/BankaPage.h"
 #include "gui/pages/DenikPage.h"
 #include "gui/pages/HomePage.h"
@@ -52,24 +53,25 @@ wxBEGIN_EVENT_TABLE(rodoFrame, wxFrame) EVT_MENU(wxID_EXIT, rodoFrame::OnQuit)
                          rodoFrame::OnCheckVersion) EVT_MENU(ID_EDIT_FIRMA, rodoFrame::OnEditFirma)
                     EVT_MENU(ID_ADD_FIRMA, rodoFrame::OnAddFirma) EVT_MENU(ID_DELETE_FIRMA,
                                                                            rodoFrame::OnDeleteFirma)
-                        EVT_MENU(ID_CHANGE_FIRMA, rodoFrame::OnChangeFirma)
-                            EVT_MENU(ID_ZALOHA, rodoFrame::OnZaloha)
-    EVT_MENU(wxID_PREFERENCES, rodoFrame::OnPreferences)
-    EVT_MENU(ID_STAV_POKLADEN_BANK, rodoFrame::OnStavPokladenBank)
-    EVT_MENU(wxID_HELP, rodoFrame::OnHelp) EVT_MENU(ID_OBNOVA,
-                                                                              rodoFrame::OnObnova)
-                                EVT_MENU_RANGE(ID_DENIK, ID_DENIK, rodoFrame::OnPageCommand)
-                                    EVT_MENU_RANGE(ID_POKLADNA, ID_SKLAD, rodoFrame::OnPageCommand)
-                                        EVT_CLOSE(rodoFrame::OnClose)
-                                            EVT_TREE_SEL_CHANGED(ID_NAVIGATION,
-                                                                 rodoFrame::OnNavigationChanged)
-                                                EVT_COMMAND(wxID_ANY, MODEL_UPDATED,
-                                                            rodoFrame::OnModelUpdated)
-                                                    EVT_COMMAND(wxID_ANY, MODEL_MSG,
-                                                                rodoFrame::OnModelMsg)
-                                                        wxEND_EVENT_TABLE()
+                        EVT_MENU(ID_CHANGE_FIRMA,
+                                 rodoFrame::OnChangeFirma) EVT_MENU(ID_ZALOHA, rodoFrame::OnZaloha)
+                            EVT_MENU(wxID_PREFERENCES, rodoFrame::OnPreferences) EVT_MENU(
+                                ID_STAV_POKLADEN_BANK, rodoFrame::OnStavPokladenBank)
+                                EVT_MENU(wxID_HELP, rodoFrame::OnHelp) EVT_MENU(ID_OBNOVA,
+                                                                                rodoFrame::OnObnova)
+                                    EVT_MENU_RANGE(ID_DENIK, ID_DENIK, rodoFrame::OnPageCommand)
+                                        EVT_MENU_RANGE(ID_POKLADNA, ID_SKLAD,
+                                                       rodoFrame::OnPageCommand)
+                                            EVT_CLOSE(rodoFrame::OnClose)
+                                                EVT_TREE_SEL_CHANGED(ID_NAVIGATION,
+                                                                     rodoFrame::OnNavigationChanged)
+                                                    EVT_COMMAND(wxID_ANY, MODEL_UPDATED,
+                                                                rodoFrame::OnModelUpdated)
+                                                        EVT_COMMAND(wxID_ANY, MODEL_MSG,
+                                                                    rodoFrame::OnModelMsg)
+                                                            wxEND_EVENT_TABLE()
 
-                                                            namespace {
+                                                                namespace {
 
     // The pages of the book: their tree node, the page class and the change code
     // a new page is loaded with.
@@ -317,6 +319,8 @@ bool rodoFrame::loadDatabase() {
             m_model->setFirma(Firma(label.BeforeLast('_'), label.AfterFirst('_'), "", "", false,
                                     false, "", "", "", "", "", 1));
             m_model->addObdobi(Obdobi(kwClock::today().GetYear(), true));
+            // Nothing of a firm opened before may stay in the caches.
+            m_model->fillData();
             m_book->UpdatePages(CHANGE_ALL);
             wxMessageBox(wxS("Nepodařilo se otevřít databázi\nByla vytvořena nová"),
                          wxMessageBoxCaptionStr, wxOK | wxCENTRE);
@@ -327,6 +331,7 @@ bool rodoFrame::loadDatabase() {
     const Firma firma = m_model->firma();
     settings->editDbnamePair(settings->dbname(), firma.nazev() + "_" + firma.ic());
     updateMenuItems();
+    settings->setSplatnost(m_model->getSplatnost(m_model->currentRok()));
     settings->setDatum(kwutils::todayForObdobi());
     createRemoveJizdy();
     updateStatusText();
@@ -513,6 +518,7 @@ void rodoFrame::OnAddObdobi(wxCommandEvent&) {
                             m_model->currentRok() - 1, 2005, kwClock::today().GetYear() + 1, this);
     if (rok == -1) return;
     m_model->setCurrentRok(rok);
+    kwSettings::instance()->setSplatnost(m_model->getSplatnost(rok));
     m_model->setDefaultRadaCislo();
     m_smazatObdobi->Enable(m_model->getObdobiCount() >= 2);
     createNavigation();
@@ -540,6 +546,10 @@ void rodoFrame::OnDeleteObdobi(wxCommandEvent& event) {
     if (dialog.ShowModal() != wxID_OK || dialog.GetSelection() < 0) return;
     long rok = 0;
     if (!roky[dialog.GetSelection()].ToLong(&rok, 10)) return;
+    if (!kwDialogs::ask(this, wxString::Format(wxS("Opravdu smazat období %ld se všemi jeho "
+                                                   "doklady?"),
+                                               rok)))
+        return;
     // The model keeps the last year and moves the current year off a deleted one.
     m_model->deleteObdobi(rok);
     m_smazatObdobi->Enable(m_model->getObdobiCount() >= 2);
@@ -581,11 +591,11 @@ void rodoFrame::OnAdresar(wxCommandEvent&) {
 
 void rodoFrame::OnCheckVersion(wxCommandEvent&) {
     const wxString published = kwutils::availableVersion();
-    const int available = kwutils::versionToInt(published);
     wxString text;
-    if (available == 0)
+    // A failed download answers "0.00.0", which is no version either.
+    if (!kwutils::isVersionText(published) || kwutils::versionToInt(published) == 0)
         text = wxS("Aktualizace nebylo možné ověřit.\nZkuste později.");
-    else if (kwutils::versionToInt(RODO_VERSION) < available)
+    else if (kwutils::isNewerVersion(published, RODO_VERSION))
         text = wxString::Format(wxS("Je dostupná novější verze %s."), published);
     else
         text = wxString::Format(wxS("Máte aktuální verzi %s."), published);
@@ -620,6 +630,9 @@ void rodoFrame::OnAddFirma(wxCommandEvent& event) {
     const bool success = wizard.success();
     wizard.Destroy();
     if (success) {
+        // Every cache comes from the new firm's file.
+        m_model->fillData();
+        kwSettings::instance()->setSplatnost(m_model->getSplatnost(m_model->currentRok()));
         wxCommandEvent updated(MODEL_UPDATED, 0);
         OnModelUpdated(updated);
         updateMenuItems();
@@ -680,6 +693,8 @@ bool rodoFrame::openCurrentFirm(const wxString& nazev, const wxString& ic) {
     m_model->addAdresa(Adresa(1, "", "", "", "", ""));
     m_model->setFirma(Firma(nazev, ic, "", "", false, false, "", "", "", "", "", 1));
     m_model->addObdobi(Obdobi(kwClock::today().GetYear(), true));
+    // Nothing of the firm open before may stay in the caches.
+    m_model->fillData();
     m_book->UpdatePages(CHANGE_ALL);
     return true;
 }
@@ -718,6 +733,7 @@ void rodoFrame::OnChangeFirma(wxCommandEvent& event) {
     const Firma opened = m_model->firma();
     settings->editDbnamePair(settings->dbname(), opened.nazev() + "_" + opened.ic());
     updateMenuItems();
+    settings->setSplatnost(m_model->getSplatnost(m_model->currentRok()));
     settings->setDatum(kwutils::todayForObdobi());
     updateStatusText();
 }
@@ -726,7 +742,11 @@ void rodoFrame::OnZaloha(wxCommandEvent&) { kwZaloha::zalohovat(this); }
 
 void rodoFrame::OnObnova(wxCommandEvent&) {
     kwZaloha::obnovit(this);
+    // As after a firm change: the restored file may differ in years and VAT status.
+    createNavigation();
+    createRemoveJizdy();
     updateMenuItems();
+    kwSettings::instance()->setSplatnost(m_model->getSplatnost(m_model->currentRok()));
     updateStatusText();
 }
 

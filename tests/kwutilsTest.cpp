@@ -812,3 +812,22 @@ TEST(kwutilsSlovy, FormattedAmountOfTheCurrentLocale) {
               kwutils::slovy(wxString::FromDouble(1234.56, 2)));
     EXPECT_EQ(wxS("pětset"), kwutils::slovy(wxString::FromDouble(500, 2)));
 }
+
+// The update check compares published and running versions part by part.
+TEST(kwutilsVersions, NewerVersionComparesPartByPart) {
+    struct Case {
+        const char* published;
+        const char* running;
+        bool newer;
+    } cases[] = {
+        {"1.40.13", "1.40.13", false}, {"1.40.14", "1.40.13", true},
+        {"1.41.0", "1.40.13", true},   {"2.0.0", "1.40.13", true},
+        {"1.40.9", "1.40.13", false},  {"1.40", "1.40.13", false},
+        {"1.40.13.2", "1.40.13", false}, {"x.y.z", "1.40.13", false},
+        {" 1.41.0\n", "1.40.13", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(kwutils::isNewerVersion(c.published, c.running), c.newer) << c.published;
+    EXPECT_TRUE(kwutils::isVersionText("0.00.0"));
+    EXPECT_FALSE(kwutils::isVersionText("1.40"));
+}

@@ -330,13 +330,19 @@ TEST_F(FrameTest, ChangeAndDeletePeriods) {
 
     // Deleting the current year, then picking the year to work in.
     wxCommandEvent remove(wxEVT_MENU, ID_DELETE_OBDOBI);
+    // Cancelling the question deletes nothing.
     wxTEST_DIALOG(frame->OnDeleteObdobi(remove), wxExpectModal<wxSingleChoiceDialog>("2024"),
+                  wxExpectModal<wxMessageDialog>(wxID_CANCEL));
+    EXPECT_TRUE(DbModel::instance()->hasObdobi(2024));
+    wxTEST_DIALOG(frame->OnDeleteObdobi(remove), wxExpectModal<wxSingleChoiceDialog>("2024"),
+                  wxExpectModal<wxMessageDialog>(wxID_OK),
                   wxExpectModal<wxSingleChoiceDialog>("2025"));
     flushEvents();
     EXPECT_FALSE(DbModel::instance()->hasObdobi(2024));
     EXPECT_EQ(DbModel::instance()->currentRok(), 2025);
     EXPECT_TRUE(enabled(ID_DELETE_OBDOBI));
     wxTEST_DIALOG(frame->OnDeleteObdobi(remove), wxExpectModal<wxSingleChoiceDialog>("2026"),
+                  wxExpectModal<wxMessageDialog>(wxID_OK),
                   wxExpectModal<wxSingleChoiceDialog>("2025"));
     EXPECT_FALSE(enabled(ID_DELETE_OBDOBI)) << "one period left";
 }
@@ -465,4 +471,54 @@ TEST_F(FrameTest, BalancesOfRegistersAndAccountsInTheirCurrencies) {
     EXPECT_TRUE(text.Contains(wxS("(POK1): 80,50 Kč\n"))) << text;
     EXPECT_TRUE(text.Contains(wxS("Banky:\n"))) << text;
     EXPECT_TRUE(text.Contains(wxS("(BU1): 0,00 Kč\n"))) << text;
+}
+
+// The default payment term follows the open firm and year.
+TEST_F(FrameTest, PaymentTermIsLoadedWithTheFirmAndTheYear) {
+    registerFirm("rodo2.db", "Beta", false, {2026});
+    registerFirm("rodo1.db", "Alfa", false, {2026, 2025});
+    {
+        settings()->setDbname("rodo1.db");
+        wxEvtHandler sink;
+        DbModel model(&sink);
+        ASSERT_TRUE(model.openDatabase());
+        model.editSettings(Settings(2026, 30));
+        model.editSettings(Settings(2025, 21));
+        model.closeDatabase();
+    }
+    settings()->setSplatnost(14);
+    openFrame();
+    EXPECT_EQ(settings()->splatnost(), 30);
+    wxCommandEvent change(wxEVT_MENU, ID_CHANGE_OBDOBI);
+    wxTEST_DIALOG(frame->OnChangeObdobi(change), wxExpectModal<wxSingleChoiceDialog>("2025"));
+    EXPECT_EQ(settings()->splatnost(), 21);
+    wxCommandEvent firm(wxEVT_MENU, ID_CHANGE_FIRMA);
+    firm.SetInt(-1);
+    wxTEST_DIALOG(frame->OnChangeFirma(firm),
+                  wxExpectModal<wxSingleChoiceDialog>(wxS("Beta, IČ: 12345679")));
+    EXPECT_EQ(settings()->splatnost(), 14);
+}
+
+// A firm added through the wizard becomes the open firm; nothing of the
+// previous firm stays in the caches.
+TEST_F(FrameTest, AddedFirmIsOpenedWithItsOwnCaches) {
+    registerFirm("rodo1.db", "Alfa", true, {2025});
+    created.push_back("rodo2.db");
+    wxRemoveFile(testDataDir() + "/rodo2.db");
+    openFrame();
+    Smtp smtp = DbModel::instance()->smtp();
+    smtp.setServer("smtp.alfa.cz");
+    DbModel::instance()->setSmtp(smtp);
+    wxCommandEvent event(wxEVT_MENU, ID_ADD_FIRMA);
+    event.SetInt(-1);
+    wxTEST_DIALOG(frame->OnAddFirma(event), wxExpectModal<FirmaWizard>(true));
+    flushEvents();
+    EXPECT_EQ(DbModel::instance()->firma().nazev(), wxS("Truhlářství"));
+    EXPECT_TRUE(DbModel::instance()->smtp().server().IsEmpty());
+    EXPECT_EQ(DbModel::instance()->currentRok(), 2026);
+    EXPECT_EQ(settings()->dbmap().size(), 2u);
+    EXPECT_TRUE(enabled(ID_CHANGE_FIRMA));
+    EXPECT_FALSE(enabled(ID_DPH_PRIZNANI));
+    EXPECT_EQ(frame->navigation()->GetItemText(frame->navigation()->GetRootItem()),
+              wxS("Truhlářství"));
 }

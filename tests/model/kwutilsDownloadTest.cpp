@@ -175,10 +175,10 @@ TEST_F(DownloadTest, DailyRatesAreParsedAndStoredForTheDay) {
     EXPECT_FALSE(jpy.jednotny());
     EXPECT_NEAR(24.35, model->getKurz("EUR", datum).hodnota(), 1e-9);
     EXPECT_TRUE(model->hasKurz("EUR", datum));
-    // Four fields, no units, and a last line without its newline are not rates.
+    // Four fields and no units are not rates; a last line without its newline is.
     EXPECT_FALSE(model->hasKurz("USD"));
     EXPECT_FALSE(model->hasKurz("XXX"));
-    EXPECT_FALSE(model->hasKurz("PLN"));
+    EXPECT_NEAR(5.9, model->getKurz("PLN", datum).hodnota(), 1e-9);
     EXPECT_TRUE(readFile(requestLog).Contains("denni_kurz.txt?date=13.05.2026"));
     // The text went to memory only: nothing is left in the data folder.
     EXPECT_FALSE(wxFileExists(kwPaths::userDataDir() + "/13.05.2026.txt"));
