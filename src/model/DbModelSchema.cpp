@@ -26,6 +26,11 @@ wxString pointsNowhere(const wxString& column, const wxString& parent,
                             parentColumn, parent);
 }
 
+wxString columnDefinitions(const char* create) {
+    const wxString text = wxString::FromUTF8(create).AfterFirst('(');
+    return text.Left(text.Find(", FOREIGN KEY"));
+}
+
 wxString sqlSameAmount(const wxString& a, const wxString& b) {
     return wxString::Format(
         "(abs((%s)-(%s)) <= 1e-12 OR abs((%s)-(%s)) <= 1e-8*max(abs(%s),abs(%s)))", a, b, a, b, a,

@@ -112,12 +112,6 @@ wxString firstId(const char* table) {
     return wxString::Format("(SELECT coalesce(min(id),0) FROM %s)", table);
 }
 
-// The column part of a CREATE TABLE statement, without its FOREIGN KEY clauses.
-wxString columnDefinitions(const char* create) {
-    const wxString text = wxString::FromUTF8(create).AfterFirst('(');
-    return text.Left(text.Find(", FOREIGN KEY"));
-}
-
 // What the shared document check needs of the model beyond its public part.
 struct CheckTools {
     // Runs a write and answers how many rows it changed, -1 when it failed.

@@ -57,12 +57,6 @@ template <size_t N> bool lacksKey(const wxArrayString& keys, const char* const (
     return false;
 }
 
-// The column part of a CREATE TABLE statement, without its FOREIGN KEY clauses.
-wxString columnDefinitions(const char* create) {
-    const wxString text = wxString::FromUTF8(create).AfterFirst('(');
-    return text.Left(text.Find(", FOREIGN KEY"));
-}
-
 // Each line's VAT and total computed from its quantity, unit price, rate and
 // document. A line takes its receivable/liability's values over its invoice's;
 // a line of no document counts as a non-payer's. The VAT date is the duzp of

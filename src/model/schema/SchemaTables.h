@@ -65,6 +65,10 @@ bool lacksAny(const wxArrayString& columns, std::initializer_list<const char*> n
 wxString pointsNowhere(const wxString& column, const wxString& parent,
                        const wxString& parentColumn);
 
+// The column part of a CREATE TABLE statement, without its FOREIGN KEY clauses:
+// the definition of a table's temporary copy during a rebuild.
+wxString columnDefinitions(const char* create);
+
 // SQL condition that two amounts are the same: they differ by at most 1e-12,
 // or by at most 1e-8 of the larger one (as kwutils::isSameDouble compares).
 wxString sqlSameAmount(const wxString& a, const wxString& b);
