@@ -2,9 +2,11 @@
 
 #include "NavigationItemData.h"
 #include "gui/dialogs/DatumDialog.h"
+#include "gui/dialogs/FauhradyDialog.h"
 #include "gui/dialogs/FirmaDialog.h"
 #include "gui/dialogs/FirmaWizard.h"
 #include "gui/dialogs/KontaktyDialog.h"
+#include "gui/dialogs/PredkontacesDialog.h"
 #include "gui/dialogs/ZalohaDialog.h"
 #include "gui/kwDialogs.h"
 #include "gui/pages/BankaPage.h"
@@ -62,6 +64,8 @@ wxBEGIN_EVENT_TABLE(rodoFrame, wxFrame) EVT_MENU(wxID_EXIT, rodoFrame::OnQuit)
                                     EVT_MENU_RANGE(ID_DENIK, ID_DENIK, rodoFrame::OnPageCommand)
                                         EVT_MENU_RANGE(ID_POKLADNA, ID_SKLAD,
                                                        rodoFrame::OnPageCommand)
+                                            EVT_MENU(ID_PREDKONTACE, rodoFrame::OnPredkontace)
+                                            EVT_MENU(ID_FAUHRADY, rodoFrame::OnFauhrady)
                                             EVT_CLOSE(rodoFrame::OnClose)
                                                 EVT_TREE_SEL_CHANGED(ID_NAVIGATION,
                                                                      rodoFrame::OnNavigationChanged)
@@ -586,6 +590,16 @@ void rodoFrame::OnAbout(wxCommandEvent&) { wxAboutBox(aboutInfo()); }
 
 void rodoFrame::OnAdresar(wxCommandEvent&) {
     KontaktyDialog dialog(this, false);
+    dialog.ShowModal();
+}
+
+void rodoFrame::OnPredkontace(wxCommandEvent&) {
+    PredkontacesDialog dialog(this, false, PredkontacesDialog::vsechny);
+    dialog.ShowModal();
+}
+
+void rodoFrame::OnFauhrady(wxCommandEvent&) {
+    FauhradyDialog dialog(this);
     dialog.ShowModal();
 }
 

@@ -92,6 +92,8 @@ public:
     void OnDatum(wxCommandEvent& event);
     void OnAbout(wxCommandEvent& event);
     void OnAdresar(wxCommandEvent& event);
+    void OnPredkontace(wxCommandEvent& event);
+    void OnFauhrady(wxCommandEvent& event);
     void OnCheckVersion(wxCommandEvent& event);
     void OnEditFirma(wxCommandEvent& event);
     // A command event whose integer is 0 comes from the firm delete: the

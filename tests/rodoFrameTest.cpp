@@ -8,7 +8,9 @@
 #include "gui/dialogs/DatumDialog.h"
 #include "gui/dialogs/FirmaPage.h"
 #include "gui/dialogs/FirmaWizard.h"
+#include "gui/dialogs/FauhradyDialog.h"
 #include "gui/dialogs/KontaktyDialog.h"
+#include "gui/dialogs/PredkontacesDialog.h"
 #include "gui/dialogs/ZalohaDialog.h"
 #include "gui/dialogs/ObdobiPage.h"
 #include "kwBook.h"
@@ -381,6 +383,21 @@ TEST_F(FrameTest, AddressBookCommandOpensTheAddressBook) {
     openFrame();
     wxCommandEvent event(wxEVT_MENU, ID_ADRESAR);
     wxTEST_DIALOG(frame->OnAdresar(event), wxExpectDismissableModal<KontaktyDialog>(wxID_CANCEL));
+}
+
+TEST_F(FrameTest, PrePostingCommandOpensThePrePostingList) {
+    registerFirm("rodo1.db", "Firma", false, {2026});
+    openFrame();
+    wxCommandEvent event(wxEVT_MENU, ID_PREDKONTACE);
+    wxTEST_DIALOG(frame->OnPredkontace(event),
+                  wxExpectDismissableModal<PredkontacesDialog>(wxID_CANCEL));
+}
+
+TEST_F(FrameTest, PaymentMethodCommandOpensThePaymentMethods) {
+    registerFirm("rodo1.db", "Firma", false, {2026});
+    openFrame();
+    wxCommandEvent event(wxEVT_MENU, ID_FAUHRADY);
+    wxTEST_DIALOG(frame->OnFauhrady(event), wxExpectDismissableModal<FauhradyDialog>(wxID_CANCEL));
 }
 
 // Without an update server set, the check cannot be made, and says so.

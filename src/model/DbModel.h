@@ -224,6 +224,11 @@ public:
     // A copy dated with the application date and numbered with its series' next number,
     // which it does not advance; the new id, or -1.
     int copyDenik(int id);
+    // The entry dialog's save as one change, all of it or nothing: a new counterparty first
+    // when kontakt is valid (adresa, its empty address, with it), then the entry (added when
+    // isNew, else changed), then the series rada advanced by one unless rada is empty.
+    bool storeDenik(const Denik& denik, bool isNew, const Kontakt& kontakt, const Adresa& adresa,
+                    const wxString& rada);
 
     // Lists of the current year, by date.
     kwDenikArray denik();
@@ -424,6 +429,333 @@ public:
     // The uniform rate of the currency for the year; 1.0 when none is stored.
     double getJednotnyKurz(const wxString& kod, int rok);
 
+    // ---- trip log -----------------------------------------------------------
+    // Names and plates are compared exactly, case included, and travel as bound parameters.
+    // The vehicle and trip writers post CHANGE_JIZDY (after a failed write too); drivers post
+    // nothing. Trips belong to the year in which they end.
+    kwRidicArray ridicy();
+    bool hasRidic(int id);
+    bool hasRidic(const wxString& jmeno);
+    // The empty Ridic (id -1) when there is none.
+    Ridic getRidic(int id);
+    Ridic getRidic(const wxString& jmeno);
+    // Empty for an unknown id.
+    wxString jmenoRidic(int id);
+    // Writes nothing when the id is taken.
+    bool addRidic(const Ridic& ridic);
+
+    kwPhmArray phm();
+    // The fuel's price on the day; in a year without prices of the fuel the last price before
+    // the day; 0 when there is none.
+    double cenaPhm(int phm, const wxDateTime& datum);
+    // The vehicle kinds, without the row 0 that holds the rate with a trailer.
+    kwDruhVozidlaArray druhvozidel();
+    // The per-kilometre rate of the kind (0: with a trailer) in the current accounting year,
+    // which callers pass as rok; a year without a rate of the kind takes the latest earlier
+    // year that has one; 0 when there is none.
+    double nahradaKm(int druhvozidla, int rok);
+
+    kwVozidloArray vozidla();
+    int getVozidlaCount();
+    bool hasVozidlo(int id);
+    bool hasVozidlo(const wxString& rz);
+    // The empty Vozidlo (id -1) when there is none.
+    Vozidlo getVozidlo(int id);
+    // The lowest id of a vehicle with the plate; -1 when there is none.
+    int getVozidloIdByRz(const wxString& rz);
+    // Writes nothing when the id is taken; posts nothing.
+    bool addVozidlo(const Vozidlo& vozidlo);
+    bool editVozidlo(const Vozidlo& vozidlo);
+    // The vehicle's trips go with it.
+    bool deleteVozidlo(int id);
+    // A copy of every field, the plate included; posts nothing. The new id, or -1.
+    int copyVozidlo(int id);
+
+    // The rows of the trips list of the current year, in no defined order.
+    kwJizdaViewArray jizdyview();
+    bool hasJizda(int id);
+    // The empty Jizda (id -1) when there is none.
+    Jizda getJizda(int id);
+    // Writes nothing and posts nothing when the id is taken.
+    bool addJizda(const Jizda& jizda);
+    bool editJizda(const Jizda& jizda);
+    bool deleteJizda(int id);
+    // A copy of every field; the new id, or -1.
+    int copyJizda(int id);
+    // The routes and purposes of all years, each once.
+    wxArrayString cesty();
+    int cestyCount();
+    wxArrayString ucely();
+    int ucelyCount();
+    // The highest end odometer of the vehicle's trips that end in the current year or
+    // earlier; 0 when there is none.
+    int tachometrEnd(int vozidlo);
+    // The vehicle's trips of the current year, by end time.
+    kwJizdaArray jizdyByVozidlo(int vozidlo);
+
+    // ---- VAT rates, VAT kinds and the VAT document sets ----------------------
+    // Rates belong to a calendar year; a year without rows (after the last seeded year)
+    // takes those of the latest earlier year that has some. Rate id 0 is the 0 % rate of
+    // every year. Year -1 stands for the current year.
+    // The current year's rates, highest first, then the 0 % rate; empty when no year up to
+    // the current one has rates.
+    kwDphSazbaArray dphsazby();
+    bool hasDphSazba(int id);
+    // 0 for 0 %; a rate the current year lacks throws the wrapper's "Invalid scalar query".
+    int getDphSazbaId(int sazba);
+    // A year without a basic rate throws the wrapper's "Invalid scalar query".
+    int zakladniSazba(int rok);
+    // The highest and the lowest reduced rate: equal when the year has one, 0 when none.
+    int prvniSnizenaSazba(int rok);
+    int druhaSnizenaSazba(int rok);
+
+    // VAT kinds; the texts the user types travel as bound parameters.
+    kwDphDruhArray dphdruhy();
+    kwDphDruhArray dphdruhyNabizenePrijem();
+    kwDphDruhArray dphdruhyNabizeneVydaj();
+    // The default DphDruh (id -1) when there is none.
+    DphDruh getDphDruh(int id);
+    bool hasDphDruh(int id);
+    bool hasDphDruh(const wxString& zkratka);
+    // The first kind with the abbreviation; none throws the wrapper's "Invalid scalar query".
+    int getDphDruhIdByZkratka(const wxString& zkratka);
+    // Whether some kind with the abbreviation is valid on the day, both ends inclusive.
+    bool isDphDruhValidForDatum(const wxString& zkratka, const wxDateTime& datum);
+    // Distinct values for the kinds' filter, in text order: the subject-of-supply codes
+    // that read as a number other than 0, the return-line texts, and the control-statement
+    // sections with "Nepoužito" first for kinds without one.
+    wxArrayString getDphDruhKpp();
+    wxArrayString getDphDruhRadky();
+    wxArrayString getDphDruhKh();
+    // The kinds whose radky is exactly the key ("43" finds none); the list form appends the
+    // kinds of each key in key order.
+    wxArrayInt getDphDruhIdByRadek(const wxString& radek);
+    wxArrayInt getDphDruhIdByRadek(const wxArrayString& radky);
+    // The kinds whose kh is exactly the text; shared sections are asked as "A4,A5", "B2,B3".
+    wxArrayInt getDphDruhIdByKh(const wxString& kh);
+    // Flips whether the document editors offer the kind; posts no change code. False when
+    // the write failed; an unknown id changes nothing.
+    bool nabizetDphDruh(int id);
+    // Tax paid by the customer: the kind's radky holds "25".
+    bool dphPlatiZakaznik(int dphdruhid);
+    // The kind's reduced-deduction flag; an unknown kind throws.
+    bool kracenyDphDruh(int dphdruhid);
+
+    // The documents of a VAT period, both days inclusive: issued invoices and receivables
+    // by their duzp, received invoices and liabilities by their dppd; an invalid day selects
+    // nothing. withDic leaves out documents whose partner has no DIČ.
+    // The kind's invoices, then its receivables and liabilities, each with base and tax in
+    // CZK per rate of its year (highest first, then 0 %); celkem stays as stored.
+    kwDphDokladArray dokladyForDph(int dphdruhid, const wxDateTime& from, const wxDateTime& to,
+                                   bool withDic);
+    kwDphDokladArray dokladyForDph(const wxArrayInt& dphdruhy, const wxDateTime& from,
+                                   const wxDateTime& to, bool withDic);
+    // Any VAT payer's document in the period, of any kind.
+    bool someDokladForDph(const wxDateTime& from, const wxDateTime& to);
+    bool someDokladForDph(int dphdruhid, const wxDateTime& from, const wxDateTime& to,
+                          bool withDic);
+    bool someDokladForDph(const wxArrayInt& dphdruhy, const wxDateTime& from,
+                          const wxDateTime& to, bool withDic);
+    // Something for the EC sales list: a document of return line 20, 21 or 31 whose partner
+    // has a DIČ.
+    bool someDokladForDphSh(const wxDateTime& from, const wxDateTime& to);
+    // A document of the period whose kind has a control-statement section; one of section A1.
+    bool someDokladForDphKh(const wxDateTime& from, const wxDateTime& to);
+    bool someDokladForDphKhA1(const wxDateTime& from, const wxDateTime& to);
+    // The same rates in the same order; flags and amounts are not compared.
+    static bool isDphSazbySameForDoklad(const kwDphForDokladArray& first,
+                                        const kwDphForDokladArray& second);
+
+    // ---- invoices ----
+    // The writers answer whether they wrote; texts travel as bound parameters. A cash register,
+    // bank account or VAT kind that does not exist is stored as NULL and reads back as 0. A
+    // document in a foreign currency whose rate is not positive is refused.
+    // Nothing when the id is taken. A payment method or pre-posting that does not exist is
+    // replaced by an existing one, so that a new invoice's first row can always be written.
+    // Posts the invoice's code when notify is true, after a failed insert too.
+    bool addFaktura(const Faktura& faktura, bool notify);
+    // Nothing and no code when there is no such invoice; otherwise posts the invoice's code,
+    // after a failed update too.
+    bool editFaktura(const Faktura& faktura);
+    // The empty Faktura when there is none.
+    Faktura getFaktura(int id);
+    // The invoice with the journal entries that paid it and its stock movements, all or
+    // nothing; its lines and payment rows go with it, and the stock of the moved items is
+    // recomputed. Posts CHANGE_BANKA, CHANGE_POKLADNA, CHANGE_ZASOBY and, when notify is true,
+    // the invoice's code. False when there is no such invoice or the delete failed.
+    bool deleteFaktura(int id, bool notify);
+    // Deletes the journal entries that paid the invoice, their payment rows with them; posts
+    // CHANGE_BANKA, then CHANGE_POKLADNA. True when the invoice had a payment.
+    bool deleteUhradaByFakturaId(int id);
+    // Recomputes the stock of every item the invoice moved, after deleting those movements
+    // when remove is true; posts CHANGE_ZASOBY. True when the invoice had a movement.
+    bool deletePohybyzasobByFakturaId(int id, bool remove);
+    // An unknown id throws the wrapper's "Invalid scalar query".
+    bool isFakturaVydana(int id);
+    // The current year's issued and received invoices by number; a NULL vydana is in neither.
+    kwFakturaArray vystavene();
+    kwFakturaArray prijate();
+    // List rows of the current year with the amount paid, in no defined order; an invoice
+    // whose partner does not exist is left out.
+    kwFakturaViewArray vystaveneview();
+    kwFakturaViewArray prijateview();
+    // The sum of the invoice's payment rows, in its currency; 0 without payments.
+    double uhrazenoByFakturaId(int id);
+    // A copy numbered with the next number of its series (FV, ZFV, FP, ZFP), which it does not
+    // advance, dated with the application date, with copies of the lines but no payments and
+    // no stock movements; the copy and its lines are written whole or not at all. Posts the
+    // copy's code; the new id, or -1.
+    int copyFaktura(int id);
+    // Base and VAT of the lines per VAT-rate row, highest rate first, unrounded; multiplied by
+    // the invoice's rate when convert is true.
+    kwFaDphSazbaArray dphFakturaSouhrn(int id, bool convert);
+    // Empty when there is no such invoice.
+    wxString getFakturaCisloById(int id);
+    // Today when there is no such invoice.
+    wxDateTime getFakturaVystaveni(int id);
+
+    // ---- document lines ----
+    // A line belongs to an invoice (fakturaid) or to a receivable/liability (zavpohid); an owner
+    // or stock item that does not exist is stored as NULL and reads back as 0. The writers answer
+    // whether they wrote; no line operation posts a change code.
+    // Nothing when the id is taken.
+    bool addFaPolozka(const FaPolozka& polozka);
+    bool hasFaPolozka(int id);
+    // Nothing when there is no such line.
+    bool editFaPolozka(const FaPolozka& polozka);
+    // The empty FaPolozka when there is none.
+    FaPolozka getFaPolozka(int id);
+    bool deleteFaPolozka(int id);
+    // In table order.
+    kwFaPolozkaArray fapolozkyByFakturaId(int id);
+    kwFaPolozkaArray fapolozkyByZavpohId(int id);
+    // The plain sum of the lines' VAT, the rounding line included; 0 without lines.
+    double dphFaktury(int id);
+    double dphZavPoh(int id);
+    // Only the lines go; their stock movements stay.
+    bool deleteFaPolozkyByFakturaId(int id);
+    bool deleteFaPolozkyByZavpohId(int id);
+    // The VAT contained in an amount that includes VAT at sazba percent. For a VAT date up to
+    // 31 March 2019 the law took the share sazba / (100 + sazba) rounded to four places, from
+    // 1 April 2019 the exact share. An invalid date counts as the present law.
+    static double dphZCastky(double castka, int sazba, const wxDateTime& datumDph);
+    // Sets a VAT payer's line's VAT and total from its quantity, unit price and bezdph.
+    static void spoctiPolozku(FaPolozka& polozka, int sazba, const wxDateTime& datumDph);
+
+    // ---- invoice types and payment methods ----
+    // Types in id order: the n-th, or the empty FaTyp; the names in the same order.
+    FaTyp itemFaTyp(unsigned long n);
+    wxArrayString getFaTypyAsStrings();
+    kwFaUhradaArray fauhrady();
+    // Nothing when the id is taken; a name that exists is not refused here.
+    bool addFaUhrada(const FaUhrada& uhrada);
+    bool hasFaUhrada(int id);
+    // Exact, case-sensitive.
+    bool hasFaUhrada(const wxString& uhrada);
+    // The empty FaUhrada when there is none.
+    FaUhrada getFaUhrada(int id);
+    // The method with the highest id; the empty FaUhrada when there is none.
+    FaUhrada getLastFaUhrada();
+    // The three throw the wrapper's "Invalid scalar query" when no method answers.
+    int getFaUhradaByPopis(const wxString& uhrada);
+    bool faUhradaPokladnou(int id);
+    int firstFaUhrada();
+    // Named by an invoice or a receivable/liability.
+    bool isFauhradaUsed(int id);
+    // Refuses a method in use and the last one, telling the user why; true when it deleted.
+    bool deleteFauhrada(int id);
+
+    // ---- receivables and liabilities ----
+    // One table holds both: zavazek 1 is a liability, any other flag a receivable. The writers
+    // answer whether they wrote and post CHANGE_ZAVAZKY or CHANGE_POHLEDAVKY, after a failed
+    // write too; texts travel as bound parameters. A cash register, bank account or VAT kind
+    // that does not exist is stored as NULL and reads back as 0. A document in a foreign
+    // currency whose rate is not positive is refused.
+    // Nothing when the id is taken. A payment method or pre-posting that does not exist is
+    // replaced by an existing one, so that a new document's first row can always be written.
+    // Posts only when notify is true.
+    bool addZavPoh(const ZavPoh& zavpoh, bool notify);
+    // Nothing and no code when there is no such document.
+    bool editZavPoh(const ZavPoh& zavpoh);
+    // The empty ZavPoh when there is none.
+    ZavPoh getZavPoh(int id);
+    // The document with the journal entries that paid it, all or nothing; its lines and
+    // payment rows go with it. Posts CHANGE_BANKA, CHANGE_POKLADNA and, when notify is true,
+    // the document's code. False when there is no such document or the delete failed.
+    bool deleteZavPoh(int id, bool notify);
+    // The current year's liabilities and receivables by number.
+    kwZavPohArray zavazky();
+    kwZavPohArray pohledavky();
+    // List rows of the current year with the partner's name and the amount paid, in no
+    // defined order; a document whose partner does not exist is left out.
+    kwZavPohViewArray zavazkyview();
+    kwZavPohViewArray pohledavkyview();
+    // A copy numbered with the next number of series ZA or PO, which it does not advance,
+    // dated with the application date and due after the default term, with copies of the
+    // lines; written whole or not at all. Posts the copy's code; the new id, or -1.
+    int copyZavPoh(int id);
+    // Base and VAT of the lines per VAT-rate row, highest rate first, unrounded; multiplied by
+    // the document's rate when convert is true.
+    kwFaDphSazbaArray dphZavPohSouhrn(int id, bool convert);
+
+    // ---- payments, paid state, balances ----
+    // A payment row ties one journal entry to the invoice or the receivable/liability it pays;
+    // its amount is in the document's currency. A document is paid when its payments of any
+    // year fall short of its total by half a haléř at most, so a total of 0 needs none.
+    static bool isUhrazeno(double celkem, double uhrazeno);
+    // What is left to pay: 0 for a paid or overpaid document.
+    static double zbyvaUhradit(double celkem, double uhrazeno);
+    bool hasUhrada(int id);
+    // Nothing and no code when the id is taken or the payment does not name exactly one
+    // existing document; otherwise posts the document's code, after a failed insert too.
+    bool addUhrada(const Uhrada& uhrada);
+    // A payment as the payment dialog writes it, all of it or nothing: each entry (a single
+    // one, or the base and the VAT of a split payment) is stored under the journal's next
+    // free id and the series' next number, followed by its payment row under the next free
+    // id, and the series is advanced once per entry. The ids and numbers the records carry
+    // are not used. Each entry posts its register's or account's code, each payment its
+    // document's code.
+    bool addUhradaDenik(const kwDenikArray& deniky, const kwUhradaArray& uhrady,
+                        const wxString& rada);
+    // The sum of the document's payment rows; 0 without payments.
+    double uhrazenoByZavpohId(int zavpohId);
+    // What is left to pay on the document; 0 when there is no such document.
+    double zbyvaUhraditFaktura(int fakturaId);
+    double zbyvaUhraditZavpoh(int zavpohId);
+    // False when there is no such document.
+    bool isFakturaUhrazena(int fakturaId);
+    bool isZavpohUhrazena(int zavpohId);
+    // Not paid and due before the application date.
+    bool isFakturaPosplatnosti(int fakturaId);
+    bool isZavpohPosplatnosti(int zavpohId);
+    bool someUhradaForFaktura(int fakturaId);
+    bool someUhradaForZavpoh(int zavpohId);
+    // The journal entries that paid the document, in no defined order.
+    kwDenikArray denikUhradForFaktura(int fakturaId);
+    kwDenikArray denikUhradForZavpoh(int zavpohId);
+    // Deletes the journal entries that paid the document, their payment rows with them; posts
+    // CHANGE_BANKA, then CHANGE_POKLADNA. True when the document had a payment and it is gone.
+    bool deleteUhradaByZavpohId(int zavpohId);
+
+    // What the documents of rok and earlier years still owe at its end, in CZK: issued
+    // invoices and receivables, or received invoices and liabilities. Payments of later years
+    // count. A foreign amount is valued at the uniform rate of rok, or of the year before when
+    // rok is today's year; at 1 when that rate is missing.
+    double getPohledavkyStav(int rok);
+    double getZavazkyStav(int rok);
+    // A foreign-currency document of rok or earlier is unpaid.
+    bool hasPohledavkyDluhyCizi(int rok);
+    // Every foreign-currency document of rok or earlier that is not settled to half a haléř
+    // (overpaid ones included) has the uniform rate that values it.
+    bool hasJednotneKurzyForPohledavkyDluhy(int rok);
+    // Some document of any year is unpaid.
+    bool someNeuhrazenaFakturaOrZavpoh();
+    // The unpaid documents of the current year and earlier ones, both kinds of each table,
+    // in no defined order; the partner is the contact's jmeno for invoices and its nazev for
+    // receivables/liabilities, and a document whose partner does not exist is left out.
+    kwFakturaViewArray neuhrazeneFakturyView();
+    kwZavPohViewArray neuhrazeneZavpohyView();
+
     // ---- firm, periods, per-year settings, SMTP ---------------------------
     Firma firma() const;
     bool isFirmaPlatce();
@@ -451,17 +783,205 @@ public:
     bool setSmtp(const Smtp& smtp);
     bool setSmtpSender(const wxString& sender);
 
-    // ---- taxpayer -----------------------------------------------------------
+    // ---- taxpayer, sent-mail log, saved filings --------------------------------
+    // None of these posts a change code. Texts travel as bound parameters.
     Priznani priznani() const;
+    // Replaces the cache and stores the single row (created on the first store); a failed
+    // store leaves the cache as it was. With no open database only the cache changes.
     bool setPriznani(const Priznani& row);
 
+    // The mails sent in today's calendar year, in table order.
+    kwOdeslanyArray odeslane();
+    bool hasOdeslany(int id);
+    // Writes nothing when the id is taken.
+    bool addOdeslany(const Odeslany& odeslany);
+
+    kwUlozeneArray ulozene();
+    bool hasUlozene(int id);
+    // The empty Ulozene (id -1) when there is none.
+    Ulozene getUlozene(int id);
+    // A saved filing is found again by its kind, form letter, kind of period and the
+    // period's first and last day (calendar days only).
+    bool hasUlozene(int typ, const wxString& forma, int obdobi, const wxDateTime& od,
+                    const wxDateTime& to);
+    // The first filing with the key; -1 when there is none.
+    int getUlozeneId(int typ, const wxString& forma, int obdobi, const wxDateTime& od,
+                     const wxDateTime& to);
+    int getUlozeneCount();
+    bool someUlozeneDphShv();
+    kwUlozeneArray ulozeneDphShv();
+    // With radneOpravne only the regular and corrective VAT returns ("B", "O") of the year,
+    // the ones a supplementary return can amend; otherwise every VAT return of the year.
+    bool someUlozeneDphDp3(int rok, bool radneOpravne);
+    kwUlozeneArray ulozeneDphDp3(int rok, bool radneOpravne);
+    // The path of the filing's file; empty for an unknown id.
+    wxString ulozeneXml(int id);
+    // Writes nothing when the id is taken; the period days must be valid dates.
+    bool addUlozene(const Ulozene& ulozene);
+    bool editUlozene(const Ulozene& ulozene);
+    // Deletes the row, then its file when that lies in the folder of saved filings; a file
+    // elsewhere is left alone and the user is told. False when there was no such row or it
+    // could not be deleted.
+    bool deleteUlozene(int id);
+
     // ---- assets -------------------------------------------------------------
+    // The depreciation groups are the schema's seed rows; nothing writes them.
+    kwOdpiskupinaArray odpiskupiny();
+    bool hasOdpiskupina(int id);
+    // The empty Odpiskupina (id -1) when there is none.
+    Odpiskupina getOdpiskupina(int id);
+    // The assets acquired in or before the current year, retired ones included, in text
+    // order of the inventory number.
+    kwMajetekArray majetek();
+    // The same assets as list rows with their residual values, in table order.
+    kwMajetekViewArray majetekview();
+    bool hasMajetek(int id);
+    // The empty Majetek (id -1) when there is none.
+    Majetek getMajetek(int id);
+    // The price less the depreciation up to and including the current year; 0 for an asset
+    // without depreciation (methods 0 and 3) and for an unknown id.
+    double getZustatkovaCenaMajetku(int id);
+    // Runs the depreciation, then values the unretired straight-line and accelerated assets
+    // acquired on or before the day, long-term tangible ones (hmotny) or all others: their
+    // prices less their depreciation of the years before the day's year (on 31 December that
+    // year's own depreciation counts as well).
+    double getMajetekStav(const wxDateTime& datum, bool hmotny);
+    bool hasOdpis(int id);
+    // The asset's depreciation in all years up to and including rok.
+    double getOdpisy(int majetekid, int rok);
+    // The asset's yearly rows up to and including rok (-1: the current year), oldest first.
+    kwOdpisArray odpisyMajetku(int majetekid, int rok);
+    // The asset writers post CHANGE_MAJETEK, after a failed write too; an add with a taken
+    // id and an edit of a missing asset change nothing and post nothing.
+    bool addMajetek(const Majetek& majetek);
+    bool editMajetek(const Majetek& majetek);
+    // The asset's depreciation rows go with it.
+    bool deleteMajetek(int id);
+    // A copy under series "MA"'s next number, which it does not advance; the depreciation
+    // rows are not copied. The new id, or -1.
+    int copyMajetek(int id);
+    bool addOdpis(const Odpis& odpis);
+    // Adds every missing yearly row, due by today's year, of the straight-line and
+    // accelerated assets; stored rows are never changed. The rows of one run stand or fall
+    // together.
+    bool calculateOdpisy();
+    // Whole crowns, rounded down.
+    static double calculateRovnomernyOdpis(double cena, double sazba);
+    // The accelerated amount of a year after the first: twice what is left after the
+    // depreciation up to and including rok, over the coefficient less the years since
+    // acquisition; whole crowns, rounded down.
+    double calculateZrychlenyOdpis(double cena, double koeficient, int rok, int majetekid,
+                                   int rokPorizeni);
     static wxString majetekTypAsString(int typ);
     static wxString majetekOdpisAsString(int odpis);
 
     // ---- stock --------------------------------------------------------------
-    // Recomputes the stock state of one item, or of every item for -1.
-    void updateStavZasob(int zasobaid);
+    // Warehouses and stock items. A name travels as a bound parameter; the writers answer
+    // whether they wrote. The quantity and value of an item (pocet, celkem) are a cache of its
+    // movements that only the recompute below writes.
+    kwSkladArray sklady();
+    // The default Sklad (id -1) when there is none.
+    Sklad firstSklad();
+    Sklad getSklad(int id);
+    bool hasSklad(int id);
+    bool hasSklad(const wxString& nazev);
+    // Empty when there is no such warehouse.
+    wxString getSkladNazevById(int id);
+    int getSkladyCount();
+    // True when a stock item lies in the warehouse.
+    bool isSkladUsed(int id);
+    // Writes nothing when the id is taken; posts nothing.
+    bool addSklad(const Sklad& sklad);
+    // The warehouse's items keep their own valuation method. Posts CHANGE_ZASOBY.
+    bool editSklad(const Sklad& sklad);
+    // Refuses, telling the user through a model message, a warehouse that holds items or
+    // that a stocktaking names.
+    bool deleteSklad(int id);
+
+    // Ordered by card number.
+    kwZasobaArray zasoby();
+    kwZasobaArray zasobyBySkladId(int skladid);
+    kwZasobaViewArray zasobyview();
+    // The default Zasoba (id -1) when there is none.
+    Zasoba getZasoba(int id);
+    bool hasZasoba(int id);
+    int getZasobyCount();
+    int getZasobyCountBySkladId(int skladid);
+    // Writes nothing when the id is taken. Posts CHANGE_ZASOBY, as do the writers below.
+    bool addZasoba(const Zasoba& zasoba);
+    // Leaves pocet and celkem alone, but revalues the item when its valuation method changed.
+    bool editZasoba(const Zasoba& zasoba);
+    // The item's movements and stocktaking lines go with it; invoice lines lose the link.
+    bool deleteZasoba(int id);
+    // A copy with no stock and the next "ZB" number, which it does not advance; its id or -1.
+    int copyZasoba(int id);
+
+    // Stock movements. pocet is positive for receipts and issues alike; prijemka gives the
+    // direction. A reference to an invoice or stocktaking that does not exist is stored as
+    // NULL and reads back as 0. Each writer revalues the items it touched, all in one change,
+    // and posts CHANGE_ZASOBY unless it says otherwise.
+
+    // Every movement of the item in every year, by date and time.
+    kwPohybzasobArray pohybyzasobByZasobaId(int zasobaid);
+    bool hasPohybzasob(int id);
+    // The default Pohybzasob (id -1) when there is none, as from the two look-ups below.
+    Pohybzasob getPohybzasob(int id);
+    Pohybzasob getPohybzasobByInventura(int zasobaid, int inventuraid);
+    Pohybzasob getPohybzasobByFaktura(int zasobaid, int fakturaid);
+    // Writes nothing and posts nothing when the id is taken.
+    bool addPohybzasob(const Pohybzasob& pohyb);
+    // Moving a movement to another item revalues both items.
+    bool editPohybzasob(const Pohybzasob& pohyb);
+    // For a movement that does not exist every item is revalued.
+    bool deletePohybzasob(int id);
+    // Redates the item's movements of the invoice and revalues the item; posts nothing.
+    bool editPohybzasobDatum(int zasobaid, int fakturaid, const wxDateTime& datum);
+    bool hasInventura(int id);
+
+    // Values movements by first in, first out, or else by weighted average, in date order.
+    static void getZasobaStav(bool fifo, kwPohybzasobArray pohyby, double* pocet, double* celkem);
+    // Quantity and value of the item from its movements dated strictly before the moment, by
+    // the item's own method. Like stavZasobyToDate it counts from the latest opening movement
+    // before the moment, so earlier years are not counted twice.
+    void getZasobaStav(int zasobaid, const wxDateTime& datum, double* pocet, double* celkem);
+    // Receipts less issues strictly before the moment: may be negative.
+    double stavZasobyToDate(int zasobaid, const wxDateTime& datum);
+    // The value of all stock strictly before the moment.
+    double getZasobyStav(const wxDateTime& datum);
+    // Unit price of the item's latest receipt; 0 without receipts.
+    double zasobaNakupniCena(int zasobaid);
+    // Recomputes the stored state of one item, or of every item for an id that names none
+    // (-1), year by year up to the current year, creating or refreshing each year's opening
+    // movements. Either everything is refreshed or nothing changes; posts nothing.
+    bool updateStavZasob(int zasobaid);
+    bool setZasobaStav(int zasobaid, double pocet, double celkem);
+    bool changeZasobaOcenovani(int zasobaid, int ocenovani);
+
+    // ---- stocktakings -------------------------------------------------------
+    // The stocktakings of the current year; look-ups by id see every year.
+    kwInventuraArray inventury();
+    // The default Inventura (id -1) when there is none.
+    Inventura getInventura(int id);
+    wxString getInventuraCisloById(int id);
+    // Writes nothing when the id is taken; posts nothing, like the three writers below.
+    bool addInventura(const Inventura& inventura);
+    bool editInventura(const Inventura& inventura);
+    // Deletes the stocktaking with its lines and adjustment movements and revalues the items
+    // concerned; posts CHANGE_ZASOBY twice.
+    bool deleteInventura(int id);
+    // Deletes the adjustment movements and revalues their items; true when there were any and
+    // they went. Posts CHANGE_ZASOBY.
+    bool deletePohybyzasobByInventuraId(int id);
+    // The day of the current year's latest stocktaking of the warehouse, or of one that
+    // counted the item; 1 January of the current year without one. Stock dated before that
+    // day is no longer changed.
+    wxDateTime getInventuraLastDateForSklad(int skladid);
+    wxDateTime getInventuraLastDateForZasoba(int zasobaid);
+    kwIvPolozkaArray ivpolozkyByInventuraId(int id);
+    bool hasIvPolozka(int id);
+    // A line is written only when its stocktaking and item exist.
+    bool addIvPolozka(const IvPolozka& polozka);
+    bool editIvPolozka(const IvPolozka& polozka);
 
 private:
     bool modelActive() const;
@@ -516,6 +1036,32 @@ private:
     // Drops the table and creates it again with its seed rows.
     bool recreateTable(const wxString& table, const char** definition);
 
+    // ---- invoices and their lines ----
+    // Ids that a new document's placeholder row can name whatever the user has deleted:
+    // payment method 1 when it exists, else the smallest one; -1 when there is none.
+    int existingFauhradaId();
+    // Pre-posting 1 when it exists and goes the asked way (receipt or expense), else the
+    // smallest one that does, else the smallest of all; -1 when there is none.
+    int existingPredkontaceId(bool prijem);
+
+    // ---- receivables and liabilities, payments ----
+    // The insert of addZavPoh without its change code.
+    bool insertZavPoh(ZavPoh zavpoh);
+    // List rows of the documents that the condition (SQL on zavpoh) selects; only the unpaid
+    // ones when neuhrazene is true.
+    kwZavPohViewArray zavPohView(const wxString& where, bool neuhrazene);
+    // The code of the document the payment pays; 0 when it names no document or two.
+    int uhradaChangeCode(const Uhrada& uhrada);
+    // The insert of addUhrada without its checks and its change code.
+    bool insertUhrada(const Uhrada& uhrada);
+    // column is fakturaid or zavpohid.
+    kwDenikArray denikUhrad(const char* column, int id);
+    // Deletes the journal entries of the document's payments; how many, or -1 on failure.
+    int deleteUhradyDeniky(const char* column, int id);
+    // The document's total and the sum of its payments; false when there is no such document.
+    bool stavDokladu(const char* table, const char* column, int id, double& celkem,
+                     double& uhrazeno);
+
     wxEvtHandler* m_parent;
     wxSQLite3Database m_db;
     Firma m_firma;
@@ -525,4 +1071,23 @@ private:
     wxArrayString m_checkNotes;
 
     static DbModel* m_this;
+
+    // ---- stock --------------------------------------------------------------
+    // These throw the wrapper's exception; the public writers run them in a savepoint.
+    // Binds the columns datum .. inventuraid, in table order, from parameter first on.
+    void bindPohybzasob(wxSQLite3Statement& st, const Pohybzasob& pohyb, int first);
+    void insertPohybzasob(const Pohybzasob& pohyb);
+    void storeZasobaStav(int zasobaid, double pocet, double celkem);
+    // The accounting years whose movements make up the stored state: up to the current one.
+    wxArrayInt stockYears();
+    // Values the item year by year, each later year from its opening movement, which is
+    // created or brought up to date, and stores the last year's state.
+    void recomputeZasoba(const Zasoba& zasoba, const wxArrayInt& roky);
+    void recomputeZasoba(int zasobaid);
+    void recomputeVsechnyZasoby();
+    // The movements the item's state at the moment is valued from.
+    kwPohybzasobArray pohybyZasobyBefore(int zasobaid, const wxDateTime& datum);
+    // Deletes the stocktaking's adjustment movements and revalues their items; the items.
+    wxArrayInt removeInventuraPohyby(int id);
+    wxDateTime lastInventuraDate(const wxString& sql);
 };

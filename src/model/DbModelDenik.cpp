@@ -214,6 +214,24 @@ bool DbModel::deleteDenik(int id) {
     return ok;
 }
 
+bool DbModel::storeDenik(const Denik& denik, bool isNew, const Kontakt& kontakt,
+                         const Adresa& adresa, const wxString& rada) {
+    if (!modelActive()) return false;
+    try {
+        // A number taken from a series that did not advance would be issued twice, and a
+        // counterparty added for an entry that was not stored would be a stray contact.
+        kwSavepoint savepoint(m_db);
+        if (kontakt.isValid() && !(addAdresa(adresa) && addKontakt(kontakt))) return false;
+        if (!(isNew ? addDenik(denik) : editDenik(denik))) return false;
+        if (!rada.IsEmpty() && hasRada(rada) && !increaseRadaCislo(rada)) return false;
+        savepoint.commit();
+    } catch (wxSQLite3Exception& e) {
+        wxLogDebug("Chyba v storeDenik: %s", e.GetMessage());
+        return false;
+    }
+    return true;
+}
+
 int DbModel::copyDenik(int id) {
     if (!hasDenik(id)) return -1;
     const Denik zdroj = getDenik(id);

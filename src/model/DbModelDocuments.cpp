@@ -1,28 +1,20 @@
-// DbModel: invoices, receivables and liabilities with their lines and
-// payments, invoice types and payment methods, VAT rates and VAT kinds, and
-// the document sets that the VAT filings are built from.
+// DbModel: what invoices and receivables/liabilities share: whether one
+// exists, the date that places it into a VAT period, the VAT rates, and the
+// payment method and pre-posting that a new document's first row can name.
 #include "model/DbModel.h"
 
 #include "kwClock.h"
+#include "model/kwSqlDate.h"
 
 namespace {
-
-// A stored "%Y-%m-%d" date; NULL or unreadable text gives the invalid date.
-wxDateTime sqlDate(wxSQLite3ResultSet& rs, int column) {
-    wxDateTime date;
-    const wxString text = rs.GetString(column, wxEmptyString);
-    wxString::const_iterator end;
-    if (text.IsEmpty() || !date.ParseFormat(text, "%Y-%m-%d", &end)) return wxDateTime();
-    return date;
-}
 
 // The VAT date of a document read as platce, side flag, vystaveni, duzp, dppd:
 // a VAT payer's document falls into the period of its duzp on the output side
 // (issued invoices, receivables) and of its dppd on the input side; any other
 // document into that of its issue date.
 wxDateTime vatDate(wxSQLite3ResultSet& rs, bool outputSide) {
-    if (rs.GetInt(0) == 0) return sqlDate(rs, 2);
-    return sqlDate(rs, outputSide ? 3 : 4);
+    if (rs.GetInt(0) == 0) return kwSqlDate(rs, 2);
+    return kwSqlDate(rs, outputSide ? 3 : 4);
 }
 
 } // namespace
@@ -71,4 +63,23 @@ DphSazba DbModel::getDphSazba(int id) {
                          rs.GetInt("zakladni", 0) != 0);
     rs.Finalize();
     return sazba;
+}
+
+int DbModel::existingFauhradaId() {
+    if (!modelActive()) return -1;
+    wxSQLite3ResultSet rs = m_db.ExecuteQuery("SELECT id FROM fauhrada ORDER BY id<>1, id LIMIT 1");
+    const int id = rs.NextRow() ? rs.GetInt(0) : -1;
+    rs.Finalize();
+    return id;
+}
+
+int DbModel::existingPredkontaceId(bool prijem) {
+    if (!modelActive()) return -1;
+    // A NULL direction counts as an expense, as everywhere else prijem is read.
+    wxSQLite3ResultSet rs = m_db.ExecuteQuery(wxString::Format(
+        "SELECT id FROM predkontace ORDER BY (coalesce(prijem,0)<>0)<>%d, id<>1, id LIMIT 1",
+        prijem ? 1 : 0));
+    const int id = rs.NextRow() ? rs.GetInt(0) : -1;
+    rs.Finalize();
+    return id;
 }

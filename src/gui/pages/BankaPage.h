@@ -6,4 +6,7 @@
 class BankaPage : public ListPagePlaceholder {
 public:
     explicit BankaPage(wxWindow* parent);
+
+    // The list of the bank accounts with their balances, to maintain them.
+    void OnSeznam(wxCommandEvent& event);
 };

@@ -6,4 +6,7 @@
 class PokladnaPage : public ListPagePlaceholder {
 public:
     explicit PokladnaPage(wxWindow* parent);
+
+    // The list of the cash registers with their balances, to maintain them.
+    void OnSeznam(wxCommandEvent& event);
 };

@@ -1,0 +1,51 @@
+#include "gui/FaPolozkaCtrl.h"
+
+#include "kwutils.h"
+#include "model/DocumentRecords.h"
+
+FaPolozkaCtrl::FaPolozkaCtrl(Owner* owner, wxWindow* parent, int id)
+    : kwListCtrl(parent, id, true), m_owner(owner) {}
+
+void FaPolozkaCtrl::CreateColumns() {
+    AppendColumn(wxS("Popis"), wxLIST_FORMAT_LEFT, wxLIST_AUTOSIZE);
+    AppendColumn(wxS("Množství"), wxLIST_FORMAT_RIGHT, wxLIST_AUTOSIZE);
+    AppendColumn(wxS("mj"), wxLIST_FORMAT_LEFT, wxLIST_AUTOSIZE);
+    AppendColumn(wxS("Cena za mj"), wxLIST_FORMAT_RIGHT, wxLIST_AUTOSIZE);
+    AppendColumn(wxS("Cena celkem"), wxLIST_FORMAT_RIGHT, wxLIST_AUTOSIZE);
+    AppendColumn(wxS("Skladová"), wxLIST_FORMAT_LEFT, wxLIST_AUTOSIZE);
+    setResizeColumn(0);
+    SetColumnWidth(3, 90);
+    SetColumnWidth(4, 120);
+}
+
+wxString FaPolozkaCtrl::polozkaText(const FaPolozka& polozka, long column) {
+    switch (column) {
+    case 0:
+        return polozka.popis();
+    case 1: {
+        // Three decimals with the comma, as czechAmount writes two.
+        wxString text = wxString::Format("%.3f", polozka.pocet());
+        text.Replace(".", ",");
+        return text == "-0,000" ? wxString("0,000") : text;
+    }
+    case 2:
+        return polozka.mj();
+    case 3:
+        return kwutils::czechAmount(
+            kwutils::cenamj(polozka.cenamj(), polozka.bezdph(), polozka.sazbaid()));
+    case 4:
+        return kwutils::czechAmount(polozka.celkem());
+    default:
+        return wxString();
+    }
+}
+
+wxListItemAttr* FaPolozkaCtrl::OnGetItemAttr(long) const { return nullptr; }
+
+wxString FaPolozkaCtrl::OnGetItemText(long item, long column) const {
+    return m_owner->getPolozkaText(item, column);
+}
+
+int FaPolozkaCtrl::OnGetItemColumnImage(long item, long column) const {
+    return m_owner->getPolozkaImage(item, column);
+}

@@ -1,0 +1,40 @@
+#include "gui/dialogs/SortHeader.h"
+
+#include "gui/dialogs/SortIcons.h"
+
+#include <wx/imaglist.h>
+#include <wx/listctrl.h>
+
+SortHeader::SortHeader(int column, bool ascending, int columns)
+    : m_list(nullptr), m_column(column), m_ascending(ascending), m_columns(columns) {}
+
+SortHeader::~SortHeader() {
+    // The list outlives the owner's members: it is a child window, destroyed later.
+    if (m_list) m_list->SetImageList(nullptr, wxIMAGE_LIST_SMALL);
+}
+
+void SortHeader::attach(wxListCtrl* list) {
+    m_list = list;
+    m_images = std::make_unique<wxImageList>(16, 16, true);
+    for (const char* const* xpm : {asc_xpm, desc_xpm})
+        m_images->Add(wxBitmap(wxImage(xpm).Scale(16, 16, wxIMAGE_QUALITY_NORMAL)));
+    m_list->SetImageList(m_images.get(), wxIMAGE_LIST_SMALL);
+}
+
+void SortHeader::showArrow() { setColumnImage(m_column, m_ascending ? IMAGE_ASC : IMAGE_DESC); }
+
+void SortHeader::setColumnImage(int column, int image) {
+    if (!m_list || column < 0 || column >= m_list->GetColumnCount()) return;
+    wxListItem item;
+    item.SetMask(wxLIST_MASK_IMAGE);
+    item.SetImage(image);
+    m_list->SetColumn(column, item);
+}
+
+bool SortHeader::click(int column) {
+    if (column < 0 || column >= m_columns) return false;
+    setColumnImage(m_column, -1);
+    m_column = column;
+    m_ascending = !m_ascending;
+    return true;
+}

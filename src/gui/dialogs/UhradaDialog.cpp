@@ -1,0 +1,467 @@
+#include "gui/dialogs/UhradaDialog.h"
+
+#include "gui/dialogs/BankyDialog.h"
+#include "gui/dialogs/DownloadIcon.h"
+#include "gui/dialogs/PokladnyDialog.h"
+#include "gui/kwDialogs.h"
+#include "kwSettings.h"
+#include "kwutils.h"
+
+#include <wx/bmpbuttn.h>
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/datectrl.h>
+#include <wx/dateevt.h>
+#include <wx/gbsizer.h>
+#include <wx/log.h>
+#include <wx/sizer.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <cmath>
+#include <initializer_list>
+
+wxIMPLEMENT_DYNAMIC_CLASS(UhradaDialog, wxDialog);
+
+namespace {
+
+const int MENA_CZK = 1;
+const int VYPIS_MAX = 65000;
+
+// Journal amounts are whole haléře, so that the rows of a split payment add up to what was
+// paid and the paid test of the document is reached.
+double nahalere(double value) { return std::round(value * 100.0) / 100.0; }
+
+wxStaticText* addLabel(wxWindow* parent, wxGridBagSizer* grid, const wxString& text, int row,
+                       const char* name = wxStaticTextNameStr) {
+    auto* label =
+        new wxStaticText(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, 0, name);
+    grid->Add(label, wxGBPosition(row, 0), wxGBSpan(1, 1), wxALIGN_CENTER_VERTICAL);
+    return label;
+}
+
+// A control in column 1, or across columns 1 and 2.
+template <class Control>
+Control* addControl(wxGridBagSizer* grid, Control* control, int row, bool wide) {
+    grid->Add(control, wxGBPosition(row, 1), wxGBSpan(1, wide ? 2 : 1), wxEXPAND);
+    return control;
+}
+
+ValueCtrl* newValueCtrl(wxWindow* parent, int id, double* value, int precision, const char* name) {
+    auto* ctrl = new ValueCtrl(parent, id, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                               wxTE_RIGHT, ValueCtrl::validator(value, precision));
+    ctrl->SetName(name);
+    return ctrl;
+}
+
+} // namespace
+
+UhradaDialog::UhradaDialog()
+    : m_isFaktura(false), m_pokladna(false), m_prijem(false), m_menaId(-1), m_zbyva(0),
+      m_sizer(nullptr), m_datum(nullptr), m_zauctovat(nullptr), m_nazevLabel(nullptr),
+      m_nazev(nullptr), m_nazevButton(nullptr), m_vypisLabel(nullptr), m_vypis(nullptr),
+      m_pausal(nullptr), m_kurzLabel(nullptr), m_kurzCtrl(nullptr), m_kurzDownload(nullptr),
+      m_castkaciziLabel(nullptr), m_castkaciziCtrl(nullptr), m_castkaCtrl(nullptr), m_kurz(0),
+      m_castkacizi(0), m_castka(0) {}
+
+UhradaDialog::UhradaDialog(wxWindow* parent, const Faktura& faktura)
+    : wxDialog(parent, wxID_ANY, wxS("Úhrada faktury"), wxDefaultPosition, wxDefaultSize,
+               wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX),
+      m_faktura(faktura), m_isFaktura(true), m_prijem(faktura.vydana()),
+      m_menaId(faktura.menaid()) {
+    init();
+}
+
+UhradaDialog::UhradaDialog(wxWindow* parent, const ZavPoh& zavpoh)
+    : wxDialog(parent, wxID_ANY,
+               zavpoh.zavazek() ? wxS("Úhrada závazku") : wxS("Úhrada pohledávky"),
+               wxDefaultPosition, wxDefaultSize, wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX),
+      m_zavpoh(zavpoh), m_isFaktura(false), m_prijem(!zavpoh.zavazek()), m_menaId(zavpoh.menaid()) {
+    init();
+}
+
+void UhradaDialog::init() {
+    DbModel* model = DbModel::instance();
+    m_zbyva = 0;
+    m_kurz = 0;
+    m_castkacizi = 0;
+    m_castka = 0;
+    m_pausal = nullptr;
+    const int uhradaid = m_isFaktura ? m_faktura.uhradaid() : m_zavpoh.uhradaid();
+    m_pokladna = model->hasFaUhrada(uhradaid) && model->faUhradaPokladnou(uhradaid);
+    createControls();
+    fillControls();
+    m_sizer->Fit(this);
+    m_sizer->SetSizeHints(this);
+}
+
+bool UhradaDialog::cizi() const { return m_menaId != MENA_CZK; }
+int UhradaDialog::dokladId() const { return m_isFaktura ? m_faktura.id() : m_zavpoh.id(); }
+double UhradaDialog::celkem() const { return m_isFaktura ? m_faktura.celkem() : m_zavpoh.celkem(); }
+bool UhradaDialog::platce() const { return m_isFaktura ? m_faktura.platce() : m_zavpoh.platce(); }
+wxString UhradaDialog::cislo() const { return m_isFaktura ? m_faktura.cislo() : m_zavpoh.cislo(); }
+
+int UhradaDialog::protistranaId() const {
+    return m_isFaktura ? m_faktura.protistranaid() : m_zavpoh.protistranaid();
+}
+
+int UhradaDialog::predkontaceId() const {
+    return m_isFaktura ? m_faktura.predkontaceid() : m_zavpoh.predkontaceid();
+}
+
+wxString UhradaDialog::rada() const {
+    if (m_pokladna) return m_prijem ? "PP" : "PV";
+    return m_prijem ? "BP" : "BV";
+}
+
+wxString UhradaDialog::popisUhrady() const {
+    wxString format;
+    if (m_isFaktura)
+        format = m_prijem ? wxS("Úhrada faktury vydané %s") : wxS("Úhrada faktury přijaté %s");
+    else
+        format = m_prijem ? wxS("Úhrada pohledávky %s") : wxS("Úhrada závazku %s");
+    return wxString::Format(format, cislo());
+}
+
+double UhradaDialog::dphDokladu() const {
+    if (!platce()) return 0.0;
+    DbModel* model = DbModel::instance();
+    const double dph = m_isFaktura ? model->dphFaktury(dokladId()) : model->dphZavPoh(dokladId());
+    return kwutils::isSameDouble(dph, 0.0, 1e-12, 1e-8) ? 0.0 : dph;
+}
+
+double UhradaDialog::zaplaceno() const { return nahalere(cizi() ? m_castkacizi : m_castka); }
+
+void UhradaDialog::createControls() {
+    m_sizer = new wxBoxSizer(wxVERTICAL);
+    auto* grid = new wxGridBagSizer(5, 5);
+    grid->SetEmptyCellSize(wxSize(0, 0));
+    int row = 0;
+
+    addLabel(this, grid, wxS("Datum"), row);
+    m_datum = addControl(
+        grid,
+        new wxDatePickerCtrl(this, ID_UH_DATUM, wxDefaultDateTime, wxDefaultPosition, wxDefaultSize,
+                             wxDP_DROPDOWN | wxDP_SHOWCENTURY, wxDefaultValidator, "datectrl"),
+        row++, true);
+
+    addLabel(this, grid, wxS("Zaúčtovat"), row);
+    m_zauctovat = addControl(grid, new wxChoice(this, ID_UH_ZAUCTOVAT), row++, true);
+
+    m_nazevLabel = addLabel(this, grid, wxEmptyString, row, "nazevLabel");
+    m_nazev = addControl(grid,
+                         new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                        wxDefaultSize, 0, wxDefaultValidator, "nazev"),
+                         row, false);
+    m_nazevButton = new wxButton(this, ID_UH_BANKAPOKLADNA, "...", wxDefaultPosition, wxDefaultSize,
+                                 wxBU_EXACTFIT);
+    grid->Add(m_nazevButton, wxGBPosition(row++, 2), wxGBSpan(1, 1), wxALIGN_CENTER_VERTICAL);
+
+    m_vypisLabel = addLabel(this, grid, wxS("Číslo výpisu"), row);
+    m_vypis = addControl(grid,
+                         new wxSpinCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                        wxDefaultSize, wxSP_ARROW_KEYS, 1, VYPIS_MAX, 1, "vypis"),
+                         row++, true);
+
+    if (m_prijem && DbModel::instance()->isFirmaPausal()) {
+        addLabel(this, grid, wxS("Paušální výdaj %"), row);
+        m_pausal = addControl(grid,
+                              new wxSpinCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                             wxDefaultSize, wxSP_ARROW_KEYS, 0, 100, 0, "pausal"),
+                              row++, true);
+    }
+
+    m_kurzLabel = addLabel(this, grid, wxS("Kurz"), row);
+    m_kurzCtrl = addControl(grid, newValueCtrl(this, ID_UH_KURZ, &m_kurz, 6, "kurz"), row, false);
+    m_kurzDownload = new wxBitmapButton(this, ID_UH_KURZDOWNLOAD, wxBitmap(download_xpm));
+    m_kurzDownload->SetBitmapDisabled(wxBitmap(kwutils::GreyScaledIcon(download_xpm)));
+    m_kurzDownload->SetToolTip(wxS("Stáhnout kurz z webu ČNB"));
+    grid->Add(m_kurzDownload, wxGBPosition(row++, 2), wxGBSpan(1, 1), wxALIGN_CENTER_VERTICAL);
+
+    m_castkaciziLabel =
+        addLabel(this, grid,
+                 wxString::Format(wxS("Částka v %s"), DbModel::instance()->zkratkaMena(m_menaId)),
+                 row, "castkaciziLabel");
+    m_castkaciziCtrl = addControl(
+        grid, newValueCtrl(this, ID_UH_CASTKACIZI, &m_castkacizi, 2, "castkacizi"), row++, true);
+    addLabel(this, grid, wxS("Částka v Kč"), row);
+    m_castkaCtrl =
+        addControl(grid, newValueCtrl(this, ID_UH_CASTKA, &m_castka, 2, "castka"), row++, true);
+
+    grid->AddGrowableCol(1);
+    m_sizer->Add(grid, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
+
+    auto* buttons = new wxStdDialogButtonSizer();
+    buttons->AddButton(new wxButton(this, wxID_OK));
+    buttons->AddButton(new wxButton(this, wxID_CANCEL));
+    buttons->Realize();
+    m_sizer->Add(buttons, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
+    SetSizer(m_sizer);
+
+    m_vypisLabel->Show(!m_pokladna);
+    m_vypis->Show(!m_pokladna);
+}
+
+void UhradaDialog::fillControls() {
+    DbModel* model = DbModel::instance();
+
+    const wxDateTime od(1, wxDateTime::Jan, model->currentRok());
+    wxDateTime datum = kwSettings::instance()->datum().IsValid()
+                           ? kwSettings::instance()->datum().GetDateOnly()
+                           : od;
+    if (datum < od) datum = od;
+    // The picker takes no range whose ends are the same moment; the last day counts whole.
+    m_datum->SetRange(od, datum + wxTimeSpan(23, 59, 59));
+    m_datum->SetValue(datum);
+
+    m_zauctovat->Append(wxS("Pokladna"));
+    m_zauctovat->Append(wxS("Bankovní účet"));
+    m_zauctovat->SetSelection(m_pokladna ? 0 : 1);
+    showBankaPokladna();
+    bankapokladnaTextSetValue();
+
+    const double uhrazeno = m_isFaktura ? model->uhrazenoByFakturaId(dokladId())
+                                        : model->uhrazenoByZavpohId(dokladId());
+    m_zbyva = nahalere(DbModel::zbyvaUhradit(celkem(), uhrazeno));
+    if (cizi()) {
+        m_castkacizi = m_zbyva;
+        takeKurz();
+        m_castka = m_kurz * m_castkacizi;
+        m_kurzDownload->Enable(!model->hasKurz(model->kodMena(m_menaId), m_datum->GetValue()));
+    } else {
+        m_castka = m_zbyva;
+    }
+    m_kurzCtrl->showValue();
+    m_castkaciziCtrl->showValue();
+    m_castkaCtrl->showValue();
+
+    if (m_pausal) m_pausal->SetValue(m_isFaktura ? m_faktura.pausal() : m_zavpoh.pausal());
+    showhideKurz();
+    Bind(wxEVT_CHOICE, &UhradaDialog::OnChoiceBankaPokladna, this, ID_UH_ZAUCTOVAT);
+}
+
+void UhradaDialog::bankapokladnaTextSetValue() {
+    DbModel* model = DbModel::instance();
+    if (m_pokladna)
+        m_nazev->ChangeValue(model->getPokladnaZkratka(m_isFaktura ? m_faktura.pokladnaid()
+                                                                   : m_zavpoh.pokladnaid()));
+    else
+        m_nazev->ChangeValue(
+            model->getBankaZkratka(m_isFaktura ? m_faktura.bankaid() : m_zavpoh.bankaid()));
+}
+
+void UhradaDialog::showBankaPokladna() {
+    m_nazevLabel->SetLabel(m_pokladna ? wxS("Pokladna") : wxS("Bankovní účet"));
+    m_nazevButton->SetToolTip(m_pokladna ? wxS("Vyberte pokladnu") : wxS("Vyberte bankovní účet"));
+}
+
+void UhradaDialog::showhideKurz() {
+    for (wxWindow* window : std::initializer_list<wxWindow*>{
+             m_kurzLabel, m_kurzCtrl, m_kurzDownload, m_castkaciziLabel, m_castkaciziCtrl})
+        window->Show(cizi());
+    relayout();
+}
+
+void UhradaDialog::relayout() {
+    m_sizer->Layout();
+    m_sizer->Fit(this);
+}
+
+void UhradaDialog::takeKurz() {
+    DbModel* model = DbModel::instance();
+    // The rate of the day the payment is dated, which is the rate its journal entry carries.
+    m_kurz = model->getKurz(model->kodMena(m_menaId), m_datum->GetValue()).hodnota();
+    m_kurzCtrl->showValue();
+}
+
+void UhradaDialog::calculateValues(int id) {
+    if (!cizi()) {
+        m_castkaCtrl->readValue();
+        return;
+    }
+    m_kurzCtrl->readValue();
+    if (id == ID_UH_CASTKA) {
+        m_castkaCtrl->readValue();
+        m_castkacizi = m_kurz != 0 ? m_castka / m_kurz : 0;
+        m_castkaciziCtrl->showValue();
+    } else {
+        m_castkaciziCtrl->readValue();
+        m_castka = m_kurz * m_castkacizi;
+        m_castkaCtrl->showValue();
+    }
+}
+
+void UhradaDialog::OnDatumChanged(wxDateEvent&) {
+    if (!cizi()) {
+        m_kurzDownload->Disable();
+        return;
+    }
+    DbModel* model = DbModel::instance();
+    m_kurzDownload->Enable(!model->hasKurz(model->kodMena(m_menaId), m_datum->GetValue()));
+    // A new rate changes the crowns of the same foreign amount.
+    takeKurz();
+    calculateValues(ID_UH_KURZ);
+}
+
+void UhradaDialog::OnKurzDownload(wxCommandEvent&) {
+    if (!cizi()) return;
+    DbModel* model = DbModel::instance();
+    const wxDateTime datum = m_datum->GetValue();
+    if (model->hasKurz(model->kodMena(m_menaId), datum)) return;
+    kwutils::kurzyDownload(datum);
+    m_kurzDownload->Disable();
+    takeKurz();
+    calculateValues(ID_UH_KURZ);
+}
+
+void UhradaDialog::OnChoiceBankaPokladna(wxCommandEvent& event) {
+    DbModel* model = DbModel::instance();
+    m_pokladna = event.GetInt() == 0;
+    showBankaPokladna();
+    m_nazev->ChangeValue(wxEmptyString);
+    m_vypisLabel->Show(!m_pokladna);
+    m_vypis->Show(!m_pokladna);
+    if (!m_pokladna)
+        m_vypis->SetValue(model->getLastVypis(model->getBankaIdByZkratka(m_nazev->GetValue())));
+    relayout();
+}
+
+void UhradaDialog::OnSelectBankaPokladna(wxCommandEvent&) {
+    DbModel* model = DbModel::instance();
+    if (m_pokladna) {
+        PokladnyDialog dialog(this, true);
+        if (dialog.ShowModal() == wxID_OK && dialog.selectedID() != -1)
+            m_nazev->ChangeValue(model->getPokladnaZkratka(static_cast<int>(dialog.selectedID())));
+    } else {
+        BankyDialog dialog(this, true);
+        if (dialog.ShowModal() == wxID_OK && dialog.selectedID() != -1)
+            m_nazev->ChangeValue(model->getBankaZkratka(static_cast<int>(dialog.selectedID())));
+    }
+}
+
+bool UhradaDialog::check() {
+    DbModel* model = DbModel::instance();
+    const wxString nazev = m_nazev->GetValue();
+    wxString problem;
+    if (nazev.IsEmpty())
+        problem = m_pokladna ? wxS("Pokladna nemůže být prázdná")
+                             : wxS("Bankovní účet nemůže být prázdný");
+    else if (m_pokladna && !model->hasPokladna(nazev))
+        problem = wxString::Format(wxS("Pokladna %s neexistuje"), nazev);
+    else if (!m_pokladna && !model->hasBanka(nazev))
+        problem = wxString::Format(wxS("Bankovní účet %s neexistuje"), nazev);
+    if (!problem.IsEmpty()) {
+        kwDialogs::refuse(this, m_nazev, problem);
+        wxCommandEvent event(wxEVT_BUTTON, ID_UH_BANKAPOKLADNA);
+        OnSelectBankaPokladna(event);
+        return false;
+    }
+
+    // The shares of a split payment are parts of the total.
+    if (std::fabs(celkem()) < 0.005)
+        return kwDialogs::refuse(
+            this, nullptr, wxString::Format(wxS("Doklad %s má nulovou celkovou částku"), cislo()));
+    // Another window may have paid the document since this one opened.
+    const double zbyva = nahalere(m_isFaktura ? model->zbyvaUhraditFaktura(dokladId())
+                                              : model->zbyvaUhraditZavpoh(dokladId()));
+    if (zbyva < 0.01)
+        return kwDialogs::refuse(this, nullptr,
+                                 wxString::Format(wxS("Doklad %s je již uhrazen"), cislo()));
+
+    if (cizi() && (!m_kurzCtrl->readValue() || m_kurz <= 0))
+        return kwDialogs::refuse(
+            this, m_kurzCtrl,
+            wxString::Format(wxS("Zadejte kurz měny %s"), model->kodMena(m_menaId)));
+
+    ValueCtrl* castkaCtrl = cizi() ? m_castkaciziCtrl : m_castkaCtrl;
+    const double castka = castkaCtrl->readValue() ? zaplaceno() : -1.0;
+    if (castka < 0.01 || castka > zbyva + 0.005)
+        return kwDialogs::refuse(
+            this, castkaCtrl,
+            wxString::Format(wxS("Částka musí být od 0,01 do %s"), kwutils::czechAmount(zbyva)));
+    if (cizi()) calculateValues(ID_UH_CASTKACIZI);
+
+    if (dphDokladu() != 0.0) {
+        const wxString zkratka = m_prijem ? "P102" : "V102";
+        if (!model->hasPredkontace(zkratka))
+            return kwDialogs::refuse(this, nullptr,
+                                     wxString::Format(wxS("Předkontace %s neexistuje"), zkratka));
+    }
+    return true;
+}
+
+Denik UhradaDialog::denik(const wxString& popis, double castka, double castkacizi,
+                          int predkontaceid, int pausal) const {
+    DbModel* model = DbModel::instance();
+    const wxString ucet = m_nazev->GetValue();
+    // The id and the number are given by the model as it stores the entry.
+    return Denik(
+        -1, m_datum->GetValue(), wxEmptyString, popis, castka, castkacizi, cizi() ? m_kurz : 1.0,
+        cislo(), m_menaId, predkontaceid, m_pokladna ? model->getPokladnaIdByZkratka(ucet) : -1,
+        m_pokladna ? -1 : model->getBankaIdByZkratka(ucet), m_pokladna ? -1 : m_vypis->GetValue(),
+        protistranaId(), model->currentRok(), pausal);
+}
+
+Uhrada UhradaDialog::uhrada(double castka) const {
+    return Uhrada(-1, castka, -1, m_isFaktura ? dokladId() : -1, m_isFaktura ? -1 : dokladId(),
+                  DbModel::instance()->currentRok());
+}
+
+bool UhradaDialog::save() {
+    DbModel* model = DbModel::instance();
+    try {
+        const int pausal = m_pausal ? m_pausal->GetValue() : 0;
+        const double zaplacenoCizi = zaplaceno();
+        const double kurz = cizi() ? m_kurz : 1.0;
+        kwDenikArray deniky;
+        kwUhradaArray uhrady;
+
+        const double dph = dphDokladu();
+        if (dph == 0.0) {
+            const double castka = cizi() ? nahalere(m_castka) : zaplacenoCizi;
+            deniky.Add(denik(popisUhrady(), castka, zaplacenoCizi, predkontaceId(), pausal));
+            uhrady.Add(uhrada(zaplacenoCizi));
+        } else {
+            // In proportion to the total; the VAT share takes what the rounded base leaves,
+            // so that the two payment rows add up to the amount paid.
+            const double zaklad = nahalere(zaplacenoCizi / celkem() * (celkem() - dph));
+            const double dan = nahalere(zaplacenoCizi - zaklad);
+            if (std::fabs(zaklad) >= 0.005) {
+                deniky.Add(
+                    denik(popisUhrady(), nahalere(zaklad * kurz), zaklad, predkontaceId(), pausal));
+                uhrady.Add(uhrada(zaklad));
+            }
+            if (std::fabs(dan) >= 0.005) {
+                deniky.Add(denik(m_prijem ? wxS("DPH příjem") : wxS("DPH výdaj"),
+                                 nahalere(dan * kurz), dan,
+                                 model->getPredkontaceIdByZkratka(m_prijem ? "P102" : "V102"), 0));
+                uhrady.Add(uhrada(dan));
+            }
+        }
+        return model->addUhradaDenik(deniky, uhrady, rada());
+    } catch (wxSQLite3Exception& e) {
+        wxLogDebug("Chyba v UhradaDialog::save: %s", e.GetMessage());
+        return false;
+    }
+}
+
+void UhradaDialog::OnOk(wxCommandEvent&) {
+    if (!check()) return;
+    if (!save()) {
+        kwDialogs::error(this, wxS("Úhradu se nepodařilo uložit."));
+        return;
+    }
+    kwDialogs::end(this, wxID_OK);
+}
+
+void UhradaDialog::OnCancel(wxCommandEvent&) { kwDialogs::end(this, wxID_CANCEL); }
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(UhradaDialog, wxDialog)
+    EVT_BUTTON(wxID_OK, UhradaDialog::OnOk)
+    EVT_BUTTON(wxID_CANCEL, UhradaDialog::OnCancel)
+    EVT_BUTTON(ID_UH_BANKAPOKLADNA, UhradaDialog::OnSelectBankaPokladna)
+    EVT_BUTTON(ID_UH_KURZDOWNLOAD, UhradaDialog::OnKurzDownload)
+    EVT_DATE_CHANGED(ID_UH_DATUM, UhradaDialog::OnDatumChanged)
+wxEND_EVENT_TABLE()

@@ -1,0 +1,35 @@
+#include "gui/kwFormGrid.h"
+
+#include <wx/button.h>
+#include <wx/gbsizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+kwFormGrid::kwFormGrid(wxWindow* parent, wxGridBagSizer* grid)
+    : m_parent(parent), m_grid(grid), m_row(0) {}
+
+wxStaticText* kwFormGrid::label(const wxString& text) {
+    auto* label = new wxStaticText(m_parent, wxID_ANY, text);
+    m_grid->Add(label, wxGBPosition(m_row, 0), wxGBSpan(1, 1), wxALIGN_CENTER_VERTICAL);
+    return label;
+}
+
+void kwFormGrid::wide(wxWindow* field) {
+    m_grid->Add(field, wxGBPosition(m_row++, 1), wxGBSpan(1, 2), wxEXPAND);
+}
+
+void kwFormGrid::withButton(wxWindow* field, wxWindow* button) {
+    m_grid->Add(field, wxGBPosition(m_row, 1), wxGBSpan(1, 1), wxEXPAND);
+    m_grid->Add(button, wxGBPosition(m_row++, 2));
+}
+
+wxTextCtrl* kwFormGrid::text(const char* name, int id) {
+    return new wxTextCtrl(m_parent, id, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
+                          wxDefaultValidator, name);
+}
+
+wxButton* kwFormGrid::dots(int id, const wxString& tooltip) {
+    auto* button = new wxButton(m_parent, id, "...");
+    if (!tooltip.empty()) button->SetToolTip(tooltip);
+    return button;
+}

@@ -1,0 +1,32 @@
+// The rows of a document editor's header: a label in column 0, the field in column 1 (and 2
+// when it has no button), a button in column 2; rows follow one another without gaps, so a
+// row that a document does not have leaves no hole.
+#pragma once
+
+#include <wx/string.h>
+
+class wxButton;
+class wxGridBagSizer;
+class wxStaticText;
+class wxTextCtrl;
+class wxWindow;
+
+class kwFormGrid {
+public:
+    kwFormGrid(wxWindow* parent, wxGridBagSizer* grid);
+
+    wxStaticText* label(const wxString& text);
+    // A field without a button, across columns 1 and 2; ends the row.
+    void wide(wxWindow* field);
+    // A field with its button; ends the row.
+    void withButton(wxWindow* field, wxWindow* button);
+    // A text field named for the tests that look it up.
+    wxTextCtrl* text(const char* name, int id = -1);
+    // A "..." picker button; an empty tooltip sets none.
+    wxButton* dots(int id, const wxString& tooltip);
+
+private:
+    wxWindow* m_parent;
+    wxGridBagSizer* m_grid;
+    int m_row;
+};

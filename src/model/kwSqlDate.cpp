@@ -1,0 +1,14 @@
+#include "model/kwSqlDate.h"
+
+wxDateTime kwSqlDate(wxSQLite3ResultSet& rs, int column) {
+    const wxString text = rs.GetString(column, wxEmptyString);
+    wxDateTime date;
+    wxString::const_iterator end;
+    // Text after the date (a time of day written by older programs) does not spoil it.
+    if (text.IsEmpty() || !date.ParseFormat(text, "%Y-%m-%d", &end)) return wxDateTime();
+    return date;
+}
+
+wxDateTime kwSqlDate(wxSQLite3ResultSet& rs, const wxString& column) {
+    return kwSqlDate(rs, rs.FindColumnIndex(column));
+}

@@ -1,0 +1,1476 @@
+// The invoice editor on a real firm file: the rows it builds for each kind of invoice, what
+// it shows of a stored invoice, what OK stores and refuses, what Cancel undoes, the changed
+// invoice with payments, the rounding line, the header commands and the line commands.
+#include "model/ModelTest.h"
+
+#include "gui/ExpectMessage.h"
+#include "gui/dialogs/BankyDialog.h"
+#include "gui/dialogs/FakturaDialog.h"
+#include "gui/dialogs/FauhradaDialog.h"
+#include "gui/dialogs/KontaktyDialog.h"
+#include "gui/dialogs/PokladnyDialog.h"
+#include "gui/dialogs/PolozkaDialog.h"
+#include "gui/dialogs/PredkontacesDialog.h"
+#include "kwClock.h"
+#include "kwSettings.h"
+
+#include <wx/bmpbuttn.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/datectrl.h>
+#include <wx/dateevt.h>
+#include <wx/listctrl.h>
+#include <wx/menu.h>
+#include <wx/numdlg.h>
+#include <wx/numformatter.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/toolbar.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The application date of the tests; made at run time, once the time zone is set.
+wxDateTime datum() { return wxDateTime(15, wxDateTime::Mar, 2026); }
+
+template <class T> T* find(wxWindow& dialog, const char* name) {
+    auto* window = wxDynamicCast(dialog.FindWindow(name), T);
+    EXPECT_NE(window, nullptr) << name;
+    return window;
+}
+
+wxTextCtrl* text(wxWindow& dialog, const char* name) { return find<wxTextCtrl>(dialog, name); }
+
+// Some static text or box of the window or its children shows exactly the label.
+bool hasLabel(wxWindow* window, const wxString& label) {
+    if ((wxDynamicCast(window, wxStaticText) || wxDynamicCast(window, wxStaticBox)) &&
+        window->GetLabel() == label)
+        return true;
+    for (wxWindow* child : window->GetChildren())
+        if (hasLabel(child, label)) return true;
+    return false;
+}
+
+wxString number(double value, int decimals) {
+    return wxNumberFormatter::ToString(value, decimals, wxNumberFormatter::Style_None);
+}
+
+// One line as the user types it into the line dialog.
+struct Radek {
+    wxString popis;
+    double pocet;
+    double cena;
+    int sazba; // percent; ignored by a non-payer's dialog
+    bool bezDph;
+};
+
+// Answers the line dialog that the editor opens: fills it and presses its OK.
+class ExpectPolozka : public wxExpectModalBase<PolozkaDialog, ExpectPolozka> {
+public:
+    explicit ExpectPolozka(const Radek& radek) : m_radek(radek) {}
+
+protected:
+    int OnInvoked(PolozkaDialog* dialog) const override {
+        text(*dialog, "popis")->ChangeValue(m_radek.popis);
+        if (auto* sazba = wxDynamicCast(dialog->FindWindow("sazba"), wxChoice)) {
+            EXPECT_TRUE(sazba->SetStringSelection(wxString::Format("%d%%", m_radek.sazba)));
+            find<wxCheckBox>(*dialog, "bezdph")->SetValue(m_radek.bezDph);
+        }
+        text(*dialog, "pocet")->ChangeValue(number(m_radek.pocet, 3));
+        text(*dialog, "cenamj")->ChangeValue(number(m_radek.cena, 2));
+        dialog->calculateValues();
+        wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+        dialog->GetEventHandler()->ProcessEvent(ok);
+        return dialog->GetReturnCode();
+    }
+    wxString GetDefaultDescription() const override { return wxS("line ") + m_radek.popis; }
+
+private:
+    Radek m_radek;
+};
+
+// Answers the payment-method editor: types the method and presses its OK.
+class ExpectFauhrada : public wxExpectModalBase<FauhradaDialog, ExpectFauhrada> {
+public:
+    ExpectFauhrada(const wxString& uhrada, bool pokladnou)
+        : m_uhrada(uhrada), m_pokladnou(pokladnou) {}
+
+protected:
+    int OnInvoked(FauhradaDialog* dialog) const override {
+        dialog->uhradaCtrl()->ChangeValue(m_uhrada);
+        dialog->pokladnouCtrl()->SetValue(m_pokladnou);
+        wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+        dialog->GetEventHandler()->ProcessEvent(ok);
+        return dialog->GetReturnCode();
+    }
+    wxString GetDefaultDescription() const override { return wxS("payment method ") + m_uhrada; }
+
+private:
+    wxString m_uhrada;
+    bool m_pokladnou;
+};
+
+// Answers a record list opened as a picker: the row is chosen and the list confirmed.
+template <class T> class PickRow : public wxExpectModalBase<T, PickRow<T>> {
+public:
+    explicit PickRow(long row) : m_row(row) {}
+
+protected:
+    int OnInvoked(T* dialog) const override {
+        dialog->setSelectedId(m_row);
+        return wxID_OK;
+    }
+
+private:
+    long m_row;
+};
+
+class FakturaDialogTest : public ModelTest {
+protected:
+    void SetUp() override {
+        ModelTest::SetUp();
+        createFirm(2026);
+        kwClock::pin(wxDateTime(20, wxDateTime::Apr, 2026, 10, 30, 15));
+        kwSettings::instance()->setDatum(datum());
+        kwSettings::instance()->setSplatnost(14);
+        sazba21 = model->getDphSazbaId(21);
+        sazba12 = model->getDphSazbaId(12);
+        p001 = model->getPredkontaceIdByZkratka("P001");
+        v001 = model->getPredkontaceIdByZkratka("V001");
+        // Each test stores the exchange rates it needs.
+        ASSERT_TRUE(model->tryExecuteUpdate("DELETE FROM kurz"));
+        sink->clear();
+    }
+    void TearDown() override {
+        kwClock::unpin();
+        ModelTest::TearDown();
+    }
+
+    void firma(bool platce, bool pausal) {
+        ASSERT_TRUE(model->setFirma(Firma("Test", "12345679", "CZ12345679", "", platce, pausal, "",
+                                          "info@firma.cz", "", "", "", 1)));
+    }
+
+    static void press(wxDialog& dialog, int id) {
+        wxCommandEvent event(wxEVT_BUTTON, id);
+        event.SetEventObject(&dialog);
+        dialog.GetEventHandler()->ProcessEvent(event);
+    }
+    static void command(wxDialog& dialog, int id) {
+        wxCommandEvent event(wxEVT_MENU, id);
+        dialog.GetEventHandler()->ProcessEvent(event);
+    }
+    static void choose(wxDialog& dialog, const char* name, const wxString& item) {
+        auto* choice = find<wxChoice>(dialog, name);
+        ASSERT_TRUE(choice->SetStringSelection(item)) << item;
+        wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
+        event.SetInt(choice->GetSelection());
+        event.SetEventObject(choice);
+        dialog.GetEventHandler()->ProcessEvent(event);
+    }
+    static void setDate(wxDialog& dialog, const char* name, const wxDateTime& date) {
+        auto* picker = find<wxDatePickerCtrl>(dialog, name);
+        picker->SetValue(date);
+        wxDateEvent event(picker, date, wxEVT_DATE_CHANGED);
+        dialog.GetEventHandler()->ProcessEvent(event);
+    }
+    static void addLine(FakturaDialog& dialog, const Radek& radek) {
+        wxTEST_DIALOG(command(dialog, ID_FAKTURA_ADD_POLOZKA), ExpectPolozka(radek));
+    }
+    // The header fields OK requires.
+    static void fillHeader(FakturaDialog& dialog, const wxString& bankaPokladna,
+                           const wxString& predkontace, const wxString& dphDruh) {
+        text(dialog, "bankapokladna")->ChangeValue(bankaPokladna);
+        text(dialog, "predkontace")->ChangeValue(predkontace);
+        if (auto* druh = wxDynamicCast(dialog.FindWindow("dphdruh"), wxTextCtrl))
+            druh->ChangeValue(dphDruh);
+    }
+
+    // A stored invoice as OK leaves it, with lines of the given totals at 21 % (VAT inside).
+    int storeFaktura(bool vydana, bool platce, std::initializer_list<double> celkem, int menaid = 1,
+                     double kurz = 1.0) {
+        const int id = model->getLastId("faktura");
+        double total = 0.0;
+        for (double c : celkem)
+            total += c;
+        EXPECT_TRUE(model->addFaktura(
+            Faktura(id, 0, wxS("Uložená"), total, "FV0042", "2026000042", "", "0308", 1, 1, 1, -1,
+                    menaid, vydana ? p001 : v001, 2026, vydana, platce, datum(), datum(), datum(),
+                    datum() + wxDateSpan::Days(14),
+                    platce ? model->getDphDruhIdByZkratka(vydana ? "R1,2" : "R40,41") : -1, kurz,
+                    0),
+            false));
+        for (double c : celkem)
+            addPolozka(id, c, platce ? sazba21 : 0, false);
+        return id;
+    }
+    int addPolozka(int fakturaId, double celkem, int sazbaid, bool zaokrouhleni,
+                   const wxString& popis = wxS("Položka")) {
+        const int id = model->getLastId("fapolozka");
+        const double dph = sazbaid == 0 ? 0.0 : celkem * 21.0 / 121.0;
+        EXPECT_TRUE(model->addFaPolozka(FaPolozka(id, popis, "ks", 1.0, celkem, sazbaid, dph,
+                                                  celkem, false, fakturaId, -1, -1, zaokrouhleni)));
+        return id;
+    }
+    // A cash payment of the invoice with its journal entry; the entry's id.
+    int pay(int fakturaId, double castka) {
+        const int denik = model->getLastId("denik");
+        EXPECT_TRUE(model->addDenik(Denik(denik, datum(), "PP0001", "Platba", castka, 0.0, 1.0, "",
+                                          1, p001, 1, -1, -1, 0, 2026, 0)));
+        EXPECT_TRUE(model->addUhrada(
+            Uhrada(model->getLastId("uhrada"), castka, denik, fakturaId, -1, 2026)));
+        return denik;
+    }
+    int addKontakt(const wxString& nazev) {
+        const int adresa = model->getLastId("adresa");
+        const int id = model->getLastId("kontakt");
+        EXPECT_TRUE(model->addAdresa(
+            Adresa(adresa, wxS("Dlouhá"), "5", "Praha", "11000", wxS("Česká republika"))));
+        EXPECT_TRUE(model->addKontakt(Kontakt(id, nazev, wxS("Jan Novák"), "12345679", "CZ12345679",
+                                              "jan@novak.cz", true, adresa)));
+        return id;
+    }
+    bool posted(int code) {
+        for (int c : sink->updates())
+            if (c == code) return true;
+        return false;
+    }
+
+    int sazba21 = -1;
+    int sazba12 = -1;
+    int p001 = -1;
+    int v001 = -1;
+};
+
+} // namespace
+
+// ---- layout and filling -------------------------------------------------------------------
+
+TEST_F(FakturaDialogTest, RowsFollowTheKindOfInvoiceAndTheFirm) {
+    struct Case {
+        const char* what;
+        bool platce;
+        bool pausal;
+        bool vydana;
+        std::vector<const char*> present;
+        std::vector<const char*> absent;
+        const char* uhraditLabel;
+        const char* box;
+    };
+    const Case cases[] = {
+        {"issued, VAT payer",
+         true,
+         false,
+         true,
+         {"duzp", "dphdruh", "kurz", "dphsouhrn"},
+         {"dppd", "pausal"},
+         "Uhradit na",
+         "Odběratel"},
+        {"received, VAT payer",
+         true,
+         false,
+         false,
+         {"duzp", "dppd", "dphdruh", "kurz", "dphsouhrn"},
+         {"pausal"},
+         "Uhradit z",
+         "Dodavatel"},
+        {"received, non-payer",
+         false,
+         false,
+         false,
+         {},
+         {"duzp", "dppd", "dphdruh", "kurz", "dphsouhrn", "pausal"},
+         "Uhradit z",
+         "Dodavatel"},
+        {"issued, flat-rate non-payer",
+         false,
+         true,
+         true,
+         {"pausal", "kurz"},
+         {"duzp", "dppd", "dphdruh", "dphsouhrn"},
+         "Uhradit na",
+         "Odběratel"},
+        {"received, flat-rate firm",
+         false,
+         true,
+         false,
+         {},
+         {"pausal", "kurz"},
+         "Uhradit z",
+         "Dodavatel"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        firma(c.platce, c.pausal);
+        FakturaDialog dialog(1, c.vydana, nullptr);
+        EXPECT_EQ(dialog.GetTitle(), "Faktura");
+        for (const char* name : c.present)
+            EXPECT_NE(dialog.FindWindow(name), nullptr) << name;
+        for (const char* name : c.absent)
+            EXPECT_EQ(dialog.FindWindow(name), nullptr) << name;
+        for (const char* name : {"popis", "ks", "bankapokladna", "predkontace", "nazev", "jmeno",
+                                 "ulice", "cp", "psc", "misto", "zeme", "ic", "dic", "email"})
+            EXPECT_EQ(text(dialog, name)->GetValue(), "") << name;
+        EXPECT_TRUE(hasLabel(&dialog, wxString::FromUTF8(c.uhraditLabel)));
+        EXPECT_TRUE(hasLabel(&dialog, wxString::FromUTF8(c.box)));
+        EXPECT_EQ(find<wxChoice>(dialog, "uhrada")->GetStringSelection(), wxS("Hotově"));
+        EXPECT_EQ(find<wxDatePickerCtrl>(dialog, "vystaveni")->GetValue(), datum());
+        EXPECT_EQ(find<wxDatePickerCtrl>(dialog, "splatnost")->GetValue(),
+                  datum() + wxDateSpan::Days(14));
+        // Crowns first: the rate row, where there is one, is hidden and the rate is 1.
+        EXPECT_EQ(find<wxChoice>(dialog, "mena")->GetStringSelection(), wxS("Kč - Česká koruna"));
+        EXPECT_EQ(dialog.getMenaId(), 1);
+        EXPECT_DOUBLE_EQ(dialog.kurz(), 1.0);
+        if (wxWindow* kurz = dialog.FindWindow("kurz")) {
+            EXPECT_FALSE(kurz->IsShown());
+        }
+        EXPECT_FALSE(find<wxButton>(dialog, "zaokrouhlit")->IsEnabled());
+        EXPECT_EQ(find<wxStaticText>(dialog, "celkem")->GetLabel(), "0,00");
+        EXPECT_TRUE(find<wxButton>(dialog, "kontakt")->IsEnabled());
+        EXPECT_FALSE(find<wxBitmapButton>(dialog, "clearkontakt")->IsEnabled());
+        if (auto* pausal = wxDynamicCast(dialog.FindWindow("pausal"), wxChoice)) {
+            EXPECT_EQ(wxJoin(pausal->GetStrings(), ','), "80,60,40,30,0");
+            EXPECT_EQ(pausal->GetStringSelection(), "60");
+        }
+    }
+}
+
+TEST_F(FakturaDialogTest, NumberAndSymbolComeFromTheSeriesOfTheKind) {
+    ASSERT_TRUE(model->tryExecuteUpdate("UPDATE rada SET cislo=12 WHERE id='ZFV'"));
+    ASSERT_TRUE(model->tryExecuteUpdate("UPDATE rada SET cislo=1234567 WHERE id='FP'"));
+    ASSERT_TRUE(model->tryExecuteUpdate("DELETE FROM rada WHERE id='ZFP'"));
+    struct Case {
+        int typ;
+        bool vydana;
+        const char* cislo;
+        const char* vs;
+    };
+    const Case cases[] = {
+        {1, true, "FV0001", "2026000001"},
+        {2, true, "ZFV012", "2026000012"},
+        {1, false, "FP1234567", "20261234567"},
+        {2, false, "", "2026000000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cislo);
+        FakturaDialog dialog(c.typ, c.vydana, nullptr);
+        EXPECT_EQ(text(dialog, "cislo")->GetValue(), c.cislo);
+        EXPECT_EQ(text(dialog, "vs")->GetValue(), c.vs);
+    }
+}
+
+TEST_F(FakturaDialogTest, StoredInvoiceFillsTheEditor) {
+    firma(true, false);
+    const int kontakt = addKontakt(wxS("Novák a syn"));
+    const int id = storeFaktura(true, true, {121.0});
+    Faktura f = model->getFaktura(id);
+    f.setProtistranaid(kontakt);
+    f.setUhradaid(2);
+    f.setPokladnaid(-1);
+    f.setBankaid(1);
+    f.setDuzp(wxDateTime(14, wxDateTime::Mar, 2026));
+    ASSERT_TRUE(model->editFaktura(f));
+
+    FakturaDialog dialog(id, nullptr, FakturaDialog::MODE_EDIT);
+    EXPECT_EQ(text(dialog, "popis")->GetValue(), wxS("Uložená"));
+    EXPECT_EQ(text(dialog, "cislo")->GetValue(), "FV0042");
+    EXPECT_EQ(text(dialog, "vs")->GetValue(), "2026000042");
+    EXPECT_EQ(text(dialog, "ks")->GetValue(), "0308");
+    EXPECT_EQ(find<wxChoice>(dialog, "uhrada")->GetStringSelection(), wxS("Převodem"));
+    EXPECT_EQ(text(dialog, "bankapokladna")->GetValue(), "BU1");
+    EXPECT_EQ(text(dialog, "predkontace")->GetValue(), "P001");
+    EXPECT_EQ(text(dialog, "dphdruh")->GetValue(), "R1,2");
+    EXPECT_EQ(find<wxDatePickerCtrl>(dialog, "duzp")->GetValue(),
+              wxDateTime(14, wxDateTime::Mar, 2026));
+    EXPECT_EQ(text(dialog, "nazev")->GetValue(), wxS("Novák a syn"));
+    EXPECT_EQ(text(dialog, "jmeno")->GetValue(), wxS("Jan Novák"));
+    EXPECT_EQ(text(dialog, "ulice")->GetValue(), wxS("Dlouhá"));
+    EXPECT_EQ(text(dialog, "misto")->GetValue(), "Praha");
+    EXPECT_EQ(text(dialog, "email")->GetValue(), "jan@novak.cz");
+    // A partner from the address book is not edited here: only clearing is offered.
+    EXPECT_FALSE(text(dialog, "nazev")->IsEnabled());
+    EXPECT_FALSE(find<wxButton>(dialog, "kontakt")->IsEnabled());
+    EXPECT_TRUE(find<wxBitmapButton>(dialog, "clearkontakt")->IsEnabled());
+    EXPECT_EQ(find<wxStaticText>(dialog, "celkem")->GetLabel(), "121,00");
+    EXPECT_EQ(find<wxChoice>(dialog, "mena")->GetCount(), 1u);
+}
+
+TEST_F(FakturaDialogTest, StoredForeignInvoiceOffersOnlyItsCurrencyAndRate) {
+    firma(true, false);
+    ASSERT_TRUE(model->addKurz(Kurz(model->getLastId("kurz"), datum(), 24.5, "EUR", false)));
+    const int id = storeFaktura(true, true, {100.0}, 2, 24.5);
+    FakturaDialog dialog(id, nullptr, FakturaDialog::MODE_EDIT);
+    auto* mena = find<wxChoice>(dialog, "mena");
+    EXPECT_EQ(mena->GetCount(), 1u);
+    EXPECT_EQ(mena->GetStringSelection(), "EUR - Euro");
+    EXPECT_TRUE(dialog.FindWindow("kurz")->IsShown());
+    EXPECT_DOUBLE_EQ(dialog.kurz(), 24.5);
+    EXPECT_EQ(text(dialog, "kurz")->GetValue(),
+              wxNumberFormatter::ToString(24.5, 6, wxNumberFormatter::Style_WithThousandsSep));
+    // The day's rate is stored: nothing to download.
+    EXPECT_FALSE(find<wxBitmapButton>(dialog, "kurzdownload")->IsEnabled());
+    // The VAT summary is in crowns.
+    auto* souhrn = find<wxListCtrl>(dialog, "dphsouhrn");
+    EXPECT_EQ(souhrn->GetItemText(0, 0), "21%");
+    EXPECT_EQ(souhrn->GetItemText(0, 3), "2450,00");
+}
+
+TEST_F(FakturaDialogTest, StoredDatesOutsideThePickersRangesAreKept) {
+    firma(true, false);
+    const int id = storeFaktura(false, true, {121.0});
+    Faktura f = model->getFaktura(id);
+    const wxDateTime vystaveni(31, wxDateTime::Dec, 2025);
+    const wxDateTime duzp(20, wxDateTime::Nov, 2025);
+    const wxDateTime dppd(2, wxDateTime::Feb, 2027);
+    const wxDateTime splatnost(30, wxDateTime::Jun, 2027);
+    f.setVystaveni(vystaveni);
+    f.setDuzp(duzp);
+    f.setDppd(dppd);
+    f.setSplatnost(splatnost);
+    ASSERT_TRUE(model->editFaktura(f));
+    FakturaDialog dialog(id, nullptr, FakturaDialog::MODE_EDIT);
+    EXPECT_EQ(find<wxDatePickerCtrl>(dialog, "vystaveni")->GetValue(), vystaveni);
+    EXPECT_EQ(find<wxDatePickerCtrl>(dialog, "duzp")->GetValue(), duzp);
+    EXPECT_EQ(find<wxDatePickerCtrl>(dialog, "dppd")->GetValue(), dppd);
+    EXPECT_EQ(find<wxDatePickerCtrl>(dialog, "splatnost")->GetValue(), splatnost);
+    ASSERT_TRUE(model->tryExecuteUpdate(
+        "UPDATE dphdruh SET od='2011-01-01', do='2100-01-01' WHERE zkratka='R40,41'"));
+    press(dialog, wxID_OK);
+    EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
+    const Faktura stored = model->getFaktura(id);
+    EXPECT_EQ(stored.vystaveni(), vystaveni);
+    EXPECT_EQ(stored.duzp(), duzp);
+    EXPECT_EQ(stored.dppd(), dppd);
+    EXPECT_EQ(stored.splatnost(), splatnost);
+}
+
+TEST_F(FakturaDialogTest, StoredValuesThatTheEditorCannotShowAreLeftOut) {
+    firma(false, true);
+    struct Case {
+        const char* what;
+        bool vydana;
+        int protistrana;
+        int pausal;
+        double kurz;
+        bool kontaktVolny;
+        const char* pausaly;
+        const char* pausalVybrany;
+        double kurzDialogu;
+    };
+    const Case cases[] = {
+        {"no partner", true, 0, 5, 1.0, true, "80,60,5,40,30,0", "5", 1.0},
+        {"deleted partner", true, 4242, 15, 2.0, false, "80,60,40,30,15,0", "15", 2.0},
+        {"received invoice without a rate row", false, 0, 0, 25.0, true, "", "", 1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int id = storeFaktura(c.vydana, false, {100.0});
+        ASSERT_TRUE(model->tryExecuteUpdate("PRAGMA foreign_keys=OFF"));
+        ASSERT_TRUE(model->tryExecuteUpdate(
+            wxString::Format("UPDATE faktura SET protistranaid=%d, pausal=%d, kurz=%g WHERE id=%d",
+                             c.protistrana, c.pausal, c.kurz, id)));
+        ASSERT_TRUE(model->tryExecuteUpdate("PRAGMA foreign_keys=ON"));
+        FakturaDialog dialog(id, nullptr, FakturaDialog::MODE_EDIT);
+        EXPECT_EQ(text(dialog, "nazev")->GetValue(), "");
+        EXPECT_EQ(text(dialog, "nazev")->IsEnabled(), c.kontaktVolny);
+        EXPECT_EQ(find<wxBitmapButton>(dialog, "clearkontakt")->IsEnabled(), !c.kontaktVolny);
+        EXPECT_DOUBLE_EQ(dialog.kurz(), c.kurzDialogu);
+        if (auto* pausal = wxDynamicCast(dialog.FindWindow("pausal"), wxChoice)) {
+            EXPECT_EQ(wxJoin(pausal->GetStrings(), ','), c.pausaly);
+            EXPECT_EQ(pausal->GetStringSelection(), c.pausalVybrany);
+        } else {
+            EXPECT_STREQ(c.pausaly, "");
+        }
+    }
+}
+
+// ---- OK ---------------------------------------------------------------------------------------
+
+TEST_F(FakturaDialogTest, NewIssuedInvoiceOfAVatPayerIsStoredWithItsLinesAndVat) {
+    firma(true, false);
+    const int kontaktId = model->getLastId("kontakt");
+    const int adresaId = model->getLastId("adresa");
+    FakturaDialog dialog(1, true, nullptr);
+    const int id = dialog.fakturaId();
+    ASSERT_TRUE(model->hasFaktura(id));
+    // The unfinished invoice is not announced to the lists.
+    EXPECT_FALSE(posted(CHANGE_FAKTURY_VYDANE));
+    EXPECT_EQ(text(dialog, "cislo")->GetValue(), "FV0001");
+
+    addLine(dialog, {wxS("Práce"), 10.0, 100.0, 21, true});
+    addLine(dialog, {wxS("Materiál"), 2.0, 50.0, 12, false});
+    EXPECT_EQ(find<wxStaticText>(dialog, "celkem")->GetLabel(), "1310,00");
+    // The description takes the first line's when the user left it empty.
+    EXPECT_EQ(text(dialog, "popis")->GetValue(), wxS("Práce"));
+    auto* souhrn = find<wxListCtrl>(dialog, "dphsouhrn");
+    ASSERT_GE(souhrn->GetItemCount(), 3);
+    const char* const rows[][4] = {{"21%", "1000,00", "210,00", "1210,00"},
+                                   {"12%", "89,29", "10,71", "100,00"}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 4; ++c)
+            EXPECT_EQ(souhrn->GetItemText(r, c), rows[r][c]) << r << c;
+    EXPECT_EQ(souhrn->GetItemText(souhrn->GetItemCount() - 1, 0), "0%");
+
+    fillHeader(dialog, "POK1", "P001", "R1,2");
+    text(dialog, "nazev")->ChangeValue(wxS("O'Brien s.r.o."));
+    text(dialog, "jmeno")->ChangeValue(wxS("O'Brien"));
+    text(dialog, "ulice")->ChangeValue(wxS("Nádražní"));
+    text(dialog, "cp")->ChangeValue("7");
+    text(dialog, "psc")->ChangeValue("60200");
+    text(dialog, "misto")->ChangeValue("Brno");
+    text(dialog, "zeme")->ChangeValue(wxS("Česká republika"));
+    text(dialog, "ic")->ChangeValue("25596641");
+    text(dialog, "dic")->ChangeValue("CZ25596641");
+    text(dialog, "email")->ChangeValue("ob@example.cz");
+    sink->clear();
+    press(dialog, wxID_OK);
+
+    EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
+    const Faktura f = model->getFaktura(id);
+    EXPECT_EQ(f.cislo(), "FV0001");
+    EXPECT_EQ(f.vs(), "2026000001");
+    EXPECT_EQ(f.popis(), wxS("Práce"));
+    EXPECT_DOUBLE_EQ(f.celkem(), 1310.0);
+    EXPECT_TRUE(f.vydana());
+    EXPECT_TRUE(f.platce());
+    EXPECT_EQ(f.typid(), 1);
+    EXPECT_EQ(f.uhradaid(), 1);
+    EXPECT_EQ(f.pokladnaid(), 1);
+    EXPECT_EQ(f.predkontaceid(), p001);
+    EXPECT_EQ(f.dphdruhid(), model->getDphDruhIdByZkratka("R1,2"));
+    EXPECT_EQ(f.menaid(), 1);
+    EXPECT_DOUBLE_EQ(f.kurz(), 1.0);
+    EXPECT_EQ(f.vystaveni(), datum());
+    EXPECT_EQ(f.duzp(), datum());
+    EXPECT_EQ(f.dppd(), datum());
+    EXPECT_EQ(f.splatnost(), datum() + wxDateSpan::Days(14));
+    EXPECT_EQ(f.obdobirok(), 2026);
+
+    const kwFaPolozkaArray lines = model->fapolozkyByFakturaId(id);
+    ASSERT_EQ(lines.GetCount(), 2u);
+    EXPECT_DOUBLE_EQ(model->dphFaktury(id), 210.0 + 100.0 * 12.0 / 112.0);
+    const kwFaDphSazbaArray vat = model->dphFakturaSouhrn(id, false);
+    bool seen21 = false;
+    for (size_t i = 0; i < vat.GetCount(); ++i) {
+        if (vat[i].sazba() != 21) continue;
+        seen21 = true;
+        EXPECT_DOUBLE_EQ(vat[i].zaklad(), 1000.0);
+        EXPECT_DOUBLE_EQ(vat[i].dph(), 210.0);
+    }
+    EXPECT_TRUE(seen21);
+
+    // The new partner went into the address book with its address.
+    EXPECT_EQ(f.protistranaid(), kontaktId);
+    const Kontakt k = model->getKontakt(kontaktId);
+    EXPECT_EQ(k.nazev(), wxS("O'Brien s.r.o."));
+    EXPECT_EQ(k.jmeno(), wxS("O'Brien"));
+    EXPECT_EQ(k.ic(), "25596641");
+    EXPECT_EQ(k.dic(), "CZ25596641");
+    EXPECT_EQ(k.email(), "ob@example.cz");
+    EXPECT_TRUE(k.publicItem());
+    EXPECT_EQ(k.adresaid(), adresaId);
+    const Adresa a = model->getAdresa(adresaId);
+    EXPECT_EQ(a.ulice() + "|" + a.cp() + "|" + a.psc() + "|" + a.misto() + "|" + a.zeme(),
+              wxS("Nádražní|7|60200|Brno|Česká republika"));
+
+    EXPECT_EQ(model->getCisloDokladu("FV"), "FV0002");
+    EXPECT_TRUE(posted(CHANGE_FAKTURY_VYDANE));
+    EXPECT_FALSE(TestLog::contains("Chyba"));
+}
+
+TEST_F(FakturaDialogTest, ReceivedAdvanceAndNonPayerInvoicesAreStored) {
+    struct Case {
+        const char* what;
+        bool platce;
+        int typ;
+        bool vydana;
+        const char* rada;
+        const char* cislo;
+        int code;
+    };
+    const Case cases[] = {
+        {"received invoice of a VAT payer", true, 1, false, "FP", "FP0001", CHANGE_FAKTURY_PRIJATE},
+        {"issued advance invoice", true, 2, true, "ZFV", "ZFV001", CHANGE_FAKTURY_VYDANE},
+        {"issued invoice of a non-payer", false, 1, true, "FV", "FV0001", CHANGE_FAKTURY_VYDANE},
+        {"received invoice of a non-payer", false, 1, false, "FP", "FP0002",
+         CHANGE_FAKTURY_PRIJATE},
+    };
+    const wxDateTime duzp(12, wxDateTime::Mar, 2026);
+    const wxDateTime dppd(16, wxDateTime::Mar, 2026);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        firma(c.platce, false);
+        FakturaDialog dialog(c.typ, c.vydana, nullptr);
+        const int id = dialog.fakturaId();
+        addLine(dialog, {wxS("Zboží"), 1.0, 500.0, 21, true});
+        choose(dialog, "uhrada", wxS("Převodem"));
+        fillHeader(dialog, "BU1", c.vydana ? "P001" : "V001", c.vydana ? "R1,2" : "R40,41");
+        if (c.platce) {
+            find<wxDatePickerCtrl>(dialog, "duzp")->SetValue(duzp);
+            if (!c.vydana) find<wxDatePickerCtrl>(dialog, "dppd")->SetValue(dppd);
+        }
+        sink->clear();
+        press(dialog, wxID_OK);
+
+        EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
+        const Faktura f = model->getFaktura(id);
+        EXPECT_EQ(f.cislo(), c.cislo);
+        EXPECT_EQ(f.typid(), c.typ);
+        EXPECT_EQ(f.vydana(), c.vydana);
+        EXPECT_EQ(f.platce(), c.platce);
+        EXPECT_EQ(f.uhradaid(), 2);
+        EXPECT_EQ(f.bankaid(), 1);
+        EXPECT_EQ(f.pokladnaid(), 0);
+        EXPECT_EQ(f.protistranaid(), 0);
+        EXPECT_DOUBLE_EQ(f.celkem(), c.platce ? 605.0 : 500.0);
+        if (c.platce) {
+            EXPECT_EQ(f.duzp(), duzp);
+            EXPECT_EQ(f.dppd(), c.vydana ? duzp : dppd);
+            EXPECT_NE(f.dphdruhid(), 0);
+        } else {
+            // Without VAT the tax dates are the issue date and there is no VAT kind.
+            EXPECT_EQ(f.duzp(), datum());
+            EXPECT_EQ(f.dppd(), datum());
+            EXPECT_EQ(f.dphdruhid(), 0);
+            EXPECT_EQ(model->fapolozkyByFakturaId(id)[0].sazbaid(), 0);
+        }
+        EXPECT_EQ(model->getRadaCislo(c.rada), wxAtoi(wxString(c.cislo).Right(1)) + 1);
+        EXPECT_TRUE(posted(c.code));
+    }
+    // Each series moved on its own.
+    EXPECT_EQ(model->getRadaCislo("ZFP"), 1);
+}
+
+TEST_F(FakturaDialogTest, EditingAndConfirmingNeverAdvancesASeries) {
+    firma(true, false);
+    const int id = storeFaktura(true, true, {121.0});
+    FakturaDialog dialog(id, nullptr, FakturaDialog::MODE_EDIT);
+    text(dialog, "popis")->ChangeValue(wxS("Jiný popis"));
+    press(dialog, wxID_OK);
+    EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
+    EXPECT_EQ(model->getFaktura(id).popis(), wxS("Jiný popis"));
+    EXPECT_EQ(model->getRadaCislo("FV"), 1);
+}
+
+TEST_F(FakturaDialogTest, ExistingPartnerIsFoundByItsNameAndNotAddedAgain) {
+    const int kontakt = addKontakt(wxS("Novák a syn"));
+    const int kontakty = model->getLastId("kontakt");
+    FakturaDialog dialog(1, true, nullptr);
+    fillHeader(dialog, "POK1", "P001", "");
+    text(dialog, "nazev")->ChangeValue(wxS("Novák a syn"));
+    text(dialog, "ulice")->ChangeValue("Jinde");
+    press(dialog, wxID_OK);
+    EXPECT_EQ(model->getFaktura(dialog.fakturaId()).protistranaid(), kontakt);
+    EXPECT_EQ(model->getLastId("kontakt"), kontakty);
+    EXPECT_EQ(model->getAdresa(model->getKontakt(kontakt).adresaid()).ulice(), wxS("Dlouhá"));
+}
+
+TEST_F(FakturaDialogTest, IncompleteHeaderIsRefusedFieldByField) {
+    firma(true, false);
+    struct Case {
+        const char* what;
+        wxString uhrada;
+        wxString bankaPokladna;
+        wxString predkontace;
+        wxString druh;
+        wxString message;
+        int picker; // 0 none, 1 cash registers, 2 bank accounts, 3 pre-postings
+    };
+    const Case cases[] = {
+        {"no register", wxS("Hotově"), "", "P001", "R1,2", wxS("Úhrada nemůže být prázdná"), 1},
+        {"bank account for cash", wxS("Hotově"), "BU1", "P001", "R1,2",
+         wxS("Pokladna BU1 neexistuje"), 1},
+        {"register for a transfer", wxS("Převodem"), "POK1", "P001", "R1,2",
+         wxS("Bankovní účet POK1 neexistuje"), 2},
+        {"no pre-posting", wxS("Hotově"), "POK1", "", "R1,2", wxS("Předkontace nemůže být prázdná"),
+         3},
+        {"unknown pre-posting", wxS("Hotově"), "POK1", "P'01", "R1,2",
+         wxS("Předkontace P'01 neexistuje"), 3},
+        {"no VAT kind", wxS("Hotově"), "POK1", "P001", "", wxS("Členění DPH nemůže být prázdné"),
+         0},
+        {"unknown VAT kind", wxS("Hotově"), "POK1", "P001", "R'1",
+         wxS("Členění DPH R'1 neexistuje"), 0},
+        {"VAT kind out of date", wxS("Hotově"), "POK1", "P001", "R'20",
+         wxString::Format(wxS("Členění DPH R'20 není platné pro DUZP %s"), datum().Format("%x")),
+         0},
+    };
+    ASSERT_TRUE(model->tryExecuteUpdate(
+        "INSERT INTO dphdruh (zkratka,popis,radky,plneni,vydaj,nabizet,od,do,kraceny) VALUES "
+        "('R''20','Do roku 2020','1,2',0,0,1,'2011-01-01','2020-12-31',0)"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakturaDialog dialog(1, true, nullptr);
+        const int id = dialog.fakturaId();
+        choose(dialog, "uhrada", c.uhrada);
+        fillHeader(dialog, c.bankaPokladna, c.predkontace, c.druh);
+        text(dialog, "nazev")->ChangeValue(wxS("Nový partner"));
+        const int kontakty = model->getLastId("kontakt");
+        const ExpectMessage message(c.message, wxS("Informace"), wxOK | wxICON_EXCLAMATION);
+        if (c.picker == 1) {
+            wxTEST_DIALOG(press(dialog, wxID_OK), message,
+                          wxExpectDismissableModal<PokladnyDialog>(wxID_CANCEL));
+        } else if (c.picker == 2) {
+            wxTEST_DIALOG(press(dialog, wxID_OK), message,
+                          wxExpectDismissableModal<BankyDialog>(wxID_CANCEL));
+        } else if (c.picker == 3) {
+            wxTEST_DIALOG(press(dialog, wxID_OK), message,
+                          wxExpectDismissableModal<PredkontacesDialog>(wxID_CANCEL));
+        } else {
+            wxTEST_DIALOG(press(dialog, wxID_OK), message);
+        }
+        EXPECT_EQ(dialog.GetReturnCode(), 0);
+        EXPECT_EQ(text(dialog, "predkontace")->GetValue(), c.predkontace);
+        EXPECT_EQ(model->getFaktura(id).cislo(), "");
+        EXPECT_EQ(model->getLastId("kontakt"), kontakty);
+        EXPECT_EQ(model->getRadaCislo("FV"), 1);
+    }
+    EXPECT_FALSE(TestLog::contains("Chyba"));
+}
+
+TEST_F(FakturaDialogTest, ForeignCurrencyNeedsARate) {
+    firma(true, false);
+    FakturaDialog dialog(1, true, nullptr);
+    const int id = dialog.fakturaId();
+    addLine(dialog, {wxS("Služba"), 1.0, 100.0, 21, true});
+    fillHeader(dialog, "POK1", "P001", "R1,2");
+    text(dialog, "nazev")->ChangeValue(wxS("Cizinec"));
+    // No euro rate is stored: the rate becomes 0.
+    choose(dialog, "mena", "EUR - Euro");
+    EXPECT_TRUE(dialog.FindWindow("kurz")->IsShown());
+    EXPECT_DOUBLE_EQ(dialog.kurz(), 0.0);
+    EXPECT_TRUE(find<wxBitmapButton>(dialog, "kurzdownload")->IsEnabled());
+    const int kontakty = model->getLastId("kontakt");
+    wxTEST_DIALOG(press(dialog, wxID_OK),
+                  ExpectMessage(wxS("Kurz musí být větší než nula"), wxS("Informace"),
+                                wxOK | wxICON_EXCLAMATION));
+    EXPECT_EQ(dialog.GetReturnCode(), 0);
+    EXPECT_EQ(model->getLastId("kontakt"), kontakty);
+    EXPECT_EQ(model->getFaktura(id).cislo(), "");
+
+    // A rate typed by the user is taken, and the summary follows it.
+    text(dialog, "kurz")->SetValue(number(25.5, 6));
+    EXPECT_DOUBLE_EQ(dialog.kurz(), 25.5);
+    EXPECT_EQ(find<wxListCtrl>(dialog, "dphsouhrn")->GetItemText(0, 3), "3085,50");
+    press(dialog, wxID_OK);
+    EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
+    EXPECT_EQ(model->getFaktura(id).menaid(), 2);
+    EXPECT_DOUBLE_EQ(model->getFaktura(id).kurz(), 25.5);
+}
+
+TEST_F(FakturaDialogTest, FailedWriteKeepsTheEditorOpenAndTheSeries) {
+    FakturaDialog dialog(1, true, nullptr);
+    const int id = dialog.fakturaId();
+    fillHeader(dialog, "POK1", "P001", "");
+    text(dialog, "popis")->ChangeValue(wxS("Nedokončená"));
+    ASSERT_TRUE(model->tryExecuteUpdate(
+        "CREATE TRIGGER refuse BEFORE UPDATE ON faktura BEGIN SELECT RAISE(ABORT, 'x'); END"));
+    wxTEST_DIALOG(press(dialog, wxID_OK), ExpectMessage(wxS("Fakturu se nepodařilo uložit."),
+                                                        wxS("Chyba"), wxOK | wxICON_ERROR));
+    EXPECT_EQ(dialog.GetReturnCode(), 0);
+    EXPECT_EQ(text(dialog, "popis")->GetValue(), wxS("Nedokončená"));
+    EXPECT_EQ(model->getRadaCislo("FV"), 1);
+    ASSERT_TRUE(model->tryExecuteUpdate("DROP TRIGGER refuse"));
+    press(dialog, wxID_OK);
+    EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
+    EXPECT_EQ(model->getFaktura(id).popis(), wxS("Nedokončená"));
+    EXPECT_EQ(model->getRadaCislo("FV"), 2);
+}
+
+TEST_F(FakturaDialogTest, PartnerThatCannotBeStoredLeavesNoAddressBehind) {
+    FakturaDialog dialog(1, true, nullptr);
+    fillHeader(dialog, "POK1", "P001", "");
+    text(dialog, "nazev")->ChangeValue(wxS("Nový partner"));
+    const int adresy = model->getLastId("adresa");
+    ASSERT_TRUE(model->tryExecuteUpdate(
+        "CREATE TRIGGER refuse BEFORE INSERT ON kontakt BEGIN SELECT RAISE(ABORT, 'x'); END"));
+    wxTEST_DIALOG(press(dialog, wxID_OK), ExpectMessage(wxS("Kontakt se nepodařilo uložit."),
+                                                        wxS("Chyba"), wxOK | wxICON_ERROR));
+    EXPECT_EQ(dialog.GetReturnCode(), 0);
+    EXPECT_EQ(model->getLastId("adresa"), adresy);
+    EXPECT_EQ(model->getFaktura(dialog.fakturaId()).cislo(), "");
+    EXPECT_EQ(model->getRadaCislo("FV"), 1);
+}
+
+// ---- Cancel -------------------------------------------------------------------------------
+
+TEST_F(FakturaDialogTest, CancelOfANewInvoiceDeletesIt) {
+    firma(true, false);
+    const int faktury = model->getLastId("faktura");
+    FakturaDialog dialog(1, true, nullptr);
+    const int id = dialog.fakturaId();
+    EXPECT_EQ(id, faktury);
+    addLine(dialog, {wxS("Zboží"), 1.0, 500.0, 21, true});
+    sink->clear();
+    press(dialog, wxID_CANCEL);
+    EXPECT_EQ(dialog.GetReturnCode(), wxID_CANCEL);
+    EXPECT_FALSE(model->hasFaktura(id));
+    EXPECT_EQ(model->fapolozkyByFakturaId(id).GetCount(), 0u);
+    EXPECT_EQ(model->getLastId("faktura"), faktury);
+    EXPECT_EQ(model->getRadaCislo("FV"), 1);
+    EXPECT_FALSE(posted(CHANGE_FAKTURY_VYDANE));
+}
+
+TEST_F(FakturaDialogTest, ClosingTheWindowCancelsToo) {
+    FakturaDialog dialog(1, false, nullptr);
+    const int id = dialog.fakturaId();
+    // The toolkit turns a close into Cancel only for a dialog on the screen.
+    dialog.Show();
+    dialog.Close();
+    EXPECT_EQ(dialog.GetReturnCode(), wxID_CANCEL);
+    EXPECT_FALSE(model->hasFaktura(id));
+}
+
+TEST_F(FakturaDialogTest, CancelOfAnEditedInvoiceRestoresTheLinesItOpenedWith) {
+    firma(true, false);
+    const int id = storeFaktura(true, true, {121.0, 242.0});
+    const kwFaPolozkaArray before = model->fapolozkyByFakturaId(id);
+    {
+        // Header changes alone write nothing.
+        FakturaDialog dialog(id, nullptr, FakturaDialog::MODE_EDIT);
+        text(dialog, "popis")->ChangeValue(wxS("Jiný"));
+        const int lines = model->getLastId("fapolozka");
+        press(dialog, wxID_CANCEL);
+        EXPECT_EQ(dialog.GetReturnCode(), wxID_CANCEL);
+        EXPECT_EQ(model->getFaktura(id).popis(), wxS("Uložená"));
+        EXPECT_EQ(model->getLastId("fapolozka"), lines);
+    }
+    FakturaDialog dialog(id, nullptr, FakturaDialog::MODE_EDIT);
+    addLine(dialog, {wxS("Navíc"), 1.0, 10.0, 21, true});
+    auto* list = find<wxListCtrl>(dialog, "polozky");
+    ASSERT_EQ(list->GetItemCount(), 3);
+    wxListEvent select(wxEVT_LIST_ITEM_SELECTED, list->GetId());
+    select.m_itemIndex = 0;
+    dialog.GetEventHandler()->ProcessEvent(select);
+    wxTEST_DIALOG(command(dialog, ID_FAKTURA_DELETE_POLOZKA),
+                  ExpectMessage(wxS("Opravdu smazat položku:\nPoložka?"), wxS("Dotaz"),
+                                wxOK | wxCANCEL | wxICON_QUESTION));
+    ASSERT_EQ(list->GetItemCount(), 2);
+    press(dialog, wxID_CANCEL);
+
+    kwFaPolozkaArray after = model->fapolozkyByFakturaId(id);
+    kwFaPolozkaArray expected = before;
+    model->sortFaPolozky(after);
+    model->sortFaPolozky(expected);
+    ASSERT_EQ(after.GetCount(), expected.GetCount());
+    for (size_t i = 0; i < after.GetCount(); ++i) {
+        EXPECT_EQ(after[i].id(), expected[i].id());
+        EXPECT_FALSE(after[i] != expected[i]) << i;
+    }
+    EXPECT_DOUBLE_EQ(model->getFaktura(id).celkem(), 363.0);
+}
+
+TEST_F(FakturaDialogTest, CancelOfAnEditedInvoiceRecreatesTheMovementsOfItsStockLines) {
+    firma(true, false);
+    ASSERT_TRUE(model->addSklad(Sklad(1, "Sklad", "", 0)));
+    const int zasoba = model->getLastId("zasoba");
+    ASSERT_TRUE(model->addZasoba(
+        Zasoba(zasoba, "Z1", wxS("Šroub"), "", 0, "ks", 0.0, 0.0, 1, 121.0, false, 21)));
+    const int id = storeFaktura(false, true, {});
+    const int line = model->getLastId("fapolozka");
+    ASSERT_TRUE(model->addFaPolozka(FaPolozka(line, wxS("Šroub"), "ks", 3.0, 121.0, sazba21, 63.0,
+                                              363.0, false, id, -1, zasoba, false)));
+    ASSERT_TRUE(
+        model->addPohybzasob(Pohybzasob(model->getLastId("pohybzasob"), datum(), "PR0007", 3.0,
+                                        100.0, true, false, id, zasoba, 2026, false, -1)));
+    const wxString cislo = model->getCisloDokladu("PR");
+
+    FakturaDialog dialog(id, nullptr, FakturaDialog::MODE_EDIT);
+    addLine(dialog, {wxS("Navíc"), 1.0, 10.0, 21, true});
+    press(dialog, wxID_CANCEL);
+
+    EXPECT_EQ(model->getFaPolozka(line).zasobaid(), zasoba);
+    EXPECT_EQ(model->fapolozkyByFakturaId(id).GetCount(), 1u);
+    const Pohybzasob m = model->getPohybzasobByFaktura(zasoba, id);
+    ASSERT_TRUE(m.isValid());
+    EXPECT_EQ(m.cislo(), cislo);
+    EXPECT_TRUE(m.prijemka());
+    EXPECT_DOUBLE_EQ(m.pocet(), 3.0);
+    // A receipt is valued without VAT, the coefficient rounded to four places.
+    EXPECT_NEAR(m.cenamj(), 121.0 * (1.0 - 0.1736), 1e-9);
+    // The stored issue date at the time of day of the cancel.
+    EXPECT_EQ(m.datum(), wxDateTime(15, wxDateTime::Mar, 2026, 10, 30, 15));
+    EXPECT_NE(model->getCisloDokladu("PR"), cislo);
+}
+
+TEST_F(FakturaDialogTest, CopyIsStoredUnderTheNextNumberOrDeletedOnCancel) {
+    firma(true, false);
+    const int source = storeFaktura(true, true, {121.0});
+    for (bool ok : {false, true}) {
+        SCOPED_TRACE(ok);
+        const int copy = model->copyFaktura(source);
+        ASSERT_NE(copy, -1);
+        FakturaDialog dialog(copy, nullptr, FakturaDialog::MODE_COPY);
+        EXPECT_EQ(text(dialog, "cislo")->GetValue(), "FV0001");
+        EXPECT_EQ(find<wxListCtrl>(dialog, "polozky")->GetItemCount(), 1);
+        sink->clear();
+        if (!ok) {
+            press(dialog, wxID_CANCEL);
+            EXPECT_FALSE(model->hasFaktura(copy));
+            // The list showed the copy, so it is told that it went.
+            EXPECT_TRUE(posted(CHANGE_FAKTURY_VYDANE));
+            EXPECT_EQ(model->getRadaCislo("FV"), 1);
+            continue;
+        }
+        press(dialog, wxID_OK);
+        EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
+        EXPECT_EQ(model->getFaktura(copy).cislo(), "FV0001");
+        EXPECT_EQ(model->getRadaCislo("FV"), 2);
+    }
+    EXPECT_EQ(model->getFaktura(source).cislo(), "FV0042");
+}
+
+// ---- a changed invoice with payments --------------------------------------------------------
+
+TEST_F(FakturaDialogTest, ChangedInvoiceWithPaymentsAsksBeforeDroppingThem) {
+    firma(true, false);
+    struct Case {
+        const char* what;
+        bool change; // payment method to a transfer from BU1; else the description only
+        int answer;  // to the question; 0 for none expected
+        int result;
+        bool paymentsKept;
+    };
+    const Case cases[] = {
+        {"description only: no question", false, 0, wxID_OK, true},
+        {"payment method, question cancelled", true, wxID_CANCEL, wxID_CANCEL, true},
+        {"payment method, question confirmed", true, wxID_OK, wxID_OK, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int id = storeFaktura(true, true, {121.0});
+        const int denik = pay(id, 121.0);
+        FakturaDialog dialog(id, nullptr, FakturaDialog::MODE_EDIT);
+        if (c.change) {
+            addLine(dialog, {wxS("Navíc"), 1.0, 10.0, 21, true});
+            choose(dialog, "uhrada", wxS("Převodem"));
+            text(dialog, "bankapokladna")->ChangeValue("BU1");
+        } else {
+            text(dialog, "popis")->ChangeValue(wxS("Jen popis"));
+            text(dialog, "vs")->ChangeValue("123");
+            text(dialog, "nazev")->ChangeValue(wxS("Jiný partner"));
+        }
+        sink->clear();
+        const ExpectMessage question(
+            wxS("Faktura byla změněna\nPoužít nové hodnoty?\n(Úhrady budou smazány)"), wxS("Dotaz"),
+            wxOK | wxCANCEL | wxICON_QUESTION, c.answer);
+        if (c.answer) {
+            wxTEST_DIALOG(press(dialog, wxID_OK), question);
+        } else {
+            press(dialog, wxID_OK);
+        }
+        EXPECT_EQ(dialog.GetReturnCode(), c.result);
+        EXPECT_EQ(model->someUhradaForFaktura(id), c.paymentsKept);
+        EXPECT_EQ(model->hasDenik(denik), c.paymentsKept);
+        const Faktura f = model->getFaktura(id);
+        if (c.result == wxID_CANCEL) {
+            // The whole editor was cancelled: the header as stored, the lines as they were.
+            EXPECT_EQ(f.uhradaid(), 1);
+            EXPECT_EQ(model->fapolozkyByFakturaId(id).GetCount(), 1u);
+        } else if (c.change) {
+            EXPECT_EQ(f.uhradaid(), 2);
+            EXPECT_EQ(f.bankaid(), 1);
+            EXPECT_TRUE(posted(CHANGE_BANKA));
+        } else {
+            EXPECT_EQ(f.popis(), wxS("Jen popis"));
+        }
+    }
+}
+
+TEST_F(FakturaDialogTest, RefusedOkKeepsThePaymentsOfAChangedInvoice) {
+    firma(true, false);
+    ASSERT_TRUE(model->addKurz(Kurz(model->getLastId("kurz"), datum(), 25.0, "EUR", false)));
+    struct Case {
+        const char* what;
+        const char* dphDruh;
+        const char* kurz;
+        wxString message;
+    };
+    const Case cases[] = {
+        {"unknown VAT kind", "R'X", nullptr, wxS("Členění DPH R'X neexistuje")},
+        {"rate cleared", "R1,2", "", wxS("Kurz musí být větší než nula")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int id = storeFaktura(true, true, {121.0}, 2, 25.0);
+        const int denik = pay(id, 121.0);
+        FakturaDialog dialog(id, nullptr, FakturaDialog::MODE_EDIT);
+        // Changes that void the payments, and a new partner.
+        choose(dialog, "uhrada", wxS("Převodem"));
+        text(dialog, "bankapokladna")->ChangeValue("BU1");
+        text(dialog, "dphdruh")->ChangeValue(c.dphDruh);
+        if (c.kurz) text(dialog, "kurz")->SetValue(c.kurz);
+        text(dialog, "nazev")->ChangeValue(wxS("Nový partner"));
+        const int kontakty = model->getLastId("kontakt");
+        // The checks come first: no question, no payment lost, no partner added.
+        wxTEST_DIALOG(press(dialog, wxID_OK),
+                      ExpectMessage(c.message, wxS("Informace"), wxOK | wxICON_EXCLAMATION));
+        EXPECT_EQ(dialog.GetReturnCode(), 0);
+        EXPECT_TRUE(model->hasDenik(denik));
+        EXPECT_TRUE(model->someUhradaForFaktura(id));
+        EXPECT_EQ(model->getLastId("kontakt"), kontakty);
+        EXPECT_EQ(model->getFaktura(id).uhradaid(), 1);
+    }
+}
+
+TEST_F(FakturaDialogTest, FailedWriteKeepsThePaymentsOfAChangedInvoice) {
+    firma(true, false);
+    const int id = storeFaktura(true, true, {121.0});
+    const int denik = pay(id, 121.0);
+    FakturaDialog dialog(id, nullptr, FakturaDialog::MODE_EDIT);
+    choose(dialog, "uhrada", wxS("Převodem"));
+    text(dialog, "bankapokladna")->ChangeValue("BU1");
+    ASSERT_TRUE(model->tryExecuteUpdate(
+        "CREATE TRIGGER refuse BEFORE UPDATE ON faktura BEGIN SELECT RAISE(ABORT, 'x'); END"));
+    wxTEST_DIALOG(
+        press(dialog, wxID_OK),
+        ExpectMessage(wxS("Faktura byla změněna\nPoužít nové hodnoty?\n(Úhrady budou "
+                          "smazány)"),
+                      wxS("Dotaz"), wxOK | wxCANCEL | wxICON_QUESTION, wxID_OK),
+        ExpectMessage(wxS("Fakturu se nepodařilo uložit."), wxS("Chyba"), wxOK | wxICON_ERROR));
+    EXPECT_EQ(dialog.GetReturnCode(), 0);
+    EXPECT_TRUE(model->hasDenik(denik));
+    EXPECT_EQ(model->getFaktura(id).uhradaid(), 1);
+}
+
+// ---- rounding ---------------------------------------------------------------------------------
+
+TEST_F(FakturaDialogTest, RoundingLineMakesTheTotalWhole) {
+    struct Case {
+        const char* what;
+        bool platce;
+        bool hotove;
+        std::vector<double> celkem; // lines at 21 % for a VAT payer
+        bool bezSazby;              // the lines at 0 % instead
+        double castka;
+        int sazba;
+        const char* total;
+    };
+    const Case cases[] = {
+        {"bank transfer: the highest rate of the lines",
+         true,
+         false,
+         {10.0, 0.56},
+         false,
+         0.44,
+         21,
+         "11,00"},
+        {"cash: no VAT", true, true, {10.56}, false, 0.44, 0, "11,00"},
+        {"no rated line: the basic rate", true, false, {10.56}, true, 0.44, 21, "11,00"},
+        {"negative total", true, false, {-10.40}, false, 0.40, 21, "-10,00"},
+        {"non-payer", false, false, {10.56}, false, 0.44, 0, "11,00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        firma(c.platce, false);
+        FakturaDialog dialog(1, true, nullptr);
+        const int id = dialog.fakturaId();
+        for (double celkem : c.celkem)
+            addPolozka(id, celkem, c.platce && !c.bezSazby ? sazba21 : 0, false);
+        if (!c.hotove) choose(dialog, "uhrada", wxS("Převodem"));
+        dialog.updateData();
+        ASSERT_TRUE(find<wxButton>(dialog, "zaokrouhlit")->IsEnabled());
+        const int zaokrouhleni = model->getLastId("fapolozka");
+        press(dialog, ID_FAKTURA_ZAOKROUHLIT);
+
+        const FaPolozka p = model->getFaPolozka(zaokrouhleni);
+        ASSERT_TRUE(p.isValid());
+        EXPECT_TRUE(p.zaokrouhleni());
+        EXPECT_EQ(p.popis(), wxS("Zaokrouhlení"));
+        EXPECT_EQ(p.mj(), "");
+        EXPECT_DOUBLE_EQ(p.pocet(), 1.0);
+        EXPECT_NEAR(p.celkem(), c.castka, 1e-9);
+        EXPECT_DOUBLE_EQ(p.cenamj(), p.celkem());
+        EXPECT_EQ(p.sazbaid(), c.sazba == 21 ? sazba21 : 0);
+        EXPECT_NEAR(p.dph(), c.castka * c.sazba / (100.0 + c.sazba), 1e-9);
+        EXPECT_EQ(p.bezdph(), !c.platce);
+        EXPECT_EQ(p.fakturaid(), id);
+        EXPECT_EQ(find<wxStaticText>(dialog, "celkem")->GetLabel(), c.total);
+    }
+}
+
+TEST_F(FakturaDialogTest, RoundingLineIsReusedAndDroppedWhenNotNeeded) {
+    firma(true, false);
+    FakturaDialog dialog(1, true, nullptr);
+    const int id = dialog.fakturaId();
+    choose(dialog, "uhrada", wxS("Převodem"));
+    const int line = addPolozka(id, 10.56, sazba21, false);
+    dialog.updateData();
+    const int zaokrouhleni = model->getLastId("fapolozka");
+    press(dialog, ID_FAKTURA_ZAOKROUHLIT);
+    ASSERT_TRUE(model->hasFaPolozka(zaokrouhleni));
+
+    // After a change of the lines the same rounding line takes the new amount.
+    FaPolozka p = model->getFaPolozka(line);
+    p.setCelkem(10.25);
+    ASSERT_TRUE(model->editFaPolozka(p));
+    dialog.updateData();
+    press(dialog, ID_FAKTURA_ZAOKROUHLIT);
+    EXPECT_NEAR(model->getFaPolozka(zaokrouhleni).celkem(), 0.75, 1e-9);
+    EXPECT_EQ(model->fapolozkyByFakturaId(id).GetCount(), 2u);
+
+    // Whole again: the rounding line goes.
+    p.setCelkem(10.0);
+    ASSERT_TRUE(model->editFaPolozka(p));
+    dialog.updateData();
+    wxTEST_DIALOG(press(dialog, ID_FAKTURA_ZAOKROUHLIT),
+                  ExpectMessage(wxS("Zaokrouhlení není potřeba"), wxS("Informace"),
+                                wxOK | wxICON_EXCLAMATION));
+    EXPECT_FALSE(model->hasFaPolozka(zaokrouhleni));
+    EXPECT_EQ(model->fapolozkyByFakturaId(id).GetCount(), 1u);
+}
+
+TEST_F(FakturaDialogTest, SumsThatAreWholeUpToBinaryFractionsNeedNoRounding) {
+    FakturaDialog dialog(1, true, nullptr);
+    const int id = dialog.fakturaId();
+    for (double celkem : {0.10, 2.70, 0.20})
+        addPolozka(id, celkem, 0, false);
+    dialog.updateData();
+    const int lines = model->getLastId("fapolozka");
+    wxTEST_DIALOG(press(dialog, ID_FAKTURA_ZAOKROUHLIT),
+                  ExpectMessage(wxS("Zaokrouhlení není potřeba"), wxS("Informace"),
+                                wxOK | wxICON_EXCLAMATION));
+    EXPECT_EQ(model->getLastId("fapolozka"), lines);
+    EXPECT_EQ(model->fapolozkyByFakturaId(id).GetCount(), 3u);
+}
+
+TEST_F(FakturaDialogTest, RoundingTakesTheRateOfALineOfAnotherYear) {
+    firma(true, false);
+    int sazba19 = -1;
+    for (int i = 1; i < 200 && sazba19 == -1; ++i) {
+        const DphSazba s = model->getDphSazba(i);
+        if (s.sazba() == 19 && s.rok() == 2005) sazba19 = i;
+    }
+    ASSERT_NE(sazba19, -1);
+    FakturaDialog dialog(1, true, nullptr);
+    choose(dialog, "uhrada", wxS("Převodem"));
+    addPolozka(dialog.fakturaId(), 10.56, sazba19, false);
+    dialog.updateData();
+    const int zaokrouhleni = model->getLastId("fapolozka");
+    press(dialog, ID_FAKTURA_ZAOKROUHLIT);
+    const FaPolozka p = model->getFaPolozka(zaokrouhleni);
+    EXPECT_EQ(p.sazbaid(), sazba19);
+    EXPECT_NEAR(p.dph(), 0.44 * 19.0 / 119.0, 1e-9);
+}
+
+TEST_F(FakturaDialogTest, OkBringsTheRoundingLineUpToDate) {
+    firma(true, false);
+    const int id = storeFaktura(true, true, {10.56});
+    const int zaokrouhleni = addPolozka(id, 0.44, 0, true, wxS("Zaokrouhlení"));
+    const int line = model->fapolozkyByFakturaId(id)[0].id();
+    FaPolozka p = model->getFaPolozka(line);
+    p.setCelkem(10.70);
+    ASSERT_TRUE(model->editFaPolozka(p));
+    FakturaDialog dialog(id, nullptr, FakturaDialog::MODE_EDIT);
+    press(dialog, wxID_OK);
+    EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
+    EXPECT_NEAR(model->getFaPolozka(zaokrouhleni).celkem(), 0.30, 1e-9);
+    EXPECT_NEAR(model->getFaktura(id).celkem(), 11.0, 1e-9);
+}
+
+// ---- header commands --------------------------------------------------------------------------
+
+TEST_F(FakturaDialogTest, PaymentMethodKeepsOnlyAFittingRegisterOrAccount) {
+    FakturaDialog dialog(1, true, nullptr);
+    text(dialog, "bankapokladna")->ChangeValue("POK1");
+    choose(dialog, "uhrada", wxS("Převodem"));
+    EXPECT_EQ(text(dialog, "bankapokladna")->GetValue(), "");
+    text(dialog, "bankapokladna")->ChangeValue("BU1");
+    choose(dialog, "uhrada", wxS("Převodem"));
+    EXPECT_EQ(text(dialog, "bankapokladna")->GetValue(), "BU1");
+}
+
+TEST_F(FakturaDialogTest, NewPaymentMethodIsChosenAtOnce) {
+    FakturaDialog dialog(1, true, nullptr);
+    auto* uhrada = find<wxChoice>(dialog, "uhrada");
+    const unsigned int count = uhrada->GetCount();
+    text(dialog, "bankapokladna")->ChangeValue("POK1");
+    wxTEST_DIALOG(press(dialog, ID_FAKTURA_ADD_UHRADA),
+                  wxExpectDismissableModal<FauhradaDialog>(wxID_CANCEL));
+    EXPECT_EQ(uhrada->GetCount(), count);
+    EXPECT_EQ(uhrada->GetStringSelection(), wxS("Hotově"));
+
+    wxTEST_DIALOG(press(dialog, ID_FAKTURA_ADD_UHRADA), ExpectFauhrada(wxS("Kartou"), false));
+    EXPECT_EQ(uhrada->GetCount(), count + 1);
+    EXPECT_EQ(uhrada->GetStringSelection(), wxS("Kartou"));
+    // Paid through a bank account: the cash register no longer fits.
+    EXPECT_EQ(text(dialog, "bankapokladna")->GetValue(), "");
+    fillHeader(dialog, "BU1", "P001", "");
+    press(dialog, wxID_OK);
+    EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
+    const Faktura f = model->getFaktura(dialog.fakturaId());
+    EXPECT_EQ(model->getFaUhrada(f.uhradaid()).uhrada(), wxS("Kartou"));
+    EXPECT_EQ(f.bankaid(), 1);
+}
+
+TEST_F(FakturaDialogTest, ForeignAccountDecidesTheCurrencyOfANewInvoice) {
+    firma(true, false);
+    const int eurBanka = model->getLastId("banka");
+    ASSERT_TRUE(
+        model->addBanka(Banka(eurBanka, "EUR1", wxS("Eurový účet"), "123", "0100", "", "", 2)));
+    ASSERT_TRUE(model->addKurz(
+        Kurz(model->getLastId("kurz"), wxDateTime(10, wxDateTime::Mar, 2026), 24.4, "EUR", false)));
+    FakturaDialog dialog(1, true, nullptr);
+    choose(dialog, "uhrada", wxS("Převodem"));
+    EXPECT_GT(find<wxChoice>(dialog, "mena")->GetCount(), 1u);
+    // A euro account picked for the invoice restricts the currency and loads the newest euro
+    // rate before the day.
+    wxTEST_DIALOG(press(dialog, ID_FAKTURA_BANKAPOKLADNA), PickRow<BankyDialog>(1));
+    EXPECT_EQ(text(dialog, "bankapokladna")->GetValue(), "EUR1");
+    EXPECT_EQ(find<wxChoice>(dialog, "mena")->GetCount(), 1u);
+    EXPECT_EQ(dialog.getMenaId(), 2);
+    EXPECT_DOUBLE_EQ(dialog.kurz(), 24.4);
+    EXPECT_TRUE(dialog.FindWindow("kurz")->IsShown());
+    // No rate of the day itself: it may still be fetched.
+    EXPECT_TRUE(find<wxBitmapButton>(dialog, "kurzdownload")->IsEnabled());
+
+    // Back to the crown account: every currency again, the rate 1 and the row hidden.
+    text(dialog, "bankapokladna")->ChangeValue("BU1");
+    choose(dialog, "uhrada", wxS("Převodem"));
+    EXPECT_GT(find<wxChoice>(dialog, "mena")->GetCount(), 1u);
+    EXPECT_EQ(dialog.getMenaId(), 1);
+    EXPECT_DOUBLE_EQ(dialog.kurz(), 1.0);
+    EXPECT_FALSE(dialog.FindWindow("kurz")->IsShown());
+}
+
+TEST_F(FakturaDialogTest, DatesMoveTogether) {
+    firma(true, false);
+    const wxDateTime den(20, wxDateTime::Mar, 2026);
+    {
+        FakturaDialog dialog(1, false, nullptr);
+        setDate(dialog, "vystaveni", den);
+        EXPECT_EQ(find<wxDatePickerCtrl>(dialog, "duzp")->GetValue(), den);
+        EXPECT_EQ(find<wxDatePickerCtrl>(dialog, "dppd")->GetValue(), den);
+        EXPECT_EQ(find<wxDatePickerCtrl>(dialog, "splatnost")->GetValue(),
+                  den + wxDateSpan::Days(14));
+        setDate(dialog, "duzp", wxDateTime(18, wxDateTime::Mar, 2026));
+        EXPECT_EQ(find<wxDatePickerCtrl>(dialog, "dppd")->GetValue(),
+                  wxDateTime(18, wxDateTime::Mar, 2026));
+        // Crowns: nothing to download.
+        EXPECT_FALSE(find<wxBitmapButton>(dialog, "kurzdownload")->IsEnabled());
+    }
+    FakturaDialog dialog(1, true, nullptr);
+    setDate(dialog, "vystaveni", den);
+    EXPECT_EQ(find<wxDatePickerCtrl>(dialog, "duzp")->GetValue(), den);
+    EXPECT_EQ(dialog.FindWindow("dppd"), nullptr);
+}
+
+TEST_F(FakturaDialogTest, RateFollowsTheTaxDateOfAForeignInvoice) {
+    firma(true, false);
+    ASSERT_TRUE(model->addKurz(
+        Kurz(model->getLastId("kurz"), wxDateTime(2, wxDateTime::Mar, 2026), 24.0, "EUR", false)));
+    ASSERT_TRUE(model->addKurz(
+        Kurz(model->getLastId("kurz"), wxDateTime(16, wxDateTime::Mar, 2026), 25.0, "EUR", false)));
+    const int id = storeFaktura(false, true, {100.0}, 2, 24.0);
+    FakturaDialog dialog(id, nullptr, FakturaDialog::MODE_EDIT);
+    setDate(dialog, "dppd", wxDateTime(16, wxDateTime::Mar, 2026));
+    EXPECT_DOUBLE_EQ(dialog.kurz(), 25.0);
+    EXPECT_FALSE(find<wxBitmapButton>(dialog, "kurzdownload")->IsEnabled());
+    EXPECT_EQ(find<wxListCtrl>(dialog, "dphsouhrn")->GetItemText(0, 3), "2500,00");
+    setDate(dialog, "dppd", wxDateTime(1, wxDateTime::Mar, 2026));
+    // No rate on or before the day.
+    EXPECT_DOUBLE_EQ(dialog.kurz(), 0.0);
+    EXPECT_TRUE(find<wxBitmapButton>(dialog, "kurzdownload")->IsEnabled());
+}
+
+TEST_F(FakturaDialogTest, RateDownloadGoesThroughTheSharedDownloader) {
+    firma(true, false);
+    ASSERT_TRUE(model->addKurz(
+        Kurz(model->getLastId("kurz"), wxDateTime(10, wxDateTime::Mar, 2026), 24.4, "EUR", false)));
+    const int id = storeFaktura(true, true, {100.0}, 2, 30.0);
+    FakturaDialog dialog(id, nullptr, FakturaDialog::MODE_EDIT);
+    auto* download = find<wxBitmapButton>(dialog, "kurzdownload");
+    ASSERT_TRUE(download->IsEnabled());
+    // The address of the central bank is the setting's; nothing listens there.
+    kwSettings::instance()->setNetKurzy("http://127.0.0.1:9");
+    const int kurzy = model->getLastId("kurz");
+    press(dialog, ID_FAKTURA_KURZ_DOWNLOAD);
+    kwSettings::instance()->setNetKurzy("https://www.cnb.cz");
+    // A failed download stores nothing, and the newest stored rate before the day serves.
+    EXPECT_EQ(model->getLastId("kurz"), kurzy);
+    EXPECT_FALSE(download->IsEnabled());
+    EXPECT_DOUBLE_EQ(dialog.kurz(), 24.4);
+
+    // With the day's own rate stored the button does nothing at all.
+    ASSERT_TRUE(model->addKurz(Kurz(model->getLastId("kurz"), datum(), 25.0, "EUR", false)));
+    download->Enable();
+    press(dialog, ID_FAKTURA_KURZ_DOWNLOAD);
+    EXPECT_TRUE(download->IsEnabled());
+    EXPECT_DOUBLE_EQ(dialog.kurz(), 24.4);
+}
+
+TEST_F(FakturaDialogTest, StoredRateIsNotRoundedByShowingIt) {
+    firma(true, false);
+    // More decimals than the field shows.
+    const double kurz = 25.1234567;
+    const int id = storeFaktura(true, true, {100.0}, 2, kurz);
+    const int denik = pay(id, 100.0);
+    FakturaDialog dialog(id, nullptr, FakturaDialog::MODE_EDIT);
+    dialog.TransferDataToWindow();
+    EXPECT_EQ(dialog.kurz(), kurz);
+    // Nothing changed, so the payments are no question.
+    press(dialog, wxID_OK);
+    EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
+    EXPECT_TRUE(model->hasDenik(denik));
+}
+
+TEST_F(FakturaDialogTest, PartnerIsPickedFromTheAddressBookOrCleared) {
+    const int kontakt = addKontakt(wxS("Novák a syn"));
+    FakturaDialog dialog(1, true, nullptr);
+    wxTEST_DIALOG(press(dialog, ID_FAKTURA_KONTAKT),
+                  wxExpectDismissableModal<KontaktyDialog>(wxID_OK));
+    EXPECT_EQ(text(dialog, "nazev")->GetValue(), wxS("Novák a syn"));
+    EXPECT_EQ(text(dialog, "psc")->GetValue(), "11000");
+    EXPECT_EQ(text(dialog, "dic")->GetValue(), "CZ12345679");
+    EXPECT_FALSE(text(dialog, "email")->IsEnabled());
+    EXPECT_TRUE(find<wxBitmapButton>(dialog, "clearkontakt")->IsEnabled());
+    fillHeader(dialog, "POK1", "P001", "");
+    press(dialog, wxID_OK);
+    EXPECT_EQ(model->getFaktura(dialog.fakturaId()).protistranaid(), kontakt);
+
+    FakturaDialog other(1, true, nullptr);
+    wxTEST_DIALOG(press(other, ID_FAKTURA_KONTAKT),
+                  wxExpectDismissableModal<KontaktyDialog>(wxID_OK));
+    press(other, ID_FAKTURA_CLEAR_KONTAKT);
+    for (const char* name :
+         {"nazev", "jmeno", "ulice", "cp", "psc", "misto", "zeme", "ic", "dic", "email"}) {
+        EXPECT_EQ(text(other, name)->GetValue(), "") << name;
+        EXPECT_TRUE(text(other, name)->IsEnabled()) << name;
+    }
+    EXPECT_TRUE(find<wxButton>(other, "kontakt")->IsEnabled());
+    EXPECT_FALSE(find<wxBitmapButton>(other, "clearkontakt")->IsEnabled());
+}
+
+TEST_F(FakturaDialogTest, FlatRateValueIsAddedInTextOrder) {
+    firma(false, true);
+    FakturaDialog dialog(1, true, nullptr);
+    auto* pausal = find<wxChoice>(dialog, "pausal");
+    // The prompt starts at 1, which the user confirms.
+    wxTEST_DIALOG(press(dialog, ID_FAKTURA_PAUSAL_ADD),
+                  wxExpectDismissableModal<wxNumberEntryDialog>(wxID_OK));
+    EXPECT_EQ(wxJoin(pausal->GetStrings(), ','), "80,60,40,30,1,0");
+    EXPECT_EQ(pausal->GetStringSelection(), "1");
+    // A value that is there already changes nothing, not even the selection.
+    pausal->SetStringSelection("40");
+    wxTEST_DIALOG(press(dialog, ID_FAKTURA_PAUSAL_ADD),
+                  wxExpectDismissableModal<wxNumberEntryDialog>(wxID_OK));
+    EXPECT_EQ(wxJoin(pausal->GetStrings(), ','), "80,60,40,30,1,0");
+    EXPECT_EQ(pausal->GetStringSelection(), "40");
+    wxTEST_DIALOG(press(dialog, ID_FAKTURA_PAUSAL_ADD),
+                  wxExpectDismissableModal<wxNumberEntryDialog>(wxID_CANCEL));
+    EXPECT_EQ(pausal->GetCount(), 6u);
+
+    fillHeader(dialog, "POK1", "P001", "");
+    press(dialog, wxID_OK);
+    EXPECT_EQ(model->getFaktura(dialog.fakturaId()).pausal(), 40);
+}
+
+// ---- line commands --------------------------------------------------------------------------
+
+TEST_F(FakturaDialogTest, LineListShowsTheLinesAndOffersWhatFitsTheSelection) {
+    firma(true, false);
+    FakturaDialog dialog(1, true, nullptr);
+    const int id = dialog.fakturaId();
+    auto* tools = find<wxToolBar>(dialog, "polozkytools");
+    EXPECT_TRUE(tools->GetToolEnabled(ID_FAKTURA_ADD_POLOZKA));
+    EXPECT_FALSE(tools->GetToolEnabled(ID_FAKTURA_EDIT_POLOZKA));
+    EXPECT_FALSE(tools->GetToolEnabled(ID_FAKTURA_DELETE_POLOZKA));
+    // No stock items: no stock lines.
+    EXPECT_FALSE(tools->GetToolEnabled(ID_FAKTURA_ADD_ZASOBA));
+
+    addLine(dialog, {wxS("Práce"), 1.5, 1210.0, 21, false});
+    EXPECT_EQ(dialog.getPolozkaText(0, 0), wxS("Práce"));
+    EXPECT_EQ(dialog.getPolozkaText(0, 1), "1,500");
+    EXPECT_EQ(dialog.getPolozkaText(0, 2), "");
+    // The unit price without VAT, the four-place coefficient taken out.
+    EXPECT_EQ(dialog.getPolozkaText(0, 3), "999,94");
+    EXPECT_EQ(dialog.getPolozkaText(0, 4), "1815,00");
+    EXPECT_EQ(dialog.getPolozkaText(0, 5), "");
+    EXPECT_EQ(dialog.getPolozkaText(0, 6), "");
+    EXPECT_EQ(dialog.getPolozkaText(1, 0), "");
+    EXPECT_EQ(dialog.getPolozkaText(-1, 0), "");
+    EXPECT_EQ(dialog.getPolozkaImage(0, 5), -1);
+    EXPECT_TRUE(tools->GetToolEnabled(ID_FAKTURA_EDIT_POLOZKA));
+    EXPECT_TRUE(tools->GetToolEnabled(ID_FAKTURA_DELETE_POLOZKA));
+    {
+        std::unique_ptr<wxMenu> menu(dialog.createPolozkyMenu());
+        EXPECT_NE(menu->FindItem(ID_FAKTURA_EDIT_POLOZKA), nullptr);
+        EXPECT_NE(menu->FindItem(ID_FAKTURA_DELETE_POLOZKA), nullptr);
+    }
+
+    // A rounding line is deleted but never edited.
+    addPolozka(id, 0.5, 0, true, wxS("Zaokrouhlení"));
+    dialog.updateData();
+    auto* list = find<wxListCtrl>(dialog, "polozky");
+    wxListEvent select(wxEVT_LIST_ITEM_SELECTED, list->GetId());
+    select.m_itemIndex = 1;
+    dialog.GetEventHandler()->ProcessEvent(select);
+    EXPECT_FALSE(tools->GetToolEnabled(ID_FAKTURA_EDIT_POLOZKA));
+    EXPECT_TRUE(tools->GetToolEnabled(ID_FAKTURA_DELETE_POLOZKA));
+    {
+        std::unique_ptr<wxMenu> menu(dialog.createPolozkyMenu());
+        EXPECT_EQ(menu->FindItem(ID_FAKTURA_EDIT_POLOZKA), nullptr);
+        EXPECT_NE(menu->FindItem(ID_FAKTURA_DELETE_POLOZKA), nullptr);
+    }
+    // Activating the rounding line opens nothing.
+    wxListEvent activate(wxEVT_LIST_ITEM_ACTIVATED, list->GetId());
+    activate.m_itemIndex = 1;
+    dialog.GetEventHandler()->ProcessEvent(activate);
+
+    wxListEvent deselect(wxEVT_LIST_ITEM_DESELECTED, list->GetId());
+    dialog.GetEventHandler()->ProcessEvent(deselect);
+    std::unique_ptr<wxMenu> menu(dialog.createPolozkyMenu());
+    EXPECT_EQ(menu->GetMenuItemCount(), 1u);
+    EXPECT_NE(menu->FindItem(ID_FAKTURA_ADD_POLOZKA), nullptr);
+    EXPECT_FALSE(tools->GetToolEnabled(ID_FAKTURA_DELETE_POLOZKA));
+}
+
+TEST_F(FakturaDialogTest, OnlyRoundingLinesLeaveNothingToRound) {
+    FakturaDialog dialog(1, true, nullptr);
+    addPolozka(dialog.fakturaId(), 0.5, 0, true, wxS("Zaokrouhlení"));
+    dialog.updateData();
+    EXPECT_FALSE(find<wxButton>(dialog, "zaokrouhlit")->IsEnabled());
+    EXPECT_EQ(text(dialog, "popis")->GetValue(), wxS("Zaokrouhlení"));
+}
+
+TEST_F(FakturaDialogTest, LineIsEditedThroughTheLineDialog) {
+    firma(true, false);
+    const int id = storeFaktura(true, true, {121.0});
+    const int line = model->fapolozkyByFakturaId(id)[0].id();
+    FakturaDialog dialog(id, nullptr, FakturaDialog::MODE_EDIT);
+    wxTEST_DIALOG(command(dialog, ID_FAKTURA_EDIT_POLOZKA),
+                  ExpectPolozka({wxS("Opraveno"), 2.0, 100.0, 21, true}));
+    EXPECT_EQ(model->getFaPolozka(line).popis(), wxS("Opraveno"));
+    EXPECT_DOUBLE_EQ(model->getFaPolozka(line).celkem(), 242.0);
+    EXPECT_EQ(find<wxStaticText>(dialog, "celkem")->GetLabel(), "242,00");
+}
+
+TEST_F(FakturaDialogTest, LinesOfAnInvoiceDatedBeforeTheYearAreLocked) {
+    firma(true, false);
+    const int id = storeFaktura(true, true, {121.0});
+    Faktura f = model->getFaktura(id);
+    f.setVystaveni(wxDateTime(31, wxDateTime::Dec, 2025));
+    ASSERT_TRUE(model->editFaktura(f));
+    FakturaDialog dialog(id, nullptr, FakturaDialog::MODE_EDIT);
+    const wxString konec = wxS("\nprotože datum poslední inventury\nje později než datum "
+                               "vystavení faktury");
+    wxTEST_DIALOG(command(dialog, ID_FAKTURA_EDIT_POLOZKA),
+                  ExpectMessage(wxS("Položku nelze upravit,") + konec, wxS("Informace"),
+                                wxOK | wxICON_INFORMATION));
+    wxTEST_DIALOG(command(dialog, ID_FAKTURA_DELETE_POLOZKA),
+                  ExpectMessage(wxS("Položku nelze smazat,") + konec, wxS("Informace"),
+                                wxOK | wxICON_INFORMATION));
+    EXPECT_EQ(model->fapolozkyByFakturaId(id).GetCount(), 1u);
+    // A plain new line is not checked.
+    addLine(dialog, {wxS("Nová"), 1.0, 1.0, 21, true});
+    EXPECT_EQ(model->fapolozkyByFakturaId(id).GetCount(), 2u);
+}
+
+TEST_F(FakturaDialogTest, LineDateIsTheIssueDayAtTheCurrentTime) {
+    EXPECT_EQ(FakturaDialog::datumForPolozky(wxDateTime(31, wxDateTime::Jan, 2026)),
+              wxDateTime(31, wxDateTime::Jan, 2026, 10, 30, 15));
+    FakturaDialog dialog(1, true, nullptr);
+    EXPECT_EQ(dialog.datumForPolozky(), wxDateTime(15, wxDateTime::Mar, 2026, 10, 30, 15));
+}
