@@ -46,6 +46,22 @@ namespace {
 
 const int KURZ_DESETINNA_MISTA = 6;
 
+// The calendar day of one moment at the time of day of another, built in one step so that
+// the 31st stays the 31st whatever month the other moment lies in.
+wxDateTime denACas(const wxDateTime& den, const wxDateTime& cas) {
+    return wxDateTime(den.GetDay(), den.GetMonth(), den.GetYear(), cas.GetHour(), cas.GetMinute(),
+                      cas.GetSecond(), cas.GetMillisecond());
+}
+
+// Stock quantities are sums of typed decimals, so a level that equals the issue may come out
+// a rounding error below it.
+bool vetsiMnozstvi(double pocet, double stav) {
+    return pocet > stav && !kwutils::isSameDouble(pocet, stav, 1e-12, 1e-8);
+}
+
+// Line sums add the same amounts in another order once a line was replaced.
+bool stejnaCastka(double a, double b) { return kwutils::isSameDouble(a, b, 1e-12, 1e-8); }
+
 } // namespace
 
 FakturaDialog::FakturaDialog()
@@ -428,9 +444,7 @@ wxDateTime FakturaDialog::datumForPolozky() const {
 }
 
 wxDateTime FakturaDialog::datumForPolozky(const wxDateTime& date) {
-    const wxDateTime now = kwClock::now();
-    return wxDateTime(date.GetDay(), date.GetMonth(), date.GetYear(), now.GetHour(),
-                      now.GetMinute(), now.GetSecond(), now.GetMillisecond());
+    return denACas(date, kwClock::now());
 }
 
 bool FakturaDialog::isPolozkaEditable(int zasobaid) {
@@ -440,10 +454,42 @@ bool FakturaDialog::isPolozkaEditable(int zasobaid) {
         datumForPolozky());
 }
 
-bool FakturaDialog::isPolozkaRight(unsigned long) {
-    // The line dialog checked the stock level of each stock line when it wrote the line's
-    // movement; OK has nothing further to refuse.
-    return true;
+bool FakturaDialog::isPolozkaRight(unsigned long index) {
+    if (index >= m_polozky.GetCount()) return true;
+    DbModel* model = DbModel::instance();
+    const FaPolozka& polozka = m_polozky[index];
+    const int zasobaid = polozka.zasobaid();
+    if (!model->hasZasoba(zasobaid)) return true;
+    const Pohybzasob pohyb = model->getPohybzasobByFaktura(zasobaid, m_fakturaId);
+    if (!pohyb.isValid()) return true;
+    const wxDateTime vystaveni = m_vystaveni->GetValue();
+    // A stored line that keeps its day and quantity was checked when it was stored; a later
+    // stocktaking must not lock an invoice that nobody changed.
+    if (m_mode != MODE_NEW && kwDokladForm::sameDay(vystaveni, pohyb.datum()) &&
+        wxIsSameDouble(pohyb.pocet(), polozka.pocet()))
+        return true;
+
+    // The movement is moved to the issue day only after these checks.
+    const wxDateTime datum = denACas(vystaveni, pohyb.datum());
+    if (!pohyb.prijemka()) {
+        double stav = model->stavZasobyToDate(zasobaid, datum);
+        // An issue day moved later puts the issue itself before the moment; it must not be
+        // counted against itself.
+        if (pohyb.datum().IsEarlierThan(datum)) stav += pohyb.pocet();
+        if (vetsiMnozstvi(pohyb.pocet(), stav)) {
+            kwDialogs::info(
+                this,
+                wxString::Format(
+                    wxS("Stav zásoby %.3f na skladě je nižší než požadovaný výdej %.3f"), stav,
+                    pohyb.pocet()),
+                wxICON_EXCLAMATION);
+            return false;
+        }
+    }
+    if (model->getInventuraLastDateForZasoba(zasobaid).IsEarlierThan(datum)) return true;
+    kwDialogs::info(this, wxS("Položku nelze přidat,\nprotože datum poslední inventury\nje "
+                              "později než datum vystavení faktury"));
+    return false;
 }
 
 bool FakturaDialog::isEdited() {
@@ -469,9 +515,9 @@ bool FakturaDialog::isEdited() {
     }
     if (pausal() != faktura.pausal()) return true;
     if (!wxIsSameDouble(m_kurzValue, faktura.kurz())) return true;
-    return !wxIsSameDouble(kwDokladForm::sumCelkem(m_polozky),
-                           kwDokladForm::sumCelkem(m_polozkyOpen)) ||
-           !wxIsSameDouble(kwDokladForm::sumDph(m_polozky), kwDokladForm::sumDph(m_polozkyOpen));
+    return !stejnaCastka(kwDokladForm::sumCelkem(m_polozky),
+                         kwDokladForm::sumCelkem(m_polozkyOpen)) ||
+           !stejnaCastka(kwDokladForm::sumDph(m_polozky), kwDokladForm::sumDph(m_polozkyOpen));
 }
 
 // ---- lines ---------------------------------------------------------------------------------
@@ -912,9 +958,16 @@ void FakturaDialog::OnOk(wxCommandEvent&) {
     // The header now stands, so the payments that its change voids can go.
     if (smazatUhrady) model->deleteUhradaByFakturaId(m_fakturaId);
     const wxDateTime datum = datumForPolozky();
+    bool presunuto = true;
     for (size_t i = 0; i < m_polozky.GetCount(); ++i) {
         const int zasobaid = m_polozky[i].zasobaid();
-        if (model->hasZasoba(zasobaid)) model->editPohybzasobDatum(zasobaid, m_fakturaId, datum);
+        if (model->hasZasoba(zasobaid))
+            presunuto = model->editPohybzasobDatum(zasobaid, m_fakturaId, datum) && presunuto;
+    }
+    if (!presunuto) {
+        kwDialogs::error(this, wxS("Skladové pohyby faktury se nepodařilo přesunout na datum "
+                                   "vystavení."));
+        return;
     }
     if (m_mode != MODE_EDIT) model->increaseRadaCislo(rada());
     kwDialogs::end(this, wxID_OK);
