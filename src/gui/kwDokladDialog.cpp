@@ -1,0 +1,605 @@
+#include "gui/kwDokladDialog.h"
+
+#include "gui/DphSouhrnCtrl.h"
+#include "gui/ValueCtrl.h"
+#include "gui/dialogs/BankyDialog.h"
+#include "gui/dialogs/DownloadIcon.h"
+#include "gui/dialogs/PokladnyDialog.h"
+#include "gui/dialogs/PredkontacesDialog.h"
+#include "gui/kwDialogs.h"
+#include "gui/kwDokladForm.h"
+#include "gui/kwFormGrid.h"
+#include "gui/kwMenaChoice.h"
+#include "gui/kwRecordData.h"
+#include "kwSettings.h"
+#include "kwutils.h"
+#include "model/DbModel.h"
+
+#include <wx/bmpbuttn.h>
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/datectrl.h>
+#include <wx/dateevt.h>
+#include <wx/gbsizer.h>
+#include <wx/menu.h>
+#include <wx/numformatter.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/toolbar.h>
+
+#include <memory>
+
+wxIMPLEMENT_ABSTRACT_CLASS(kwDokladDialog, wxDialog);
+
+kwDokladDialog::kwDokladDialog(const Ids& ids)
+    : m_mode(MODE_NEW), m_platce(false), m_pausal(false), m_selected(-1), m_kurzValue(1.0),
+      m_sizer(nullptr), m_popis(nullptr), m_cislo(nullptr), m_vs(nullptr), m_uhrada(nullptr),
+      m_addUhrada(nullptr), m_bankaPokladna(nullptr), m_selectBankaPokladna(nullptr),
+      m_predkontace(nullptr), m_selectPredkontace(nullptr), m_pausalChoice(nullptr),
+      m_pausalAdd(nullptr), m_vystaveni(nullptr), m_duzp(nullptr), m_dppd(nullptr),
+      m_dphDruh(nullptr), m_selectDphDruh(nullptr), m_splatnost(nullptr), m_mena(nullptr),
+      m_kurzLabel(nullptr), m_kurz(nullptr), m_kurzDownload(nullptr), m_celkem(nullptr),
+      m_zaokrouhlit(nullptr), m_toolBar(nullptr), m_polozkyList(nullptr), m_dphGrid(nullptr),
+      m_ids(ids) {}
+
+// ---- layout -------------------------------------------------------------------------------
+
+void kwDokladDialog::createControls() {
+    m_sizer = new wxBoxSizer(wxVERTICAL);
+    auto* columns = new wxBoxSizer(wxHORIZONTAL);
+    columns->Add(createHlavickaGrid(), 0, wxALL, 5);
+    auto* middle = new wxBoxSizer(wxVERTICAL);
+    middle->Add(createKontaktGrid(), 0, wxALL, 5);
+    if (m_platce) {
+        createDphGrid();
+        middle->Add(m_dphGrid, 0, wxALL, 5);
+    }
+    columns->Add(middle, 0, wxALL, 5);
+    columns->Add(createPolozkyGrid(), 0, wxALL | wxEXPAND, 5);
+    m_sizer->Add(columns, 0, wxALL, 5);
+
+    auto* buttons = new wxStdDialogButtonSizer();
+    buttons->AddButton(new wxButton(this, wxID_OK));
+    buttons->AddButton(new wxButton(this, wxID_CANCEL));
+    buttons->Realize();
+    m_sizer->Add(buttons, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
+    SetSizer(m_sizer);
+}
+
+void kwDokladDialog::addCisloRows(kwFormGrid& rows) {
+    rows.label(wxS("Popis"));
+    m_popis = rows.text("popis");
+    rows.wide(m_popis);
+    rows.label(wxS("Číslo"));
+    m_cislo = rows.text("cislo");
+    rows.wide(m_cislo);
+    rows.label(wxS("Variabilní symbol"));
+    m_vs = rows.text("vs");
+    rows.wide(m_vs);
+}
+
+void kwDokladDialog::addHlavickaRows(kwFormGrid& rows, bool sKurzem) {
+    DbModel* model = DbModel::instance();
+    kwSettings* settings = kwSettings::instance();
+    const int rok = model->currentRok();
+    const wxDateTime datum = settings->datum();
+    const wxDateTime rokOd(1, wxDateTime::Jan, rok);
+    const wxDateTime rokDo(31, wxDateTime::Dec, rok);
+    // Tax and due dates may run a month into the neighbouring years.
+    const wxDateTime okoliOd(1, wxDateTime::Dec, rok - 1);
+    const wxDateTime okoliDo(31, wxDateTime::Jan, rok + 1);
+
+    rows.label(wxS("Forma úhrady"));
+    m_uhrada = new wxChoice(this, m_ids.uhrada, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
+                            wxDefaultValidator, "uhrada");
+    const kwFaUhradaArray uhrady = model->fauhrady();
+    for (size_t i = 0; i < uhrady.GetCount(); ++i)
+        m_uhrada->Append(uhrady[i].uhrada(), new kwRecordData<FaUhrada>(uhrady[i]));
+    if (!uhrady.IsEmpty()) m_uhrada->SetSelection(0);
+    m_addUhrada = rows.dots(m_ids.addUhrada, wxS("Přidat úhradu"));
+    m_addUhrada->SetName("adduhrada");
+    rows.withButton(m_uhrada, m_addUhrada);
+
+    rows.label(prijaty() ? wxS("Uhradit z") : wxS("Uhradit na"));
+    m_bankaPokladna = rows.text("bankapokladna");
+    m_selectBankaPokladna = rows.dots(m_ids.bankaPokladna, wxEmptyString);
+    rows.withButton(m_bankaPokladna, m_selectBankaPokladna);
+
+    rows.label(wxS("Předkontace"));
+    m_predkontace = rows.text("predkontace");
+    m_selectPredkontace = rows.dots(m_ids.predkontace, wxS("Vyberte předkontaci"));
+    rows.withButton(m_predkontace, m_selectPredkontace);
+
+    if (m_pausal) {
+        rows.label(wxS("Paušální výdaj %"));
+        m_pausalChoice = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr,
+                                      0, wxDefaultValidator, "pausal");
+        for (const char* hodnota : {"80", "60", "40", "30", "0"})
+            m_pausalChoice->Append(hodnota);
+        m_pausalChoice->SetSelection(1);
+        m_pausalAdd = rows.dots(m_ids.pausalAdd, wxS("Přidat hodnotu paušálních výdajů"));
+        rows.withButton(m_pausalChoice, m_pausalAdd);
+    }
+
+    rows.label(wxS("Datum vystavení"));
+    m_vystaveni =
+        kwDokladForm::newDatePicker(this, m_ids.vystaveni, datum, rokOd, rokDo, "vystaveni");
+    rows.wide(m_vystaveni);
+    if (m_platce) {
+        rows.label(wxS("Datum usk.zdan.plnění"));
+        m_duzp = kwDokladForm::newDatePicker(this, m_ids.duzp, datum, okoliOd, okoliDo, "duzp");
+        rows.wide(m_duzp);
+        if (prijaty()) {
+            rows.label(wxS("Datum povinnosti přiznat daň"));
+            m_dppd = kwDokladForm::newDatePicker(this, m_ids.dppd, datum, okoliOd, okoliDo, "dppd");
+            rows.wide(m_dppd);
+        }
+        rows.label(wxS("Členění DPH"));
+        m_dphDruh = rows.text("dphdruh");
+        m_selectDphDruh = rows.dots(m_ids.dphDruh, wxS("Vyberte členění DPH"));
+        rows.withButton(m_dphDruh, m_selectDphDruh);
+    }
+    rows.label(wxS("Datum splatnosti"));
+    m_splatnost =
+        kwDokladForm::newDatePicker(this, wxID_ANY, datum + wxDateSpan::Days(settings->splatnost()),
+                                    okoliOd, okoliDo, "splatnost");
+    rows.wide(m_splatnost);
+
+    rows.label(wxS("Měna"));
+    m_mena = new kwMenaChoice(this, m_ids.mena);
+    m_mena->SetName("mena");
+    rows.wide(m_mena);
+
+    if (sKurzem) {
+        m_kurzLabel = rows.label(wxS("Kurz"));
+        m_kurz =
+            new ValueCtrl(this, m_ids.kurz, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                          wxTE_RIGHT, ValueCtrl::validator(&m_kurzValue, KURZ_DESETINNA_MISTA));
+        m_kurz->SetName("kurz");
+        m_kurzDownload = kwDokladForm::newIconButton(this, m_ids.kurzDownload, download_xpm);
+        m_kurzDownload->SetToolTip(wxS("Stáhnout kurz z webu ČNB"));
+        m_kurzDownload->SetName("kurzdownload");
+        rows.withButton(m_kurz, m_kurzDownload);
+    }
+
+    wxStaticText* celkemLabel = rows.label(wxS("Celkem"));
+    celkemLabel->SetFont(celkemLabel->GetFont().Bold());
+    m_celkem = new wxStaticText(this, wxID_ANY, kwutils::czechAmount(0.0), wxDefaultPosition,
+                                wxDefaultSize, 0, "celkem");
+    m_celkem->SetFont(m_celkem->GetFont().Bold());
+    rows.wide(m_celkem);
+
+    m_zaokrouhlit = new wxButton(this, m_ids.zaokrouhlit, wxS("Zaokrouhlit"));
+    m_zaokrouhlit->SetName("zaokrouhlit");
+    m_zaokrouhlit->Disable();
+    rows.wide(m_zaokrouhlit);
+
+    const wxString series = rada();
+    m_cislo->ChangeValue(model->getCisloDokladu(series));
+    m_vs->ChangeValue(
+        wxString::Format("%d", rok) +
+        kwutils::fillByZeroes(wxString::Format("%d", model->getRadaCislo(series)), 6));
+
+    if (m_mode == MODE_NEW) {
+        fillMena();
+        showhideKurz();
+    }
+}
+
+void kwDokladDialog::createDphGrid() {
+    m_dphGrid = new DphSouhrnCtrl(this, wxID_ANY);
+    m_dphGrid->SetName("dphsouhrn");
+}
+
+void kwDokladDialog::fitDialog() {
+    m_sizer->Fit(this);
+    m_sizer->SetSizeHints(this);
+}
+
+// ---- header state ---------------------------------------------------------------------------
+
+template <class Doklad> void kwDokladDialog::fillHlavicka(const Doklad& doklad) {
+    DbModel* model = DbModel::instance();
+    if (doklad.isValid()) {
+        m_popis->ChangeValue(doklad.popis());
+        m_cislo->ChangeValue(doklad.cislo());
+        m_vs->ChangeValue(doklad.vs());
+
+        bool pokladnou = true;
+        for (unsigned int n = 0; n < m_uhrada->GetCount(); ++n) {
+            const FaUhrada uhrada = kwRecordData<FaUhrada>::of(m_uhrada, static_cast<int>(n));
+            if (uhrada.id() != doklad.uhradaid()) continue;
+            pokladnou = uhrada.pokladnou();
+            m_uhrada->SetSelection(static_cast<int>(n));
+            break;
+        }
+        m_bankaPokladna->ChangeValue(pokladnou ? model->getPokladnaZkratka(doklad.pokladnaid())
+                                               : model->getBankaZkratka(doklad.bankaid()));
+        m_predkontace->ChangeValue(model->hasPredkontace(doklad.predkontaceid())
+                                       ? model->getPredkontace(doklad.predkontaceid()).zkratka()
+                                       : wxString());
+        kwDokladForm::showDate(m_vystaveni, doklad.vystaveni());
+        if (m_platce) {
+            kwDokladForm::showDate(m_duzp, doklad.duzp());
+            if (prijaty()) kwDokladForm::showDate(m_dppd, doklad.dppd());
+            m_dphDruh->ChangeValue(model->hasDphDruh(doklad.dphdruhid())
+                                       ? model->getDphDruh(doklad.dphdruhid()).zkratka()
+                                       : wxString());
+        }
+        // A document without a rate row is in crowns whatever rate is stored.
+        m_kurzValue = m_kurz ? doklad.kurz() : 1.0;
+        kwDokladForm::showDate(m_splatnost, doklad.splatnost());
+
+        const Kontakt kontakt = model->getKontakt(doklad.protistranaid());
+        const Adresa adresa = model->getAdresa(kontakt.isValid() ? kontakt.adresaid() : -1);
+        if (kontakt.isValid() && adresa.isValid()) m_kontakt.fill(kontakt, adresa);
+        if (doklad.protistranaid() != 0) enableDisableKontakt();
+
+        if (m_pausalChoice) {
+            const wxString hodnota = wxString::Format("%d", doklad.pausal());
+            if (!m_pausalChoice->SetStringSelection(hodnota)) addPausal(hodnota);
+        }
+    }
+    fillMena();
+    if (m_kurz && model->hasKurz(m_mena->selectedMena().kod(), datumKurzu()))
+        m_kurzDownload->Disable();
+    showhideKurz();
+}
+
+template void kwDokladDialog::fillHlavicka<Faktura>(const Faktura& doklad);
+template void kwDokladDialog::fillHlavicka<ZavPoh>(const ZavPoh& doklad);
+
+void kwDokladDialog::fillMena() {
+    DbModel* model = DbModel::instance();
+    kwMenaArray meny;
+    if (m_mode == MODE_NEW) {
+        // A register or account kept in a foreign currency decides the document's currency.
+        const wxString zkratka = m_bankaPokladna->GetValue();
+        const int menaid = selectedUhrada().pokladnou() ? model->getPokladna(zkratka).menaid()
+                                                        : model->getBanka(zkratka).menaid();
+        if (menaid != -1 && menaid != 1 && model->hasMena(menaid)) meny.Add(model->getMena(menaid));
+    } else {
+        const int menaid = storedMenaId();
+        if (menaid != -1 && model->hasMena(menaid)) meny.Add(model->getMena(menaid));
+    }
+    if (meny.IsEmpty()) meny = model->meny();
+    m_mena->setMeny(meny);
+    if (m_mena->GetCount() > 0) m_mena->SetSelection(0);
+}
+
+void kwDokladDialog::showhideKurz() {
+    if (!m_kurz) return;
+    const bool cizi = getMenaId() != 1;
+    m_kurzLabel->Show(cizi);
+    m_kurz->Show(cizi);
+    m_kurzDownload->Show(cizi);
+    if (GetSizer()) {
+        m_sizer->Layout();
+        m_sizer->Fit(this);
+    }
+}
+
+int kwDokladDialog::getMenaId() const { return m_mena->selectedMena().id(); }
+
+int kwDokladDialog::getMenaId(unsigned int n) const { return m_mena->mena(n).id(); }
+
+void kwDokladDialog::enableDisableKontakt() { m_kontakt.toggle(); }
+
+void kwDokladDialog::addPausal(const wxString& hodnota) {
+    wxArrayString hodnoty = m_pausalChoice->GetStrings();
+    hodnoty.Add(hodnota);
+    // Text order, not numeric: "100" comes between "30" and "0".
+    hodnoty.Sort(true);
+    m_pausalChoice->Set(hodnoty);
+    m_pausalChoice->SetStringSelection(hodnota);
+}
+
+FaUhrada kwDokladDialog::selectedUhrada() const {
+    return kwRecordData<FaUhrada>::of(m_uhrada, m_uhrada->GetSelection());
+}
+
+wxDateTime kwDokladDialog::datumKurzu() const {
+    if (!m_platce) return m_vystaveni->GetValue();
+    return prijaty() ? m_dppd->GetValue() : m_duzp->GetValue();
+}
+
+int kwDokladDialog::pausal() const {
+    return m_pausalChoice ? wxAtoi(m_pausalChoice->GetStringSelection()) : 0;
+}
+
+template <class Doklad> bool kwDokladDialog::jinaHlavicka(const Doklad& doklad) const {
+    DbModel* model = DbModel::instance();
+    const FaUhrada uhrada = selectedUhrada();
+    if (m_cislo->GetValue() != doklad.cislo()) return true;
+    if (getMenaId() != doklad.menaid()) return true;
+    if (uhrada.id() != doklad.uhradaid()) return true;
+    const wxString zkratka = m_bankaPokladna->GetValue();
+    if (uhrada.pokladnou() ? model->getPokladnaIdByZkratka(zkratka) != doklad.pokladnaid()
+                           : model->getBankaIdByZkratka(zkratka) != doklad.bankaid())
+        return true;
+    if (model->getPredkontaceIdByZkratka(m_predkontace->GetValue()) != doklad.predkontaceid())
+        return true;
+    if (!kwDokladForm::sameDay(m_vystaveni->GetValue(), doklad.vystaveni())) return true;
+    if (m_platce) {
+        if (!kwDokladForm::sameDay(datumKurzu(), prijaty() ? doklad.dppd() : doklad.duzp()))
+            return true;
+        if (model->getDphDruhIdByZkratka(m_dphDruh->GetValue()) != doklad.dphdruhid()) return true;
+    }
+    return pausal() != doklad.pausal();
+}
+
+template bool kwDokladDialog::jinaHlavicka<Faktura>(const Faktura& doklad) const;
+template bool kwDokladDialog::jinaHlavicka<ZavPoh>(const ZavPoh& doklad) const;
+
+bool kwDokladDialog::jinePolozky() const {
+    // Line sums add the same amounts in another order once a line was replaced.
+    auto stejnaCastka = [](double a, double b) { return kwutils::isSameDouble(a, b, 1e-12, 1e-8); };
+    return !stejnaCastka(kwDokladForm::sumCelkem(m_polozky),
+                         kwDokladForm::sumCelkem(m_polozkyOpen)) ||
+           !stejnaCastka(kwDokladForm::sumDph(m_polozky), kwDokladForm::sumDph(m_polozkyOpen));
+}
+
+// ---- lines ---------------------------------------------------------------------------------
+
+void kwDokladDialog::updateDph() {
+    if (!m_platce || !m_dphGrid) return;
+    m_dphGrid->fill(DbModel::instance()->dphsazby(), m_polozky, m_kurzValue);
+}
+
+bool kwDokladDialog::isZaokrouhleni(long row) const {
+    return row >= 0 && row < static_cast<long>(m_polozky.GetCount()) &&
+           m_polozky[row].zaokrouhleni();
+}
+
+void kwDokladDialog::enablePolozkyTools() {
+    const bool vybrana = m_selected != -1 && m_selected < static_cast<long>(m_polozky.GetCount());
+    m_toolBar->EnableTool(m_ids.editPolozka, vybrana && !isZaokrouhleni(m_selected));
+    m_toolBar->EnableTool(m_ids.deletePolozka, vybrana);
+}
+
+wxMenu* kwDokladDialog::createPolozkyMenu() const {
+    auto* menu = new wxMenu;
+    menu->Append(m_ids.addPolozka, wxS("Nová položka"));
+    if (m_selected != -1) {
+        menu->AppendSeparator();
+        if (!isZaokrouhleni(m_selected)) menu->Append(m_ids.editPolozka, wxS("Upravit položku"));
+        menu->Append(m_ids.deletePolozka, wxS("Smazat položku"));
+    }
+    return menu;
+}
+
+void kwDokladDialog::OnPolozkaRightClick(wxListEvent& event) {
+    m_selected = event.GetIndex();
+    enablePolozkyTools();
+    std::unique_ptr<wxMenu> menu(createPolozkyMenu());
+    m_polozkyList->PopupMenu(menu.get(), event.GetPoint());
+}
+
+void kwDokladDialog::OnPolozkaActivated(wxListEvent& event) {
+    m_selected = event.GetIndex();
+    enablePolozkyTools();
+    editPolozka(m_selected);
+}
+
+void kwDokladDialog::OnPolozkaSelected(wxListEvent& event) {
+    m_selected = event.GetIndex();
+    enablePolozkyTools();
+}
+
+void kwDokladDialog::OnPolozkaDeselected(wxListEvent&) {
+    m_selected = -1;
+    enablePolozkyTools();
+}
+
+void kwDokladDialog::OnEditPolozka(wxCommandEvent&) { editPolozka(m_selected); }
+
+// ---- header commands ---------------------------------------------------------------------
+
+void kwDokladDialog::OnChoiceUhrada(wxCommandEvent&) {
+    DbModel* model = DbModel::instance();
+    const wxString zkratka = m_bankaPokladna->GetValue();
+    if (selectedUhrada().pokladnou() ? !model->hasPokladna(zkratka) : !model->hasBanka(zkratka))
+        m_bankaPokladna->Clear();
+    if (m_mena->GetCount() != 1) return;
+    fillMena();
+    wxCommandEvent mena(wxEVT_CHOICE, m_mena->GetId());
+    mena.SetInt(0);
+    OnChoiceMena(mena);
+}
+
+void kwDokladDialog::OnSelectBankaPokladna(wxCommandEvent&) {
+    DbModel* model = DbModel::instance();
+    wxString zkratka;
+    if (selectedUhrada().pokladnou()) {
+        PokladnyDialog dialog(this, true);
+        if (dialog.ShowModal() != wxID_OK) return;
+        zkratka = model->getPokladnaZkratka(static_cast<int>(dialog.selectedID()));
+    } else {
+        BankyDialog dialog(this, true);
+        if (dialog.ShowModal() != wxID_OK) return;
+        zkratka = model->getBankaZkratka(static_cast<int>(dialog.selectedID()));
+    }
+    m_bankaPokladna->ChangeValue(zkratka);
+    fillMena();
+    wxCommandEvent mena(wxEVT_CHOICE, m_mena->GetId());
+    mena.SetInt(0);
+    OnChoiceMena(mena);
+}
+
+void kwDokladDialog::OnSelectPredkontace(wxCommandEvent&) {
+    PredkontacesDialog dialog(this, true,
+                              prijaty() ? PredkontacesDialog::vydaje : PredkontacesDialog::prijmy);
+    if (dialog.ShowModal() != wxID_OK) return;
+    DbModel* model = DbModel::instance();
+    const int id = static_cast<int>(dialog.selectedID());
+    m_predkontace->ChangeValue(model->hasPredkontace(id) ? model->getPredkontace(id).zkratka()
+                                                         : wxString());
+}
+
+void kwDokladDialog::OnSelectDphDruh(wxCommandEvent&) {
+    // The VAT-kind picker comes with the list of VAT kinds.
+}
+
+void kwDokladDialog::obnovKurz(const wxString& kod, const wxDateTime& datum) {
+    DbModel* model = DbModel::instance();
+    m_kurzDownload->Enable(!model->hasKurz(kod, datum));
+    m_kurzValue = model->getKurz(kod, datum).hodnota();
+}
+
+void kwDokladDialog::showKurz() {
+    if (m_kurz) m_kurz->showValue();
+}
+
+bool kwDokladDialog::isKurzShown() const {
+    return m_kurz->GetValue() ==
+           wxNumberFormatter::ToString(m_kurzValue, KURZ_DESETINNA_MISTA,
+                                       wxNumberFormatter::Style_WithThousandsSep);
+}
+
+void kwDokladDialog::OnChoiceMena(wxCommandEvent& event) {
+    if (!m_kurz) return;
+    const Mena mena = m_mena->mena(static_cast<unsigned int>(event.GetInt()));
+    if (mena.id() == 1)
+        m_kurzValue = 1.0;
+    else
+        obnovKurz(mena.kod(), datumKurzu());
+    showKurz();
+    showhideKurz();
+    updateDph();
+    Layout();
+    m_sizer->Fit(this);
+}
+
+void kwDokladDialog::OnKurzChanged(wxCommandEvent&) {
+    // Showing the value writes the field too; only a text the user changed is read back, so
+    // that a stored rate does not come back rounded to the field's decimals.
+    if (!m_kurz || isKurzShown()) return;
+    m_kurz->readValue();
+    updateDph();
+}
+
+void kwDokladDialog::OnKurzDownload(wxCommandEvent&) {
+    if (!m_kurz) return;
+    DbModel* model = DbModel::instance();
+    const wxString kod = m_mena->selectedMena().kod();
+    const wxDateTime datum = datumKurzu();
+    if (model->hasKurz(kod, datum)) return;
+    kwutils::kurzyDownload(datum);
+    m_kurzDownload->Disable();
+    m_kurzValue = model->getKurz(kod, datum).hodnota();
+    showKurz();
+    updateDph();
+}
+
+void kwDokladDialog::OnVystaveniChanged(wxDateEvent&) {
+    const wxDateTime vystaveni = m_vystaveni->GetValue();
+    if (m_platce) {
+        kwDokladForm::showDate(m_duzp, vystaveni);
+        if (prijaty()) kwDokladForm::showDate(m_dppd, vystaveni);
+        obnovKurz(m_mena->selectedMena().kod(), m_duzp->GetValue());
+        showKurz();
+        updateDph();
+    } else if (m_kurz) {
+        // Without VAT the rate is that of the issue date.
+        obnovKurz(m_mena->selectedMena().kod(), vystaveni);
+        showKurz();
+    }
+    kwDokladForm::showDate(m_splatnost,
+                           vystaveni + wxDateSpan::Days(kwSettings::instance()->splatnost()));
+}
+
+void kwDokladDialog::OnDuzpChanged(wxDateEvent&) {
+    if (!m_platce) return;
+    if (prijaty()) kwDokladForm::showDate(m_dppd, m_duzp->GetValue());
+    if (getMenaId() == 1) {
+        m_kurzDownload->Disable();
+        return;
+    }
+    obnovKurz(m_mena->selectedMena().kod(), m_duzp->GetValue());
+    showKurz();
+    updateDph();
+}
+
+void kwDokladDialog::OnDppdChanged(wxDateEvent&) {
+    if (!m_dppd) return;
+    if (getMenaId() == 1) {
+        m_kurzDownload->Disable();
+        return;
+    }
+    obnovKurz(m_mena->selectedMena().kod(), m_dppd->GetValue());
+    showKurz();
+    updateDph();
+}
+
+// ---- OK ----------------------------------------------------------------------------------
+
+bool kwDokladDialog::checkHlavicka() {
+    DbModel* model = DbModel::instance();
+    wxCommandEvent event;
+    const bool pokladnou = selectedUhrada().pokladnou();
+    const wxString zkratka = m_bankaPokladna->GetValue();
+    if (zkratka.empty()) {
+        kwDialogs::info(this, wxS("Úhrada nemůže být prázdná"), wxICON_EXCLAMATION);
+        OnSelectBankaPokladna(event);
+        return false;
+    }
+    if (pokladnou && !model->hasPokladna(zkratka)) {
+        kwDialogs::info(this, wxString::Format(wxS("Pokladna %s neexistuje"), zkratka),
+                        wxICON_EXCLAMATION);
+        OnSelectBankaPokladna(event);
+        return false;
+    }
+    if (!pokladnou && !model->hasBanka(zkratka)) {
+        kwDialogs::info(this, wxString::Format(wxS("Bankovní účet %s neexistuje"), zkratka),
+                        wxICON_EXCLAMATION);
+        OnSelectBankaPokladna(event);
+        return false;
+    }
+    const wxString predkontace = m_predkontace->GetValue();
+    if (predkontace.empty()) {
+        kwDialogs::info(this, wxS("Předkontace nemůže být prázdná"), wxICON_EXCLAMATION);
+        OnSelectPredkontace(event);
+        return false;
+    }
+    if (!model->hasPredkontace(predkontace)) {
+        kwDialogs::info(this, wxString::Format(wxS("Předkontace %s neexistuje"), predkontace),
+                        wxICON_EXCLAMATION);
+        OnSelectPredkontace(event);
+        return false;
+    }
+    if (m_platce) {
+        const wxString druh = m_dphDruh->GetValue();
+        if (druh.empty()) {
+            kwDialogs::info(this, wxS("Členění DPH nemůže být prázdné"), wxICON_EXCLAMATION);
+            OnSelectDphDruh(event);
+            return false;
+        }
+        if (!model->hasDphDruh(druh)) {
+            kwDialogs::info(this, wxString::Format(wxS("Členění DPH %s neexistuje"), druh),
+                            wxICON_EXCLAMATION);
+            OnSelectDphDruh(event);
+            return false;
+        }
+        const wxDateTime datum = datumKurzu();
+        if (!model->isDphDruhValidForDatum(druh, datum)) {
+            const wxString text = prijaty() ? wxS("Členění DPH %s není platné pro DPPD %s")
+                                            : wxS("Členění DPH %s není platné pro DUZP %s");
+            kwDialogs::info(this, wxString::Format(text, druh, datum.FormatDate()),
+                            wxICON_EXCLAMATION);
+            OnSelectDphDruh(event);
+            return false;
+        }
+    }
+    // Amounts in a foreign currency are worth nothing in crowns without a rate.
+    if (getMenaId() != 1 && !(m_kurzValue > 0.0))
+        return kwDialogs::refuse(this, m_kurz, wxS("Kurz musí být větší než nula"));
+    return true;
+}
+
+int kwDokladDialog::storeKontakt() {
+    const int kontaktId = m_kontakt.store();
+    if (kontaktId < 0) kwDialogs::error(this, wxS("Kontakt se nepodařilo uložit."));
+    return kontaktId;
+}

@@ -1,0 +1,192 @@
+// What the invoice editor and the receivable/liability editor do the same way: the header
+// fields of payment, contra account, dates, currency and rate, the partner box, the line
+// list with its tools, and the checks of the header at OK. Each editor keeps its own record,
+// numbering and what it stores.
+#pragma once
+
+#include "gui/FaPolozkaCtrl.h"
+#include "gui/kwKontaktBox.h"
+#include "model/DocumentRecords.h"
+
+#include <wx/datetime.h>
+#include <wx/dialog.h>
+
+class DphSouhrnCtrl;
+class FaUhrada;
+class ValueCtrl;
+class kwFormGrid;
+class kwMenaChoice;
+class wxBitmapButton;
+class wxBoxSizer;
+class wxButton;
+class wxChoice;
+class wxDateEvent;
+class wxDatePickerCtrl;
+class wxGridBagSizer;
+class wxListEvent;
+class wxMenu;
+class wxStaticBoxSizer;
+class wxStaticText;
+class wxTextCtrl;
+class wxToolBar;
+
+class kwDokladDialog : public wxDialog, public FaPolozkaCtrl::Owner {
+public:
+    enum Mode { MODE_NEW = 0, MODE_EDIT = 1, MODE_COPY = 2 };
+
+    // The window ids of the controls and line tools, which each editor numbers in its own
+    // range.
+    struct Ids {
+        int uhrada;
+        int addUhrada;
+        int bankaPokladna;
+        int predkontace;
+        int pausalAdd;
+        int vystaveni;
+        int duzp;
+        int dppd;
+        int dphDruh;
+        int mena;
+        int kurz;
+        int kurzDownload;
+        int zaokrouhlit;
+        int addPolozka;
+        int editPolozka;
+        int deletePolozka;
+    };
+
+    double kurz() const { return m_kurzValue; }
+
+    // The VAT summary of a VAT payer's document, in crowns.
+    void updateDph();
+    // A new document offers the currency of the register or account it is paid through
+    // when that is foreign, else every currency of the year; a stored one only its own.
+    void fillMena();
+    // The rate row is shown for a foreign currency only.
+    void showhideKurz();
+    int getMenaId() const;
+    int getMenaId(unsigned int n) const;
+    // Switches the partner fields between free entry and a contact from the address book.
+    void enableDisableKontakt();
+    void enablePolozkyTools();
+    // The context menu of the lines for the selected line.
+    wxMenu* createPolozkyMenu() const;
+
+    void OnChoiceUhrada(wxCommandEvent& event);
+    void OnSelectBankaPokladna(wxCommandEvent& event);
+    void OnSelectPredkontace(wxCommandEvent& event);
+    void OnSelectDphDruh(wxCommandEvent& event);
+    void OnVystaveniChanged(wxDateEvent& event);
+    void OnDuzpChanged(wxDateEvent& event);
+    void OnDppdChanged(wxDateEvent& event);
+    // The event's integer is the index of the chosen currency.
+    void OnChoiceMena(wxCommandEvent& event);
+    void OnKurzChanged(wxCommandEvent& event);
+    void OnKurzDownload(wxCommandEvent& event);
+    void OnPolozkaRightClick(wxListEvent& event);
+    void OnPolozkaActivated(wxListEvent& event);
+    void OnPolozkaSelected(wxListEvent& event);
+    void OnPolozkaDeselected(wxListEvent& event);
+    void OnEditPolozka(wxCommandEvent& event);
+
+protected:
+    static constexpr int KURZ_DESETINNA_MISTA = 6;
+
+    explicit kwDokladDialog(const Ids& ids);
+
+    // A received invoice or a liability: it is paid out ("Uhradit z"), books against expense
+    // pre-postings, and a VAT payer's one takes its VAT date from DPPD, not DUZP.
+    virtual bool prijaty() const = 0;
+    // The currency stored with the document; -1 when the document is not stored.
+    virtual int storedMenaId() const = 0;
+    virtual wxGridBagSizer* createHlavickaGrid() = 0;
+    virtual wxStaticBoxSizer* createKontaktGrid() = 0;
+    virtual wxStaticBoxSizer* createPolozkyGrid() = 0;
+    virtual void editPolozka(long row) = 0;
+    // The series the document's number is taken from.
+    virtual wxString rada() const = 0;
+
+    // The header, partner and VAT summary, the lines beside them and OK/Cancel below.
+    void createControls();
+    // Description, number and variable symbol.
+    void addCisloRows(kwFormGrid& rows);
+    // The rows from the payment method down to the total and "Zaokrouhlit"; the rate row
+    // only when sKurzem. Proposes the number and variable symbol from the series.
+    void addHlavickaRows(kwFormGrid& rows, bool sKurzem);
+    void createDphGrid();
+    // Shows the stored document's fields (a Faktura or a ZavPoh), then its currency and rate.
+    template <class Doklad> void fillHlavicka(const Doklad& doklad);
+    void fitDialog();
+
+    FaUhrada selectedUhrada() const;
+    // The VAT date of the document, which is also the date of its exchange rate: DPPD of a
+    // VAT payer's received document, DUZP of a payer's issued one, else the issue date.
+    wxDateTime datumKurzu() const;
+    // The selected flat-rate percentage; 0 without the choice.
+    int pausal() const;
+    // Adds the percentage to the flat-rate choice, in descending text order, and selects it.
+    void addPausal(const wxString& hodnota);
+    // The rate of the currency on the day, and whether the day's rate may still be fetched.
+    void obnovKurz(const wxString& kod, const wxDateTime& datum);
+    void showKurz();
+    // True when the rate field shows the rate as the dialog holds it.
+    bool isKurzShown() const;
+    bool isZaokrouhleni(long row) const;
+
+    // Whether a field that the document's payments depend on differs from the stored one
+    // (the rate aside, which each editor compares in its own way).
+    template <class Doklad> bool jinaHlavicka(const Doklad& doklad) const;
+    // Whether the total or the VAT of the lines differs from when the editor opened.
+    bool jinePolozky() const;
+
+    // The checks of the header at OK, in order; false after telling the user (and opening
+    // the picker where one helps).
+    bool checkHlavicka();
+    // The partner of the document: 0 for none, an address-book contact by its name, or a
+    // new contact with its address; -1 after telling the user it could not be stored.
+    int storeKontakt();
+
+    int m_mode;
+    bool m_platce;
+    bool m_pausal;
+    kwFaPolozkaArray m_polozkyOpen;
+    kwFaPolozkaArray m_polozky;
+    long m_selected;
+    double m_kurzValue;
+
+    wxBoxSizer* m_sizer;
+    wxTextCtrl* m_popis;
+    wxTextCtrl* m_cislo;
+    wxTextCtrl* m_vs;
+    wxChoice* m_uhrada;
+    wxButton* m_addUhrada;
+    wxTextCtrl* m_bankaPokladna;
+    wxButton* m_selectBankaPokladna;
+    wxTextCtrl* m_predkontace;
+    wxButton* m_selectPredkontace;
+    wxChoice* m_pausalChoice;
+    wxButton* m_pausalAdd;
+    wxDatePickerCtrl* m_vystaveni;
+    wxDatePickerCtrl* m_duzp;
+    wxDatePickerCtrl* m_dppd;
+    wxTextCtrl* m_dphDruh;
+    wxButton* m_selectDphDruh;
+    wxDatePickerCtrl* m_splatnost;
+    kwMenaChoice* m_mena;
+    wxStaticText* m_kurzLabel;
+    ValueCtrl* m_kurz;
+    wxBitmapButton* m_kurzDownload;
+    wxStaticText* m_celkem;
+    wxButton* m_zaokrouhlit;
+
+    kwKontaktBox m_kontakt;
+
+    wxToolBar* m_toolBar;
+    FaPolozkaCtrl* m_polozkyList;
+    DphSouhrnCtrl* m_dphGrid;
+
+private:
+    Ids m_ids;
+
+    wxDECLARE_ABSTRACT_CLASS(kwDokladDialog);
+};
