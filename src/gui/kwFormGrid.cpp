@@ -33,3 +33,11 @@ wxButton* kwFormGrid::dots(int id, const wxString& tooltip) {
     if (!tooltip.empty()) button->SetToolTip(tooltip);
     return button;
 }
+
+wxStaticText* kwFormGrid::addLabel(wxWindow* parent, wxGridBagSizer* grid, const wxString& text,
+                                   int row, const char* name) {
+    auto* label =
+        new wxStaticText(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, 0, name);
+    grid->Add(label, wxGBPosition(row, 0), wxGBSpan(1, 1), wxALIGN_CENTER_VERTICAL);
+    return label;
+}

@@ -3,6 +3,8 @@
 // row that a document does not have leaves no hole.
 #pragma once
 
+#include <wx/gbsizer.h>
+#include <wx/stattext.h>
 #include <wx/string.h>
 
 class wxButton;
@@ -24,6 +26,16 @@ public:
     wxTextCtrl* text(const char* name, int id = -1);
     // A "..." picker button; an empty tooltip sets none.
     wxButton* dots(int id, const wxString& tooltip);
+
+    // For forms that place their rows themselves: a label in column 0 of the row, and a
+    // control in column 1, or across columns 1 and 2.
+    static wxStaticText* addLabel(wxWindow* parent, wxGridBagSizer* grid, const wxString& text,
+                                  int row, const char* name = wxStaticTextNameStr);
+    template <class Control>
+    static Control* addControl(wxGridBagSizer* grid, Control* control, int row, bool wide) {
+        grid->Add(control, wxGBPosition(row, 1), wxGBSpan(1, wide ? 2 : 1), wxEXPAND);
+        return control;
+    }
 
 private:
     wxWindow* m_parent;

@@ -6,6 +6,7 @@
 #include "gui/dialogs/PokladnyDialog.h"
 #include "gui/dialogs/PredkontacesDialog.h"
 #include "gui/kwDialogs.h"
+#include "gui/kwFormGrid.h"
 #include "gui/kwMenaChoice.h"
 #include "kwSettings.h"
 #include "kwutils.h"
@@ -39,23 +40,8 @@ wxString dialogTitle(int mode, bool prijem) {
     return prijem ? wxS("Zadejte příjem") : wxS("Zadejte výdaj");
 }
 
-wxStaticText* addLabel(wxWindow* parent, wxGridBagSizer* grid, const wxString& text, int row,
-                       const char* name = wxStaticTextNameStr) {
-    auto* label =
-        new wxStaticText(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, 0, name);
-    grid->Add(label, wxGBPosition(row, 0), wxGBSpan(1, 1), wxALIGN_CENTER_VERTICAL);
-    return label;
-}
-
-// A control in column 1, or across columns 1 and 2.
-template <class Control>
-Control* addControl(wxGridBagSizer* grid, Control* control, int row, bool wide) {
-    grid->Add(control, wxGBPosition(row, 1), wxGBSpan(1, wide ? 2 : 1), wxEXPAND);
-    return control;
-}
-
 wxTextCtrl* addText(wxWindow* parent, wxGridBagSizer* grid, const char* name, int row, bool wide) {
-    return addControl(grid,
+    return kwFormGrid::addControl(grid,
                       new wxTextCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                      wxDefaultSize, 0, wxDefaultValidator, name),
                       row, wide);
@@ -119,37 +105,37 @@ void PrijemVydejDialog::createControls() {
     auto* grid = new wxGridBagSizer(5, 5);
     int row = 0;
 
-    addLabel(this, grid, wxS("Datum"), row);
+    kwFormGrid::addLabel(this, grid, wxS("Datum"), row);
     m_datum =
-        addControl(grid,
+        kwFormGrid::addControl(grid,
                    new wxDatePickerCtrl(this, ID_PV_DATUM, wxDefaultDateTime, wxDefaultPosition,
                                         wxDefaultSize, wxDP_DROPDOWN | wxDP_SHOWCENTURY),
                    row++, true);
     setDatum(kwSettings::instance()->datum());
 
     if (!m_pokladna && !m_banka) {
-        addLabel(this, grid, wxS("Zaúčtovat"), row);
-        m_zauctovat = addControl(grid, new wxChoice(this, ID_PV_ZAUCTOVAT), row++, true);
+        kwFormGrid::addLabel(this, grid, wxS("Zaúčtovat"), row);
+        m_zauctovat = kwFormGrid::addControl(grid, new wxChoice(this, ID_PV_ZAUCTOVAT), row++, true);
     }
 
-    m_nazevLabel = addLabel(this, grid, wxEmptyString, row, "nazevLabel");
+    m_nazevLabel = kwFormGrid::addLabel(this, grid, wxEmptyString, row, "nazevLabel");
     m_nazev = addText(this, grid, "nazev", row, false);
     m_nazevButton = addPicker(this, grid, ID_PV_BANKAPOKLADNA, wxEmptyString, row++);
 
-    addLabel(this, grid, wxS("Předkontace"), row);
+    kwFormGrid::addLabel(this, grid, wxS("Předkontace"), row);
     m_predkontace = addText(this, grid, "predkontace", row, false);
     m_predkontaceButton =
         addPicker(this, grid, ID_PV_PREDKONTACE, wxS("Vyberte předkontaci"), row++);
 
-    addLabel(this, grid, wxS("Protistrana"), row);
+    kwFormGrid::addLabel(this, grid, wxS("Protistrana"), row);
     m_protistrana = addText(this, grid, "protistrana", row, false);
     m_protistranaButton =
         addPicker(this, grid, ID_PV_PROTISTRANA, wxS("Vyberte protistranu"), row++);
 
     if (m_prijem && DbModel::instance()->isFirmaPausal()) {
-        addLabel(this, grid, wxS("Paušální výdaj %"), row);
+        kwFormGrid::addLabel(this, grid, wxS("Paušální výdaj %"), row);
         const wxString items[] = {"80", "60", "40", "30", "0"};
-        m_pausal = addControl(grid,
+        m_pausal = kwFormGrid::addControl(grid,
                               new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                            WXSIZEOF(items), items, 0, wxDefaultValidator, "pausal"),
                               row, false);
@@ -157,36 +143,36 @@ void PrijemVydejDialog::createControls() {
         addPicker(this, grid, ID_PV_PAUSALADD, wxS("Přidat hodnotu paušálních výdajů"), row++);
     }
 
-    addLabel(this, grid, wxS("Popis dokladu"), row);
+    kwFormGrid::addLabel(this, grid, wxS("Popis dokladu"), row);
     m_popis = addText(this, grid, "popis", row++, true);
-    addLabel(this, grid, wxS("Číslo dokladu"), row);
+    kwFormGrid::addLabel(this, grid, wxS("Číslo dokladu"), row);
     m_cislo = addText(this, grid, "cislo", row++, true);
 
-    m_vypisLabel = addLabel(this, grid, wxS("Číslo výpisu"), row);
-    m_vypis = addControl(grid,
+    m_vypisLabel = kwFormGrid::addLabel(this, grid, wxS("Číslo výpisu"), row);
+    m_vypis = kwFormGrid::addControl(grid,
                          new wxSpinCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                         wxDefaultSize, wxSP_ARROW_KEYS, 1, VYPIS_MAX, 1, "vypis"),
                          row++, true);
 
-    addLabel(this, grid, wxS("Referenční doklad"), row);
+    kwFormGrid::addLabel(this, grid, wxS("Referenční doklad"), row);
     m_reference = addText(this, grid, "reference", row++, true);
     m_reference->SetToolTip(wxS("Číslo faktury, variabilní symbol atd."));
 
-    addLabel(this, grid, wxS("Měna"), row);
-    m_mena = addControl(grid, new kwMenaChoice(this, ID_PV_MENA), row++, true);
+    kwFormGrid::addLabel(this, grid, wxS("Měna"), row);
+    m_mena = kwFormGrid::addControl(grid, new kwMenaChoice(this, ID_PV_MENA), row++, true);
 
-    m_kurzLabel = addLabel(this, grid, wxS("Kurz"), row);
-    m_kurzCtrl = addControl(grid, newValueCtrl(this, ID_PV_KURZ, &m_kurz, 6), row, false);
+    m_kurzLabel = kwFormGrid::addLabel(this, grid, wxS("Kurz"), row);
+    m_kurzCtrl = kwFormGrid::addControl(grid, newValueCtrl(this, ID_PV_KURZ, &m_kurz, 6), row, false);
     m_kurzDownload = new wxBitmapButton(this, ID_PV_KURZDOWNLOAD, wxBitmap(download_xpm));
     m_kurzDownload->SetBitmapDisabled(wxBitmap(kwutils::GreyScaledIcon(download_xpm)));
     m_kurzDownload->SetToolTip(wxS("Stáhnout kurz z webu ČNB"));
     grid->Add(m_kurzDownload, wxGBPosition(row++, 2), wxGBSpan(1, 1), wxALIGN_CENTER_VERTICAL);
 
-    m_castkaciziLabel = addLabel(this, grid, wxS("Částka v cizí měně"), row, "castkaciziLabel");
+    m_castkaciziLabel = kwFormGrid::addLabel(this, grid, wxS("Částka v cizí měně"), row, "castkaciziLabel");
     m_castkaciziCtrl =
-        addControl(grid, newValueCtrl(this, ID_PV_CASTKACIZI, &m_castkacizi, 2), row++, true);
-    addLabel(this, grid, wxS("Částka v Kč"), row);
-    m_castkaCtrl = addControl(grid, newValueCtrl(this, ID_PV_CASTKA, &m_castka, 2), row++, true);
+        kwFormGrid::addControl(grid, newValueCtrl(this, ID_PV_CASTKACIZI, &m_castkacizi, 2), row++, true);
+    kwFormGrid::addLabel(this, grid, wxS("Částka v Kč"), row);
+    m_castkaCtrl = kwFormGrid::addControl(grid, newValueCtrl(this, ID_PV_CASTKA, &m_castka, 2), row++, true);
 
     grid->AddGrowableCol(1);
     m_sizer->Add(grid, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);

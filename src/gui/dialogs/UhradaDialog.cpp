@@ -4,6 +4,7 @@
 #include "gui/dialogs/DownloadIcon.h"
 #include "gui/dialogs/PokladnyDialog.h"
 #include "gui/kwDialogs.h"
+#include "gui/kwFormGrid.h"
 #include "kwSettings.h"
 #include "kwutils.h"
 
@@ -32,21 +33,6 @@ const int VYPIS_MAX = 65000;
 // Journal amounts are whole haléře, so that the rows of a split payment add up to what was
 // paid and the paid test of the document is reached.
 double nahalere(double value) { return std::round(value * 100.0) / 100.0; }
-
-wxStaticText* addLabel(wxWindow* parent, wxGridBagSizer* grid, const wxString& text, int row,
-                       const char* name = wxStaticTextNameStr) {
-    auto* label =
-        new wxStaticText(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, 0, name);
-    grid->Add(label, wxGBPosition(row, 0), wxGBSpan(1, 1), wxALIGN_CENTER_VERTICAL);
-    return label;
-}
-
-// A control in column 1, or across columns 1 and 2.
-template <class Control>
-Control* addControl(wxGridBagSizer* grid, Control* control, int row, bool wide) {
-    grid->Add(control, wxGBPosition(row, 1), wxGBSpan(1, wide ? 2 : 1), wxEXPAND);
-    return control;
-}
 
 ValueCtrl* newValueCtrl(wxWindow* parent, int id, double* value, int precision, const char* name) {
     auto* ctrl = new ValueCtrl(parent, id, wxEmptyString, wxDefaultPosition, wxDefaultSize,
@@ -139,18 +125,18 @@ void UhradaDialog::createControls() {
     grid->SetEmptyCellSize(wxSize(0, 0));
     int row = 0;
 
-    addLabel(this, grid, wxS("Datum"), row);
-    m_datum = addControl(
+    kwFormGrid::addLabel(this, grid, wxS("Datum"), row);
+    m_datum = kwFormGrid::addControl(
         grid,
         new wxDatePickerCtrl(this, ID_UH_DATUM, wxDefaultDateTime, wxDefaultPosition, wxDefaultSize,
                              wxDP_DROPDOWN | wxDP_SHOWCENTURY, wxDefaultValidator, "datectrl"),
         row++, true);
 
-    addLabel(this, grid, wxS("Zaúčtovat"), row);
-    m_zauctovat = addControl(grid, new wxChoice(this, ID_UH_ZAUCTOVAT), row++, true);
+    kwFormGrid::addLabel(this, grid, wxS("Zaúčtovat"), row);
+    m_zauctovat = kwFormGrid::addControl(grid, new wxChoice(this, ID_UH_ZAUCTOVAT), row++, true);
 
-    m_nazevLabel = addLabel(this, grid, wxEmptyString, row, "nazevLabel");
-    m_nazev = addControl(grid,
+    m_nazevLabel = kwFormGrid::addLabel(this, grid, wxEmptyString, row, "nazevLabel");
+    m_nazev = kwFormGrid::addControl(grid,
                          new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                         wxDefaultSize, 0, wxDefaultValidator, "nazev"),
                          row, false);
@@ -158,36 +144,36 @@ void UhradaDialog::createControls() {
                                  wxBU_EXACTFIT);
     grid->Add(m_nazevButton, wxGBPosition(row++, 2), wxGBSpan(1, 1), wxALIGN_CENTER_VERTICAL);
 
-    m_vypisLabel = addLabel(this, grid, wxS("Číslo výpisu"), row);
-    m_vypis = addControl(grid,
+    m_vypisLabel = kwFormGrid::addLabel(this, grid, wxS("Číslo výpisu"), row);
+    m_vypis = kwFormGrid::addControl(grid,
                          new wxSpinCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                         wxDefaultSize, wxSP_ARROW_KEYS, 1, VYPIS_MAX, 1, "vypis"),
                          row++, true);
 
     if (m_prijem && DbModel::instance()->isFirmaPausal()) {
-        addLabel(this, grid, wxS("Paušální výdaj %"), row);
-        m_pausal = addControl(grid,
+        kwFormGrid::addLabel(this, grid, wxS("Paušální výdaj %"), row);
+        m_pausal = kwFormGrid::addControl(grid,
                               new wxSpinCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                              wxDefaultSize, wxSP_ARROW_KEYS, 0, 100, 0, "pausal"),
                               row++, true);
     }
 
-    m_kurzLabel = addLabel(this, grid, wxS("Kurz"), row);
-    m_kurzCtrl = addControl(grid, newValueCtrl(this, ID_UH_KURZ, &m_kurz, 6, "kurz"), row, false);
+    m_kurzLabel = kwFormGrid::addLabel(this, grid, wxS("Kurz"), row);
+    m_kurzCtrl = kwFormGrid::addControl(grid, newValueCtrl(this, ID_UH_KURZ, &m_kurz, 6, "kurz"), row, false);
     m_kurzDownload = new wxBitmapButton(this, ID_UH_KURZDOWNLOAD, wxBitmap(download_xpm));
     m_kurzDownload->SetBitmapDisabled(wxBitmap(kwutils::GreyScaledIcon(download_xpm)));
     m_kurzDownload->SetToolTip(wxS("Stáhnout kurz z webu ČNB"));
     grid->Add(m_kurzDownload, wxGBPosition(row++, 2), wxGBSpan(1, 1), wxALIGN_CENTER_VERTICAL);
 
     m_castkaciziLabel =
-        addLabel(this, grid,
+        kwFormGrid::addLabel(this, grid,
                  wxString::Format(wxS("Částka v %s"), DbModel::instance()->zkratkaMena(m_menaId)),
                  row, "castkaciziLabel");
-    m_castkaciziCtrl = addControl(
+    m_castkaciziCtrl = kwFormGrid::addControl(
         grid, newValueCtrl(this, ID_UH_CASTKACIZI, &m_castkacizi, 2, "castkacizi"), row++, true);
-    addLabel(this, grid, wxS("Částka v Kč"), row);
+    kwFormGrid::addLabel(this, grid, wxS("Částka v Kč"), row);
     m_castkaCtrl =
-        addControl(grid, newValueCtrl(this, ID_UH_CASTKA, &m_castka, 2, "castka"), row++, true);
+        kwFormGrid::addControl(grid, newValueCtrl(this, ID_UH_CASTKA, &m_castka, 2, "castka"), row++, true);
 
     grid->AddGrowableCol(1);
     m_sizer->Add(grid, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
