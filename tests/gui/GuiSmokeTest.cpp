@@ -10,3 +10,16 @@ TEST(GuiHarness, ExpectedMessageBoxIsAnswered) {
                   wxExpectModal<wxMessageDialog>(wxYES));
     EXPECT_EQ(answer, wxYES);
 }
+
+TEST(GuiHarness, ScreenshotOfAWindowIsSaved) {
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "Snímek", wxDefaultPosition, wxSize(200, 120));
+    frame->SetBackgroundColour(*wxRED);
+    frame->Show();
+    const wxString path = saveScreenshot(frame, "harness-red-frame");
+    frame->Destroy();
+    wxTheApp->ProcessIdle();
+    ASSERT_FALSE(path.empty());
+    wxImage image(path, wxBITMAP_TYPE_PNG);
+    ASSERT_TRUE(image.IsOk());
+    EXPECT_EQ(image.GetRed(image.GetWidth() / 2, image.GetHeight() / 2), 255);
+}

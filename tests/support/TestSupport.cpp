@@ -3,6 +3,9 @@
 #include "model/ModelEvents.h"
 
 #include <wx/log.h>
+#include <wx/dcscreen.h>
+#include <wx/filename.h>
+#include <wx/imagpng.h>
 #include <wx/stdpaths.h>
 
 namespace {
@@ -78,4 +81,28 @@ wxString testDataDir() {
     wxString dir = wxStandardPaths::Get().GetUserDataDir();
     if (!wxDirExists(dir)) wxMkdir(dir, 0700);
     return dir;
+}
+
+wxString saveScreenshot(wxWindow* window, const wxString& name) {
+    if (!window) return wxString();
+    window->Raise();
+    window->Update();
+    for (int i = 0; i < 20; ++i) {
+        wxTheApp->Yield(true);
+        wxMilliSleep(10);
+    }
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+    const wxRect rect = window->GetScreenRect();
+    if (rect.width <= 0 || rect.height <= 0) return wxString();
+    wxBitmap bitmap(rect.width, rect.height);
+    {
+        wxScreenDC screen;
+        wxMemoryDC memory(bitmap);
+        memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+    }
+    const wxString dir = wxString::FromUTF8(RODO_ARTEFACTS_DIR);
+    if (!wxDirExists(dir) && !wxFileName::Mkdir(dir, 0755, wxPATH_MKDIR_FULL)) return wxString();
+    const wxString path = dir + "/" + name + ".png";
+    if (!bitmap.SaveFile(path, wxBITMAP_TYPE_PNG)) return wxString();
+    return path;
 }

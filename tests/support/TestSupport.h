@@ -53,3 +53,8 @@ private:
 
 // The user data directory of the test run ($HOME/.rodo), created when missing.
 wxString testDataDir();
+
+// Saves what the window shows on the screen as artefacts/<name>.png in the build
+// folder, for a person to look at; nothing compares it. Returns the file written,
+// or an empty text when the screen could not be read.
+wxString saveScreenshot(wxWindow* window, const wxString& name);
