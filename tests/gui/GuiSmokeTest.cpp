@@ -23,3 +23,22 @@ TEST(GuiHarness, ScreenshotOfAWindowIsSaved) {
     ASSERT_TRUE(image.IsOk());
     EXPECT_EQ(image.GetRed(image.GetWidth() / 2, image.GetHeight() / 2), 255);
 }
+
+TEST(GuiHarness, EveryScreenshotShowsItsOwnWindow) {
+    for (const wxColour& colour : {*wxGREEN, *wxBLUE}) {
+        wxFrame* frame =
+            new wxFrame(nullptr, wxID_ANY, "Snímek", wxDefaultPosition, wxSize(200, 120));
+        frame->SetBackgroundColour(colour);
+        frame->Show();
+        const wxString path = saveScreenshot(frame, "harness-frame");
+        frame->Destroy();
+        wxTheApp->ProcessIdle();
+        ASSERT_FALSE(path.empty());
+        wxImage image(path, wxBITMAP_TYPE_PNG);
+        ASSERT_TRUE(image.IsOk());
+        const int x = image.GetWidth() / 2;
+        const int y = image.GetHeight() / 2;
+        const wxColour shown(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+        EXPECT_EQ(shown.GetAsString(wxC2S_HTML_SYNTAX), colour.GetAsString(wxC2S_HTML_SYNTAX));
+    }
+}

@@ -3,10 +3,12 @@
 #include "model/ModelEvents.h"
 
 #include <wx/log.h>
-#include <wx/dcscreen.h>
 #include <wx/filename.h>
 #include <wx/imagpng.h>
 #include <wx/stdpaths.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace {
 
@@ -83,6 +85,49 @@ wxString testDataDir() {
     return dir;
 }
 
+namespace {
+
+// One colour of a true-colour pixel, scaled to 0..255.
+unsigned char channel(unsigned long pixel, unsigned long mask) {
+    if (mask == 0) return 0;
+    int shift = 0;
+    while (((mask >> shift) & 1UL) == 0)
+        ++shift;
+    return static_cast<unsigned char>(((pixel & mask) >> shift) * 255UL / (mask >> shift));
+}
+
+// The screen's pixels in the rectangle, read from the X server itself: the toolkit's screen
+// DC under GTK 3 keeps what it read the first time, so every later window came out as the
+// first one. The part of the rectangle off the screen stays black.
+wxImage screenPixels(const wxRect& rect) {
+    wxImage image(rect.width, rect.height);
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return wxImage();
+    const wxRect screen(0, 0, DisplayWidth(display, DefaultScreen(display)),
+                        DisplayHeight(display, DefaultScreen(display)));
+    const wxRect visible = rect.Intersect(screen);
+    XImage* shot = visible.IsEmpty()
+                       ? nullptr
+                       : XGetImage(display, DefaultRootWindow(display), visible.x, visible.y,
+                                   static_cast<unsigned>(visible.width),
+                                   static_cast<unsigned>(visible.height), AllPlanes, ZPixmap);
+    if (shot) {
+        for (int y = 0; y < visible.height; ++y) {
+            for (int x = 0; x < visible.width; ++x) {
+                const unsigned long pixel = XGetPixel(shot, x, y);
+                image.SetRGB(visible.x - rect.x + x, visible.y - rect.y + y,
+                             channel(pixel, shot->red_mask), channel(pixel, shot->green_mask),
+                             channel(pixel, shot->blue_mask));
+            }
+        }
+        XDestroyImage(shot);
+    }
+    XCloseDisplay(display);
+    return image;
+}
+
+} // namespace
+
 wxString saveScreenshot(wxWindow* window, const wxString& name) {
     if (!window) return wxString();
     window->Raise();
@@ -94,12 +139,9 @@ wxString saveScreenshot(wxWindow* window, const wxString& name) {
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
     const wxRect rect = window->GetScreenRect();
     if (rect.width <= 0 || rect.height <= 0) return wxString();
-    wxBitmap bitmap(rect.width, rect.height);
-    {
-        wxScreenDC screen;
-        wxMemoryDC memory(bitmap);
-        memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-    }
+    const wxImage image = screenPixels(rect);
+    if (!image.IsOk()) return wxString();
+    const wxBitmap bitmap(image);
     const wxString dir = wxString::FromUTF8(RODO_ARTEFACTS_DIR);
     if (!wxDirExists(dir) && !wxFileName::Mkdir(dir, 0755, wxPATH_MKDIR_FULL)) return wxString();
     const wxString path = dir + "/" + name + ".png";
