@@ -12,11 +12,10 @@ namespace {
 
 // Made at run time, once the time zone is set.
 wxDateTime at(int day, int hour = 0, int minute = 0, int second = 0, int ms = 0) {
-    return wxDateTime(static_cast<wxDateTime::wxDateTime_t>(day), wxDateTime::Mar, 2026,
-                      static_cast<wxDateTime::wxDateTime_t>(hour),
-                      static_cast<wxDateTime::wxDateTime_t>(minute),
-                      static_cast<wxDateTime::wxDateTime_t>(second),
-                      static_cast<wxDateTime::wxDateTime_t>(ms));
+    return wxDateTime(
+        static_cast<wxDateTime::wxDateTime_t>(day), wxDateTime::Mar, 2026,
+        static_cast<wxDateTime::wxDateTime_t>(hour), static_cast<wxDateTime::wxDateTime_t>(minute),
+        static_cast<wxDateTime::wxDateTime_t>(second), static_cast<wxDateTime::wxDateTime_t>(ms));
 }
 
 // One criterion, one row value, and whether the row is kept.
