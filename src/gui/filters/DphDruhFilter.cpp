@@ -2,6 +2,8 @@
 
 #include "model/DbModel.h"
 
+#include <wx/log.h>
+
 wxIMPLEMENT_DYNAMIC_CLASS(DphDruhFilter, kwFilterDialog);
 
 const wxString DphDruhFilter::PRAZDNE = wxS("Prázdné");
@@ -35,10 +37,17 @@ std::vector<kwFilterRow> DphDruhFilter::rows(int nabizet) {
     wxArrayString kh;
     kpp.Add(PRAZDNE);
     if (model) {
-        radky = model->getDphDruhRadky();
-        for (const wxString& kod : model->getDphDruhKpp())
-            kpp.Add(kod);
-        kh = model->getDphDruhKh();
+        // A file that cannot be read leaves the lists empty; the text rows still filter.
+        try {
+            radky = model->getDphDruhRadky();
+            for (const wxString& kod : model->getDphDruhKpp())
+                kpp.Add(kod);
+            kh = model->getDphDruhKh();
+        } catch (const wxSQLite3Exception& e) {
+            wxLogDebug("VAT kind filter lists: %s", e.GetMessage());
+            radky.Clear();
+            kh.Clear();
+        }
     }
     return {
         kwFilterRow::text("Zkratka"), kwFilterRow::text("Popis"),

@@ -433,6 +433,7 @@ TEST_F(FilterDialogsTest, CancelLeavesTheCriteriaAsGiven) {
 }
 
 TEST_F(FilterDialogsTest, NumberControlsKeepToTheirRanges) {
+    // Whole-number rows are the statement number and the distance; the others are amounts.
     struct Case {
         const char* what;
         std::function<kwFilterDialog*()> make;
@@ -452,32 +453,38 @@ TEST_F(FilterDialogsTest, NumberControlsKeepToTheirRanges) {
          1e8, 1e7},
         {"amount rounded to two decimals", [] { return new DenikFilter(nullptr); }, 4, 10.004,
          10.0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        DialogPtr dialog(c.make());
-        value<wxSpinCtrlDouble>(*dialog, c.row)->SetValue(c.tried);
-        press(*dialog, wxID_OK);
-        EXPECT_NEAR(dialog->filters()[c.row].doublevalue(), c.kept, 1e-9);
-    }
-    struct IntCase {
-        const char* what;
-        std::function<kwFilterDialog*()> make;
-        size_t row;
-        int tried;
-        int kept;
-    } intCases[] = {
         {"statement number 0", [] { return new BankaFilter(nullptr); }, 3, 0, 1},
         {"statement number above 65000", [] { return new BankaFilter(nullptr); }, 3, 65001, 65000},
         {"distance above 10000 km", [] { return new JizdaFilter(nullptr); }, 3, 10001, 10000},
         {"distance below 0", [] { return new JizdaFilter(nullptr); }, 3, -1, 0},
     };
-    for (const IntCase& c : intCases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         DialogPtr dialog(c.make());
-        value<wxSpinCtrl>(*dialog, c.row)->SetValue(c.tried);
-        press(*dialog, wxID_OK);
-        EXPECT_EQ(dialog->filters()[c.row].intvalue(), c.kept);
+        if (auto* whole = wxDynamicCast(dialog->valueControl(c.row), wxSpinCtrl)) {
+            whole->SetValue(static_cast<int>(c.tried));
+            press(*dialog, wxID_OK);
+            EXPECT_EQ(dialog->filters()[c.row].intvalue(), static_cast<int>(c.kept));
+        } else {
+            value<wxSpinCtrlDouble>(*dialog, c.row)->SetValue(c.tried);
+            press(*dialog, wxID_OK);
+            EXPECT_NEAR(dialog->filters()[c.row].doublevalue(), c.kept, 1e-9);
+        }
+    }
+}
+
+// Each dialog can be made by its class name, as the toolkit's dynamic creation does.
+TEST_F(FilterDialogsTest, DialogsAreRegisteredByClassName) {
+    for (const char* name : {"VydanaFilter", "PrijataFilter", "PohledavkaFilter", "ZavazekFilter",
+                             "DenikFilter", "PokladnaFilter", "BankaFilter", "MajetekFilter",
+                             "SkladFilter", "DphDruhFilter", "JizdaFilter"}) {
+        SCOPED_TRACE(name);
+        wxObject* object = wxCreateDynamicObject(name);
+        auto* dialog = wxDynamicCast(object, kwFilterDialog);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->rowCount(), 0u);
+        EXPECT_EQ(dialog->filters().GetCount(), 0u);
+        delete object;
     }
 }
 
@@ -554,6 +561,22 @@ TEST_F(FilterDialogsTest, VatKindRowsPickTheFirmsValues) {
     EXPECT_EQ(dialog.filters()[2].intvalue(), 1);
     EXPECT_EQ(DphDruhFilter::PRAZDNE, wxS("Prázdné"));
     EXPECT_EQ(DphDruhFilter::NEPOUZITO, wxS("Nepoužito"));
+}
+
+TEST_F(FilterDialogsTest, VatKindListsThatCannotBeReadLeaveRowsWithoutEntries) {
+    // With the firm file closed the code lists cannot be read; the dialog still opens, and
+    // a row without entries asks for an empty text.
+    model->closeDatabase();
+    kwFilterArray filters = DphDruhFilter::defaultFilters();
+    filters[3].setText("1");
+    DphDruhFilter dialog(nullptr, filters);
+    EXPECT_EQ(value<wxChoice>(dialog, 3)->GetCount(), 0u);
+    EXPECT_EQ(setup::entries(value<wxChoice>(dialog, 4)), std::vector<wxString>{wxS("Prázdné")});
+    press(dialog, wxID_OK);
+    EXPECT_EQ(dialog.filters()[3].text(), "");
+    EXPECT_EQ(dialog.filters()[5].text(), "");
+    EXPECT_EQ(dialog.filters()[4].text(), wxS("Prázdné"));
+    reopen();
 }
 
 TEST_F(FilterDialogsTest, AssetTypeKeepsTheLabelShownWhenUnticked) {
