@@ -786,7 +786,7 @@ TEST_F(FakturaDialogTest, PartnerThatCannotBeStoredLeavesNoAddressBehind) {
     const int adresy = model->getLastId("adresa");
     ASSERT_TRUE(model->tryExecuteUpdate(
         "CREATE TRIGGER refuse BEFORE INSERT ON kontakt BEGIN SELECT RAISE(ABORT, 'x'); END"));
-    wxTEST_DIALOG(press(dialog, wxID_OK), ExpectMessage(wxS("Kontakt se nepodařilo uložit."),
+    wxTEST_DIALOG(press(dialog, wxID_OK), ExpectMessage(wxS("Fakturu se nepodařilo uložit."),
                                                         wxS("Chyba"), wxOK | wxICON_ERROR));
     EXPECT_EQ(dialog.GetReturnCode(), 0);
     EXPECT_EQ(model->getLastId("adresa"), adresy);
@@ -862,7 +862,7 @@ TEST_F(FakturaDialogTest, CancelOfAnEditedInvoiceRestoresTheLinesItOpenedWith) {
     EXPECT_DOUBLE_EQ(model->getFaktura(id).celkem(), 363.0);
 }
 
-TEST_F(FakturaDialogTest, CancelOfAnEditedInvoiceRecreatesTheMovementsOfItsStockLines) {
+TEST_F(FakturaDialogTest, CancelOfAnEditedInvoiceLeavesTheMovementsOfItsStockLinesAsTheyWere) {
     firma(true, false);
     ASSERT_TRUE(model->addSklad(Sklad(1, "Sklad", "", 0)));
     const int zasoba = model->getLastId("zasoba");
@@ -885,14 +885,14 @@ TEST_F(FakturaDialogTest, CancelOfAnEditedInvoiceRecreatesTheMovementsOfItsStock
     EXPECT_EQ(model->fapolozkyByFakturaId(id).GetCount(), 1u);
     const Pohybzasob m = model->getPohybzasobByFaktura(zasoba, id);
     ASSERT_TRUE(m.isValid());
-    EXPECT_EQ(m.cislo(), cislo);
+    // The movement is the one stored before the editor opened, number, price and time alike,
+    // and the series hands out no number for it.
+    EXPECT_EQ(m.cislo(), "PR0007");
     EXPECT_TRUE(m.prijemka());
     EXPECT_DOUBLE_EQ(m.pocet(), 3.0);
-    // A receipt is valued without VAT, the coefficient rounded to four places.
-    EXPECT_NEAR(m.cenamj(), 121.0 * (1.0 - 0.1736), 1e-9);
-    // The stored issue date at the time of day of the cancel.
-    EXPECT_EQ(m.datum(), wxDateTime(15, wxDateTime::Mar, 2026, 10, 30, 15));
-    EXPECT_NE(model->getCisloDokladu("PR"), cislo);
+    EXPECT_DOUBLE_EQ(m.cenamj(), 100.0);
+    EXPECT_EQ(m.datum(), datum());
+    EXPECT_EQ(model->getCisloDokladu("PR"), cislo);
 }
 
 TEST_F(FakturaDialogTest, CopyIsStoredUnderTheNextNumberOrDeletedOnCancel) {

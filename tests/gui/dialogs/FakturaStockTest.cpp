@@ -198,12 +198,12 @@ TEST_F(FakturaStockTest, MovementThatCannotBeMovedKeepsTheEditorOpen) {
     fillHeader(dialog, true);
     ASSERT_TRUE(model->tryExecuteUpdate(
         "CREATE TRIGGER refuse BEFORE UPDATE ON pohybzasob BEGIN SELECT RAISE(ABORT, 'x'); END"));
-    wxTEST_DIALOG(press(dialog, wxID_OK),
-                  ExpectMessage(wxS("Skladové pohyby faktury se nepodařilo přesunout na datum "
-                                    "vystavení."),
-                                wxS("Chyba"), wxOK | wxICON_ERROR));
+    wxTEST_DIALOG(press(dialog, wxID_OK), ExpectMessage(wxS("Fakturu se nepodařilo uložit."),
+                                                        wxS("Chyba"), wxOK | wxICON_ERROR));
     EXPECT_EQ(dialog.GetReturnCode(), 0);
     EXPECT_EQ(model->getRadaCislo("FV"), 1);
+    // The header written before the movements is undone with them.
+    EXPECT_EQ(model->getFaktura(dialog.fakturaId()).cislo(), "");
 }
 
 // ---- the checks of OK ----------------------------------------------------------------------

@@ -501,7 +501,7 @@ TEST_F(ZavpohDialogTest, CounterpartyThatCannotBeStoredKeepsTheEditorOpen) {
     const int adresy = model->getLastId("adresa");
     ASSERT_TRUE(model->tryExecuteUpdate(
         "CREATE TRIGGER refuse BEFORE INSERT ON kontakt BEGIN SELECT RAISE(ABORT, 'x'); END"));
-    wxTEST_DIALOG(press(dialog, wxID_OK), ExpectMessage(wxS("Kontakt se nepodařilo uložit."),
+    wxTEST_DIALOG(press(dialog, wxID_OK), ExpectMessage(wxS("Pohledávku se nepodařilo uložit."),
                                                         wxS("Chyba"), wxOK | wxICON_ERROR));
     EXPECT_EQ(dialog.GetReturnCode(), 0);
     // No address is left without its contact, and the document is not stored.
