@@ -794,6 +794,63 @@ TEST_F(FakturaDialogTest, PartnerThatCannotBeStoredLeavesNoAddressBehind) {
     EXPECT_EQ(model->getRadaCislo("FV"), 1);
 }
 
+TEST_F(FakturaDialogTest, OkWhoseSeriesCannotAdvanceLeavesTheFileAsItWas) {
+    FakturaDialog dialog(1, true, nullptr);
+    const int id = dialog.fakturaId();
+    fillHeader(dialog, "POK1", "P001", "");
+    text(dialog, "popis")->ChangeValue(wxS("Nová"));
+    text(dialog, "nazev")->ChangeValue(wxS("Nový partner"));
+    addLine(dialog, {wxS("Zboží"), 1.0, 500.0, 21, true});
+    const int kontakty = model->getLastId("kontakt");
+    const int adresy = model->getLastId("adresa");
+    ASSERT_TRUE(model->tryExecuteUpdate(
+        "CREATE TRIGGER refuse BEFORE UPDATE ON rada BEGIN SELECT RAISE(ABORT, 'x'); END"));
+    wxTEST_DIALOG(press(dialog, wxID_OK), ExpectMessage(wxS("Fakturu se nepodařilo uložit."),
+                                                        wxS("Chyba"), wxOK | wxICON_ERROR));
+    EXPECT_EQ(dialog.GetReturnCode(), 0);
+    // The counterparty and the header written before the series are undone; the line stays
+    // with the open editor.
+    EXPECT_EQ(model->getFaktura(id).popis(), "");
+    EXPECT_EQ(model->getFaktura(id).cislo(), "");
+    EXPECT_EQ(model->getLastId("kontakt"), kontakty);
+    EXPECT_EQ(model->getLastId("adresa"), adresy);
+    EXPECT_EQ(model->getRadaCislo("FV"), 1);
+    EXPECT_EQ(model->fapolozkyByFakturaId(id).GetCount(), 1u);
+    ASSERT_TRUE(model->tryExecuteUpdate("DROP TRIGGER refuse"));
+    press(dialog, wxID_OK);
+    EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
+    EXPECT_EQ(model->getFaktura(id).popis(), wxS("Nová"));
+    EXPECT_EQ(model->getKontakt(model->getFaktura(id).protistranaid()).nazev(),
+              wxS("Nový partner"));
+    EXPECT_EQ(model->getRadaCislo("FV"), 2);
+}
+
+TEST_F(FakturaDialogTest, NewInvoiceWhoseRowCannotBeWrittenIsReportedAndNeverOpens) {
+    const int faktury = model->getLastId("faktura");
+    ASSERT_TRUE(model->tryExecuteUpdate(
+        "CREATE TRIGGER refuse BEFORE INSERT ON faktura BEGIN SELECT RAISE(ABORT, 'x'); END"));
+    FakturaDialog dialog(1, true, nullptr);
+    int result = 0;
+    wxTEST_DIALOG(result = dialog.ShowModal(), ExpectMessage(wxS("Fakturu se nepodařilo založit."),
+                                                             wxS("Chyba"), wxOK | wxICON_ERROR));
+    EXPECT_EQ(result, wxID_CANCEL);
+    EXPECT_FALSE(model->hasFaktura(faktury));
+    EXPECT_FALSE(model->isDokladOpen());
+}
+
+TEST_F(FakturaDialogTest, RoundingWithoutABasicVatRateTellsTheUser) {
+    firma(true, false);
+    FakturaDialog dialog(1, true, nullptr);
+    const int id = dialog.fakturaId();
+    choose(dialog, "uhrada", wxS("Převodem"));
+    addLine(dialog, {wxS("Bez DPH"), 1.0, 10.5, 0, true});
+    ASSERT_TRUE(model->tryExecuteUpdate("UPDATE dphsazba SET zakladni=0"));
+    const wxString zprava = wxS("Rok 2026 nemá základní sazbu DPH,\nzaokrouhlení nelze spočítat.");
+    wxTEST_DIALOG(press(dialog, ID_FAKTURA_ZAOKROUHLIT),
+                  ExpectMessage(zprava, wxS("Informace"), wxOK | wxICON_EXCLAMATION));
+    EXPECT_EQ(model->fapolozkyByFakturaId(id).GetCount(), 1u);
+}
+
 // ---- Cancel -------------------------------------------------------------------------------
 
 TEST_F(FakturaDialogTest, CancelOfANewInvoiceDeletesIt) {
