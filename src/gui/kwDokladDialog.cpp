@@ -34,15 +34,15 @@
 wxIMPLEMENT_ABSTRACT_CLASS(kwDokladDialog, wxDialog);
 
 kwDokladDialog::kwDokladDialog(const Ids& ids)
-    : m_mode(MODE_NEW), m_zapsan(true), m_platce(false), m_pausal(false), m_selected(-1), m_kurzValue(1.0),
-      m_sizer(nullptr), m_popis(nullptr), m_cislo(nullptr), m_vs(nullptr), m_uhrada(nullptr),
-      m_addUhrada(nullptr), m_bankaPokladna(nullptr), m_selectBankaPokladna(nullptr),
-      m_predkontace(nullptr), m_selectPredkontace(nullptr), m_pausalChoice(nullptr),
-      m_pausalAdd(nullptr), m_vystaveni(nullptr), m_duzp(nullptr), m_dppd(nullptr),
-      m_dphDruh(nullptr), m_selectDphDruh(nullptr), m_splatnost(nullptr), m_mena(nullptr),
-      m_kurzLabel(nullptr), m_kurz(nullptr), m_kurzDownload(nullptr), m_celkem(nullptr),
-      m_zaokrouhlit(nullptr), m_toolBar(nullptr), m_polozkyList(nullptr), m_dphGrid(nullptr),
-      m_ids(ids), m_transakce(false) {}
+    : m_mode(MODE_NEW), m_zapsan(true), m_platce(false), m_pausal(false), m_selected(-1),
+      m_kurzValue(1.0), m_sizer(nullptr), m_popis(nullptr), m_cislo(nullptr), m_vs(nullptr),
+      m_uhrada(nullptr), m_addUhrada(nullptr), m_bankaPokladna(nullptr),
+      m_selectBankaPokladna(nullptr), m_predkontace(nullptr), m_selectPredkontace(nullptr),
+      m_pausalChoice(nullptr), m_pausalAdd(nullptr), m_vystaveni(nullptr), m_duzp(nullptr),
+      m_dppd(nullptr), m_dphDruh(nullptr), m_selectDphDruh(nullptr), m_splatnost(nullptr),
+      m_mena(nullptr), m_kurzLabel(nullptr), m_kurz(nullptr), m_kurzDownload(nullptr),
+      m_celkem(nullptr), m_zaokrouhlit(nullptr), m_toolBar(nullptr), m_polozkyList(nullptr),
+      m_dphGrid(nullptr), m_ids(ids), m_transakce(false) {}
 
 kwDokladDialog::~kwDokladDialog() { rollbackTransakce(); }
 

@@ -54,10 +54,9 @@ double kwDokladForm::sumDph(const kwFaPolozkaArray& polozky) {
     return sum;
 }
 
-kwDokladForm::Zaokrouhleni kwDokladForm::zaokrouhleni(const kwFaPolozkaArray& polozky,
-                                                       bool platce, bool hotove,
-                                                       const wxDateTime& datumDph,
-                                                       FaPolozka& radek) {
+kwDokladForm::Zaokrouhleni kwDokladForm::zaokrouhleni(const kwFaPolozkaArray& polozky, bool platce,
+                                                      bool hotove, const wxDateTime& datumDph,
+                                                      FaPolozka& radek) {
     DbModel* model = DbModel::instance();
     int id = model->getLastId("fapolozka");
     double soucet = 0.0;

@@ -104,6 +104,6 @@ Kontakt kwKontaktBox::kontakt() const {
 }
 
 Adresa kwKontaktBox::adresa() const {
-    return Adresa(-1, m_ulice->GetValue(), m_cp->GetValue(), m_misto->GetValue(),
-                  m_psc->GetValue(), m_zeme->GetValue());
+    return Adresa(-1, m_ulice->GetValue(), m_cp->GetValue(), m_misto->GetValue(), m_psc->GetValue(),
+                  m_zeme->GetValue());
 }

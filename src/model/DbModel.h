@@ -558,8 +558,8 @@ public:
     bool someDokladForDph(const wxDateTime& from, const wxDateTime& to);
     bool someDokladForDph(int dphdruhid, const wxDateTime& from, const wxDateTime& to,
                           bool withDic);
-    bool someDokladForDph(const wxArrayInt& dphdruhy, const wxDateTime& from,
-                          const wxDateTime& to, bool withDic);
+    bool someDokladForDph(const wxArrayInt& dphdruhy, const wxDateTime& from, const wxDateTime& to,
+                          bool withDic);
     // Something for the EC sales list: a document of return line 20, 21 or 31 whose partner
     // has a DIČ.
     bool someDokladForDphSh(const wxDateTime& from, const wxDateTime& to);
@@ -714,15 +714,15 @@ public:
     void rollbackDoklad();
     // OK of the editors, each one call: the counterparty (kontakt id 0 none, an existing
     // contact's id, or -1 for the contact of kontakt's name, which is created with adresa when
-    // the address book has none), the payments when smazatUhrady (their journal entries go
-    // with them), the document row, for an invoice the stock movements of its lines moved to
-    // datumPohybu, and the advance of the series rada (none when empty). Then the editor's
+    // the address book has none), the document row, for an invoice the stock movements of its
+    // lines moved to datumPohybu, the payments when smazatUhrady (their journal entries go
+    // with them) and the advance of the series rada (none when empty). Then the editor's
     // savepoint is released and the file keeps it all. False when a step failed: nothing of
     // OK remains and the editor's writes stay pending.
     bool storeFaktura(Faktura faktura, const Kontakt& kontakt, const Adresa& adresa,
                       bool smazatUhrady, const wxDateTime& datumPohybu, const wxString& rada);
-    bool storeZavPoh(ZavPoh zavpoh, const Kontakt& kontakt, const Adresa& adresa,
-                     bool smazatUhrady, const wxString& rada);
+    bool storeZavPoh(ZavPoh zavpoh, const Kontakt& kontakt, const Adresa& adresa, bool smazatUhrady,
+                     const wxString& rada);
     // OK of the line dialog: the line's stock movement when pohyb is valid (added when its id
     // is free, else changed), the line (likewise) and the advance of the series rada that a
     // new movement took its number from (none when empty); all or nothing.
@@ -1077,9 +1077,12 @@ private:
     // ---- document editors ----
     // The counterparty id that storeFaktura and storeZavPoh write; throws on failure.
     int storeProtistrana(const Kontakt& kontakt, const Adresa& adresa);
-    // Runs the writes of an editor's OK in a savepoint of their own and then releases the
-    // editor's savepoint; on failure undoes the writes only.
-    bool storeDoklad(const char* name, const std::function<void()>& writes);
+    // Runs the writes of an editor's OK (the document row), then deletes the document's
+    // payments (column names it in uhrada) when smazatUhrady and advances the series, all in a
+    // savepoint of their own, and releases the editor's savepoint; on failure undoes OK's
+    // writes only.
+    bool storeDoklad(const char* column, int id, bool smazatUhrady, const wxString& rada,
+                     const std::function<void()>& writes);
 
     // ---- receivables and liabilities, payments ----
     // The insert of addZavPoh without its change code.

@@ -155,73 +155,62 @@ int DbModel::storeProtistrana(const Kontakt& kontakt, const Adresa& adresa) {
     return novy.id();
 }
 
-bool DbModel::storeDoklad(const char* name, const std::function<void()>& writes) {
+bool DbModel::storeDoklad(const char* column, int id, bool smazatUhrady, const wxString& rada,
+                          const std::function<void()>& writes) {
     if (!modelActive() || !m_db.IsOpen()) return false;
     const wxString ok = "kw_doklad_ok";
+    bool ulozeno = false;
     try {
         m_db.Savepoint(ok);
-    } catch (wxSQLite3Exception& e) {
-        wxLogDebug("Chyba v %s: %s", name, e.GetMessage());
-        return false;
-    }
-    try {
-        writes();
-        // Releasing the editor's savepoint releases this one with it.
-        m_db.ReleaseSavepoint(m_dokladSavepoint.empty() ? ok : m_dokladSavepoint);
-    } catch (wxSQLite3Exception& e) {
-        wxLogDebug("Chyba v %s: %s", name, e.GetMessage());
         try {
+            writes();
+            // The document now stands, so the payments that its change voids can go.
+            if (smazatUhrady) nutne(deleteUhradyDeniky(column, id) >= 0, "deleteUhradyDeniky");
+            if (!rada.empty() && hasRada(rada)) nutne(increaseRadaCislo(rada), "increaseRadaCislo");
+            // Releasing the editor's savepoint releases this one with it.
+            m_db.ReleaseSavepoint(m_dokladSavepoint.empty() ? ok : m_dokladSavepoint);
+            m_dokladSavepoint.clear();
+            m_dokladChanges.clear();
+            ulozeno = true;
+        } catch (wxSQLite3Exception& e) {
+            wxLogDebug(wxS("Chyba v uložení dokladu %d: %s"), id, e.GetMessage());
             m_db.Rollback(ok);
             m_db.ReleaseSavepoint(ok);
-        } catch (wxSQLite3Exception& zpet) {
-            wxLogDebug("Chyba při návratu změn: %s", zpet.GetMessage());
         }
-        return false;
+    } catch (wxSQLite3Exception& e) {
+        wxLogDebug(wxS("Chyba při uložení dokladu %d: %s"), id, e.GetMessage());
     }
-    m_dokladSavepoint.clear();
-    m_dokladChanges.clear();
-    return true;
+    if (smazatUhrady) {
+        fireUpdated(CHANGE_BANKA);
+        fireUpdated(CHANGE_POKLADNA);
+    }
+    return ulozeno;
 }
 
 bool DbModel::storeFaktura(Faktura faktura, const Kontakt& kontakt, const Adresa& adresa,
                            bool smazatUhrady, const wxDateTime& datumPohybu, const wxString& rada) {
     const int id = faktura.id();
-    const bool ok = storeDoklad("storeFaktura", [&] {
+    return storeDoklad("fakturaid", id, smazatUhrady, rada, [&] {
         nutne(hasFaktura(id), "hasFaktura");
         faktura.setProtistranaid(storeProtistrana(kontakt, adresa));
         nutne(editFaktura(faktura), "editFaktura");
-        // The header now stands, so the payments that its change voids can go.
-        if (smazatUhrady) nutne(deleteUhradyDeniky("fakturaid", id) >= 0, "deleteUhradyDeniky");
         const kwFaPolozkaArray polozky = fapolozkyByFakturaId(id);
         for (size_t i = 0; i < polozky.GetCount(); ++i) {
             const int zasobaid = polozky[i].zasobaid();
             if (hasZasoba(zasobaid))
                 nutne(editPohybzasobDatum(zasobaid, id, datumPohybu), "editPohybzasobDatum");
         }
-        if (!rada.empty() && hasRada(rada)) nutne(increaseRadaCislo(rada), "increaseRadaCislo");
     });
-    if (smazatUhrady) {
-        fireUpdated(CHANGE_BANKA);
-        fireUpdated(CHANGE_POKLADNA);
-    }
-    return ok;
 }
 
 bool DbModel::storeZavPoh(ZavPoh zavpoh, const Kontakt& kontakt, const Adresa& adresa,
                           bool smazatUhrady, const wxString& rada) {
     const int id = zavpoh.id();
-    const bool ok = storeDoklad("storeZavPoh", [&] {
+    return storeDoklad("zavpohid", id, smazatUhrady, rada, [&] {
         nutne(hasZavPoh(id), "hasZavPoh");
         zavpoh.setProtistranaid(storeProtistrana(kontakt, adresa));
         nutne(editZavPoh(zavpoh), "editZavPoh");
-        if (smazatUhrady) nutne(deleteUhradyDeniky("zavpohid", id) >= 0, "deleteUhradyDeniky");
-        if (!rada.empty() && hasRada(rada)) nutne(increaseRadaCislo(rada), "increaseRadaCislo");
     });
-    if (smazatUhrady) {
-        fireUpdated(CHANGE_BANKA);
-        fireUpdated(CHANGE_POKLADNA);
-    }
-    return ok;
 }
 
 bool DbModel::storeFaPolozka(const FaPolozka& polozka, const Pohybzasob& pohyb,

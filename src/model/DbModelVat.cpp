@@ -211,9 +211,8 @@ int DbModel::zakladniSazba(int rok) {
 
 DphSazba DbModel::zakladniDphSazba() {
     if (!modelActive()) return DphSazba();
-    wxSQLite3ResultSet rs = m_db.ExecuteQuery(
-        wxString::Format("SELECT * FROM dphsazba WHERE rok=%d AND zakladni=1",
-                         rokSazeb(m_db, currentRok())));
+    wxSQLite3ResultSet rs = m_db.ExecuteQuery(wxString::Format(
+        "SELECT * FROM dphsazba WHERE rok=%d AND zakladni=1", rokSazeb(m_db, currentRok())));
     const DphSazba sazba = rs.NextRow() ? readDphSazba(rs) : DphSazba();
     rs.Finalize();
     return sazba;

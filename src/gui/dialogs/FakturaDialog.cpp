@@ -70,11 +70,12 @@ FakturaDialog::FakturaDialog(int typid, bool vydana, wxWindow* parent) : Faktura
     const wxDateTime datum = kwSettings::instance()->datum();
     // The row exists while the editor is open, so that lines can name it; the list pages
     // are told of it only when OK stores it.
-    m_zapsan = m_zapsan && model->addFaktura(Faktura(m_fakturaId, 0, wxEmptyString, 0.0, wxEmptyString, wxEmptyString,
-                              wxEmptyString, wxEmptyString, typid, 1, -1, -1, 1, 1,
-                              model->currentRok(), vydana, m_platce, datum, datum, datum, datum, -1,
-                              1.0, 0),
-                      false);
+    m_zapsan =
+        m_zapsan && model->addFaktura(Faktura(m_fakturaId, 0, wxEmptyString, 0.0, wxEmptyString,
+                                              wxEmptyString, wxEmptyString, wxEmptyString, typid, 1,
+                                              -1, -1, 1, 1, model->currentRok(), vydana, m_platce,
+                                              datum, datum, datum, datum, -1, 1.0, 0),
+                                      false);
     createControls();
     updateData();
     TransferDataToWindow();

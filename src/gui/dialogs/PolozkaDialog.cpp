@@ -27,9 +27,9 @@ void addLabel(wxWindow* parent, wxGridBagSizer* grid, const wxString& text, int 
 
 PolozkaDialog::PolozkaDialog()
     : m_polozkaId(-1), m_fakturaId(-1), m_zavpohId(-1), m_zasobaId(-1), m_edit(false),
-      m_platce(false), m_pocet(1.0), m_cenamj(0.0), m_dph(0.0), m_celkem(0.0),
-      m_sizer(nullptr), m_popis(nullptr), m_pocetCtrl(nullptr), m_mj(nullptr), m_cenaCtrl(nullptr),
-      m_bezDph(nullptr), m_sazba(nullptr), m_dphText(nullptr), m_celkemText(nullptr) {}
+      m_platce(false), m_pocet(1.0), m_cenamj(0.0), m_dph(0.0), m_celkem(0.0), m_sizer(nullptr),
+      m_popis(nullptr), m_pocetCtrl(nullptr), m_mj(nullptr), m_cenaCtrl(nullptr), m_bezDph(nullptr),
+      m_sazba(nullptr), m_dphText(nullptr), m_celkemText(nullptr) {}
 
 PolozkaDialog::PolozkaDialog(wxWindow* parent, int id, bool platce, const wxDateTime& datumPohybu,
                              const wxDateTime& datumDph)
@@ -258,8 +258,8 @@ bool PolozkaDialog::pohybPolozky(Pohybzasob& pohyb, wxString& rada, bool& done) 
             done = true;
             return true;
         }
-        pohyb = Pohybzasob(stavajici.id(), m_datumPohybu, stavajici.cislo(), m_pocet, cena,
-                           !vydana, false, m_fakturaId, m_zasobaId, model->currentRok(), false, -1);
+        pohyb = Pohybzasob(stavajici.id(), m_datumPohybu, stavajici.cislo(), m_pocet, cena, !vydana,
+                           false, m_fakturaId, m_zasobaId, model->currentRok(), false, -1);
         return true;
     }
     if (stavajici.isValid()) {

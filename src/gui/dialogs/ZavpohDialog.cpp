@@ -45,8 +45,7 @@ const kwDokladDialog::Ids ZAVPOH_IDS = {
 
 } // namespace
 
-ZavpohDialog::ZavpohDialog()
-    : kwDokladDialog(ZAVPOH_IDS), m_zavpohId(-1), m_zavazek(false) {}
+ZavpohDialog::ZavpohDialog() : kwDokladDialog(ZAVPOH_IDS), m_zavpohId(-1), m_zavazek(false) {}
 
 ZavpohDialog::ZavpohDialog(bool zavazek, wxWindow* parent) : ZavpohDialog() {
     Create(parent, wxID_ANY, wxEmptyString);
@@ -60,7 +59,8 @@ ZavpohDialog::ZavpohDialog(bool zavazek, wxWindow* parent) : ZavpohDialog() {
     const wxDateTime datum = kwSettings::instance()->datum();
     // The row exists while the editor is open, so that lines can name it; the list pages
     // are told of it only when OK stores it.
-    m_zapsan = m_zapsan && model->addZavPoh(ZavPoh(m_zavpohId, 0, wxEmptyString, 0.0, wxEmptyString,
+    m_zapsan = m_zapsan &&
+               model->addZavPoh(ZavPoh(m_zavpohId, 0, wxEmptyString, 0.0, wxEmptyString,
                                        wxEmptyString, 1, -1, -1, 1, 1, model->currentRok(),
                                        m_zavazek, m_platce, datum, datum, datum, datum, -1, 1.0, 0),
                                 false);
@@ -300,9 +300,8 @@ void ZavpohDialog::OnOk(wxCommandEvent&) {
     const FaUhrada uhrada = selectedUhrada();
     const bool pokladnou = uhrada.pokladnou();
     const ZavPoh zavpoh(
-        m_zavpohId, 0, m_popis->GetValue(), kwDokladForm::sumCelkem(m_polozky),
-        m_cislo->GetValue(), m_vs->GetValue(), uhrada.id(),
-        pokladnou ? model->getPokladnaIdByZkratka(zkratka) : -1,
+        m_zavpohId, 0, m_popis->GetValue(), kwDokladForm::sumCelkem(m_polozky), m_cislo->GetValue(),
+        m_vs->GetValue(), uhrada.id(), pokladnou ? model->getPokladnaIdByZkratka(zkratka) : -1,
         pokladnou ? -1 : model->getBankaIdByZkratka(zkratka), getMenaId(),
         model->getPredkontaceIdByZkratka(m_predkontace->GetValue()), model->currentRok(), m_zavazek,
         m_platce, vystaveni, m_platce ? m_duzp->GetValue() : vystaveni,

@@ -79,10 +79,9 @@ protected:
         zasoba = model->getLastId("zasoba");
         ASSERT_TRUE(model->addZasoba(
             Zasoba(zasoba, "Z1", wxS("Šroub"), "", 0, "ks", 0.0, 0.0, 1, 100.0, false, 0)));
-        ASSERT_TRUE(model->addPohybzasob(Pohybzasob(model->getLastId("pohybzasob"),
-                                                    wxDateTime(1, wxDateTime::Mar, 2026), "PR0001",
-                                                    10.0, 80.0, true, false, -1, zasoba, 2026,
-                                                    false, -1)));
+        ASSERT_TRUE(model->addPohybzasob(
+            Pohybzasob(model->getLastId("pohybzasob"), wxDateTime(1, wxDateTime::Mar, 2026),
+                       "PR0001", 10.0, 80.0, true, false, -1, zasoba, 2026, false, -1)));
         sink->clear();
     }
     void TearDown() override {
@@ -93,9 +92,9 @@ protected:
     // An issued invoice as OK stored it, with two plain lines.
     int storedFaktura() {
         const int id = model->getLastId("faktura");
-        EXPECT_TRUE(model->addFaktura(Faktura(id, 0, wxS("Uložená"), 300.0, "FV0042", "", "", "",
-                                              1, 1, 1, -1, 1, 1, 2026, true, false, datum(),
-                                              datum(), datum(), datum(), -1, 1.0, 0),
+        EXPECT_TRUE(model->addFaktura(Faktura(id, 0, wxS("Uložená"), 300.0, "FV0042", "", "", "", 1,
+                                              1, 1, -1, 1, 1, 2026, true, false, datum(), datum(),
+                                              datum(), datum(), -1, 1.0, 0),
                                       false));
         for (double celkem : {100.0, 200.0})
             EXPECT_TRUE(model->addFaPolozka(FaPolozka(model->getLastId("fapolozka"), wxS("Stará"),
@@ -194,8 +193,7 @@ TEST_F(DokladTransakceTest, KilledEditorLeavesNoTraceInTheFile) {
         model->closeDatabase();
         const wxString pred = stav();
 
-        ASSERT_TRUE(runKilledChild(
-            (wxGetHomeDir() + "|" + dbname + "|" + pripad).utf8_string()));
+        ASSERT_TRUE(runKilledChild((wxGetHomeDir() + "|" + dbname + "|" + pripad).utf8_string()));
 
         EXPECT_EQ(rawText("PRAGMA integrity_check"), "ok");
         EXPECT_EQ(stav(), pred);
@@ -221,8 +219,8 @@ TEST_F(DokladTransakceTest, CancelUndoesWhatTheEditorAndItsDialogsWroteAndTellsT
             const int id = dialog->fakturaId();
             addLine(id, -1, 250.0);
             addStockLine(id, zasoba);
-            ASSERT_TRUE(model->addFaUhrada(
-                FaUhrada(model->getLastId("fauhrada"), wxS("Šek"), false)));
+            ASSERT_TRUE(
+                model->addFaUhrada(FaUhrada(model->getLastId("fauhrada"), wxS("Šek"), false)));
             dialog->updateData();
             EXPECT_DOUBLE_EQ(model->getZasoba(zasoba).pocet(), 9.0);
             sink->updates();

@@ -216,12 +216,12 @@ TEST_F(FakturaStockTest, OkThatCannotMoveTheMovementsKeepsThePaymentsItWouldVoid
     setDate(dialog, "vystaveni", den(10));
     ASSERT_TRUE(model->tryExecuteUpdate(
         "CREATE TRIGGER refuse BEFORE UPDATE ON pohybzasob BEGIN SELECT RAISE(ABORT, 'x'); END"));
-    wxTEST_DIALOG(press(dialog, wxID_OK),
-                  ExpectMessage(wxS("Faktura byla změněna\nPoužít nové hodnoty?\n(Úhrady budou "
-                                    "smazány)"),
-                                wxS("Dotaz"), wxOK | wxCANCEL | wxICON_QUESTION, wxID_OK),
-                  ExpectMessage(wxS("Fakturu se nepodařilo uložit."), wxS("Chyba"),
-                                wxOK | wxICON_ERROR));
+    wxTEST_DIALOG(
+        press(dialog, wxID_OK),
+        ExpectMessage(wxS("Faktura byla změněna\nPoužít nové hodnoty?\n(Úhrady budou "
+                          "smazány)"),
+                      wxS("Dotaz"), wxOK | wxCANCEL | wxICON_QUESTION, wxID_OK),
+        ExpectMessage(wxS("Fakturu se nepodařilo uložit."), wxS("Chyba"), wxOK | wxICON_ERROR));
     EXPECT_EQ(dialog.GetReturnCode(), 0);
     // The header and the payments' deletion came before the movements; both are undone.
     EXPECT_TRUE(model->someUhradaForFaktura(id));

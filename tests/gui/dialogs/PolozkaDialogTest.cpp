@@ -435,9 +435,8 @@ TEST_F(PolozkaDialogTest, StockLineWhoseSeriesCannotAdvanceLeavesNeitherLineNorM
 TEST_F(PolozkaDialogTest, StockIssueOfTheWholeLevelPassesWhateverTheSumsRounding) {
     const int zasoba = addZasoba(0.7, 80.0);
     ASSERT_TRUE(model->addPohybzasob(Pohybzasob(model->getLastId("pohybzasob"),
-                                                wxDateTime(2, wxDateTime::Mar, 2026), "PR0002",
-                                                0.1, 80.0, true, false, -1, zasoba, 2026, false,
-                                                -1)));
+                                                wxDateTime(2, wxDateTime::Mar, 2026), "PR0002", 0.1,
+                                                80.0, true, false, -1, zasoba, 2026, false, -1)));
     ASSERT_LT(model->stavZasobyToDate(zasoba, datumPohybu()), 0.8);
     PolozkaDialog dialog(zasoba, nullptr, faktura, true, datumPohybu(), datumDph());
     typeNumber(dialog, "pocet", 0.8, 3);

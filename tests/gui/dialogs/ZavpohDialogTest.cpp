@@ -945,9 +945,8 @@ TEST_F(ZavpohDialogTest, OkThatFailsAtALaterStepLeavesTheFileAsItWas) {
         const int adresy = model->getLastId("adresa");
         ASSERT_TRUE(model->tryExecuteUpdate(
             "CREATE TRIGGER refuse BEFORE UPDATE ON rada BEGIN SELECT RAISE(ABORT, 'x'); END"));
-        wxTEST_DIALOG(press(dialog, wxID_OK),
-                      ExpectMessage(wxS("Pohledávku se nepodařilo uložit."), wxS("Chyba"),
-                                    wxOK | wxICON_ERROR));
+        wxTEST_DIALOG(press(dialog, wxID_OK), ExpectMessage(wxS("Pohledávku se nepodařilo uložit."),
+                                                            wxS("Chyba"), wxOK | wxICON_ERROR));
         EXPECT_EQ(dialog.GetReturnCode(), 0);
         EXPECT_EQ(model->getZavPoh(id).popis(), "");
         EXPECT_EQ(model->getLastId("kontakt"), kontakty);
