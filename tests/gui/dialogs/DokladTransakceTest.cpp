@@ -57,6 +57,19 @@ void addStockLine(int fakturaId, int zasobaId) {
     ASSERT_EQ(dialog.GetReturnCode(), wxID_OK);
 }
 
+// Answers the payment-method editor that the invoice editor opens: types the method and
+// presses its OK.
+class ExpectFauhrada : public wxExpectModalBase<FauhradaDialog, ExpectFauhrada> {
+protected:
+    int OnInvoked(FauhradaDialog* dialog) const override {
+        dialog->uhradaCtrl()->ChangeValue(wxS("Šek"));
+        dialog->pokladnouCtrl()->SetValue(false);
+        wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+        dialog->GetEventHandler()->ProcessEvent(ok);
+        return dialog->GetReturnCode();
+    }
+};
+
 // What the file holds of documents, lines, movements, stock, series, payment methods and
 // contacts, in one text to compare.
 const char* const STAV_SQL =
@@ -219,8 +232,10 @@ TEST_F(DokladTransakceTest, CancelUndoesWhatTheEditorAndItsDialogsWroteAndTellsT
             const int id = dialog->fakturaId();
             addLine(id, -1, 250.0);
             addStockLine(id, zasoba);
-            ASSERT_TRUE(
-                model->addFaUhrada(FaUhrada(model->getLastId("fauhrada"), wxS("Šek"), false)));
+            // A payment method added from the editor goes with it: the file knows no
+            // transaction inside another one that could outlive it.
+            wxTEST_DIALOG(press(*dialog, ID_FAKTURA_ADD_UHRADA), ExpectFauhrada());
+            ASSERT_TRUE(model->hasFaUhrada(wxS("Šek")));
             dialog->updateData();
             EXPECT_DOUBLE_EQ(model->getZasoba(zasoba).pocet(), 9.0);
             sink->updates();
@@ -249,5 +264,37 @@ TEST_F(DokladTransakceTest, EditorDestroyedWithoutOkOrCancelUndoesItsWrites) {
     EXPECT_FALSE(model->isDokladOpen());
     model->closeDatabase();
     EXPECT_EQ(stav(), pred);
+    reopen();
+}
+
+// The line dialog's own savepoint lies inside the editor's: a line that fails leaves the
+// editor's earlier writes and its transaction as they were, and OK keeps them.
+TEST_F(DokladTransakceTest, FailedLineInsideAnOpenEditorLeavesTheEditorsWrites) {
+    FakturaDialog dialog(1, true, nullptr);
+    const int id = dialog.fakturaId();
+    addLine(id, -1, 250.0);
+    ASSERT_TRUE(model->tryExecuteUpdate(
+        "CREATE TRIGGER refuse BEFORE UPDATE ON rada BEGIN SELECT RAISE(ABORT, 'x'); END"));
+    {
+        PolozkaDialog line(zasoba, nullptr, id, false, FakturaDialog::datumForPolozky(datum()),
+                           datum());
+        wxTEST_DIALOG(press(line, wxID_OK), ExpectMessage(wxS("Položku se nepodařilo uložit."),
+                                                          wxS("Chyba"), wxOK | wxICON_ERROR));
+    }
+    ASSERT_TRUE(model->tryExecuteUpdate("DROP TRIGGER refuse"));
+    EXPECT_TRUE(model->isDokladOpen());
+    EXPECT_EQ(model->fapolozkyByFakturaId(id).GetCount(), 1u);
+    EXPECT_FALSE(model->getPohybzasobByFaktura(zasoba, id).isValid());
+    EXPECT_DOUBLE_EQ(model->getZasoba(zasoba).pocet(), 10.0);
+
+    dialog.updateData();
+    wxDynamicCast(dialog.FindWindow("bankapokladna"), wxTextCtrl)->ChangeValue("POK1");
+    wxDynamicCast(dialog.FindWindow("predkontace"), wxTextCtrl)->ChangeValue("P001");
+    press(dialog, wxID_OK);
+    EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
+    EXPECT_FALSE(model->isDokladOpen());
+    model->closeDatabase();
+    EXPECT_EQ(rawInt(wxString::Format("SELECT count(*) FROM fapolozka WHERE fakturaid=%d", id)), 1);
+    EXPECT_EQ(rawText("SELECT cislo FROM rada WHERE id='FV'"), "2");
     reopen();
 }
