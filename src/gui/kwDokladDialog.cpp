@@ -49,7 +49,9 @@ kwDokladDialog::~kwDokladDialog() { rollbackTransakce(); }
 int kwDokladDialog::ShowModal() {
     if (!m_zapsan) {
         rollbackTransakce();
-        kwDialogs::error(GetParent(), nezalozeno());
+        kwDialogs::error(GetParent(), m_mode == MODE_NEW
+                                          ? nezalozeno()
+                                          : wxS("Doklad se nepodařilo otevřít k úpravám."));
         SetReturnCode(wxID_CANCEL);
         return wxID_CANCEL;
     }

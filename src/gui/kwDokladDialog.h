@@ -1,7 +1,8 @@
 // What the invoice editor and the receivable/liability editor do the same way: the header
 // fields of payment, contra account, dates, currency and rate, the partner box, the line
-// list with its tools, and the checks of the header at OK. Each editor keeps its own record,
-// numbering and what it stores.
+// list with its tools, the checks of the header at OK, and the transaction that holds
+// everything the editor writes from its opening to OK or Cancel. Each editor keeps its own
+// record, numbering and what it stores.
 #pragma once
 
 #include "gui/FaPolozkaCtrl.h"
@@ -58,7 +59,7 @@ public:
     // Undoes what the editor wrote unless OK stored it.
     ~kwDokladDialog() override;
 
-    // An editor whose transaction or new document's row could not be begun tells the user
+    // An editor whose transaction, or new document's row, could not be begun tells the user
     // and ends with wxID_CANCEL without showing itself.
     int ShowModal() override;
 

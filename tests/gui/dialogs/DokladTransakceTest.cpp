@@ -238,7 +238,7 @@ TEST_F(DokladTransakceTest, CancelUndoesWhatTheEditorAndItsDialogsWroteAndTellsT
             ASSERT_TRUE(model->hasFaUhrada(wxS("Šek")));
             dialog->updateData();
             EXPECT_DOUBLE_EQ(model->getZasoba(zasoba).pocet(), 9.0);
-            sink->updates();
+            sink->clear();
             press(*dialog, wxID_CANCEL);
             EXPECT_EQ(dialog->GetReturnCode(), wxID_CANCEL);
         }
