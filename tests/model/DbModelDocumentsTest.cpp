@@ -99,10 +99,10 @@ protected:
     int addFaktura() {
         const wxDateTime datum(15, wxDateTime::Mar, 2026);
         const int id = model->getLastId("faktura");
-        EXPECT_TRUE(model->addFaktura(Faktura(id, 0, "", 0.0, "", "", "", "", 1, 1, -1, -1, 1, 1,
-                                              2026, true, false, datum, datum, datum, datum, -1,
-                                              1.0, 0),
-                                      true));
+        EXPECT_TRUE(
+            model->addFaktura(Faktura(id, 0, "", 0.0, "", "", "", "", 1, 1, -1, -1, 1, 1, 2026,
+                                      true, false, datum, datum, datum, datum, -1, 1.0, 0),
+                              true));
         return id;
     }
 };
