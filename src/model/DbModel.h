@@ -714,9 +714,9 @@ public:
     void rollbackDoklad();
     // OK of the editors, each one call: the counterparty (kontakt id 0 none, an existing
     // contact's id, or -1 for the contact of kontakt's name, which is created with adresa when
-    // the address book has none), the document row, for an invoice the stock movements of its
-    // lines moved to datumPohybu, the payments when smazatUhrady (their journal entries go
-    // with them) and the advance of the series rada (none when empty). Then the editor's
+    // the address book has none), the document row, the payments when smazatUhrady (their
+    // journal entries go with them), for an invoice the stock movements of its lines moved to
+    // datumPohybu, and the advance of the series rada (none when empty). Then the editor's
     // savepoint is released and the file keeps it all. False when a step failed: nothing of
     // OK remains and the editor's writes stay pending.
     bool storeFaktura(Faktura faktura, const Kontakt& kontakt, const Adresa& adresa,
@@ -1077,12 +1077,12 @@ private:
     // ---- document editors ----
     // The counterparty id that storeFaktura and storeZavPoh write; throws on failure.
     int storeProtistrana(const Kontakt& kontakt, const Adresa& adresa);
-    // Runs the writes of an editor's OK (the document row), then deletes the document's
-    // payments (column names it in uhrada) when smazatUhrady and advances the series, all in a
-    // savepoint of their own, and releases the editor's savepoint; on failure undoes OK's
-    // writes only.
+    // OK of an editor in a savepoint of its own: the document row (hlavicka), the deletion of
+    // the document's payments (column names it in uhrada) when smazatUhrady, what follows them
+    // (potom, may be empty) and the advance of the series; then releases the editor's
+    // savepoint. On failure undoes OK's writes only.
     bool storeDoklad(const char* column, int id, bool smazatUhrady, const wxString& rada,
-                     const std::function<void()>& writes);
+                     const std::function<void()>& hlavicka, const std::function<void()>& potom);
 
     // ---- receivables and liabilities, payments ----
     // The insert of addZavPoh without its change code.

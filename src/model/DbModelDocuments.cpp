@@ -156,16 +156,18 @@ int DbModel::storeProtistrana(const Kontakt& kontakt, const Adresa& adresa) {
 }
 
 bool DbModel::storeDoklad(const char* column, int id, bool smazatUhrady, const wxString& rada,
-                          const std::function<void()>& writes) {
+                          const std::function<void()>& hlavicka,
+                          const std::function<void()>& potom) {
     if (!modelActive() || !m_db.IsOpen()) return false;
     const wxString ok = "kw_doklad_ok";
     bool ulozeno = false;
     try {
         m_db.Savepoint(ok);
         try {
-            writes();
+            hlavicka();
             // The document now stands, so the payments that its change voids can go.
             if (smazatUhrady) nutne(deleteUhradyDeniky(column, id) >= 0, "deleteUhradyDeniky");
+            if (potom) potom();
             if (!rada.empty() && hasRada(rada)) nutne(increaseRadaCislo(rada), "increaseRadaCislo");
             // Releasing the editor's savepoint releases this one with it.
             m_db.ReleaseSavepoint(m_dokladSavepoint.empty() ? ok : m_dokladSavepoint);
@@ -190,27 +192,31 @@ bool DbModel::storeDoklad(const char* column, int id, bool smazatUhrady, const w
 bool DbModel::storeFaktura(Faktura faktura, const Kontakt& kontakt, const Adresa& adresa,
                            bool smazatUhrady, const wxDateTime& datumPohybu, const wxString& rada) {
     const int id = faktura.id();
-    return storeDoklad("fakturaid", id, smazatUhrady, rada, [&] {
+    const auto hlavicka = [&] {
         nutne(hasFaktura(id), "hasFaktura");
         faktura.setProtistranaid(storeProtistrana(kontakt, adresa));
         nutne(editFaktura(faktura), "editFaktura");
+    };
+    const auto pohyby = [&] {
         const kwFaPolozkaArray polozky = fapolozkyByFakturaId(id);
         for (size_t i = 0; i < polozky.GetCount(); ++i) {
             const int zasobaid = polozky[i].zasobaid();
             if (hasZasoba(zasobaid))
                 nutne(editPohybzasobDatum(zasobaid, id, datumPohybu), "editPohybzasobDatum");
         }
-    });
+    };
+    return storeDoklad("fakturaid", id, smazatUhrady, rada, hlavicka, pohyby);
 }
 
 bool DbModel::storeZavPoh(ZavPoh zavpoh, const Kontakt& kontakt, const Adresa& adresa,
                           bool smazatUhrady, const wxString& rada) {
     const int id = zavpoh.id();
-    return storeDoklad("zavpohid", id, smazatUhrady, rada, [&] {
+    const auto hlavicka = [&] {
         nutne(hasZavPoh(id), "hasZavPoh");
         zavpoh.setProtistranaid(storeProtistrana(kontakt, adresa));
         nutne(editZavPoh(zavpoh), "editZavPoh");
-    });
+    };
+    return storeDoklad("zavpohid", id, smazatUhrady, rada, hlavicka, nullptr);
 }
 
 bool DbModel::storeFaPolozka(const FaPolozka& polozka, const Pohybzasob& pohyb,
