@@ -34,15 +34,42 @@
 wxIMPLEMENT_ABSTRACT_CLASS(kwDokladDialog, wxDialog);
 
 kwDokladDialog::kwDokladDialog(const Ids& ids)
-    : m_mode(MODE_NEW), m_platce(false), m_pausal(false), m_selected(-1), m_kurzValue(1.0),
-      m_sizer(nullptr), m_popis(nullptr), m_cislo(nullptr), m_vs(nullptr), m_uhrada(nullptr),
-      m_addUhrada(nullptr), m_bankaPokladna(nullptr), m_selectBankaPokladna(nullptr),
-      m_predkontace(nullptr), m_selectPredkontace(nullptr), m_pausalChoice(nullptr),
-      m_pausalAdd(nullptr), m_vystaveni(nullptr), m_duzp(nullptr), m_dppd(nullptr),
-      m_dphDruh(nullptr), m_selectDphDruh(nullptr), m_splatnost(nullptr), m_mena(nullptr),
-      m_kurzLabel(nullptr), m_kurz(nullptr), m_kurzDownload(nullptr), m_celkem(nullptr),
-      m_zaokrouhlit(nullptr), m_toolBar(nullptr), m_polozkyList(nullptr), m_dphGrid(nullptr),
-      m_ids(ids) {}
+    : m_mode(MODE_NEW), m_zapsan(true), m_platce(false), m_pausal(false), m_selected(-1),
+      m_kurzValue(1.0), m_sizer(nullptr), m_popis(nullptr), m_cislo(nullptr), m_vs(nullptr),
+      m_uhrada(nullptr), m_addUhrada(nullptr), m_bankaPokladna(nullptr),
+      m_selectBankaPokladna(nullptr), m_predkontace(nullptr), m_selectPredkontace(nullptr),
+      m_pausalChoice(nullptr), m_pausalAdd(nullptr), m_vystaveni(nullptr), m_duzp(nullptr),
+      m_dppd(nullptr), m_dphDruh(nullptr), m_selectDphDruh(nullptr), m_splatnost(nullptr),
+      m_mena(nullptr), m_kurzLabel(nullptr), m_kurz(nullptr), m_kurzDownload(nullptr),
+      m_celkem(nullptr), m_zaokrouhlit(nullptr), m_toolBar(nullptr), m_polozkyList(nullptr),
+      m_dphGrid(nullptr), m_ids(ids), m_transakce(false) {}
+
+kwDokladDialog::~kwDokladDialog() { rollbackTransakce(); }
+
+int kwDokladDialog::ShowModal() {
+    if (!m_zapsan) {
+        rollbackTransakce();
+        kwDialogs::error(GetParent(), m_mode == MODE_NEW
+                                          ? nezalozeno()
+                                          : wxS("Doklad se nepodařilo otevřít k úpravám."));
+        SetReturnCode(wxID_CANCEL);
+        return wxID_CANCEL;
+    }
+    return wxDialog::ShowModal();
+}
+
+// ---- transaction ---------------------------------------------------------------------------
+
+void kwDokladDialog::beginTransakce() {
+    m_transakce = DbModel::instance()->beginDoklad();
+    if (!m_transakce) m_zapsan = false;
+}
+
+void kwDokladDialog::rollbackTransakce() {
+    if (!m_transakce) return;
+    m_transakce = false;
+    DbModel::instance()->rollbackDoklad();
+}
 
 // ---- layout -------------------------------------------------------------------------------
 
@@ -598,8 +625,34 @@ bool kwDokladDialog::checkHlavicka() {
     return true;
 }
 
-int kwDokladDialog::storeKontakt() {
-    const int kontaktId = m_kontakt.store();
-    if (kontaktId < 0) kwDialogs::error(this, wxS("Kontakt se nepodařilo uložit."));
-    return kontaktId;
+bool kwDokladDialog::zaokrouhlit() {
+    DbModel* model = DbModel::instance();
+    FaPolozka radek;
+    switch (kwDokladForm::zaokrouhleni(m_polozky, m_platce, selectedUhrada().pokladnou(),
+                                       datumKurzu(), radek)) {
+    case kwDokladForm::ZAOKROUHLENI_BEZ_SAZBY:
+        kwDialogs::info(this,
+                        wxString::Format(wxS("Rok %d nemá základní sazbu DPH,\nzaokrouhlení nelze "
+                                             "spočítat."),
+                                         model->currentRok()),
+                        wxICON_EXCLAMATION);
+        return false;
+    case kwDokladForm::ZAOKROUHLENI_NENI_POTREBA:
+        kwDialogs::info(this, wxS("Zaokrouhlení není potřeba"), wxICON_EXCLAMATION);
+        if (model->hasFaPolozka(radek.id()) && !model->deleteFaPolozka(radek.id())) {
+            kwDialogs::error(this, wxS("Zaokrouhlení se nepodařilo smazat."));
+            updateData();
+            return false;
+        }
+        updateData();
+        return true;
+    case kwDokladForm::ZAOKROUHLENI_RADEK:
+        break;
+    }
+    priradPolozku(radek);
+    const bool ok =
+        model->hasFaPolozka(radek.id()) ? model->editFaPolozka(radek) : model->addFaPolozka(radek);
+    if (!ok) kwDialogs::error(this, wxS("Zaokrouhlení se nepodařilo uložit."));
+    updateData();
+    return ok;
 }

@@ -1,7 +1,8 @@
 // What the invoice editor and the receivable/liability editor do the same way: the header
 // fields of payment, contra account, dates, currency and rate, the partner box, the line
-// list with its tools, and the checks of the header at OK. Each editor keeps its own record,
-// numbering and what it stores.
+// list with its tools, the checks of the header at OK, and the transaction that holds
+// everything the editor writes from its opening to OK or Cancel. Each editor keeps its own
+// record, numbering and what it stores.
 #pragma once
 
 #include "gui/FaPolozkaCtrl.h"
@@ -55,7 +56,18 @@ public:
         int deletePolozka;
     };
 
+    // Undoes what the editor wrote unless OK stored it.
+    ~kwDokladDialog() override;
+
+    // An editor whose transaction, or new document's row, could not be begun tells the user
+    // and ends with wxID_CANCEL without showing itself.
+    int ShowModal() override;
+
     double kurz() const { return m_kurzValue; }
+
+    // Reloads the lines and what depends on them: the list, the total, "Zaokrouhlit" and
+    // the VAT summary.
+    virtual void updateData() = 0;
 
     // The VAT summary of a VAT payer's document, in crowns.
     void updateDph();
@@ -105,6 +117,23 @@ protected:
     virtual void editPolozka(long row) = 0;
     // The series the document's number is taken from.
     virtual wxString rada() const = 0;
+    // The message of a new document whose row could not be written.
+    virtual wxString nezalozeno() const = 0;
+    // Ties a line (the rounding line) to the edited document.
+    virtual void priradPolozku(FaPolozka& polozka) const = 0;
+
+    // Everything the editor writes while open, from the new document's row on, runs in the
+    // model's document transaction, which OK's store keeps and Cancel undoes. Called first by
+    // the constructors that open a document.
+    void beginTransakce();
+    // Cancel: undoes what the editor wrote.
+    void rollbackTransakce();
+    // After OK's store kept the editor's writes.
+    void transakceUlozena() { m_transakce = false; }
+    // Recomputes the rounding line from the other lines and writes it, or deletes it when
+    // the total is whole ("Zaokrouhlení není potřeba"); false after telling the user that it
+    // could not.
+    bool zaokrouhlit();
 
     // The header, partner and VAT summary, the lines beside them and OK/Cancel below.
     void createControls();
@@ -142,11 +171,9 @@ protected:
     // The checks of the header at OK, in order; false after telling the user (and opening
     // the picker where one helps).
     bool checkHlavicka();
-    // The partner of the document: 0 for none, an address-book contact by its name, or a
-    // new contact with its address; -1 after telling the user it could not be stored.
-    int storeKontakt();
-
     int m_mode;
+    // False when the new document's row (or the transaction before it) could not be written.
+    bool m_zapsan;
     bool m_platce;
     bool m_pausal;
     kwFaPolozkaArray m_polozkyOpen;
@@ -187,6 +214,8 @@ protected:
 
 private:
     Ids m_ids;
+    // The model's document transaction is this editor's and still open.
+    bool m_transakce;
 
     wxDECLARE_ABSTRACT_CLASS(kwDokladDialog);
 };

@@ -54,8 +54,9 @@ double kwDokladForm::sumDph(const kwFaPolozkaArray& polozky) {
     return sum;
 }
 
-bool kwDokladForm::zaokrouhleni(const kwFaPolozkaArray& polozky, bool platce, bool hotove,
-                                const wxDateTime& datumDph, FaPolozka& radek) {
+kwDokladForm::Zaokrouhleni kwDokladForm::zaokrouhleni(const kwFaPolozkaArray& polozky, bool platce,
+                                                      bool hotove, const wxDateTime& datumDph,
+                                                      FaPolozka& radek) {
     DbModel* model = DbModel::instance();
     int id = model->getLastId("fapolozka");
     double soucet = 0.0;
@@ -69,7 +70,7 @@ bool kwDokladForm::zaokrouhleni(const kwFaPolozkaArray& polozky, bool platce, bo
         }
         soucet += polozka.celkem();
         if (!platce) continue;
-        const int r = model->getDphSazbaValue(polozka.sazbaid());
+        const int r = model->getDphSazba(polozka.sazbaid()).sazba();
         if (r > sazba) {
             sazba = r;
             sazbaId = polozka.sazbaid();
@@ -78,20 +79,26 @@ bool kwDokladForm::zaokrouhleni(const kwFaPolozkaArray& polozky, bool platce, bo
     const double castka = kwZaokrouhleni::doplnek(soucet);
     radek = FaPolozka(id, wxS("Zaokrouhlení"), wxEmptyString, 1.0, castka, 0, 0.0, castka, true, -1,
                       -1, -1, true);
-    if (kwZaokrouhleni::isCelaCastka(soucet)) return false;
+    if (kwZaokrouhleni::isCelaCastka(soucet)) return ZAOKROUHLENI_NENI_POTREBA;
     if (platce) {
         if (hotove) {
             sazba = 0;
             sazbaId = 0;
         } else if (sazba == 0) {
-            sazba = model->zakladniSazba(-1);
-            sazbaId = model->getDphSazbaId(sazba);
+            const DphSazba zakladni = model->zakladniDphSazba();
+            if (!zakladni.isValid()) return ZAOKROUHLENI_BEZ_SAZBY;
+            sazba = zakladni.sazba();
+            sazbaId = zakladni.id();
         }
         radek.setSazbaid(sazbaId);
         radek.setDph(DbModel::dphZCastky(castka, sazba, datumDph));
         radek.setBezdph(false);
     }
-    return true;
+    return ZAOKROUHLENI_RADEK;
+}
+
+bool kwDokladForm::vetsiMnozstvi(double pocet, double stav) {
+    return pocet > stav && !kwutils::isSameDouble(pocet, stav, 1e-12, 1e-8);
 }
 
 bool kwDokladForm::stejnePolozky(kwFaPolozkaArray first, kwFaPolozkaArray second) {

@@ -27,14 +27,23 @@ public:
     static double sumCelkem(const kwFaPolozkaArray& polozky);
     static double sumDph(const kwFaPolozkaArray& polozky);
 
+    enum Zaokrouhleni {
+        // The total is whole already: the line only names the rounding line to delete.
+        ZAOKROUHLENI_NENI_POTREBA,
+        ZAOKROUHLENI_RADEK,
+        // A VAT payer's transfer needs the year's basic rate, and the year has none.
+        ZAOKROUHLENI_BEZ_SAZBY,
+    };
     // The rounding line that raises the total of the other lines to the next whole crown.
     // A cash payment is rounded without VAT; a VAT payer's transfer bears the highest rate
     // of the lines, or the year's basic rate when no line has one; a non-payer's rounding is
     // without VAT. The line reuses the id of the last rounding line among the lines, else
-    // takes the next free one; its document is left for the caller to set. False when the
-    // total is whole already: the line then only names the rounding line to delete.
-    static bool zaokrouhleni(const kwFaPolozkaArray& polozky, bool platce, bool hotove,
-                             const wxDateTime& datumDph, FaPolozka& radek);
+    // takes the next free one; its document is left for the caller to set.
+    static Zaokrouhleni zaokrouhleni(const kwFaPolozkaArray& polozky, bool platce, bool hotove,
+                                     const wxDateTime& datumDph, FaPolozka& radek);
+    // Whether an issue of pocet exceeds the stock level stav. Stock quantities are sums of
+    // typed decimals, so a level that equals the issue may come out a rounding error below it.
+    static bool vetsiMnozstvi(double pocet, double stav);
     // The same lines, compared in id order field by field (the rounding flag aside).
     static bool stejnePolozky(kwFaPolozkaArray first, kwFaPolozkaArray second);
 };

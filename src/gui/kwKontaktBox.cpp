@@ -98,21 +98,12 @@ bool kwKontaktBox::isLinked() const { return !m_nazev->IsEnabled(); }
 
 wxString kwKontaktBox::nazev() const { return m_nazev->GetValue(); }
 
-int kwKontaktBox::store() const {
-    DbModel* model = DbModel::instance();
-    const wxString nazev = m_nazev->GetValue();
-    if (nazev.empty()) return 0;
-    if (model->hasKontakt(nazev)) return model->getKontaktIdByNazev(nazev);
-    const int kontaktId = model->getLastId("kontakt");
-    const int adresaId = model->getLastId("adresa");
-    // The contact names its address, so the address goes first.
-    if (!model->addAdresa(Adresa(adresaId, m_ulice->GetValue(), m_cp->GetValue(),
-                                 m_misto->GetValue(), m_psc->GetValue(), m_zeme->GetValue())))
-        return -1;
-    if (!model->addKontakt(Kontakt(kontaktId, nazev, m_jmeno->GetValue(), m_ic->GetValue(),
-                                   m_dic->GetValue(), m_email->GetValue(), true, adresaId))) {
-        model->deleteAdresa(adresaId);
-        return -1;
-    }
-    return kontaktId;
+Kontakt kwKontaktBox::kontakt() const {
+    return Kontakt(-1, m_nazev->GetValue(), m_jmeno->GetValue(), m_ic->GetValue(),
+                   m_dic->GetValue(), m_email->GetValue(), true, -1);
+}
+
+Adresa kwKontaktBox::adresa() const {
+    return Adresa(-1, m_ulice->GetValue(), m_cp->GetValue(), m_misto->GetValue(), m_psc->GetValue(),
+                  m_zeme->GetValue());
 }

@@ -29,10 +29,11 @@ public:
     bool isLinked() const;
     wxString nazev() const;
 
-    // The counterparty id for the document: 0 without a name, the contact of that name when
-    // the address book has one (its fields are left as they are), else a new listed contact
-    // with its address. -1 when the new contact could not be stored; nothing of it remains.
-    int store() const;
+    // The counterparty as typed, for the document's store: no id, so that the model takes the
+    // contact of that name when the address book has one (its fields left as they are) and
+    // else creates it with the address.
+    Kontakt kontakt() const;
+    Adresa adresa() const;
 
 private:
     wxTextCtrl* m_nazev;

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 class DbModel {
 public:
@@ -505,6 +506,9 @@ public:
     int getDphSazbaId(int sazba);
     // A year without a basic rate throws the wrapper's "Invalid scalar query".
     int zakladniSazba(int rok);
+    // The basic rate's row of the current year; the empty DphSazba (id -1) when the year has
+    // none.
+    DphSazba zakladniDphSazba();
     // The highest and the lowest reduced rate: equal when the year has one, 0 when none.
     int prvniSnizenaSazba(int rok);
     int druhaSnizenaSazba(int rok);
@@ -554,8 +558,8 @@ public:
     bool someDokladForDph(const wxDateTime& from, const wxDateTime& to);
     bool someDokladForDph(int dphdruhid, const wxDateTime& from, const wxDateTime& to,
                           bool withDic);
-    bool someDokladForDph(const wxArrayInt& dphdruhy, const wxDateTime& from,
-                          const wxDateTime& to, bool withDic);
+    bool someDokladForDph(const wxArrayInt& dphdruhy, const wxDateTime& from, const wxDateTime& to,
+                          bool withDic);
     // Something for the EC sales list: a document of return line 20, 21 or 31 whose partner
     // has a DIČ.
     bool someDokladForDphSh(const wxDateTime& from, const wxDateTime& to);
@@ -697,6 +701,32 @@ public:
     // Base and VAT of the lines per VAT-rate row, highest rate first, unrounded; multiplied by
     // the document's rate when convert is true.
     kwFaDphSazbaArray dphZavPohSouhrn(int id, bool convert);
+
+    // ---- document editors ----
+    // An editor of an invoice or a receivable/liability writes on live data inside one
+    // savepoint from its opening to OK or Cancel, so that the file holds the document whole or
+    // not at all, whenever the program ends. One editor at a time; false when one is open
+    // already or the savepoint could not be set.
+    bool beginDoklad();
+    bool isDokladOpen() const;
+    // Undoes everything written since beginDoklad and posts once more each change code posted
+    // meanwhile, so that the pages read the file as it is again.
+    void rollbackDoklad();
+    // OK of the editors, each one call: the counterparty (kontakt id 0 none, an existing
+    // contact's id, or -1 for the contact of kontakt's name, which is created with adresa when
+    // the address book has none), the document row, the payments when smazatUhrady (their
+    // journal entries go with them), for an invoice the stock movements of its lines moved to
+    // datumPohybu, and the advance of the series rada (none when empty). Then the editor's
+    // savepoint is released and the file keeps it all. False when a step failed: nothing of
+    // OK remains and the editor's writes stay pending.
+    bool storeFaktura(Faktura faktura, const Kontakt& kontakt, const Adresa& adresa,
+                      bool smazatUhrady, const wxDateTime& datumPohybu, const wxString& rada);
+    bool storeZavPoh(ZavPoh zavpoh, const Kontakt& kontakt, const Adresa& adresa, bool smazatUhrady,
+                     const wxString& rada);
+    // OK of the line dialog: the line's stock movement when pohyb is valid (added when its id
+    // is free, else changed), the line (likewise) and the advance of the series rada that a
+    // new movement took its number from (none when empty); all or nothing.
+    bool storeFaPolozka(const FaPolozka& polozka, const Pohybzasob& pohyb, const wxString& rada);
 
     // ---- payments, paid state, balances ----
     // A payment row ties one journal entry to the invoice or the receivable/liability it pays;
@@ -1044,6 +1074,16 @@ private:
     // smallest one that does, else the smallest of all; -1 when there is none.
     int existingPredkontaceId(bool prijem);
 
+    // ---- document editors ----
+    // The counterparty id that storeFaktura and storeZavPoh write; throws on failure.
+    int storeProtistrana(const Kontakt& kontakt, const Adresa& adresa);
+    // OK of an editor in a savepoint of its own: the document row (hlavicka), the deletion of
+    // the document's payments (column names it in uhrada) when smazatUhrady, what follows them
+    // (potom, may be empty) and the advance of the series; then releases the editor's
+    // savepoint. On failure undoes OK's writes only.
+    bool storeDoklad(const char* column, int id, bool smazatUhrady, const wxString& rada,
+                     const std::function<void()>& hlavicka, const std::function<void()>& potom);
+
     // ---- receivables and liabilities, payments ----
     // The insert of addZavPoh without its change code.
     bool insertZavPoh(ZavPoh zavpoh);
@@ -1069,6 +1109,10 @@ private:
     Smtp m_smtp;
     Priznani m_priznani;
     wxArrayString m_checkNotes;
+    // The savepoint of the open document editor (empty when none) and the change codes
+    // posted since it was set.
+    wxString m_dokladSavepoint;
+    std::vector<int> m_dokladChanges;
 
     static DbModel* m_this;
 

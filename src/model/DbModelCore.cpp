@@ -218,6 +218,8 @@ void DbModel::fillData() {
 }
 
 void DbModel::fireUpdated(int code) {
+    // A cancelled document editor posts these again once its writes are undone.
+    if (!m_dokladSavepoint.empty()) m_dokladChanges.push_back(code);
     wxCommandEvent event(MODEL_UPDATED, 0);
     event.SetId(code);
     if (m_parent) wxPostEvent(m_parent, event);

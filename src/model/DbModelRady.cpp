@@ -193,10 +193,12 @@ bool DbModel::setDefaultRadaCislo() {
         }
 
         kwSavepoint savepoint(m_db);
+        wxSQLite3Statement st = m_db.PrepareStatement("UPDATE rada SET cislo=? WHERE id=?");
         for (const auto& rada : next) {
-            if (!tryExecuteUpdate(wxString::Format("UPDATE rada SET cislo=%d WHERE id='%s'",
-                                                   rada.second, rada.first)))
-                return false;
+            st.Bind(1, rada.second);
+            st.Bind(2, wxString(rada.first));
+            st.ExecuteUpdate();
+            st.Reset();
         }
         savepoint.commit();
     } catch (wxSQLite3Exception& e) {

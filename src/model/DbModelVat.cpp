@@ -209,6 +209,15 @@ int DbModel::zakladniSazba(int rok) {
         "SELECT sazba FROM dphsazba WHERE rok=%d AND zakladni=1", rokSazeb(m_db, rok)));
 }
 
+DphSazba DbModel::zakladniDphSazba() {
+    if (!modelActive()) return DphSazba();
+    wxSQLite3ResultSet rs = m_db.ExecuteQuery(wxString::Format(
+        "SELECT * FROM dphsazba WHERE rok=%d AND zakladni=1", rokSazeb(m_db, currentRok())));
+    const DphSazba sazba = rs.NextRow() ? readDphSazba(rs) : DphSazba();
+    rs.Finalize();
+    return sazba;
+}
+
 int DbModel::prvniSnizenaSazba(int rok) {
     if (!modelActive()) return 0;
     if (rok == -1) rok = currentRok();

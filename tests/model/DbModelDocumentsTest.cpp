@@ -87,3 +87,50 @@ TEST_F(DocumentAccessTest, AnotherDataModelAnswersNeutrally) {
     EXPECT_TRUE(model->getZavPohDuzp(1).IsSameDate(today));
     kwSettings::instance()->setDbmodel(DBMODEL_SQLITE);
 }
+
+// The document editors' transaction: one at a time, and undoing it tells the pages once of
+// each change made meanwhile, so that they read the file as it is again.
+class DokladTransactionTest : public ModelTest {
+protected:
+    void SetUp() override {
+        ModelTest::SetUp();
+        createFirm(2026);
+    }
+    int addFaktura() {
+        const wxDateTime datum(15, wxDateTime::Mar, 2026);
+        const int id = model->getLastId("faktura");
+        EXPECT_TRUE(
+            model->addFaktura(Faktura(id, 0, "", 0.0, "", "", "", "", 1, 1, -1, -1, 1, 1, 2026,
+                                      true, false, datum, datum, datum, datum, -1, 1.0, 0),
+                              true));
+        return id;
+    }
+};
+
+TEST_F(DokladTransactionTest, RollbackUndoesTheWritesAndPostsEachCodeOnce) {
+    ASSERT_TRUE(model->beginDoklad());
+    EXPECT_TRUE(model->isDokladOpen());
+    EXPECT_FALSE(model->beginDoklad());
+    const int id = addFaktura();
+    model->fireUpdated(CHANGE_ZASOBY);
+    model->fireUpdated(CHANGE_FAKTURY_VYDANE);
+    sink->clear();
+
+    model->rollbackDoklad();
+    EXPECT_FALSE(model->isDokladOpen());
+    EXPECT_FALSE(model->hasFaktura(id));
+    EXPECT_EQ(sink->updates(), (std::vector<int>{CHANGE_FAKTURY_VYDANE, CHANGE_ZASOBY}));
+    // Nothing is posted twice once the transaction is gone.
+    sink->clear();
+    model->rollbackDoklad();
+    EXPECT_TRUE(sink->updates().empty());
+}
+
+TEST_F(DokladTransactionTest, ClosedFileEndsTheTransactionWithoutKeepingIt) {
+    ASSERT_TRUE(model->beginDoklad());
+    const int id = addFaktura();
+    reopen();
+    EXPECT_FALSE(model->hasFaktura(id));
+    ASSERT_TRUE(model->beginDoklad());
+    model->rollbackDoklad();
+}

@@ -45,9 +45,11 @@ protected:
         wxString values;
         for (int i = 0; i < count; ++i)
             values += "1,";
+        wxString literal = cislo;
+        literal.Replace("'", "''");
         ASSERT_TRUE(model->tryExecuteUpdate(wxString::Format(
             "INSERT INTO %s (id,%scislo,obdobirok) VALUES (%d,%s%s,%d)", table, columns, ++id,
-            values, cislo.IsEmpty() ? wxString("NULL") : "'" + cislo + "'", rok)))
+            values, cislo.IsEmpty() ? wxString("NULL") : "'" + literal + "'", rok)))
             << table << " " << cislo;
     }
 
@@ -260,4 +262,22 @@ TEST_F(RadyTest, InactiveModelReadsNothingAndWritesNothing) {
     EXPECT_FALSE(model->setDefaultRadaCislo());
     kwSettings::instance()->setDbmodel(DBMODEL_SQLITE);
     EXPECT_EQ(model->getCisloDokladu("FV"), "FV0001");
+}
+
+// Series ids and prefixes come from the file: an apostrophe in them changes nothing of what
+// the recomputation runs, and a series it does not know is left alone.
+TEST_F(RadyTest, RecomputationTakesSeriesIdsAndPrefixesWithAnApostrophe) {
+    setAllCisla(2);
+    ASSERT_TRUE(model->tryExecuteUpdate("INSERT INTO rada (id,popis,prefix,znaku,cislo) VALUES "
+                                        "('O''R','x','O''R',6,4)"));
+    setRada("FV", "F'", 6, 1);
+    addDoklad("faktura", "F'0007");
+    addDoklad("faktura", "O'R0009");
+
+    ASSERT_TRUE(model->setDefaultRadaCislo());
+
+    EXPECT_EQ(model->getRadaCislo("FV"), 8);
+    EXPECT_EQ(model->getRadaCislo("O'R"), 4);
+    EXPECT_EQ(model->getRadaCislo("PP"), 1);
+    EXPECT_EQ(model->getCisloDokladu("FV"), "F'0008");
 }

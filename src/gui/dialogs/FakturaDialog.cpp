@@ -43,12 +43,6 @@ wxDateTime denACas(const wxDateTime& den, const wxDateTime& cas) {
                       cas.GetSecond(), cas.GetMillisecond());
 }
 
-// Stock quantities are sums of typed decimals, so a level that equals the issue may come out
-// a rounding error below it.
-bool vetsiMnozstvi(double pocet, double stav) {
-    return pocet > stav && !kwutils::isSameDouble(pocet, stav, 1e-12, 1e-8);
-}
-
 const kwDokladDialog::Ids FAKTURA_IDS = {
     ID_FAKTURA_UHRADA,         ID_FAKTURA_ADD_UHRADA,  ID_FAKTURA_BANKAPOKLADNA,
     ID_FAKTURA_PREDKONTACE,    ID_FAKTURA_PAUSAL_ADD,  ID_FAKTURA_VYSTAVENI,
@@ -68,6 +62,7 @@ FakturaDialog::FakturaDialog(int typid, bool vydana, wxWindow* parent) : Faktura
     m_mode = MODE_NEW;
     m_typId = typid;
     m_vydana = vydana;
+    beginTransakce();
     DbModel* model = DbModel::instance();
     m_fakturaId = model->getLastId("faktura");
     m_platce = model->isFirmaPlatce();
@@ -75,11 +70,12 @@ FakturaDialog::FakturaDialog(int typid, bool vydana, wxWindow* parent) : Faktura
     const wxDateTime datum = kwSettings::instance()->datum();
     // The row exists while the editor is open, so that lines can name it; the list pages
     // are told of it only when OK stores it.
-    model->addFaktura(Faktura(m_fakturaId, 0, wxEmptyString, 0.0, wxEmptyString, wxEmptyString,
-                              wxEmptyString, wxEmptyString, typid, 1, -1, -1, 1, 1,
-                              model->currentRok(), vydana, m_platce, datum, datum, datum, datum, -1,
-                              1.0, 0),
-                      false);
+    m_zapsan =
+        m_zapsan && model->addFaktura(Faktura(m_fakturaId, 0, wxEmptyString, 0.0, wxEmptyString,
+                                              wxEmptyString, wxEmptyString, wxEmptyString, typid, 1,
+                                              -1, -1, 1, 1, model->currentRok(), vydana, m_platce,
+                                              datum, datum, datum, datum, -1, 1.0, 0),
+                                      false);
     createControls();
     updateData();
     TransferDataToWindow();
@@ -90,6 +86,7 @@ FakturaDialog::FakturaDialog(int id, wxWindow* parent, int mode) : FakturaDialog
     Create(parent, wxID_ANY, wxS("Faktura"));
     m_fakturaId = id;
     m_mode = mode;
+    beginTransakce();
     DbModel* model = DbModel::instance();
     const Faktura faktura = model->getFaktura(id);
     if (faktura.isValid()) {
@@ -172,6 +169,10 @@ void FakturaDialog::fillControls() {
 
 // ---- state ---------------------------------------------------------------------------------
 
+wxString FakturaDialog::nezalozeno() const { return wxS("Fakturu se nepodařilo založit."); }
+
+void FakturaDialog::priradPolozku(FaPolozka& polozka) const { polozka.setFakturaid(m_fakturaId); }
+
 wxString FakturaDialog::rada() const {
     if (m_vydana) return m_typId == 1 ? "FV" : "ZFV";
     return m_typId == 1 ? "FP" : "ZFP";
@@ -214,7 +215,7 @@ bool FakturaDialog::isPolozkaRight(unsigned long index) {
         // An issue day moved later puts the issue itself before the moment; it must not be
         // counted against itself.
         if (pohyb.datum().IsEarlierThan(datum)) stav += pohyb.pocet();
-        if (vetsiMnozstvi(pohyb.pocet(), stav)) {
+        if (kwDokladForm::vetsiMnozstvi(pohyb.pocet(), stav)) {
             kwDialogs::info(
                 this,
                 wxString::Format(
@@ -318,22 +319,7 @@ void FakturaDialog::OnAddZasoba(wxCommandEvent&) {
     // the line dialog's stock mode.
 }
 
-void FakturaDialog::OnZaokrouhlit(wxCommandEvent&) {
-    DbModel* model = DbModel::instance();
-    FaPolozka polozka;
-    if (!kwDokladForm::zaokrouhleni(m_polozky, m_platce, selectedUhrada().pokladnou(), datumKurzu(),
-                                    polozka)) {
-        kwDialogs::info(this, wxS("Zaokrouhlení není potřeba"), wxICON_EXCLAMATION);
-        model->deleteFaPolozka(polozka.id());
-        updateData();
-        return;
-    }
-    polozka.setFakturaid(m_fakturaId);
-    const bool ok = model->hasFaPolozka(polozka.id()) ? model->editFaPolozka(polozka)
-                                                      : model->addFaPolozka(polozka);
-    if (!ok) kwDialogs::error(this, wxS("Zaokrouhlení se nepodařilo uložit."));
-    updateData();
-}
+void FakturaDialog::OnZaokrouhlit(wxCommandEvent&) { zaokrouhlit(); }
 
 // ---- header commands ---------------------------------------------------------------------
 
@@ -405,19 +391,14 @@ void FakturaDialog::OnOk(wxCommandEvent&) {
     int zaokrouhleni = 0;
     for (size_t i = 0; i < m_polozky.GetCount(); ++i)
         if (m_polozky[i].zaokrouhleni()) ++zaokrouhleni;
-    for (int i = 0; i < zaokrouhleni; ++i) {
-        wxCommandEvent event;
-        OnZaokrouhlit(event);
-    }
-
-    const int kontaktId = storeKontakt();
-    if (kontaktId < 0) return;
+    for (int i = 0; i < zaokrouhleni; ++i)
+        if (!zaokrouhlit()) return;
 
     const wxDateTime vystaveni = m_vystaveni->GetValue();
     const wxString zkratka = m_bankaPokladna->GetValue();
     const bool pokladnou = selectedUhrada().pokladnou();
     const Faktura faktura(
-        m_fakturaId, kontaktId, m_popis->GetValue(), kwDokladForm::sumCelkem(m_polozky),
+        m_fakturaId, 0, m_popis->GetValue(), kwDokladForm::sumCelkem(m_polozky),
         m_cislo->GetValue(), m_vs->GetValue(), wxEmptyString, m_ks->GetValue(), m_typId,
         selectedUhrada().id(), pokladnou ? model->getPokladnaIdByZkratka(zkratka) : -1,
         pokladnou ? -1 : model->getBankaIdByZkratka(zkratka), getMenaId(),
@@ -425,65 +406,22 @@ void FakturaDialog::OnOk(wxCommandEvent&) {
         m_platce, vystaveni, m_platce ? m_duzp->GetValue() : vystaveni,
         m_platce ? datumKurzu() : vystaveni, m_splatnost->GetValue(),
         m_platce ? model->getDphDruhIdByZkratka(m_dphDruh->GetValue()) : -1, m_kurzValue, pausal());
-    if (!model->editFaktura(faktura)) {
+    // The counterparty, the header, the voided payments, the stock movements moved to the
+    // issue day and the series stand or fall together with the lines written meanwhile.
+    if (!model->storeFaktura(faktura, m_kontakt.kontakt(), m_kontakt.adresa(), smazatUhrady,
+                             datumForPolozky(), m_mode != MODE_EDIT ? rada() : wxString())) {
         kwDialogs::error(this, wxS("Fakturu se nepodařilo uložit."));
         return;
     }
-    // The header now stands, so the payments that its change voids can go.
-    if (smazatUhrady) model->deleteUhradaByFakturaId(m_fakturaId);
-    const wxDateTime datum = datumForPolozky();
-    bool presunuto = true;
-    for (size_t i = 0; i < m_polozky.GetCount(); ++i) {
-        const int zasobaid = m_polozky[i].zasobaid();
-        if (model->hasZasoba(zasobaid))
-            presunuto = model->editPohybzasobDatum(zasobaid, m_fakturaId, datum) && presunuto;
-    }
-    if (!presunuto) {
-        kwDialogs::error(this, wxS("Skladové pohyby faktury se nepodařilo přesunout na datum "
-                                   "vystavení."));
-        return;
-    }
-    if (m_mode != MODE_EDIT) model->increaseRadaCislo(rada());
+    transakceUlozena();
     kwDialogs::end(this, wxID_OK);
 }
 
-void FakturaDialog::restorePolozky() {
-    DbModel* model = DbModel::instance();
-    if (kwDokladForm::stejnePolozky(model->fapolozkyByFakturaId(m_fakturaId), m_polozkyOpen))
-        return;
-
-    // Highest id first, as the lines were listed when the editor opened.
-    kwFaPolozkaArray puvodni = m_polozkyOpen;
-    model->sortFaPolozky(puvodni);
-    model->deleteFaPolozkyByFakturaId(m_fakturaId);
-    model->deletePohybyzasobByFakturaId(m_fakturaId, true);
-    const wxDateTime vystaveni = model->getFakturaVystaveni(m_fakturaId);
-    const wxString rada = m_vydana ? "VY" : "PR";
-    bool ok = true;
-    for (size_t i = 0; i < puvodni.GetCount(); ++i) {
-        const FaPolozka& polozka = puvodni[i];
-        ok = model->addFaPolozka(polozka) && ok;
-        if (!model->hasZasoba(polozka.zasobaid())) continue;
-        const double cena =
-            m_vydana ? 0.0 : kwutils::cenamj(polozka.cenamj(), polozka.bezdph(), polozka.sazbaid());
-        ok = model->addPohybzasob(
-                 Pohybzasob(model->getLastId("pohybzasob"), datumForPolozky(vystaveni),
-                            model->getCisloDokladu(rada), polozka.pocet(), cena, !m_vydana, false,
-                            m_fakturaId, polozka.zasobaid(), model->currentRok(), false, -1)) &&
-             ok;
-        model->increaseRadaCislo(rada);
-    }
-    if (!ok) kwDialogs::error(this, wxS("Položky faktury se nepodařilo obnovit."));
-}
-
 void FakturaDialog::OnCancel(wxCommandEvent&) {
-    DbModel* model = DbModel::instance();
-    if (m_mode == MODE_NEW)
-        model->deleteFaktura(m_fakturaId, false);
-    else if (m_mode == MODE_COPY)
-        model->deleteFaktura(m_fakturaId, true);
-    else
-        restorePolozky();
+    rollbackTransakce();
+    // The copy was stored by the list before the editor opened.
+    if (m_mode == MODE_COPY && !DbModel::instance()->deleteFaktura(m_fakturaId, true))
+        kwDialogs::error(this, wxS("Kopii faktury se nepodařilo smazat."));
     kwDialogs::end(this, wxID_CANCEL);
 }
 

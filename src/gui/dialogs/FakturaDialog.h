@@ -1,6 +1,7 @@
-// The editor of one issued or received invoice or advance invoice. It works on live data:
-// a new invoice's row exists from the moment the editor opens, and lines are written as the
-// user edits them. OK validates and stores the header; Cancel undoes what was written.
+// The editor of one issued or received invoice or advance invoice. It works on live data
+// inside one transaction: a new invoice's row exists from the moment the editor opens, and
+// lines are written as the user edits them. OK validates and stores the header and keeps it
+// all; Cancel undoes what was written.
 #pragma once
 
 #include "gui/kwDokladDialog.h"
@@ -49,9 +50,7 @@ public:
 
     int fakturaId() const { return m_fakturaId; }
 
-    // Reloads the lines and what depends on them: the list, the total, "Zaokrouhlit" and
-    // the VAT summary.
-    void updateData();
+    void updateData() override;
 
     // The date stock movements of the lines get: the issue date at the current time of day.
     wxDateTime datumForPolozky() const;
@@ -89,12 +88,12 @@ private:
 
     // The series of the invoice's number: FV, ZFV, FP or ZFP.
     wxString rada() const override;
+    wxString nezalozeno() const override;
+    void priradPolozku(FaPolozka& polozka) const override;
 
     // The checks of OK, in order; false after telling the user (and opening the picker
     // where one helps).
     bool checkFaktura();
-    // Puts back the lines as they were when the editor opened.
-    void restorePolozky();
 
     int m_fakturaId;
     int m_typId;

@@ -1,6 +1,7 @@
 #include "gui/dialogs/PolozkaDialog.h"
 
 #include "gui/kwDialogs.h"
+#include "gui/kwDokladForm.h"
 #include "gui/kwRecordData.h"
 #include "kwutils.h"
 #include "model/DbModel.h"
@@ -26,9 +27,9 @@ void addLabel(wxWindow* parent, wxGridBagSizer* grid, const wxString& text, int 
 
 PolozkaDialog::PolozkaDialog()
     : m_polozkaId(-1), m_fakturaId(-1), m_zavpohId(-1), m_zasobaId(-1), m_edit(false),
-      m_platce(false), m_pocet(1.0), m_cenamj(0.0), m_dph(0.0), m_celkem(0.0), m_pohybId(-1),
-      m_sizer(nullptr), m_popis(nullptr), m_pocetCtrl(nullptr), m_mj(nullptr), m_cenaCtrl(nullptr),
-      m_bezDph(nullptr), m_sazba(nullptr), m_dphText(nullptr), m_celkemText(nullptr) {}
+      m_platce(false), m_pocet(1.0), m_cenamj(0.0), m_dph(0.0), m_celkem(0.0), m_sizer(nullptr),
+      m_popis(nullptr), m_pocetCtrl(nullptr), m_mj(nullptr), m_cenaCtrl(nullptr), m_bezDph(nullptr),
+      m_sazba(nullptr), m_dphText(nullptr), m_celkemText(nullptr) {}
 
 PolozkaDialog::PolozkaDialog(wxWindow* parent, int id, bool platce, const wxDateTime& datumPohybu,
                              const wxDateTime& datumDph)
@@ -229,7 +230,7 @@ void PolozkaDialog::calculateValues() {
 
 void PolozkaDialog::calculateValues(int) { calculateValues(); }
 
-bool PolozkaDialog::savePohyb(bool& done) {
+bool PolozkaDialog::pohybPolozky(Pohybzasob& pohyb, wxString& rada, bool& done) {
     DbModel* model = DbModel::instance();
     const bool vydana = model->isFakturaVydana(m_fakturaId);
     if (vydana) {
@@ -237,17 +238,19 @@ bool PolozkaDialog::savePohyb(bool& done) {
         // The stored issue of an edited line is replaced, so it is on stock again.
         if (m_edit && model->hasFaPolozka(m_polozkaId))
             stav += model->getFaPolozka(m_polozkaId).pocet();
-        if (m_pocet > stav)
+        if (kwDokladForm::vetsiMnozstvi(m_pocet, stav))
             return kwDialogs::refuse(
                 this, m_pocetCtrl,
                 wxString::Format(
                     wxS("Stav zásoby %.3f na skladě je nižší než požadovaný výdej %.3f"), stav,
                     m_pocet));
     }
-    const wxString rada = vydana ? "VY" : "PR";
     // A receipt is valued without VAT; an issue is valued by the stock's own method.
-    const double cena =
-        vydana ? 0.0 : kwutils::cenamj(m_cenamj, !m_platce || m_bezDph->GetValue(), sazbaId());
+    const bool bezDph = !m_platce || m_bezDph->GetValue();
+    if (!vydana && !bezDph && !model->hasDphSazba(sazbaId()))
+        return kwDialogs::refuse(this, m_sazba,
+                                 wxS("Vybraná sazba DPH už neexistuje, vyberte jinou."));
+    const double cena = vydana ? 0.0 : kwutils::cenamj(m_cenamj, bezDph, sazbaId());
     const Pohybzasob stavajici = model->getPohybzasobByFaktura(m_zasobaId, m_fakturaId);
     if (m_edit) {
         if (!stavajici.isValid()) {
@@ -255,13 +258,8 @@ bool PolozkaDialog::savePohyb(bool& done) {
             done = true;
             return true;
         }
-        if (!model->editPohybzasob(Pohybzasob(stavajici.id(), m_datumPohybu, stavajici.cislo(),
-                                              m_pocet, cena, !vydana, false, m_fakturaId,
-                                              m_zasobaId, model->currentRok(), false, -1))) {
-            kwDialogs::error(this, wxS("Skladový pohyb se nepodařilo uložit."));
-            return false;
-        }
-        m_pohybPred = stavajici;
+        pohyb = Pohybzasob(stavajici.id(), m_datumPohybu, stavajici.cislo(), m_pocet, cena, !vydana,
+                           false, m_fakturaId, m_zasobaId, model->currentRok(), false, -1);
         return true;
     }
     if (stavajici.isValid()) {
@@ -271,26 +269,12 @@ bool PolozkaDialog::savePohyb(bool& done) {
         done = true;
         return true;
     }
-    const int pohybId = model->getLastId("pohybzasob");
-    if (!model->addPohybzasob(Pohybzasob(pohybId, m_datumPohybu, model->getCisloDokladu(rada),
-                                         m_pocet, cena, !vydana, false, m_fakturaId, m_zasobaId,
-                                         model->currentRok(), false, -1))) {
-        kwDialogs::error(this, wxS("Skladový pohyb se nepodařilo uložit."));
-        return false;
-    }
-    m_pohybId = pohybId;
+    // The movement takes the series' next number; the series moves on with the line.
+    rada = vydana ? "VY" : "PR";
+    pohyb = Pohybzasob(model->getLastId("pohybzasob"), m_datumPohybu, model->getCisloDokladu(rada),
+                       m_pocet, cena, !vydana, false, m_fakturaId, m_zasobaId, model->currentRok(),
+                       false, -1);
     return true;
-}
-
-bool PolozkaDialog::save() {
-    DbModel* model = DbModel::instance();
-    const FaPolozka polozka(
-        m_edit ? m_polozkaId : model->getLastId("fapolozka"), m_popis->GetValue(), m_mj->GetValue(),
-        m_pocet, m_cenamj, m_platce ? sazbaId() : 0, m_platce ? m_dph : 0.0, m_celkem,
-        m_platce && m_bezDph->GetValue(), m_fakturaId, m_zavpohId, m_zasobaId, false);
-    const bool ok = m_edit ? model->editFaPolozka(polozka) : model->addFaPolozka(polozka);
-    if (!ok) kwDialogs::error(this, wxS("Položku se nepodařilo uložit."));
-    return ok;
 }
 
 void PolozkaDialog::OnOk(wxCommandEvent&) {
@@ -307,25 +291,25 @@ void PolozkaDialog::OnOk(wxCommandEvent&) {
     // be those of the quantity and price that are stored.
     calculateValues();
     DbModel* model = DbModel::instance();
-    m_pohybId = -1;
-    m_pohybPred = Pohybzasob();
+    Pohybzasob pohyb;
+    wxString rada;
     if (model->hasZasoba(m_zasobaId)) {
         bool done = false;
-        if (!savePohyb(done)) return;
+        if (!pohybPolozky(pohyb, rada, done)) return;
         if (done) {
             kwDialogs::end(this, wxID_OK);
             return;
         }
     }
-    if (!save()) {
-        // The line and its movement stand or fall together.
-        if (m_pohybId != -1) model->deletePohybzasob(m_pohybId);
-        if (m_pohybPred.isValid()) model->editPohybzasob(m_pohybPred);
+    const FaPolozka polozka(
+        m_edit ? m_polozkaId : model->getLastId("fapolozka"), m_popis->GetValue(), m_mj->GetValue(),
+        m_pocet, m_cenamj, m_platce ? sazbaId() : 0, m_platce ? m_dph : 0.0, m_celkem,
+        m_platce && m_bezDph->GetValue(), m_fakturaId, m_zavpohId, m_zasobaId, false);
+    // The movement, the line and the series stand or fall together.
+    if (!model->storeFaPolozka(polozka, pohyb, rada)) {
+        kwDialogs::error(this, wxS("Položku se nepodařilo uložit."));
         return;
     }
-    // The movement took the series' next number; the series moves on once the line stands.
-    if (m_pohybId != -1)
-        model->increaseRadaCislo(model->isFakturaVydana(m_fakturaId) ? "VY" : "PR");
     kwDialogs::end(this, wxID_OK);
 }
 

@@ -1,7 +1,8 @@
 // One line of an invoice or of a receivable/liability: description, quantity, unit, unit
 // price and, for a VAT payer, the VAT rate and whether the price is without VAT. OK writes
-// the line at once; the document editor's own Cancel undoes it. A stock line of an invoice
-// also writes its stock movement: an issue on an issued invoice, a receipt on a received one.
+// the line at once, within the document editor's transaction, whose Cancel undoes it. A stock
+// line of an invoice also writes its stock movement: an issue on an issued invoice, a receipt
+// on a received one.
 #pragma once
 
 #include "gui/ValueCtrl.h"
@@ -63,12 +64,11 @@ private:
     int sazbaId() const;
     int sazba() const;
     void selectSazba(int sazbaid);
-    // The stock movement of a stock line: the level check of an issue, then the movement
-    // itself. False when the dialog must stay open (after telling the user); done is set
-    // when the dialog must close without writing the line.
-    bool savePohyb(bool& done);
-    // Writes the line; false after telling the user that it could not.
-    bool save();
+    // The stock movement of a stock line as OK stores it, after the level check of an issue:
+    // rada is the series a new movement takes its number from. False when the dialog must
+    // stay open (after telling the user); done is set when the dialog must close without
+    // writing the line.
+    bool pohybPolozky(Pohybzasob& pohyb, wxString& rada, bool& done);
 
     int m_polozkaId;
     int m_fakturaId;
@@ -80,10 +80,6 @@ private:
     double m_cenamj;
     double m_dph;
     double m_celkem;
-    // The stock movement that OK has just added for a new stock line, or the movement of an
-    // edited one as it was before OK changed it.
-    int m_pohybId;
-    Pohybzasob m_pohybPred;
     wxDateTime m_datumPohybu;
     wxDateTime m_datumDph;
 

@@ -45,13 +45,13 @@ const kwDokladDialog::Ids ZAVPOH_IDS = {
 
 } // namespace
 
-ZavpohDialog::ZavpohDialog()
-    : kwDokladDialog(ZAVPOH_IDS), m_zavpohId(-1), m_zapsan(true), m_zavazek(false) {}
+ZavpohDialog::ZavpohDialog() : kwDokladDialog(ZAVPOH_IDS), m_zavpohId(-1), m_zavazek(false) {}
 
 ZavpohDialog::ZavpohDialog(bool zavazek, wxWindow* parent) : ZavpohDialog() {
     Create(parent, wxID_ANY, wxEmptyString);
     m_mode = MODE_NEW;
     m_zavazek = zavazek;
+    beginTransakce();
     DbModel* model = DbModel::instance();
     m_zavpohId = model->getLastId("zavpoh");
     m_platce = model->isFirmaPlatce();
@@ -59,7 +59,8 @@ ZavpohDialog::ZavpohDialog(bool zavazek, wxWindow* parent) : ZavpohDialog() {
     const wxDateTime datum = kwSettings::instance()->datum();
     // The row exists while the editor is open, so that lines can name it; the list pages
     // are told of it only when OK stores it.
-    m_zapsan = model->addZavPoh(ZavPoh(m_zavpohId, 0, wxEmptyString, 0.0, wxEmptyString,
+    m_zapsan = m_zapsan &&
+               model->addZavPoh(ZavPoh(m_zavpohId, 0, wxEmptyString, 0.0, wxEmptyString,
                                        wxEmptyString, 1, -1, -1, 1, 1, model->currentRok(),
                                        m_zavazek, m_platce, datum, datum, datum, datum, -1, 1.0, 0),
                                 false);
@@ -74,6 +75,7 @@ ZavpohDialog::ZavpohDialog(int id, wxWindow* parent, int mode) : ZavpohDialog() 
     Create(parent, wxID_ANY, wxEmptyString);
     m_zavpohId = id;
     m_mode = mode;
+    beginTransakce();
     DbModel* model = DbModel::instance();
     const ZavPoh zavpoh = model->getZavPoh(id);
     if (zavpoh.isValid()) {
@@ -90,15 +92,12 @@ ZavpohDialog::ZavpohDialog(int id, wxWindow* parent, int mode) : ZavpohDialog() 
     SetTitle(m_zavazek ? wxS("Závazek") : wxS("Pohledávka"));
 }
 
-int ZavpohDialog::ShowModal() {
-    if (!m_zapsan) {
-        kwDialogs::error(GetParent(), m_zavazek ? wxS("Závazek se nepodařilo založit.")
-                                                : wxS("Pohledávku se nepodařilo založit."));
-        SetReturnCode(wxID_CANCEL);
-        return wxID_CANCEL;
-    }
-    return wxDialog::ShowModal();
+wxString ZavpohDialog::nezalozeno() const {
+    return m_zavazek ? wxS("Závazek se nepodařilo založit.")
+                     : wxS("Pohledávku se nepodařilo založit.");
 }
+
+void ZavpohDialog::priradPolozku(FaPolozka& polozka) const { polozka.setZavpohid(m_zavpohId); }
 
 // ---- layout -------------------------------------------------------------------------------
 
@@ -223,23 +222,7 @@ void ZavpohDialog::OnDeletePolozka(wxCommandEvent&) {
     updateData();
 }
 
-void ZavpohDialog::OnZaokrouhlit(wxCommandEvent&) {
-    DbModel* model = DbModel::instance();
-    FaPolozka radek;
-    if (!kwDokladForm::zaokrouhleni(m_polozky, m_platce, selectedUhrada().pokladnou(), datumKurzu(),
-                                    radek)) {
-        kwDialogs::info(this, wxS("Zaokrouhlení není potřeba"), wxICON_EXCLAMATION);
-        if (model->hasFaPolozka(radek.id()) && !model->deleteFaPolozka(radek.id()))
-            kwDialogs::error(this, wxS("Zaokrouhlení se nepodařilo smazat."));
-        updateData();
-        return;
-    }
-    radek.setZavpohid(m_zavpohId);
-    const bool ok =
-        model->hasFaPolozka(radek.id()) ? model->editFaPolozka(radek) : model->addFaPolozka(radek);
-    if (!ok) kwDialogs::error(this, wxS("Zaokrouhlení se nepodařilo uložit."));
-    updateData();
-}
+void ZavpohDialog::OnZaokrouhlit(wxCommandEvent&) { zaokrouhlit(); }
 
 // ---- header commands ---------------------------------------------------------------------
 
@@ -309,60 +292,38 @@ void ZavpohDialog::OnOk(wxCommandEvent&) {
     // A rounding line follows the lines as they are now; each pass re-reads them.
     for (size_t i = 0; i < m_polozky.GetCount(); ++i) {
         if (!m_polozky[i].zaokrouhleni()) continue;
-        wxCommandEvent event;
-        OnZaokrouhlit(event);
+        if (!zaokrouhlit()) return;
     }
-
-    const int kontaktId = storeKontakt();
-    if (kontaktId < 0) return;
 
     const wxDateTime vystaveni = m_vystaveni->GetValue();
     const wxString zkratka = m_bankaPokladna->GetValue();
     const FaUhrada uhrada = selectedUhrada();
     const bool pokladnou = uhrada.pokladnou();
     const ZavPoh zavpoh(
-        m_zavpohId, kontaktId, m_popis->GetValue(), kwDokladForm::sumCelkem(m_polozky),
-        m_cislo->GetValue(), m_vs->GetValue(), uhrada.id(),
-        pokladnou ? model->getPokladnaIdByZkratka(zkratka) : -1,
+        m_zavpohId, 0, m_popis->GetValue(), kwDokladForm::sumCelkem(m_polozky), m_cislo->GetValue(),
+        m_vs->GetValue(), uhrada.id(), pokladnou ? model->getPokladnaIdByZkratka(zkratka) : -1,
         pokladnou ? -1 : model->getBankaIdByZkratka(zkratka), getMenaId(),
         model->getPredkontaceIdByZkratka(m_predkontace->GetValue()), model->currentRok(), m_zavazek,
         m_platce, vystaveni, m_platce ? m_duzp->GetValue() : vystaveni,
         m_platce ? datumKurzu() : vystaveni, m_splatnost->GetValue(),
         m_platce ? model->getDphDruhIdByZkratka(m_dphDruh->GetValue()) : -1, m_kurzValue, pausal());
-    if (!model->editZavPoh(zavpoh)) {
+    // The counterparty, the document, the voided payments and the series stand or fall
+    // together with the lines written meanwhile.
+    if (!model->storeZavPoh(zavpoh, m_kontakt.kontakt(), m_kontakt.adresa(), smazatUhrady,
+                            m_mode != MODE_EDIT ? rada() : wxString())) {
         kwDialogs::error(this, m_zavazek ? wxS("Závazek se nepodařilo uložit.")
                                          : wxS("Pohledávku se nepodařilo uložit."));
         return;
     }
-    // The document now stands, so the payments that its change voids can go.
-    if (smazatUhrady && !model->deleteUhradaByZavpohId(m_zavpohId))
-        kwDialogs::error(this, wxS("Úhrady dokladu se nepodařilo smazat."));
-    if (m_mode != MODE_EDIT && !model->increaseRadaCislo(rada()))
-        kwDialogs::error(this, wxS("Číselnou řadu se nepodařilo posunout."));
+    transakceUlozena();
     kwDialogs::end(this, wxID_OK);
 }
 
-void ZavpohDialog::restorePolozky() {
-    DbModel* model = DbModel::instance();
-    if (kwDokladForm::stejnePolozky(model->fapolozkyByZavpohId(m_zavpohId), m_polozkyOpen)) return;
-
-    // Highest id first, as the lines were listed when the editor opened.
-    kwFaPolozkaArray puvodni = m_polozkyOpen;
-    model->sortFaPolozky(puvodni);
-    bool ok = model->deleteFaPolozkyByZavpohId(m_zavpohId);
-    for (size_t i = 0; ok && i < puvodni.GetCount(); ++i)
-        ok = model->addFaPolozka(puvodni[i]);
-    if (!ok) kwDialogs::error(this, wxS("Položky dokladu se nepodařilo obnovit."));
-}
-
 void ZavpohDialog::OnCancel(wxCommandEvent&) {
-    DbModel* model = DbModel::instance();
-    if (m_mode == MODE_NEW)
-        model->deleteZavPoh(m_zavpohId, false);
-    else if (m_mode == MODE_COPY)
-        model->deleteZavPoh(m_zavpohId, true);
-    else
-        restorePolozky();
+    rollbackTransakce();
+    // The copy was stored by the list before the editor opened.
+    if (m_mode == MODE_COPY && !DbModel::instance()->deleteZavPoh(m_zavpohId, true))
+        kwDialogs::error(this, wxS("Kopii dokladu se nepodařilo smazat."));
     kwDialogs::end(this, wxID_CANCEL);
 }
 

@@ -1,6 +1,7 @@
-// The editor of one receivable or liability. It works on live data: a new document's row
-// exists from the moment the editor opens, and lines are written as the user edits them.
-// OK validates and stores the document's own fields; Cancel undoes what was written.
+// The editor of one receivable or liability. It works on live data inside one transaction: a
+// new document's row exists from the moment the editor opens, and lines are written as the
+// user edits them. OK validates and stores the document's own fields and keeps it all; Cancel
+// undoes what was written.
 #pragma once
 
 #include "gui/kwDokladDialog.h"
@@ -38,18 +39,12 @@ public:
     // The stored document (MODE_EDIT), or the copy that the list has just made (MODE_COPY).
     ZavpohDialog(int id, wxWindow* parent, int mode);
 
-    // A new document whose row could not be written tells the user and ends with
-    // wxID_CANCEL without showing the editor.
-    int ShowModal() override;
-
     int zavpohId() const { return m_zavpohId; }
     bool isZavazek() const { return m_zavazek; }
     bool isPlatce() const { return m_platce; }
     long selectedPolozka() const { return m_selected; }
 
-    // Reloads the lines and what depends on them: the list, the total, "Zaokrouhlit" and
-    // the VAT summary.
-    void updateData();
+    void updateData() override;
     // Edit mode only: the document has payments and a field they depend on was changed.
     bool isEdited();
 
@@ -77,16 +72,14 @@ private:
 
     // "ZA" for a liability, "PO" for a receivable.
     wxString rada() const override;
+    wxString nezalozeno() const override;
+    void priradPolozku(FaPolozka& polozka) const override;
 
     // The checks of OK, in order; false after telling the user (and opening the picker
     // where one helps).
     bool checkZavpoh();
-    // Puts back the lines as they were when the editor opened.
-    void restorePolozky();
 
     int m_zavpohId;
-    // False when the row of a new document could not be written.
-    bool m_zapsan;
     bool m_zavazek;
 
     wxDECLARE_DYNAMIC_CLASS(ZavpohDialog);

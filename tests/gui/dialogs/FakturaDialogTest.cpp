@@ -786,12 +786,69 @@ TEST_F(FakturaDialogTest, PartnerThatCannotBeStoredLeavesNoAddressBehind) {
     const int adresy = model->getLastId("adresa");
     ASSERT_TRUE(model->tryExecuteUpdate(
         "CREATE TRIGGER refuse BEFORE INSERT ON kontakt BEGIN SELECT RAISE(ABORT, 'x'); END"));
-    wxTEST_DIALOG(press(dialog, wxID_OK), ExpectMessage(wxS("Kontakt se nepodařilo uložit."),
+    wxTEST_DIALOG(press(dialog, wxID_OK), ExpectMessage(wxS("Fakturu se nepodařilo uložit."),
                                                         wxS("Chyba"), wxOK | wxICON_ERROR));
     EXPECT_EQ(dialog.GetReturnCode(), 0);
     EXPECT_EQ(model->getLastId("adresa"), adresy);
     EXPECT_EQ(model->getFaktura(dialog.fakturaId()).cislo(), "");
     EXPECT_EQ(model->getRadaCislo("FV"), 1);
+}
+
+TEST_F(FakturaDialogTest, OkWhoseSeriesCannotAdvanceLeavesTheFileAsItWas) {
+    FakturaDialog dialog(1, true, nullptr);
+    const int id = dialog.fakturaId();
+    fillHeader(dialog, "POK1", "P001", "");
+    text(dialog, "popis")->ChangeValue(wxS("Nová"));
+    text(dialog, "nazev")->ChangeValue(wxS("Nový partner"));
+    addLine(dialog, {wxS("Zboží"), 1.0, 500.0, 21, true});
+    const int kontakty = model->getLastId("kontakt");
+    const int adresy = model->getLastId("adresa");
+    ASSERT_TRUE(model->tryExecuteUpdate(
+        "CREATE TRIGGER refuse BEFORE UPDATE ON rada BEGIN SELECT RAISE(ABORT, 'x'); END"));
+    wxTEST_DIALOG(press(dialog, wxID_OK), ExpectMessage(wxS("Fakturu se nepodařilo uložit."),
+                                                        wxS("Chyba"), wxOK | wxICON_ERROR));
+    EXPECT_EQ(dialog.GetReturnCode(), 0);
+    // The counterparty and the header written before the series are undone; the line stays
+    // with the open editor.
+    EXPECT_EQ(model->getFaktura(id).popis(), "");
+    EXPECT_EQ(model->getFaktura(id).cislo(), "");
+    EXPECT_EQ(model->getLastId("kontakt"), kontakty);
+    EXPECT_EQ(model->getLastId("adresa"), adresy);
+    EXPECT_EQ(model->getRadaCislo("FV"), 1);
+    EXPECT_EQ(model->fapolozkyByFakturaId(id).GetCount(), 1u);
+    ASSERT_TRUE(model->tryExecuteUpdate("DROP TRIGGER refuse"));
+    press(dialog, wxID_OK);
+    EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
+    EXPECT_EQ(model->getFaktura(id).popis(), wxS("Nová"));
+    EXPECT_EQ(model->getKontakt(model->getFaktura(id).protistranaid()).nazev(),
+              wxS("Nový partner"));
+    EXPECT_EQ(model->getRadaCislo("FV"), 2);
+}
+
+TEST_F(FakturaDialogTest, NewInvoiceWhoseRowCannotBeWrittenIsReportedAndNeverOpens) {
+    const int faktury = model->getLastId("faktura");
+    ASSERT_TRUE(model->tryExecuteUpdate(
+        "CREATE TRIGGER refuse BEFORE INSERT ON faktura BEGIN SELECT RAISE(ABORT, 'x'); END"));
+    FakturaDialog dialog(1, true, nullptr);
+    int result = 0;
+    wxTEST_DIALOG(result = dialog.ShowModal(), ExpectMessage(wxS("Fakturu se nepodařilo založit."),
+                                                             wxS("Chyba"), wxOK | wxICON_ERROR));
+    EXPECT_EQ(result, wxID_CANCEL);
+    EXPECT_FALSE(model->hasFaktura(faktury));
+    EXPECT_FALSE(model->isDokladOpen());
+}
+
+TEST_F(FakturaDialogTest, RoundingWithoutABasicVatRateTellsTheUser) {
+    firma(true, false);
+    FakturaDialog dialog(1, true, nullptr);
+    const int id = dialog.fakturaId();
+    choose(dialog, "uhrada", wxS("Převodem"));
+    addLine(dialog, {wxS("Bez DPH"), 1.0, 10.5, 0, true});
+    ASSERT_TRUE(model->tryExecuteUpdate("UPDATE dphsazba SET zakladni=0"));
+    const wxString zprava = wxS("Rok 2026 nemá základní sazbu DPH,\nzaokrouhlení nelze spočítat.");
+    wxTEST_DIALOG(press(dialog, ID_FAKTURA_ZAOKROUHLIT),
+                  ExpectMessage(zprava, wxS("Informace"), wxOK | wxICON_EXCLAMATION));
+    EXPECT_EQ(model->fapolozkyByFakturaId(id).GetCount(), 1u);
 }
 
 // ---- Cancel -------------------------------------------------------------------------------
@@ -862,7 +919,7 @@ TEST_F(FakturaDialogTest, CancelOfAnEditedInvoiceRestoresTheLinesItOpenedWith) {
     EXPECT_DOUBLE_EQ(model->getFaktura(id).celkem(), 363.0);
 }
 
-TEST_F(FakturaDialogTest, CancelOfAnEditedInvoiceRecreatesTheMovementsOfItsStockLines) {
+TEST_F(FakturaDialogTest, CancelOfAnEditedInvoiceLeavesTheMovementsOfItsStockLinesAsTheyWere) {
     firma(true, false);
     ASSERT_TRUE(model->addSklad(Sklad(1, "Sklad", "", 0)));
     const int zasoba = model->getLastId("zasoba");
@@ -885,14 +942,14 @@ TEST_F(FakturaDialogTest, CancelOfAnEditedInvoiceRecreatesTheMovementsOfItsStock
     EXPECT_EQ(model->fapolozkyByFakturaId(id).GetCount(), 1u);
     const Pohybzasob m = model->getPohybzasobByFaktura(zasoba, id);
     ASSERT_TRUE(m.isValid());
-    EXPECT_EQ(m.cislo(), cislo);
+    // The movement is the one stored before the editor opened, number, price and time alike,
+    // and the series hands out no number for it.
+    EXPECT_EQ(m.cislo(), "PR0007");
     EXPECT_TRUE(m.prijemka());
     EXPECT_DOUBLE_EQ(m.pocet(), 3.0);
-    // A receipt is valued without VAT, the coefficient rounded to four places.
-    EXPECT_NEAR(m.cenamj(), 121.0 * (1.0 - 0.1736), 1e-9);
-    // The stored issue date at the time of day of the cancel.
-    EXPECT_EQ(m.datum(), wxDateTime(15, wxDateTime::Mar, 2026, 10, 30, 15));
-    EXPECT_NE(model->getCisloDokladu("PR"), cislo);
+    EXPECT_DOUBLE_EQ(m.cenamj(), 100.0);
+    EXPECT_EQ(m.datum(), datum());
+    EXPECT_EQ(model->getCisloDokladu("PR"), cislo);
 }
 
 TEST_F(FakturaDialogTest, CopyIsStoredUnderTheNextNumberOrDeletedOnCancel) {

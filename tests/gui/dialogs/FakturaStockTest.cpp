@@ -198,12 +198,39 @@ TEST_F(FakturaStockTest, MovementThatCannotBeMovedKeepsTheEditorOpen) {
     fillHeader(dialog, true);
     ASSERT_TRUE(model->tryExecuteUpdate(
         "CREATE TRIGGER refuse BEFORE UPDATE ON pohybzasob BEGIN SELECT RAISE(ABORT, 'x'); END"));
-    wxTEST_DIALOG(press(dialog, wxID_OK),
-                  ExpectMessage(wxS("Skladové pohyby faktury se nepodařilo přesunout na datum "
-                                    "vystavení."),
-                                wxS("Chyba"), wxOK | wxICON_ERROR));
+    wxTEST_DIALOG(press(dialog, wxID_OK), ExpectMessage(wxS("Fakturu se nepodařilo uložit."),
+                                                        wxS("Chyba"), wxOK | wxICON_ERROR));
     EXPECT_EQ(dialog.GetReturnCode(), 0);
     EXPECT_EQ(model->getRadaCislo("FV"), 1);
+    // The header written before the movements is undone with them.
+    EXPECT_EQ(model->getFaktura(dialog.fakturaId()).cislo(), "");
+}
+
+TEST_F(FakturaStockTest, OkThatCannotMoveTheMovementsKeepsThePaymentsItWouldVoid) {
+    const int zasoba = addZasoba({{den(1), 5.0, true}});
+    const int id = storeFaktura(true);
+    addStockLine(id, true, zasoba, 1.0, wxDateTime(15, wxDateTime::Mar, 2026, 9, 0, 0));
+    const int denik = pay(id, 100.0);
+    FakturaDialog dialog(id, nullptr, FakturaDialog::MODE_EDIT);
+    text(dialog, "cislo")->ChangeValue("FV0043");
+    setDate(dialog, "vystaveni", den(10));
+    ASSERT_TRUE(model->tryExecuteUpdate(
+        "CREATE TRIGGER refuse BEFORE UPDATE ON pohybzasob BEGIN SELECT RAISE(ABORT, 'x'); END"));
+    wxTEST_DIALOG(
+        press(dialog, wxID_OK),
+        ExpectMessage(wxS("Faktura byla změněna\nPoužít nové hodnoty?\n(Úhrady budou "
+                          "smazány)"),
+                      wxS("Dotaz"), wxOK | wxCANCEL | wxICON_QUESTION, wxID_OK),
+        ExpectMessage(wxS("Fakturu se nepodařilo uložit."), wxS("Chyba"), wxOK | wxICON_ERROR));
+    EXPECT_EQ(dialog.GetReturnCode(), 0);
+    // The header and the payments' deletion came before the movements; both are undone.
+    EXPECT_TRUE(model->someUhradaForFaktura(id));
+    EXPECT_TRUE(model->hasDenik(denik));
+    EXPECT_EQ(model->getFaktura(id).cislo(), "FV0042");
+    EXPECT_EQ(model->getPohybzasobByFaktura(zasoba, id).datum(),
+              wxDateTime(15, wxDateTime::Mar, 2026, 9, 0, 0));
+    ASSERT_TRUE(model->tryExecuteUpdate("DROP TRIGGER refuse"));
+    press(dialog, wxID_CANCEL);
 }
 
 // ---- the checks of OK ----------------------------------------------------------------------

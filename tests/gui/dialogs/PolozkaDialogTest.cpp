@@ -413,3 +413,49 @@ TEST_F(PolozkaDialogTest, StockLineThatCannotBeWrittenLeavesItsMovementAsItWas) 
     EXPECT_DOUBLE_EQ(model->getPohybzasobByFaktura(zasoba, faktura).pocet(), 1.0);
     EXPECT_DOUBLE_EQ(model->getFaPolozka(id).pocet(), 1.0);
 }
+
+TEST_F(PolozkaDialogTest, StockLineWhoseSeriesCannotAdvanceLeavesNeitherLineNorMovement) {
+    const int zasoba = addZasoba(5.0, 80.0);
+    const int id = model->getLastId("fapolozka");
+    const wxString cislo = model->getCisloDokladu("VY");
+    ASSERT_TRUE(model->tryExecuteUpdate(
+        "CREATE TRIGGER refuse BEFORE UPDATE ON rada BEGIN SELECT RAISE(ABORT, 'x'); END"));
+    PolozkaDialog dialog(zasoba, nullptr, faktura, true, datumPohybu(), datumDph());
+    wxTEST_DIALOG(press(dialog, wxID_OK), ExpectMessage(wxS("Položku se nepodařilo uložit."),
+                                                        wxS("Chyba"), wxOK | wxICON_ERROR));
+    EXPECT_EQ(dialog.GetReturnCode(), 0);
+    EXPECT_FALSE(model->hasFaPolozka(id));
+    EXPECT_FALSE(model->getPohybzasobByFaktura(zasoba, faktura).isValid());
+    EXPECT_DOUBLE_EQ(model->getZasoba(zasoba).pocet(), 5.0);
+    EXPECT_EQ(model->getCisloDokladu("VY"), cislo);
+}
+
+// The level is a sum of typed decimals: 0.7 + 0.1 comes out a hair below 0.8, which the
+// line dialog takes as the invoice's OK does.
+TEST_F(PolozkaDialogTest, StockIssueOfTheWholeLevelPassesWhateverTheSumsRounding) {
+    const int zasoba = addZasoba(0.7, 80.0);
+    ASSERT_TRUE(model->addPohybzasob(Pohybzasob(model->getLastId("pohybzasob"),
+                                                wxDateTime(2, wxDateTime::Mar, 2026), "PR0002", 0.1,
+                                                80.0, true, false, -1, zasoba, 2026, false, -1)));
+    ASSERT_LT(model->stavZasobyToDate(zasoba, datumPohybu()), 0.8);
+    PolozkaDialog dialog(zasoba, nullptr, faktura, true, datumPohybu(), datumDph());
+    typeNumber(dialog, "pocet", 0.8, 3);
+    press(dialog, wxID_OK);
+    EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
+    EXPECT_DOUBLE_EQ(model->getPohybzasobByFaktura(zasoba, faktura).pocet(), 0.8);
+}
+
+// A rate that is gone by the time of OK (deleted in the code lists meanwhile) is named in a
+// message; nothing is written.
+TEST_F(PolozkaDialogTest, ReceiptAtARateThatNoLongerExistsIsRefused) {
+    const int zasoba = addZasoba(0.0, 80.0);
+    PolozkaDialog dialog(zasoba, nullptr, prijata, true, datumPohybu(), datumDph());
+    ASSERT_FALSE(find<wxCheckBox>(dialog, "bezdph")->GetValue());
+    ASSERT_TRUE(model->tryExecuteUpdate(
+        wxString::Format("DELETE FROM dphsazba WHERE id=%d", model->getDphSazbaId(21))));
+    wxTEST_DIALOG(press(dialog, wxID_OK),
+                  ExpectMessage(wxS("Vybraná sazba DPH už neexistuje, vyberte jinou."),
+                                wxS("Informace"), wxOK));
+    EXPECT_EQ(dialog.GetReturnCode(), 0);
+    EXPECT_FALSE(model->getPohybzasobByFaktura(zasoba, prijata).isValid());
+}

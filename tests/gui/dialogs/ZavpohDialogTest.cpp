@@ -501,7 +501,7 @@ TEST_F(ZavpohDialogTest, CounterpartyThatCannotBeStoredKeepsTheEditorOpen) {
     const int adresy = model->getLastId("adresa");
     ASSERT_TRUE(model->tryExecuteUpdate(
         "CREATE TRIGGER refuse BEFORE INSERT ON kontakt BEGIN SELECT RAISE(ABORT, 'x'); END"));
-    wxTEST_DIALOG(press(dialog, wxID_OK), ExpectMessage(wxS("Kontakt se nepodařilo uložit."),
+    wxTEST_DIALOG(press(dialog, wxID_OK), ExpectMessage(wxS("Pohledávku se nepodařilo uložit."),
                                                         wxS("Chyba"), wxOK | wxICON_ERROR));
     EXPECT_EQ(dialog.GetReturnCode(), 0);
     // No address is left without its contact, and the document is not stored.
@@ -903,6 +903,63 @@ TEST_F(ZavpohDialogTest, FailedWriteKeepsThePaymentsOfAChangedDocument) {
     EXPECT_TRUE(model->hasDenik(denik));
     EXPECT_TRUE(model->someUhradaForZavpoh(id));
     EXPECT_EQ(model->getZavPoh(id).uhradaid(), 1);
+}
+
+// OK stores the counterparty, the document, the voided payments and the series in one go: a
+// step that fails late leaves what the earlier steps wrote undone and the editor open.
+TEST_F(ZavpohDialogTest, OkThatFailsAtALaterStepLeavesTheFileAsItWas) {
+    firma(true, false);
+    {
+        SCOPED_TRACE("the payments of a changed document cannot go");
+        const int id = storeZavpoh(false, true, {121.0});
+        const int denik = pay(id, 121.0);
+        ZavpohDialog dialog(id, nullptr, ZavpohDialog::MODE_EDIT);
+        text(dialog, "cislo")->ChangeValue("PO0099");
+        text(dialog, "nazev")->ChangeValue(wxS("Nový odběratel"));
+        const int kontakty = model->getLastId("kontakt");
+        ASSERT_TRUE(model->tryExecuteUpdate(
+            "CREATE TRIGGER refuse BEFORE DELETE ON denik BEGIN SELECT RAISE(ABORT, 'x'); END"));
+        wxTEST_DIALOG(
+            press(dialog, wxID_OK),
+            ExpectMessage(wxS("Pohledávka byla změněna\nPoužít nové hodnoty?\n(Úhrady budou "
+                              "smazány)"),
+                          wxS("Dotaz"), wxOK | wxCANCEL | wxICON_QUESTION, wxID_OK),
+            ExpectMessage(wxS("Pohledávku se nepodařilo uložit."), wxS("Chyba"),
+                          wxOK | wxICON_ERROR));
+        EXPECT_EQ(dialog.GetReturnCode(), 0);
+        EXPECT_TRUE(model->hasDenik(denik));
+        EXPECT_TRUE(model->someUhradaForZavpoh(id));
+        EXPECT_NE(model->getZavPoh(id).cislo(), "PO0099");
+        EXPECT_EQ(model->getLastId("kontakt"), kontakty);
+        ASSERT_TRUE(model->tryExecuteUpdate("DROP TRIGGER refuse"));
+        press(dialog, wxID_CANCEL);
+    }
+    {
+        SCOPED_TRACE("the series of a new document cannot advance");
+        ZavpohDialog dialog(false, nullptr);
+        const int id = dialog.zavpohId();
+        fillHeader(dialog, "POK1", "P001", "R1,2");
+        text(dialog, "popis")->ChangeValue(wxS("Nová"));
+        text(dialog, "nazev")->ChangeValue(wxS("Jiný odběratel"));
+        const int kontakty = model->getLastId("kontakt");
+        const int adresy = model->getLastId("adresa");
+        ASSERT_TRUE(model->tryExecuteUpdate(
+            "CREATE TRIGGER refuse BEFORE UPDATE ON rada BEGIN SELECT RAISE(ABORT, 'x'); END"));
+        wxTEST_DIALOG(press(dialog, wxID_OK), ExpectMessage(wxS("Pohledávku se nepodařilo uložit."),
+                                                            wxS("Chyba"), wxOK | wxICON_ERROR));
+        EXPECT_EQ(dialog.GetReturnCode(), 0);
+        EXPECT_EQ(model->getZavPoh(id).popis(), "");
+        EXPECT_EQ(model->getLastId("kontakt"), kontakty);
+        EXPECT_EQ(model->getLastId("adresa"), adresy);
+        EXPECT_EQ(model->getRadaCislo("PO"), 1);
+        ASSERT_TRUE(model->tryExecuteUpdate("DROP TRIGGER refuse"));
+        press(dialog, wxID_OK);
+        EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
+        EXPECT_EQ(model->getZavPoh(id).popis(), wxS("Nová"));
+        EXPECT_EQ(model->getKontakt(model->getZavPoh(id).protistranaid()).nazev(),
+                  wxS("Jiný odběratel"));
+        EXPECT_EQ(model->getRadaCislo("PO"), 2);
+    }
 }
 
 // ---- rounding ------------------------------------------------------------------------------
