@@ -154,7 +154,8 @@ rodoFrame::rodoFrame(wxFrame* parent, const wxString& title)
     if (!m_book->HasPage(NAV_HOME)) m_book->AppendPage(new HomePage(m_book));
 
     const wxString resources = kwPaths::resourcesDir();
-    m_help.SetTempDir(resources);
+    // The cache of the parsed book goes with the user's data, never into the installed files.
+    m_help.SetTempDir(kwPaths::userDataDir());
     m_help.AddBook(wxFileName(resources + "/help/rodo.hhp"), false);
 }
 

@@ -77,6 +77,7 @@ public:
 
     wxTreeCtrl* navigation() const { return m_tree; }
     kwBook* book() const { return m_book; }
+    wxHtmlHelpController& help() { return m_help; }
 
     void OnQuit(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);

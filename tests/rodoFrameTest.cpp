@@ -15,6 +15,7 @@
 #include "gui/dialogs/ObdobiPage.h"
 #include "kwBook.h"
 #include "kwClock.h"
+#include "kwPaths.h"
 #include "kwSettings.h"
 #include "model/DbModel.h"
 #include "rodoFrame.h"
@@ -24,6 +25,7 @@
 #include <wx/msgdlg.h>
 #include <wx/numdlg.h>
 #include <wx/spinctrl.h>
+#include <wx/html/helpwnd.h>
 
 // The first-run wizard as the user goes through it: a firm on the first page,
 // its year on the second, then Finish; or Cancel on the first page.
@@ -538,4 +540,24 @@ TEST_F(FrameTest, AddedFirmIsOpenedWithItsOwnCaches) {
     EXPECT_FALSE(enabled(ID_DPH_PRIZNANI));
     EXPECT_EQ(frame->navigation()->GetItemText(frame->navigation()->GetRootItem()),
               wxS("Truhlářství"));
+}
+
+// The help book is UTF-8: its title, contents and page read as Czech.
+TEST_F(FrameTest, HelpBookReadsCzech) {
+    registerFirm("rodo1.db", "Firma", false, {2026});
+    openFrame();
+    wxCommandEvent event(wxEVT_MENU, wxID_HELP);
+    frame->OnHelp(event);
+    wxHtmlHelpWindow* window = frame->help().GetHelpWindow();
+    ASSERT_NE(window, nullptr);
+    const wxHtmlBookRecArray& books = window->GetData()->GetBookRecArray();
+    ASSERT_EQ(books.size(), 1u);
+    EXPECT_EQ(books[0].GetTitle(), wxS("Nápověda aplikace rodo"));
+    EXPECT_EQ(window->GetData()->GetContentsArray()[0].name, wxS("Nápověda aplikace rodo"));
+    EXPECT_EQ(window->GetHtmlWindow()->GetOpenedPageTitle(), wxS("Nápověda aplikace rodo"));
+    // The parsed book's cache is kept with the user's data, not among the program's files.
+    EXPECT_FALSE(wxFileExists(kwPaths::resourcesDir() + "/rodo.hhp.cached"));
+    EXPECT_FALSE(wxFileExists(kwPaths::resourcesDir() + "/help/rodo.hhp.cached"));
+    if (wxWindow* helpFrame = wxGetTopLevelParent(window)) saveScreenshot(helpFrame, "help");
+    frame->help().Quit();
 }
