@@ -3,10 +3,12 @@
 #include "gui/dialogs/FakturacePage.h"
 #include "gui/dialogs/RadyPage.h"
 #include "kwArt.h"
+#include "kwPaths.h"
 #include "kwSettings.h"
 #include "rodoFrame.h"
 
 #include <wx/intl.h>
+#include <wx/translation.h>
 #include <wx/log.h>
 #include <wx/preferences.h>
 #include <wx/snglinst.h>
@@ -29,11 +31,7 @@ bool rodoApp::OnInit() {
     kwSettings::instance()->load();
     wxSystemOptions::SetOption("mac.listctrl.always_use_generic", 1);
 
-    // The program speaks Czech: amounts with a decimal comma, Czech dates.
-    wxLocale::AddCatalogLookupPathPrefix("../Resources/locale");
-    m_locale = new wxLocale;
-    if (!m_locale->Init(wxLANGUAGE_CZECH, wxLOCALE_LOAD_DEFAULT))
-        m_locale->Init(wxLANGUAGE_DEFAULT, wxLOCALE_LOAD_DEFAULT);
+    m_locale = createCzechLocale();
 
     m_frame = new rodoFrame(nullptr, "roDO");
     m_frame->SetIcon(kwArt::appIcon());
@@ -44,7 +42,20 @@ bool rodoApp::OnInit() {
 int rodoApp::OnExit() {
     delete m_checker;
     m_checker = nullptr;
+    delete m_locale;
+    m_locale = nullptr;
     return wxApp::OnExit();
+}
+
+wxLocale* rodoApp::createCzechLocale() {
+    // The program speaks Czech: amounts with a decimal comma, Czech dates, and the
+    // toolkit's catalog (Debian wx3.2-i18n) wherever the program or the system keeps it.
+    wxFileTranslationsLoader::AddCatalogLookupPathPrefix(kwPaths::resourcesDir() + "/locale");
+    wxFileTranslationsLoader::AddCatalogLookupPathPrefix("/usr/share/locale");
+    auto* locale = new wxLocale;
+    if (!locale->Init(wxLANGUAGE_CZECH, wxLOCALE_LOAD_DEFAULT))
+        locale->Init(wxLANGUAGE_DEFAULT, wxLOCALE_LOAD_DEFAULT);
+    return locale;
 }
 
 void rodoApp::ShowPreferencesEditor(wxWindow* parent) {

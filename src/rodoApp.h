@@ -19,6 +19,10 @@ public:
     bool OnInit() override;
     int OnExit() override;
 
+    // The Czech locale with the toolkit's own Czech texts (stock buttons, wizard,
+    // message captions, help window); the previous locale returns when it is deleted.
+    static wxLocale* createCzechLocale();
+
     // Opens a fresh preferences editor over the parent, replacing the last one.
     void ShowPreferencesEditor(wxWindow* parent);
     void DismissPreferencesEditor();
