@@ -50,12 +50,8 @@ KontaktyDialog::KontaktyDialog(wxWindow* parent, bool pick)
     fillList();
     m_sizer->Add(m_list, 1, wxEXPAND | wxALL, 5);
 
-    auto* buttons = new wxStdDialogButtonSizer();
-    buttons->AddButton(m_pick ? new wxButton(this, wxID_OK, wxS("&Vybrat"))
-                              : new wxButton(this, wxID_OK));
-    buttons->AddButton(new wxButton(this, wxID_CANCEL));
-    buttons->Realize();
-    m_sizer->Add(buttons, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
+    m_sizer->Add(kwDialogs::okCancelButtons(this, m_pick ? wxS("&Vybrat") : wxString()), 0,
+                 wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
 
     SetSizer(m_sizer);
     m_sizer->Fit(this);

@@ -22,10 +22,8 @@ NeuhrazeneDialog::NeuhrazeneDialog(wxWindow* parent)
     m_zpPage = new ZpPage(this);
     m_sizer->Add(m_zpPage, 1, wxEXPAND | wxALL, 5);
 
-    auto* buttons = new wxStdDialogButtonSizer();
-    buttons->AddButton(new wxButton(this, wxID_OK));
-    buttons->Realize();
-    m_sizer->Add(buttons, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
+    m_sizer->Add(kwDialogs::okCancelButtons(this, wxEmptyString, false), 0,
+                 wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
     SetSizer(m_sizer);
     m_sizer->Fit(this);
     m_sizer->SetSizeHints(this);
