@@ -319,6 +319,28 @@ int kwutils::ctvrtletiMesicStart(int ctvrtleti) {
 
 int kwutils::ctvrtletiMesicEnd(int ctvrtleti) { return ctvrtletiMesicStart(ctvrtleti) + 2; }
 
+bool kwutils::parseCzechDate(const wxString& text, wxDateTime& date) {
+    const wxArrayString parts = wxSplit(text.Strip(wxString::both), '.', '\0');
+    if (parts.size() != 3) return false;
+    long values[3] = {0, 0, 0};
+    for (size_t i = 0; i < 3; ++i) {
+        const wxString part = parts[i].Strip(wxString::both);
+        if (part.IsEmpty() || part.length() > (i == 2 ? 4u : 2u) || !part.IsNumber() ||
+            !part.ToLong(&values[i], 10))
+            return false;
+    }
+    const long day = values[0], month = values[1], year = values[2];
+    if (year < 1000 || month < 1 || month > 12 || day < 1) return false;
+    const auto mesic = static_cast<wxDateTime::Month>(month - 1);
+    if (day > wxDateTime::GetNumberOfDays(mesic, static_cast<int>(year))) return false;
+    date = wxDateTime(static_cast<wxDateTime::wxDateTime_t>(day), mesic, static_cast<int>(year));
+    return date.IsValid();
+}
+
+wxString kwutils::czechDate(const wxDateTime& date) {
+    return wxString::Format("%d.%d.%d", date.GetDay(), date.GetMonth() + 1, date.GetYear());
+}
+
 wxDateTime kwutils::todayForObdobi() {
     const wxDateTime today = kwClock::today();
     const DbModel* model = DbModel::instance();

@@ -89,6 +89,12 @@ public:
     static int ctvrtletiMesicEnd(int ctvrtleti);
     // Today when it lies in the current accounting year, otherwise 31 December of that year.
     static wxDateTime todayForObdobi();
+    // A date as a Czech user types it: day.month.year, with or without leading zeros and
+    // with optional blanks after the dots ("15.3.2026", "15. 03. 2026"). False for any
+    // other text or a day that does not exist.
+    static bool parseCzechDate(const wxString& text, wxDateTime& date);
+    // The date as the program shows it: "15.3.2026".
+    static wxString czechDate(const wxDateTime& date);
 
     // ---- versions and numbers ----------------------------------------------
     // True for a version of three numeric parts, "1.40.13".

@@ -1,5 +1,7 @@
 #include "gui/kwDialogs.h"
 
+#include "gui/kwDateEntry.h"
+
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/sizer.h>
@@ -62,6 +64,8 @@ wxStdDialogButtonSizer* kwDialogs::okCancelButtons(wxDialog* dialog, const wxStr
     // The sizer puts Cancel first on the screen and in the Tab order; Tab reaches OK first.
     if (cancel) ok->MoveBeforeInTabOrder(cancel);
     ok->SetDefault();
+    // Dates typed by hand are read before the dialog's own OK handler sees the pickers.
+    kwDateEntry::watchDialog(dialog, ok);
     dialog->SetAffirmativeId(wxID_OK);
     dialog->SetEscapeId(withCancel ? wxID_CANCEL : wxID_OK);
     return buttons;

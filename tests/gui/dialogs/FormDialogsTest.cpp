@@ -3,6 +3,11 @@
 // are wide enough to read.
 #include "model/ModelTest.h"
 
+#include "gui/ExpectMessage.h"
+#include "gui/kwDateEntry.h"
+#include "kwSettings.h"
+#include "kwutils.h"
+
 #include "gui/dialogs/BankaDialog.h"
 #include "gui/dialogs/DatumDialog.h"
 #include "gui/dialogs/FakturaDialog.h"
@@ -18,6 +23,7 @@
 #include "gui/dialogs/RadaDialog.h"
 #include "gui/dialogs/ZavpohDialog.h"
 
+#include <wx/datectrl.h>
 #include <wx/uiaction.h>
 
 #include <functional>
@@ -147,4 +153,92 @@ TEST_F(FormDialogsTest, AddressLinesShowThirtyCharacters) {
         wxTheApp->ProcessIdle();
     }
     wxTheApp->ProcessIdle();
+}
+
+namespace {
+void pressOk(wxDialog& dialog) {
+    wxWindow* ok = dialog.FindWindow(wxID_OK);
+    wxCommandEvent event(wxEVT_BUTTON, wxID_OK);
+    event.SetEventObject(ok);
+    ok->GetEventHandler()->ProcessEvent(event);
+}
+} // namespace
+
+// A date typed by hand, with or without leading zeros, is what OK takes.
+TEST_F(FormDialogsTest, TypedApplicationDateIsTaken) {
+    struct Case {
+        const char* typed;
+        wxDateTime expected;
+    } const cases[] = {
+        {"15.3.2026", wxDateTime(15, wxDateTime::Mar, 2026)},
+        {"15.03.2026", wxDateTime(15, wxDateTime::Mar, 2026)},
+        {" 1. 4. 2026 ", wxDateTime(1, wxDateTime::Apr, 2026)},
+        {"31.12.2026", wxDateTime(31, wxDateTime::Dec, 2026)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        kwSettings::instance()->setDatum(wxDateTime(2, wxDateTime::Jan, 2026));
+        DatumDialog dialog(nullptr);
+        dialog.Show();
+        wxTextCtrl* text = kwDateEntry::textOf(dialog.picker());
+        ASSERT_NE(text, nullptr);
+        text->ChangeValue(c.typed);
+        pressOk(dialog);
+        EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
+        EXPECT_EQ(kwSettings::instance()->datum(), c.expected);
+    }
+}
+
+// Leaving the field keeps the typed date: the picker does not put its old date back.
+TEST_F(FormDialogsTest, TypedDateSurvivesLeavingTheField) {
+    kwSettings::instance()->setDatum(wxDateTime(2, wxDateTime::Jan, 2026));
+    DatumDialog dialog(nullptr);
+    dialog.Show();
+    wxTextCtrl* text = kwDateEntry::textOf(dialog.picker());
+    ASSERT_NE(text, nullptr);
+    text->ChangeValue("15.3.2026");
+    // The focus leaves the field (Xvfb has no window manager to move it for real).
+    wxFocusEvent left(wxEVT_KILL_FOCUS, text->GetId());
+    left.SetEventObject(text);
+    left.SetWindow(dialog.FindWindow(wxID_OK));
+    text->GetEventHandler()->ProcessEvent(left);
+    EXPECT_EQ(dialog.picker()->GetValue().GetDateOnly(), wxDateTime(15, wxDateTime::Mar, 2026));
+}
+
+// A text that is no date, or a date outside the year, is refused with a message and the
+// dialog stays open with the application date unchanged.
+TEST_F(FormDialogsTest, UnreadableDateKeepsTheDialogOpen) {
+    struct Case {
+        const char* typed;
+        wxString message;
+    } const cases[] = {
+        {"32.3.2026",
+         wxS("Datum „32.3.2026“ nelze přečíst.\nZadejte ho jako den.měsíc.rok, např. 15.3.2026.")},
+        {"15/3/2026",
+         wxS("Datum „15/3/2026“ nelze přečíst.\nZadejte ho jako den.měsíc.rok, např. 15.3.2026.")},
+        {"15.3.2025", wxS("Datum 15.3.2025 leží mimo dovolené rozmezí 1.1.2026 až 31.12.2026.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        kwSettings::instance()->setDatum(wxDateTime(2, wxDateTime::Jan, 2026));
+        DatumDialog dialog(nullptr);
+        dialog.Show();
+        dialog.SetReturnCode(0);
+        kwDateEntry::textOf(dialog.picker())->ChangeValue(c.typed);
+        wxTEST_DIALOG(pressOk(dialog),
+                      ExpectMessage(c.message, "Informace", wxOK | wxICON_EXCLAMATION));
+        EXPECT_TRUE(dialog.IsShown());
+        EXPECT_NE(dialog.GetReturnCode(), wxID_OK);
+        EXPECT_EQ(kwSettings::instance()->datum(), wxDateTime(2, wxDateTime::Jan, 2026));
+    }
+}
+
+// OK without typing keeps the date the picker shows, in whatever form it writes it.
+TEST_F(FormDialogsTest, UntouchedDateIsKept) {
+    kwSettings::instance()->setDatum(wxDateTime(2, wxDateTime::Feb, 2026));
+    DatumDialog dialog(nullptr);
+    dialog.Show();
+    pressOk(dialog);
+    EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
+    EXPECT_EQ(kwSettings::instance()->datum(), wxDateTime(2, wxDateTime::Feb, 2026));
 }
