@@ -124,6 +124,9 @@ rodoFrame::rodoFrame(wxFrame* parent, const wxString& title)
 
     m_tree = new wxTreeCtrl(this, ID_NAVIGATION, wxDefaultPosition, wxSize(100, 100),
                             wxTR_HAS_BUTTONS | wxTR_NO_LINES);
+    m_tree->Bind(wxEVT_LEFT_DOWN, &rodoFrame::OnNavigationClick, this);
+    m_tree->Bind(wxEVT_TREE_ITEM_ACTIVATED,
+                 [this](wxTreeEvent& event) { showPageOf(event.GetItem()); });
     m_book = new kwBook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, wxEmptyString);
 
     m_aui.AddPane(m_tree, wxAuiPaneInfo()
@@ -390,7 +393,7 @@ void rodoFrame::createNavigation() {
     };
     std::vector<Group> groups = {
         {L"Účetnictví",
-         {{NAV_DENIK, L"Pěněžní deník"}, {NAV_POKLADNA, L"Pokladna"}, {NAV_BANKA, L"Banka"}}},
+         {{NAV_DENIK, L"Peněžní deník"}, {NAV_POKLADNA, L"Pokladna"}, {NAV_BANKA, L"Banka"}}},
         {L"Fakturace", {{NAV_VYDANE, L"Faktury vydané"}, {NAV_PRIJATE, L"Faktury přijaté"}}},
         {L"Pohledávky a závazky", {{NAV_POHLEDAVKY, L"Pohledávky"}, {NAV_ZAVAZKY, L"Závazky"}}},
         {L"Majetek", {{NAV_MAJETEK, L"Kniha majetku"}}},
@@ -408,10 +411,23 @@ void rodoFrame::createNavigation() {
     }
     m_tree->Expand(root);
     m_tree->SelectItem(root);
+    // The selection of a new root does not always announce itself; the book must not go
+    // on showing a page of the firm or year that was open before.
+    m_book->SelectPage(NAV_HOME);
 }
 
-void rodoFrame::OnNavigationChanged(wxTreeEvent& event) {
-    const wxTreeItemId item = event.GetItem();
+void rodoFrame::OnNavigationChanged(wxTreeEvent& event) { showPageOf(event.GetItem()); }
+
+void rodoFrame::OnNavigationClick(wxMouseEvent& event) {
+    event.Skip();
+    int flags = 0;
+    const wxTreeItemId item = m_tree->HitTest(event.GetPosition(), flags);
+    // A click on the node already selected changes no selection, yet shows its page.
+    if (item.IsOk() && item == m_tree->GetSelection() && (flags & wxTREE_HITTEST_ONITEMLABEL))
+        showPageOf(item);
+}
+
+void rodoFrame::showPageOf(const wxTreeItemId& item) {
     if (!item.IsOk()) return;
     auto* data = dynamic_cast<NavigationItemData*>(m_tree->GetItemData(item));
     if (!data) return;

@@ -82,6 +82,7 @@ public:
     void OnQuit(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
     void OnNavigationChanged(wxTreeEvent& event);
+    void OnNavigationClick(wxMouseEvent& event);
     void OnJizdy(wxCommandEvent& event);
     void OnModelUpdated(wxCommandEvent& event);
     void OnModelMsg(wxCommandEvent& event);
@@ -112,6 +113,8 @@ public:
 
 private:
     void buildMenus();
+    // Shows the page of the tree node, creating it on its first showing.
+    void showPageOf(const wxTreeItemId& item);
     // Enables the items that follow the open firm: firm change, period delete, VAT.
     void updateMenuItems();
     void closeSplash();

@@ -13,6 +13,7 @@
 #include "gui/dialogs/PredkontacesDialog.h"
 #include "gui/dialogs/ZalohaDialog.h"
 #include "gui/dialogs/ObdobiPage.h"
+#include "gui/pages/VydanaPage.h"
 #include "kwBook.h"
 #include "kwClock.h"
 #include "kwPaths.h"
@@ -560,4 +561,97 @@ TEST_F(FrameTest, HelpBookReadsCzech) {
     EXPECT_FALSE(wxFileExists(kwPaths::resourcesDir() + "/help/rodo.hhp.cached"));
     if (wxWindow* helpFrame = wxGetTopLevelParent(window)) saveScreenshot(helpFrame, "help");
     frame->help().Quit();
+}
+
+namespace {
+NAVIGATION shownPage(rodoFrame* frame) {
+    auto* page = dynamic_cast<kwPage*>(frame->book()->GetCurrentPage());
+    return page ? page->navigation() : NAV_GROUP;
+}
+} // namespace
+
+// After every change of the period or the firm the start page of the open firm is shown
+// with the tree's root selected, whatever page was shown before.
+TEST_F(FrameTest, StartPageFollowsPeriodAndFirmChanges) {
+    registerFirm("rodo2.db", "Beta", false, {2026});
+    registerFirm("rodo1.db", "Alfa", false, {2026, 2025, 2024});
+    openFrame();
+    auto showInvoices = [&] {
+        frame->selectNavigation(NAV_VYDANE);
+        ASSERT_EQ(shownPage(frame), NAV_VYDANE);
+    };
+    auto expectStartPage = [&](const char* after) {
+        flushEvents();
+        EXPECT_EQ(shownPage(frame), NAV_HOME) << after;
+        EXPECT_EQ(frame->navigation()->GetSelection(), frame->navigation()->GetRootItem()) << after;
+    };
+
+    showInvoices();
+    wxCommandEvent add(wxEVT_MENU, ID_ADD_OBDOBI);
+    wxTEST_DIALOG(frame->OnAddObdobi(add), wxExpectDismissableModal<wxNumberEntryDialog>(wxID_OK));
+    expectStartPage("period added");
+
+    showInvoices();
+    wxCommandEvent change(wxEVT_MENU, ID_CHANGE_OBDOBI);
+    wxTEST_DIALOG(frame->OnChangeObdobi(change), wxExpectModal<wxSingleChoiceDialog>("2024"));
+    expectStartPage("period changed");
+
+    showInvoices();
+    wxCommandEvent remove(wxEVT_MENU, ID_DELETE_OBDOBI);
+    wxTEST_DIALOG(frame->OnDeleteObdobi(remove), wxExpectModal<wxSingleChoiceDialog>("2024"),
+                  wxExpectModal<wxMessageDialog>(wxID_OK),
+                  wxExpectModal<wxSingleChoiceDialog>("2026"));
+    expectStartPage("period deleted");
+
+    showInvoices();
+    wxCommandEvent firm(wxEVT_MENU, ID_CHANGE_FIRMA);
+    firm.SetInt(-1);
+    wxTEST_DIALOG(frame->OnChangeFirma(firm),
+                  wxExpectModal<wxSingleChoiceDialog>(wxS("Beta, IČ: 12345679")));
+    expectStartPage("firm changed");
+
+    showInvoices();
+    created.push_back("rodo3.db");
+    wxRemoveFile(testDataDir() + "/rodo3.db");
+    wxCommandEvent added(wxEVT_MENU, ID_ADD_FIRMA);
+    added.SetInt(-1);
+    wxTEST_DIALOG(frame->OnAddFirma(added), wxExpectModal<FirmaWizard>(true));
+    expectStartPage("firm added");
+}
+
+// A click on the selected root shows the start page also when another page is shown.
+TEST_F(FrameTest, ClickOnTheSelectedRootShowsTheStartPage) {
+    registerFirm("rodo1.db", "Alfa", false, {2026});
+    openFrame();
+    frame->book()->AppendPage(new VydanaPage(frame->book()));
+    ASSERT_EQ(shownPage(frame), NAV_VYDANE);
+    wxTreeCtrl* tree = frame->navigation();
+    ASSERT_EQ(tree->GetSelection(), tree->GetRootItem());
+    wxTreeEvent click(wxEVT_TREE_ITEM_ACTIVATED, tree, tree->GetRootItem());
+    tree->GetEventHandler()->ProcessEvent(click);
+    EXPECT_EQ(shownPage(frame), NAV_HOME);
+}
+
+TEST_F(FrameTest, SingleClickOnTheSelectedRootShowsTheStartPage) {
+    registerFirm("rodo1.db", "Alfa", false, {2026});
+    openFrame();
+    frame->book()->AppendPage(new VydanaPage(frame->book()));
+    ASSERT_EQ(shownPage(frame), NAV_VYDANE);
+    wxTreeCtrl* tree = frame->navigation();
+    wxRect rect;
+    ASSERT_TRUE(tree->GetBoundingRect(tree->GetRootItem(), rect, true));
+    wxMouseEvent click(wxEVT_LEFT_DOWN);
+    click.SetPosition(rect.GetPosition() + wxPoint(3, rect.height / 2));
+    click.SetEventObject(tree);
+    tree->GetEventHandler()->ProcessEvent(click);
+    EXPECT_EQ(shownPage(frame), NAV_HOME);
+}
+
+// The journal's tree node reads as the journal is called.
+TEST_F(FrameTest, JournalNodeIsPenezniDenik) {
+    registerFirm("rodo1.db", "Alfa", false, {2026});
+    openFrame();
+    frame->selectNavigation(NAV_DENIK);
+    wxTreeCtrl* tree = frame->navigation();
+    EXPECT_EQ(tree->GetItemText(tree->GetSelection()), wxS("Peněžní deník"));
 }
