@@ -489,8 +489,7 @@ bool downloadText(const wxString& url, std::string& body) {
 // The program's own server, or empty after telling the user that it is not set.
 wxString updateServer() {
     const wxString server = kwSettings::instance()->netUpdate();
-    if (server.IsEmpty())
-        wxLogError(wxS("Adresa serveru programu (nastavení Net/update) není nastavena."));
+    if (server.IsEmpty()) wxLogError(kwutils::NO_UPDATE_SERVER);
     return server;
 }
 
@@ -604,6 +603,11 @@ bool kwutils::downloadCiselniky() {
     }
     return true;
 }
+
+const wchar_t* const kwutils::NO_UPDATE_SERVER =
+    L"Adresa serveru s aktualizacemi programu není nastavena.";
+
+bool kwutils::hasUpdateServer() { return !kwSettings::instance()->netUpdate().IsEmpty(); }
 
 wxString kwutils::availableVersion() {
     const wxString server = updateServer();

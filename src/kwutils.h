@@ -134,6 +134,9 @@ public:
     static bool haveCiselniky();
     // Fetches every code list into the user data directory; stops at the first failure.
     static bool downloadCiselniky();
+    // Whether the program's update server is set; the text that tells the user it is not.
+    static bool hasUpdateServer();
+    static const wchar_t* const NO_UPDATE_SERVER;
     // The newest program version on the update server; "0.00.0" when it cannot be had.
     static wxString availableVersion();
 

@@ -621,6 +621,10 @@ void rodoFrame::OnFauhrady(wxCommandEvent&) {
 }
 
 void rodoFrame::OnCheckVersion(wxCommandEvent&) {
+    if (!kwutils::hasUpdateServer()) {
+        kwDialogs::info(this, kwutils::NO_UPDATE_SERVER);
+        return;
+    }
     const wxString published = kwutils::availableVersion();
     wxString text;
     // A failed download answers "0.00.0", which is no version either.

@@ -403,15 +403,18 @@ TEST_F(FrameTest, PaymentMethodCommandOpensThePaymentMethods) {
     wxTEST_DIALOG(frame->OnFauhrady(event), wxExpectDismissableModal<FauhradyDialog>(wxID_CANCEL));
 }
 
-// Without an update server set, the check cannot be made, and says so.
-TEST_F(FrameTest, VersionCheckWithoutUpdateServerSaysItCouldNotCheck) {
+// Without an update server set, one message says so plainly: no second box from the
+// log and no ini key names.
+TEST_F(FrameTest, VersionCheckWithoutUpdateServerSaysItIsNotSet) {
     registerFirm("rodo1.db", "Firma", false, {2026});
     openFrame();
     settings()->setNetUpdate(wxEmptyString);
+    TestLog::clear();
     wxCommandEvent event(wxEVT_MENU, ID_CHECK_VERSION);
     wxTEST_DIALOG(frame->OnCheckVersion(event),
-                  ExpectMessage(wxS("Aktualizace nebylo možné ověřit.\nZkuste později."),
+                  ExpectMessage(wxS("Adresa serveru s aktualizacemi programu není nastavena."),
                                 "Informace", wxOK | wxICON_INFORMATION, wxID_OK));
+    EXPECT_TRUE(TestLog::messages().empty()) << TestLog::joined();
 }
 
 TEST_F(FrameTest, ChangeFirmOpensTheChosenFirm) {
