@@ -31,6 +31,7 @@
 #include "model/DbModel.h"
 #include "rodoApp.h"
 
+#include <wx/display.h>
 #include <wx/log.h>
 #include <wx/aboutdlg.h>
 #include <wx/choicdlg.h>
@@ -42,6 +43,7 @@
 #include <cairo.h>
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <stack>
 
 wxSplashScreen* splash = nullptr;
@@ -117,6 +119,7 @@ wxBEGIN_EVENT_TABLE(rodoFrame, wxFrame) EVT_MENU(wxID_EXIT, rodoFrame::OnQuit)
 rodoFrame::rodoFrame(wxFrame* parent, const wxString& title)
     : wxFrame(parent, wxID_ANY, title, wxDefaultPosition, wxSize(800, 600), wxDEFAULT_FRAME_STYLE),
       m_aui(nullptr, wxAUI_MGR_DEFAULT), m_tree(nullptr), m_book(nullptr), m_model(nullptr),
+      m_loaded(false),
       m_help(wxHF_DEFAULT_STYLE, nullptr) {
     buildMenus();
     CreateStatusBar(3, wxSTB_DEFAULT_STYLE, 0);
@@ -146,13 +149,14 @@ rodoFrame::rodoFrame(wxFrame* parent, const wxString& title)
     m_aui.SetFlags(wxAUI_MGR_DEFAULT | wxAUI_MGR_ALLOW_ACTIVE_PANE | wxAUI_MGR_TRANSPARENT_DRAG);
     m_aui.Update();
 
-    SetSize(settings->x(), settings->y(), settings->w(), settings->h(), wxSIZE_AUTO);
+    SetSize(keptOnScreen(wxRect(settings->x(), settings->y(), settings->w(), settings->h())));
     if (settings->maximized()) Maximize(true);
 
     if (!loadDatabase()) {
         Destroy();
         return;
     }
+    m_loaded = true;
     createNavigation();
     if (!m_book->HasPage(NAV_HOME)) m_book->AppendPage(new HomePage(m_book));
 
@@ -164,20 +168,39 @@ rodoFrame::rodoFrame(wxFrame* parent, const wxString& title)
 
 rodoFrame::~rodoFrame() {
     kwSettings* settings = kwSettings::instance();
-    const wxPoint position = GetPosition();
-    const wxSize size = GetSize();
-    settings->setX(position.x);
-    settings->setY(position.y);
-    settings->setW(size.x);
-    settings->setH(size.y);
-    settings->setMaximized(IsMaximized());
-    settings->setAuiperspective(m_aui.SavePerspective());
+    // A window that never came up with a firm has no geometry worth keeping; a maximised
+    // one keeps the normal geometry it returns to.
+    if (m_loaded) {
+        if (!IsMaximized()) {
+            const wxRect rect = GetRect();
+            settings->setX(rect.x);
+            settings->setY(rect.y);
+            settings->setW(rect.width);
+            settings->setH(rect.height);
+        }
+        settings->setMaximized(IsMaximized());
+        settings->setAuiperspective(m_aui.SavePerspective());
+    }
     settings->save();
     if (m_model) {
         m_model->closeDatabase();
         m_model->shutdownModel();
     }
     m_aui.UnInit();
+}
+
+wxRect rodoFrame::keptOnScreen(const wxRect& saved) {
+    const int minWidth = 400;
+    const int minHeight = 300;
+    int index = wxDisplay::GetFromPoint(saved.GetPosition() + wxPoint(saved.width / 2, 20));
+    if (index == wxNOT_FOUND) index = 0;
+    const wxRect area = wxDisplay(static_cast<unsigned>(index)).GetClientArea();
+    wxRect rect = saved;
+    rect.width = std::min(std::max(rect.width, minWidth), area.width);
+    rect.height = std::min(std::max(rect.height, minHeight), area.height);
+    rect.x = std::max(area.x, std::min(rect.x, area.GetRight() + 1 - rect.width));
+    rect.y = std::max(area.y, std::min(rect.y, area.GetBottom() + 1 - rect.height));
+    return rect;
 }
 
 void rodoFrame::buildMenus() {

@@ -72,6 +72,8 @@ public:
     // Selects the tree node of the page, which shows (and first creates) the page.
     void selectNavigation(NAVIGATION navigation);
     void updateStatusText();
+    // The saved window rectangle moved and shrunk so that it lies on a display's work area.
+    static wxRect keptOnScreen(const wxRect& saved);
     // What the About box shows: name, version and the libraries' own versions.
     wxAboutDialogInfo aboutInfo() const;
 
@@ -129,6 +131,8 @@ private:
     wxTreeCtrl* m_tree;
     kwBook* m_book;
     DbModel* m_model;
+    // True once a firm is open: only such a window's geometry is kept.
+    bool m_loaded;
     wxMenuItem* m_smazatObdobi;
     wxMenuItem* m_zmenitFirmu;
     wxMenuItem* m_dphDruh;

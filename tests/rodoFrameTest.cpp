@@ -21,6 +21,7 @@
 #include "model/DbModel.h"
 #include "rodoFrame.h"
 
+#include <wx/display.h>
 #include <wx/fileconf.h>
 #include <wx/choicdlg.h>
 #include <wx/msgdlg.h>
@@ -657,4 +658,50 @@ TEST_F(FrameTest, JournalNodeIsPenezniDenik) {
     frame->selectNavigation(NAV_DENIK);
     wxTreeCtrl* tree = frame->navigation();
     EXPECT_EQ(tree->GetItemText(tree->GetSelection()), wxS("Peněžní deník"));
+}
+
+// The saved geometry comes back at the next start, and never off the screen.
+TEST_F(FrameTest, SavedPositionIsRestoredOnTheScreen) {
+    registerFirm("rodo1.db", "Firma", false, {2026});
+    openFrame();
+    frame->SetSize(wxRect(60, 70, 640, 480));
+    closeFrame();
+    EXPECT_EQ(settings()->x(), 60);
+    EXPECT_EQ(settings()->y(), 70);
+    openFrame();
+    EXPECT_EQ(frame->GetRect(), wxRect(60, 70, 640, 480));
+    closeFrame();
+
+    const wxRect area = wxDisplay(0u).GetClientArea();
+    struct Case {
+        wxRect saved;
+        wxRect expected;
+    } const cases[] = {
+        {wxRect(60, 70, 640, 480), wxRect(60, 70, 640, 480)},
+        {wxRect(5000, 4000, 640, 480),
+         wxRect(area.GetRight() + 1 - 640, area.GetBottom() + 1 - 480, 640, 480)},
+        {wxRect(-3000, -50, 640, 480), wxRect(area.x, area.y, 640, 480)},
+        {wxRect(10, 10, 9000, 9000), area},
+        {wxRect(10, 10, 20, 20), wxRect(10, 10, 400, 300)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(rodoFrame::keptOnScreen(c.saved), c.expected)
+            << c.saved.x << "," << c.saved.y << " " << c.saved.width << "x" << c.saved.height;
+}
+
+// A first run given up in the wizard leaves the saved geometry as it was.
+TEST_F(FrameTest, CancelledFirstRunStoresNoGeometry) {
+    settings()->setDbname(wxEmptyString);
+    settings()->setDbmap({});
+    settings()->setX(11);
+    settings()->setW(777);
+    settings()->setAuiperspective(wxEmptyString);
+    wxTEST_DIALOG(frame = new rodoFrame(nullptr, "roDO"), wxExpectModal<FirmaWizard>(false));
+    wxTheApp->ProcessIdle();
+    frame = nullptr;
+    delete DbModel::instance();
+    settings()->load();
+    EXPECT_EQ(settings()->x(), 11);
+    EXPECT_EQ(settings()->w(), 777);
+    EXPECT_TRUE(settings()->auiperspective().IsEmpty());
 }
