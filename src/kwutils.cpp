@@ -619,6 +619,23 @@ wxString kwutils::availableVersion() {
     return line;
 }
 
+wxString kwutils::escapeHtml(const wxString& text) {
+    wxString escaped;
+    for (wxUniChar c : text) {
+        if (c == '&')
+            escaped += "&amp;";
+        else if (c == '<')
+            escaped += "&lt;";
+        else if (c == '>')
+            escaped += "&gt;";
+        else if (c == '"')
+            escaped += "&quot;";
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
 wxString kwutils::czechAmount(double value) {
     if (std::fabs(value) < 0.005) value = 0.0;
     wxString text = wxString::FromCDouble(value, 2);

@@ -79,6 +79,9 @@ public:
     // The icon in grey, for the disabled look of toolbar buttons.
     static wxIcon GreyScaledIcon(const char* const* xpm);
 
+    // Text of the user or a file inside HTML: "A & B <Praha>" shows as typed.
+    static wxString escapeHtml(const wxString& text);
+
     // ---- dates and accounting periods ------------------------------------
     // "Leden" .. "Prosinec"; "blbost" out of range.
     static wxString mesicString(int mesic);
