@@ -621,8 +621,10 @@ wxAboutDialogInfo rodoFrame::aboutInfo() const {
     description += wxString("LibCurl ") + curl_version_info(CURLVERSION_NOW)->version + "\n";
     description += wxS("\nIkony a obrázky nakreslil program sám.");
     info.SetDescription(description);
-    info.SetCopyright(wxS("(C) autoři programu rodo"));
-    info.AddDeveloper(wxS("Vývojáři programu rodo"));
+    info.SetCopyright(wxString::FromUTF8(RODO_COPYRIGHT));
+    info.SetWebSite(RODO_WEB_SITE, wxEmptyString);
+    info.AddDeveloper(wxString::FromUTF8(RODO_DEVELOPER));
+    info.SetLicence(wxString::FromUTF8(RODO_LICENCE));
     return info;
 }
 

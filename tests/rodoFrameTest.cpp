@@ -19,10 +19,12 @@
 #include "kwPaths.h"
 #include "kwSettings.h"
 #include "model/DbModel.h"
+#include "rodoApp.h"
 #include "rodoFrame.h"
 
 #include <wx/display.h>
 #include <wx/fileconf.h>
+#include <wx/generic/aboutdlgg.h>
 #include <wx/choicdlg.h>
 #include <wx/msgdlg.h>
 #include <wx/numdlg.h>
@@ -380,6 +382,20 @@ TEST_F(FrameTest, AboutBoxNamesTheLibrariesItRunsWith) {
     EXPECT_TRUE(text.Contains("SQLite3 " + wxSQLite3Database::GetVersion())) << text;
     EXPECT_TRUE(text.Contains("LibCurl ")) << text;
     EXPECT_TRUE(text.Contains("cairo ")) << text;
+    // Rights on one line, the makers' web address, a developer with an e-mail, the licence.
+    EXPECT_FALSE(info.GetCopyright().IsEmpty());
+    EXPECT_FALSE(info.GetCopyright().Contains("\n"));
+    EXPECT_TRUE(info.GetWebSiteURL().StartsWith("https://")) << info.GetWebSiteURL();
+    ASSERT_EQ(info.GetDevelopers().size(), 1u);
+    EXPECT_TRUE(info.GetDevelopers()[0].Contains("@")) << info.GetDevelopers()[0];
+    EXPECT_TRUE(info.HasLicence());
+    EXPECT_TRUE(info.GetLicence().Contains(wxS("bez jakékoli záruky"))) << info.GetLicence();
+    EXPECT_EQ(info.GetIcon().GetWidth(), 64);
+    // As the program shows it: with the toolkit's Czech texts.
+    std::unique_ptr<wxLocale> locale(rodoApp::createCzechLocale());
+    wxGenericAboutDialog box(info, frame);
+    box.Show();
+    saveScreenshot(&box, "about");
 }
 
 TEST_F(FrameTest, AddressBookCommandOpensTheAddressBook) {

@@ -6,6 +6,7 @@
 #include "gui/ExpectMessage.h"
 #include "gui/kwDateEntry.h"
 #include "kwSettings.h"
+#include "rodoApp.h"
 #include "kwutils.h"
 
 #include "gui/dialogs/BankaDialog.h"
@@ -132,27 +133,32 @@ TEST_F(FormDialogsTest, EnterSavesAContactAndEscapeCancels) {
 
 // Street and town show 30 characters in the firm dialog, the wizard and the contact dialog.
 TEST_F(FormDialogsTest, AddressLinesShowThirtyCharacters) {
-    const FormCase cases[] = {
-        {"FirmaDialog", [] { return new FirmaDialog(nullptr, true); }, true},
-        {"KontaktDialog", [] { return new KontaktDialog(nullptr, -1, KontaktDialog::MODE_NEW); },
-         true},
-        {"FirmaWizard", [] { return new FirmaWizard(nullptr, false); }, true},
+    // As the program shows them: with the toolkit's Czech texts.
+    std::unique_ptr<wxLocale> locale(rodoApp::createCzechLocale());
+    using Make = std::function<wxDialog*(wxWindow*)>;
+    const std::pair<const char*, Make> cases[] = {
+        {"KontaktDialog",
+         [](wxWindow* parent) {
+             return new KontaktDialog(parent, -1, KontaktDialog::MODE_NEW);
+         }},
+        {"FirmaDialog", [](wxWindow* parent) { return new FirmaDialog(parent, true); }},
+        {"FirmaWizard", [](wxWindow* parent) { return new FirmaWizard(parent, false); }},
     };
-    for (const FormCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        wxDialog* dialog = c.make();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        wxDialog* dialog = c.second(nullptr);
+        if (auto* wizard = wxDynamicCast(dialog, FirmaWizard))
+            wizard->ShowPage(wizard->GetFirstPage()->GetNext());
         dialog->Show();
         for (const char* name : {"ulice", "misto"}) {
             auto* field = wxDynamicCast(dialog->FindWindow(name), wxTextCtrl);
             ASSERT_NE(field, nullptr) << name;
             EXPECT_GE(field->GetSize().x, 30 * field->GetCharWidth()) << name;
         }
-        saveScreenshot(dialog, wxString(c.name).Lower());
-        dialog->Hide();
+        saveScreenshot(dialog, wxString(c.first).Lower());
         dialog->Destroy();
         wxTheApp->ProcessIdle();
     }
-    wxTheApp->ProcessIdle();
 }
 
 namespace {
