@@ -123,6 +123,9 @@ rodoFrame::rodoFrame(wxFrame* parent, const wxString& title)
       m_help(wxHF_DEFAULT_STYLE, nullptr) {
     buildMenus();
     CreateStatusBar(3, wxSTB_DEFAULT_STYLE, 0);
+    // The firm takes what the year and the application date leave.
+    const int widths[] = {-1, GetTextExtent("00000").x + 20, GetTextExtent("Datum: 00.00.0000").x + 30};
+    SetStatusWidths(3, widths);
     SetStatusText("roDO", 0);
 
     m_tree = new wxTreeCtrl(this, ID_NAVIGATION, wxDefaultPosition, wxSize(100, 100),
@@ -395,9 +398,11 @@ void rodoFrame::updateMenuItems() {
 
 void rodoFrame::updateStatusText() {
     const Firma firma = m_model->firma();
-    SetStatusText(wxString::Format(wxS("%s, IČ: %s"), firma.nazev(), firma.ic()), 0);
+    const wxString label = wxString::Format(wxS("%s, IČ: %s"), firma.nazev(), firma.ic());
+    // A name longer than the field is cut with an ellipsis and shown whole as its tooltip.
+    SetStatusText(label, 0);
     SetStatusText(wxString::Format("%d", m_model->currentRok()), 1);
-    SetStatusText(wxString::Format("Datum: %s", kwSettings::instance()->datum().Format("%x")), 2);
+    SetStatusText("Datum: " + kwutils::czechDate(kwSettings::instance()->datum()), 2);
 }
 
 void rodoFrame::createNavigation() {

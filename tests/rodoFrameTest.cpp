@@ -368,7 +368,7 @@ TEST_F(FrameTest, ApplicationDateStaysInTheCurrentYear) {
     dialog.OnOk(ok);
     EXPECT_EQ(settings()->datum(), wxDateTime(3, wxDateTime::Mar, 2023));
     frame->updateStatusText();
-    EXPECT_EQ(status(2), "Datum: " + wxDateTime(3, wxDateTime::Mar, 2023).Format("%x"));
+    EXPECT_EQ(status(2), "Datum: 3.3.2023");
 }
 
 TEST_F(FrameTest, AboutBoxNamesTheLibrariesItRunsWith) {
@@ -720,4 +720,21 @@ TEST_F(FrameTest, CancelledFirstRunStoresNoGeometry) {
     EXPECT_EQ(settings()->x(), 11);
     EXPECT_EQ(settings()->w(), 777);
     EXPECT_TRUE(settings()->auiperspective().IsEmpty());
+}
+
+// The status bar shows the whole firm name and IČ.
+TEST_F(FrameTest, StatusBarShowsTheWholeFirm) {
+    const wxString nazev = wxS("Truhlářství Novák a synové, výroba nábytku, spol. s r. o.");
+    registerFirm("rodo1.db", nazev, false, {2026});
+    openFrame();
+    frame->SetSize(900, 600);
+    frame->SendSizeEvent();
+    wxStatusBar* bar = frame->GetStatusBar();
+    wxRect field;
+    ASSERT_TRUE(bar->GetFieldRect(0, field));
+    EXPECT_GE(field.width, bar->GetTextExtent(status(0)).x) << status(0);
+    // Narrower windows cut the text visibly and show it whole as a tooltip.
+    EXPECT_TRUE(bar->HasFlag(wxSTB_SHOW_TIPS));
+    EXPECT_TRUE(bar->HasFlag(wxSTB_ELLIPSIZE_END));
+    saveScreenshot(frame, "main-window");
 }

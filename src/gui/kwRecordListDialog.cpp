@@ -14,7 +14,9 @@ kwRecordListDialog::kwRecordListDialog()
     : m_pick(false), m_sizer(nullptr), m_list(nullptr), m_toolBar(nullptr), m_selectedId(-1) {}
 
 kwRecordListDialog::kwRecordListDialog(wxWindow* parent, const wxString& title, bool pick)
-    : wxDialog(parent, wxID_ANY, title), m_pick(pick), m_sizer(nullptr), m_list(nullptr),
+    : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+      m_pick(pick), m_sizer(nullptr), m_list(nullptr),
       m_toolBar(nullptr), m_selectedId(-1) {}
 
 void kwRecordListDialog::createControls(int listId, const std::vector<Tool>& tools,

@@ -13,7 +13,8 @@ wxIMPLEMENT_DYNAMIC_CLASS(NeuhrazeneDialog, wxDialog);
 NeuhrazeneDialog::NeuhrazeneDialog() : m_sizer(nullptr), m_faPage(nullptr), m_zpPage(nullptr) {}
 
 NeuhrazeneDialog::NeuhrazeneDialog(wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, wxS("Neuhrazené")) {
+    : wxDialog(parent, wxID_ANY, wxS("Neuhrazené"), wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER) {
     m_sizer = new wxBoxSizer(wxVERTICAL);
     m_sizer->Add(new wxStaticText(this, wxID_ANY, wxS("Faktury")), 0, wxALL, 5);
     m_faPage = new FaPage(this);

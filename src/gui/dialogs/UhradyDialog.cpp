@@ -18,7 +18,9 @@ UhradyDialog::UhradyDialog()
       m_sort(COLUMN_DATUM, true, COLUMNS) {}
 
 UhradyDialog::UhradyDialog(wxWindow* parent, int faktura, int zavpoh)
-    : wxDialog(parent, wxID_ANY, wxEmptyString), m_faktura(faktura), m_zavpoh(zavpoh),
+    : wxDialog(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+      m_faktura(faktura), m_zavpoh(zavpoh),
       m_sizer(nullptr), m_list(nullptr), m_sort(COLUMN_DATUM, true, COLUMNS) {
     DbModel* model = DbModel::instance();
     if (model->hasFaktura(faktura)) {
