@@ -5,26 +5,29 @@
 #include "kwArt.h"
 #include "kwPaths.h"
 #include "kwSettings.h"
+#include "kwSingleInstance.h"
 #include "rodoFrame.h"
 
 #include <wx/intl.h>
+#include <wx/toplevel.h>
 #include <wx/translation.h>
 #include <wx/log.h>
 #include <wx/preferences.h>
-#include <wx/snglinst.h>
 #include <wx/sysopt.h>
 
-rodoApp::rodoApp() : m_checker(nullptr), m_locale(nullptr), m_frame(nullptr) {}
+rodoApp::rodoApp() : m_locale(nullptr), m_frame(nullptr) {}
 
 rodoApp::~rodoApp() = default;
 
 bool rodoApp::OnInit() {
     SetAppName("rodo");
-    m_checker = new wxSingleInstanceChecker("rodo", wxEmptyString);
-    if (m_checker->IsAnotherRunning()) {
-        wxLogError(wxS("roDO už běží"));
-        delete m_checker;
-        m_checker = nullptr;
+#ifdef NDEBUG
+    // The toolkit's developer checks stay out of the user's way in a release build.
+    wxDisableAsserts();
+#endif
+    m_instance = std::make_unique<kwSingleInstance>();
+    if (m_instance->anotherRunning()) {
+        m_instance.reset();
         return false;
     }
     wxInitAllImageHandlers();
@@ -33,6 +36,8 @@ bool rodoApp::OnInit() {
 
     m_locale = createCzechLocale();
 
+    // Listening already while the first-run wizard asks for the firm.
+    m_instance->listen(&rodoApp::raiseWindows);
     m_frame = new rodoFrame(nullptr, "roDO");
     m_frame->SetIcon(kwArt::appIcon());
     m_frame->Show(true);
@@ -40,8 +45,7 @@ bool rodoApp::OnInit() {
 }
 
 int rodoApp::OnExit() {
-    delete m_checker;
-    m_checker = nullptr;
+    m_instance.reset();
     delete m_locale;
     m_locale = nullptr;
     return wxApp::OnExit();
@@ -56,6 +60,16 @@ wxLocale* rodoApp::createCzechLocale() {
     if (!locale->Init(wxLANGUAGE_CZECH, wxLOCALE_LOAD_DEFAULT))
         locale->Init(wxLANGUAGE_DEFAULT, wxLOCALE_LOAD_DEFAULT);
     return locale;
+}
+
+void rodoApp::raiseWindows() {
+    for (wxWindow* window : wxTopLevelWindows) {
+        auto* top = wxDynamicCast(window, wxTopLevelWindow);
+        if (!top || !top->IsShown() || wxPendingDelete.Member(top)) continue;
+        top->Iconize(false);
+        top->Raise();
+        top->RequestUserAttention();
+    }
 }
 
 void rodoApp::ShowPreferencesEditor(wxWindow* parent) {
