@@ -7,12 +7,14 @@
 #include "gui/dialogs/FirmaWizard.h"
 #include "gui/dialogs/ObdobiPage.h"
 #include "kwSettings.h"
+#include "rodoApp.h"
 
 #include <wx/filepicker.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -328,6 +330,8 @@ bool press(FirmaWizard* wizard, int id) {
 // Back is never available where there is no page to go back to: on the firm page,
 // also after Next and Back from the year page. Whatever is pressed, the wizard runs on.
 TEST_F(FirmaWizardTest, BackIsUnavailableOnTheFirmPage) {
+    // As the program runs it: with the toolkit's Czech texts on the buttons.
+    std::unique_ptr<wxLocale> locale(rodoApp::createCzechLocale());
     noFirm();
     FirmaWizard wizard(nullptr, true);
     wxPanel* shown = nullptr;
@@ -348,7 +352,10 @@ TEST_F(FirmaWizardTest, BackIsUnavailableOnTheFirmPage) {
         EXPECT_EQ(wxDynamicCast(w->FindWindow("nazev"), wxTextCtrl)->GetValue(),
                   wxS("Truhlářství"));
         shown = w->GetCurrentPage();
+        EXPECT_EQ(wizardButton(w, wxID_CANCEL)->GetLabelText(), "Storno");
+        w->Show();
         saveScreenshot(w, "firma-wizard");
+        w->Hide();
     };
     bool finished = true;
     wxTEST_DIALOG(finished = wizard.RunWizard(wizard.GetFirstPage()), wxExpectModal<FirmaWizard>(steps));
