@@ -58,6 +58,10 @@ wxTextCtrl* kwDateEntry::textOf(wxDatePickerCtrl* picker) { return findText(pick
 bool kwDateEntry::take(wxDatePickerCtrl* picker) {
     wxTextCtrl* text = textOf(picker);
     if (!text) return true;
+    if (picker->HasFlag(wxDP_ALLOWNONE) && text->GetValue().Strip(wxString::both).IsEmpty()) {
+        picker->SetValue(wxInvalidDateTime);
+        return true;
+    }
     wxDateTime date;
     if (!readDate(picker, text->GetValue(), date)) return false;
     if (!picker->GetValue().IsValid() || !picker->GetValue().IsSameDate(date))
