@@ -19,6 +19,7 @@
 #include "gui/dialogs/KontaktyDialog.h"
 #include "gui/dialogs/NeuhrazeneDialog.h"
 #include "gui/dialogs/PokladnaDialog.h"
+#include "gui/dialogs/PolozkaDialog.h"
 #include "gui/dialogs/PredkontaceDialog.h"
 #include "gui/dialogs/PrijemVydejDialog.h"
 #include "gui/dialogs/RadaDialog.h"
@@ -73,6 +74,12 @@ TEST_F(FormDialogsTest, OkIsTheDefaultAndEscapeCancels) {
         {"NeuhrazeneDialog", [] { return new NeuhrazeneDialog(nullptr); }, false},
         {"FakturaDialog", [] { return new FakturaDialog(1, true, nullptr); }, true},
         {"ZavpohDialog", [] { return new ZavpohDialog(false, nullptr); }, true},
+        {"PolozkaDialog",
+         [] {
+             return new PolozkaDialog(1, -1, nullptr, true,
+                                      wxDateTime(1, wxDateTime::Mar, 2026));
+         },
+         true},
         {"PrijemVydejDialog",
          [] {
              return new PrijemVydejDialog(nullptr, -1, PrijemVydejDialog::MODE_NEW, true, true,
@@ -247,4 +254,30 @@ TEST_F(FormDialogsTest, UntouchedDateIsKept) {
     pressOk(dialog);
     EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
     EXPECT_EQ(kwSettings::instance()->datum(), wxDateTime(2, wxDateTime::Feb, 2026));
+}
+
+// A multi-line field keeps Enter for itself: a new line, and the dialog stays open.
+TEST_F(FormDialogsTest, EnterInAMultiLineFieldMakesANewLine) {
+    auto* dialog = new PolozkaDialog(1, -1, nullptr, true, wxDateTime(1, wxDateTime::Mar, 2026));
+    dialog->Show();
+    auto* popis = wxDynamicCast(dialog->FindWindow("popis"), wxTextCtrl);
+    ASSERT_NE(popis, nullptr);
+    ASSERT_TRUE(popis->IsMultiLine());
+    popis->ChangeValue("Stolek");
+    popis->SetFocus();
+    popis->SetInsertionPointEnd();
+    for (int i = 0; i < 50 && !popis->HasFocus(); ++i) {
+        wxYield();
+        wxMilliSleep(10);
+    }
+    wxUIActionSimulator sim;
+    sim.Char(WXK_RETURN);
+    for (int i = 0; i < 50; ++i) {
+        wxYield();
+        wxMilliSleep(10);
+    }
+    EXPECT_TRUE(dialog->IsShown());
+    EXPECT_EQ(popis->GetValue(), "Stolek\n");
+    dialog->Destroy();
+    wxTheApp->ProcessIdle();
 }
