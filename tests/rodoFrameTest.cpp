@@ -637,6 +637,12 @@ TEST_F(FrameTest, StartPageFollowsPeriodAndFirmChanges) {
     added.SetInt(-1);
     wxTEST_DIALOG(frame->OnAddFirma(added), wxExpectModal<FirmaWizard>(true));
     expectStartPage("firm added");
+
+    // The restore command, here given up at its confirmation.
+    showInvoices();
+    wxCommandEvent restore(wxEVT_MENU, ID_OBNOVA);
+    wxTEST_DIALOG(frame->OnObnova(restore), wxExpectModal<wxTextEntryDialog>("ne"));
+    expectStartPage("restore");
 }
 
 // A click on the selected root shows the start page also when another page is shown.
