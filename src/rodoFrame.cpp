@@ -119,12 +119,12 @@ wxBEGIN_EVENT_TABLE(rodoFrame, wxFrame) EVT_MENU(wxID_EXIT, rodoFrame::OnQuit)
 rodoFrame::rodoFrame(wxFrame* parent, const wxString& title)
     : wxFrame(parent, wxID_ANY, title, wxDefaultPosition, wxSize(800, 600), wxDEFAULT_FRAME_STYLE),
       m_aui(nullptr, wxAUI_MGR_DEFAULT), m_tree(nullptr), m_book(nullptr), m_model(nullptr),
-      m_loaded(false),
-      m_help(wxHF_DEFAULT_STYLE, nullptr) {
+      m_loaded(false), m_help(wxHF_DEFAULT_STYLE, nullptr) {
     buildMenus();
     CreateStatusBar(3, wxSTB_DEFAULT_STYLE, 0);
     // The firm takes what the year and the application date leave.
-    const int widths[] = {-1, GetTextExtent("00000").x + 20, GetTextExtent("Datum: 00.00.0000").x + 30};
+    const int widths[] = {-1, GetTextExtent("00000").x + 20,
+                          GetTextExtent("Datum: 00.00.0000").x + 30};
     SetStatusWidths(3, widths);
     SetStatusText("roDO", 0);
 

@@ -80,8 +80,7 @@ bool kwDateEntry::takeAll(wxWindow* window) {
             text ? text->GetValue() : wxString());
         wxDateTime date, from, to;
         picker->GetRange(&from, &to);
-        if (text && parseDate(text->GetValue(), date) && from.IsValid() &&
-            to.IsValid())
+        if (text && parseDate(text->GetValue(), date) && from.IsValid() && to.IsValid())
             message = wxString::Format(wxS("Datum %s leží mimo dovolené rozmezí %s až %s."),
                                        kwutils::czechDate(date), kwutils::czechDate(from),
                                        kwutils::czechDate(to));

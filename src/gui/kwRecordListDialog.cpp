@@ -16,8 +16,7 @@ kwRecordListDialog::kwRecordListDialog()
 kwRecordListDialog::kwRecordListDialog(wxWindow* parent, const wxString& title, bool pick)
     : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-      m_pick(pick), m_sizer(nullptr), m_list(nullptr),
-      m_toolBar(nullptr), m_selectedId(-1) {}
+      m_pick(pick), m_sizer(nullptr), m_list(nullptr), m_toolBar(nullptr), m_selectedId(-1) {}
 
 void kwRecordListDialog::createControls(int listId, const std::vector<Tool>& tools,
                                         const std::vector<Column>& columns) {

@@ -20,8 +20,8 @@ UhradyDialog::UhradyDialog()
 UhradyDialog::UhradyDialog(wxWindow* parent, int faktura, int zavpoh)
     : wxDialog(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-      m_faktura(faktura), m_zavpoh(zavpoh),
-      m_sizer(nullptr), m_list(nullptr), m_sort(COLUMN_DATUM, true, COLUMNS) {
+      m_faktura(faktura), m_zavpoh(zavpoh), m_sizer(nullptr), m_list(nullptr),
+      m_sort(COLUMN_DATUM, true, COLUMNS) {
     DbModel* model = DbModel::instance();
     if (model->hasFaktura(faktura)) {
         SetTitle(wxString::Format(wxS("Úhrady faktury %s"), model->getFaktura(faktura).cislo()));

@@ -358,7 +358,8 @@ TEST_F(FirmaWizardTest, BackIsUnavailableOnTheFirmPage) {
         w->Hide();
     };
     bool finished = true;
-    wxTEST_DIALOG(finished = wizard.RunWizard(wizard.GetFirstPage()), wxExpectModal<FirmaWizard>(steps));
+    wxTEST_DIALOG(finished = wizard.RunWizard(wizard.GetFirstPage()),
+                  wxExpectModal<FirmaWizard>(steps));
     EXPECT_FALSE(finished);
     EXPECT_EQ(shown, firmaPage(wizard));
 }

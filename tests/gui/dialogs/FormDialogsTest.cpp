@@ -76,8 +76,7 @@ TEST_F(FormDialogsTest, OkIsTheDefaultAndEscapeCancels) {
         {"ZavpohDialog", [] { return new ZavpohDialog(false, nullptr); }, true},
         {"PolozkaDialog",
          [] {
-             return new PolozkaDialog(1, -1, nullptr, true,
-                                      wxDateTime(1, wxDateTime::Mar, 2026));
+             return new PolozkaDialog(1, -1, nullptr, true, wxDateTime(1, wxDateTime::Mar, 2026));
          },
          true},
         {"PrijemVydejDialog",
@@ -145,9 +144,7 @@ TEST_F(FormDialogsTest, AddressLinesShowThirtyCharacters) {
     using Make = std::function<wxDialog*(wxWindow*)>;
     const std::pair<const char*, Make> cases[] = {
         {"KontaktDialog",
-         [](wxWindow* parent) {
-             return new KontaktDialog(parent, -1, KontaktDialog::MODE_NEW);
-         }},
+         [](wxWindow* parent) { return new KontaktDialog(parent, -1, KontaktDialog::MODE_NEW); }},
         {"FirmaDialog", [](wxWindow* parent) { return new FirmaDialog(parent, true); }},
         {"FirmaWizard", [](wxWindow* parent) { return new FirmaWizard(parent, false); }},
     };

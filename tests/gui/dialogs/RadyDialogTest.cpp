@@ -348,7 +348,8 @@ TEST_F(RadyDialogTest, SeriesListShowsAllItsRows) {
     wxListCtrl* list = wxDynamicCast(panel->FindWindow(ID_RADY_LIST), wxListCtrl);
     ASSERT_NE(list, nullptr);
     ASSERT_GE(list->GetItemCount(), 5);
-    for (int i = 0; i < 10; ++i) wxYield();
+    for (int i = 0; i < 10; ++i)
+        wxYield();
     EXPECT_GE(list->GetCountPerPage(), list->GetItemCount());
     saveScreenshot(frame, "rady-panel");
     frame->Destroy();
