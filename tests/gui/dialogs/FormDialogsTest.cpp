@@ -201,18 +201,27 @@ TEST_F(FormDialogsTest, TypedApplicationDateIsTaken) {
 
 // Leaving the field keeps the typed date: the picker does not put its old date back.
 TEST_F(FormDialogsTest, TypedDateSurvivesLeavingTheField) {
-    kwSettings::instance()->setDatum(wxDateTime(2, wxDateTime::Jan, 2026));
-    DatumDialog dialog(nullptr);
-    dialog.Show();
-    wxTextCtrl* text = kwDateEntry::textOf(dialog.picker());
-    ASSERT_NE(text, nullptr);
-    text->ChangeValue("15.3.2026");
-    // The focus leaves the field (Xvfb has no window manager to move it for real).
-    wxFocusEvent left(wxEVT_KILL_FOCUS, text->GetId());
-    left.SetEventObject(text);
-    left.SetWindow(dialog.FindWindow(wxID_OK));
-    text->GetEventHandler()->ProcessEvent(left);
-    EXPECT_EQ(dialog.picker()->GetValue().GetDateOnly(), wxDateTime(15, wxDateTime::Mar, 2026));
+    for (bool czech : {false, true}) {
+        SCOPED_TRACE(czech ? "Czech locale" : "default locale");
+        std::unique_ptr<wxLocale> locale(czech ? rodoApp::createCzechLocale() : nullptr);
+        kwSettings::instance()->setDatum(wxDateTime(2, wxDateTime::Jan, 2026));
+        DatumDialog dialog(nullptr);
+        dialog.Show();
+        wxTextCtrl* text = kwDateEntry::textOf(dialog.picker());
+        ASSERT_NE(text, nullptr);
+        for (const char* typed : {"15.3.2026", "16.03.2026"}) {
+            text->ChangeValue(typed);
+            // The focus leaves the field (Xvfb has no window manager to move it for real).
+            wxFocusEvent left(wxEVT_KILL_FOCUS, text->GetId());
+            left.SetEventObject(text);
+            left.SetWindow(dialog.FindWindow(wxID_OK));
+            text->GetEventHandler()->ProcessEvent(left);
+            wxDateTime expected;
+            ASSERT_TRUE(kwutils::parseCzechDate(typed, expected));
+            EXPECT_EQ(dialog.picker()->GetValue().GetDateOnly(), expected)
+                << typed << " shown as " << text->GetValue();
+        }
+    }
 }
 
 // A text that is no date, or a date outside the year, is refused with a message and the
@@ -243,14 +252,20 @@ TEST_F(FormDialogsTest, UnreadableDateKeepsTheDialogOpen) {
     }
 }
 
-// OK without typing keeps the date the picker shows, in whatever form it writes it.
+// OK without typing keeps the date the picker shows, in whatever form it writes it:
+// under the toolkit's default and under the program's Czech locale.
 TEST_F(FormDialogsTest, UntouchedDateIsKept) {
-    kwSettings::instance()->setDatum(wxDateTime(2, wxDateTime::Feb, 2026));
-    DatumDialog dialog(nullptr);
-    dialog.Show();
-    pressOk(dialog);
-    EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
-    EXPECT_EQ(kwSettings::instance()->datum(), wxDateTime(2, wxDateTime::Feb, 2026));
+    for (bool czech : {false, true}) {
+        SCOPED_TRACE(czech ? "Czech locale" : "default locale");
+        std::unique_ptr<wxLocale> locale(czech ? rodoApp::createCzechLocale() : nullptr);
+        kwSettings::instance()->setDatum(wxDateTime(2, wxDateTime::Feb, 2026));
+        DatumDialog dialog(nullptr);
+        dialog.Show();
+        pressOk(dialog);
+        EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
+        EXPECT_EQ(kwSettings::instance()->datum(), wxDateTime(2, wxDateTime::Feb, 2026))
+            << kwDateEntry::textOf(dialog.picker())->GetValue();
+    }
 }
 
 // A multi-line field keeps Enter for itself: a new line, and the dialog stays open.
