@@ -6,6 +6,8 @@
 #include <wx/string.h>
 
 class wxDialog;
+class wxStdDialogButtonSizer;
+class wxTextCtrl;
 class wxWindow;
 
 class kwDialogs {
@@ -32,6 +34,19 @@ public:
     // Ends the dialog with the code: its modal run when it has one, otherwise it is hidden
     // with the code as its return code, as a dialog driven by its handlers alone is.
     static void end(wxDialog* dialog, int code);
+
+    // The dialog's OK and Cancel buttons (Cancel left out when withCancel is false), OK
+    // first in the Tab order: Enter in a one-line field presses OK, Escape presses
+    // Cancel (or OK when there is none). A multi-line field keeps Enter for itself.
+    // Dates typed into the dialog's pickers are read first (kwDateEntry).
+    static wxStdDialogButtonSizer* okCancelButtons(wxDialog* dialog,
+                                                   const wxString& okLabel = wxEmptyString,
+                                                   bool withCancel = true);
+
+    // Address lines (street, town) show this many characters.
+    static constexpr int ADDRESS_CHARS = 30;
+    // Makes the field wide enough for the number of average characters.
+    static void showChars(wxTextCtrl* field, int chars);
 
 private:
     static int show(wxWindow* parent, const wxString& text, const wxString& caption, long style);

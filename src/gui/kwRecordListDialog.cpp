@@ -14,8 +14,9 @@ kwRecordListDialog::kwRecordListDialog()
     : m_pick(false), m_sizer(nullptr), m_list(nullptr), m_toolBar(nullptr), m_selectedId(-1) {}
 
 kwRecordListDialog::kwRecordListDialog(wxWindow* parent, const wxString& title, bool pick)
-    : wxDialog(parent, wxID_ANY, title), m_pick(pick), m_sizer(nullptr), m_list(nullptr),
-      m_toolBar(nullptr), m_selectedId(-1) {}
+    : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+      m_pick(pick), m_sizer(nullptr), m_list(nullptr), m_toolBar(nullptr), m_selectedId(-1) {}
 
 void kwRecordListDialog::createControls(int listId, const std::vector<Tool>& tools,
                                         const std::vector<Column>& columns) {
@@ -36,12 +37,8 @@ void kwRecordListDialog::createControls(int listId, const std::vector<Tool>& too
         m_list->AppendColumn(column.header, column.format, column.width);
     m_sizer->Add(m_list, 1, wxEXPAND | wxALL, 5);
 
-    auto* buttons = new wxStdDialogButtonSizer();
-    buttons->AddButton(m_pick ? new wxButton(this, wxID_OK, wxS("&Vybrat"))
-                              : new wxButton(this, wxID_OK));
-    buttons->AddButton(new wxButton(this, wxID_CANCEL));
-    buttons->Realize();
-    m_sizer->Add(buttons, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
+    m_sizer->Add(kwDialogs::okCancelButtons(this, m_pick ? wxS("&Vybrat") : wxString()), 0,
+                 wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
 
     SetSizer(m_sizer);
     m_sizer->Fit(this);

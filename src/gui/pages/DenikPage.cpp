@@ -3,5 +3,5 @@
 #include "model/ModelEvents.h"
 
 DenikPage::DenikPage(wxWindow* parent)
-    : ListPagePlaceholder(parent, NAV_DENIK, wxS("Pěněžní deník"),
+    : ListPagePlaceholder(parent, NAV_DENIK, wxS("Peněžní deník"),
                           {CHANGE_POKLADNA, CHANGE_BANKA}) {}

@@ -86,7 +86,7 @@ template <class Page> std::function<ListPagePlaceholder*(wxWindow*)> maker() {
 
 TEST_F(PagesTest, ListPagesReloadOnEverythingAndOnTheirOwnCodes) {
     const ListPageCase cases[] = {
-        {"DenikPage", maker<DenikPage>(), 2, L"Pěněžní deník", {6038, 6039, 6040}},
+        {"DenikPage", maker<DenikPage>(), 2, L"Peněžní deník", {6038, 6039, 6040}},
         {"PokladnaPage", maker<PokladnaPage>(), 3, L"Pokladna", {6038, 6039}},
         {"BankaPage", maker<BankaPage>(), 4, L"Banka", {6038, 6040}},
         {"VydanaPage", maker<VydanaPage>(), 5, L"Faktury vydané", {6038, 6041}},
