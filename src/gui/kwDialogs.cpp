@@ -56,7 +56,9 @@ void kwDialogs::end(wxDialog* dialog, int code) {
 wxStdDialogButtonSizer* kwDialogs::okCancelButtons(wxDialog* dialog, const wxString& okLabel,
                                                    bool withCancel) {
     auto* buttons = new wxStdDialogButtonSizer();
-    auto* ok = new wxButton(dialog, wxID_OK, okLabel);
+    // Czech programs label the confirming button "OK"; the toolkit's catalog
+    // would say "Budiž", which reads as archaic.
+    auto* ok = new wxButton(dialog, wxID_OK, okLabel.empty() ? wxString(wxS("OK")) : okLabel);
     buttons->AddButton(ok);
     wxButton* cancel = withCancel ? new wxButton(dialog, wxID_CANCEL) : nullptr;
     if (cancel) buttons->AddButton(cancel);
