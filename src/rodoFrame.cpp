@@ -3,6 +3,8 @@
 #include "NavigationItemData.h"
 #include "gui/dialogs/DatumDialog.h"
 #include "gui/dialogs/FauhradyDialog.h"
+#include "gui/dialogs/InventuryDialog.h"
+#include "gui/dialogs/SkladyDialog.h"
 #include "gui/dialogs/FirmaDialog.h"
 #include "gui/dialogs/FirmaWizard.h"
 #include "gui/dialogs/KontaktyDialog.h"
@@ -66,6 +68,7 @@ wxBEGIN_EVENT_TABLE(rodoFrame, wxFrame) EVT_MENU(wxID_EXIT, rodoFrame::OnQuit)
                                                        rodoFrame::OnPageCommand)
                                             EVT_MENU(ID_PREDKONTACE, rodoFrame::OnPredkontace)
                                             EVT_MENU(ID_FAUHRADY, rodoFrame::OnFauhrady)
+                                            EVT_MENU(ID_INVENTURY, rodoFrame::OnInventury)
                                             EVT_CLOSE(rodoFrame::OnClose)
                                                 EVT_TREE_SEL_CHANGED(ID_NAVIGATION,
                                                                      rodoFrame::OnNavigationChanged)
@@ -600,6 +603,13 @@ void rodoFrame::OnPredkontace(wxCommandEvent&) {
 
 void rodoFrame::OnFauhrady(wxCommandEvent&) {
     FauhradyDialog dialog(this);
+    dialog.ShowModal();
+}
+
+void rodoFrame::OnInventury(wxCommandEvent&) {
+    // A stocktaking counts a warehouse: the firm needs one first.
+    if (!SkladyDialog::ensureSklad(this)) return;
+    InventuryDialog dialog(this);
     dialog.ShowModal();
 }
 

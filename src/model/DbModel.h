@@ -982,6 +982,13 @@ public:
     // A line is written only when its stocktaking and item exist.
     bool addIvPolozka(const IvPolozka& polozka);
     bool editIvPolozka(const IvPolozka& polozka);
+    // Stores a stocktaking with its lines and books each line's difference (counted less
+    // recorded) as the item's adjustment movement at the stocktaking's moment: a surplus enters
+    // at the item's average unit value there, a shortage leaves by the item's valuation. A new
+    // one (nova) is inserted with new lines and advances series "IV"; a stored one keeps its
+    // moment and warehouse, and its lines (by id) and their movements are rewritten. All or
+    // nothing; false when anything could not be written.
+    bool saveInventura(const Inventura& inventura, const kwIvPolozkaArray& polozky, bool nova);
 
 private:
     bool modelActive() const;
