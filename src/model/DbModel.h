@@ -16,6 +16,8 @@
 
 #include <functional>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 class DbModel {
 public:
@@ -482,6 +484,9 @@ public:
     bool deleteJizda(int id);
     // A copy of every field; the new id, or -1.
     int copyJizda(int id);
+    // Stores the trip (a new one when nova) with the driver of that exact name, who is added
+    // when there is none yet; both or neither. The trip's own driver id is not used.
+    bool saveJizda(const Jizda& jizda, const wxString& ridic, bool nova);
     // The routes and purposes of all years, each once.
     wxArrayString cesty();
     int cestyCount();
@@ -492,6 +497,8 @@ public:
     int tachometrEnd(int vozidlo);
     // The vehicle's trips of the current year, by end time.
     kwJizdaArray jizdyByVozidlo(int vozidlo);
+    // How many trips of the vehicle end in each year, by year: what goes when the vehicle goes.
+    std::vector<std::pair<int, int>> jizdyVozidlaPoRocich(int vozidlo);
 
     // ---- VAT rates, VAT kinds and the VAT document sets ----------------------
     // Rates belong to a calendar year; a year without rows (after the last seeded year)
