@@ -632,6 +632,9 @@ public:
     bool editFaPolozka(const FaPolozka& polozka);
     // The empty FaPolozka when there is none.
     FaPolozka getFaPolozka(int id);
+    // A stock line of an invoice takes the invoice's movement of its item along (unless
+    // another line of the item remains) and revalues the item, posting CHANGE_ZASOBY; all or
+    // nothing.
     bool deleteFaPolozka(int id);
     // In table order.
     kwFaPolozkaArray fapolozkyByFakturaId(int id);
