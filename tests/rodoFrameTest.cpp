@@ -9,6 +9,9 @@
 #include "gui/dialogs/FirmaPage.h"
 #include "gui/dialogs/FirmaWizard.h"
 #include "gui/dialogs/FauhradyDialog.h"
+#include "gui/dialogs/InventuryDialog.h"
+#include "gui/dialogs/SetupDialogsSupport.h"
+#include "gui/dialogs/SkladDialog.h"
 #include "gui/dialogs/KontaktyDialog.h"
 #include "gui/dialogs/PredkontacesDialog.h"
 #include "gui/dialogs/ZalohaDialog.h"
@@ -538,4 +541,27 @@ TEST_F(FrameTest, AddedFirmIsOpenedWithItsOwnCaches) {
     EXPECT_FALSE(enabled(ID_DPH_PRIZNANI));
     EXPECT_EQ(frame->navigation()->GetItemText(frame->navigation()->GetRootItem()),
               wxS("Truhlářství"));
+}
+
+// Stocktakings count a warehouse: without one the command asks for it first and stops when
+// the user gives none.
+TEST_F(FrameTest, StocktakingsCommandAsksForAWarehouseFirst) {
+    registerFirm("rodo1.db", wxS("Pekárna Novák"), false, {2026});
+    openFrame();
+    wxCommandEvent event(wxEVT_MENU, ID_INVENTURY);
+    wxTEST_DIALOG(frame->OnInventury(event),
+                  wxExpectDismissableModal<SkladDialog>(wxID_CANCEL).Describe("warehouse"));
+    EXPECT_EQ(DbModel::instance()->getSkladyCount(), 0);
+
+    wxTEST_DIALOG(frame->OnInventury(event),
+                  setup::Answer<SkladDialog>(wxID_OK,
+                                             [](SkladDialog& sklad) {
+                                                 setup::type(sklad, {{"nazev", wxS("Hlavní")}});
+                                             }),
+                  wxExpectDismissableModal<InventuryDialog>(wxID_OK).Describe("stocktakings"));
+    EXPECT_EQ(DbModel::instance()->getSkladyCount(), 1);
+
+    // With a warehouse the list opens at once.
+    wxTEST_DIALOG(frame->OnInventury(event),
+                  wxExpectDismissableModal<InventuryDialog>(wxID_CANCEL));
 }

@@ -15,6 +15,10 @@
 #include "kwClock.h"
 #include "kwSettings.h"
 
+#include <functional>
+#include <memory>
+
+#include <wx/checkbox.h>
 #include <wx/choicdlg.h>
 #include <wx/datectrl.h>
 #include <wx/dateevt.h>
@@ -352,6 +356,77 @@ TEST_F(StockDialogsTest, CardOffersEditAndDeleteOnlyForItsOwnOpenMovements) {
     EXPECT_EQ(pohyby.column(2), (std::vector<wxString>{"", "IV1", ""}));
     press(card, wxID_CANCEL);
     EXPECT_TRUE(model->hasZasoba(id)) << "cancel of an edit card deletes nothing";
+}
+
+TEST_F(StockDialogsTest, VatPayerCardStoresThePriceWithItsRate) {
+    ASSERT_TRUE(model->setFirma(Firma("Test", "12345679", "CZ12345679", "", true, false, "",
+                                      "info@firma.cz", "", "", "", 1)));
+    const int id = addZasoba(addSklad(wxS("Hlavní")), wxS("Šroub"));
+    {
+        ZasobaDialog card(nullptr, id, ZasobaDialog::UPRAVA);
+        const std::vector<wxString> sazby = entries(choice(card, "dph"));
+        ASSERT_FALSE(sazby.empty());
+        EXPECT_EQ(choice(card, "dph")->GetStringSelection(), "21%");
+        find<wxCheckBox>(card, "bezdph")->SetValue(false);
+        choice(card, "dph")->SetSelection(static_cast<int>(sazby.size()) - 1);
+        press(card, wxID_OK);
+        EXPECT_EQ(card.GetReturnCode(), wxID_OK);
+    }
+    EXPECT_EQ(model->getZasoba(id).dph(), 0) << "the last entry is the 0 % rate";
+    EXPECT_FALSE(model->getZasoba(id).bezdph());
+
+    // A year without any rate: the card says so and stores the 0 % rate.
+    ASSERT_TRUE(model->tryExecuteUpdate("DELETE FROM dphsazba"));
+    ZasobaDialog card(nullptr, id, ZasobaDialog::UPRAVA);
+    EXPECT_EQ(choice(card, "dph")->GetCount(), 0u);
+    wxTEST_DIALOG(press(card, wxID_OK),
+                  ExpectMessage(wxS("Účetní rok nemá žádné sazby DPH,\ncena se uloží se sazbou "
+                                    "0 %."),
+                                wxS("Informace"), wxOK));
+    EXPECT_EQ(card.GetReturnCode(), wxID_OK);
+    EXPECT_EQ(model->getZasoba(id).dph(), 0);
+}
+
+// A write the file refuses is told, and the dialog stays open with what was entered.
+TEST_F(StockDialogsTest, FailedWritesKeepTheRecordDialogsOpen) {
+    const int sklad = addSklad(wxS("Hlavní"));
+    const int zasoba = addZasoba(sklad, wxS("Šroub"));
+    struct Case {
+        const char* table;
+        std::function<std::unique_ptr<wxDialog>()> open;
+        std::function<void(wxDialog&)> fill;
+        wxString message;
+    };
+    const Case cases[] = {
+        {"sklad", [] { return std::make_unique<SkladDialog>(nullptr, -1, false); },
+         [](wxDialog& d) { type(d, {{"nazev", wxS("Nový")}}); },
+         wxS("Sklad se nepodařilo uložit.")},
+        {"sklad", [sklad] { return std::make_unique<SkladDialog>(nullptr, sklad, true); },
+         [](wxDialog& d) { type(d, {{"nazev", wxS("Jiný")}}); },
+         wxS("Sklad se nepodařilo uložit.")},
+        {"zasoba",
+         [zasoba] { return std::make_unique<ZasobaDialog>(nullptr, zasoba, ZasobaDialog::UPRAVA); },
+         [](wxDialog& d) { type(d, {{"nazev", wxS("Matka")}}); },
+         wxS("Zásobu se nepodařilo uložit.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        ASSERT_TRUE(model->tryExecuteUpdate(wxString::Format(
+            "CREATE TRIGGER zadny_insert BEFORE INSERT ON %s BEGIN SELECT RAISE(ABORT, 'x'); END",
+            c.table)));
+        ASSERT_TRUE(model->tryExecuteUpdate(wxString::Format(
+            "CREATE TRIGGER zadny_update BEFORE UPDATE ON %s BEGIN SELECT RAISE(ABORT, 'x'); END",
+            c.table)));
+        std::unique_ptr<wxDialog> dialog = c.open();
+        c.fill(*dialog);
+        wxTEST_DIALOG(press(*dialog, wxID_OK),
+                      ExpectMessage(c.message, wxS("Chyba"), wxOK | wxICON_ERROR));
+        EXPECT_EQ(dialog->GetReturnCode(), 0);
+        ASSERT_TRUE(model->tryExecuteUpdate("DROP TRIGGER zadny_insert"));
+        ASSERT_TRUE(model->tryExecuteUpdate("DROP TRIGGER zadny_update"));
+    }
+    EXPECT_EQ(model->getSklad(sklad).nazev(), wxS("Hlavní"));
+    EXPECT_EQ(model->getZasoba(zasoba).nazev(), wxS("Šroub"));
 }
 
 // ---- stocktakings --------------------------------------------------------------------------

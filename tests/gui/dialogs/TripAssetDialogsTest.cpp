@@ -269,6 +269,48 @@ TEST_F(TripAssetDialogsTest, VehicleListCopiesAndTellsWhichTripsGoWithADeletedVe
     EXPECT_EQ(view.column(0), std::vector<wxString>{"1A2 3456"});
 }
 
+// A write the file refuses is told, and the dialog stays open with what was entered.
+TEST_F(TripAssetDialogsTest, FailedWritesOfVehicleAndAssetKeepTheirDialogsOpen) {
+    const int vozidlo = addVozidlo("1A2 3456");
+    for (const char* table : {"vozidlo", "majetek"}) {
+        ASSERT_TRUE(model->tryExecuteUpdate(wxString::Format(
+            "CREATE TRIGGER zadny_insert_%s BEFORE INSERT ON %s "
+            "BEGIN SELECT RAISE(ABORT, 'x'); END",
+            table, table)));
+        ASSERT_TRUE(model->tryExecuteUpdate(wxString::Format(
+            "CREATE TRIGGER zadny_update_%s BEFORE UPDATE ON %s "
+            "BEGIN SELECT RAISE(ABORT, 'x'); END",
+            table, table)));
+    }
+    {
+        VozidloDialog dialog(nullptr, -1, VozidloDialog::NOVE);
+        type(dialog, {{"rz", "9Z9 9999"}});
+        wxTEST_DIALOG(press(dialog, wxID_OK),
+                      ExpectMessage(wxS("Vozidlo 9Z9 9999 se nepodařilo uložit."), wxS("Chyba"),
+                                    wxOK | wxICON_ERROR));
+        EXPECT_EQ(dialog.GetReturnCode(), 0);
+    }
+    {
+        VozidloDialog dialog(nullptr, vozidlo, VozidloDialog::UPRAVA);
+        type(dialog, {{"jmeno", wxS("Jiné")}});
+        wxTEST_DIALOG(press(dialog, wxID_OK),
+                      ExpectMessage(wxS("Vozidlo 1A2 3456 se nepodařilo uložit."), wxS("Chyba"),
+                                    wxOK | wxICON_ERROR));
+        EXPECT_EQ(dialog.GetReturnCode(), 0);
+    }
+    {
+        const wxString ma = model->getCisloDokladu("MA");
+        MajetekDialog dialog(nullptr);
+        type(dialog, {{"nazev", wxS("Soustruh")}, {"cena", "100"}});
+        wxTEST_DIALOG(press(dialog, wxID_OK),
+                      ExpectMessage(wxString::Format(wxS("Majetek %s se nepodařilo uložit."), ma),
+                                    wxS("Chyba"), wxOK | wxICON_ERROR));
+        EXPECT_EQ(dialog.GetReturnCode(), 0);
+        EXPECT_EQ(model->getCisloDokladu("MA"), ma) << "no number used";
+    }
+    EXPECT_EQ(model->getVozidlaCount(), 1);
+}
+
 // ---- trips ---------------------------------------------------------------------------------
 
 TEST_F(TripAssetDialogsTest, NewTripTakesOdometerAndTimeDefaultsAndAddsTheDriver) {
