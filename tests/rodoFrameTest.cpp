@@ -56,8 +56,8 @@ private:
 };
 
 // A year picked in the period dialogs.
-template <> class wxExpectModal<wxSingleChoiceDialog>
-    : public wxExpectModalBase<wxSingleChoiceDialog> {
+template <>
+class wxExpectModal<wxSingleChoiceDialog> : public wxExpectModalBase<wxSingleChoiceDialog> {
 public:
     explicit wxExpectModal(const wxString& choice) : m_choice(choice) {}
 
@@ -103,7 +103,8 @@ protected:
 
     void TearDown() override {
         closeFrame();
-        for (const wxString& name : created) wxRemoveFile(testDataDir() + "/" + name);
+        for (const wxString& name : created)
+            wxRemoveFile(testDataDir() + "/" + name);
         wxRemoveFile(testDataDir() + "/frame-test.ini");
         settings()->useFile(kwSettings::defaultIniPath());
         kwClock::unpin();
@@ -121,8 +122,8 @@ protected:
             DbModel model(&sink);
             ASSERT_TRUE(model.newDatabase());
             ASSERT_TRUE(model.tryExecuteUpdate("INSERT INTO adresa (id) VALUES (1)"));
-            ASSERT_TRUE(model.setFirma(Firma(nazev, "12345679", "", "", platce, false, "", "",
-                                             "", "", "", 1)));
+            ASSERT_TRUE(model.setFirma(
+                Firma(nazev, "12345679", "", "", platce, false, "", "", "", "", "", 1)));
             bool first = true;
             for (int rok : roky) {
                 ASSERT_TRUE(model.addObdobi(Obdobi(rok, first)));
@@ -140,7 +141,8 @@ protected:
     }
 
     void flushEvents() {
-        for (int i = 0; i < 5; ++i) wxTheApp->ProcessPendingEvents();
+        for (int i = 0; i < 5; ++i)
+            wxTheApp->ProcessPendingEvents();
     }
 
     void closeFrame() {
@@ -314,13 +316,15 @@ TEST_F(FrameTest, AddPeriodSwitchesToTheNewYear) {
     registerFirm("rodo1.db", "Firma", false, {2026});
     openFrame();
     wxCommandEvent event(wxEVT_MENU, ID_ADD_OBDOBI);
-    wxTEST_DIALOG(frame->OnAddObdobi(event), wxExpectDismissableModal<wxNumberEntryDialog>(wxID_OK));
+    wxTEST_DIALOG(frame->OnAddObdobi(event),
+                  wxExpectDismissableModal<wxNumberEntryDialog>(wxID_OK));
     flushEvents();
     EXPECT_EQ(DbModel::instance()->currentRok(), 2025);
     EXPECT_TRUE(DbModel::instance()->hasObdobi(2026));
     EXPECT_TRUE(enabled(ID_DELETE_OBDOBI));
     EXPECT_EQ(status(1), "2025");
-    wxTEST_DIALOG(frame->OnAddObdobi(event), wxExpectDismissableModal<wxNumberEntryDialog>(wxID_CANCEL));
+    wxTEST_DIALOG(frame->OnAddObdobi(event),
+                  wxExpectDismissableModal<wxNumberEntryDialog>(wxID_CANCEL));
     EXPECT_EQ(DbModel::instance()->getObdobiCount(), 2);
 }
 

@@ -28,8 +28,8 @@ void kwRecordListDialog::createControls(int listId, const std::vector<Tool>& too
             m_toolBar->AddSeparator();
         else
             m_toolBar->AddTool(tool.id, wxEmptyString, wxBitmap(tool.xpm),
-                           wxBitmap(kwutils::GreyScaledIcon(tool.xpm)), wxITEM_NORMAL, tool.text,
-                           wxEmptyString);
+                               wxBitmap(kwutils::GreyScaledIcon(tool.xpm)), wxITEM_NORMAL,
+                               tool.text, wxEmptyString);
     m_toolBar->Realize();
     m_sizer->Add(m_toolBar, 0, wxEXPAND | wxALL, 5);
 

@@ -561,8 +561,8 @@ public:
     bool someDokladForDph(const wxDateTime& from, const wxDateTime& to);
     bool someDokladForDph(int dphdruhid, const wxDateTime& from, const wxDateTime& to,
                           bool withDic);
-    bool someDokladForDph(const wxArrayInt& dphdruhy, const wxDateTime& from,
-                          const wxDateTime& to, bool withDic);
+    bool someDokladForDph(const wxArrayInt& dphdruhy, const wxDateTime& from, const wxDateTime& to,
+                          bool withDic);
     // Something for the EC sales list: a document of return line 20, 21 or 31 whose partner
     // has a DIČ.
     bool someDokladForDphSh(const wxDateTime& from, const wxDateTime& to);

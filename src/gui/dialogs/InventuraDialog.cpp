@@ -71,14 +71,14 @@ void InventuraDialog::createControls() {
                              wxDefaultSize, wxTP_DEFAULT, wxDefaultValidator, "timectrl"),
         4, false);
     kwFormGrid::addLabel(this, grid, wxS("Sklad"), 5);
-    m_sklad = kwFormGrid::addControl(
-        grid,
-        new wxChoice(this, ID_INVENTURA_SKLAD, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
-                     wxDefaultValidator, "sklad"),
-        5, false);
+    m_sklad = kwFormGrid::addControl(grid,
+                                     new wxChoice(this, ID_INVENTURA_SKLAD, wxDefaultPosition,
+                                                  wxDefaultSize, 0, nullptr, 0, wxDefaultValidator,
+                                                  "sklad"),
+                                     5, false);
 
-    m_grid = new wxGrid(this, wxID_ANY, wxDefaultPosition, wxSize(620, 250), wxWANTS_CHARS,
-                        "polozky");
+    m_grid =
+        new wxGrid(this, wxID_ANY, wxDefaultPosition, wxSize(620, 250), wxWANTS_CHARS, "polozky");
     m_grid->CreateGrid(1, 4, wxGrid::wxGridSelectCells);
     m_grid->UseNativeColHeader();
     m_grid->HideRowLabels();
@@ -115,8 +115,8 @@ void InventuraDialog::fillControls() {
         m_cas->SetValue(kwClock::now());
         const kwSkladArray sklady = model->sklady();
         for (size_t i = 0; i < sklady.GetCount(); ++i)
-            m_sklad->Append(sklady[i].nazev(), reinterpret_cast<void*>(
-                                                   static_cast<wxIntPtr>(sklady[i].id())));
+            m_sklad->Append(sklady[i].nazev(),
+                            reinterpret_cast<void*>(static_cast<wxIntPtr>(sklady[i].id())));
         if (!sklady.IsEmpty()) m_sklad->SetSelection(0);
         setDatumRange();
     } else {
@@ -141,8 +141,8 @@ void InventuraDialog::fillControls() {
 int InventuraDialog::selectedSkladId() const {
     const int selection = m_sklad->GetSelection();
     if (selection == wxNOT_FOUND) return -1;
-    return static_cast<int>(reinterpret_cast<wxIntPtr>(
-        m_sklad->GetClientData(static_cast<unsigned int>(selection))));
+    return static_cast<int>(
+        reinterpret_cast<wxIntPtr>(m_sklad->GetClientData(static_cast<unsigned int>(selection))));
 }
 
 void InventuraDialog::setDatumRange() {
@@ -220,7 +220,8 @@ void InventuraDialog::OnOk(wxCommandEvent&) {
     m_grid->SaveEditControlValue();
     const int skladid = selectedSkladId();
     if (!m_edit && !model->hasSklad(skladid)) {
-        kwDialogs::refuse(this, m_sklad, wxS("Inventura potřebuje sklad.\nNejdříve zadejte sklad."));
+        kwDialogs::refuse(this, m_sklad,
+                          wxS("Inventura potřebuje sklad.\nNejdříve zadejte sklad."));
         return;
     }
 
@@ -258,8 +259,8 @@ void InventuraDialog::OnOk(wxCommandEvent&) {
         polozky[i] = IvPolozka(polozky[i].id(), evidovano, zjisteno, polozky[i].zasobaid(), m_id);
     }
     if (!model->saveInventura(inventura, polozky, !m_edit)) {
-        kwDialogs::error(this, wxString::Format(wxS("Inventuru %s se nepodařilo uložit."),
-                                                inventura.cislo()));
+        kwDialogs::error(
+            this, wxString::Format(wxS("Inventuru %s se nepodařilo uložit."), inventura.cislo()));
         return;
     }
     kwDialogs::end(this, wxID_OK);

@@ -112,8 +112,8 @@ void InventuryDialog::OnDeleteInventura(wxCommandEvent&) {
                                                inv.cislo(), inv.popis())))
         return;
     if (!model->deleteInventura(id))
-        kwDialogs::error(this, wxString::Format(wxS("Inventuru %s se nepodařilo smazat."),
-                                                inv.cislo()));
+        kwDialogs::error(this,
+                         wxString::Format(wxS("Inventuru %s se nepodařilo smazat."), inv.cislo()));
     fillList();
 }
 

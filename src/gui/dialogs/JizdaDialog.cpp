@@ -77,8 +77,8 @@ void JizdaDialog::createControls() {
     m_cesta = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
                              wxDefaultValidator, "cesta");
     grid->Add(m_cesta, wxGBPosition(2, 1), wxGBSpan(1, 1), wxEXPAND);
-    m_cestaButton = new wxButton(this, ID_JIZDA_CESTA, "...", wxDefaultPosition, wxDefaultSize,
-                                 wxBU_EXACTFIT);
+    m_cestaButton =
+        new wxButton(this, ID_JIZDA_CESTA, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     m_cestaButton->Enable(model->cestyCount() != 0);
     grid->Add(m_cestaButton, wxGBPosition(2, 2));
 
@@ -86,30 +86,30 @@ void JizdaDialog::createControls() {
     m_ucel = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(200, -1), 0,
                             wxDefaultValidator, "ucel");
     grid->Add(m_ucel, wxGBPosition(3, 1), wxGBSpan(1, 1), wxEXPAND);
-    m_ucelButton = new wxButton(this, ID_JIZDA_UCEL, "...", wxDefaultPosition, wxDefaultSize,
-                                wxBU_EXACTFIT);
+    m_ucelButton =
+        new wxButton(this, ID_JIZDA_UCEL, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     m_ucelButton->Enable(model->ucelyCount() != 0);
     grid->Add(m_ucelButton, wxGBPosition(3, 2));
 
     auto datum = [this, &od, &moment](int id, const wxDateTime& value, const char* name) {
-        auto* picker = new wxDatePickerCtrl(this, id, value, wxDefaultPosition, wxDefaultSize,
-                                            wxDP_DROPDOWN | wxDP_SHOWCENTURY, wxDefaultValidator,
-                                            name);
+        auto* picker =
+            new wxDatePickerCtrl(this, id, value, wxDefaultPosition, wxDefaultSize,
+                                 wxDP_DROPDOWN | wxDP_SHOWCENTURY, wxDefaultValidator, name);
         picker->SetRange(od, moment);
         return picker;
     };
     auto cas = [this](int id, const wxDateTime& value, const char* name) {
-        return new wxTimePickerCtrl(this, id, value, wxDefaultPosition, wxDefaultSize,
-                                    wxTP_DEFAULT, wxDefaultValidator, name);
+        return new wxTimePickerCtrl(this, id, value, wxDefaultPosition, wxDefaultSize, wxTP_DEFAULT,
+                                    wxDefaultValidator, name);
     };
     kwFormGrid::addLabel(this, grid, wxS("Začátek jízdy"), 4);
-    m_startDatum = kwFormGrid::addControl(grid, datum(ID_JIZDA_START_DATUM, zacatek, "startdatum"),
-                                          4, true);
-    m_startCas = kwFormGrid::addControl(grid, cas(ID_JIZDA_START_CAS, zacatek, "startcas"), 5,
-                                        true);
+    m_startDatum =
+        kwFormGrid::addControl(grid, datum(ID_JIZDA_START_DATUM, zacatek, "startdatum"), 4, true);
+    m_startCas =
+        kwFormGrid::addControl(grid, cas(ID_JIZDA_START_CAS, zacatek, "startcas"), 5, true);
     kwFormGrid::addLabel(this, grid, wxS("Konec jízdy"), 6);
-    m_endDatum = kwFormGrid::addControl(grid, datum(ID_JIZDA_END_DATUM, moment, "enddatum"), 6,
-                                        true);
+    m_endDatum =
+        kwFormGrid::addControl(grid, datum(ID_JIZDA_END_DATUM, moment, "enddatum"), 6, true);
     m_endCas = kwFormGrid::addControl(grid, cas(ID_JIZDA_END_CAS, moment, "endcas"), 7, true);
 
     auto km = [this](int id, int* value, const char* name) {
@@ -118,8 +118,8 @@ void JizdaDialog::createControls() {
         return field;
     };
     kwFormGrid::addLabel(this, grid, wxS("Počáteční stav tachometru"), 8);
-    m_startKmCtrl = kwFormGrid::addControl(grid, km(ID_JIZDA_START_KM, &m_startKm, "startkm"), 8,
-                                           true);
+    m_startKmCtrl =
+        kwFormGrid::addControl(grid, km(ID_JIZDA_START_KM, &m_startKm, "startkm"), 8, true);
     kwFormGrid::addLabel(this, grid, wxS("Konečný stav tachometru"), 9);
     m_endKmCtrl = kwFormGrid::addControl(grid, km(ID_JIZDA_END_KM, &m_endKm, "endkm"), 9, true);
     grid->AddGrowableCol(1);
@@ -152,8 +152,10 @@ void JizdaDialog::fillControls() {
                     jizda.vozidloid())
                     m_vozidlo->SetSelection(static_cast<int>(i));
             const int ridic = m_ridic->FindString(model->jmenoRidic(jizda.ridicid()), true);
-            if (ridic != wxNOT_FOUND) m_ridic->SetSelection(ridic);
-            else m_ridic->ChangeValue(wxString());
+            if (ridic != wxNOT_FOUND)
+                m_ridic->SetSelection(ridic);
+            else
+                m_ridic->ChangeValue(wxString());
             setMoment(true, jizda.startcas());
             setMoment(false, jizda.endcas());
             m_startKm = jizda.startkm();
@@ -167,8 +169,8 @@ void JizdaDialog::fillControls() {
 int JizdaDialog::selectedVozidloId() const {
     const int selection = m_vozidlo->GetSelection();
     if (selection == wxNOT_FOUND) return -1;
-    return static_cast<int>(reinterpret_cast<wxIntPtr>(
-        m_vozidlo->GetClientData(static_cast<unsigned int>(selection))));
+    return static_cast<int>(
+        reinterpret_cast<wxIntPtr>(m_vozidlo->GetClientData(static_cast<unsigned int>(selection))));
 }
 
 bool JizdaDialog::readKm(wxTextCtrl* field, int& value) {
@@ -266,8 +268,8 @@ void JizdaDialog::OnOk(wxCommandEvent&) {
         return;
     }
     if (!readKm(m_startKmCtrl, m_startKm)) {
-        kwDialogs::refuse(this, m_startKmCtrl,
-                          wxS("Počáteční stav tachometru musí být celé číslo"), icon);
+        kwDialogs::refuse(this, m_startKmCtrl, wxS("Počáteční stav tachometru musí být celé číslo"),
+                          icon);
         return;
     }
     if (!readKm(m_endKmCtrl, m_endKm)) {

@@ -29,9 +29,9 @@ bool odepisuje(int odpis) { return odpis == ROVNOMERNE || odpis == ZRYCHLENE; }
 
 MajetekDialog::MajetekDialog()
     : m_id(-1), m_mode(NOVY), m_cena(0.0), m_vyrazen(false), m_sizer(nullptr), m_cislo(nullptr),
-      m_nazev(nullptr), m_popis(nullptr), m_typ(nullptr), m_odpis(nullptr),
-      m_skupinaLabel(nullptr), m_skupina(nullptr), m_porizen(nullptr), m_cenaCtrl(nullptr),
-      m_vyradit(nullptr), m_vyrazenLabel(nullptr), m_datumVyrazeni(nullptr) {}
+      m_nazev(nullptr), m_popis(nullptr), m_typ(nullptr), m_odpis(nullptr), m_skupinaLabel(nullptr),
+      m_skupina(nullptr), m_porizen(nullptr), m_cenaCtrl(nullptr), m_vyradit(nullptr),
+      m_vyrazenLabel(nullptr), m_datumVyrazeni(nullptr) {}
 
 MajetekDialog::MajetekDialog(wxWindow* parent) : MajetekDialog() {
     Create(parent, wxID_ANY, wxS("Karta majetku"));
@@ -74,11 +74,11 @@ void MajetekDialog::createControls() {
     kwFormGrid::addLabel(this, grid, wxS("Typ"), row);
     const wxString typy[] = {wxS("Dlouhodobý hmotný majetek"), wxS("Dlouhodobý nehmotný majetek"),
                              wxS("Drobný majetek")};
-    m_typ = kwFormGrid::addControl(grid,
-                                   new wxChoice(this, ID_MAJETEK_TYP, wxDefaultPosition,
-                                                wxDefaultSize, 3, typy, 0, wxDefaultValidator,
-                                                "typ"),
-                                   row++, false);
+    m_typ =
+        kwFormGrid::addControl(grid,
+                               new wxChoice(this, ID_MAJETEK_TYP, wxDefaultPosition, wxDefaultSize,
+                                            3, typy, 0, wxDefaultValidator, "typ"),
+                               row++, false);
     kwFormGrid::addLabel(this, grid, wxS("Odpisy"), row);
     const wxString odpisy[] = {wxS("Bez odpisů"), wxS("Rovnoměrné"), wxS("Zrychlené"),
                                wxS("Vyloučené")};
@@ -88,11 +88,11 @@ void MajetekDialog::createControls() {
                                                   "odpis"),
                                      row++, false);
     m_skupinaLabel = kwFormGrid::addLabel(this, grid, wxS("Odpisová skupina"), row);
-    m_skupina = kwFormGrid::addControl(grid,
-                                       new wxChoice(this, wxID_ANY, wxDefaultPosition,
-                                                    wxDefaultSize, 0, nullptr, 0,
-                                                    wxDefaultValidator, "skupina"),
-                                       row++, false);
+    m_skupina =
+        kwFormGrid::addControl(grid,
+                               new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0,
+                                            nullptr, 0, wxDefaultValidator, "skupina"),
+                               row++, false);
     const kwOdpiskupinaArray skupiny = DbModel::instance()->odpiskupiny();
     for (size_t i = 0; i < skupiny.GetCount(); ++i)
         m_skupina->Append(skupiny[i].popis(), new kwRecordData<Odpiskupina>(skupiny[i]));
@@ -154,8 +154,8 @@ void MajetekDialog::fillControls() {
         }
         if (m_mode == UPRAVA) {
             // What the depreciation already booked rests on stays as it was.
-            for (wxWindow* pole : std::initializer_list<wxWindow*>{m_typ, m_odpis, m_porizen,
-                                                                   m_cenaCtrl, m_skupina})
+            for (wxWindow* pole :
+                 std::initializer_list<wxWindow*>{m_typ, m_odpis, m_porizen, m_cenaCtrl, m_skupina})
                 pole->Disable();
         }
     }
@@ -235,8 +235,8 @@ void MajetekDialog::OnOk(wxCommandEvent&) {
                           m_typ->GetSelection() + 1, odpis, skupina.id());
     const bool ok = m_mode == NOVY ? model->addMajetek(majetek) : model->editMajetek(majetek);
     if (!ok) {
-        kwDialogs::error(this, wxString::Format(wxS("Majetek %s se nepodařilo uložit."),
-                                                m_cislo->GetValue()));
+        kwDialogs::error(
+            this, wxString::Format(wxS("Majetek %s se nepodařilo uložit."), m_cislo->GetValue()));
         return;
     }
     if (m_mode != UPRAVA) model->increaseRadaCislo("MA");

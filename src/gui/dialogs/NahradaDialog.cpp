@@ -23,8 +23,8 @@ const wxString TEXT_PHM = wxS("Náhrada za spotřebované palivo");
 
 NahradaDialog::NahradaDialog()
     : m_sizer(nullptr), m_vozik(nullptr), m_sazba(nullptr), m_cena(nullptr), m_nahradaKm(0),
-      m_nahradaPhm(0), m_spocitano(false), m_spocitat(nullptr), m_textKm(nullptr), m_textPhm(nullptr),
-      m_tisk(nullptr) {}
+      m_nahradaPhm(0), m_spocitano(false), m_spocitat(nullptr), m_textKm(nullptr),
+      m_textPhm(nullptr), m_tisk(nullptr) {}
 
 NahradaDialog::NahradaDialog(wxWindow* parent, const Jizda& jizda) : NahradaDialog() {
     Create(parent, wxID_ANY, wxS("Náhrada jízdy"));
@@ -70,9 +70,9 @@ void NahradaDialog::createControls() {
     }
     auto spin = [this, grid, &row](const wxString& label, double initial, const char* name) {
         kwFormGrid::addLabel(this, grid, label, row);
-        auto* ctrl = new wxSpinCtrlDouble(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                          wxDefaultSize, wxSP_ARROW_KEYS, 0, 10000, initial, 1,
-                                          name);
+        auto* ctrl =
+            new wxSpinCtrlDouble(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                 wxSP_ARROW_KEYS, 0, 10000, initial, 1, name);
         ctrl->SetDigits(2);
         grid->Add(ctrl, wxGBPosition(row++, 1), wxGBSpan(1, 1), wxEXPAND);
         return ctrl;
@@ -87,11 +87,11 @@ void NahradaDialog::createControls() {
     };
     m_spocitat = new wxButton(this, wxID_APPLY, wxS("Spočítat"));
     centred(m_spocitat);
-    m_textKm = new wxStaticText(this, wxID_ANY, TEXT_KM, wxDefaultPosition, wxDefaultSize, 0,
-                                "textkm");
+    m_textKm =
+        new wxStaticText(this, wxID_ANY, TEXT_KM, wxDefaultPosition, wxDefaultSize, 0, "textkm");
     centred(m_textKm);
-    m_textPhm = new wxStaticText(this, wxID_ANY, TEXT_PHM, wxDefaultPosition, wxDefaultSize, 0,
-                                 "textphm");
+    m_textPhm =
+        new wxStaticText(this, wxID_ANY, TEXT_PHM, wxDefaultPosition, wxDefaultSize, 0, "textphm");
     centred(m_textPhm);
     m_tisk = new wxButton(this, wxID_PRINT);
     // The compensation sheet is not part of the program yet.
@@ -125,8 +125,9 @@ void NahradaDialog::OnPrint(wxCommandEvent&) {
 
 void NahradaDialog::OnVozik(wxCommandEvent&) {
     if (!m_vozik) return;
-    m_sazba->SetValue(DbModel::instance()->nahradaKm(
-        m_vozik->GetValue() ? DRUH_PRIVES : DRUH_OSOBNI, kwSettings::instance()->datum().GetYear()));
+    m_sazba->SetValue(
+        DbModel::instance()->nahradaKm(m_vozik->GetValue() ? DRUH_PRIVES : DRUH_OSOBNI,
+                                       kwSettings::instance()->datum().GetYear()));
     // Once amounts are shown they follow the rate at once.
     if (m_spocitano) calculate();
 }

@@ -51,9 +51,9 @@ PohybzasobDialog::PohybzasobDialog(wxWindow* parent, bool prijemka, int zasobaid
 }
 
 PohybzasobDialog::PohybzasobDialog(wxWindow* parent, int id)
-    : wxDialog(parent, wxID_ANY, wxS("Pohyb")), m_edit(true), m_prijemka(false),
-      m_zasobaId(-1), m_id(id), m_sizer(nullptr), m_datum(nullptr), m_cislo(nullptr),
-      m_pocet(nullptr), m_cena(nullptr) {
+    : wxDialog(parent, wxID_ANY, wxS("Pohyb")), m_edit(true), m_prijemka(false), m_zasobaId(-1),
+      m_id(id), m_sizer(nullptr), m_datum(nullptr), m_cislo(nullptr), m_pocet(nullptr),
+      m_cena(nullptr) {
     const Pohybzasob pohyb = DbModel::instance()->getPohybzasob(id);
     if (pohyb.isValid()) {
         m_prijemka = pohyb.prijemka();
@@ -83,18 +83,17 @@ void PohybzasobDialog::createControls() {
     auto* grid = new wxGridBagSizer(5, 5);
 
     kwFormGrid::addLabel(this, grid, wxS("Zásoba"), 0);
-    grid->Add(new wxStaticText(this, wxID_ANY, zasoba.nazev(), wxDefaultPosition, wxDefaultSize,
-                               0, "zasoba"),
+    grid->Add(new wxStaticText(this, wxID_ANY, zasoba.nazev(), wxDefaultPosition, wxDefaultSize, 0,
+                               "zasoba"),
               wxGBPosition(0, 1), wxGBSpan(1, 2), wxALIGN_CENTER_VERTICAL);
 
     kwFormGrid::addLabel(this, grid, wxS("Datum pohybu"), 1);
     const wxDateTime limit = model->getInventuraLastDateForZasoba(m_zasobaId);
     const wxDateTime zacatekRoku(1, wxDateTime::Jan, model->currentRok());
     const wxDateTime datum = kwSettings::instance()->datum();
-    m_datum = new wxDatePickerCtrl(this, ID_POHYB_DATUM, datum.IsLaterThan(limit) ? datum : limit,
-                                   wxDefaultPosition, wxDefaultSize,
-                                   wxDP_DROPDOWN | wxDP_SHOWCENTURY, wxDefaultValidator,
-                                   "datectrl");
+    m_datum = new wxDatePickerCtrl(
+        this, ID_POHYB_DATUM, datum.IsLaterThan(limit) ? datum : limit, wxDefaultPosition,
+        wxDefaultSize, wxDP_DROPDOWN | wxDP_SHOWCENTURY, wxDefaultValidator, "datectrl");
     m_datum->SetRange(limit.IsLaterThan(zacatekRoku) ? limit : zacatekRoku,
                       wxDateTime(31, wxDateTime::Dec, model->currentRok()));
     grid->Add(m_datum, wxGBPosition(1, 1), wxGBSpan(1, 2), wxEXPAND);
@@ -105,9 +104,8 @@ void PohybzasobDialog::createControls() {
     grid->Add(m_cislo, wxGBPosition(2, 1), wxGBSpan(1, 2), wxEXPAND);
 
     kwFormGrid::addLabel(this, grid, wxS("Množství"), 3);
-    m_pocet = new wxSpinCtrlDouble(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                   wxDefaultSize, wxSP_ARROW_KEYS, 0, 99999999999999.0, 0, 1,
-                                   "pocet");
+    m_pocet = new wxSpinCtrlDouble(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                   wxSP_ARROW_KEYS, 0, 99999999999999.0, 0, 1, "pocet");
     m_pocet->SetDigits(3);
     grid->Add(m_pocet, wxGBPosition(3, 1), wxGBSpan(1, 1), wxEXPAND);
     grid->Add(new wxStaticText(this, wxID_ANY, zasoba.mj()), wxGBPosition(3, 2), wxGBSpan(1, 1),
@@ -176,8 +174,9 @@ void PohybzasobDialog::OnOk(wxCommandEvent&) {
     DbModel* model = DbModel::instance();
     const double pocet = m_pocet->GetValue();
     if (pocet == 0)
-        return (void)kwDialogs::refuse(
-            this, m_pocet, m_prijemka ? wxS("Nulový příjem na sklad") : wxS("Nulový výdej ze skladu"));
+        return (void)kwDialogs::refuse(this, m_pocet,
+                                       m_prijemka ? wxS("Nulový příjem na sklad")
+                                                  : wxS("Nulový výdej ze skladu"));
     const double cena = m_prijemka ? m_cena->GetValue() : 0.0;
     if (m_prijemka && cena == 0)
         return (void)kwDialogs::refuse(this, m_cena, wxS("Nulová cena za měrnou jednotku"));
@@ -186,8 +185,8 @@ void PohybzasobDialog::OnOk(wxCommandEvent&) {
         if (model->hasPohybzasob(m_id)) {
             if (!checkLaterStock(pocet)) return;
             const Pohybzasob puvodni = model->getPohybzasob(m_id);
-            if (!model->editPohybzasob(Pohybzasob(m_id, puvodni.datum(), m_cislo->GetValue(),
-                                                  pocet, cena, m_prijemka, false, -1, m_zasobaId,
+            if (!model->editPohybzasob(Pohybzasob(m_id, puvodni.datum(), m_cislo->GetValue(), pocet,
+                                                  cena, m_prijemka, false, -1, m_zasobaId,
                                                   model->currentRok(), false, -1))) {
                 kwDialogs::error(this, wxS("Pohyb zásoby se nepodařilo uložit."));
                 return;
@@ -204,8 +203,9 @@ void PohybzasobDialog::OnOk(wxCommandEvent&) {
             m_pocet->SetRange(0, stav > 0 ? stav : 0);
             kwDialogs::refuse(
                 this, m_pocet,
-                wxString::Format(wxS("Stav zásoby %.3f na skladě je nižší než požadovaný výdej %.3f"),
-                                 stav, pocet));
+                wxString::Format(
+                    wxS("Stav zásoby %.3f na skladě je nižší než požadovaný výdej %.3f"), stav,
+                    pocet));
             return;
         }
     }

@@ -36,8 +36,8 @@ void SkladDialog::createControls() {
                              wxTE_MULTILINE, wxDefaultValidator, "popis");
     grid->Add(m_popis, wxGBPosition(1, 1), wxGBSpan(1, 1), wxEXPAND);
     addLabel(grid, 2, wxS("Oceňování\nzásob"));
-    m_ocenovani = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                               ocenovaniLabels(), 0, wxDefaultValidator, "ocenovani");
+    m_ocenovani = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, ocenovaniLabels(),
+                               0, wxDefaultValidator, "ocenovani");
     grid->Add(m_ocenovani, wxGBPosition(2, 1), wxGBSpan(1, 1), wxEXPAND);
     layout(grid);
 }

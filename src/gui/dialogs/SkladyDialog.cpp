@@ -57,8 +57,8 @@ void SkladyDialog::OnDeleteSklad(wxCommandEvent&) {
     DbModel* model = DbModel::instance();
     const int id = static_cast<int>(selectedID());
     if (!model->hasSklad(id)) return;
-    if (!kwDialogs::ask(this, wxString::Format(wxS("Opravdu smazat sklad %s?"),
-                                               model->getSklad(id).nazev())))
+    if (!kwDialogs::ask(
+            this, wxString::Format(wxS("Opravdu smazat sklad %s?"), model->getSklad(id).nazev())))
         return;
     // A warehouse in use is refused with the model's own message.
     model->deleteSklad(id);

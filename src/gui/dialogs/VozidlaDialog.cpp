@@ -80,22 +80,22 @@ void VozidlaDialog::OnDeleteVozidlo(wxCommandEvent&) {
     DbModel* model = DbModel::instance();
     const Vozidlo vozidlo = model->getVozidlo(static_cast<int>(selectedID()));
     if (!vozidlo.isValid()) return;
-    wxString text = wxString::Format(wxS("Opravdu smazat vozidlo %s\n%s?"), vozidlo.rz(),
-                                     vozidlo.jmeno());
+    wxString text =
+        wxString::Format(wxS("Opravdu smazat vozidlo %s\n%s?"), vozidlo.rz(), vozidlo.jmeno());
     // The trips of the vehicle go with it, of every year: the user sees how many first.
     const auto roky = model->jizdyVozidlaPoRocich(vozidlo.id());
     if (!roky.empty()) {
         text << wxS("\n\nS vozidlem se smažou i jeho jízdy:");
         for (const auto& [rok, pocet] : roky)
             text << wxString::Format(wxS("\nv roce %d: %d %s"), rok, pocet,
-                                     pocet == 1                  ? wxS("jízda")
+                                     pocet == 1                 ? wxS("jízda")
                                      : pocet >= 2 && pocet <= 4 ? wxS("jízdy")
                                                                 : wxS("jízd"));
     }
     if (!kwDialogs::ask(this, text)) return;
     if (!model->deleteVozidlo(vozidlo.id()))
-        kwDialogs::error(this, wxString::Format(wxS("Vozidlo %s se nepodařilo smazat."),
-                                                vozidlo.rz()));
+        kwDialogs::error(this,
+                         wxString::Format(wxS("Vozidlo %s se nepodařilo smazat."), vozidlo.rz()));
     fillList();
 }
 

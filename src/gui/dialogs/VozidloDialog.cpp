@@ -18,8 +18,8 @@ VozidloDialog::VozidloDialog()
 VozidloDialog::VozidloDialog(wxWindow* parent, int id, int mode)
     : kwSetupRecordDialog(parent, mode == NOVE ? wxS("Zadejte vozidlo") : wxS("Vozidlo"),
                           mode == NOVE),
-      m_id(mode == NOVE ? -1 : id), m_mode(mode), m_jmeno(nullptr), m_druh(nullptr),
-      m_phm(nullptr), m_spotreba(nullptr), m_soukrome(nullptr) {
+      m_id(mode == NOVE ? -1 : id), m_mode(mode), m_jmeno(nullptr), m_druh(nullptr), m_phm(nullptr),
+      m_spotreba(nullptr), m_soukrome(nullptr) {
     setKeyTexts(wxS("RZ nemůže být prázdná"), wxS("RZ %s už existuje"), wxICON_EXCLAMATION);
     createControls();
     fillControls();
@@ -48,13 +48,12 @@ void VozidloDialog::createControls() {
     grid->Add(m_phm, wxGBPosition(3, 1), wxGBSpan(1, 1), wxEXPAND);
     addLabel(grid, 4, wxS("Spotřeba"));
     m_spotreba = new wxSpinCtrlDouble(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                      wxDefaultSize, wxSP_ARROW_KEYS, 0, 1000000, 0, 1,
-                                      "spotreba");
+                                      wxDefaultSize, wxSP_ARROW_KEYS, 0, 1000000, 0, 1, "spotreba");
     m_spotreba->SetDigits(2);
     grid->Add(m_spotreba, wxGBPosition(4, 1), wxGBSpan(1, 1), wxEXPAND);
     addLabel(grid, 5, wxS("Soukromé"));
-    m_soukrome = new wxCheckBox(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                                0, wxDefaultValidator, "soukrome");
+    m_soukrome = new wxCheckBox(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
+                                wxDefaultValidator, "soukrome");
     grid->Add(m_soukrome, wxGBPosition(5, 1), wxGBSpan(1, 1));
     layout(grid);
 }
@@ -87,10 +86,9 @@ bool VozidloDialog::zkratkaExists() {
 
 bool VozidloDialog::save() {
     DbModel* model = DbModel::instance();
-    const Vozidlo vozidlo(m_mode == NOVE ? model->getLastId("vozidlo") : m_id,
-                          m_jmeno->GetValue(), m_zkratka->GetValue(), m_druh->GetSelection() + 1,
-                          m_spotreba->GetValue(), m_soukrome->GetValue(),
-                          m_phm->GetSelection() + 1);
+    const Vozidlo vozidlo(m_mode == NOVE ? model->getLastId("vozidlo") : m_id, m_jmeno->GetValue(),
+                          m_zkratka->GetValue(), m_druh->GetSelection() + 1, m_spotreba->GetValue(),
+                          m_soukrome->GetValue(), m_phm->GetSelection() + 1);
     return m_mode == NOVE ? model->addVozidlo(vozidlo) : model->editVozidlo(vozidlo);
 }
 

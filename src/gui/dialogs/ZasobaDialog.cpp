@@ -33,10 +33,10 @@ const char* const DATUM_CAS = "%d.%m.%Y %H:%M:%S";
 } // namespace
 
 ZasobaDialog::ZasobaDialog()
-    : m_id(-1), m_mode(NOVA), m_selected(-1), m_platce(false), m_sizer(nullptr),
-      m_cislo(nullptr), m_nazev(nullptr), m_popis(nullptr), m_mj(nullptr), m_sklad(nullptr),
-      m_ocenovani(nullptr), m_pocet(nullptr), m_celkem(nullptr), m_cenamj(nullptr),
-      m_bezdph(nullptr), m_dph(nullptr), m_toolBar(nullptr), m_list(nullptr) {}
+    : m_id(-1), m_mode(NOVA), m_selected(-1), m_platce(false), m_sizer(nullptr), m_cislo(nullptr),
+      m_nazev(nullptr), m_popis(nullptr), m_mj(nullptr), m_sklad(nullptr), m_ocenovani(nullptr),
+      m_pocet(nullptr), m_celkem(nullptr), m_cenamj(nullptr), m_bezdph(nullptr), m_dph(nullptr),
+      m_toolBar(nullptr), m_list(nullptr) {}
 
 ZasobaDialog::ZasobaDialog(wxWindow* parent) : ZasobaDialog() {
     Create(parent, wxID_ANY, wxS("Karta zásob"));
@@ -83,8 +83,8 @@ void ZasobaDialog::createControls() {
     const kwSkladArray sklady = model->sklady();
     for (size_t i = 0; i < sklady.GetCount(); ++i)
         m_sklad->Append(sklady[i].nazev(),
-                        new kwRecordData<Sklad>(Sklad(sklady[i].id(), wxEmptyString,
-                                                      wxEmptyString, sklady[i].ocenovani())));
+                        new kwRecordData<Sklad>(Sklad(sklady[i].id(), wxEmptyString, wxEmptyString,
+                                                      sklady[i].ocenovani())));
     kwFormGrid::addControl(grid, m_sklad, row++, false);
 
     kwFormGrid::addLabel(this, grid, wxS("Oceňování\nzásob"), row);
@@ -97,19 +97,19 @@ void ZasobaDialog::createControls() {
                                "stav");
     grid->Add(m_pocet, wxGBPosition(row++, 1), wxGBSpan(1, 1), wxALIGN_CENTER_VERTICAL);
     kwFormGrid::addLabel(this, grid, wxS("Hodnota zásoby:"), row);
-    m_celkem = new wxStaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                                0, "hodnota");
+    m_celkem = new wxStaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
+                                "hodnota");
     grid->Add(m_celkem, wxGBPosition(row++, 1), wxGBSpan(1, 1), wxALIGN_CENTER_VERTICAL);
 
     kwFormGrid::addLabel(this, grid, wxS("Prodejní cena\nza mj"), row);
-    m_cenamj = new wxSpinCtrlDouble(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                    wxDefaultSize, wxSP_ARROW_KEYS, 0, 9999999, 0, 1, "cenamj");
+    m_cenamj = new wxSpinCtrlDouble(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                    wxSP_ARROW_KEYS, 0, 9999999, 0, 1, "cenamj");
     m_cenamj->SetDigits(2);
     kwFormGrid::addControl(grid, m_cenamj, row++, false);
 
     if (m_platce) {
-        m_bezdph = new wxCheckBox(this, wxID_ANY, wxS("bez DPH"), wxDefaultPosition,
-                                  wxDefaultSize, 0, wxDefaultValidator, "bezdph");
+        m_bezdph = new wxCheckBox(this, wxID_ANY, wxS("bez DPH"), wxDefaultPosition, wxDefaultSize,
+                                  0, wxDefaultValidator, "bezdph");
         m_bezdph->SetValue(true);
         kwFormGrid::addControl(grid, m_bezdph, row++, false);
         kwFormGrid::addLabel(this, grid, wxS("Sazba DPH"), row);
@@ -127,18 +127,17 @@ void ZasobaDialog::createControls() {
     auto* boxSizer = new wxBoxSizer(wxVERTICAL);
     m_toolBar = new kwToolBar(box->GetStaticBox());
     auto addTool = [this](int id, const char* const* xpm, const wxString& help) {
-        m_toolBar->AddTool(id, wxEmptyString, wxBitmap(xpm),
-                           wxBitmap(kwutils::GreyScaledIcon(xpm)), wxITEM_NORMAL, help,
-                           wxEmptyString);
+        m_toolBar->AddTool(id, wxEmptyString, wxBitmap(xpm), wxBitmap(kwutils::GreyScaledIcon(xpm)),
+                           wxITEM_NORMAL, help, wxEmptyString);
     };
     addTool(ID_ZASOBA_ADD_POHYB, add_xpm, wxS("Přidat pohyb zásoby"));
     addTool(ID_ZASOBA_EDIT_POHYB, edit_xpm, wxS("Upravit pohyb zásoby"));
     addTool(ID_ZASOBA_DELETE_POHYB, delete_xpm, wxS("Smazat pohyb zásoby"));
     m_toolBar->Realize();
     boxSizer->Add(m_toolBar, 0, wxEXPAND | wxALL, 5);
-    m_list = new wxListCtrl(box->GetStaticBox(), ID_ZASOBA_POHYBY, wxDefaultPosition,
-                            wxSize(-1, 200),
-                            wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_HRULES | wxLC_VRULES);
+    m_list =
+        new wxListCtrl(box->GetStaticBox(), ID_ZASOBA_POHYBY, wxDefaultPosition, wxSize(-1, 200),
+                       wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_HRULES | wxLC_VRULES);
     m_list->AppendColumn(wxS("Datum"), wxLIST_FORMAT_LEFT, 150);
     m_list->AppendColumn(wxS("Číslo dokladu"), wxLIST_FORMAT_LEFT, 120);
     m_list->AppendColumn(wxS("Číslo faktury, inventury"), wxLIST_FORMAT_LEFT, 200);
@@ -205,8 +204,9 @@ void ZasobaDialog::fillPohyby() {
         const Pohybzasob& p = m_pohyby[i];
         const long row = m_list->InsertItem(static_cast<long>(i), p.datum().Format(DATUM_CAS));
         m_list->SetItem(row, 1, p.cislo());
-        m_list->SetItem(row, 2, p.inventura() ? model->getInventuraCisloById(p.inventuraid())
-                                              : model->getFakturaCisloById(p.fakturaid()));
+        m_list->SetItem(row, 2,
+                        p.inventura() ? model->getInventuraCisloById(p.inventuraid())
+                                      : model->getFakturaCisloById(p.fakturaid()));
         m_list->SetItem(row, 3, druhPohybu(p));
         m_list->SetItem(row, 4, wxString::Format(p.prijemka() ? "+%.3f" : "-%.3f", p.pocet()));
         m_list->SetItem(row, 5, p.prijemka() ? wxString::Format("%.2f", p.cenamj()) : wxString());
@@ -273,11 +273,10 @@ void ZasobaDialog::OnEditPohyb(wxCommandEvent&) {
 void ZasobaDialog::OnDeletePohyb(wxCommandEvent&) {
     if (!isEditDeleteEnabled()) return;
     const Pohybzasob p = m_pohyby[m_selected];
-    if (!kwDialogs::ask(this, wxString::Format(wxS("Opravdu smazat pohyb:\n%s\n%.3f %s\nz %s?"),
-                                               p.prijemka() ? wxS("Příjem na sklad")
-                                                            : wxS("Výdej ze skladu"),
-                                               p.pocet(), m_mj->GetValue(),
-                                               p.datum().Format(DATUM_CAS))))
+    if (!kwDialogs::ask(
+            this, wxString::Format(wxS("Opravdu smazat pohyb:\n%s\n%.3f %s\nz %s?"),
+                                   p.prijemka() ? wxS("Příjem na sklad") : wxS("Výdej ze skladu"),
+                                   p.pocet(), m_mj->GetValue(), p.datum().Format(DATUM_CAS))))
         return;
     if (!DbModel::instance()->deletePohybzasob(p.id()))
         kwDialogs::error(this, wxS("Pohyb zásoby se nepodařilo smazat."));

@@ -25,8 +25,8 @@ ZasobyDialog::ZasobyDialog(wxWindow* parent, const wxDateTime& datum) : ZasobyDi
 void ZasobyDialog::createControls() {
     DbModel* model = DbModel::instance();
     m_sizer = new wxBoxSizer(wxVERTICAL);
-    auto* splitter = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                          wxSP_3D, "splitter");
+    auto* splitter =
+        new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_3D, "splitter");
     m_tree = new wxTreeCtrl(splitter, ID_ZASOBY_TREE, wxDefaultPosition, wxSize(150, 300),
                             wxTR_HAS_BUTTONS | wxTR_NO_LINES | wxTR_SINGLE);
     const wxTreeItemId root =
@@ -34,9 +34,8 @@ void ZasobyDialog::createControls() {
     m_tree->SetFocus();
     const kwSkladArray sklady = model->sklady();
     for (size_t i = 0; i < sklady.GetCount(); ++i) {
-        const wxTreeItemId uzel =
-            m_tree->AppendItem(root, sklady[i].nazev(), -1, -1,
-                               new SkladZasobaItemData(true, sklady[i].id(), -1));
+        const wxTreeItemId uzel = m_tree->AppendItem(
+            root, sklady[i].nazev(), -1, -1, new SkladZasobaItemData(true, sklady[i].id(), -1));
         const kwZasobaArray zasoby = model->zasobyBySkladId(sklady[i].id());
         for (size_t j = 0; j < zasoby.GetCount(); ++j)
             m_tree->AppendItem(uzel, zasoby[j].nazev(), -1, -1,

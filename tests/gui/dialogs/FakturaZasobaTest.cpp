@@ -58,11 +58,11 @@ protected:
         kwSettings::instance()->setDatum(den(15));
         ASSERT_TRUE(model->addSklad(Sklad(1, wxS("Hlavní"), "", 0)));
         zasoba = model->getLastId("zasoba");
-        ASSERT_TRUE(model->addZasoba(Zasoba(zasoba, "ZB1", wxS("Šroub"), "", 0, "ks", 0, 0, 1,
-                                            121.0, false, 21)));
-        ASSERT_TRUE(model->addPohybzasob(Pohybzasob(model->getLastId("pohybzasob"), den(1), "PR1",
-                                                    5, 100, true, false, -1, zasoba, 2026, false,
-                                                    -1)));
+        ASSERT_TRUE(model->addZasoba(
+            Zasoba(zasoba, "ZB1", wxS("Šroub"), "", 0, "ks", 0, 0, 1, 121.0, false, 21)));
+        ASSERT_TRUE(
+            model->addPohybzasob(Pohybzasob(model->getLastId("pohybzasob"), den(1), "PR1", 5, 100,
+                                            true, false, -1, zasoba, 2026, false, -1)));
     }
     void TearDown() override {
         kwClock::unpin();
@@ -79,8 +79,9 @@ TEST_F(FakturaZasobaTest, StockLineThroughThePickerIssuesAndItsDeletionTakesTheI
     const int faktura = dialog.fakturaId();
     wxTEST_DIALOG(command(dialog, wxEVT_MENU, ID_FAKTURA_ADD_ZASOBA), PickZasoba(wxS("Šroub")),
                   Answer<PolozkaDialog>(wxID_OK, [](PolozkaDialog& polozka) {
-                      text(polozka, "pocet")->ChangeValue(
-                          wxNumberFormatter::ToString(2.0, 3, wxNumberFormatter::Style_None));
+                      text(polozka, "pocet")
+                          ->ChangeValue(
+                              wxNumberFormatter::ToString(2.0, 3, wxNumberFormatter::Style_None));
                       polozka.calculateValues();
                   }));
     const kwFaPolozkaArray polozky = model->fapolozkyByFakturaId(faktura);
@@ -109,8 +110,9 @@ TEST_F(FakturaZasobaTest, LineDeletionThatCannotRevalueLeavesLineAndIssue) {
     const int faktura = dialog.fakturaId();
     wxTEST_DIALOG(command(dialog, wxEVT_MENU, ID_FAKTURA_ADD_ZASOBA), PickZasoba(wxS("Šroub")),
                   Answer<PolozkaDialog>(wxID_OK, [](PolozkaDialog& polozka) {
-                      text(polozka, "pocet")->ChangeValue(
-                          wxNumberFormatter::ToString(1.0, 3, wxNumberFormatter::Style_None));
+                      text(polozka, "pocet")
+                          ->ChangeValue(
+                              wxNumberFormatter::ToString(1.0, 3, wxNumberFormatter::Style_None));
                       polozka.calculateValues();
                   }));
     const int polozka = model->fapolozkyByFakturaId(faktura)[0].id();

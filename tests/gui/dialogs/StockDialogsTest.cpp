@@ -88,9 +88,9 @@ protected:
         return id;
     }
     void pohyb(int zasobaid, const wxDateTime& datum, double pocet, double cena, bool prijem) {
-        ASSERT_TRUE(model->addPohybzasob(Pohybzasob(model->getLastId("pohybzasob"), datum, "",
-                                                    pocet, cena, prijem, false, -1, zasobaid,
-                                                    2026, false, -1)));
+        ASSERT_TRUE(
+            model->addPohybzasob(Pohybzasob(model->getLastId("pohybzasob"), datum, "", pocet, cena,
+                                            prijem, false, -1, zasobaid, 2026, false, -1)));
     }
 
     // A new movement through its dialog, confirmed; the dialog's end code.
@@ -133,9 +133,9 @@ TEST_F(StockDialogsTest, WarehouseDialogStoresAndRefusesEmptyAndTakenNames) {
     {
         SkladDialog dialog(nullptr, -1, false);
         type(dialog, {{"nazev", wxS("Hlavní")}});
-        wxTEST_DIALOG(press(dialog, wxID_OK),
-                      ExpectMessage(wxS("Název 'Hlavní' už existuje\nZvolte jiný"),
-                                    wxS("Informace"), INFO));
+        wxTEST_DIALOG(
+            press(dialog, wxID_OK),
+            ExpectMessage(wxS("Název 'Hlavní' už existuje\nZvolte jiný"), wxS("Informace"), INFO));
         EXPECT_EQ(dialog.GetReturnCode(), 0);
         type(dialog, {{"nazev", wxS("hlavní")}});
         press(dialog, wxID_OK);
@@ -179,12 +179,12 @@ TEST_F(StockDialogsTest, WarehouseListEditsAndDeletesOnlyAnUnusedWarehouse) {
     // The warehouse that holds an item stays; the model tells why.
     sink->clear();
     view.select(wxS("Hlavní"));
-    wxTEST_DIALOG(command(dialog, wxEVT_MENU, ID_SKLAD_DELETE),
-                  ExpectMessage(wxS("Opravdu smazat sklad Hlavní?"), wxS("Dotaz"),
-                                wxOK | wxCANCEL));
+    wxTEST_DIALOG(
+        command(dialog, wxEVT_MENU, ID_SKLAD_DELETE),
+        ExpectMessage(wxS("Opravdu smazat sklad Hlavní?"), wxS("Dotaz"), wxOK | wxCANCEL));
     EXPECT_TRUE(model->hasSklad(hlavni));
-    EXPECT_EQ(sink->messages(),
-              std::vector<wxString>{wxS("Nelze smazat sklad\nHlavní\nprotože je použit v zásobách")});
+    EXPECT_EQ(sink->messages(), std::vector<wxString>{wxS(
+                                    "Nelze smazat sklad\nHlavní\nprotože je použit v zásobách")});
 }
 
 // ---- movements and stock card -------------------------------------------------------------
@@ -217,11 +217,10 @@ TEST_F(StockDialogsTest, StockCardBooksReceiptAndIssueValuedByItsMethod) {
                   }));
     card.fillPohyby();
     ListView pohyby(card, ID_ZASOBA_POHYBY);
-    EXPECT_EQ(pohyby.column(4),
-              (std::vector<wxString>{"+10.000", "+10.000", "-15.000"}));
-    EXPECT_EQ(pohyby.column(3), (std::vector<wxString>{wxS("Příjem na sklad"),
-                                                       wxS("Příjem na sklad"),
-                                                       wxS("Výdej ze skladu")}));
+    EXPECT_EQ(pohyby.column(4), (std::vector<wxString>{"+10.000", "+10.000", "-15.000"}));
+    EXPECT_EQ(pohyby.column(3),
+              (std::vector<wxString>{wxS("Příjem na sklad"), wxS("Příjem na sklad"),
+                                     wxS("Výdej ze skladu")}));
     EXPECT_EQ(pohyby.row(0)[0], "01.03.2026 10:30:15");
     EXPECT_EQ(find<wxStaticText>(card, "stav")->GetLabel(), "5.000 ks");
     EXPECT_EQ(find<wxStaticText>(card, "hodnota")->GetLabel(), wxS("35.00 Kč"));
@@ -319,9 +318,8 @@ TEST_F(StockDialogsTest, FailedMovementWriteKeepsTheDialogOpen) {
     PohybzasobDialog dialog(nullptr, true, id);
     find<wxSpinCtrlDouble>(dialog, "pocet")->SetValue(1);
     find<wxSpinCtrlDouble>(dialog, "cenamj")->SetValue(1);
-    wxTEST_DIALOG(press(dialog, wxID_OK),
-                  ExpectMessage(wxS("Pohyb zásoby se nepodařilo uložit."), wxS("Chyba"),
-                                wxOK | wxICON_ERROR));
+    wxTEST_DIALOG(press(dialog, wxID_OK), ExpectMessage(wxS("Pohyb zásoby se nepodařilo uložit."),
+                                                        wxS("Chyba"), wxOK | wxICON_ERROR));
     EXPECT_EQ(dialog.GetReturnCode(), 0);
     EXPECT_EQ(model->getCisloDokladu("PR"), pr);
 }
@@ -339,14 +337,14 @@ TEST_F(StockDialogsTest, CardOffersEditAndDeleteOnlyForItsOwnOpenMovements) {
     EXPECT_TRUE(card.isEditDeleteEnabled());
 
     // A stocktaking on 10 March closes what lies before that day.
-    ASSERT_TRUE(model->saveInventura(Inventura(1, wxDateTime(10, wxDateTime::Mar, 2026, 14, 0, 0),
-                                               "IV1", "", "", sklad, 2026),
-                                     [&] {
-                                         kwIvPolozkaArray p;
-                                         p.Add(IvPolozka(-1, 10, 10, id, 1));
-                                         return p;
-                                     }(),
-                                     true));
+    ASSERT_TRUE(model->saveInventura(
+        Inventura(1, wxDateTime(10, wxDateTime::Mar, 2026, 14, 0, 0), "IV1", "", "", sklad, 2026),
+        [&] {
+            kwIvPolozkaArray p;
+            p.Add(IvPolozka(-1, 10, 10, id, 1));
+            return p;
+        }(),
+        true));
     card.fillPohyby();
     for (long row = 0; row < 3; ++row) {
         pohyby.event(wxEVT_LIST_ITEM_SELECTED, row);
@@ -399,14 +397,20 @@ TEST_F(StockDialogsTest, FailedWritesKeepTheRecordDialogsOpen) {
     };
     const Case cases[] = {
         {"sklad", [] { return std::make_unique<SkladDialog>(nullptr, -1, false); },
-         [](wxDialog& d) { type(d, {{"nazev", wxS("Nový")}}); },
+         [](wxDialog& d) {
+             type(d, {{"nazev", wxS("Nový")}});
+         },
          wxS("Sklad se nepodařilo uložit.")},
         {"sklad", [sklad] { return std::make_unique<SkladDialog>(nullptr, sklad, true); },
-         [](wxDialog& d) { type(d, {{"nazev", wxS("Jiný")}}); },
+         [](wxDialog& d) {
+             type(d, {{"nazev", wxS("Jiný")}});
+         },
          wxS("Sklad se nepodařilo uložit.")},
         {"zasoba",
          [zasoba] { return std::make_unique<ZasobaDialog>(nullptr, zasoba, ZasobaDialog::UPRAVA); },
-         [](wxDialog& d) { type(d, {{"nazev", wxS("Matka")}}); },
+         [](wxDialog& d) {
+             type(d, {{"nazev", wxS("Matka")}});
+         },
          wxS("Zásobu se nepodařilo uložit.")},
     };
     for (const Case& c : cases) {
@@ -449,8 +453,8 @@ protected:
         find<wxDatePickerCtrl>(dialog, "datectrl")->SetValue(den(10, wxDateTime::Apr));
         find<wxTimePickerCtrl>(dialog, "timectrl")
             ->SetValue(wxDateTime(10, wxDateTime::Apr, 2026, 12, 0, 0));
-        wxDateEvent changed(find<wxDatePickerCtrl>(dialog, "datectrl"),
-                            den(10, wxDateTime::Apr), wxEVT_DATE_CHANGED);
+        wxDateEvent changed(find<wxDatePickerCtrl>(dialog, "datectrl"), den(10, wxDateTime::Apr),
+                            wxEVT_DATE_CHANGED);
         dialog.OnDatum(changed);
         auto* grid = find<wxGrid>(dialog, "polozky");
         for (size_t i = 0; i < zjisteno.size(); ++i)
@@ -577,17 +581,15 @@ TEST_F(StocktakingTest, ListShowsSumsDeletesAndExportsCsv) {
     ListView view(dialog, ID_INVENTURY_LIST);
     const std::vector<int> tools{ID_INVENTURA_ADD,   ID_INVENTURA_EDIT,  ID_INVENTURA_DELETE,
                                  ID_INVENTURA_PRINT, ID_INVENTURY_PRINT, ID_INVENTURY_EXPORT};
-    EXPECT_EQ(view.enabledTools(tools),
-              (std::vector<int>{ID_INVENTURA_ADD, ID_INVENTURY_EXPORT}));
-    EXPECT_EQ(view.row(0), (std::vector<wxString>{"10.04.2026 12:00:00", "IV-1",
-                                                  wxS("Sklad, přízemí"),
-                                                  wxS("Jan \"Honza\"\nNovák"), "24,000",
-                                                  "23,000"}));
+    EXPECT_EQ(view.enabledTools(tools), (std::vector<int>{ID_INVENTURA_ADD, ID_INVENTURY_EXPORT}));
+    EXPECT_EQ(view.row(0),
+              (std::vector<wxString>{"10.04.2026 12:00:00", "IV-1", wxS("Sklad, přízemí"),
+                                     wxS("Jan \"Honza\"\nNovák"), "24,000", "23,000"}));
     EXPECT_EQ(view.row(1)[4], "0,000");
     view.event(wxEVT_LIST_ITEM_SELECTED, 0);
-    EXPECT_EQ(view.enabledTools(tools), (std::vector<int>{ID_INVENTURA_ADD, ID_INVENTURA_EDIT,
-                                                          ID_INVENTURA_DELETE,
-                                                          ID_INVENTURY_EXPORT}))
+    EXPECT_EQ(view.enabledTools(tools),
+              (std::vector<int>{ID_INVENTURA_ADD, ID_INVENTURA_EDIT, ID_INVENTURA_DELETE,
+                                ID_INVENTURY_EXPORT}))
         << "the prints are not offered yet";
     dialog.Show();
     saveScreenshot(&dialog, "inventury-dialog");
@@ -625,8 +627,9 @@ TEST_F(StockDialogsTest, PickerChoosesOnlyAnItemAndEscapesItsTexts) {
     const int sklad = addSklad(wxS("Hlavní <b>&</b>"));
     addSklad(wxS("Prázdný"));
     const int id = model->getLastId("zasoba");
-    ASSERT_TRUE(model->addZasoba(Zasoba(id, "ZB1", wxS("Šroub <i>M6</i>"), wxS("ocel & zinek\nbalení"),
-                                        0, "ks", 0, 0, sklad, 12.5, false, 21)));
+    ASSERT_TRUE(
+        model->addZasoba(Zasoba(id, "ZB1", wxS("Šroub <i>M6</i>"), wxS("ocel & zinek\nbalení"), 0,
+                                "ks", 0, 0, sklad, 12.5, false, 21)));
     pohyb(id, den(1), 10, 5, true);
     pohyb(id, den(20, wxDateTime::Apr), 3, 6, true);
 

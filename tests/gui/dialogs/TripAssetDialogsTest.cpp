@@ -61,7 +61,8 @@ protected:
 
     int addVozidlo(const wxString& rz, int druh = 1, double spotreba = 6.5, bool soukrome = true) {
         const int id = model->getLastId("vozidlo");
-        EXPECT_TRUE(model->addVozidlo(Vozidlo(id, wxS("Auto ") + rz, rz, druh, spotreba, soukrome, 1)));
+        EXPECT_TRUE(
+            model->addVozidlo(Vozidlo(id, wxS("Auto ") + rz, rz, druh, spotreba, soukrome, 1)));
         return id;
     }
     int addJizda(int vozidlo, const wxDateTime& konec, int startkm, int endkm,
@@ -130,16 +131,14 @@ TEST_F(TripAssetDialogsTest, AssetCardStoresANewAssetWithItsDepreciationPlan) {
     const kwOdpisArray plan = model->odpisyMajetku(id, 2026);
     ASSERT_EQ(plan.GetCount(), 1u);
     const Odpiskupina skupina = model->odpiskupiny()[1];
-    EXPECT_DOUBLE_EQ(plan[0].odpis(),
-                     DbModel::calculateRovnomernyOdpis(120000.0, skupina.rov1()));
+    EXPECT_DOUBLE_EQ(plan[0].odpis(), DbModel::calculateRovnomernyOdpis(120000.0, skupina.rov1()));
 }
 
 TEST_F(TripAssetDialogsTest, AssetEditLocksTheDepreciationBasisAndRetires) {
     const int id = model->getLastId("majetek");
-    ASSERT_TRUE(model->addMajetek(Majetek(id, "MA1", wxS("Vrtačka"), "",
-                                          wxDateTime(1, wxDateTime::Feb, 2026), false,
-                                          wxDateTime(1, wxDateTime::Jan, 2026), 50000, 1, 3,
-                                          model->odpiskupiny()[0].id())));
+    ASSERT_TRUE(model->addMajetek(
+        Majetek(id, "MA1", wxS("Vrtačka"), "", wxDateTime(1, wxDateTime::Feb, 2026), false,
+                wxDateTime(1, wxDateTime::Jan, 2026), 50000, 1, 3, model->odpiskupiny()[0].id())));
     const wxString ma = model->getCisloDokladu("MA");
     MajetekDialog dialog(nullptr, id, MajetekDialog::UPRAVA);
     EXPECT_FALSE(choice(dialog, "typ")->IsEnabled());
@@ -156,16 +155,16 @@ TEST_F(TripAssetDialogsTest, AssetEditLocksTheDepreciationBasisAndRetires) {
     press(dialog, wxID_OK);
     EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
     EXPECT_TRUE(model->getMajetek(id).vyrazen());
-    EXPECT_TRUE(model->getMajetek(id).datumvyrazeni().IsSameDate(wxDateTime(10, wxDateTime::Mar, 2026)));
+    EXPECT_TRUE(
+        model->getMajetek(id).datumvyrazeni().IsSameDate(wxDateTime(10, wxDateTime::Mar, 2026)));
     EXPECT_EQ(model->getCisloDokladu("MA"), ma) << "an edit uses no number";
 }
 
 TEST_F(TripAssetDialogsTest, CancelledAssetCopyLeavesNoTrace) {
     const int id = model->getLastId("majetek");
-    ASSERT_TRUE(model->addMajetek(Majetek(id, "MA1", wxS("Vrtačka"), "",
-                                          wxDateTime(1, wxDateTime::Feb, 2026), false,
-                                          wxDateTime(1, wxDateTime::Jan, 2026), 50000, 1, 1,
-                                          model->odpiskupiny()[0].id())));
+    ASSERT_TRUE(model->addMajetek(
+        Majetek(id, "MA1", wxS("Vrtačka"), "", wxDateTime(1, wxDateTime::Feb, 2026), false,
+                wxDateTime(1, wxDateTime::Jan, 2026), 50000, 1, 1, model->odpiskupiny()[0].id())));
     const int kopie = model->copyMajetek(id);
     MajetekDialog dialog(nullptr, kopie, MajetekDialog::KOPIE);
     EXPECT_TRUE(choice(dialog, "typ")->IsEnabled());
@@ -273,14 +272,14 @@ TEST_F(TripAssetDialogsTest, VehicleListCopiesAndTellsWhichTripsGoWithADeletedVe
 TEST_F(TripAssetDialogsTest, FailedWritesOfVehicleAndAssetKeepTheirDialogsOpen) {
     const int vozidlo = addVozidlo("1A2 3456");
     for (const char* table : {"vozidlo", "majetek"}) {
-        ASSERT_TRUE(model->tryExecuteUpdate(wxString::Format(
-            "CREATE TRIGGER zadny_insert_%s BEFORE INSERT ON %s "
-            "BEGIN SELECT RAISE(ABORT, 'x'); END",
-            table, table)));
-        ASSERT_TRUE(model->tryExecuteUpdate(wxString::Format(
-            "CREATE TRIGGER zadny_update_%s BEFORE UPDATE ON %s "
-            "BEGIN SELECT RAISE(ABORT, 'x'); END",
-            table, table)));
+        ASSERT_TRUE(model->tryExecuteUpdate(
+            wxString::Format("CREATE TRIGGER zadny_insert_%s BEFORE INSERT ON %s "
+                             "BEGIN SELECT RAISE(ABORT, 'x'); END",
+                             table, table)));
+        ASSERT_TRUE(model->tryExecuteUpdate(
+            wxString::Format("CREATE TRIGGER zadny_update_%s BEFORE UPDATE ON %s "
+                             "BEGIN SELECT RAISE(ABORT, 'x'); END",
+                             table, table)));
     }
     {
         VozidloDialog dialog(nullptr, -1, VozidloDialog::NOVE);
@@ -323,7 +322,8 @@ TEST_F(TripAssetDialogsTest, NewTripTakesOdometerAndTimeDefaultsAndAddsTheDriver
     JizdaDialog dialog(nullptr);
     EXPECT_EQ(dialog.createDateTime(true), wxDateTime(10, wxDateTime::Mar, 2026, 13, 0, 0));
     EXPECT_EQ(dialog.createDateTime(false), wxDateTime(10, wxDateTime::Mar, 2026, 14, 0, 0));
-    EXPECT_EQ(text(dialog, "startkm")->GetValue(), "950") << "a trip of a later year is not counted";
+    EXPECT_EQ(text(dialog, "startkm")->GetValue(), "950")
+        << "a trip of a later year is not counted";
     EXPECT_EQ(text(dialog, "endkm")->GetValue(), "951");
 
     // Another vehicle brings its own start; the end follows only when it falls below.
@@ -341,8 +341,7 @@ TEST_F(TripAssetDialogsTest, NewTripTakesOdometerAndTimeDefaultsAndAddsTheDriver
     find<wxComboBox>(dialog, "ridic")->SetValue(wxS("jan"));
     wxTEST_DIALOG(press(dialog, wxID_OK),
                   ExpectMessage(wxS("Cesta nemůže být prázdná"), wxS("Informace"), WARN));
-    wxTEST_DIALOG(press(dialog, ID_JIZDA_CESTA),
-                  PickOffered());
+    wxTEST_DIALOG(press(dialog, ID_JIZDA_CESTA), PickOffered());
     EXPECT_EQ(text(dialog, "cesta")->GetValue(), wxS("Praha - Plzeň"));
     wxTEST_DIALOG(press(dialog, wxID_OK),
                   ExpectMessage(wxS("Účel cesty nemůže být prázdný"), wxS("Informace"), WARN));
@@ -373,9 +372,9 @@ TEST_F(TripAssetDialogsTest, TripRefusesAnEndReadingBelowTheStartOrAnEmptyOne) {
                   ExpectMessage(wxS("Konečný stav tachometru nemůže být nižší než počáteční"),
                                 wxS("Informace"), WARN));
     text(dialog, "endkm")->SetValue("");
-    wxTEST_DIALOG(press(dialog, wxID_OK),
-                  ExpectMessage(wxS("Konečný stav tachometru musí být celé číslo"),
-                                wxS("Informace"), WARN));
+    wxTEST_DIALOG(
+        press(dialog, wxID_OK),
+        ExpectMessage(wxS("Konečný stav tachometru musí být celé číslo"), wxS("Informace"), WARN));
     EXPECT_EQ(dialog.GetReturnCode(), 0);
     EXPECT_EQ(model->getRidic(wxS("Jan")).id(), -1) << "no driver without the trip";
     text(dialog, "endkm")->SetValue("520");
@@ -390,9 +389,8 @@ TEST_F(TripAssetDialogsTest, FailedTripWriteKeepsTheDialogOpenAndAddsNoDriver) {
     JizdaDialog dialog(nullptr);
     find<wxComboBox>(dialog, "ridic")->SetValue(wxS("Nový řidič"));
     type(dialog, {{"cesta", wxS("Praha")}, {"ucel", wxS("Nákup")}});
-    wxTEST_DIALOG(press(dialog, wxID_OK),
-                  ExpectMessage(wxS("Jízdu se nepodařilo uložit."), wxS("Chyba"),
-                                wxOK | wxICON_ERROR));
+    wxTEST_DIALOG(press(dialog, wxID_OK), ExpectMessage(wxS("Jízdu se nepodařilo uložit."),
+                                                        wxS("Chyba"), wxOK | wxICON_ERROR));
     EXPECT_EQ(dialog.GetReturnCode(), 0);
     EXPECT_FALSE(model->hasRidic(wxS("Nový řidič")));
 }
@@ -427,12 +425,10 @@ struct NahradaCase {
 // Whole crowns as the formatter rounds the stored double: 639.6 up, 329.394 down, 25 x 4.10
 // just below 102.5 down, exact halves to the even neighbour.
 const NahradaCase NAHRADY[] = {
-    {123, 5.20, 6.5, 41.20, "640 Kč", "329 Kč"},
-    {25, 4.10, 0.0, 0.0, "102 Kč", "0 Kč"},
-    {43, 0.50, 0.0, 0.0, "22 Kč", "0 Kč"},   // 21.5
-    {41, 0.50, 0.0, 0.0, "20 Kč", "0 Kč"},   // 20.5
-    {0, 5.20, 6.5, 41.20, "0 Kč", "0 Kč"},
-    {100, 5.80, 10.0, 35.5, "580 Kč", "355 Kč"},
+    {123, 5.20, 6.5, 41.20, "640 Kč", "329 Kč"}, {25, 4.10, 0.0, 0.0, "102 Kč", "0 Kč"},
+    {43, 0.50, 0.0, 0.0, "22 Kč", "0 Kč"}, // 21.5
+    {41, 0.50, 0.0, 0.0, "20 Kč", "0 Kč"}, // 20.5
+    {0, 5.20, 6.5, 41.20, "0 Kč", "0 Kč"},       {100, 5.80, 10.0, 35.5, "580 Kč", "355 Kč"},
 };
 
 TEST_F(TripAssetDialogsTest, CompensationFiguresOfTheWorkedCases) {
@@ -440,8 +436,8 @@ TEST_F(TripAssetDialogsTest, CompensationFiguresOfTheWorkedCases) {
         SCOPED_TRACE(c.km);
         const int vozidlo = addVozidlo(wxString::Format("RZ%d", c.km), 2, c.spotreba);
         const Jizda jizda(1, wxDateTime(2, wxDateTime::Mar, 2026, 8, 0, 0),
-                          wxDateTime(2, wxDateTime::Mar, 2026, 10, 0, 0), 1000, 1000 + c.km,
-                          "", "", vozidlo, 1);
+                          wxDateTime(2, wxDateTime::Mar, 2026, 10, 0, 0), 1000, 1000 + c.km, "", "",
+                          vozidlo, 1);
         NahradaDialog dialog(nullptr, jizda);
         find<wxSpinCtrlDouble>(dialog, "sazba")->SetValue(c.sazba);
         find<wxSpinCtrlDouble>(dialog, "cena")->SetValue(c.cena);
@@ -459,8 +455,8 @@ TEST_F(TripAssetDialogsTest, CompensationFiguresOfTheWorkedCases) {
 TEST_F(TripAssetDialogsTest, CompensationStartsFromTheStoredRateAndPriceAndFollowsTheTrailer) {
     const int vozidlo = addVozidlo("1A2 3456", 1, 6.5);
     const Jizda jizda(1, wxDateTime(2, wxDateTime::Mar, 2026, 8, 0, 0),
-                      wxDateTime(2, wxDateTime::Mar, 2026, 10, 0, 0), 1000, 1123, "", "",
-                      vozidlo, 1);
+                      wxDateTime(2, wxDateTime::Mar, 2026, 10, 0, 0), 1000, 1123, "", "", vozidlo,
+                      1);
     const double osobni = model->nahradaKm(1, 2026);
     const double prives = model->nahradaKm(0, 2026);
     ASSERT_NE(osobni, prives) << "the seeded rates differ";
