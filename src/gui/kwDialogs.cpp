@@ -1,7 +1,9 @@
 #include "gui/kwDialogs.h"
 
+#include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/msgdlg.h>
+#include <wx/sizer.h>
 #include <wx/window.h>
 
 int kwDialogs::show(wxWindow* parent, const wxString& text, const wxString& caption, long style) {
@@ -46,4 +48,12 @@ void kwDialogs::end(wxDialog* dialog, int code) {
         dialog->SetReturnCode(code);
         dialog->Hide();
     }
+}
+
+void kwDialogs::addOkCancel(wxDialog* dialog, wxSizer* sizer) {
+    auto* buttons = new wxStdDialogButtonSizer();
+    buttons->AddButton(new wxButton(dialog, wxID_OK));
+    buttons->AddButton(new wxButton(dialog, wxID_CANCEL));
+    buttons->Realize();
+    sizer->Add(buttons, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
 }

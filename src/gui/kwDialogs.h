@@ -6,6 +6,7 @@
 #include <wx/string.h>
 
 class wxDialog;
+class wxSizer;
 class wxWindow;
 
 class kwDialogs {
@@ -28,6 +29,10 @@ public:
     // so that a check can end with `return kwDialogs::refuse(...)`.
     static bool refuse(wxWindow* parent, wxWindow* field, const wxString& text,
                        long icon = wxICON_EXCLAMATION);
+
+    // The row of OK and Cancel (stock labels) under a record dialog's fields, centred with a
+    // 5-pixel border.
+    static void addOkCancel(wxDialog* dialog, wxSizer* sizer);
 
     // Ends the dialog with the code: its modal run when it has one, otherwise it is hidden
     // with the code as its return code, as a dialog driven by its handlers alone is.

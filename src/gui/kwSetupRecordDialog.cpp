@@ -44,11 +44,7 @@ wxTextCtrl* kwSetupRecordDialog::addText(wxGridBagSizer* grid, int row, const ch
 void kwSetupRecordDialog::layout(wxSizer* grid) {
     m_sizer = new wxBoxSizer(wxVERTICAL);
     m_sizer->Add(grid, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
-    auto* buttons = new wxStdDialogButtonSizer();
-    buttons->AddButton(new wxButton(this, wxID_OK));
-    buttons->AddButton(new wxButton(this, wxID_CANCEL));
-    buttons->Realize();
-    m_sizer->Add(buttons, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
+    kwDialogs::addOkCancel(this, m_sizer);
     SetSizer(m_sizer);
     m_sizer->Fit(this);
     m_sizer->SetSizeHints(this);

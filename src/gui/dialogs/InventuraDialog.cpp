@@ -47,9 +47,7 @@ void InventuraDialog::createControls() {
     m_sizer = new wxBoxSizer(wxVERTICAL);
     auto* grid = new wxGridBagSizer(5, 5);
     auto text = [this](const char* name, long style) {
-        return new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                              (style & wxTE_MULTILINE) ? wxSize(-1, 80) : wxDefaultSize, style,
-                              wxDefaultValidator, name);
+        return kwFormGrid::newText(this, name, style);
     };
     kwFormGrid::addLabel(this, grid, wxS("Číslo inventury"), 0);
     m_cislo = kwFormGrid::addControl(grid, text("cislo", 0), 0, false);
@@ -59,11 +57,8 @@ void InventuraDialog::createControls() {
     m_provedl = kwFormGrid::addControl(grid, text("provedl", wxTE_MULTILINE), 2, false);
     kwFormGrid::addLabel(this, grid, wxS("Datum inventury"), 3);
     m_datum = kwFormGrid::addControl(
-        grid,
-        new wxDatePickerCtrl(this, ID_INVENTURA_DATUM, kwSettings::instance()->datum(),
-                             wxDefaultPosition, wxDefaultSize, wxDP_DROPDOWN | wxDP_SHOWCENTURY,
-                             wxDefaultValidator, "datectrl"),
-        3, false);
+        grid, kwFormGrid::newDate(this, ID_INVENTURA_DATUM, kwSettings::instance()->datum()), 3,
+        false);
     kwFormGrid::addLabel(this, grid, wxS("Čas inventury"), 4);
     m_cas = kwFormGrid::addControl(
         grid,
@@ -101,11 +96,7 @@ void InventuraDialog::createControls() {
     grid->AddGrowableRow(6);
     m_sizer->Add(grid, 1, wxEXPAND | wxALL, 5);
 
-    auto* buttons = new wxStdDialogButtonSizer();
-    buttons->AddButton(new wxButton(this, wxID_OK));
-    buttons->AddButton(new wxButton(this, wxID_CANCEL));
-    buttons->Realize();
-    m_sizer->Add(buttons, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
+    kwDialogs::addOkCancel(this, m_sizer);
 }
 
 void InventuraDialog::fillControls() {

@@ -74,8 +74,7 @@ void JizdaDialog::createControls() {
                                      1, true);
 
     kwFormGrid::addLabel(this, grid, wxS("Cesta"), 2);
-    m_cesta = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
-                             wxDefaultValidator, "cesta");
+    m_cesta = kwFormGrid::newText(this, "cesta");
     grid->Add(m_cesta, wxGBPosition(2, 1), wxGBSpan(1, 1), wxEXPAND);
     m_cestaButton =
         new wxButton(this, ID_JIZDA_CESTA, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
@@ -92,9 +91,7 @@ void JizdaDialog::createControls() {
     grid->Add(m_ucelButton, wxGBPosition(3, 2));
 
     auto datum = [this, &od, &moment](int id, const wxDateTime& value, const char* name) {
-        auto* picker =
-            new wxDatePickerCtrl(this, id, value, wxDefaultPosition, wxDefaultSize,
-                                 wxDP_DROPDOWN | wxDP_SHOWCENTURY, wxDefaultValidator, name);
+        auto* picker = kwFormGrid::newDate(this, id, value, name);
         picker->SetRange(od, moment);
         return picker;
     };
@@ -125,11 +122,7 @@ void JizdaDialog::createControls() {
     grid->AddGrowableCol(1);
 
     m_sizer->Add(grid, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
-    auto* buttons = new wxStdDialogButtonSizer();
-    buttons->AddButton(new wxButton(this, wxID_OK));
-    buttons->AddButton(new wxButton(this, wxID_CANCEL));
-    buttons->Realize();
-    m_sizer->Add(buttons, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
+    kwDialogs::addOkCancel(this, m_sizer);
     SetSizer(m_sizer);
     m_sizer->Fit(this);
     m_sizer->SetSizeHints(this);

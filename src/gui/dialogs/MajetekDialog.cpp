@@ -55,15 +55,9 @@ void MajetekDialog::createControls() {
     grid->SetEmptyCellSize(wxSize(0, 0));
     int row = 0;
     auto text = [this](const char* name, long style) {
-        return new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                              (style & wxTE_MULTILINE) ? wxSize(250, 60) : wxDefaultSize, style,
-                              wxDefaultValidator, name);
+        return kwFormGrid::newText(this, name, style);
     };
-    auto date = [this, &datum]() {
-        return new wxDatePickerCtrl(this, wxID_ANY, datum, wxDefaultPosition, wxDefaultSize,
-                                    wxDP_DROPDOWN | wxDP_SHOWCENTURY, wxDefaultValidator,
-                                    "datectrl");
-    };
+    auto date = [this, &datum]() { return kwFormGrid::newDate(this, wxID_ANY, datum); };
     kwFormGrid::addLabel(this, grid, wxS("Evidenční číslo"), row);
     m_cislo = kwFormGrid::addControl(grid, text("cislo", 0), row++, false);
     kwFormGrid::addLabel(this, grid, wxS("Název"), row);
@@ -113,11 +107,7 @@ void MajetekDialog::createControls() {
     grid->AddGrowableCol(1);
 
     m_sizer->Add(grid, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
-    auto* buttons = new wxStdDialogButtonSizer();
-    buttons->AddButton(new wxButton(this, wxID_OK));
-    buttons->AddButton(new wxButton(this, wxID_CANCEL));
-    buttons->Realize();
-    m_sizer->Add(buttons, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
+    kwDialogs::addOkCancel(this, m_sizer);
     SetSizer(m_sizer);
 }
 

@@ -120,11 +120,7 @@ void PohybzasobDialog::createControls() {
     }
     m_sizer->Add(grid, 0, wxALL, 5);
 
-    auto* buttons = new wxStdDialogButtonSizer();
-    buttons->AddButton(new wxButton(this, wxID_OK));
-    buttons->AddButton(new wxButton(this, wxID_CANCEL));
-    buttons->Realize();
-    m_sizer->Add(buttons, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
+    kwDialogs::addOkCancel(this, m_sizer);
 }
 
 void PohybzasobDialog::limitPocet(const wxDateTime& moment) {

@@ -64,9 +64,7 @@ void ZasobaDialog::createControls() {
     auto* grid = new wxGridBagSizer(5, 5);
     int row = 0;
     auto text = [this](const char* name, int id, long style) {
-        return new wxTextCtrl(this, id, wxEmptyString, wxDefaultPosition,
-                              (style & wxTE_MULTILINE) ? wxSize(-1, 80) : wxDefaultSize, style,
-                              wxDefaultValidator, name);
+        return kwFormGrid::newText(this, name, style, id);
     };
     kwFormGrid::addLabel(this, grid, wxS("Číslo karty"), row);
     m_cislo = kwFormGrid::addControl(grid, text("cislo", wxID_ANY, 0), row++, false);
@@ -151,11 +149,7 @@ void ZasobaDialog::createControls() {
     enablePohybyTools();
 
     m_sizer->Add(grid, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
-    auto* buttons = new wxStdDialogButtonSizer();
-    buttons->AddButton(new wxButton(this, wxID_OK));
-    buttons->AddButton(new wxButton(this, wxID_CANCEL));
-    buttons->Realize();
-    m_sizer->Add(buttons, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
+    kwDialogs::addOkCancel(this, m_sizer);
     SetSizer(m_sizer);
     m_sizer->Fit(this);
     m_sizer->SetSizeHints(this);
