@@ -195,6 +195,9 @@ public:
     wxString getCisloDokladu(const wxString& id);
     // Call once for each new document that took the series' next number.
     bool increaseRadaCislo(const wxString& id);
+    // Runs the write of a new document and then advances its number series (when the firm
+    // has that series), both or neither; false when either failed.
+    bool writeWithRada(const wxString& rada, const std::function<bool()>& write);
     bool editRada(const Rada& rada);
     // The number written behind the first prefixLength characters plus one, or nextNumber
     // when that is larger.

@@ -135,7 +135,7 @@ bool DbModel::saveInventura(const Inventura& inventura, const kwIvPolozkaArray& 
                                    polozka.zasobaid(), currentRok(), true, inventura.id());
             zapsano = zapsano && (existuje ? editPohybzasob(pohyb) : addPohybzasob(pohyb));
         }
-        if (nova) zapsano = zapsano && increaseRadaCislo("IV");
+        if (nova && hasRada("IV")) zapsano = zapsano && increaseRadaCislo("IV");
         if (!zapsano) return false;
         savepoint.commit();
     } catch (wxSQLite3Exception& e) {

@@ -223,13 +223,15 @@ void MajetekDialog::OnOk(wxCommandEvent&) {
     const Majetek majetek(m_id, m_cislo->GetValue(), m_nazev->GetValue(), m_popis->GetValue(),
                           m_porizen->GetValue(), m_vyrazen, vyrazeni, m_cena,
                           m_typ->GetSelection() + 1, odpis, skupina.id());
-    const bool ok = m_mode == NOVY ? model->addMajetek(majetek) : model->editMajetek(majetek);
-    if (!ok) {
+    const auto write = [&] {
+        return m_mode == NOVY ? model->addMajetek(majetek) : model->editMajetek(majetek);
+    };
+    // A new asset or a copy takes its number from the series only now.
+    if (!(m_mode == UPRAVA ? write() : model->writeWithRada("MA", write))) {
         kwDialogs::error(
             this, wxString::Format(wxS("Majetek %s se nepodařilo uložit."), m_cislo->GetValue()));
         return;
     }
-    if (m_mode != UPRAVA) model->increaseRadaCislo("MA");
     kwDialogs::end(this, wxID_OK);
 }
 

@@ -207,11 +207,11 @@ void PohybzasobDialog::OnOk(wxCommandEvent&) {
     }
     const Pohybzasob pohyb(model->getLastId("pohybzasob"), datum, m_cislo->GetValue(), pocet, cena,
                            m_prijemka, false, -1, m_zasobaId, model->currentRok(), false, -1);
-    if (!model->addPohybzasob(pohyb)) {
+    if (!model->writeWithRada(m_prijemka ? "PR" : "VY",
+                              [&] { return model->addPohybzasob(pohyb); })) {
         kwDialogs::error(this, wxS("Pohyb zásoby se nepodařilo uložit."));
         return;
     }
-    model->increaseRadaCislo(m_prijemka ? "PR" : "VY");
     kwDialogs::end(this, wxID_OK);
 }
 

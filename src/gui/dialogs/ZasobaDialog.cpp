@@ -327,11 +327,12 @@ void ZasobaDialog::OnOk(wxCommandEvent&) {
                         m_ocenovani->GetSelection(), m_mj->GetValue(), 0, 0,
                         kwRecordData<Sklad>::of(m_sklad, m_sklad->GetSelection()).id(),
                         m_cenamj->GetValue(), m_platce && m_bezdph->GetValue(), dph);
-    if (!model->hasZasoba(m_id) || !model->editZasoba(zasoba)) {
+    const auto write = [&] { return model->hasZasoba(m_id) && model->editZasoba(zasoba); };
+    // A new card or a copy takes its number from the series only now.
+    if (!(m_mode == UPRAVA ? write() : model->writeWithRada("ZB", write))) {
         kwDialogs::error(this, wxS("Zásobu se nepodařilo uložit."));
         return;
     }
-    if (m_mode != UPRAVA) model->increaseRadaCislo("ZB");
     kwDialogs::end(this, wxID_OK);
 }
 

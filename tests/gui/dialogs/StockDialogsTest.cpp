@@ -322,6 +322,17 @@ TEST_F(StockDialogsTest, FailedMovementWriteKeepsTheDialogOpen) {
                                                         wxS("Chyba"), wxOK | wxICON_ERROR));
     EXPECT_EQ(dialog.GetReturnCode(), 0);
     EXPECT_EQ(model->getCisloDokladu("PR"), pr);
+
+    // The number series and the movement stand or fall together.
+    ASSERT_TRUE(model->tryExecuteUpdate("DROP TRIGGER zadny"));
+    ASSERT_TRUE(model->tryExecuteUpdate("CREATE TRIGGER zadna_rada BEFORE UPDATE ON rada "
+                                        "BEGIN SELECT RAISE(ABORT, 'zakazano'); END"));
+    wxTEST_DIALOG(press(dialog, wxID_OK),
+                  ExpectMessage(wxS("Pohyb zásoby se nepodařilo uložit."), wxS("Chyba"),
+                                wxOK | wxICON_ERROR));
+    EXPECT_EQ(dialog.GetReturnCode(), 0);
+    EXPECT_EQ(model->pohybyzasobByZasobaId(id).GetCount(), 0u);
+    EXPECT_DOUBLE_EQ(model->getZasoba(id).pocet(), 0.0);
 }
 
 // The card locks movements before its last stocktaking, adjustments and invoice movements.
