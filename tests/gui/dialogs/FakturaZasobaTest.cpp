@@ -11,6 +11,7 @@
 #include "kwClock.h"
 #include "kwSettings.h"
 
+#include <wx/listctrl.h>
 #include <wx/numformatter.h>
 #include <wx/textctrl.h>
 
@@ -94,9 +95,20 @@ TEST_F(FakturaZasobaTest, StockLineThroughThePickerIssuesAndItsDeletionTakesTheI
     EXPECT_DOUBLE_EQ(model->getZasoba(zasoba).pocet(), 3.0);
     EXPECT_DOUBLE_EQ(model->getZasoba(zasoba).celkem(), 300.0);
 
-    // The line goes with its issue, and the item is valued without it.
+    // The line deleted in the editor goes with its issue, and the item is valued without it.
     sink->clear();
-    ASSERT_TRUE(model->deleteFaPolozka(polozky[0].id()));
+    auto* list = wxDynamicCast(dialog.FindWindow("polozky"), wxListCtrl);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->GetItemCount(), 1);
+    wxListEvent select(wxEVT_LIST_ITEM_SELECTED, list->GetId());
+    select.m_itemIndex = 0;
+    dialog.GetEventHandler()->ProcessEvent(select);
+    wxTEST_DIALOG(
+        command(dialog, wxEVT_MENU, ID_FAKTURA_DELETE_POLOZKA),
+        ExpectMessage(wxString::Format(wxS("Opravdu smazat položku:\n%s?"), polozky[0].popis()),
+                      wxS("Dotaz"), wxOK | wxCANCEL | wxICON_QUESTION));
+    EXPECT_EQ(list->GetItemCount(), 0);
+    EXPECT_FALSE(model->hasFaPolozka(polozky[0].id()));
     EXPECT_FALSE(model->getPohybzasobByFaktura(zasoba, faktura).isValid());
     EXPECT_DOUBLE_EQ(model->getZasoba(zasoba).pocet(), 5.0);
     EXPECT_DOUBLE_EQ(model->getZasoba(zasoba).celkem(), 500.0);
