@@ -327,9 +327,8 @@ TEST_F(StockDialogsTest, FailedMovementWriteKeepsTheDialogOpen) {
     ASSERT_TRUE(model->tryExecuteUpdate("DROP TRIGGER zadny"));
     ASSERT_TRUE(model->tryExecuteUpdate("CREATE TRIGGER zadna_rada BEFORE UPDATE ON rada "
                                         "BEGIN SELECT RAISE(ABORT, 'zakazano'); END"));
-    wxTEST_DIALOG(press(dialog, wxID_OK),
-                  ExpectMessage(wxS("Pohyb zásoby se nepodařilo uložit."), wxS("Chyba"),
-                                wxOK | wxICON_ERROR));
+    wxTEST_DIALOG(press(dialog, wxID_OK), ExpectMessage(wxS("Pohyb zásoby se nepodařilo uložit."),
+                                                        wxS("Chyba"), wxOK | wxICON_ERROR));
     EXPECT_EQ(dialog.GetReturnCode(), 0);
     EXPECT_EQ(model->pohybyzasobByZasobaId(id).GetCount(), 0u);
     EXPECT_DOUBLE_EQ(model->getZasoba(id).pocet(), 0.0);
@@ -383,6 +382,14 @@ TEST_F(StockDialogsTest, VatPayerCardStoresThePriceWithItsRate) {
     }
     EXPECT_EQ(model->getZasoba(id).dph(), 0) << "the last entry is the 0 % rate";
     EXPECT_FALSE(model->getZasoba(id).bezdph());
+    {
+        // The picker shows a VAT payer the VAT data of the price.
+        ZasobyDialog picker(nullptr, wxDateTime(15, wxDateTime::Apr, 2026));
+        HtmlPage* page = picker.page();
+        page->updateZasoba(id, wxDateTime(15, wxDateTime::Apr, 2026));
+        EXPECT_TRUE(page->page().Contains(wxS("<tr><td>Bez DPH:</td><td>Ne</td></tr>")));
+        EXPECT_TRUE(page->page().Contains(wxS("<tr><td>Sazba daně:</td><td>0%</td></tr>")));
+    }
 
     // A year without any rate: the card says so and stores the 0 % rate.
     ASSERT_TRUE(model->tryExecuteUpdate("DELETE FROM dphsazba"));
@@ -511,6 +518,12 @@ TEST_F(StocktakingTest, BooksTheDifferencesAsMovementsOfTheStocktaking) {
     EXPECT_DOUBLE_EQ(manko.pocet(), 3.0);
     EXPECT_DOUBLE_EQ(model->getZasoba(sroub).pocet(), 22.0);
     EXPECT_DOUBLE_EQ(model->getZasoba(matka).pocet(), 1.0);
+    {
+        // The picker gives the stocktaking's day, whatever its time.
+        ZasobyDialog picker(nullptr, wxDateTime(20, wxDateTime::Apr, 2026));
+        picker.page()->updateZasoba(sroub, wxDateTime(20, wxDateTime::Apr, 2026));
+        EXPECT_TRUE(picker.page()->page().Contains(wxS("<td>10.04.2026 00:00:00</td>")));
+    }
 
     // Editing rewrites the counted quantities and the movements at the stored moment.
     {
