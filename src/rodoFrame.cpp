@@ -3,6 +3,8 @@
 #include "NavigationItemData.h"
 #include "gui/dialogs/DatumDialog.h"
 #include "gui/dialogs/FauhradyDialog.h"
+#include "gui/dialogs/InventuryDialog.h"
+#include "gui/dialogs/SkladyDialog.h"
 #include "gui/dialogs/FirmaDialog.h"
 #include "gui/dialogs/FirmaWizard.h"
 #include "gui/dialogs/KontaktyDialog.h"
@@ -49,28 +51,27 @@
 wxSplashScreen* splash = nullptr;
 
 wxBEGIN_EVENT_TABLE(rodoFrame, wxFrame) EVT_MENU(wxID_EXIT, rodoFrame::OnQuit)
-    EVT_MENU(ID_JIZDY, rodoFrame::OnJizdy) EVT_MENU(ID_ADD_OBDOBI, rodoFrame::OnAddObdobi)
-        EVT_MENU(ID_CHANGE_OBDOBI, rodoFrame::OnChangeObdobi) EVT_MENU(
-            ID_DELETE_OBDOBI, rodoFrame::OnDeleteObdobi) EVT_MENU(ID_DATUM, rodoFrame::OnDatum)
-            EVT_MENU(wxID_ABOUT, rodoFrame::OnAbout) EVT_MENU(ID_ADRESAR, rodoFrame::OnAdresar)
-                EVT_MENU(ID_CHECK_VERSION,
-                         rodoFrame::OnCheckVersion) EVT_MENU(ID_EDIT_FIRMA, rodoFrame::OnEditFirma)
-                    EVT_MENU(ID_ADD_FIRMA, rodoFrame::OnAddFirma) EVT_MENU(ID_DELETE_FIRMA,
-                                                                           rodoFrame::OnDeleteFirma)
-                        EVT_MENU(ID_CHANGE_FIRMA,
-                                 rodoFrame::OnChangeFirma) EVT_MENU(ID_ZALOHA, rodoFrame::OnZaloha)
-                            EVT_MENU(wxID_PREFERENCES, rodoFrame::OnPreferences) EVT_MENU(
-                                ID_STAV_POKLADEN_BANK, rodoFrame::OnStavPokladenBank)
-                                EVT_MENU(wxID_HELP, rodoFrame::OnHelp) EVT_MENU(ID_OBNOVA,
-                                                                                rodoFrame::OnObnova)
-                                    EVT_MENU_RANGE(ID_DENIK, ID_DENIK, rodoFrame::OnPageCommand)
-                                        EVT_MENU_RANGE(ID_POKLADNA, ID_SKLAD,
-                                                       rodoFrame::OnPageCommand)
-                                            EVT_MENU(ID_PREDKONTACE, rodoFrame::OnPredkontace)
-                                            EVT_MENU(ID_FAUHRADY, rodoFrame::OnFauhrady)
-                                            EVT_CLOSE(rodoFrame::OnClose)
-                                                EVT_TREE_SEL_CHANGED(ID_NAVIGATION,
-                                                                     rodoFrame::OnNavigationChanged)
+    EVT_MENU(ID_JIZDY, rodoFrame::OnJizdy) EVT_MENU(ID_ADD_OBDOBI, rodoFrame::OnAddObdobi) EVT_MENU(
+        ID_CHANGE_OBDOBI, rodoFrame::OnChangeObdobi) EVT_MENU(ID_DELETE_OBDOBI,
+                                                              rodoFrame::OnDeleteObdobi)
+        EVT_MENU(ID_DATUM, rodoFrame::OnDatum) EVT_MENU(wxID_ABOUT, rodoFrame::OnAbout) EVT_MENU(
+            ID_ADRESAR, rodoFrame::OnAdresar) EVT_MENU(ID_CHECK_VERSION, rodoFrame::OnCheckVersion)
+            EVT_MENU(ID_EDIT_FIRMA, rodoFrame::OnEditFirma) EVT_MENU(ID_ADD_FIRMA,
+                                                                     rodoFrame::OnAddFirma)
+                EVT_MENU(ID_DELETE_FIRMA,
+                         rodoFrame::OnDeleteFirma) EVT_MENU(ID_CHANGE_FIRMA,
+                                                            rodoFrame::OnChangeFirma)
+                    EVT_MENU(ID_ZALOHA, rodoFrame::OnZaloha) EVT_MENU(wxID_PREFERENCES,
+                                                                      rodoFrame::OnPreferences)
+                        EVT_MENU(ID_STAV_POKLADEN_BANK, rodoFrame::OnStavPokladenBank) EVT_MENU(
+                            wxID_HELP, rodoFrame::OnHelp) EVT_MENU(ID_OBNOVA, rodoFrame::OnObnova)
+                            EVT_MENU_RANGE(ID_DENIK, ID_DENIK, rodoFrame::OnPageCommand)
+                                EVT_MENU_RANGE(ID_POKLADNA, ID_SKLAD, rodoFrame::OnPageCommand)
+                                    EVT_MENU(ID_PREDKONTACE, rodoFrame::OnPredkontace)
+                                        EVT_MENU(ID_FAUHRADY, rodoFrame::OnFauhrady)
+                                            EVT_MENU(ID_INVENTURY, rodoFrame::OnInventury)
+                                                EVT_CLOSE(rodoFrame::OnClose) EVT_TREE_SEL_CHANGED(
+                                                    ID_NAVIGATION, rodoFrame::OnNavigationChanged)
                                                     EVT_COMMAND(wxID_ANY, MODEL_UPDATED,
                                                                 rodoFrame::OnModelUpdated)
                                                         EVT_COMMAND(wxID_ANY, MODEL_MSG,
@@ -647,6 +648,13 @@ void rodoFrame::OnPredkontace(wxCommandEvent&) {
 
 void rodoFrame::OnFauhrady(wxCommandEvent&) {
     FauhradyDialog dialog(this);
+    dialog.ShowModal();
+}
+
+void rodoFrame::OnInventury(wxCommandEvent&) {
+    // A stocktaking counts a warehouse: the firm needs one first.
+    if (!SkladyDialog::ensureSklad(this)) return;
+    InventuryDialog dialog(this);
     dialog.ShowModal();
 }
 

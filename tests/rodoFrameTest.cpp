@@ -9,6 +9,9 @@
 #include "gui/dialogs/FirmaPage.h"
 #include "gui/dialogs/FirmaWizard.h"
 #include "gui/dialogs/FauhradyDialog.h"
+#include "gui/dialogs/InventuryDialog.h"
+#include "gui/dialogs/SetupDialogsSupport.h"
+#include "gui/dialogs/SkladDialog.h"
 #include "gui/dialogs/KontaktyDialog.h"
 #include "gui/dialogs/PredkontacesDialog.h"
 #include "gui/dialogs/ZalohaDialog.h"
@@ -59,8 +62,8 @@ private:
 };
 
 // A year picked in the period dialogs.
-template <> class wxExpectModal<wxSingleChoiceDialog>
-    : public wxExpectModalBase<wxSingleChoiceDialog> {
+template <>
+class wxExpectModal<wxSingleChoiceDialog> : public wxExpectModalBase<wxSingleChoiceDialog> {
 public:
     explicit wxExpectModal(const wxString& choice) : m_choice(choice) {}
 
@@ -106,7 +109,8 @@ protected:
 
     void TearDown() override {
         closeFrame();
-        for (const wxString& name : created) wxRemoveFile(testDataDir() + "/" + name);
+        for (const wxString& name : created)
+            wxRemoveFile(testDataDir() + "/" + name);
         wxRemoveFile(testDataDir() + "/frame-test.ini");
         settings()->useFile(kwSettings::defaultIniPath());
         kwClock::unpin();
@@ -124,8 +128,8 @@ protected:
             DbModel model(&sink);
             ASSERT_TRUE(model.newDatabase());
             ASSERT_TRUE(model.tryExecuteUpdate("INSERT INTO adresa (id) VALUES (1)"));
-            ASSERT_TRUE(model.setFirma(Firma(nazev, "12345679", "", "", platce, false, "", "",
-                                             "", "", "", 1)));
+            ASSERT_TRUE(model.setFirma(
+                Firma(nazev, "12345679", "", "", platce, false, "", "", "", "", "", 1)));
             bool first = true;
             for (int rok : roky) {
                 ASSERT_TRUE(model.addObdobi(Obdobi(rok, first)));
@@ -143,7 +147,8 @@ protected:
     }
 
     void flushEvents() {
-        for (int i = 0; i < 5; ++i) wxTheApp->ProcessPendingEvents();
+        for (int i = 0; i < 5; ++i)
+            wxTheApp->ProcessPendingEvents();
     }
 
     void closeFrame() {
@@ -317,13 +322,15 @@ TEST_F(FrameTest, AddPeriodSwitchesToTheNewYear) {
     registerFirm("rodo1.db", "Firma", false, {2026});
     openFrame();
     wxCommandEvent event(wxEVT_MENU, ID_ADD_OBDOBI);
-    wxTEST_DIALOG(frame->OnAddObdobi(event), wxExpectDismissableModal<wxNumberEntryDialog>(wxID_OK));
+    wxTEST_DIALOG(frame->OnAddObdobi(event),
+                  wxExpectDismissableModal<wxNumberEntryDialog>(wxID_OK));
     flushEvents();
     EXPECT_EQ(DbModel::instance()->currentRok(), 2025);
     EXPECT_TRUE(DbModel::instance()->hasObdobi(2026));
     EXPECT_TRUE(enabled(ID_DELETE_OBDOBI));
     EXPECT_EQ(status(1), "2025");
-    wxTEST_DIALOG(frame->OnAddObdobi(event), wxExpectDismissableModal<wxNumberEntryDialog>(wxID_CANCEL));
+    wxTEST_DIALOG(frame->OnAddObdobi(event),
+                  wxExpectDismissableModal<wxNumberEntryDialog>(wxID_CANCEL));
     EXPECT_EQ(DbModel::instance()->getObdobiCount(), 2);
 }
 
@@ -743,4 +750,27 @@ TEST_F(FrameTest, StatusBarShowsTheWholeFirm) {
     EXPECT_TRUE(bar->HasFlag(wxSTB_SHOW_TIPS));
     EXPECT_TRUE(bar->HasFlag(wxSTB_ELLIPSIZE_END));
     saveScreenshot(frame, "main-window");
+}
+
+// Stocktakings count a warehouse: without one the command asks for it first and stops when
+// the user gives none.
+TEST_F(FrameTest, StocktakingsCommandAsksForAWarehouseFirst) {
+    registerFirm("rodo1.db", wxS("Pekárna Novák"), false, {2026});
+    openFrame();
+    wxCommandEvent event(wxEVT_MENU, ID_INVENTURY);
+    wxTEST_DIALOG(frame->OnInventury(event),
+                  wxExpectDismissableModal<SkladDialog>(wxID_CANCEL).Describe("warehouse"));
+    EXPECT_EQ(DbModel::instance()->getSkladyCount(), 0);
+
+    wxTEST_DIALOG(frame->OnInventury(event),
+                  setup::Answer<SkladDialog>(wxID_OK,
+                                             [](SkladDialog& sklad) {
+                                                 setup::type(sklad, {{"nazev", wxS("Hlavní")}});
+                                             }),
+                  wxExpectDismissableModal<InventuryDialog>(wxID_OK).Describe("stocktakings"));
+    EXPECT_EQ(DbModel::instance()->getSkladyCount(), 1);
+
+    // With a warehouse the list opens at once.
+    wxTEST_DIALOG(frame->OnInventury(event),
+                  wxExpectDismissableModal<InventuryDialog>(wxID_CANCEL));
 }

@@ -77,3 +77,7 @@ void kwDialogs::showChars(wxTextCtrl* field, int chars) {
     const wxSize size = field->GetSizeFromTextSize(field->GetCharWidth() * chars);
     field->SetMinSize(wxSize(size.x, -1));
 }
+
+void kwDialogs::addOkCancel(wxDialog* dialog, wxSizer* sizer) {
+    sizer->Add(okCancelButtons(dialog), 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
+}

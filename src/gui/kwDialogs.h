@@ -8,6 +8,7 @@
 class wxDialog;
 class wxStdDialogButtonSizer;
 class wxTextCtrl;
+class wxSizer;
 class wxWindow;
 
 class kwDialogs {
@@ -30,6 +31,9 @@ public:
     // so that a check can end with `return kwDialogs::refuse(...)`.
     static bool refuse(wxWindow* parent, wxWindow* field, const wxString& text,
                        long icon = wxICON_EXCLAMATION);
+
+    // The row of okCancelButtons under a record dialog's fields, centred with a 5-pixel border.
+    static void addOkCancel(wxDialog* dialog, wxSizer* sizer);
 
     // Ends the dialog with the code: its modal run when it has one, otherwise it is hidden
     // with the code as its return code, as a dialog driven by its handlers alone is.

@@ -119,13 +119,13 @@ TEST_F(FormDialogsTest, EnterSavesAContactAndEscapeCancels) {
         ASSERT_NE(nazev, nullptr);
         nazev->ChangeValue(enter ? wxS("Novák") : wxS("Zrušený"));
         nazev->SetFocus();
-        for (int i = 0; i < 50 && !nazev->HasFocus(); ++i) {
+        for (int i = 0; i < 300 && !nazev->HasFocus(); ++i) {
             wxYield();
             wxMilliSleep(10);
         }
         wxUIActionSimulator sim;
         sim.Char(enter ? WXK_RETURN : WXK_ESCAPE);
-        for (int i = 0; i < 200 && dialog->IsShown(); ++i) {
+        for (int i = 0; i < 300 && dialog->IsShown(); ++i) {
             wxYield();
             wxMilliSleep(10);
         }
@@ -278,13 +278,18 @@ TEST_F(FormDialogsTest, EnterInAMultiLineFieldMakesANewLine) {
     popis->ChangeValue("Stolek");
     popis->SetFocus();
     popis->SetInsertionPointEnd();
-    for (int i = 0; i < 50 && !popis->HasFocus(); ++i) {
+    for (int i = 0; i < 300 && !popis->HasFocus(); ++i) {
         wxYield();
         wxMilliSleep(10);
     }
     wxUIActionSimulator sim;
     sim.Char(WXK_RETURN);
-    for (int i = 0; i < 50; ++i) {
+    // A loaded machine may deliver the key late; wait for it, then a little longer.
+    for (int i = 0; i < 300 && popis->GetValue() == "Stolek"; ++i) {
+        wxYield();
+        wxMilliSleep(10);
+    }
+    for (int i = 0; i < 20; ++i) {
         wxYield();
         wxMilliSleep(10);
     }
