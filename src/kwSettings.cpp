@@ -1,6 +1,7 @@
 #include "kwSettings.h"
 
 #include "kwClock.h"
+#include "kwPaths.h"
 
 #include <wx/config.h>
 #include <wx/fileconf.h>
@@ -43,9 +44,7 @@ kwSettings* kwSettings::instance() {
 kwSettings::kwSettings() { useFile(defaultIniPath()); }
 
 wxString kwSettings::defaultIniPath() {
-    const wxString dir = wxStandardPaths::Get().GetUserDataDir();
-    if (!wxDirExists(dir)) wxMkdir(dir, 0700);
-    return wxFileName(dir, INI_FILE).GetFullPath();
+    return wxFileName(kwPaths::userDataDir(), INI_FILE).GetFullPath();
 }
 
 void kwSettings::useFile(const wxString& iniPath) {
