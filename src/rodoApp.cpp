@@ -2,7 +2,9 @@
 
 #include "gui/dialogs/FakturacePage.h"
 #include "gui/dialogs/RadyPage.h"
+#include "gui/kwDialogs.h"
 #include "kwArt.h"
+#include "kwPaths.h"
 #include "kwSettings.h"
 #include "rodoFrame.h"
 
@@ -11,6 +13,9 @@
 #include <wx/preferences.h>
 #include <wx/snglinst.h>
 #include <wx/sysopt.h>
+#include <wx/wxsqlite3.h>
+
+#include <exception>
 
 rodoApp::rodoApp() : m_checker(nullptr), m_locale(nullptr), m_frame(nullptr) {}
 
@@ -45,6 +50,33 @@ int rodoApp::OnExit() {
     delete m_checker;
     m_checker = nullptr;
     return wxApp::OnExit();
+}
+
+bool rodoApp::OnExceptionInMainLoop() {
+    // A failed query or write leaves the file as it was (writers work in savepoints),
+    // so the user is told and the program goes on; anything else is not ours to judge.
+    try {
+        throw;
+    } catch (wxSQLite3Exception& e) {
+        wxLogDebug("OnExceptionInMainLoop: %s", e.GetMessage());
+        kwDialogs::error(GetTopWindow(), wxString::Format(wxS("Při práci se souborem firmy %s "
+                                                              "došlo k chybě.\nOperace nebyla "
+                                                              "dokončena."),
+                                                          kwPaths::userDataDir() + "/" +
+                                                              kwSettings::instance()->dbname()));
+        return true;
+    } catch (std::exception& e) {
+        wxLogDebug("OnExceptionInMainLoop: %s", e.what());
+        kwDialogs::error(GetTopWindow(), wxS("Došlo k chybě.\nOperace nebyla dokončena."));
+        return true;
+    } catch (...) {
+        OnUnhandledException();
+        return false;
+    }
+}
+
+void rodoApp::OnUnhandledException() {
+    kwDialogs::error(nullptr, wxS("Došlo k neočekávané chybě.\nProgram bude ukončen."));
 }
 
 void rodoApp::ShowPreferencesEditor(wxWindow* parent) {

@@ -18,6 +18,10 @@ public:
 
     bool OnInit() override;
     int OnExit() override;
+    // An error that escapes an event handler is shown in Czech; the program goes on
+    // when the error is one it knows.
+    bool OnExceptionInMainLoop() override;
+    void OnUnhandledException() override;
 
     // Opens a fresh preferences editor over the parent, replacing the last one.
     void ShowPreferencesEditor(wxWindow* parent);

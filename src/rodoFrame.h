@@ -117,6 +117,16 @@ private:
     void showSplash();
     // Opens the current firm's file, or creates it afresh when it is missing.
     bool openCurrentFirm(const wxString& nazev, const wxString& ic);
+    // Opens the current firm's existing file and fills the caches.
+    bool openExistingFirm();
+    // Creates the current firm's missing file with a firm of that name and IČ in this year.
+    bool createFirmFile(const wxString& nazev, const wxString& ic);
+    // Tells why the firm file could not be opened or created.
+    void showOpenFailure();
+    // Makes the year current with its payment term and number series; false, told, on failure.
+    bool switchObdobi(int rok);
+    // The open firm's file, as messages name it.
+    wxString firmaPath() const;
     void endProgram();
     // At closing: a backup is offered when the last one is more than 14 days old.
     void offerBackup();
@@ -125,6 +135,8 @@ private:
     wxTreeCtrl* m_tree;
     kwBook* m_book;
     DbModel* m_model;
+    // Why creating a firm file failed after the model had it open; empty otherwise.
+    wxString m_openFailure;
     wxMenuItem* m_smazatObdobi;
     wxMenuItem* m_zmenitFirmu;
     wxMenuItem* m_dphDruh;
