@@ -16,11 +16,14 @@
 #include <wx/textdlg.h>
 #include <wx/wxsqlite3.h>
 
+#include <sqlite3.h>
+
 #include <memory>
 
 namespace {
 
 const wxString NEZDARILO = wxS("Data se nepodařilo obnovit");
+const int BUSY_TIMEOUT_MS = 2000;
 
 // The registered file name of the current firm, when it is a plain name inside the user
 // data folder; a name from the ini file that would lead elsewhere gives empty text.
@@ -63,7 +66,9 @@ bool openFirma(DbModel* model) {
 
 bool reopen(DbModel* model) {
     if (!openFirma(model)) {
-        wxLogError(wxS("Nepodařilo se otevřít databázi"));
+        const wxString reason = model->openError();
+        kwDialogs::error(nullptr, reason.empty() ? wxString(wxS("Nepodařilo se otevřít databázi"))
+                                                 : reason);
         return false;
     }
     model->fillData();
@@ -121,8 +126,11 @@ bool kwZaloha::obnovit(wxWindow* parent) {
         wxSQLite3Database zaloha;
         try {
             zaloha.Open(path, wxString(), WXSQLITE_OPEN_READONLY);
+            // A copy another program holds is given up within seconds.
+            zaloha.SetBusyTimeout(BUSY_TIMEOUT_MS);
         } catch (wxSQLite3Exception& e) {
             wxLogDebug("obnovit: %s", e.GetMessage());
+            kwDialogs::message(nullptr, NEZDARILO);
             return false;
         }
         wxString nazev;
@@ -137,6 +145,11 @@ bool kwZaloha::obnovit(wxWindow* parent) {
             rs.Finalize();
         } catch (wxSQLite3Exception& e) {
             wxLogDebug("obnovit: %s", e.GetMessage());
+            if (e.GetErrorCode() == SQLITE_BUSY || e.GetErrorCode() == SQLITE_LOCKED) {
+                zaloha.Close();
+                kwDialogs::message(nullptr, DbModel::failureText(e.GetErrorCode(), path));
+                return false;
+            }
         }
         const bool read = sound && readFirma(zaloha, nazev, ic);
         zaloha.Close();

@@ -539,3 +539,164 @@ TEST_F(FrameTest, AddedFirmIsOpenedWithItsOwnCaches) {
     EXPECT_EQ(frame->navigation()->GetItemText(frame->navigation()->GetRootItem()),
               wxS("Truhlářství"));
 }
+
+// ---- firm files that cannot be used, and failed writes ----------------------
+
+namespace {
+ExpectMessage expectError(const wxString& text) {
+    return ExpectMessage(text, wxS("Chyba"), wxOK | wxICON_ERROR);
+}
+} // namespace
+
+// A firm file that is no use is refused at start-up with the reason and the file's
+// name, and the program ends instead of waiting or opening it anyway.
+TEST_F(FrameTest, UnusableFirmFileEndsTheStartWithItsReason) {
+    registerFirm("rodo1.db", "Firma", false, {2026});
+    const wxString path = testDataDir() + "/rodo1.db";
+    {
+        OtherProcessLock other(path);
+        ASSERT_TRUE(other.holds());
+        wxTEST_DIALOG(frame = new rodoFrame(nullptr, "roDO"),
+                      expectError(wxString::Format(wxS("Soubor %s používá jiný program.\n"
+                                                       "Zavřete ho a zkuste to znovu."),
+                                                   path)));
+        EXPECT_TRUE(wxPendingDelete.Member(frame)) << "the frame must destroy itself";
+        wxTheApp->ProcessIdle();
+        frame = nullptr;
+        delete DbModel::instance();
+    }
+    {
+        wxSQLite3Database other;
+        other.Open(path);
+        other.ExecuteUpdate("DELETE FROM firma");
+        other.Close();
+    }
+    wxTEST_DIALOG(frame = new rodoFrame(nullptr, "roDO"),
+                  expectError(wxString::Format(wxS("Soubor %s není databáze firmy programu rodo."),
+                                               path)));
+    EXPECT_TRUE(wxPendingDelete.Member(frame));
+    wxTheApp->ProcessIdle();
+    frame = nullptr;
+    delete DbModel::instance();
+}
+
+// A registered file that has gone and cannot be created again is not reported as created.
+TEST_F(FrameTest, MissingFirmFileThatCannotBeCreatedIsReported) {
+    settings()->addDbnamePair("rodo7.db", "Ztracena_1");
+    settings()->setDbname("rodo7.db");
+    created.push_back("rodo7.db");
+    {
+        WithoutWriteAccess readOnly(testDataDir());
+        wxTEST_DIALOG(
+            frame = new rodoFrame(nullptr, "roDO"),
+            expectError(wxString::Format(wxS("Do složky %s nelze zapisovat."), testDataDir())));
+    }
+    EXPECT_TRUE(wxPendingDelete.Member(frame));
+    EXPECT_FALSE(wxFileExists(testDataDir() + "/rodo7.db"));
+    wxTheApp->ProcessIdle();
+    frame = nullptr;
+    delete DbModel::instance();
+}
+
+// At a firm change the reason is shown and the firm open before comes back.
+TEST_F(FrameTest, FirmChangeToAHeldFileKeepsTheOpenFirm) {
+    registerFirm("rodo2.db", "Beta", false, {2025});
+    registerFirm("rodo1.db", "Alfa", false, {2026});
+    openFrame();
+    const wxString path = testDataDir() + "/rodo2.db";
+    OtherProcessLock other(path);
+    ASSERT_TRUE(other.holds());
+    wxCommandEvent event(wxEVT_MENU, ID_CHANGE_FIRMA);
+    event.SetInt(-1);
+    wxTEST_DIALOG(frame->OnChangeFirma(event),
+                  wxExpectModal<wxSingleChoiceDialog>(wxS("Beta, IČ: 12345679")),
+                  expectError(wxString::Format(wxS("Soubor %s používá jiný program.\n"
+                                                   "Zavřete ho a zkuste to znovu."),
+                                               path)));
+    EXPECT_TRUE(DbModel::instance()->isOpen());
+    EXPECT_EQ(DbModel::instance()->firma().nazev(), "Alfa");
+    EXPECT_EQ(settings()->dbname(), "rodo1.db");
+}
+
+// Period changes the file refuses are reported, and the year stays.
+TEST_F(FrameTest, PeriodWritesTheFileRefusesAreReported) {
+    registerFirm("rodo1.db", "Firma", false, {2026, 2025});
+    openFrame();
+    const wxString path = testDataDir() + "/rodo1.db";
+    ASSERT_TRUE(DbModel::instance()->tryExecuteUpdate("PRAGMA query_only = ON"));
+
+    wxCommandEvent add(wxEVT_MENU, ID_ADD_OBDOBI);
+    wxTEST_DIALOG(frame->OnAddObdobi(add), wxExpectDismissableModal<wxNumberEntryDialog>(wxID_OK),
+                  expectError(wxString::Format(
+                      wxS("Období 2025 se nepodařilo uložit do souboru firmy %s."), path)));
+    wxCommandEvent change(wxEVT_MENU, ID_CHANGE_OBDOBI);
+    wxTEST_DIALOG(frame->OnChangeObdobi(change), wxExpectModal<wxSingleChoiceDialog>("2025"),
+                  expectError(wxString::Format(
+                      wxS("Období 2025 se nepodařilo uložit do souboru firmy %s."), path)));
+    wxCommandEvent remove(wxEVT_MENU, ID_DELETE_OBDOBI);
+    wxTEST_DIALOG(frame->OnDeleteObdobi(remove), wxExpectModal<wxSingleChoiceDialog>("2025"),
+                  wxExpectModal<wxMessageDialog>(wxID_OK),
+                  expectError(wxString::Format(
+                      wxS("Období 2025 se nepodařilo smazat ze souboru firmy %s."), path)));
+    flushEvents();
+    EXPECT_EQ(DbModel::instance()->currentRok(), 2026);
+    EXPECT_EQ(status(1), "2026");
+    ASSERT_TRUE(DbModel::instance()->tryExecuteUpdate("PRAGMA query_only = OFF"));
+    EXPECT_TRUE(DbModel::instance()->hasObdobi(2025));
+}
+
+// A firm whose file cannot be removed stays registered, and the user hears why.
+TEST_F(FrameTest, FirmWhoseFileCannotBeRemovedStays) {
+    registerFirm("rodo2.db", "Beta", false, {2026});
+    registerFirm("rodo1.db", "Alfa", false, {2026});
+    openFrame();
+    wxCommandEvent event(wxEVT_MENU, ID_DELETE_FIRMA);
+    {
+        WithoutWriteAccess readOnly(testDataDir());
+        wxTEST_DIALOG(frame->OnDeleteFirma(event),
+                      wxExpectModal<wxSingleChoiceDialog>(wxS("Beta, IČ: 12345679")),
+                      wxExpectModal<wxTextEntryDialog>("ANO"),
+                      expectError(wxString::Format(
+                          wxS("Soubor %s se nepodařilo smazat, firma zůstává."),
+                          testDataDir() + "/rodo2.db")));
+    }
+    EXPECT_TRUE(wxFileExists(testDataDir() + "/rodo2.db"));
+    EXPECT_EQ(settings()->dbmap().size(), 2u);
+    EXPECT_TRUE(DbModel::instance()->isOpen());
+    EXPECT_EQ(DbModel::instance()->firma().nazev(), "Alfa");
+}
+
+// Settings that cannot be saved at closing are reported with the file's name.
+TEST_F(FrameTest, SettingsThatCannotBeSavedAtClosingAreReported) {
+    registerFirm("rodo1.db", "Firma", false, {2026});
+    openFrame();
+    const wxString folder = testDataDir() + "/ini";
+    wxMkdir(folder, 0700);
+    settings()->useFile(folder + "/rodo.ini");
+    {
+        WithoutWriteAccess readOnly(folder);
+        wxTEST_DIALOG(closeFrame(),
+                      expectError(wxString::Format(
+                          wxS("Nastavení se nepodařilo uložit do souboru %s."),
+                          folder + "/rodo.ini")));
+    }
+    wxRmdir(folder);
+}
+
+// A query that fails under a menu command does not end the program: the user gets a
+// Czech box and the window goes on.
+TEST_F(FrameTest, FailedQueryUnderACommandIsShownAndTheProgramGoesOn) {
+    registerFirm("rodo1.db", "Firma", false, {2026});
+    openFrame();
+    ASSERT_TRUE(DbModel::instance()->tryExecuteUpdate("PRAGMA foreign_keys = OFF"));
+    ASSERT_TRUE(DbModel::instance()->tryExecuteUpdate("DROP TABLE pokladna"));
+    wxCommandEvent balances(wxEVT_MENU, ID_STAV_POKLADEN_BANK);
+    balances.SetEventObject(frame);
+    wxTEST_DIALOG(frame->HandleWindowEvent(balances),
+                  expectError(wxString::Format(wxS("Při práci se souborem firmy %s došlo k chybě.\n"
+                                                   "Operace nebyla dokončena."),
+                                               testDataDir() + "/rodo1.db")));
+    EXPECT_FALSE(wxPendingDelete.Member(frame));
+    EXPECT_TRUE(DbModel::instance()->isOpen());
+    EXPECT_EQ(DbModel::instance()->firma().nazev(), "Firma");
+}

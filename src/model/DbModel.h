@@ -44,6 +44,9 @@ public:
     // Why the last openDatabase or newDatabase failed: a short Czech text
     // naming the file or folder; empty after a success.
     wxString openError() const;
+    // The Czech reason for an SQLite result code met on the file: held by another
+    // program, damaged, not writable.
+    static wxString failureText(int code, const wxString& path);
     bool closeDatabase();
     bool isOpen() const;
 

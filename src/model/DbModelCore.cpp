@@ -28,27 +28,6 @@ const int OPEN_CREATE = WXSQLITE_OPEN_READWRITE | WXSQLITE_OPEN_CREATE;
 // wrapper's minute.
 const int BUSY_TIMEOUT_MS = 2000;
 
-// The Czech reason for a failure of the database library, naming the file.
-wxString failureText(int code, const wxString& path) {
-    switch (code) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-        return wxString::Format(wxS("Soubor %s používá jiný program.\nZavřete ho a zkuste to "
-                                    "znovu."),
-                                path);
-    case SQLITE_NOTADB:
-    case SQLITE_CORRUPT:
-        return wxString::Format(wxS("Soubor %s je poškozený nebo to není databáze."), path);
-    case SQLITE_READONLY:
-    case SQLITE_PERM:
-    case SQLITE_CANTOPEN:
-        return wxString::Format(wxS("Do souboru %s nelze zapisovat."), path);
-    case SQLITE_FULL:
-        return wxString::Format(wxS("Soubor %s nelze zapsat: disk je plný."), path);
-    default:
-        return wxString::Format(wxS("Soubor %s se nepodařilo otevřít."), path);
-    }
-}
 wxString notFirmFile(const wxString& path) {
     return wxString::Format(wxS("Soubor %s není databáze firmy programu rodo."), path);
 }
@@ -90,6 +69,26 @@ wxString DbModel::databasePath() const {
     return kwPaths::userDataDir() + "/" + kwSettings::instance()->dbname();
 }
 
+wxString DbModel::failureText(int code, const wxString& path) {
+    switch (code) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return wxString::Format(wxS("Soubor %s používá jiný program.\nZavřete ho a zkuste to "
+                                    "znovu."),
+                                path);
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        return wxString::Format(wxS("Soubor %s je poškozený nebo to není databáze."), path);
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN:
+        return wxString::Format(wxS("Do souboru %s nelze zapisovat."), path);
+    case SQLITE_FULL:
+        return wxString::Format(wxS("Soubor %s nelze zapsat: disk je plný."), path);
+    default:
+        return wxString::Format(wxS("Soubor %s se nepodařilo otevřít."), path);
+    }
+}
 wxString DbModel::openError() const { return m_openError; }
 
 bool DbModel::refuseOpen(const wxString& reason) {

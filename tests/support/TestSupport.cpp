@@ -146,10 +146,16 @@ WithoutWriteAccess::WithoutWriteAccess(const wxString& path) {
     const bool folder = wxDirExists(path);
     m_asNobody = geteuid() == 0;
     if (m_asNobody) {
-        // Nobody may pass through the home and data folders and read the file.
-        const wxString data = folder ? path : wxFileName(path).GetPath();
-        keep(wxFileName(data).GetPath(), 0755);
-        if (!folder) keep(data, 0777);
+        // Nobody may pass through the folders on the way, and write beside the file.
+        for (wxFileName up(folder ? path : wxFileName(path).GetPath(), wxEmptyString);
+             up.GetDirCount() > 0; up.RemoveLastDir()) {
+            const wxString dir = up.GetPath();
+            if (dir == path) continue;
+            struct stat info;
+            if (stat(dir.fn_str(), &info) == 0 && (info.st_mode & 0005) != 0005)
+                keep(dir, (info.st_mode & 07777) | 0755);
+        }
+        if (!folder) keep(wxFileName(path).GetPath(), 0777);
     }
     if (folder) {
         keep(path, 0555);

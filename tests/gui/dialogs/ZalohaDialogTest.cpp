@@ -13,6 +13,7 @@
 #include <wx/dir.h>
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
+#include <wx/stopwatch.h>
 #include <wx/filefn.h>
 #include <wx/ffile.h>
 #include <wx/stattext.h>
@@ -442,3 +443,21 @@ TEST_F(ZalohaTest, ReplacementRefusesAFirmFileNameLeadingOutOfTheDataFolder) {
 }
 
 } // namespace
+
+// A copy that another program holds is given up within seconds, with the reason.
+TEST_F(ZalohaTest, RestoreFromACopyAnotherProgramHoldsSaysSo) {
+    const wxString copy = copyFirm("firma.db");
+    changeFirm();
+    OtherProcessLock other(copy);
+    ASSERT_TRUE(other.holds());
+    bool ok = true;
+    wxStopWatch watch;
+    wxTEST_DIALOG(ok = kwZaloha::obnovit(nullptr), AnswerText("ANO", wxID_OK), AnswerFile(copy),
+                  message(wxString::Format(wxS("Soubor %s používá jiný program.\n"
+                                               "Zavřete ho a zkuste to znovu."),
+                                           copy)));
+    EXPECT_LT(watch.Time(), 5000);
+    EXPECT_FALSE(ok);
+    expectFirmOpen();
+    EXPECT_TRUE(changed());
+}
