@@ -1286,9 +1286,15 @@ TEST_F(FakturaDialogTest, RateDownloadGoesThroughTheSharedDownloader) {
     // The address of the central bank is the setting's; nothing listens there.
     kwSettings::instance()->setNetKurzy("http://127.0.0.1:9");
     const int kurzy = model->getLastId("kurz");
-    press(dialog, ID_FAKTURA_KURZ_DOWNLOAD);
+    // A failed download says why, stores nothing, and the newest stored rate before the
+    // day serves, as the user is told.
+    wxTEST_DIALOG(press(dialog, ID_FAKTURA_KURZ_DOWNLOAD),
+                  ExpectMessage(wxString::Format(wxS("Kurzy ke dni %s se nepodařilo stáhnout: "
+                                                     "server nepřijímá spojení.\nPoužije se kurz "
+                                                     "EUR ze dne 10.03.2026."),
+                                                 datum().Format("%d.%m.%Y")),
+                                wxS("Informace"), wxOK));
     kwSettings::instance()->setNetKurzy("https://www.cnb.cz");
-    // A failed download stores nothing, and the newest stored rate before the day serves.
     EXPECT_EQ(model->getLastId("kurz"), kurzy);
     EXPECT_FALSE(download->IsEnabled());
     EXPECT_DOUBLE_EQ(dialog.kurz(), 24.4);
