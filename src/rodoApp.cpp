@@ -32,6 +32,8 @@ bool rodoApp::OnInit() {
     }
     wxInitAllImageHandlers();
     kwSettings::instance()->load();
+    if (!kwSettings::instance()->iniProblem().empty())
+        kwDialogs::warn(nullptr, kwSettings::instance()->iniProblem());
     wxSystemOptions::SetOption("mac.listctrl.always_use_generic", 1);
 
     // The program speaks Czech: amounts with a decimal comma, Czech dates.
