@@ -35,10 +35,10 @@ protected:
     int OnInvoked(FirmaWizard* wizard) const override {
         if (!m_finish) return wxID_CANCEL;
         wxWizardPage* firmaPage = wizard->GetFirstPage()->GetNext();
-        wxDynamicCast(wizard->FindWindow("nazev"), wxTextCtrl)->ChangeValue(wxS("Truhlářství"));
-        wxDynamicCast(wizard->FindWindow("ic"), wxTextCtrl)->ChangeValue("25596641");
+        dynamic_cast<wxTextCtrl*>(wizard->FindWindow("nazev"))->ChangeValue(wxS("Truhlářství"));
+        dynamic_cast<wxTextCtrl*>(wizard->FindWindow("ic"))->ChangeValue("25596641");
         if (!leave(firmaPage)) return wxID_CANCEL;
-        wxDynamicCast(wizard->FindWindow("wxSpinCtrl"), wxSpinCtrl)->SetValue(2026);
+        dynamic_cast<wxSpinCtrl*>(wizard->FindWindow("wxSpinCtrl"))->SetValue(2026);
         return leave(firmaPage->GetNext()) ? wxID_OK : wxID_CANCEL;
     }
 
@@ -62,7 +62,7 @@ protected:
     int OnInvoked(wxSingleChoiceDialog* dialog) const override {
         wxListBox* list = nullptr;
         for (wxWindow* child : dialog->GetChildren())
-            if (!list) list = wxDynamicCast(child, wxListBox);
+            if (!list) list = dynamic_cast<wxListBox*>(child);
         const int index = list ? list->FindString(m_choice) : wxNOT_FOUND;
         if (index == wxNOT_FOUND) return wxID_CANCEL;
         dialog->SetSelection(index);

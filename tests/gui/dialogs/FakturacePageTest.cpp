@@ -28,7 +28,7 @@ protected:
     }
 
     static wxSpinCtrl* spin(wxWindow& panel) {
-        auto* ctrl = wxDynamicCast(panel.FindWindow("splatnost"), wxSpinCtrl);
+        auto* ctrl = dynamic_cast<wxSpinCtrl*>(panel.FindWindow("splatnost"));
         EXPECT_NE(ctrl, nullptr);
         return ctrl;
     }

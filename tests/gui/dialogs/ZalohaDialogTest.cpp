@@ -25,7 +25,7 @@ namespace {
 wxString labels(wxWindow* window) {
     wxString text;
     for (wxWindow* child : window->GetChildren()) {
-        if (auto* label = wxDynamicCast(child, wxStaticText)) {
+        if (auto* label = dynamic_cast<wxStaticText*>(child)) {
             if (!text.empty()) text += "\n";
             text += label->GetLabel();
         }
@@ -165,7 +165,7 @@ protected:
 
 wxString staticText(wxWindow* dialog) {
     for (wxWindow* child : dialog->GetChildren())
-        if (auto* text = wxDynamicCast(child, wxStaticText)) return text->GetLabel();
+        if (auto* text = dynamic_cast<wxStaticText*>(child)) return text->GetLabel();
     return wxString();
 }
 
@@ -196,8 +196,8 @@ TEST_F(ZalohaTest, OfferShowsTheAgeOfTheLastBackupInWholeDays) {
         EXPECT_EQ(dialog.GetTitle(), wxS("Záloha dat aplikace"));
         EXPECT_EQ(staticText(&dialog),
                   wxString::Format(wxS("Zálohy dat aplikace jsou %d dní staré"), c.days));
-        auto* zalohovat = wxDynamicCast(dialog.FindWindow(wxID_OK), wxButton);
-        auto* nezalohovat = wxDynamicCast(dialog.FindWindow(wxID_CANCEL), wxButton);
+        auto* zalohovat = dynamic_cast<wxButton*>(dialog.FindWindow(wxID_OK));
+        auto* nezalohovat = dynamic_cast<wxButton*>(dialog.FindWindow(wxID_CANCEL));
         ASSERT_NE(zalohovat, nullptr);
         ASSERT_NE(nezalohovat, nullptr);
         EXPECT_EQ(zalohovat->GetLabel(), wxS("Zálohovat"));
@@ -208,7 +208,7 @@ TEST_F(ZalohaTest, OfferShowsTheAgeOfTheLastBackupInWholeDays) {
 TEST_F(ZalohaTest, OfferIsCreatableByClassName) {
     wxObject* object = wxCreateDynamicObject("ZalohaDialog");
     ASSERT_NE(object, nullptr);
-    EXPECT_NE(wxDynamicCast(object, ZalohaDialog), nullptr);
+    EXPECT_NE(dynamic_cast<ZalohaDialog*>(object), nullptr);
     delete object;
 }
 
