@@ -67,8 +67,8 @@ bool openFirma(DbModel* model) {
 bool reopen(DbModel* model) {
     if (!openFirma(model)) {
         const wxString reason = model->openError();
-        kwDialogs::error(nullptr, reason.empty() ? wxString(wxS("Nepodařilo se otevřít databázi"))
-                                                 : reason);
+        kwDialogs::error(nullptr,
+                         reason.empty() ? wxString(wxS("Nepodařilo se otevřít databázi")) : reason);
         return false;
     }
     model->fillData();

@@ -574,8 +574,8 @@ wxString storeKurzy(const std::string& body, size_t fieldCount, size_t unitsFiel
         const Kurz kurz(model->getLastId("kurz"), datum, rate / jednotek, fields[unitsField + 1],
                         jednotny);
         if (!model->addKurz(kurz))
-            problems += wxString::Format(wxS("Kurz %s se nepodařilo uložit.\n"),
-                                         fields[unitsField + 1]);
+            problems +=
+                wxString::Format(wxS("Kurz %s se nepodařilo uložit.\n"), fields[unitsField + 1]);
     }
     return problems;
 }
@@ -602,8 +602,8 @@ const int CISELNIK_PLATI_MESICU = 3;
 
 } // namespace
 
-bool kwutils::downloadFileFromNet(const wxString& url, const wxString& folder,
-                                  const wxString& file, wxString* problem) {
+bool kwutils::downloadFileFromNet(const wxString& url, const wxString& folder, const wxString& file,
+                                  wxString* problem) {
     const wxString target = folder + "/" + file;
     const wxString temp = target + ".part";
     wxString failure;
@@ -680,8 +680,7 @@ bool kwutils::downloadCiselniky(wxString* problem) {
         wxString query(ciselnik.query);
         query.Replace("%s", today);
         wxString failure;
-        if (!downloadFileFromNet(server + query, kwPaths::userDataDir(), ciselnik.file,
-                                 &failure)) {
+        if (!downloadFileFromNet(server + query, kwPaths::userDataDir(), ciselnik.file, &failure)) {
             if (problem)
                 *problem = wxString::Format(wxS("Číselník %s se nepodařilo stáhnout: %s."),
                                             ciselnik.file, failure);

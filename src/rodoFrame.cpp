@@ -735,15 +735,15 @@ bool rodoFrame::openExistingFirm() {
 
 bool rodoFrame::createFirmFile(const wxString& nazev, const wxString& ic) {
     if (!m_model->newDatabase()) return false;
-    const bool written = m_model->addAdresa(Adresa(1, "", "", "", "", "")) &&
-                         m_model->setFirma(Firma(nazev, ic, "", "", false, false, "", "", "", "",
-                                                 "", 1)) &&
-                         m_model->addObdobi(Obdobi(kwClock::today().GetYear(), true));
+    const bool written =
+        m_model->addAdresa(Adresa(1, "", "", "", "", "")) &&
+        m_model->setFirma(Firma(nazev, ic, "", "", false, false, "", "", "", "", "", 1)) &&
+        m_model->addObdobi(Obdobi(kwClock::today().GetYear(), true));
     if (!written) {
         m_model->closeDatabase();
-        m_openFailure = wxString::Format(wxS("Do souboru %s se nepodařilo zapsat novou firmu."),
-                                         kwPaths::userDataDir() + "/" +
-                                             kwSettings::instance()->dbname());
+        m_openFailure =
+            wxString::Format(wxS("Do souboru %s se nepodařilo zapsat novou firmu."),
+                             kwPaths::userDataDir() + "/" + kwSettings::instance()->dbname());
         return false;
     }
     // Nothing of a firm opened before may stay in the caches.

@@ -571,9 +571,9 @@ TEST_F(FrameTest, UnusableFirmFileEndsTheStartWithItsReason) {
         other.ExecuteUpdate("DELETE FROM firma");
         other.Close();
     }
-    wxTEST_DIALOG(frame = new rodoFrame(nullptr, "roDO"),
-                  expectError(wxString::Format(wxS("Soubor %s není databáze firmy programu rodo."),
-                                               path)));
+    wxTEST_DIALOG(
+        frame = new rodoFrame(nullptr, "roDO"),
+        expectError(wxString::Format(wxS("Soubor %s není databáze firmy programu rodo."), path)));
     EXPECT_TRUE(wxPendingDelete.Member(frame));
     wxTheApp->ProcessIdle();
     frame = nullptr;
@@ -653,12 +653,12 @@ TEST_F(FrameTest, FirmWhoseFileCannotBeRemovedStays) {
     wxCommandEvent event(wxEVT_MENU, ID_DELETE_FIRMA);
     {
         WithoutWriteAccess readOnly(testDataDir());
-        wxTEST_DIALOG(frame->OnDeleteFirma(event),
-                      wxExpectModal<wxSingleChoiceDialog>(wxS("Beta, IČ: 12345679")),
-                      wxExpectModal<wxTextEntryDialog>("ANO"),
-                      expectError(wxString::Format(
-                          wxS("Soubor %s se nepodařilo smazat, firma zůstává."),
-                          testDataDir() + "/rodo2.db")));
+        wxTEST_DIALOG(
+            frame->OnDeleteFirma(event),
+            wxExpectModal<wxSingleChoiceDialog>(wxS("Beta, IČ: 12345679")),
+            wxExpectModal<wxTextEntryDialog>("ANO"),
+            expectError(wxString::Format(wxS("Soubor %s se nepodařilo smazat, firma zůstává."),
+                                         testDataDir() + "/rodo2.db")));
     }
     EXPECT_TRUE(wxFileExists(testDataDir() + "/rodo2.db"));
     EXPECT_EQ(settings()->dbmap().size(), 2u);
@@ -675,10 +675,9 @@ TEST_F(FrameTest, SettingsThatCannotBeSavedAtClosingAreReported) {
     settings()->useFile(folder + "/rodo.ini");
     {
         WithoutWriteAccess readOnly(folder);
-        wxTEST_DIALOG(closeFrame(),
-                      expectError(wxString::Format(
-                          wxS("Nastavení se nepodařilo uložit do souboru %s."),
-                          folder + "/rodo.ini")));
+        wxTEST_DIALOG(closeFrame(), expectError(wxString::Format(
+                                        wxS("Nastavení se nepodařilo uložit do souboru %s."),
+                                        folder + "/rodo.ini")));
     }
     wxRmdir(folder);
 }

@@ -339,18 +339,21 @@ TEST_F(DownloadTest, RateThatIsNoPositiveNumberIsNamedAndNotStored) {
     const wxDateTime datum(13, wxDateTime::May, 2026);
     wxString problem;
     EXPECT_FALSE(kwutils::kurzyDownload(datum, &problem));
-    for (const char* kod : {"EUR", "JPY", "PLN", "SEK"}) EXPECT_FALSE(model->hasKurz(kod)) << kod;
+    for (const char* kod : {"EUR", "JPY", "PLN", "SEK"})
+        EXPECT_FALSE(model->hasKurz(kod)) << kod;
     EXPECT_NEAR(3.25, model->getKurz("DKK", datum).hodnota(), 1e-9);
-    EXPECT_EQ(problem, wxS("Řádek 3 „EMU|euro|1|EUR|n/a“ nemá platný kurz, nebyl uložen.\n"
-                           "Řádek 4 „Japonsko|jen|100|JPY|-15,234“ nemá platný kurz, nebyl uložen.\n"
-                           "Řádek 5 „Polsko|zlotý|1|PLN|0“ nemá platný kurz, nebyl uložen.\n"
-                           "Řádek 6 „Švédsko|koruna|x|SEK|2,1“ nemá platný kurz, nebyl uložen.\n"));
+    EXPECT_EQ(problem,
+              wxS("Řádek 3 „EMU|euro|1|EUR|n/a“ nemá platný kurz, nebyl uložen.\n"
+                  "Řádek 4 „Japonsko|jen|100|JPY|-15,234“ nemá platný kurz, nebyl uložen.\n"
+                  "Řádek 5 „Polsko|zlotý|1|PLN|0“ nemá platný kurz, nebyl uložen.\n"
+                  "Řádek 6 „Švédsko|koruna|x|SEK|2,1“ nemá platný kurz, nebyl uložen.\n"));
 }
 
 // An answer far larger than any rate list is refused whole.
 TEST_F(DownloadTest, OversizedAnswerIsRefused) {
     wxString text = "13.05.2026 #91\n";
-    while (text.length() < 1100 * 1024) text += wxS("EMU|euro|1|EUR|24,350\n");
+    while (text.length() < 1100 * 1024)
+        text += wxS("EMU|euro|1|EUR|24,350\n");
     serve(KURZY_PATH, text);
     wxString problem;
     EXPECT_FALSE(kwutils::kurzyDownload(wxDateTime(13, wxDateTime::May, 2026), &problem));
