@@ -17,6 +17,7 @@
 #include <wx/wxsqlite3.h>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <memory>
 
@@ -200,7 +201,9 @@ bool kwZaloha::nahraditDatabazi(const wxString& path) {
     {
         wxLogNull quiet;
         // The previous file stays aside until the copy has opened as a firm database.
-        ok = wxCopyFile(target, puvodni, true) && wxRenameFile(novy, target, true);
+        // The copy carries the backup's mode; the firm file is the user's alone.
+        ok = wxCopyFile(target, puvodni, true) && chmod(novy.fn_str(), 0600) == 0 &&
+             wxRenameFile(novy, target, true);
     }
     if (ok && openFirma(model)) {
         model->fillData();

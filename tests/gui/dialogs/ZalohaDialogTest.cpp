@@ -14,6 +14,8 @@
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 #include <wx/stopwatch.h>
+
+#include <sys/stat.h>
 #include <wx/filefn.h>
 #include <wx/ffile.h>
 #include <wx/stattext.h>
@@ -310,6 +312,8 @@ TEST_F(ZalohaTest, FailedBackupKeepsTheLastBackupSettings) {
 
 TEST_F(ZalohaTest, RestoreFromADifferentlyNamedCopyKeepsTheFirmsFileName) {
     const wxString copy = copyFirm(wxS("záloha firmy.db"));
+    // A copy readable by others still becomes a private firm file.
+    chmod(copy.fn_str(), 0644);
     changeFirm();
     kwSettings::instance()->setDbmap({{dbname, "zastaraly_popis"}});
     bool ok = false;
@@ -324,6 +328,9 @@ TEST_F(ZalohaTest, RestoreFromADifferentlyNamedCopyKeepsTheFirmsFileName) {
     EXPECT_TRUE(wxFileExists(copy));
     EXPECT_EQ(kwSettings::instance()->dbmap().at(dbname), FIRMA_LABEL);
     EXPECT_EQ(kwSettings::instance()->dbmap().size(), 1u);
+    struct stat info;
+    ASSERT_EQ(stat(dbPath().fn_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
 TEST_F(ZalohaTest, RestoreNeedsAnoTypedExactly) {
