@@ -598,24 +598,45 @@ TEST_F(FrameTest, MissingFirmFileThatCannotBeCreatedIsReported) {
     delete DbModel::instance();
 }
 
-// At a firm change the reason is shown and the firm open before comes back.
-TEST_F(FrameTest, FirmChangeToAHeldFileKeepsTheOpenFirm) {
+// At a firm change the reason is shown, the file is left as it was and the firm open
+// before comes back.
+TEST_F(FrameTest, FirmChangeToAnUnusableFileKeepsTheOpenFirm) {
     registerFirm("rodo2.db", "Beta", false, {2025});
     registerFirm("rodo1.db", "Alfa", false, {2026});
     openFrame();
     const wxString path = testDataDir() + "/rodo2.db";
-    OtherProcessLock other(path);
-    ASSERT_TRUE(other.holds());
     wxCommandEvent event(wxEVT_MENU, ID_CHANGE_FIRMA);
     event.SetInt(-1);
+    auto expectAlfaOpen = [this]() {
+        EXPECT_TRUE(DbModel::instance()->isOpen());
+        EXPECT_EQ(DbModel::instance()->firma().nazev(), "Alfa");
+        EXPECT_EQ(settings()->dbname(), "rodo1.db");
+    };
+    {
+        OtherProcessLock other(path);
+        ASSERT_TRUE(other.holds());
+        wxTEST_DIALOG(frame->OnChangeFirma(event),
+                      wxExpectModal<wxSingleChoiceDialog>(wxS("Beta, IČ: 12345679")),
+                      expectError(wxString::Format(wxS("Soubor %s používá jiný program.\n"
+                                                       "Zavřete ho a zkuste to znovu."),
+                                                   path)));
+        expectAlfaOpen();
+    }
+    // Another program's database under the firm's name.
+    wxRemoveFile(path);
+    {
+        wxSQLite3Database other;
+        other.Open(path);
+        other.ExecuteUpdate("CREATE TABLE notes (id INTEGER, text TEXT)");
+        other.Close();
+    }
+    const wxULongLong size = wxFileName::GetSize(path);
     wxTEST_DIALOG(frame->OnChangeFirma(event),
                   wxExpectModal<wxSingleChoiceDialog>(wxS("Beta, IČ: 12345679")),
-                  expectError(wxString::Format(wxS("Soubor %s používá jiný program.\n"
-                                                   "Zavřete ho a zkuste to znovu."),
+                  expectError(wxString::Format(wxS("Soubor %s není databáze firmy programu rodo."),
                                                path)));
-    EXPECT_TRUE(DbModel::instance()->isOpen());
-    EXPECT_EQ(DbModel::instance()->firma().nazev(), "Alfa");
-    EXPECT_EQ(settings()->dbname(), "rodo1.db");
+    expectAlfaOpen();
+    EXPECT_EQ(wxFileName::GetSize(path), size);
 }
 
 // Period changes the file refuses are reported, and the year stays.
