@@ -631,10 +631,9 @@ TEST_F(FrameTest, FirmChangeToAnUnusableFileKeepsTheOpenFirm) {
         other.Close();
     }
     const wxULongLong size = wxFileName::GetSize(path);
-    wxTEST_DIALOG(frame->OnChangeFirma(event),
-                  wxExpectModal<wxSingleChoiceDialog>(wxS("Beta, IČ: 12345679")),
-                  expectError(wxString::Format(wxS("Soubor %s není databáze firmy programu rodo."),
-                                               path)));
+    wxTEST_DIALOG(
+        frame->OnChangeFirma(event), wxExpectModal<wxSingleChoiceDialog>(wxS("Beta, IČ: 12345679")),
+        expectError(wxString::Format(wxS("Soubor %s není databáze firmy programu rodo."), path)));
     expectAlfaOpen();
     EXPECT_EQ(wxFileName::GetSize(path), size);
 }
