@@ -740,7 +740,9 @@ bool rodoFrame::createFirmFile(const wxString& nazev, const wxString& ic) {
         m_model->setFirma(Firma(nazev, ic, "", "", false, false, "", "", "", "", "", 1)) &&
         m_model->addObdobi(Obdobi(kwClock::today().GetYear(), true));
     if (!written) {
+        // The unfinished file would later pass for a foreign one.
         m_model->closeDatabase();
+        wxRemoveFile(kwPaths::userDataDir() + "/" + kwSettings::instance()->dbname());
         m_openFailure =
             wxString::Format(wxS("Do souboru %s se nepodařilo zapsat novou firmu."),
                              kwPaths::userDataDir() + "/" + kwSettings::instance()->dbname());

@@ -89,6 +89,7 @@ wxString DbModel::failureText(int code, const wxString& path) {
         return wxString::Format(wxS("Soubor %s se nepodařilo otevřít."), path);
     }
 }
+
 wxString DbModel::openError() const { return m_openError; }
 
 bool DbModel::refuseOpen(const wxString& reason) {
@@ -177,14 +178,20 @@ bool DbModel::newDatabase() {
     const wxString path = databasePath();
     // The file holds the firm's books: the user's alone, as are its journals,
     // which SQLite creates with the file's mode.
+    bool created = false;
     if (!wxFileExists(path)) {
         const int fd = ::open(path.fn_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
-        if (fd >= 0) ::close(fd);
+        created = fd >= 0;
+        if (created) ::close(fd);
     }
-    if (!openFile(path, OPEN_CREATE, "newDatabase")) return false;
-    m_db.EnableForeignKeySupport(true);
-    if (!createDatabase()) return refuseOpen(failureText(SQLITE_READONLY, path));
-    return true;
+    bool ok = openFile(path, OPEN_CREATE, "newDatabase");
+    if (ok) {
+        m_db.EnableForeignKeySupport(true);
+        if (!createDatabase()) ok = refuseOpen(failureText(SQLITE_READONLY, path));
+    }
+    // A file begun here and left unfinished would later pass for a foreign one.
+    if (!ok && created) wxRemoveFile(path);
+    return ok;
 }
 
 bool DbModel::closeDatabase() {
