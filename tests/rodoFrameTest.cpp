@@ -140,6 +140,14 @@ protected:
         for (int i = 0; i < 5; ++i) wxTheApp->ProcessPendingEvents();
     }
 
+    // The frame refused to start: it destroyed itself, and the program would end.
+    void expectStartRefused() {
+        EXPECT_TRUE(wxPendingDelete.Member(frame)) << "the frame must destroy itself";
+        wxTheApp->ProcessIdle();
+        frame = nullptr;
+        delete DbModel::instance();
+    }
+
     void closeFrame() {
         if (!frame) return;
         frame->Destroy();
@@ -299,11 +307,8 @@ TEST_F(FrameTest, CancelledFirstRunEndsTheProgram) {
     settings()->setDbname(wxEmptyString);
     settings()->setDbmap({});
     wxTEST_DIALOG(frame = new rodoFrame(nullptr, "roDO"), wxExpectModal<FirmaWizard>(false));
-    EXPECT_TRUE(wxPendingDelete.Member(frame)) << "the frame must destroy itself";
     EXPECT_FALSE(wxFileExists(testDataDir() + "/rodo1.db"));
-    wxTheApp->ProcessIdle();
-    frame = nullptr;
-    delete DbModel::instance();
+    expectStartRefused();
 }
 
 // Adding a period proposes the year before the current one and switches to it.
@@ -560,10 +565,7 @@ TEST_F(FrameTest, UnusableFirmFileEndsTheStartWithItsReason) {
                       expectError(wxString::Format(wxS("Soubor %s používá jiný program.\n"
                                                        "Zavřete ho a zkuste to znovu."),
                                                    path)));
-        EXPECT_TRUE(wxPendingDelete.Member(frame)) << "the frame must destroy itself";
-        wxTheApp->ProcessIdle();
-        frame = nullptr;
-        delete DbModel::instance();
+        expectStartRefused();
     }
     {
         wxSQLite3Database other;
@@ -574,10 +576,7 @@ TEST_F(FrameTest, UnusableFirmFileEndsTheStartWithItsReason) {
     wxTEST_DIALOG(
         frame = new rodoFrame(nullptr, "roDO"),
         expectError(wxString::Format(wxS("Soubor %s není databáze firmy programu rodo."), path)));
-    EXPECT_TRUE(wxPendingDelete.Member(frame));
-    wxTheApp->ProcessIdle();
-    frame = nullptr;
-    delete DbModel::instance();
+    expectStartRefused();
 }
 
 // A registered file that has gone and cannot be created again is not reported as created.
@@ -591,11 +590,8 @@ TEST_F(FrameTest, MissingFirmFileThatCannotBeCreatedIsReported) {
             frame = new rodoFrame(nullptr, "roDO"),
             expectError(wxString::Format(wxS("Do složky %s nelze zapisovat."), testDataDir())));
     }
-    EXPECT_TRUE(wxPendingDelete.Member(frame));
     EXPECT_FALSE(wxFileExists(testDataDir() + "/rodo7.db"));
-    wxTheApp->ProcessIdle();
-    frame = nullptr;
-    delete DbModel::instance();
+    expectStartRefused();
 }
 
 // At a firm change the reason is shown, the file is left as it was and the firm open
