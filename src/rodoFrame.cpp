@@ -515,7 +515,8 @@ void rodoFrame::OnAddObdobi(wxCommandEvent&) {
         wxGetNumberFromUser(wxEmptyString, wxS("Nové období:"), wxS("Zadejte období"),
                             m_model->currentRok() - 1, 2005, kwClock::today().GetYear() + 1, this);
     if (rok == -1) return;
-    if (!switchObdobi(rok)) return;
+    switchObdobi(rok);
+    // The tree and menus follow the year the model has, also after a failure.
     m_smazatObdobi->Enable(m_model->getObdobiCount() >= 2);
     createNavigation();
     createRemoveJizdy();
@@ -549,12 +550,11 @@ void rodoFrame::OnChangeObdobi(wxCommandEvent&) {
     long rok = 0;
     if (!roky[dialog.GetSelection()].ToLong(&rok, 10)) return;
     showSplash();
-    const bool switched = switchObdobi(rok);
+    switchObdobi(rok);
     // The tree and menus follow the year the model has, also after a failure.
     createNavigation();
     createRemoveJizdy();
     closeSplash();
-    if (!switched) return;
 }
 
 void rodoFrame::OnDeleteObdobi(wxCommandEvent& event) {
@@ -742,10 +742,9 @@ bool rodoFrame::createFirmFile(const wxString& nazev, const wxString& ic) {
     if (!written) {
         // The unfinished file would later pass for a foreign one.
         m_model->closeDatabase();
-        wxRemoveFile(kwPaths::userDataDir() + "/" + kwSettings::instance()->dbname());
+        wxRemoveFile(firmaPath());
         m_openFailure =
-            wxString::Format(wxS("Do souboru %s se nepodařilo zapsat novou firmu."),
-                             kwPaths::userDataDir() + "/" + kwSettings::instance()->dbname());
+            wxString::Format(wxS("Do souboru %s se nepodařilo zapsat novou firmu."), firmaPath());
         return false;
     }
     // Nothing of a firm opened before may stay in the caches.
