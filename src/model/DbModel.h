@@ -36,11 +36,19 @@ public:
     wxString getVersion();
 
     // Opens the current firm's existing file under an exclusive lock, then
-    // upgrades and repairs its schema.
+    // upgrades and repairs its schema. A file that another program holds, that
+    // cannot be written, is damaged or is no firm file is refused untouched.
     bool openDatabase();
-    // Creates the current firm's file with the whole schema and its seed rows.
+    // Creates the current firm's file (mode 0600) with the whole schema and its seed rows.
     bool newDatabase();
-    void createDatabase();
+    // False when some table could not be created; then nothing of the schema stays.
+    bool createDatabase();
+    // Why the last openDatabase or newDatabase failed: a short Czech text
+    // naming the file or folder; empty after a success.
+    wxString openError() const;
+    // The Czech reason for an SQLite result code met on the file: held by another
+    // program, damaged, not writable.
+    static wxString failureText(int code, const wxString& path);
     bool closeDatabase();
     bool isOpen() const;
 
@@ -57,8 +65,9 @@ public:
     // Refreshes the firm labels of the settings from the firm files.
     void updateDbFirma();
 
-    // Upgrades an older file and runs every table check.
-    void checkDb();
+    // Upgrades an older file and runs every table check; false, with nothing
+    // changed, when a repair could not be written.
+    bool checkDb();
 
     // ---- schema operations -------------------------------------------------
     // A column that older files lack: the ALTER that adds it, the UPDATE that
@@ -1035,7 +1044,15 @@ public:
 private:
     bool modelActive() const;
     wxString databasePath() const;
+    // Opens the file and takes its exclusive lock; refuses a folder or file it
+    // cannot write and a lock another program holds.
     bool openFile(const wxString& path, int flags, const char* caller);
+    // The file is sound and has the firm table with its row.
+    bool checkFirmFile(const wxString& path);
+    // Closes the connection and keeps the reason for openError; always false.
+    bool refuseOpen(const wxString& reason);
+    // Remembers a failed statement that shows the file cannot be written.
+    void noteFailure(int code);
 
     // The upgrade ladder, then every table check with one report.
     void upgradeSchema();
@@ -1132,6 +1149,8 @@ private:
     // posted since it was set.
     wxString m_dokladSavepoint;
     std::vector<int> m_dokladChanges;
+    wxString m_openError;
+    bool m_writeFailed = false;
 
     static DbModel* m_this;
 

@@ -105,6 +105,7 @@ int DbModel::executeChanges(const wxString& sql) {
         return m_db.ExecuteUpdate(sql);
     } catch (wxSQLite3Exception& e) {
         wxLogDebug("Chyba v tryExecuteUpdate \"%s\": %s", sql, e.GetMessage());
+        noteFailure(e.GetErrorCode());
         return -1;
     }
 }
@@ -202,7 +203,7 @@ bool DbModel::rebuildTable(const wxString& table, const char** definition,
     return rebuilt;
 }
 
-void DbModel::createDatabase() {
+bool DbModel::createDatabase() {
     // Every table comes after the tables its foreign keys name.
     static const char** const tables[] = {
         sqlite_tb_version,      sqlite_tb_adresa,      sqlite_tb_kontakt,
@@ -222,7 +223,10 @@ void DbModel::createDatabase() {
     };
     // One transaction: a new file holds the whole schema or nothing of it.
     kwSavepoint savepoint(m_db);
+    bool ok = true;
     for (const char** table : tables)
-        createDatabaseTable(table, false);
+        ok = createDatabaseTable(table, false) && ok;
+    if (!ok) return false;
     savepoint.commit();
+    return true;
 }

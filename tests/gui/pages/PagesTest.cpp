@@ -60,7 +60,7 @@ protected:
     }
 
     wxString homeText(HomePage* home) {
-        auto* html = wxDynamicCast(home->FindWindow("htmlWindow"), wxHtmlWindow);
+        auto* html = dynamic_cast<wxHtmlWindow*>(home->FindWindow("htmlWindow"));
         return html ? html->ToText() : wxString("(no html window)");
     }
 
@@ -104,7 +104,7 @@ TEST_F(PagesTest, ListPagesReloadOnEverythingAndOnTheirOwnCodes) {
         EXPECT_EQ(page->GetParent(), book);
         EXPECT_EQ(static_cast<int>(page->navigation()), c.navigation);
         EXPECT_TRUE(book->HasPage(page->navigation()));
-        auto* heading = wxDynamicCast(page->FindWindow("heading"), wxStaticText);
+        auto* heading = dynamic_cast<wxStaticText*>(page->FindWindow("heading"));
         ASSERT_NE(heading, nullptr);
         EXPECT_EQ(heading->GetLabel(), wxString(c.heading));
 
