@@ -1,0 +1,16 @@
+// Helpers of the print tests: the poppler tools that read back a written PDF.
+#pragma once
+
+#include "support/TestSupport.h"
+
+#include <string>
+
+// Standard output of a shell command.
+std::string runTool(const std::string& command);
+// pdftotext of the whole file, or of one page (from 1).
+wxString pdfText(const wxString& path, int page = 0);
+// pdfinfo's output.
+wxString pdfInfo(const wxString& path);
+int pdfPages(const wxString& path);
+// A fresh folder for the test's files.
+wxString printTestDir();
