@@ -71,7 +71,7 @@ wxString DocumentPrint::CreatePDF(const wxString& name, const wxString& title, b
                             fileName, wxS("PDF soubor (*.pdf)|*.pdf"),
                             wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
         if (dialog.ShowModal() != wxID_OK) return wxString();
-        path = dialog.GetPath();
+        path = dialog.GetDirectory() + "/" + dialog.GetFilename();
     } else {
         path = kwPaths::userDataDir() + "/" + fileName;
     }

@@ -160,7 +160,8 @@ bool kwPdfDC::writePrintout(kwPrint* printout, const wxString& path, const wxStr
     }
     printout->OnEndPrinting();
     printout->SetDC(nullptr);
-    ok = dc.finish() && ok;
+    // An unfinished file is never moved into place; the temporary one goes with dc.
+    ok = ok && dc.finish();
     if (!ok) wxLogError(wxS("Soubor PDF „%s“ se nepodařilo zapsat."), path);
     return ok;
 }

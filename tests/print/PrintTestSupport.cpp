@@ -29,11 +29,16 @@ wxString pdfInfo(const wxString& path) {
     return wxString::FromUTF8(runTool("pdfinfo -enc UTF-8 " + quoted(path) + " 2>/dev/null"));
 }
 
+wxString pdfInfoField(const wxString& path, const wxString& field) {
+    for (wxString line : wxSplit(pdfInfo(path), '\n')) {
+        if (line.StartsWith(field + ":")) return line.Mid(field.length() + 1).Trim().Trim(false);
+    }
+    return wxString();
+}
+
 int pdfPages(const wxString& path) {
-    const wxString info = pdfInfo(path);
-    const int at = info.Find("Pages:");
-    if (at == wxNOT_FOUND) return -1;
-    return wxAtoi(info.Mid(at + 6).Trim(false));
+    const wxString pages = pdfInfoField(path, "Pages");
+    return pages.IsEmpty() ? -1 : wxAtoi(pages);
 }
 
 wxString printTestDir() {

@@ -12,5 +12,7 @@ wxString pdfText(const wxString& path, int page = 0);
 // pdfinfo's output.
 wxString pdfInfo(const wxString& path);
 int pdfPages(const wxString& path);
+// One field of pdfinfo ("Title", "Page size"), trimmed; empty when absent.
+wxString pdfInfoField(const wxString& path, const wxString& field);
 // A fresh folder for the test's files.
 wxString printTestDir();
