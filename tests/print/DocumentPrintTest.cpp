@@ -83,7 +83,9 @@ double wordLeft(const wxString& path, const wxString& word) {
     const int at = html.Find(">" + word + "<");
     if (at == wxNOT_FOUND) return -1;
     const int start = html.rfind("xMin=\"", at);
-    return wxAtof(html.Mid(start + 6));
+    double value = -1;
+    html.Mid(start + 6).BeforeFirst('"').ToCDouble(&value);
+    return value;
 }
 
 } // namespace
@@ -149,7 +151,7 @@ TEST_F(DocumentPrintTest, EveryElementKindInAPdfWithMetadataImagesAndFonts) {
 
     // On the sheet an element at x 10 mm with its 2 mm indent stands 5 mm further right.
     const double mm = 72 / 25.4;
-    EXPECT_NEAR(wordLeft(path, "Faktura"), (10 + 5 + 2) * mm, 1.0);
+    EXPECT_NEAR(wordLeft(path, "Faktura"), (10 + 5 + 2) * mm, 0.5);
 }
 
 TEST_F(DocumentPrintTest, ANameFromDataStaysInsideTheDataFolder) {
