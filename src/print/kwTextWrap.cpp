@@ -15,6 +15,16 @@ wxArrayString kwTextWrap::wrap(const wxString& piece, double limit, wxDC& dc, Br
         anywhere = kwutils::pocetZnaku(piece, ' ') == 0 && kwutils::pocetZnaku(piece, '\t') == 0;
     wxArrayString out;
     int broken = 0;
+    if (breaks) *breaks = 0;
+    if (piece.IsEmpty()) return out;
+    // A piece that fits as a whole has no prefix too wide: it is one line, and the
+    // usual case costs one measurement instead of one per character.
+    wxCoord fullWidth = 0, fullHeight = 0;
+    dc.GetTextExtent(piece, &fullWidth, &fullHeight);
+    if (fullWidth <= limit) {
+        out.Add(piece);
+        return out;
+    }
     wxString line;
     size_t lineStart = 0;
     size_t b = 0;
