@@ -10,33 +10,54 @@
 #include <wx/fontenum.h>
 #include <wx/graphics.h>
 #include <wx/log.h>
-#include <wx/wfstream.h>
+#include <wx/file.h>
+#include <wx/filename.h>
 
 namespace {
 
 const double POINTS_PER_UNIT = 72.0 / kwPdfDC::PPI;
 
 cairo_status_t writeToFile(void* closure, const unsigned char* data, unsigned int length) {
-    wxTempFile* file = static_cast<wxTempFile*>(closure);
-    if (!file->IsOpened() || !file->Write(data, length)) return CAIRO_STATUS_WRITE_ERROR;
+    wxFile* file = static_cast<wxFile*>(closure);
+    if (!file->IsOpened() || file->Write(data, length) != length) return CAIRO_STATUS_WRITE_ERROR;
     return CAIRO_STATUS_SUCCESS;
 }
 
+// The file being written: a temporary one beside the target, renamed over the
+// target when complete and removed otherwise.
 struct PdfTarget {
-    wxTempFile file;
+    wxString path;
+    wxString tempPath;
+    wxFile file;
     cairo_surface_t* surface = nullptr;
     cairo_t* cr = nullptr;
     wxSize px;
     wxSize mm;
+    bool committed = false;
+
+    void open(const wxString& target) {
+        path = target;
+        if (target.IsEmpty() || wxDirExists(target)) return;
+        wxLogNull quiet; // a folder that cannot be written to is reported by finish()
+        const wxFileName name(target);
+        tempPath = wxFileName::CreateTempFileName(name.GetPathWithSep() + "." + name.GetName(),
+                                                  &file);
+    }
+    bool commit() {
+        if (!file.IsOpened() || !file.Close()) return false;
+        wxLogNull quiet;
+        committed = wxRenameFile(tempPath, path, true);
+        return committed;
+    }
+    ~PdfTarget() {
+        if (file.IsOpened()) file.Close();
+        if (!committed && !tempPath.IsEmpty() && wxFileExists(tempPath)) wxRemoveFile(tempPath);
+    }
 };
 
 PdfTarget* openTarget(const wxString& path, wxPrintOrientation orientation) {
     PdfTarget* target = new PdfTarget;
-    {
-        // A folder that cannot be written to is reported by finish(), not here.
-        wxLogNull quiet;
-        target->file.Open(path);
-    }
+    target->open(path);
     const bool landscape = orientation == wxLANDSCAPE;
     target->px = landscape ? wxSize(1123, 794) : wxSize(794, 1123);
     target->mm = landscape ? wxSize(297, 210) : wxSize(210, 297);
@@ -91,11 +112,8 @@ public:
         m_finished = true;
         if (wxGraphicsContext* gc = GetGraphicsContext()) gc->Flush();
         cairo_surface_finish(m_target->surface);
-        if (cairo_surface_status(m_target->surface) != CAIRO_STATUS_SUCCESS ||
-            !m_target->file.IsOpened())
-            return false;
-        wxLogNull quiet;
-        return m_target->file.Commit();
+        if (cairo_surface_status(m_target->surface) != CAIRO_STATUS_SUCCESS) return false;
+        return m_target->commit();
     }
 
 private:

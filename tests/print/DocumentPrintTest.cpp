@@ -168,11 +168,30 @@ TEST_F(DocumentPrintTest, AFileThatCannotBeWrittenGivesAnEmptyPathAndKeepsWhatWa
     // A folder where the file should go: the finished file cannot take its place.
     const wxString blocked = kwPaths::userDataDir() + "/FV0002.pdf";
     ASSERT_TRUE(wxFileName::Mkdir(blocked + "/keep", 0700, wxPATH_MKDIR_FULL));
+    wxArrayString before;
+    wxDir::GetAllFiles(kwPaths::userDataDir(), &before, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
     SampleDocumentPrint print(frame);
     TestLog::clear();
     EXPECT_EQ(print.CreatePDF("FV0002", "Faktura", false), wxString());
     EXPECT_TRUE(TestLog::contains(wxS("se nepodařilo zapsat"))) << TestLog::joined();
     EXPECT_TRUE(wxDirExists(blocked + "/keep"));
+    wxArrayString after;
+    wxDir::GetAllFiles(kwPaths::userDataDir(), &after, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
+    EXPECT_EQ(after, before) << "the temporary file is gone";
+}
+
+TEST_F(DocumentPrintTest, AnEmptyPathWritesNothing) {
+    FailingPrintout printout;
+    const wxString cwd = wxGetCwd();
+    const wxString dir = printTestDir();
+    wxSetWorkingDirectory(dir);
+    TestLog::clear();
+    const bool written = kwPdfDC::writePrintout(&printout, wxString(), "x");
+    wxSetWorkingDirectory(cwd);
+    EXPECT_FALSE(written);
+    wxArrayString files;
+    wxDir::GetAllFiles(dir, &files, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
+    EXPECT_TRUE(files.empty());
 }
 
 TEST_F(DocumentPrintTest, AnUnfinishedRunLeavesTheOldFileAndNoTemporaryOne) {
@@ -187,7 +206,7 @@ TEST_F(DocumentPrintTest, AnUnfinishedRunLeavesTheOldFileAndNoTemporaryOne) {
     EXPECT_FALSE(kwPdfDC::writePrintout(&printout, path, "x"));
     EXPECT_EQ(readAll(path), "old");
     wxArrayString files;
-    wxDir::GetAllFiles(dir, &files);
+    wxDir::GetAllFiles(dir, &files, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
     EXPECT_EQ(files.size(), 1u) << "a temporary file was left behind";
 }
 
