@@ -101,9 +101,9 @@ void cairoDirect(const Table& table, const std::string& path) {
         }
         cairo_set_font_size(cr, 10);
         cairo_move_to(cr, 95 * mm, 287 * mm);
-        cairo_show_text(cr, wxString::Format(wxS("Stránka %d z %d"), page,
-                                             static_cast<int>(ranges.size()))
-                                .utf8_str());
+        cairo_show_text(
+            cr, wxString::Format(wxS("Stránka %d z %d"), page, static_cast<int>(ranges.size()))
+                    .utf8_str());
         cairo_show_page(cr);
     }
     cairo_destroy(cr);
@@ -128,8 +128,8 @@ int main(int argc, char** argv) {
 
     // Rows for 50 pages: measure one page's worth first.
     BookPrint probe(1);
-    const int perPage = static_cast<int>((254 - probe.table()->headerHeight()) /
-                                         probe.table()->rowHeight(0));
+    const int perPage =
+        static_cast<int>((254 - probe.table()->headerHeight()) / probe.table()->rowHeight(0));
     BookPrint print(PAGES * perPage - 1);
 
     std::vector<double> model, limit;

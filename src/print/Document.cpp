@@ -14,7 +14,7 @@
 
 #include <algorithm>
 
-Document::Document() : m_style(TextStyle::plain(12)) {}
+Document::Document() : kwPageSettings(10, 10, 10, 10), m_style(TextStyle::plain(12)) {}
 
 void Document::add(std::shared_ptr<Element> element) {
     if (element->page() > m_pages) m_pages = element->page();
@@ -28,9 +28,7 @@ void Document::addElement(const TextParagraphElement& e) {
 }
 void Document::addElement(const TableRowElement& e) { add(std::make_shared<TableRowElement>(e)); }
 void Document::addElement(const ImageElement& e) { add(std::make_shared<ImageElement>(e)); }
-void Document::addElement(const RectangleElement& e) {
-    add(std::make_shared<RectangleElement>(e));
-}
+void Document::addElement(const RectangleElement& e) { add(std::make_shared<RectangleElement>(e)); }
 
 void Document::deleteElement(unsigned long index) {
     if (index < m_elements.size()) m_elements.erase(m_elements.begin() + index);
@@ -62,7 +60,8 @@ void Document::setElementSelection(unsigned long index, bool selected) {
 }
 
 void Document::clearElementSelection() {
-    for (const auto& e : m_elements) e->setSelected(false);
+    for (const auto& e : m_elements)
+        e->setSelected(false);
 }
 
 void Document::sortElements() {
@@ -74,18 +73,11 @@ void Document::sortElements() {
 }
 
 void Document::setFromDoc(const Document& other) {
-    m_headerLeftText = other.m_headerLeftText;
-    m_headerCenterText = other.m_headerCenterText;
-    m_headerRightText = other.m_headerRightText;
-    m_headerLine = other.m_headerLine;
+    other.copyPageSettingsTo(*this);
     m_style = other.m_style;
     m_footer = other.m_footer;
     m_footerText = other.m_footerText;
     m_pages = other.m_pages;
-    m_marginLeft = other.m_marginLeft;
-    m_marginRight = other.m_marginRight;
-    m_marginTop = other.m_marginTop;
-    m_marginBottom = other.m_marginBottom;
 }
 
 bool Document::saveToXml(const wxString& path) const {
@@ -115,7 +107,8 @@ bool Document::saveToXml(const wxString& path) const {
     root->AddChild(m_style.createXmlNode());
 
     wxXmlNode* elements = new wxXmlNode(wxXML_ELEMENT_NODE, "Elements");
-    for (const auto& e : m_elements) elements->AddChild(e->createXmlNode());
+    for (const auto& e : m_elements)
+        elements->AddChild(e->createXmlNode());
     root->AddChild(elements);
 
     wxXmlDocument xml;

@@ -13,7 +13,7 @@ class TableRowElement;
 class ImageElement;
 class RectangleElement;
 
-class Document {
+class Document : public kwPageSettings {
 public:
     Document();
 
@@ -51,26 +51,10 @@ public:
     void setBackColour(const wxColour& colour) { m_style.setBackColour(colour); }
     int pages() const { return m_pages; }
     void setPages(int pages) { m_pages = pages; }
-    int marginLeft() const { return m_marginLeft; }
-    int marginTop() const { return m_marginTop; }
-    int marginRight() const { return m_marginRight; }
-    int marginBottom() const { return m_marginBottom; }
-    void setMarginLeft(int mm) { m_marginLeft = mm; }
-    void setMarginRight(int mm) { m_marginRight = mm; }
-    void setMarginTop(int mm) { m_marginTop = mm; }
-    void setMarginBottom(int mm) { m_marginBottom = mm; }
     kwPrint::Footer footer() const { return m_footer; }
     void setFooter(const kwPrint::Footer& footer) { m_footer = footer; }
     wxString footerText() const { return m_footerText; }
     void setFooterText(const wxString& text) { m_footerText = text; }
-    wxString headerLeftText() const { return m_headerLeftText; }
-    wxString headerCenterText() const { return m_headerCenterText; }
-    wxString headerRightText() const { return m_headerRightText; }
-    void setHeaderLeftText(const wxString& text) { m_headerLeftText = text; }
-    void setHeaderCenterText(const wxString& text) { m_headerCenterText = text; }
-    void setHeaderRightText(const wxString& text) { m_headerRightText = text; }
-    bool headerLine() const { return m_headerLine; }
-    void setHeaderLine(bool line) { m_headerLine = line; }
 
     // The template file: true when the whole tree was written.
     bool saveToXml(const wxString& path) const;
@@ -85,14 +69,6 @@ private:
     kwElementsArray m_elements;
     TextStyle m_style;
     int m_pages = 1;
-    int m_marginLeft = 10;
-    int m_marginRight = 10;
-    int m_marginTop = 10;
-    int m_marginBottom = 10;
     kwPrint::Footer m_footer = kwPrint::FOOTER_PAGES;
     wxString m_footerText;
-    wxString m_headerLeftText;
-    wxString m_headerCenterText;
-    wxString m_headerRightText;
-    bool m_headerLine = false;
 };

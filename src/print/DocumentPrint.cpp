@@ -10,7 +10,7 @@
 #include <wx/filename.h>
 
 DocumentPrint::DocumentPrint(wxWindow* parent, const wxString& title)
-    : m_parent(parent), m_title(title) {}
+    : kwPageSettings(15, 25, 15, 20), m_parent(parent), m_title(title) {}
 
 wxString DocumentPrint::printTitle() const {
     return m_title.StartsWith(" ") ? m_title : " " + m_title;
@@ -19,14 +19,7 @@ wxString DocumentPrint::printTitle() const {
 DocumentPrintout* DocumentPrint::newPrintout() const {
     DocumentPrintout* printout = new DocumentPrintout(printTitle());
     printout->setDocument(m_document);
-    printout->setHeaderLeftText(m_headerLeftText);
-    printout->setHeaderCenterText(m_headerCenterText);
-    printout->setHeaderRightText(m_headerRightText);
-    printout->setHeaderLine(m_headerLine);
-    printout->setMarginLeft(m_marginLeft);
-    printout->setMarginRight(m_marginRight);
-    printout->setMarginTop(m_marginTop);
-    printout->setMarginBottom(m_marginBottom);
+    copyPageSettingsTo(*printout);
     printout->setPages(m_document ? m_document->pages() : 1);
     printout->performPageSetup();
     return printout;

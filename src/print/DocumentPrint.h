@@ -5,13 +5,14 @@
 #pragma once
 
 #include "print/Document.h"
+#include "print/kwPageSettings.h"
 
 #include <memory>
 
 class DocumentPrintout;
 class wxWindow;
 
-class DocumentPrint {
+class DocumentPrint : public kwPageSettings {
 public:
     DocumentPrint(wxWindow* parent, const wxString& title);
     virtual ~DocumentPrint() = default;
@@ -34,22 +35,6 @@ public:
 
     Document* document() const { return m_document.get(); }
     void setDocument(std::shared_ptr<Document> document) { m_document = std::move(document); }
-    wxString headerLeftText() const { return m_headerLeftText; }
-    wxString headerCenterText() const { return m_headerCenterText; }
-    wxString headerRightText() const { return m_headerRightText; }
-    void setHeaderLeftText(const wxString& text) { m_headerLeftText = text; }
-    void setHeaderCenterText(const wxString& text) { m_headerCenterText = text; }
-    void setHeaderRightText(const wxString& text) { m_headerRightText = text; }
-    bool headerLine() const { return m_headerLine; }
-    void setHeaderLine(bool line) { m_headerLine = line; }
-    int marginLeft() const { return m_marginLeft; }
-    int marginRight() const { return m_marginRight; }
-    int marginTop() const { return m_marginTop; }
-    int marginBottom() const { return m_marginBottom; }
-    void setMarginLeft(int mm) { m_marginLeft = mm; }
-    void setMarginRight(int mm) { m_marginRight = mm; }
-    void setMarginTop(int mm) { m_marginTop = mm; }
-    void setMarginBottom(int mm) { m_marginBottom = mm; }
     int pageWidth() const { return m_pageWidth; }
     void setPageWidth(int mm) { m_pageWidth = mm; }
     int pageHeight() const { return m_pageHeight; }
@@ -60,14 +45,6 @@ protected:
     DocumentPrintout* newPrintout() const;
 
     std::shared_ptr<Document> m_document;
-    wxString m_headerLeftText;
-    wxString m_headerCenterText;
-    wxString m_headerRightText;
-    bool m_headerLine = false;
-    int m_marginLeft = 15;
-    int m_marginRight = 25;
-    int m_marginTop = 15;
-    int m_marginBottom = 20;
     int m_pageWidth = 210;
     int m_pageHeight = 297;
     wxWindow* m_parent;

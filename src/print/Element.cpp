@@ -37,7 +37,8 @@ void Element::drawHandles(wxDC* dc, double scale, const std::vector<wxPoint>& po
     dc->SetPen(*wxBLACK_PEN);
     dc->SetBrush(*wxGREEN_BRUSH);
     const int radius = wxRound(1.5 * scale);
-    for (const wxPoint& p : points) dc->DrawCircle(p, radius);
+    for (const wxPoint& p : points)
+        dc->DrawCircle(p, radius);
 }
 
 void Element::drawSelectionFrame(wxDC* dc, const wxRect& rect) {

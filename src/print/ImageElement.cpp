@@ -125,7 +125,8 @@ void ImageElement::drawQr(wxDC* dc, double scale, int top, int left) {
         modules.SetRGB(wxRect(0, 0, n * m, n * m), 255, 255, 255);
         for (int row = 0; row < n; ++row)
             for (int col = 0; col < n; ++col)
-                if (qr->getModule(col, row)) modules.SetRGB(wxRect(col * m, row * m, m, m), 0, 0, 0);
+                if (qr->getModule(col, row))
+                    modules.SetRGB(wxRect(col * m, row * m, m, m), 0, 0, 0);
         dc->DrawBitmap(wxBitmap(modules), x + q, y + q, false);
     }
     if (selected()) {

@@ -13,9 +13,9 @@ class wxImage;
 
 class ImageElement : public Element {
 public:
-    static const char* const LOGO;    // "{firma-logo}"
-    static const char* const STAMP;   // "{firma-razitko}"
-    static const char* const QR;      // "{qr-platba}"
+    static const char* const LOGO;  // "{firma-logo}"
+    static const char* const STAMP; // "{firma-razitko}"
+    static const char* const QR;    // "{qr-platba}"
 
     ImageElement();
     ImageElement(int page, const wxString& path, wxPoint pos, int width,

@@ -24,7 +24,8 @@ void Table::setColumns(int columns) {
     m_rowHeights.clear();
     m_columnWidths.clear();
     m_columns = columns;
-    for (int i = 0; i < columns; ++i) m_columnWidths.Add(0.0);
+    for (int i = 0; i < columns; ++i)
+        m_columnWidths.Add(0.0);
     m_columnsSplit.assign(1, TableColumnsSplit(0, columns - 1));
 }
 
@@ -61,9 +62,11 @@ double Table::rowHeight(unsigned long row) const {
 }
 
 void Table::refreshCellsSize() {
-    for (int c = 0; c < m_columns; ++c) calculateColumnWidth(c);
+    for (int c = 0; c < m_columns; ++c)
+        calculateColumnWidth(c);
     calculateHeaderHeight();
-    for (size_t r = 0; r < m_rows.size(); ++r) calculateRowHeight(r);
+    for (size_t r = 0; r < m_rows.size(); ++r)
+        calculateRowHeight(r);
 }
 
 double Table::calculateCellWidth(const TableCell& cell) const {
@@ -109,11 +112,14 @@ int Table::numberOfWrappedLines(const kwTableCellArray& cells) const {
 double Table::rowHeightOf(const kwTableCellArray& cells) const {
     const int lines = numberOfWrappedLines(cells);
     double height = 0;
-    for (const TableCell& cell : cells) height = std::max(height, lines * calculateCellHeight(cell));
+    for (const TableCell& cell : cells)
+        height = std::max(height, lines * calculateCellHeight(cell));
     return height;
 }
 
-void Table::calculateHeaderHeight() { m_headerHeight = m_header.empty() ? 0 : rowHeightOf(m_header); }
+void Table::calculateHeaderHeight() {
+    m_headerHeight = m_header.empty() ? 0 : rowHeightOf(m_header);
+}
 
 void Table::calculateRowHeight(unsigned long row) {
     if (row >= m_rows.size()) return;
@@ -126,9 +132,9 @@ void Table::calculatePages(int top, int bottom, int pageHeight) {
     const int available = pageHeight - top - bottom;
     int caption = 0;
     if (m_title.isValid()) {
-        caption = static_cast<int>(std::lround((kwutils::pocetZnaku(m_title.title(), '\n') + 1) *
-                                               1.2 * m_title.style().font().GetFractionalPointSize() *
-                                               MM_PER_POINT));
+        caption = static_cast<int>(
+            std::lround((kwutils::pocetZnaku(m_title.title(), '\n') + 1) * 1.2 *
+                        m_title.style().font().GetFractionalPointSize() * MM_PER_POINT));
     }
     int start = 0;
     double running = m_headerHeight;
@@ -144,13 +150,12 @@ void Table::calculatePages(int top, int bottom, int pageHeight) {
     m_rowsPerPage.emplace_back(start, static_cast<int>(m_rows.size()) - 1);
 }
 
-int Table::pages() const {
-    return static_cast<int>(m_rowsPerPage.size() * m_columnsSplit.size());
-}
+int Table::pages() const { return static_cast<int>(m_rowsPerPage.size() * m_columnsSplit.size()); }
 
 int Table::tableWidth() const {
     int sum = 0;
-    for (double w : m_columnWidths) sum += static_cast<int>(std::lround(w));
+    for (double w : m_columnWidths)
+        sum += static_cast<int>(std::lround(w));
     return sum;
 }
 

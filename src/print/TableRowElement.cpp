@@ -32,7 +32,9 @@ wxString TableRowElement::cellValue(unsigned long i) const {
 void TableRowElement::setCellValue(unsigned long i, const wxString& value) {
     if (i < m_value.size()) m_value[i] = value;
 }
-int TableRowElement::cellWidth(unsigned long i) const { return i < m_width.size() ? m_width[i] : 0; }
+int TableRowElement::cellWidth(unsigned long i) const {
+    return i < m_width.size() ? m_width[i] : 0;
+}
 void TableRowElement::setCellWidth(unsigned long i, int width) {
     if (i < m_width.size()) m_width[i] = width;
 }
@@ -57,7 +59,8 @@ void TableRowElement::deleteCell(unsigned long i) {
 
 int TableRowElement::totalWidth() const {
     int sum = 0;
-    for (int w : m_width) sum += w;
+    for (int w : m_width)
+        sum += w;
     return sum;
 }
 
@@ -98,7 +101,8 @@ void TableRowElement::DrawToDC(wxDC* dc, double scale, int top, int left) {
         dc->SetBrush(*wxTRANSPARENT_BRUSH);
         dc->DrawLine(x, y, xr, y);
         dc->DrawLine(x, yb, xr, yb);
-        for (int edge : edges) dc->DrawLine(edge, y, edge, yb);
+        for (int edge : edges)
+            dc->DrawLine(edge, y, edge, yb);
         dc->DrawLine(xr, y, xr, yb);
     }
     dc->SetFont(m_style.font());
@@ -114,7 +118,8 @@ void TableRowElement::DrawToDC(wxDC* dc, double scale, int top, int left) {
     if (selected()) {
         drawHandles(dc, scale, {{x, y}, {xr, y}, {x, yb}, {xr, yb}});
         drawSelectionFrame(dc, wxRect(x, y, kwMmToUnits(tw, scale), kwMmToUnits(h, scale)));
-        for (int edge : edges) dc->DrawLine(edge, y, edge, yb);
+        for (int edge : edges)
+            dc->DrawLine(edge, y, edge, yb);
     }
 }
 
@@ -127,13 +132,16 @@ wxXmlNode* TableRowElement::createXmlNode() const {
     node->AddChild(m_style.createXmlNode());
     node->AddChild(m_borderStyle.createXmlNode());
     wxXmlNode* values = new wxXmlNode(wxXML_ELEMENT_NODE, "Values");
-    for (const wxString& v : m_value) kwXml::addTextChild(values, "Value", v);
+    for (const wxString& v : m_value)
+        kwXml::addTextChild(values, "Value", v);
     node->AddChild(values);
     wxXmlNode* widths = new wxXmlNode(wxXML_ELEMENT_NODE, "Widths");
-    for (int w : m_width) kwXml::addTextChild(widths, "Width", wxString::Format("%d", w));
+    for (int w : m_width)
+        kwXml::addTextChild(widths, "Width", wxString::Format("%d", w));
     node->AddChild(widths);
     wxXmlNode* alignments = new wxXmlNode(wxXML_ELEMENT_NODE, "Alignments");
-    for (int a : m_alignment) kwXml::addTextChild(alignments, "Alignment", wxString::Format("%d", a));
+    for (int a : m_alignment)
+        kwXml::addTextChild(alignments, "Alignment", wxString::Format("%d", a));
     node->AddChild(alignments);
     return node;
 }

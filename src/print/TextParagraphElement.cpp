@@ -26,7 +26,8 @@ wxString TextParagraphElement::fontString() const { return wxToString(m_style.fo
 wxArrayString TextParagraphElement::pieces() const {
     wxArrayString out;
     for (const wxString& line : m_value)
-        for (const wxString& piece : kwTextWrap::pieces(line)) out.Add(piece);
+        for (const wxString& piece : kwTextWrap::pieces(line))
+            out.Add(piece);
     return out;
 }
 
@@ -74,7 +75,8 @@ wxXmlNode* TextParagraphElement::createXmlNode() const {
     node->AddChild(m_style.createXmlNode());
     node->AddChild(m_borderStyle.createXmlNode());
     wxXmlNode* values = new wxXmlNode(wxXML_ELEMENT_NODE, "Values");
-    for (const wxString& line : m_value) kwXml::addTextChild(values, "Value", line);
+    for (const wxString& line : m_value)
+        kwXml::addTextChild(values, "Value", line);
     node->AddChild(values);
     return node;
 }

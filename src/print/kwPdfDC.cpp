@@ -40,8 +40,8 @@ struct PdfTarget {
         if (target.IsEmpty() || wxDirExists(target)) return;
         wxLogNull quiet; // a folder that cannot be written to is reported by finish()
         const wxFileName name(target);
-        tempPath = wxFileName::CreateTempFileName(name.GetPathWithSep() + "." + name.GetName(),
-                                                  &file);
+        tempPath =
+            wxFileName::CreateTempFileName(name.GetPathWithSep() + "." + name.GetName(), &file);
     }
     bool commit() {
         if (!file.IsOpened() || !file.Close()) return false;

@@ -6,7 +6,7 @@
 #include <wx/dcscreen.h>
 #include <wx/log.h>
 
-kwPrint::kwPrint(const wxString& title) : wxPrintout(title) {}
+kwPrint::kwPrint(const wxString& title) : wxPrintout(title), kwPageSettings(15, 25, 15, 20) {}
 
 void kwPrint::performPageSetup() {
     wxPrintData data;

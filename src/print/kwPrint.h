@@ -8,7 +8,9 @@
 #include <wx/cmndata.h>
 #include <wx/print.h>
 
-class kwPrint : public wxPrintout {
+#include "print/kwPageSettings.h"
+
+class kwPrint : public wxPrintout, public kwPageSettings {
 public:
     enum Footer { FOOTER_PAGES = 0, FOOTER_TEXT = 1, FOOTER_NONE = 2 };
 
@@ -16,22 +18,6 @@ public:
 
     int pages() const { return m_pages; }
     void setPages(int pages) { m_pages = pages; }
-    int marginLeft() const { return m_marginLeft; }
-    int marginRight() const { return m_marginRight; }
-    int marginTop() const { return m_marginTop; }
-    int marginBottom() const { return m_marginBottom; }
-    void setMarginLeft(int mm) { m_marginLeft = mm; }
-    void setMarginRight(int mm) { m_marginRight = mm; }
-    void setMarginTop(int mm) { m_marginTop = mm; }
-    void setMarginBottom(int mm) { m_marginBottom = mm; }
-    wxString headerLeftText() const { return m_headerLeftText; }
-    wxString headerCenterText() const { return m_headerCenterText; }
-    wxString headerRightText() const { return m_headerRightText; }
-    void setHeaderLeftText(const wxString& text) { m_headerLeftText = text; }
-    void setHeaderCenterText(const wxString& text) { m_headerCenterText = text; }
-    void setHeaderRightText(const wxString& text) { m_headerRightText = text; }
-    bool headerLine() const { return m_headerLine; }
-    void setHeaderLine(bool line) { m_headerLine = line; }
     Footer footer() const { return m_footer; }
     void setFooter(const Footer& footer) { m_footer = footer; }
     wxString footerText() const { return m_footerText; }
@@ -70,15 +56,7 @@ protected:
     int m_paperId = wxPAPER_A4;
     wxPrintOrientation m_orientation = wxPORTRAIT;
     int m_pages = 1;
-    int m_marginLeft = 15;
-    int m_marginRight = 25;
-    int m_marginTop = 15;
-    int m_marginBottom = 20;
     Footer m_footer = FOOTER_PAGES;
     wxString m_footerText;
-    wxString m_headerLeftText;
-    wxString m_headerCenterText;
-    wxString m_headerRightText;
-    bool m_headerLine = false;
     double m_pxPerMm = 0.0;
 };

@@ -16,8 +16,8 @@ void kwPrintPreview::setFactory(Factory f) { factory() = std::move(f); }
 wxPreviewFrame* kwPrintPreview::show(wxPrintout* preview, wxPrintout* print,
                                      wxPrintDialogData* data, wxWindow* parent,
                                      const wxString& title, const wxSize& size) {
-    wxPrintPreviewBase* pp = factory() ? factory()(preview, print, data)
-                                       : new wxPrintPreview(preview, print, data);
+    wxPrintPreviewBase* pp =
+        factory() ? factory()(preview, print, data) : new wxPrintPreview(preview, print, data);
     if (!pp->IsOk()) {
         delete pp;
         wxMessageBox("There was a problem with previewing.\nPerhaps your current printer is not "

@@ -11,7 +11,8 @@
 
 class kwPrintPreview {
 public:
-    using Factory = std::function<wxPrintPreviewBase*(wxPrintout*, wxPrintout*, wxPrintDialogData*)>;
+    using Factory =
+        std::function<wxPrintPreviewBase*(wxPrintout*, wxPrintout*, wxPrintDialogData*)>;
 
     // Takes both printouts (print may be null). Returns the shown frame, or null
     // when the preview failed and the box was shown; the frame stays open.

@@ -12,14 +12,7 @@ wxString kwTablePrint::printTitle() const {
 kwPrint* kwTablePrint::setUp(int pages) const {
     kwPrint* printout = newPrintout();
     printout->setPaperOrientation(orientation());
-    printout->setHeaderLeftText(m_headerLeftText);
-    printout->setHeaderCenterText(m_headerCenterText);
-    printout->setHeaderRightText(m_headerRightText);
-    printout->setHeaderLine(m_headerLine);
-    printout->setMarginLeft(m_marginLeft);
-    printout->setMarginRight(m_marginRight);
-    printout->setMarginTop(m_marginTop);
-    printout->setMarginBottom(m_marginBottom);
+    copyPageSettingsTo(*printout);
     printout->setPages(pages);
     printout->performPageSetup();
     return printout;

@@ -4,15 +4,17 @@
 // createTable() and makes the printouts.
 #pragma once
 
+#include "print/kwPageSettings.h"
 #include "print/kwPrint.h"
 
 #include <wx/gdicmn.h>
 
 class wxWindow;
 
-class kwTablePrint {
+class kwTablePrint : public kwPageSettings {
 public:
-    kwTablePrint(wxWindow* parent, const wxString& title) : m_parent(parent), m_title(title) {}
+    kwTablePrint(wxWindow* parent, const wxString& title)
+        : kwPageSettings(15, 25, 15, 20), m_parent(parent), m_title(title) {}
     virtual ~kwTablePrint() = default;
 
     virtual void createTable() {}
@@ -37,14 +39,6 @@ protected:
     virtual wxPrintOrientation orientation() const { return wxPORTRAIT; }
     virtual wxSize previewSize() const { return wxSize(880, 650); }
 
-    wxString m_headerLeftText;
-    wxString m_headerCenterText;
-    wxString m_headerRightText;
-    bool m_headerLine = false;
-    int m_marginLeft = 15;
-    int m_marginRight = 25;
-    int m_marginTop = 15;
-    int m_marginBottom = 20;
     wxWindow* m_parent;
     wxString m_title;
 

@@ -33,7 +33,8 @@ void kwTablePrintout::drawGrid(wxDC* dc, const Table& table, double x, double y,
                                const TableRowsPerPage& range, int first, int last, double scale) {
     dc->SetPen(*wxBLACK_PEN);
     int width = 0;
-    for (int c = first; c <= last; ++c) width += wxRound(table.columnWidth(c));
+    for (int c = first; c <= last; ++c)
+        width += wxRound(table.columnWidth(c));
     const int left = wxRound(x * scale);
     const int right = wxRound((x + width) * scale);
     double running = table.headerHeight();

@@ -52,7 +52,8 @@ wxArrayString kwTextWrap::wrap(const wxString& piece, double limit, wxDC& dc, Br
 wxArrayString kwTextWrap::lines(const wxString& text, double limit, wxDC& dc, Breaks mode) {
     wxArrayString out;
     for (const wxString& piece : pieces(text)) {
-        for (const wxString& line : wrap(piece, limit, dc, mode)) out.Add(line);
+        for (const wxString& line : wrap(piece, limit, dc, mode))
+            out.Add(line);
     }
     return out;
 }
@@ -82,8 +83,8 @@ int kwTextWrap::screenLineCount(const wxArrayString& parts, int widthMm, const w
     return count;
 }
 
-void kwTextWrap::drawBlock(wxDC& dc, const wxArrayString& parts, int x, double yMm,
-                           double widthMm, int alignment, double scale, Breaks mode) {
+void kwTextWrap::drawBlock(wxDC& dc, const wxArrayString& parts, int x, double yMm, double widthMm,
+                           int alignment, double scale, Breaks mode) {
     const double limit = 0.9 * widthMm * scale;
     double y = yMm;
     for (const wxString& piece : parts) {

@@ -12,8 +12,8 @@ class wxDC;
 class kwTextWrap {
 public:
     enum Breaks {
-        AT_BLANKS,      // blanks and tabs only
-        ANYWHERE,       // every character is a break position (hard wrap)
+        AT_BLANKS,           // blanks and tabs only
+        ANYWHERE,            // every character is a break position (hard wrap)
         ANYWHERE_IF_NO_BLANK // every character when the piece holds no blank or tab
     };
 

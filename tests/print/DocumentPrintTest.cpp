@@ -57,8 +57,8 @@ public:
         doc->addElement(
             ImageElement(1, ImageElement::LOGO, wxPoint(150, 10), 40, wxTEXT_ALIGNMENT_RIGHT));
         doc->addElement(ImageElement(2, QR_TEXT, wxPoint(10, 20)));
-        doc->addElement(TextElement(2, wxS("Druhá stránka"), wxPoint(10, 100), 100,
-                                    wxTEXT_ALIGNMENT_LEFT));
+        doc->addElement(
+            TextElement(2, wxS("Druhá stránka"), wxPoint(10, 100), 100, wxTEXT_ALIGNMENT_LEFT));
         setDocument(doc);
     }
 };
@@ -78,8 +78,8 @@ wxString readAll(const wxString& path) {
 
 // The left edge (pt) of the first word pdftotext finds with the text.
 double wordLeft(const wxString& path, const wxString& word) {
-    const wxString html = wxString::FromUTF8(
-        runTool("pdftotext -bbox '" + path.utf8_string() + "' - 2>/dev/null"));
+    const wxString html =
+        wxString::FromUTF8(runTool("pdftotext -bbox '" + path.utf8_string() + "' - 2>/dev/null"));
     const int at = html.Find(">" + word + "<");
     if (at == wxNOT_FOUND) return -1;
     const int start = html.rfind("xMin=\"", at);

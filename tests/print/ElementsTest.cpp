@@ -67,7 +67,8 @@ TEST(DocumentModel, PagesElementsSectionsAndSharing) {
     EXPECT_EQ(doc.pages(), 3);
 
     Document byPage;
-    for (int page : {1, 2, 1, 2}) byPage.addElement(textAt(page, 10 * page));
+    for (int page : {1, 2, 1, 2})
+        byPage.addElement(textAt(page, 10 * page));
     const kwElementsArray second = byPage.elementsByPage(2);
     ASSERT_EQ(second.size(), 2u);
     EXPECT_EQ(second[0].get(), byPage.element(1));
@@ -89,8 +90,11 @@ TEST(DocumentModel, PagesElementsSectionsAndSharing) {
     const struct {
         DOCSECTION section;
         int y;
-    } order[] = {{DOCSECTION_ZADNA, 5}, {DOCSECTION_HLAVICKA2, 30}, {DOCSECTION_HLAVICKA1, 50},
-                 {DOCSECTION_HLAVICKA2, 10}, {DOCSECTION_HLAVICKA1, 20}};
+    } order[] = {{DOCSECTION_ZADNA, 5},
+                 {DOCSECTION_HLAVICKA2, 30},
+                 {DOCSECTION_HLAVICKA1, 50},
+                 {DOCSECTION_HLAVICKA2, 10},
+                 {DOCSECTION_HLAVICKA1, 20}};
     for (const auto& o : order) {
         TextElement e = textAt(1, o.y);
         e.setSection(o.section);
@@ -98,7 +102,8 @@ TEST(DocumentModel, PagesElementsSectionsAndSharing) {
     }
     sorted.sortElements();
     const int expectedY[] = {20, 50, 10, 30, 5};
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(sorted.element(i)->posY(), expectedY[i]) << i;
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(sorted.element(i)->posY(), expectedY[i]) << i;
 
     // Deleting past the end changes nothing; a copy shares the elements.
     sorted.deleteElement(sorted.getElementsCount());
@@ -180,7 +185,8 @@ TEST(Elements, HeightsAndSectionFlags) {
     EXPECT_EQ(row.cellWidth(7), 0);
     EXPECT_EQ(row.cellAlignment(7), wxTEXT_ALIGNMENT_LEFT);
     TableRowElement leftOnly(1, values, wxPoint(0, 0), widths);
-    for (unsigned long i = 0; i < 3; ++i) EXPECT_EQ(leftOnly.cellAlignment(i), wxTEXT_ALIGNMENT_LEFT);
+    for (unsigned long i = 0; i < 3; ++i)
+        EXPECT_EQ(leftOnly.cellAlignment(i), wxTEXT_ALIGNMENT_LEFT);
     TableRowElement none;
     EXPECT_EQ(none.height(false), oneLine8) << "an empty row is well-formed";
 }

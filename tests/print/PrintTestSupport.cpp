@@ -10,7 +10,8 @@ std::string runTool(const std::string& command) {
     if (!pipe) return out;
     char buffer[4096];
     size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        out.append(buffer, n);
     pclose(pipe);
     return out;
 }
@@ -43,9 +44,9 @@ int pdfPages(const wxString& path) {
 
 wxString printTestDir() {
     static int counter = 0;
-    const wxString dir = wxFileName::GetTempDir() + wxString::Format("/rodo-print-%d-%d",
-                                                                     static_cast<int>(getpid()),
-                                                                     ++counter);
+    const wxString dir =
+        wxFileName::GetTempDir() +
+        wxString::Format("/rodo-print-%d-%d", static_cast<int>(getpid()), ++counter);
     wxFileName::Mkdir(dir, 0700, wxPATH_MKDIR_FULL);
     return dir;
 }

@@ -54,10 +54,12 @@ public:
             TableTitle(wxS("Úplný deník"), wxTEXT_ALIGNMENT_CENTRE, TextStyle::plain(12)));
         m_table->setColumnsSplit(
             {TableColumnsSplit(0, 2), TableColumnsSplit(3, 5), TableColumnsSplit(6, 8)});
-        for (int c = 0; c < 9; ++c) m_table->addCellToHeader(wxString::Format("Sloupec%d", c));
+        for (int c = 0; c < 9; ++c)
+            m_table->addCellToHeader(wxString::Format("Sloupec%d", c));
         for (int r = 0; r < m_rows; ++r) {
             m_table->addRow();
-            for (int c = 0; c < 9; ++c) m_table->addCell(wxString::Format("r%dc%d", r, c));
+            for (int c = 0; c < 9; ++c)
+                m_table->addCell(wxString::Format("r%dc%d", r, c));
         }
         m_table->refreshCellsSize();
     }
@@ -153,7 +155,8 @@ TEST(TablePrintPdf, SeveralPagesWithCaptionHeaderAndFooters) {
         EXPECT_EQ(text.Contains(wxS("Peněžní deník\n\n")) || page > 1, true);
     }
     EXPECT_TRUE(pdfText(path, 1).Contains(wxS("Nákup zboží č. 1\n")));
-    EXPECT_TRUE(pdfText(path, 3).Contains(wxString::Format(wxS("Nákup zboží č. %d"), 2 * perPage + 5)));
+    EXPECT_TRUE(
+        pdfText(path, 3).Contains(wxString::Format(wxS("Nákup zboží č. %d"), 2 * perPage + 5)));
     EXPECT_FALSE(pdfText(path, 2).Contains(wxS("Nákup zboží č. 1\n")));
 }
 
@@ -191,8 +194,8 @@ TEST(TablePrintPdf, MultiTablePagesAreNumberedAsOneDocument) {
         int page;
         const char* caption; // nullptr: no caption on the page
         const char* row;
-    } pages[] = {{1, "Pokladna 1", "P1-0"}, {2, nullptr, "P1-"},    {3, "Pokladna 2", "P2-2"},
-                 {4, "Pokladna 3", "P3-0"}, {5, nullptr, "P3-"},    {6, nullptr, "P3-"}};
+    } pages[] = {{1, "Pokladna 1", "P1-0"}, {2, nullptr, "P1-"}, {3, "Pokladna 2", "P2-2"},
+                 {4, "Pokladna 3", "P3-0"}, {5, nullptr, "P3-"}, {6, nullptr, "P3-"}};
     for (const auto& p : pages) {
         const wxString text = pdfText(path, p.page);
         EXPECT_TRUE(text.Contains(wxString::Format(wxS("Stránka %d z 6"), p.page))) << p.page;

@@ -87,8 +87,7 @@ TEST(TableModel, WorkedFigures) {
              t.addRow();
              t.addCell("x");
              t.refreshCellsSize();
-             return t.columnWidth(0) -
-                    t.calculateCellWidth(TableCell(wxS("Příliš žluťoučký kůň")));
+             return t.columnWidth(0) - t.calculateCellWidth(TableCell(wxS("Příliš žluťoučký kůň")));
          },
          0},
         {"tableWidth sums widths rounded one by one",
@@ -100,7 +99,8 @@ TEST(TableModel, WorkedFigures) {
              t.addCell(wxS("žluťoučký kůň"));
              t.refreshCellsSize();
              int sum = 0;
-             for (int c = 0; c < 3; ++c) sum += static_cast<int>(std::lround(t.columnWidth(c)));
+             for (int c = 0; c < 3; ++c)
+                 sum += static_cast<int>(std::lround(t.columnWidth(c)));
              return static_cast<double>(t.tableWidth() - sum);
          },
          0},
@@ -143,20 +143,24 @@ TEST(TableModel, WorkedFigures) {
              return static_cast<double>(t.rowsPerPage().at(0).rowEnd() + 1);
          },
          29},
-        {"a table without rows has one page", [] {
+        {"a table without rows has one page",
+         [] {
              Table t = rowsTable(0);
              t.calculatePages(15, 20, 289);
              return static_cast<double>(t.pages());
-         }, 1},
+         },
+         1},
         {"three slices times two ranges make 6 pages",
          [] {
              Table t(3);
-             for (int c = 0; c < 3; ++c) t.setColumnWidth(c, 20);
-             t.setColumnsSplit({TableColumnsSplit(0, 0), TableColumnsSplit(1, 1),
-                                TableColumnsSplit(2, 2)});
+             for (int c = 0; c < 3; ++c)
+                 t.setColumnWidth(c, 20);
+             t.setColumnsSplit(
+                 {TableColumnsSplit(0, 0), TableColumnsSplit(1, 1), TableColumnsSplit(2, 2)});
              for (int i = 0; i < 40; ++i) {
                  t.addRow();
-                 for (int c = 0; c < 3; ++c) t.addCell("x");
+                 for (int c = 0; c < 3; ++c)
+                     t.addCell("x");
              }
              t.refreshCellsSize();
              t.calculatePages(0, 0, 100);
@@ -172,7 +176,8 @@ TEST(TableModel, WorkedFigures) {
          },
          3},
     };
-    for (const Case& c : cases) EXPECT_NEAR(c.actual(), c.expected, 1e-9) << c.what;
+    for (const Case& c : cases)
+        EXPECT_NEAR(c.actual(), c.expected, 1e-9) << c.what;
 }
 
 TEST(TableModel, ShapeAndRanges) {
@@ -200,7 +205,8 @@ TEST(TableModel, ShapeAndRanges) {
     tall.setColumnWidth(0, 50);
     tall.addRow();
     wxString many;
-    for (int i = 0; i < 40; ++i) many << "radek\n";
+    for (int i = 0; i < 40; ++i)
+        many << "radek\n";
     tall.addCell(many);
     tall.addRow();
     tall.addCell("x");

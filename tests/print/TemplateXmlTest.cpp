@@ -70,11 +70,13 @@ Document sampleDocument() {
     row.setSection(DOCSECTION_POLOZKY);
     doc.addElement(row);
 
-    doc.addElement(ImageElement(1, ImageElement::LOGO, wxPoint(150, 10), 45, wxTEXT_ALIGNMENT_RIGHT));
+    doc.addElement(
+        ImageElement(1, ImageElement::LOGO, wxPoint(150, 10), 45, wxTEXT_ALIGNMENT_RIGHT));
     ImageElement qr(1, "SPD*1.0*AM:10.00", wxPoint(10, 200));
     doc.addElement(qr);
 
-    LineElement line(1, wxPoint(10, 100), wxPoint(200, 100), LineStyle(*wxBLACK, 1, wxPENSTYLE_LONG_DASH));
+    LineElement line(1, wxPoint(10, 100), wxPoint(200, 100),
+                     LineStyle(*wxBLACK, 1, wxPENSTYLE_LONG_DASH));
     line.setAnchor(true);
     line.setBorderBottom(true);
     doc.addElement(line);
@@ -178,9 +180,10 @@ TEST(TemplateXml, WrittenTreeHasTheFiveParts) {
     ASSERT_TRUE(doc.saveToXml(path));
     wxString xml;
     wxFFile(path).ReadAll(&xml, wxConvUTF8);
-    EXPECT_TRUE(xml.Contains("<rodoDocument>\n  <Margins Left=\"10\" Top=\"10\" Bottom=\"10\" "
-                             "Right=\"10\"/>\n  <Header Left=\"\" Center=\"\" Right=\"\" "
-                             "Line=\"0\"/>\n  <Footer Type=\"0\" Text=\"\"/>\n  <TextStyle Font=\"12,"))
+    EXPECT_TRUE(
+        xml.Contains("<rodoDocument>\n  <Margins Left=\"10\" Top=\"10\" Bottom=\"10\" "
+                     "Right=\"10\"/>\n  <Header Left=\"\" Center=\"\" Right=\"\" "
+                     "Line=\"0\"/>\n  <Footer Type=\"0\" Text=\"\"/>\n  <TextStyle Font=\"12,"))
         << xml;
     EXPECT_TRUE(xml.Contains("FontColour=\"black\" BackColour=\"white\"/>")) << xml;
     EXPECT_TRUE(xml.Contains("<Element Type=\"1\" Section=\"9\" Value=\"Text\" X=\"15\" Y=\"20\" "

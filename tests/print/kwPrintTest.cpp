@@ -9,8 +9,8 @@ namespace {
 
 // Top and left edges (pt) of the first word pdftotext finds.
 wxPoint2DDouble wordAt(const wxString& path, const wxString& word) {
-    const wxString html = wxString::FromUTF8(
-        runTool("pdftotext -bbox '" + path.utf8_string() + "' - 2>/dev/null"));
+    const wxString html =
+        wxString::FromUTF8(runTool("pdftotext -bbox '" + path.utf8_string() + "' - 2>/dev/null"));
     const int at = html.Find(">" + word + "<");
     if (at == wxNOT_FOUND) return wxPoint2DDouble(-1, -1);
     const wxString tag = html.Mid(html.rfind("<word", at), at);
