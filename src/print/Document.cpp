@@ -81,7 +81,9 @@ void Document::setFromDoc(const Document& other) {
 }
 
 bool Document::saveToXml(const wxString& path) const {
-    wxFileOutputStream stream(path);
+    // The template is written beside the old one and replaces it only when complete.
+    wxLogNull quiet; // the result says whether it worked
+    wxTempFileOutputStream stream(path);
     if (!stream.IsOk()) return false;
     wxXmlNode* root = new wxXmlNode(wxXML_ELEMENT_NODE, "rodoDocument");
 
@@ -113,8 +115,11 @@ bool Document::saveToXml(const wxString& path) const {
 
     wxXmlDocument xml;
     xml.SetRoot(root);
-    const bool saved = xml.Save(stream, 2);
-    return stream.Close() && saved;
+    if (!xml.Save(stream, 2)) {
+        stream.Discard();
+        return false;
+    }
+    return stream.Commit();
 }
 
 namespace {

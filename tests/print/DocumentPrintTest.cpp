@@ -110,7 +110,7 @@ protected:
     }
     void TearDown() override {
         for (wxWindow* w : wxTopLevelWindows)
-            if (dynamic_cast<wxPreviewFrame*>(w)) w->Destroy();
+            if (dynamic_cast<wxPreviewFrame*>(w)) w->Close(true);
         frame->Destroy();
         wxTheApp->ProcessIdle();
         ModelTest::TearDown();
@@ -235,6 +235,8 @@ TEST_F(DocumentPrintTest, PreviewWithAndWithoutPrinting) {
     for (wxWindow* w : wxTopLevelWindows)
         if (auto* f = dynamic_cast<wxPreviewFrame*>(w)) frames.push_back(f);
     ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(PreviewOf::get(frames[0])->GetPrintoutForPrinting(), nullptr);
+    EXPECT_NE(PreviewOf::get(frames[1])->GetPrintoutForPrinting(), nullptr);
     wxYield();
     saveScreenshot(frames.back(), "document_print_preview");
     EXPECT_EQ(frames.back()->GetTitle(), "Faktura");

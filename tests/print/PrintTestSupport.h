@@ -3,6 +3,8 @@
 
 #include "support/TestSupport.h"
 
+#include <wx/print.h>
+
 #include <string>
 
 // Standard output of a shell command.
@@ -16,3 +18,11 @@ int pdfPages(const wxString& path);
 wxString pdfInfoField(const wxString& path, const wxString& field);
 // A fresh folder for the test's files.
 wxString printTestDir();
+
+// The preview a preview frame shows (the frame keeps it to itself).
+class PreviewOf : public wxPreviewFrame {
+public:
+    static wxPrintPreviewBase* get(wxPreviewFrame* frame) {
+        return static_cast<PreviewOf*>(frame)->m_printPreview;
+    }
+};

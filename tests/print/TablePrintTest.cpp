@@ -103,14 +103,6 @@ int rowsPerFullPage() {
     return static_cast<int>((254 - probe.table()->headerHeight()) / line);
 }
 
-// The frame keeps its preview to itself.
-class PreviewOf : public wxPreviewFrame {
-public:
-    static wxPrintPreviewBase* get(wxPreviewFrame* frame) {
-        return static_cast<PreviewOf*>(frame)->m_printPreview;
-    }
-};
-
 // Cancels the toolkit's print dialog.
 class CancelPrintDialog : public wxExpectModalBase<wxGtkPrintDialog, CancelPrintDialog> {
 protected:
@@ -126,7 +118,7 @@ wxPreviewFrame* openPreviewFrame() {
 }
 
 void closePreview(wxPreviewFrame* frame) {
-    frame->Destroy();
+    frame->Close(true);
     wxTheApp->ProcessIdle();
 }
 

@@ -198,6 +198,20 @@ TEST(TemplateXml, WrittenTreeHasTheFiveParts) {
     EXPECT_EQ(back.getElementsCount(), 0u);
 }
 
+TEST(TemplateXml, SavingWhereItCannotBeWrittenFailsAndKeepsTheOldFile) {
+    Document doc = sampleDocument();
+    EXPECT_FALSE(doc.saveToXml("/nonexistent-folder/sablona.xml"));
+    const wxString path = writeFile("stara.xml", "stara");
+    const wxString blocked = printTestDir() + "/slozka.xml";
+    ASSERT_TRUE(wxFileName::Mkdir(blocked + "/uvnitr", 0700, wxPATH_MKDIR_FULL));
+    EXPECT_FALSE(doc.saveToXml(blocked));
+    EXPECT_TRUE(wxDirExists(blocked + "/uvnitr"));
+    ASSERT_TRUE(doc.saveToXml(path));
+    Document back;
+    EXPECT_TRUE(back.readFromXml(path));
+    EXPECT_EQ(back.getElementsCount(), doc.getElementsCount());
+}
+
 TEST(TemplateXml, AbsentAndEmptyAttributesAndUnknownKinds) {
     const wxString path = writeFile(
         "neuplna.xml",
