@@ -242,6 +242,12 @@ TEST_F(DocumentPrintTest, PreviewWithAndWithoutPrinting) {
     EXPECT_EQ(frames.back()->GetTitle(), "Faktura");
 }
 
+TEST_F(DocumentPrintTest, PrintShowsThePrintDialogAndReturns) {
+    SampleDocumentPrint print(frame);
+    wxTEST_DIALOG(print.Print(), CancelPrintDialog());
+    EXPECT_EQ(print.document()->pages(), 2);
+}
+
 TEST_F(DocumentPrintTest, TitleGetsOneLeadingBlank) {
     EXPECT_EQ(DocumentPrint(nullptr, "Faktura").printTitle(), " Faktura");
     EXPECT_EQ(DocumentPrint(nullptr, " Faktura").printTitle(), " Faktura");

@@ -3,6 +3,7 @@
 
 #include "support/TestSupport.h"
 
+#include <wx/gtk/print.h>
 #include <wx/print.h>
 
 #include <string>
@@ -25,4 +26,11 @@ public:
     static wxPrintPreviewBase* get(wxPreviewFrame* frame) {
         return static_cast<PreviewOf*>(frame)->m_printPreview;
     }
+};
+
+// Cancels the toolkit's print dialog.
+class CancelPrintDialog : public wxExpectModalBase<wxGtkPrintDialog, CancelPrintDialog> {
+protected:
+    int OnInvoked(wxGtkPrintDialog*) const override { return wxID_CANCEL; }
+    wxString GetDefaultDescription() const override { return "print dialog"; }
 };

@@ -103,13 +103,6 @@ int rowsPerFullPage() {
     return static_cast<int>((254 - probe.table()->headerHeight()) / line);
 }
 
-// Cancels the toolkit's print dialog.
-class CancelPrintDialog : public wxExpectModalBase<wxGtkPrintDialog, CancelPrintDialog> {
-protected:
-    int OnInvoked(wxGtkPrintDialog*) const override { return wxID_CANCEL; }
-    wxString GetDefaultDescription() const override { return "print dialog"; }
-};
-
 wxPreviewFrame* openPreviewFrame() {
     for (wxWindow* w : wxTopLevelWindows)
         if (auto* frame = dynamic_cast<wxPreviewFrame*>(w))
