@@ -10,6 +10,7 @@
 #include "model/DocumentRecords.h"
 #include "model/ModelEvents.h"
 #include "model/MoneyRecords.h"
+#include "model/kwSqliteConnection.h"
 
 #include <wx/arrstr.h>
 #include <wx/wxsqlite3.h>
@@ -68,6 +69,12 @@ public:
         wxString backfill;
         bool rebuild;
     };
+
+    // Creates every index of the schema that the file lacks; false when one could not be made.
+    bool createIndexes();
+    // Counts each statement the open connection starts into *counter, until called with
+    // nullptr or the file closes; for tests and measurements of the data access.
+    void countStatements(unsigned long* counter);
 
     // Runs the definition, or its seed rows alone; false when a statement failed.
     bool createDatabaseTable(const char** table, bool seedsOnly);
@@ -1063,7 +1070,7 @@ private:
                      double& uhrazeno);
 
     wxEvtHandler* m_parent;
-    wxSQLite3Database m_db;
+    kwSqliteConnection m_db;
     Firma m_firma;
     int m_currentRok;
     Smtp m_smtp;

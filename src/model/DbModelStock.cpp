@@ -210,9 +210,9 @@ kwZasobaViewArray DbModel::zasobyview() {
         "SELECT zasoba.id,zasoba.cislo,zasoba.nazev,zasoba.pocet,zasoba.celkem,sklad.nazev FROM "
         "zasoba INNER JOIN sklad ON zasoba.skladid = sklad.id");
     while (rs.NextRow())
-        rows.Add(ZasobaView(rs.GetInt(0, 0), rs.GetString(1, wxEmptyString),
-                            rs.GetString(2, wxEmptyString), rs.GetDouble(3, 0.0),
-                            rs.GetDouble(4, 0.0), rs.GetString(5, wxEmptyString)));
+        rows.Add(new ZasobaView(rs.GetInt(0, 0), rs.GetString(1, wxEmptyString),
+                                rs.GetString(2, wxEmptyString), rs.GetDouble(3, 0.0),
+                                rs.GetDouble(4, 0.0), rs.GetString(5, wxEmptyString)));
     rs.Finalize();
     return rows;
 }
