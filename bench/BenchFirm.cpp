@@ -14,7 +14,7 @@
 namespace {
 
 // Names with Czech letters and mixed case, so that text sorts do real work.
-const char* const JMENA[] = {"Novák", "svoboda", "Dvořák", "černý", "Procházka", "kučera",
+const char* const JMENA[] = {"Novák",  "svoboda", "Dvořák", "černý", "Procházka", "kučera",
                              "Veselý", "horák",   "Němec",  "Marek", "Pokorný",   "Šťastný"};
 
 wxString jmeno(int i) {
@@ -26,7 +26,8 @@ wxString datum(int rok, int i) {
 }
 
 struct Insert {
-    Insert(wxSQLite3Database& db, const char* sql) : st(db.PrepareStatement(wxString::FromUTF8(sql))) {}
+    Insert(wxSQLite3Database& db, const char* sql)
+        : st(db.PrepareStatement(wxString::FromUTF8(sql))) {}
     void run() {
         st.ExecuteUpdate();
         st.Reset();
@@ -81,7 +82,8 @@ void BenchFirm::fill(const BenchFirmSize& size) {
     db.ExecuteUpdate("INSERT INTO firma(nazev,ic,platce,pausal,adresaid) "
                      "VALUES('Bench','12345679',1,0,1)");
 
-    Insert adresa(db, "INSERT INTO adresa(id,ulice,misto,psc) VALUES(?,'Dlouhá 1','Praha','11000')");
+    Insert adresa(db,
+                  "INSERT INTO adresa(id,ulice,misto,psc) VALUES(?,'Dlouhá 1','Praha','11000')");
     Insert kontakt(db, "INSERT INTO kontakt(id,nazev,jmeno,ic,dic,email,public,adresaid) "
                        "VALUES(?,?,?,'','','',1,?)");
     for (int i = 1; i <= size.contacts; ++i) {
@@ -211,8 +213,8 @@ void BenchFirm::fill(const BenchFirmSize& size) {
         const int rok = n % 2 == 0 ? 2025 : 2026;
         const bool prijemka = n % 3 != 2;
         pohyb.st.Bind(1, i);
-        pohyb.st.Bind(2, wxString::Format("%d-%02d-%02d %02d:%02d:00", rok, 1 + n % 12,
-                                          1 + i % 28, 8 + i % 10, i % 60));
+        pohyb.st.Bind(2, wxString::Format("%d-%02d-%02d %02d:%02d:00", rok, 1 + n % 12, 1 + i % 28,
+                                          8 + i % 10, i % 60));
         pohyb.st.Bind(3, wxString::Format("%s%06d", prijemka ? "PR" : "VY", i));
         pohyb.st.Bind(4, prijemka ? 10.0 + i % 7 : 3.0 + i % 5);
         pohyb.st.Bind(5, 50.0 + i % 40);
@@ -249,7 +251,8 @@ void BenchFirm::fill(const BenchFirmSize& size) {
                                           "soukrome,phmid) VALUES(%d,1,6.5,'1A%d','Škoda',%d,1)",
                                           v, 1000 + v, v % 2));
     for (int r = 1; r <= 5; ++r)
-        db.ExecuteUpdate(wxString::Format("INSERT INTO ridic(id,jmeno) VALUES(%d,'Řidič %d')", r, r));
+        db.ExecuteUpdate(
+            wxString::Format("INSERT INTO ridic(id,jmeno) VALUES(%d,'Řidič %d')", r, r));
     Insert jizda(db, "INSERT INTO jizda(id,vozidloid,ridicid,startcas,endcas,startkm,endkm,cesta,"
                      "ucel) VALUES(?,?,?,?,?,?,?,?,?)");
     for (int i = 1; i <= size.trips; ++i) {

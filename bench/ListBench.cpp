@@ -40,9 +40,15 @@ double bareRead(wxSQLite3Database& db, const char* sql, const char* types) {
     while (rs.NextRow()) {
         for (int c = 0; c < n; ++c) {
             switch (types[c]) {
-            case 'i': sum += rs.GetInt(c, 0); break;
-            case 'd': sum += rs.GetDouble(c, 0.0); break;
-            default: sum += rs.GetString(c, wxEmptyString).length(); break;
+            case 'i':
+                sum += rs.GetInt(c, 0);
+                break;
+            case 'd':
+                sum += rs.GetDouble(c, 0.0);
+                break;
+            default:
+                sum += rs.GetString(c, wxEmptyString).length();
+                break;
             }
         }
     }
@@ -63,7 +69,9 @@ struct ListCase {
 #define DENIKVIEW(register)                                                                        \
     "SELECT d.id,d.datum,d.cislo,d.popis,d.castka,p.prijem,r.zkratka,d.vypis FROM denik d JOIN "   \
     "predkontace p ON p.id=d.predkontaceid JOIN " register " r ON r.id=d." register "id "          \
-    "WHERE d.obdobirok=2026"
+                                                                                    "WHERE "       \
+                                                                                    "d.obdobirok=" \
+                                                                                    "2026"
 #define FAKTURYVIEW(which)                                                                         \
     "SELECT f.id,f.cislo,f.popis,k.jmeno,f.celkem,f.vystaveni,f.splatnost,f.platce,f.typid,"       \
     "coalesce(u.uhrazeno,0) FROM faktura f JOIN kontakt k ON k.id=f.protistranaid LEFT JOIN "      \
@@ -76,8 +84,8 @@ struct ListCase {
     "z.zavazek" which " AND z.obdobirok=2026"
 
 const ListCase LISTS[] = {
-    {"list denik", [](DbModel& m) { return m.denik().GetCount(); },
-     DENIK_COLUMNS "ORDER BY datum", "isssdddsiiiiiiii"},
+    {"list denik", [](DbModel& m) { return m.denik().GetCount(); }, DENIK_COLUMNS "ORDER BY datum",
+     "isssdddsiiiiiiii"},
     {"list denikPokladna", [](DbModel& m) { return m.denikPokladna().GetCount(); },
      DENIK_COLUMNS "AND pokladnaid IN (SELECT id FROM pokladna) ORDER BY datum",
      "isssdddsiiiiiiii"},
@@ -91,8 +99,8 @@ const ListCase LISTS[] = {
      DENIKVIEW("banka"), "isssdisi"},
     {"list vystaveneview", [](DbModel& m) { return m.vystaveneview().GetCount(); },
      FAKTURYVIEW("=1"), "isssdssiid"},
-    {"list prijateview", [](DbModel& m) { return m.prijateview().GetCount(); },
-     FAKTURYVIEW("<>1"), "isssdssiid"},
+    {"list prijateview", [](DbModel& m) { return m.prijateview().GetCount(); }, FAKTURYVIEW("<>1"),
+     "isssdssiid"},
     {"list pohledavkyview", [](DbModel& m) { return m.pohledavkyview().GetCount(); },
      ZAVPOHVIEW("<>1"), "isssdssd"},
     {"list zavazkyview", [](DbModel& m) { return m.zavazkyview().GetCount(); }, ZAVPOHVIEW("=1"),
@@ -161,7 +169,9 @@ void sortMeasure(Ratios& ratios, const std::string& name, const Array& rows, Sor
 
 void measureSorts(DbModel& model, Ratios& r, const std::string& suffix) {
     const kwDenikArray denik = model.denik();
-    auto ds = [&](DbModel::DSort c) { return [&model, c](kwDenikArray& a) { model.sortDenik(a, c, true); }; };
+    auto ds = [&](DbModel::DSort c) {
+        return [&model, c](kwDenikArray& a) { model.sortDenik(a, c, true); };
+    };
     sortMeasure(r, "sort denik datum" + suffix, denik, ds(DbModel::DSORT_DATUM),
                 [](const Denik& d) { return dayKey(d.datum()); });
     sortMeasure(r, "sort denik cislo" + suffix, denik, ds(DbModel::DSORT_CISLO),
@@ -170,21 +180,27 @@ void measureSorts(DbModel& model, Ratios& r, const std::string& suffix) {
                 [](const Denik& d) { return textKey(d.popis()); });
     sortMeasure(r, "sort denik castka" + suffix, denik, ds(DbModel::DSORT_CASTKA),
                 [](const Denik& d) { return d.castka(); });
-    sortMeasure(r, "sort denik prijem" + suffix, denik, ds(DbModel::DSORT_PRIJEM),
-                [&model](const Denik& d) { return model.isPredkontacePrijem(d.predkontaceid()) ? 0 : 1; });
-    sortMeasure(r, "sort denik pokladna" + suffix, denik, ds(DbModel::DSORT_POKLADNA),
-                [&model](const Denik& d) { return textKey(model.getPokladnaZkratka(d.pokladnaid())); });
+    sortMeasure(
+        r, "sort denik prijem" + suffix, denik, ds(DbModel::DSORT_PRIJEM),
+        [&model](const Denik& d) { return model.isPredkontacePrijem(d.predkontaceid()) ? 0 : 1; });
+    sortMeasure(
+        r, "sort denik pokladna" + suffix, denik, ds(DbModel::DSORT_POKLADNA),
+        [&model](const Denik& d) { return textKey(model.getPokladnaZkratka(d.pokladnaid())); });
     sortMeasure(r, "sort denik banka" + suffix, denik, ds(DbModel::DSORT_BANKA),
                 [&model](const Denik& d) { return textKey(model.getBankaZkratka(d.bankaid())); });
     sortMeasure(r, "sort denik vypis" + suffix, denik, ds(DbModel::DSORT_VYPIS),
                 [](const Denik& d) { return d.vypis(); });
     sortMeasure(r, "sort denik sloupec" + suffix, denik, ds(DbModel::DSORT_SLOUPEC),
-                [&model](const Denik& d) { return model.getPredkontace(d.predkontaceid()).deniksloupecid(); });
+                [&model](const Denik& d) {
+                    return model.getPredkontace(d.predkontaceid()).deniksloupecid();
+                });
     sortMeasure(r, "sort denik pausal" + suffix, denik, ds(DbModel::DSORT_PAUSAL),
                 [](const Denik& d) { return d.pausal(); });
 
     const kwDenikViewArray view = model.denikview();
-    auto vs = [&](DbModel::DSort c) { return [&model, c](kwDenikViewArray& a) { model.sortDenikView(a, c, true); }; };
+    auto vs = [&](DbModel::DSort c) {
+        return [&model, c](kwDenikViewArray& a) { model.sortDenikView(a, c, true); };
+    };
     sortMeasure(r, "sort denikview datum" + suffix, view, vs(DbModel::DSORT_DATUM),
                 [](const DenikView& d) { return dayKey(d.datum()); });
     sortMeasure(r, "sort denikview cislo" + suffix, view, vs(DbModel::DSORT_CISLO),
@@ -201,12 +217,15 @@ void measureSorts(DbModel& model, Ratios& r, const std::string& suffix) {
                 [](const DenikView& d) { return d.vypis(); });
 
     const kwFakturaViewArray faktury = model.vystaveneview();
-    auto fs = [&](DbModel::FZPSort c) { return [&model, c](kwFakturaViewArray& a) { model.sortFakturyView(a, c, true); }; };
+    auto fs = [&](DbModel::FZPSort c) {
+        return [&model, c](kwFakturaViewArray& a) { model.sortFakturyView(a, c, true); };
+    };
     sortMeasure(r, "sort vystaveneview doklad" + suffix, faktury, fs(DbModel::FZPSORT_DOKLAD),
                 [](const FakturaView& f) { return textKey(f.cislo()); });
     sortMeasure(r, "sort vystaveneview popis" + suffix, faktury, fs(DbModel::FZPSORT_POPIS),
                 [](const FakturaView& f) { return textKey(f.popis()); });
-    sortMeasure(r, "sort vystaveneview protistrana" + suffix, faktury, fs(DbModel::FZPSORT_PROTISTRANA),
+    sortMeasure(r, "sort vystaveneview protistrana" + suffix, faktury,
+                fs(DbModel::FZPSORT_PROTISTRANA),
                 [](const FakturaView& f) { return textKey(f.protistrana()); });
     sortMeasure(r, "sort vystaveneview vystavena" + suffix, faktury, fs(DbModel::FZPSORT_VYSTAVENA),
                 [](const FakturaView& f) { return dayKey(f.vystaveni()); });
@@ -214,16 +233,20 @@ void measureSorts(DbModel& model, Ratios& r, const std::string& suffix) {
                 [](const FakturaView& f) { return dayKey(f.splatnost()); });
     sortMeasure(r, "sort vystaveneview celkem" + suffix, faktury, fs(DbModel::FZPSORT_CELKEM),
                 [](const FakturaView& f) { return f.celkem(); });
-    sortMeasure(r, "sort vystaveneview uhradit" + suffix, faktury, fs(DbModel::FZPSORT_UHRADIT),
-                [](const FakturaView& f) { return std::llround((f.celkem() - f.uhrazeno()) * 100.0); });
+    sortMeasure(
+        r, "sort vystaveneview uhradit" + suffix, faktury, fs(DbModel::FZPSORT_UHRADIT),
+        [](const FakturaView& f) { return std::llround((f.celkem() - f.uhrazeno()) * 100.0); });
 
     const kwZavPohViewArray zavpoh = model.pohledavkyview();
-    auto zs = [&](DbModel::FZPSort c) { return [&model, c](kwZavPohViewArray& a) { model.sortZavPohView(a, c, true); }; };
+    auto zs = [&](DbModel::FZPSort c) {
+        return [&model, c](kwZavPohViewArray& a) { model.sortZavPohView(a, c, true); };
+    };
     sortMeasure(r, "sort pohledavkyview doklad" + suffix, zavpoh, zs(DbModel::FZPSORT_DOKLAD),
                 [](const ZavPohView& f) { return textKey(f.cislo()); });
     sortMeasure(r, "sort pohledavkyview popis" + suffix, zavpoh, zs(DbModel::FZPSORT_POPIS),
                 [](const ZavPohView& f) { return textKey(f.popis()); });
-    sortMeasure(r, "sort pohledavkyview protistrana" + suffix, zavpoh, zs(DbModel::FZPSORT_PROTISTRANA),
+    sortMeasure(r, "sort pohledavkyview protistrana" + suffix, zavpoh,
+                zs(DbModel::FZPSORT_PROTISTRANA),
                 [](const ZavPohView& f) { return textKey(f.protistrana()); });
     sortMeasure(r, "sort pohledavkyview vystavena" + suffix, zavpoh, zs(DbModel::FZPSORT_VYSTAVENA),
                 [](const ZavPohView& f) { return dayKey(f.vystaveni()); });
@@ -231,11 +254,14 @@ void measureSorts(DbModel& model, Ratios& r, const std::string& suffix) {
                 [](const ZavPohView& f) { return dayKey(f.splatnost()); });
     sortMeasure(r, "sort pohledavkyview celkem" + suffix, zavpoh, zs(DbModel::FZPSORT_CELKEM),
                 [](const ZavPohView& f) { return f.celkem(); });
-    sortMeasure(r, "sort pohledavkyview uhradit" + suffix, zavpoh, zs(DbModel::FZPSORT_UHRADIT),
-                [](const ZavPohView& f) { return std::llround((f.celkem() - f.uhrazeno()) * 100.0); });
+    sortMeasure(
+        r, "sort pohledavkyview uhradit" + suffix, zavpoh, zs(DbModel::FZPSORT_UHRADIT),
+        [](const ZavPohView& f) { return std::llround((f.celkem() - f.uhrazeno()) * 100.0); });
 
     const kwMajetekViewArray majetek = model.majetekview();
-    auto ms = [&](DbModel::MSort c) { return [&model, c](kwMajetekViewArray& a) { model.sortMajetekView(a, c, true); }; };
+    auto ms = [&](DbModel::MSort c) {
+        return [&model, c](kwMajetekViewArray& a) { model.sortMajetekView(a, c, true); };
+    };
     sortMeasure(r, "sort majetekview cislo" + suffix, majetek, ms(DbModel::MSORT_CISLO),
                 [](const MajetekView& m) { return textKey(m.cislo()); });
     sortMeasure(r, "sort majetekview nazev" + suffix, majetek, ms(DbModel::MSORT_NAZEV),
@@ -252,7 +278,9 @@ void measureSorts(DbModel& model, Ratios& r, const std::string& suffix) {
                 [](const MajetekView& m) { return m.zustatkovaCena(); });
 
     const kwZasobaViewArray zasoby = model.zasobyview();
-    auto zz = [&](DbModel::ZSort c) { return [&model, c](kwZasobaViewArray& a) { model.sortZasobyView(a, c, true); }; };
+    auto zz = [&](DbModel::ZSort c) {
+        return [&model, c](kwZasobaViewArray& a) { model.sortZasobyView(a, c, true); };
+    };
     sortMeasure(r, "sort zasobyview cislo" + suffix, zasoby, zz(DbModel::ZSORT_CISLO),
                 [](const ZasobaView& z) { return textKey(z.cislo()); });
     sortMeasure(r, "sort zasobyview nazev" + suffix, zasoby, zz(DbModel::ZSORT_NAZEV),
@@ -265,7 +293,9 @@ void measureSorts(DbModel& model, Ratios& r, const std::string& suffix) {
                 [](const ZasobaView& z) { return textKey(z.sklad()); });
 
     const kwJizdaViewArray jizdy = model.jizdyview();
-    auto js = [&](DbModel::JSort c) { return [&model, c](kwJizdaViewArray& a) { model.sortJizdaView(a, c, true); }; };
+    auto js = [&](DbModel::JSort c) {
+        return [&model, c](kwJizdaViewArray& a) { model.sortJizdaView(a, c, true); };
+    };
     sortMeasure(r, "sort jizdyview datum" + suffix, jizdy, js(DbModel::JSORT_DATUM),
                 [](const JizdaView& j) { return dayKey(j.endcas()); });
     sortMeasure(r, "sort jizdyview cesta" + suffix, jizdy, js(DbModel::JSORT_CESTA),
@@ -322,9 +352,8 @@ int main(int argc, char** argv) {
         for (const ListCase& list : LISTS)
             ratios.limitCall(list.name + suffix,
                              [&] { bench::keep(bareRead(db, list.sql, list.types)); });
-        ratios.limitCall("stock recompute" + suffix, [&] {
-            bench::keep(bareRead(db, MOVEMENTS_IN_ORDER, "issddiiiiiii"));
-        });
+        ratios.limitCall("stock recompute" + suffix,
+                         [&] { bench::keep(bareRead(db, MOVEMENTS_IN_ORDER, "issddiiiiiii")); });
         db.Close();
     }
     ratios.print();

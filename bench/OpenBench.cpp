@@ -31,13 +31,13 @@ double bareScan(const wxString& path) {
         double sum = 0;
         for (const char* sql :
              {"SELECT id, castka, castkacizi, predkontaceid FROM denik",
-              "SELECT id, celkem, dphdruhid FROM faktura", "SELECT id, celkem, dphdruhid FROM zavpoh",
+              "SELECT id, celkem, dphdruhid FROM faktura",
+              "SELECT id, celkem, dphdruhid FROM zavpoh",
               "SELECT id, celkem, dph, fakturaid FROM fapolozka",
               "SELECT id, castka, denikid FROM uhrada", "SELECT id, adresaid FROM kontakt",
               "SELECT id, pocet, celkem FROM zasoba",
-              "SELECT id, pocet, cenamj, zasobaid FROM pohybzasob",
-              "SELECT id, cena FROM majetek", "SELECT id, odpis FROM odpis",
-              "SELECT id, endkm FROM jizda"}) {
+              "SELECT id, pocet, cenamj, zasobaid FROM pohybzasob", "SELECT id, cena FROM majetek",
+              "SELECT id, odpis FROM odpis", "SELECT id, endkm FROM jizda"}) {
             wxSQLite3ResultSet rs = db.ExecuteQuery(sql);
             while (rs.NextRow())
                 sum += rs.GetInt(0) + rs.GetDouble(1);
@@ -76,8 +76,8 @@ int main(int argc, char** argv) {
     });
     std::printf("generated %d entries, %d invoices, %d receivables/liabilities, %d contacts, %d "
                 "items with %d movements in %.0f ms\n",
-                size.entries, size.invoices, size.zavpoh, size.contacts, size.items,
-                size.movements, genMs);
+                size.entries, size.invoices, size.zavpoh, size.contacts, size.items, size.movements,
+                genMs);
     const wxString path = firm.path();
     const wxString oldPath = path.BeforeLast('/') + "/bench-old.db";
     // The first open writes what a new file lacks (the current year's opening movements):

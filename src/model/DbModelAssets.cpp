@@ -103,11 +103,10 @@ kwMajetekViewArray DbModel::majetekview() {
         "odpis.rok<=%d) END FROM majetek WHERE CAST(STRFTIME('%%Y',porizen) AS INTEGER) <= %d",
         currentRok(), currentRok()));
     while (rs.NextRow()) {
-        rows.Add(new MajetekView(rs.GetInt(0, -1), rs.GetString(1, wxEmptyString),
-                                 rs.GetString(2, wxEmptyString), kwSqlDate(rs, 3),
-                                 rs.GetInt(4, 0) != 0, rs.GetDouble(5, 0.0), rs.GetDouble(8, 0.0),
-                                 majetekTypAsString(rs.GetInt(6, 0)),
-                                 majetekOdpisAsString(rs.GetInt(7, 0))));
+        rows.Add(new MajetekView(
+            rs.GetInt(0, -1), rs.GetString(1, wxEmptyString), rs.GetString(2, wxEmptyString),
+            kwSqlDate(rs, 3), rs.GetInt(4, 0) != 0, rs.GetDouble(5, 0.0), rs.GetDouble(8, 0.0),
+            majetekTypAsString(rs.GetInt(6, 0)), majetekOdpisAsString(rs.GetInt(7, 0))));
     }
     rs.Finalize();
     return rows;

@@ -71,7 +71,8 @@ void bindDenikColumns(DbModel& model, wxSQLite3Statement& st, const Denik& d, in
 const char* SELECT_ROK = DENIK_COLUMNS "WHERE obdobirok=%d%s ORDER BY datum";
 
 // Conditions on the register or account as the row reads it (NULL as 0).
-const char* const V_POKLADNE = " AND CAST(coalesce(pokladnaid,0) AS INTEGER) IN (SELECT id FROM pokladna)";
+const char* const V_POKLADNE =
+    " AND CAST(coalesce(pokladnaid,0) AS INTEGER) IN (SELECT id FROM pokladna)";
 const char* const V_BANCE = " AND CAST(coalesce(bankaid,0) AS INTEGER) IN (SELECT id FROM banka)";
 
 const char* VIEW_BANKA =
@@ -132,8 +133,7 @@ bool DbModel::hasBanka(int id) {
 
 Denik DbModel::getDenik(int id) {
     if (!modelActive()) return Denik();
-    const kwDenikArray rows =
-        readDeniky(m_db, wxString::Format(DENIK_COLUMNS "WHERE id=%d", id));
+    const kwDenikArray rows = readDeniky(m_db, wxString::Format(DENIK_COLUMNS "WHERE id=%d", id));
     return rows.IsEmpty() ? Denik() : rows[0];
 }
 
@@ -275,10 +275,9 @@ kwDenikArray DbModel::denikPokladnaById(int pokladnaid) {
 
 kwDenikArray DbModel::denikBankaById(int bankaid) {
     if (!modelActive()) return kwDenikArray();
-    return readDeniky(
-        m_db,
-        wxString::Format(DENIK_COLUMNS "WHERE obdobirok=%d AND bankaid=%d ORDER BY datum",
-                         currentRok(), bankaid));
+    return readDeniky(m_db, wxString::Format(DENIK_COLUMNS
+                                             "WHERE obdobirok=%d AND bankaid=%d ORDER BY datum",
+                                             currentRok(), bankaid));
 }
 
 kwDenikArray DbModel::danovePrijmyVydajeForRok(int rok) {

@@ -48,8 +48,8 @@ TEST_F(IndexesTest, OpenAddsMissingIndexesAndLeavesPresentOnesAlone) {
     createFirm();
     model->closeDatabase();
     const wxString all = indexes();
-    rawExec({"INSERT INTO adresa(id,ulice) VALUES(7,'Dlouhá')", "DROP INDEX idx_uhrada_fakturaid", "DROP INDEX idx_denik_obdobirok",
-             "DROP INDEX idx_pohybzasob_zasobaid"});
+    rawExec({"INSERT INTO adresa(id,ulice) VALUES(7,'Dlouhá')", "DROP INDEX idx_uhrada_fakturaid",
+             "DROP INDEX idx_denik_obdobirok", "DROP INDEX idx_pohybzasob_zasobaid"});
     const int kept = rawInt("SELECT rootpage FROM sqlite_master WHERE name='idx_uhrada_denikid'");
     ASSERT_NE(indexes(), all);
 
@@ -242,12 +242,30 @@ TEST(StoredDates, HandReadingAgreesWithTheToolkitsParser) {
     // Ordinary days, month ends, leap days, both changes of summer time (a moment that
     // does not exist and one that exists twice) and texts that are no stored date.
     const char* const texts[] = {
-        "2026-01-01",          "2026-12-31",          "2024-02-29",          "2026-03-29",
-        "2026-10-25",          "1999-07-15",          "2026-01-01 00:00:00", "2026-06-30 23:59:59",
-        "2026-03-29 02:30:00", "2026-10-25 02:30:00", "2026-03-29 03:00:00", "2026-10-25 01:59:59",
-        "2025-02-29",          "2026-13-01",          "2026-04-31",          "2026-00-10",
-        "2026-1-5",            "26-01-05",            "2026-01-05x",         "2026-01-05 8:00:00",
-        "2026-01-05 24:00:00", "abcd-ef-gh",          "",                    "2026-01-05T10:00:00",
+        "2026-01-01",
+        "2026-12-31",
+        "2024-02-29",
+        "2026-03-29",
+        "2026-10-25",
+        "1999-07-15",
+        "2026-01-01 00:00:00",
+        "2026-06-30 23:59:59",
+        "2026-03-29 02:30:00",
+        "2026-10-25 02:30:00",
+        "2026-03-29 03:00:00",
+        "2026-10-25 01:59:59",
+        "2025-02-29",
+        "2026-13-01",
+        "2026-04-31",
+        "2026-00-10",
+        "2026-1-5",
+        "26-01-05",
+        "2026-01-05x",
+        "2026-01-05 8:00:00",
+        "2026-01-05 24:00:00",
+        "abcd-ef-gh",
+        "",
+        "2026-01-05T10:00:00",
     };
     for (const char* text : texts) {
         SCOPED_TRACE(text);
