@@ -247,12 +247,13 @@ void BenchFirm::fill(const BenchFirmSize& size) {
 
     // The trip log: 10 vehicles, 5 drivers.
     for (int v = 1; v <= 10; ++v)
-        db.ExecuteUpdate(wxString::Format("INSERT INTO vozidlo(id,druhvozidlaid,spotreba,rz,jmeno,"
-                                          "soukrome,phmid) VALUES(%d,1,6.5,'1A%d','Škoda',%d,1)",
-                                          v, 1000 + v, v % 2));
+        db.ExecuteUpdate(
+            wxString::Format(wxS("INSERT INTO vozidlo(id,druhvozidlaid,spotreba,rz,jmeno,"
+                                 "soukrome,phmid) VALUES(%d,1,6.5,'1A%d','Škoda',%d,1)"),
+                             v, 1000 + v, v % 2));
     for (int r = 1; r <= 5; ++r)
         db.ExecuteUpdate(
-            wxString::Format("INSERT INTO ridic(id,jmeno) VALUES(%d,'Řidič %d')", r, r));
+            wxString::Format(wxS("INSERT INTO ridic(id,jmeno) VALUES(%d,'Řidič %d')"), r, r));
     Insert jizda(db, "INSERT INTO jizda(id,vozidloid,ridicid,startcas,endcas,startkm,endkm,cesta,"
                      "ucel) VALUES(?,?,?,?,?,?,?,?,?)");
     for (int i = 1; i <= size.trips; ++i) {

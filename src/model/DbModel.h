@@ -1088,8 +1088,11 @@ private:
     // The accounting years whose movements make up the stored state: up to the current one.
     wxArrayInt stockYears();
     // Values the item year by year, each later year from its opening movement, which is
-    // created or brought up to date, and stores the last year's state.
-    void recomputeZasoba(const Zasoba& zasoba, const wxArrayInt& roky);
+    // created or brought up to date; pocet and celkem get the last year's state, which the
+    // callers store. pohyby are the item's movements of those years, ordered by year, date
+    // and id.
+    void recomputeZasoba(const Zasoba& zasoba, const wxArrayInt& roky,
+                         const kwPohybzasobArray& pohyby, double& pocet, double& celkem);
     void recomputeZasoba(int zasobaid);
     void recomputeVsechnyZasoby();
     // The movements the item's state at the moment is valued from.
