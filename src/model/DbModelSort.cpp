@@ -29,12 +29,32 @@ std::wstring textKey(const wxString& text) {
     return key;
 }
 
-// The local calendar day; an invalid date before every day.
-int dayKey(const wxDateTime& date) {
-    if (!date.IsValid()) return INT_MIN;
-    const wxDateTime::Tm tm = date.GetTm();
-    return tm.year * 10000 + (tm.mon + 1) * 100 + tm.mday;
-}
+// The local calendar day; an invalid date before every day. The days of one sort are few
+// (most rows share theirs with many others) and the conversion to local time is slow, so
+// each distinct moment is converted once per sort.
+class DayKeys {
+public:
+    int operator()(const wxDateTime& date) {
+        if (!date.IsValid()) return INT_MIN;
+        const long long value = date.GetValue().GetValue();
+        if (value == m_lastValue) return m_lastDay;
+        auto found = m_days.find(value);
+        if (found == m_days.end()) {
+            const wxDateTime::Tm tm = date.GetTm();
+            found = m_days.emplace(value, tm.year * 10000 + (tm.mon + 1) * 100 + tm.mday).first;
+        }
+        m_lastValue = value;
+        m_lastDay = found->second;
+        return m_lastDay;
+    }
+
+private:
+    std::unordered_map<long long, int> m_days;
+    long long m_lastValue = LLONG_MIN;
+    int m_lastDay = INT_MIN;
+};
+
+int dayKey(const wxDateTime& date) { return DayKeys()(date); }
 
 long long momentKey(const wxDateTime& moment) {
     return moment.IsValid() ? moment.GetValue().GetValue() : LLONG_MIN;
@@ -97,7 +117,7 @@ void DbModel::sortDenik(kwDenikArray& rows, DSort column, bool ascending) {
     switch (column) {
     case DSORT_DATUM:
         return sortById(
-            rows, [](const Denik& r) { return dayKey(r.datum()); }, ascending);
+            rows, [day = DayKeys()](const Denik& r) mutable { return day(r.datum()); }, ascending);
     case DSORT_CISLO:
         return sortById(
             rows, [](const Denik& r) { return textKey(r.cislo()); }, ascending);
@@ -159,28 +179,29 @@ void DbModel::sortDenik(kwDenikArray& rows, DSort column, bool ascending) {
     case DSORT_SLOUPEC: {
         // The journal column of the stored entry's pre-posting, as denikSloupecByDenikId
         // answers: -1 for an entry that is not stored, a throw for a missing pre-posting.
-        std::unordered_map<int, int> sloupec;
-        std::unordered_map<int, bool> bezPredkontace;
+        std::unordered_map<int, int> sloupecPredkontace;
+        std::unordered_map<int, int> predkontaceDeniku;
         if (modelActive()) {
-            wxSQLite3ResultSet rs = m_db.ExecuteQuery(
-                "SELECT denik.id,predkontace.id IS NULL,predkontace.deniksloupecid FROM denik "
-                "LEFT JOIN predkontace ON predkontace.id=denik.predkontaceid");
-            while (rs.NextRow()) {
-                const int id = rs.GetInt(0, 0);
-                if (rs.GetInt(1, 0) != 0)
-                    bezPredkontace[id] = true;
-                else
-                    sloupec[id] = rs.GetInt(2, 0);
-            }
+            wxSQLite3ResultSet rs = m_db.ExecuteQuery("SELECT id,deniksloupecid FROM predkontace");
+            while (rs.NextRow())
+                sloupecPredkontace[rs.GetInt(0, 0)] = rs.GetInt(1, 0);
+            rs.Finalize();
+            // Ids and pre-postings only: SQLite reads them from the pre-posting index.
+            predkontaceDeniku.reserve(rows.GetCount());
+            rs = m_db.ExecuteQuery("SELECT id,predkontaceid FROM denik");
+            while (rs.NextRow())
+                predkontaceDeniku[rs.GetInt(0, 0)] = rs.IsNull(1) ? INT_MIN : rs.GetInt(1, 0);
             rs.Finalize();
         }
         return sortById(
             rows,
             [&](const Denik& r) {
-                if (bezPredkontace.count(r.id()))
+                const auto denik = predkontaceDeniku.find(r.id());
+                if (denik == predkontaceDeniku.end()) return -1;
+                const auto found = sloupecPredkontace.find(denik->second);
+                if (found == sloupecPredkontace.end())
                     throw wxSQLite3Exception(WXSQLITE_ERROR, "Invalid scalar query");
-                const auto found = sloupec.find(r.id());
-                return found == sloupec.end() ? -1 : found->second;
+                return found->second;
             },
             ascending);
     }
@@ -192,7 +213,7 @@ void DbModel::sortDenikView(kwDenikViewArray& rows, DSort column, bool ascending
     switch (column) {
     case DSORT_DATUM:
         return sortById(
-            rows, [](const R& r) { return dayKey(r.datum()); }, ascending);
+            rows, [day = DayKeys()](const R& r) mutable { return day(r.datum()); }, ascending);
     case DSORT_CISLO:
         return sortById(
             rows, [](const R& r) { return textKey(r.cislo()); }, ascending);
@@ -235,10 +256,10 @@ void sortDokladyView(Array& rows, DbModel::FZPSort column, bool ascending) {
             rows, [](const R& r) { return textKey(r.protistrana()); }, ascending);
     case DbModel::FZPSORT_VYSTAVENA:
         return sortById(
-            rows, [](const R& r) { return dayKey(r.vystaveni()); }, ascending);
+            rows, [day = DayKeys()](const R& r) mutable { return day(r.vystaveni()); }, ascending);
     case DbModel::FZPSORT_SPLATNA:
         return sortById(
-            rows, [](const R& r) { return dayKey(r.splatnost()); }, ascending);
+            rows, [day = DayKeys()](const R& r) mutable { return day(r.splatnost()); }, ascending);
     case DbModel::FZPSORT_CELKEM:
         return sortById(
             rows, [](const R& r) { return numberKey(r.celkem()); }, ascending);
@@ -277,7 +298,7 @@ void DbModel::sortMajetekView(kwMajetekViewArray& rows, MSort column, bool ascen
             rows, [](const R& r) { return textKey(r.odpis()); }, ascending);
     case MSORT_PORIZEN:
         return sortById(
-            rows, [](const R& r) { return dayKey(r.porizen()); }, ascending);
+            rows, [day = DayKeys()](const R& r) mutable { return day(r.porizen()); }, ascending);
     case MSORT_PORCENA:
         return sortById(
             rows, [](const R& r) { return numberKey(r.cena()); }, ascending);
@@ -334,7 +355,7 @@ void DbModel::sortJizdaView(kwJizdaViewArray& rows, JSort column, bool ascending
     switch (column) {
     case JSORT_DATUM:
         return sortById(
-            rows, [](const R& r) { return dayKey(r.endcas()); }, ascending);
+            rows, [day = DayKeys()](const R& r) mutable { return day(r.endcas()); }, ascending);
     case JSORT_CESTA:
         return sortById(
             rows, [](const R& r) { return textKey(r.cesta()); }, ascending);
