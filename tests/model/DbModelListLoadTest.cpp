@@ -142,7 +142,7 @@ TEST_F(ListLoadTest, ListLoadRunsAFixedNumberOfStatements) {
         const char* name;
         std::function<size_t()> run;
     };
-    const std::vector<Load> loads = {
+    std::vector<Load> loads = {
         {"vystaveneview", [this] { return model->vystaveneview().GetCount(); }},
         {"prijateview", [this] { return model->prijateview().GetCount(); }},
         {"pohledavkyview", [this] { return model->pohledavkyview().GetCount(); }},
@@ -155,6 +155,14 @@ TEST_F(ListLoadTest, ListLoadRunsAFixedNumberOfStatements) {
         {"zasobyview", [this] { return model->zasobyview().GetCount(); }},
         {"jizdyview", [this] { return model->jizdyview().GetCount(); }},
     };
+    // The journal sorts whose keys live in the database read them once, not per row.
+    for (const DbModel::DSort column : {DbModel::DSORT_PRIJEM, DbModel::DSORT_POKLADNA,
+                                        DbModel::DSORT_BANKA, DbModel::DSORT_SLOUPEC})
+        loads.push_back({"sortDenik", [this, column] {
+                             kwDenikArray rows = model->denik();
+                             model->sortDenik(rows, column, true);
+                             return rows.GetCount();
+                         }});
     int next = 1;
     // Adds n of every kind of row the lists show, each document with a payment.
     auto addRows = [&](int n) {
