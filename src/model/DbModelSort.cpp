@@ -71,6 +71,65 @@ long long toPayHalere(double celkem, double uhrazeno) {
     return std::llround((celkem - uhrazeno) * 100.0);
 }
 
+// A key per journal entry id, -1 for an id that is not stored; a table over the ids when
+// they are dense, as ids from the database are, a map otherwise.
+class DenikIdKeys {
+public:
+    static const int BEZ_PREDKONTACE = INT_MIN;
+
+    explicit DenikIdKeys(const kwDenikArray& rows) {
+        int maxId = -1;
+        bool dense = true;
+        for (size_t i = 0; i < rows.GetCount(); ++i) {
+            dense = dense && rows[i].id() >= 0;
+            maxId = std::max(maxId, rows[i].id());
+        }
+        m_dense = dense && static_cast<size_t>(maxId) <= 4 * rows.GetCount() + 1024;
+        if (m_dense) m_table.assign(static_cast<size_t>(maxId + 1), -1);
+    }
+
+    // Sets the key of every id of the comma-separated list.
+    void setAll(const wxString& ids, int key) {
+        long long id = 0;
+        bool digits = false;
+        bool negative = false;
+        for (wxString::const_iterator it = ids.begin();; ++it) {
+            const bool end = it == ids.end();
+            const wxUniChar c = end ? wxUniChar(',') : *it;
+            if (c >= '0' && c <= '9') {
+                if (id <= INT_MAX) id = id * 10 + (c.GetValue() - '0');
+                digits = true;
+            } else if (c == '-' && !digits) {
+                negative = true;
+            } else {
+                if (digits && id <= INT_MAX) set(static_cast<int>(negative ? -id : id), key);
+                id = 0;
+                digits = false;
+                negative = false;
+            }
+            if (end) break;
+        }
+    }
+
+    int get(int id) const {
+        if (m_dense) return id >= 0 && static_cast<size_t>(id) < m_table.size() ? m_table[id] : -1;
+        const auto found = m_map.find(id);
+        return found == m_map.end() ? -1 : found->second;
+    }
+
+private:
+    void set(int id, int key) {
+        if (!m_dense)
+            m_map[id] = key;
+        else if (id >= 0 && static_cast<size_t>(id) < m_table.size())
+            m_table[id] = key;
+    }
+
+    bool m_dense = false;
+    std::vector<int> m_table;
+    std::unordered_map<int, int> m_map;
+};
+
 template <typename Record> int idOf(const Record& r) { return r.id(); }
 template <typename Record> int noId(const Record&) { return 0; }
 
@@ -179,29 +238,26 @@ void DbModel::sortDenik(kwDenikArray& rows, DSort column, bool ascending) {
     case DSORT_SLOUPEC: {
         // The journal column of the stored entry's pre-posting, as denikSloupecByDenikId
         // answers: -1 for an entry that is not stored, a throw for a missing pre-posting.
-        std::unordered_map<int, int> sloupecPredkontace;
-        std::unordered_map<int, int> predkontaceDeniku;
+        // The stored entries come grouped by pre-posting, so that SQLite walks the
+        // pre-posting index and the model reads a row per pre-posting, not per entry.
+        DenikIdKeys keys(rows);
         if (modelActive()) {
-            wxSQLite3ResultSet rs = m_db.ExecuteQuery("SELECT id,deniksloupecid FROM predkontace");
+            wxSQLite3ResultSet rs = m_db.ExecuteQuery(
+                "SELECT predkontace.id IS NULL,coalesce(predkontace.deniksloupecid,0),g.ids FROM "
+                "(SELECT predkontaceid,group_concat(id) AS ids FROM denik GROUP BY "
+                "predkontaceid) AS g LEFT JOIN predkontace ON predkontace.id=g.predkontaceid");
             while (rs.NextRow())
-                sloupecPredkontace[rs.GetInt(0, 0)] = rs.GetInt(1, 0);
-            rs.Finalize();
-            // Ids and pre-postings only: SQLite reads them from the pre-posting index.
-            predkontaceDeniku.reserve(rows.GetCount());
-            rs = m_db.ExecuteQuery("SELECT id,predkontaceid FROM denik");
-            while (rs.NextRow())
-                predkontaceDeniku[rs.GetInt(0, 0)] = rs.IsNull(1) ? INT_MIN : rs.GetInt(1, 0);
+                keys.setAll(rs.GetString(2, wxEmptyString),
+                            rs.GetInt(0, 0) != 0 ? DenikIdKeys::BEZ_PREDKONTACE : rs.GetInt(1, 0));
             rs.Finalize();
         }
         return sortById(
             rows,
-            [&](const Denik& r) {
-                const auto denik = predkontaceDeniku.find(r.id());
-                if (denik == predkontaceDeniku.end()) return -1;
-                const auto found = sloupecPredkontace.find(denik->second);
-                if (found == sloupecPredkontace.end())
+            [&keys](const Denik& r) {
+                const int key = keys.get(r.id());
+                if (key == DenikIdKeys::BEZ_PREDKONTACE)
                     throw wxSQLite3Exception(WXSQLITE_ERROR, "Invalid scalar query");
-                return found->second;
+                return key;
             },
             ascending);
     }
