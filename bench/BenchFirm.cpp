@@ -190,6 +190,9 @@ void BenchFirm::fill(const BenchFirmSize& size) {
         document(true, i, i);
     for (int i = 1; i <= size.zavpoh; ++i)
         document(false, i, i);
+    // Each payment's journal entry carries the payment's amount, as the program writes them.
+    db.ExecuteUpdate("UPDATE denik SET castka=u.castka, castkacizi=u.castka FROM uhrada u "
+                     "WHERE u.denikid=denik.id");
 
     // Stock: half the items by FIFO, half by average, movements over both years.
     db.ExecuteUpdate("INSERT INTO sklad(id,nazev,popis,ocenovani) VALUES(1,'Hlavní','',0)");
