@@ -11,7 +11,9 @@
 #include "model/DbModel.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
+#include <ctime>
 #include <cmath>
 #include <cwctype>
 #include <string>
@@ -31,27 +33,44 @@ std::wstring textKey(const wxString& text) {
 
 // The local calendar day; an invalid date before every day. The days of one sort are few
 // (most rows share theirs with many others) and the conversion to local time is slow, so
-// each distinct moment is converted once per sort.
+// a small table keeps the moments converted last.
 class DayKeys {
 public:
+    DayKeys() { m_slots.fill({LLONG_MIN, 0}); }
+
     int operator()(const wxDateTime& date) {
         if (!date.IsValid()) return INT_MIN;
         const long long value = date.GetValue().GetValue();
-        if (value == m_lastValue) return m_lastDay;
-        auto found = m_days.find(value);
-        if (found == m_days.end()) {
-            const wxDateTime::Tm tm = date.GetTm();
-            found = m_days.emplace(value, tm.year * 10000 + (tm.mon + 1) * 100 + tm.mday).first;
-        }
-        m_lastValue = value;
-        m_lastDay = found->second;
-        return m_lastDay;
+        auto& slot = m_slots[(static_cast<unsigned long long>(value) * 0x9E3779B97F4A7C15ULL) >>
+                             (64 - SLOT_BITS)];
+        if (slot.first != value) slot = {value, convert(date)};
+        return slot.second;
     }
 
 private:
-    std::unordered_map<long long, int> m_days;
-    long long m_lastValue = LLONG_MIN;
-    int m_lastDay = INT_MIN;
+    static const int SLOT_BITS = 10;
+
+    static int convert(const wxDateTime& date) {
+        int year, month, day;
+        // What the toolkit's local-time conversion does where the moment has a time_t (there
+        // are no ticks outside that range), without its extras.
+        const time_t seconds = date.GetTicks();
+        if (seconds != static_cast<time_t>(-1)) {
+            struct tm tm;
+            localtime_r(&seconds, &tm);
+            year = tm.tm_year + 1900;
+            month = tm.tm_mon + 1;
+            day = tm.tm_mday;
+        } else {
+            const wxDateTime::Tm tm = date.GetTm();
+            year = tm.year;
+            month = tm.mon + 1;
+            day = tm.mday;
+        }
+        return year * 10000 + month * 100 + day;
+    }
+
+    std::array<std::pair<long long, int>, (1 << SLOT_BITS)> m_slots;
 };
 
 int dayKey(const wxDateTime& date) { return DayKeys()(date); }
