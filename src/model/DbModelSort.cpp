@@ -107,16 +107,15 @@ public:
         if (m_dense) m_table.assign(static_cast<size_t>(maxId + 1), -1);
     }
 
-    // Sets the key of every id of the comma-separated list.
-    void setAll(const wxString& ids, int key) {
+    // Sets the key of every id of the comma-separated list (ASCII text).
+    void setAll(const unsigned char* ids, int length, int key) {
         long long id = 0;
         bool digits = false;
         bool negative = false;
-        for (wxString::const_iterator it = ids.begin();; ++it) {
-            const bool end = it == ids.end();
-            const wxUniChar c = end ? wxUniChar(',') : *it;
+        for (int i = 0; i <= length; ++i) {
+            const unsigned char c = i < length ? ids[i] : ',';
             if (c >= '0' && c <= '9') {
-                if (id <= INT_MAX) id = id * 10 + (c.GetValue() - '0');
+                if (id <= INT_MAX) id = id * 10 + (c - '0');
                 digits = true;
             } else if (c == '-' && !digits) {
                 negative = true;
@@ -126,7 +125,6 @@ public:
                 digits = false;
                 negative = false;
             }
-            if (end) break;
         }
     }
 
@@ -265,9 +263,13 @@ void DbModel::sortDenik(kwDenikArray& rows, DSort column, bool ascending) {
                 "SELECT predkontace.id IS NULL,coalesce(predkontace.deniksloupecid,0),g.ids FROM "
                 "(SELECT predkontaceid,group_concat(id) AS ids FROM denik GROUP BY "
                 "predkontaceid) AS g LEFT JOIN predkontace ON predkontace.id=g.predkontaceid");
-            while (rs.NextRow())
-                keys.setAll(rs.GetString(2, wxEmptyString),
+            while (rs.NextRow()) {
+                // The list of ids is read as the bytes SQLite holds, not as a toolkit text.
+                int length = 0;
+                const unsigned char* ids = rs.GetBlob(2, length);
+                keys.setAll(ids, ids ? length : 0,
                             rs.GetInt(0, 0) != 0 ? DenikIdKeys::BEZ_PREDKONTACE : rs.GetInt(1, 0));
+            }
             rs.Finalize();
         }
         return sortById(

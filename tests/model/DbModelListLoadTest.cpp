@@ -304,3 +304,37 @@ TEST(StoredDates, HandReadingAgreesWithTheToolkitsParser) {
         }
     }
 }
+
+// The journal-column key is the stored entry's: an entry not in the file comes first, and
+// a stored entry whose pre-posting is gone stops the sort before any row moves.
+TEST_F(ListLoadTest, JournalColumnSortTakesTheStoredEntries) {
+    addDenik(1, 10.0);
+    addDenik(2, 20.0);
+    addDenik(3, 30.0);
+    exec({"UPDATE denik SET predkontaceid=(SELECT min(id) FROM predkontace WHERE "
+          "deniksloupecid=(SELECT max(deniksloupecid) FROM predkontace)) WHERE id=1",
+          "UPDATE denik SET predkontaceid=(SELECT min(id) FROM predkontace WHERE "
+          "deniksloupecid=(SELECT min(deniksloupecid) FROM predkontace)) WHERE id=3"});
+    openModel();
+    kwDenikArray rows = model->denik();
+    ASSERT_EQ(rows.GetCount(), 3u);
+    Denik neulozeny = rows[0];
+    neulozeny.setId(99);
+    rows.Add(neulozeny);
+
+    model->sortDenik(rows, DbModel::DSORT_SLOUPEC, true);
+    std::vector<int> ids;
+    for (size_t i = 0; i < rows.GetCount(); ++i)
+        ids.push_back(rows[i].id());
+    ASSERT_EQ(ids.front(), 99);
+    EXPECT_EQ(ids.back(), 1);
+    for (size_t i = 1; i < ids.size(); ++i)
+        EXPECT_LE(model->denikSloupecByDenikId(ids[i - 1]), model->denikSloupecByDenikId(ids[i]));
+
+    ASSERT_TRUE(model->tryExecuteUpdate("PRAGMA foreign_keys=OFF"));
+    ASSERT_TRUE(model->tryExecuteUpdate("UPDATE denik SET predkontaceid=9999 WHERE id=2"));
+    const Denik* first = &rows[0];
+    EXPECT_ANY_THROW(model->sortDenik(rows, DbModel::DSORT_SLOUPEC, false));
+    EXPECT_EQ(&rows[0], first);
+    EXPECT_EQ(rows[0].id(), 99);
+}
