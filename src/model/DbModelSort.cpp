@@ -15,6 +15,7 @@
 #include <climits>
 #include <ctime>
 #include <cmath>
+#include <cwchar>
 #include <cwctype>
 #include <string>
 #include <type_traits>
@@ -24,12 +25,47 @@
 
 namespace {
 
+wchar_t folded(wchar_t c) { return static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c))); }
+
 std::wstring textKey(const wxString& text) {
     std::wstring key = text.ToStdWstring();
     for (wchar_t& c : key)
-        c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
+        c = folded(c);
     return key;
 }
+
+// A case-folded text, compared as std::wstring compares.
+struct TextKey {
+    const wchar_t* text;
+    size_t length;
+    bool operator<(const TextKey& o) const {
+        const int c = std::wmemcmp(text, o.text, std::min(length, o.length));
+        return c != 0 ? c < 0 : length < o.length;
+    }
+};
+
+// The folded texts of one sort, kept in a few large blocks rather than one allocation each.
+class TextKeys {
+public:
+    TextKey operator()(const wxString& text) {
+        const size_t n = text.length();
+        if (m_blocks.empty() || m_used + n > m_blocks.back().size()) {
+            m_blocks.emplace_back(std::max(n, BLOCK));
+            m_used = 0;
+        }
+        wchar_t* out = m_blocks.back().data() + m_used;
+        const wchar_t* in = text.wc_str();
+        for (size_t i = 0; i < n; ++i)
+            out[i] = folded(in[i]);
+        m_used += n;
+        return TextKey{out, n};
+    }
+
+private:
+    static constexpr size_t BLOCK = 1 << 16;
+    std::vector<std::vector<wchar_t>> m_blocks;
+    size_t m_used = 0;
+};
 
 // The local calendar day; an invalid date before every day. The days of one sort are few
 // (most rows share theirs with many others) and the conversion to local time is slow, so
@@ -196,10 +232,12 @@ void DbModel::sortDenik(kwDenikArray& rows, DSort column, bool ascending) {
             rows, [day = DayKeys()](const Denik& r) mutable { return day(r.datum()); }, ascending);
     case DSORT_CISLO:
         return sortById(
-            rows, [](const Denik& r) { return textKey(r.cislo()); }, ascending);
+            rows, [text = TextKeys()](const Denik& r) mutable { return text(r.cislo()); },
+            ascending);
     case DSORT_POPIS:
         return sortById(
-            rows, [](const Denik& r) { return textKey(r.popis()); }, ascending);
+            rows, [text = TextKeys()](const Denik& r) mutable { return text(r.popis()); },
+            ascending);
     case DSORT_CASTKA:
         return sortById(
             rows, [](const Denik& r) { return numberKey(r.castka()); }, ascending);
@@ -248,7 +286,8 @@ void DbModel::sortDenik(kwDenikArray& rows, DSort column, bool ascending) {
             rows,
             [&](const Denik& r) {
                 const auto found = zkratka.find(pokladna ? r.pokladnaid() : r.bankaid());
-                return found == zkratka.end() ? std::wstring() : found->second;
+                return found == zkratka.end() ? TextKey{L"", 0}
+                                              : TextKey{found->second.data(), found->second.size()};
             },
             ascending);
     }
@@ -293,10 +332,10 @@ void DbModel::sortDenikView(kwDenikViewArray& rows, DSort column, bool ascending
             rows, [day = DayKeys()](const R& r) mutable { return day(r.datum()); }, ascending);
     case DSORT_CISLO:
         return sortById(
-            rows, [](const R& r) { return textKey(r.cislo()); }, ascending);
+            rows, [text = TextKeys()](const R& r) mutable { return text(r.cislo()); }, ascending);
     case DSORT_POPIS:
         return sortById(
-            rows, [](const R& r) { return textKey(r.popis()); }, ascending);
+            rows, [text = TextKeys()](const R& r) mutable { return text(r.popis()); }, ascending);
     case DSORT_CASTKA:
         return sortById(
             rows, [](const R& r) { return numberKey(r.castka()); }, ascending);
@@ -306,7 +345,8 @@ void DbModel::sortDenikView(kwDenikViewArray& rows, DSort column, bool ascending
     case DSORT_POKLADNA:
     case DSORT_BANKA:
         return sortById(
-            rows, [](const R& r) { return textKey(r.pokladnabanka()); }, ascending);
+            rows, [text = TextKeys()](const R& r) mutable { return text(r.pokladnabanka()); },
+            ascending);
     case DSORT_VYPIS:
         return sortById(
             rows, [](const R& r) { return r.vypis(); }, ascending);
@@ -324,13 +364,14 @@ void sortDokladyView(Array& rows, DbModel::FZPSort column, bool ascending) {
     switch (column) {
     case DbModel::FZPSORT_DOKLAD:
         return sortById(
-            rows, [](const R& r) { return textKey(r.cislo()); }, ascending);
+            rows, [text = TextKeys()](const R& r) mutable { return text(r.cislo()); }, ascending);
     case DbModel::FZPSORT_POPIS:
         return sortById(
-            rows, [](const R& r) { return textKey(r.popis()); }, ascending);
+            rows, [text = TextKeys()](const R& r) mutable { return text(r.popis()); }, ascending);
     case DbModel::FZPSORT_PROTISTRANA:
         return sortById(
-            rows, [](const R& r) { return textKey(r.protistrana()); }, ascending);
+            rows, [text = TextKeys()](const R& r) mutable { return text(r.protistrana()); },
+            ascending);
     case DbModel::FZPSORT_VYSTAVENA:
         return sortById(
             rows, [day = DayKeys()](const R& r) mutable { return day(r.vystaveni()); }, ascending);
@@ -363,16 +404,16 @@ void DbModel::sortMajetekView(kwMajetekViewArray& rows, MSort column, bool ascen
     switch (column) {
     case MSORT_CISLO:
         return sortById(
-            rows, [](const R& r) { return textKey(r.cislo()); }, ascending);
+            rows, [text = TextKeys()](const R& r) mutable { return text(r.cislo()); }, ascending);
     case MSORT_NAZEV:
         return sortById(
-            rows, [](const R& r) { return textKey(r.nazev()); }, ascending);
+            rows, [text = TextKeys()](const R& r) mutable { return text(r.nazev()); }, ascending);
     case MSORT_TYP:
         return sortById(
-            rows, [](const R& r) { return textKey(r.typ()); }, ascending);
+            rows, [text = TextKeys()](const R& r) mutable { return text(r.typ()); }, ascending);
     case MSORT_ODPIS:
         return sortById(
-            rows, [](const R& r) { return textKey(r.odpis()); }, ascending);
+            rows, [text = TextKeys()](const R& r) mutable { return text(r.odpis()); }, ascending);
     case MSORT_PORIZEN:
         return sortById(
             rows, [day = DayKeys()](const R& r) mutable { return day(r.porizen()); }, ascending);
@@ -395,10 +436,11 @@ void DbModel::sortOdeslany(kwOdeslanyArray& rows, OSort column, bool ascending) 
             rows, [](const R& r) { return momentKey(r.cas()); }, ascending);
     case OSORT_FAKTURA:
         return sortById(
-            rows, [](const R& r) { return textKey(r.faktura()); }, ascending);
+            rows, [text = TextKeys()](const R& r) mutable { return text(r.faktura()); }, ascending);
     case OSORT_PRIJEMCE:
         return sortById(
-            rows, [](const R& r) { return textKey(r.prijemce()); }, ascending);
+            rows, [text = TextKeys()](const R& r) mutable { return text(r.prijemce()); },
+            ascending);
     default:
         return;
     }
@@ -409,10 +451,10 @@ void DbModel::sortZasobyView(kwZasobaViewArray& rows, ZSort column, bool ascendi
     switch (column) {
     case ZSORT_CISLO:
         return sortById(
-            rows, [](const R& r) { return textKey(r.cislo()); }, ascending);
+            rows, [text = TextKeys()](const R& r) mutable { return text(r.cislo()); }, ascending);
     case ZSORT_NAZEV:
         return sortById(
-            rows, [](const R& r) { return textKey(r.nazev()); }, ascending);
+            rows, [text = TextKeys()](const R& r) mutable { return text(r.nazev()); }, ascending);
     case ZSORT_POCET:
         return sortById(
             rows, [](const R& r) { return numberKey(r.pocet()); }, ascending);
@@ -421,7 +463,7 @@ void DbModel::sortZasobyView(kwZasobaViewArray& rows, ZSort column, bool ascendi
             rows, [](const R& r) { return numberKey(r.celkem()); }, ascending);
     case ZSORT_SKLAD:
         return sortById(
-            rows, [](const R& r) { return textKey(r.sklad()); }, ascending);
+            rows, [text = TextKeys()](const R& r) mutable { return text(r.sklad()); }, ascending);
     default:
         return;
     }
@@ -435,19 +477,19 @@ void DbModel::sortJizdaView(kwJizdaViewArray& rows, JSort column, bool ascending
             rows, [day = DayKeys()](const R& r) mutable { return day(r.endcas()); }, ascending);
     case JSORT_CESTA:
         return sortById(
-            rows, [](const R& r) { return textKey(r.cesta()); }, ascending);
+            rows, [text = TextKeys()](const R& r) mutable { return text(r.cesta()); }, ascending);
     case JSORT_UCEL:
         return sortById(
-            rows, [](const R& r) { return textKey(r.ucel()); }, ascending);
+            rows, [text = TextKeys()](const R& r) mutable { return text(r.ucel()); }, ascending);
     case JSORT_KM:
         return sortById(
             rows, [](const R& r) { return r.km(); }, ascending);
     case JSORT_VOZIDLO:
         return sortById(
-            rows, [](const R& r) { return textKey(r.vozidlo()); }, ascending);
+            rows, [text = TextKeys()](const R& r) mutable { return text(r.vozidlo()); }, ascending);
     case JSORT_RIDIC:
         return sortById(
-            rows, [](const R& r) { return textKey(r.ridic()); }, ascending);
+            rows, [text = TextKeys()](const R& r) mutable { return text(r.ridic()); }, ascending);
     default:
         return;
     }
@@ -458,22 +500,22 @@ void DbModel::sortDphDruh(kwDphDruhArray& rows, int column, bool ascending) {
     switch (column) {
     case 0:
         return sortById(
-            rows, [](const R& r) { return textKey(r.zkratka()); }, ascending);
+            rows, [text = TextKeys()](const R& r) mutable { return text(r.zkratka()); }, ascending);
     case 1:
         return sortById(
-            rows, [](const R& r) { return textKey(r.popis()); }, ascending);
+            rows, [text = TextKeys()](const R& r) mutable { return text(r.popis()); }, ascending);
     case 2:
         return sortById(
             rows, [](const R& r) { return r.plneni() ? 1 : 0; }, ascending);
     case 3:
         return sortById(
-            rows, [](const R& r) { return textKey(r.radky()); }, ascending);
+            rows, [text = TextKeys()](const R& r) mutable { return text(r.radky()); }, ascending);
     case 4:
         return sortById(
-            rows, [](const R& r) { return textKey(r.kpp()); }, ascending);
+            rows, [text = TextKeys()](const R& r) mutable { return text(r.kpp()); }, ascending);
     case 5:
         return sortById(
-            rows, [](const R& r) { return textKey(r.kh()); }, ascending);
+            rows, [text = TextKeys()](const R& r) mutable { return text(r.kh()); }, ascending);
     case 6:
         return sortById(
             rows, [](const R& r) { return r.nabizet() ? 1 : 0; }, ascending);
