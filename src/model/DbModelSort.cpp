@@ -186,9 +186,8 @@ private:
 template <typename Record> int idOf(const Record& r) { return r.id(); }
 template <typename Record> int noId(const Record&) { return 0; }
 
-// Sorts by keyOf, then by idOf, ascending or descending in both. Equal rows keep their
-// order. The keys are all computed before any row moves, so a key that throws leaves the
-// array as it was.
+// Sorts by keyOf, then by idOf, ascending or descending in both. The keys are all computed before
+// any row moves, so a key that throws leaves the array as it was.
 template <typename Array, typename KeyOf, typename IdOf>
 void sortRows(Array& rows, KeyOf keyOf, IdOf idOf, bool ascending) {
     using Record = typename Array::value_type;
@@ -207,11 +206,13 @@ void sortRows(Array& rows, KeyOf keyOf, IdOf idOf, bool ascending) {
         if (b.key < a.key) return false;
         return a.id < b.id;
     };
+    // std::sort, as the toolkit's own sort: with the same answers of the comparison it
+    // leaves even rows of equal keys and ids where that sort left them.
     if (ascending)
-        std::stable_sort(keyed.begin(), keyed.end(), less);
+        std::sort(keyed.begin(), keyed.end(), less);
     else
-        std::stable_sort(keyed.begin(), keyed.end(),
-                         [&less](const Row& a, const Row& b) { return less(b, a); });
+        std::sort(keyed.begin(), keyed.end(),
+                  [&less](const Row& a, const Row& b) { return less(b, a); });
     // The array owns its records: take the pointers out and put them back in order.
     for (size_t i = rows.GetCount(); i-- > 0;)
         rows.Detach(i);
