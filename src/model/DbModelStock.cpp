@@ -26,12 +26,15 @@ Sklad readSklad(wxSQLite3ResultSet& rs) {
                  rs.GetString("popis", wxEmptyString), rs.GetInt("ocenovani", 0));
 }
 
+// The columns readZasoba reads, by position.
+#define ZASOBA_COLUMNS                                                                             \
+    "SELECT id,cislo,nazev,popis,ocenovani,mj,pocet,celkem,skladid,cenamj,bezdph,dph FROM zasoba "
+
 Zasoba readZasoba(wxSQLite3ResultSet& rs) {
-    return Zasoba(rs.GetInt("id", 0), rs.GetString("cislo", wxEmptyString),
-                  rs.GetString("nazev", wxEmptyString), rs.GetString("popis", wxEmptyString),
-                  rs.GetInt("ocenovani", 0), rs.GetString("mj", wxEmptyString),
-                  rs.GetDouble("pocet", 0.0), rs.GetDouble("celkem", 0.0), rs.GetInt("skladid", 0),
-                  rs.GetDouble("cenamj", 0.0), rs.GetInt("bezdph", 0) != 0, rs.GetInt("dph", 0));
+    return Zasoba(rs.GetInt(0, 0), rs.GetString(1, wxEmptyString), rs.GetString(2, wxEmptyString),
+                  rs.GetString(3, wxEmptyString), rs.GetInt(4, 0), rs.GetString(5, wxEmptyString),
+                  rs.GetDouble(6, 0.0), rs.GetDouble(7, 0.0), rs.GetInt(8, 0), rs.GetDouble(9, 0.0),
+                  rs.GetInt(10, 0) != 0, rs.GetInt(11, 0));
 }
 
 // The columns newPohybzasob reads, by position.
@@ -221,7 +224,7 @@ bool DbModel::deleteSklad(int id) {
 kwZasobaArray DbModel::zasoby() {
     kwZasobaArray zasoby;
     if (!modelActive()) return zasoby;
-    wxSQLite3ResultSet rs = m_db.ExecuteQuery("SELECT * FROM zasoba ORDER BY cislo");
+    wxSQLite3ResultSet rs = m_db.ExecuteQuery(ZASOBA_COLUMNS "ORDER BY cislo");
     while (rs.NextRow())
         zasoby.Add(readZasoba(rs));
     rs.Finalize();
@@ -232,7 +235,7 @@ kwZasobaArray DbModel::zasobyBySkladId(int skladid) {
     kwZasobaArray zasoby;
     if (!modelActive()) return zasoby;
     wxSQLite3ResultSet rs =
-        m_db.ExecuteQuery(wxString::Format("SELECT * FROM zasoba WHERE skladid=%d", skladid));
+        m_db.ExecuteQuery(wxString::Format(ZASOBA_COLUMNS "WHERE skladid=%d", skladid));
     while (rs.NextRow())
         zasoby.Add(readZasoba(rs));
     rs.Finalize();
@@ -255,8 +258,7 @@ kwZasobaViewArray DbModel::zasobyview() {
 
 Zasoba DbModel::getZasoba(int id) {
     if (!modelActive()) return Zasoba();
-    wxSQLite3ResultSet rs =
-        m_db.ExecuteQuery(wxString::Format("SELECT * FROM zasoba WHERE id=%d", id));
+    wxSQLite3ResultSet rs = m_db.ExecuteQuery(wxString::Format(ZASOBA_COLUMNS "WHERE id=%d", id));
     const Zasoba zasoba = rs.NextRow() ? readZasoba(rs) : Zasoba();
     rs.Finalize();
     return zasoba;

@@ -3,6 +3,8 @@
 // the journal's year, register and account. New files get them with the
 // tables; the table checks create any that a file lacks (a rebuilt table loses
 // its indexes with the old copy). An index is only ever created when missing.
+// The indexes of lines by document carry the line total too, so that the
+// document totals of every open are summed from the index alone.
 #include "model/schema/SchemaTables.h"
 
 const char* sqlite_indexes[] = {
@@ -14,8 +16,8 @@ const char* sqlite_indexes[] = {
     "CREATE INDEX IF NOT EXISTS idx_faktura_protistranaid ON faktura(protistranaid)",
     "CREATE INDEX IF NOT EXISTS idx_zavpoh_obdobirok ON zavpoh(obdobirok)",
     "CREATE INDEX IF NOT EXISTS idx_zavpoh_protistranaid ON zavpoh(protistranaid)",
-    "CREATE INDEX IF NOT EXISTS idx_fapolozka_fakturaid ON fapolozka(fakturaid)",
-    "CREATE INDEX IF NOT EXISTS idx_fapolozka_zavpohid ON fapolozka(zavpohid)",
+    "CREATE INDEX IF NOT EXISTS idx_fapolozka_fakturaid ON fapolozka(fakturaid, celkem)",
+    "CREATE INDEX IF NOT EXISTS idx_fapolozka_zavpohid ON fapolozka(zavpohid, celkem)",
     "CREATE INDEX IF NOT EXISTS idx_fapolozka_zasobaid ON fapolozka(zasobaid)",
     "CREATE INDEX IF NOT EXISTS idx_uhrada_fakturaid ON uhrada(fakturaid)",
     "CREATE INDEX IF NOT EXISTS idx_uhrada_zavpohid ON uhrada(zavpohid)",
