@@ -22,6 +22,7 @@
 #include "gui/pages/SkladPage.h"
 #include "gui/pages/VydanaPage.h"
 #include "gui/pages/ZavazekPage.h"
+#include "gui/taxes/DphDruhyDialog.h"
 #include "kwArt.h"
 #include "kwClock.h"
 #include "kwBook.h"
@@ -70,6 +71,7 @@ wxBEGIN_EVENT_TABLE(rodoFrame, wxFrame) EVT_MENU(wxID_EXIT, rodoFrame::OnQuit)
                                     EVT_MENU(ID_PREDKONTACE, rodoFrame::OnPredkontace)
                                         EVT_MENU(ID_FAUHRADY, rodoFrame::OnFauhrady)
                                             EVT_MENU(ID_INVENTURY, rodoFrame::OnInventury)
+                                            EVT_MENU(ID_DPH_DRUH, rodoFrame::OnDphDruh)
                                                 EVT_CLOSE(rodoFrame::OnClose) EVT_TREE_SEL_CHANGED(
                                                     ID_NAVIGATION, rodoFrame::OnNavigationChanged)
                                                     EVT_COMMAND(wxID_ANY, MODEL_UPDATED,
@@ -673,6 +675,11 @@ void rodoFrame::OnInventury(wxCommandEvent&) {
     // A stocktaking counts a warehouse: the firm needs one first.
     if (!SkladyDialog::ensureSklad(this)) return;
     InventuryDialog dialog(this);
+    dialog.ShowModal();
+}
+
+void rodoFrame::OnDphDruh(wxCommandEvent&) {
+    DphDruhyDialog dialog(this, false, DphDruhyDialog::Vsechny, wxDateTime::Today());
     dialog.ShowModal();
 }
 
