@@ -23,6 +23,7 @@
 #include "gui/pages/VydanaPage.h"
 #include "gui/pages/ZavazekPage.h"
 #include "gui/taxes/DphDruhyDialog.h"
+#include "gui/taxes/SeznamDphDialog.h"
 #include "kwArt.h"
 #include "kwClock.h"
 #include "kwBook.h"
@@ -72,6 +73,7 @@ wxBEGIN_EVENT_TABLE(rodoFrame, wxFrame) EVT_MENU(wxID_EXIT, rodoFrame::OnQuit)
                                         EVT_MENU(ID_FAUHRADY, rodoFrame::OnFauhrady)
                                             EVT_MENU(ID_INVENTURY, rodoFrame::OnInventury)
                                             EVT_MENU(ID_DPH_DRUH, rodoFrame::OnDphDruh)
+                                            EVT_MENU(ID_DPH_SEZNAM, rodoFrame::OnDphSeznam)
                                                 EVT_CLOSE(rodoFrame::OnClose) EVT_TREE_SEL_CHANGED(
                                                     ID_NAVIGATION, rodoFrame::OnNavigationChanged)
                                                     EVT_COMMAND(wxID_ANY, MODEL_UPDATED,
@@ -680,6 +682,11 @@ void rodoFrame::OnInventury(wxCommandEvent&) {
 
 void rodoFrame::OnDphDruh(wxCommandEvent&) {
     DphDruhyDialog dialog(this, false, DphDruhyDialog::Vsechny, wxDateTime::Today());
+    dialog.ShowModal();
+}
+
+void rodoFrame::OnDphSeznam(wxCommandEvent&) {
+    SeznamDphDialog dialog(this);
     dialog.ShowModal();
 }
 

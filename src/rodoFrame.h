@@ -100,6 +100,7 @@ public:
     void OnFauhrady(wxCommandEvent& event);
     void OnInventury(wxCommandEvent& event);
     void OnDphDruh(wxCommandEvent& event);
+    void OnDphSeznam(wxCommandEvent& event);
     void OnCheckVersion(wxCommandEvent& event);
     void OnEditFirma(wxCommandEvent& event);
     // A command event whose integer is 0 comes from the firm delete: the

@@ -1,0 +1,67 @@
+// "Seznam dokladů DPH": the VAT documents of a month, a quarter or a range of days, by
+// group of VAT-return lines, previewed as a print or exported as CSV. It writes nothing
+// to the firm file.
+#pragma once
+
+#include <wx/datetime.h>
+#include <wx/dialog.h>
+
+class wxBoxSizer;
+class wxButton;
+class wxChoice;
+class wxDateEvent;
+class wxDatePickerCtrl;
+class wxRadioButton;
+
+enum SeznamDphDialogId {
+    ID_SEZNAMDPH_MESIC = 6164,
+    ID_SEZNAMDPH_CTVRTLETI = 6165,
+    ID_SEZNAMDPH_ODDO = 6166,
+    ID_SEZNAMDPH_OD = 6167,
+    ID_SEZNAMDPH_DO = 6168,
+    ID_SEZNAMDPH_TISK = 6169,
+    ID_SEZNAMDPH_EXPORT = 6170,
+};
+
+class SeznamDphDialog : public wxDialog {
+public:
+    SeznamDphDialog();
+    explicit SeznamDphDialog(wxWindow* parent);
+
+    // The chosen period, both days included; month (1–12) and quarter (1–4) are 0 when
+    // not chosen.
+    void period(int& month, int& quarter, int& year, wxDateTime& from, wxDateTime& to) const;
+    // Writes the CSV of the period to the path; false, with the user told, when it could not.
+    bool exportTo(const wxString& path, const wxDateTime& from, const wxDateTime& to);
+
+    void OnOk(wxCommandEvent& event);
+    void OnMesic(wxCommandEvent& event);
+    void OnCtvrtleti(wxCommandEvent& event);
+    void OnOddo(wxCommandEvent& event);
+    void OnOd(wxDateEvent& event);
+    void OnDo(wxDateEvent& event);
+    void OnPrint(wxCommandEvent& event);
+    void OnExport(wxCommandEvent& event);
+
+private:
+    void createControls();
+    void enablePeriod(bool mesic, bool ctvrtleti, bool oddo);
+    // Tells the user when the period has no VAT document; false then.
+    bool hasDoklady(const wxDateTime& from, const wxDateTime& to);
+
+    wxBoxSizer* m_sizer;
+    wxRadioButton* m_mesicOption;
+    wxChoice* m_mesic;
+    wxChoice* m_mesicRok;
+    wxRadioButton* m_ctvrtletiOption;
+    wxChoice* m_ctvrtleti;
+    wxChoice* m_ctvrtletiRok;
+    wxButton* m_tisk;
+    wxButton* m_export;
+    wxRadioButton* m_oddoOption;
+    wxDatePickerCtrl* m_od;
+    wxDatePickerCtrl* m_do;
+
+    wxDECLARE_DYNAMIC_CLASS(SeznamDphDialog);
+    wxDECLARE_EVENT_TABLE();
+};
