@@ -13,7 +13,8 @@ const wxString kwCiselniky::OBCE = "obce.xml";
 const wxString kwCiselniky::UFO = "ufo.xml";
 const wxString kwCiselniky::PRACUFO = "pracufo.xml";
 
-Okec::Okec(const wxString& nazev, int nace) : m_nazev(nazev), m_nace(nace), m_lower(nazev.Lower()) {}
+Okec::Okec(const wxString& nazev, int nace)
+    : m_nazev(nazev), m_nace(nace), m_lower(nazev.Lower()) {}
 
 namespace {
 
@@ -70,8 +71,8 @@ bool kwCiselniky::readRows(const wxString& name, const std::vector<wxString>& te
         if (node->GetType() == wxXML_COMMENT_NODE) continue;
         ++line;
         if (node->GetType() != wxXML_ELEMENT_NODE)
-            return fail(problem, wxString::Format(wxS("Číselník %s je poškozený (řádek %d)."),
-                                                  file, line));
+            return fail(problem,
+                        wxString::Format(wxS("Číselník %s je poškozený (řádek %d)."), file, line));
         Row row;
         for (const std::vector<wxString>* names : {&texts, &codes}) {
             for (const wxString& attr : *names) {
@@ -91,8 +92,7 @@ bool kwCiselniky::readRows(const wxString& name, const std::vector<wxString>& te
                                                       file, line, row[attr]));
         read.push_back(row);
     }
-    if (read.empty())
-        return fail(problem, wxString::Format(wxS("Číselník %s je prázdný."), file));
+    if (read.empty()) return fail(problem, wxString::Format(wxS("Číselník %s je prázdný."), file));
     rows.swap(read);
     return true;
 }

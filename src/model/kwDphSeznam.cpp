@@ -16,7 +16,8 @@ wxString castka(double value) { return wxString::Format("%.2f", value); }
 const std::vector<kwDphSeznam::Skupina>& kwDphSeznam::skupiny() {
     static const std::vector<Skupina> groups = {
         {"1,2", wxS("Řádky v přiznání: 1,2"),
-         wxS("Dodání zboží nebo poskytnutí služby s místem plnění v tuzemsku (např. §13, §14, §8)")},
+         wxS("Dodání zboží nebo poskytnutí služby s místem plnění v tuzemsku (např. §13, §14, "
+             "§8)")},
         {"3,4|3,4,43,44", wxS("Řádky v přiznání: 3,4"),
          wxS("Pořízení zboží z jiného členského státu (§16; §17 odst.6 písm e); §19 odst.3)")},
         {"5,6|5,6,43,44", wxS("Řádky v přiznání: 5,6"),
@@ -71,8 +72,8 @@ const std::vector<kwDphSeznam::Skupina>& kwDphSeznam::skupiny() {
     return groups;
 }
 
-kwDphSeznam::Blok kwDphSeznam::blok(DbModel& model, const Skupina& skupina,
-                                    const wxDateTime& from, const wxDateTime& to) {
+kwDphSeznam::Blok kwDphSeznam::blok(DbModel& model, const Skupina& skupina, const wxDateTime& from,
+                                    const wxDateTime& to) {
     Blok blok;
     blok.skupina = skupina;
     const wxArrayInt ids = model.getDphDruhIdByRadek(wxSplit(skupina.klice, '|', '\\'));

@@ -66,14 +66,17 @@ TEST_F(CodeListTest, UnsoundFilesAreRefusedWithTheirName) {
         {"another root", "<Seznam><R naz_obce=\"Praha\" psc=\"18000\" c_fu=\"8\"/></Seznam>",
          "není číselník"},
         {"no rows", "<Ciselnik></Ciselnik>", "je prázdný"},
-        {"row without a code", "<Ciselnik><R naz_obce=\"Praha\" psc=\"18000\" c_fu=\"8\"/>"
-                               "<R naz_obce=\"Brno\" psc=\"60200\"/></Ciselnik>",
+        {"row without a code",
+         "<Ciselnik><R naz_obce=\"Praha\" psc=\"18000\" c_fu=\"8\"/>"
+         "<R naz_obce=\"Brno\" psc=\"60200\"/></Ciselnik>",
          "řádek 2 nemá údaj c_fu"},
-        {"code not a number", "<Ciselnik><R naz_obce=\"Praha\" psc=\"18000\" c_fu=\"8\"/>"
-                              "<R naz_obce=\"Brno\" psc=\"6O200\" c_fu=\"3\"/></Ciselnik>",
+        {"code not a number",
+         "<Ciselnik><R naz_obce=\"Praha\" psc=\"18000\" c_fu=\"8\"/>"
+         "<R naz_obce=\"Brno\" psc=\"6O200\" c_fu=\"3\"/></Ciselnik>",
          "řádek 2 má neplatný kód 6O200"},
-        {"text among rows", "<Ciselnik><R naz_obce=\"Praha\" psc=\"18000\" c_fu=\"8\"/>text"
-                            "</Ciselnik>",
+        {"text among rows",
+         "<Ciselnik><R naz_obce=\"Praha\" psc=\"18000\" c_fu=\"8\"/>text"
+         "</Ciselnik>",
          "řádek 2"},
     };
     for (const Case& c : cases) {

@@ -56,24 +56,34 @@ TEST(TaxRecords, ValuesKeepTypeAndLength) {
     ASSERT_TRUE(czech.active()) << "cs_CZ.UTF-8 must be generated for the tests";
     const wxString keep = "K";
     const AtributCase cases[] = {
-        {"double fits with two decimals", ATRIBUT_DOUBLE, 5, 2, [](Atribut& a) { a.setValue(12.5); }, "12.50"},
-        {"negative double fits", ATRIBUT_DOUBLE, 5, 2, [](Atribut& a) { a.setValue(-1.5); }, "-1.50"},
-        {"double one char too long", ATRIBUT_DOUBLE, 5, 2, [](Atribut& a) { a.setValue(123.5); }, "K"},
+        {"double fits with two decimals", ATRIBUT_DOUBLE, 5, 2,
+         [](Atribut& a) { a.setValue(12.5); }, "12.50"},
+        {"negative double fits", ATRIBUT_DOUBLE, 5, 2, [](Atribut& a) { a.setValue(-1.5); },
+         "-1.50"},
+        {"double one char too long", ATRIBUT_DOUBLE, 5, 2, [](Atribut& a) { a.setValue(123.5); },
+         "K"},
         {"minus sign counts", ATRIBUT_DOUBLE, 5, 2, [](Atribut& a) { a.setValue(-12.5); }, "K"},
-        {"no point without fraction", ATRIBUT_DOUBLE, 5, 0, [](Atribut& a) { a.setValue(123.6); }, "124"},
-        {"no grouping", ATRIBUT_DOUBLE, 12, 2, [](Atribut& a) { a.setValue(1234567.891); }, "1234567.89"},
+        {"no point without fraction", ATRIBUT_DOUBLE, 5, 0, [](Atribut& a) { a.setValue(123.6); },
+         "124"},
+        {"no grouping", ATRIBUT_DOUBLE, 12, 2, [](Atribut& a) { a.setValue(1234567.891); },
+         "1234567.89"},
         {"int fits", ATRIBUT_INT, 3, 0, [](Atribut& a) { a.setValue(999); }, "999"},
         {"negative int fits", ATRIBUT_INT, 3, 0, [](Atribut& a) { a.setValue(-99); }, "-99"},
         {"int too long", ATRIBUT_INT, 3, 0, [](Atribut& a) { a.setValue(1000); }, "K"},
         {"negative int too long", ATRIBUT_INT, 3, 0, [](Atribut& a) { a.setValue(-100); }, "K"},
         {"int on a double", ATRIBUT_DOUBLE, 10, 2, [](Atribut& a) { a.setValue(5); }, "K"},
         {"double on an int", ATRIBUT_INT, 10, 0, [](Atribut& a) { a.setValue(2.5); }, "K"},
-        {"date on a text", ATRIBUT_TEXT, 10, 0, [](Atribut& a) { a.setValue(wxDateTime(1, wxDateTime::Mar, 2024)); }, "K"},
-        {"text on an int is not checked", ATRIBUT_INT, 3, 0, [](Atribut& a) { a.setValue(wxString("abc")); }, "abc"},
-        {"text of exactly length", ATRIBUT_TEXT, 4, 0, [](Atribut& a) { a.setValue(wxString::FromUTF8("žluť")); }, "žluť"},
-        {"text one over length", ATRIBUT_TEXT, 4, 0, [](Atribut& a) { a.setValue(wxString::FromUTF8("žluťo")); }, "K"},
+        {"date on a text", ATRIBUT_TEXT, 10, 0,
+         [](Atribut& a) { a.setValue(wxDateTime(1, wxDateTime::Mar, 2024)); }, "K"},
+        {"text on an int is not checked", ATRIBUT_INT, 3, 0,
+         [](Atribut& a) { a.setValue(wxString("abc")); }, "abc"},
+        {"text of exactly length", ATRIBUT_TEXT, 4, 0,
+         [](Atribut& a) { a.setValue(wxString::FromUTF8("žluť")); }, "žluť"},
+        {"text one over length", ATRIBUT_TEXT, 4, 0,
+         [](Atribut& a) { a.setValue(wxString::FromUTF8("žluťo")); }, "K"},
         {"empty text clears", ATRIBUT_TEXT, 4, 0, [](Atribut& a) { a.setValue(wxString()); }, ""},
-        {"date with two-digit day and month", ATRIBUT_DATUM, 10, 0, [](Atribut& a) { a.setValue(wxDateTime(5, wxDateTime::Mar, 2024)); }, "05.03.2024"},
+        {"date with two-digit day and month", ATRIBUT_DATUM, 10, 0,
+         [](Atribut& a) { a.setValue(wxDateTime(5, wxDateTime::Mar, 2024)); }, "05.03.2024"},
     };
     for (const AtributCase& c : cases) {
         Atribut atribut(c.type, "a", false, c.length, c.fraction,
@@ -155,8 +165,9 @@ TEST(TaxRecords, XmlRoundTrip) {
     const wxString xml = out.GetString();
 
     // Only the filled attributes, in schema order.
-    EXPECT_NE(xml.Find("<VetaD dapdph_forma=\"B\" obrat=\"1234.50\" d_poddp=\"07.04.2025\" zdobd_od="),
-              wxNOT_FOUND)
+    EXPECT_NE(
+        xml.Find("<VetaD dapdph_forma=\"B\" obrat=\"1234.50\" d_poddp=\"07.04.2025\" zdobd_od="),
+        wxNOT_FOUND)
         << xml;
     EXPECT_EQ(xml.Find("prazdny"), wxNOT_FOUND);
     EXPECT_NE(xml.Find("&amp;"), wxNOT_FOUND) << xml;

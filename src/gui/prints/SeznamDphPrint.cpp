@@ -41,9 +41,9 @@ SeznamDphPrint::SeznamDphPrint(wxWindow* parent, int month, int quarter, int yea
     const wxDateTime from(1, static_cast<wxDateTime::Month>(first), year);
     const auto lastMonth = static_cast<wxDateTime::Month>(last);
     const wxDateTime to(wxDateTime::GetNumberOfDays(lastMonth, year), lastMonth, year);
-    const wxString period = (month != 0 ? kwutils::mesicString(month)
-                                        : kwutils::ctvrtletiString(quarter)) +
-                            wxString::Format("/%d", year);
+    const wxString period =
+        (month != 0 ? kwutils::mesicString(month) : kwutils::ctvrtletiString(quarter)) +
+        wxString::Format("/%d", year);
     createTable(period, from, to);
 }
 

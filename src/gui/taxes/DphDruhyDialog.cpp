@@ -33,15 +33,15 @@ wxBEGIN_EVENT_TABLE(DphDruhyDialog, wxDialog)
     EVT_MENU(ID_DPHDRUHY_FILTER, DphDruhyDialog::OnFilter)
     EVT_MENU(ID_DPHDRUHY_FILTER_CLEAR, DphDruhyDialog::OnFilterClear)
 wxEND_EVENT_TABLE()
-// clang-format on
+    // clang-format on
 
-namespace {
+    namespace {
 
-// The pictures of the "Nabízet" column, after the sort arrows.
-constexpr int IMAGE_CHECKED = SortHeader::FIRST_EXTRA;
-constexpr int IMAGE_UNCHECKED = SortHeader::FIRST_EXTRA + 1;
-constexpr int COLUMNS_PICK = 6;
-constexpr int COLUMNS_MANAGE = 7;
+    // The pictures of the "Nabízet" column, after the sort arrows.
+    constexpr int IMAGE_CHECKED = SortHeader::FIRST_EXTRA;
+    constexpr int IMAGE_UNCHECKED = SortHeader::FIRST_EXTRA + 1;
+    constexpr int COLUMNS_PICK = 6;
+    constexpr int COLUMNS_MANAGE = 7;
 
 } // namespace
 
@@ -51,7 +51,8 @@ DphDruhyDialog::DphDruhyDialog()
 
 DphDruhyDialog::DphDruhyDialog(wxWindow* parent, bool pick, DType type, const wxDateTime& datum)
     : wxDialog(parent, wxID_ANY, wxS("Členění DPH")), m_toolBar(nullptr), m_pick(pick),
-      m_type(type), m_sizer(nullptr), m_list(nullptr), m_selectedId(-1), m_filterOn(false), m_filters(DphDruhFilter::defaultFilters()) {
+      m_type(type), m_sizer(nullptr), m_list(nullptr), m_selectedId(-1), m_filterOn(false),
+      m_filters(DphDruhFilter::defaultFilters()) {
     m_datum = pick ? datum : kwSettings::instance()->datum();
     m_sizer = new wxBoxSizer(wxVERTICAL);
     if (!m_pick) {
@@ -146,7 +147,8 @@ void DphDruhyDialog::fillList() {
         m_list->SetItem(row, 4, druh.kpp());
         m_list->SetItem(row, 5, druh.kh());
         if (!m_pick)
-            m_list->SetItem(row, 6, wxEmptyString, druh.nabizet() ? IMAGE_CHECKED : IMAGE_UNCHECKED);
+            m_list->SetItem(row, 6, wxEmptyString,
+                            druh.nabizet() ? IMAGE_CHECKED : IMAGE_UNCHECKED);
         m_shown.Add(druh);
     }
     m_list->Show();

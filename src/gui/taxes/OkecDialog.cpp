@@ -17,12 +17,12 @@ wxBEGIN_EVENT_TABLE(OkecDialog, wxDialog)
     EVT_LIST_ITEM_DESELECTED(ID_OKEC_LIST, OkecDialog::OnItemDeselected)
     EVT_TEXT(ID_OKEC_SEARCH, OkecDialog::OnSearch)
 wxEND_EVENT_TABLE()
-// clang-format on
+    // clang-format on
 
-namespace {
+    namespace {
 
-// Fewer typed characters than this show the whole list.
-constexpr size_t SEARCH_FROM = 3;
+    // Fewer typed characters than this show the whole list.
+    constexpr size_t SEARCH_FROM = 3;
 
 } // namespace
 
@@ -35,7 +35,8 @@ OkecDialog::OkecDialog(wxWindow* parent, int nace) : OkecDialog() {
 
     m_sizer = new wxBoxSizer(wxVERTICAL);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(new wxStaticText(this, wxID_ANY, wxS("Hledat")), 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 5);
+    row->Add(new wxStaticText(this, wxID_ANY, wxS("Hledat")), 0, wxALIGN_CENTER_VERTICAL | wxLEFT,
+             5);
     m_search = new wxTextCtrl(this, ID_OKEC_SEARCH);
     row->Add(m_search, 1, wxALL, 5);
     m_sizer->Add(row, 0, wxEXPAND);

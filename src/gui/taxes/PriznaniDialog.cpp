@@ -28,71 +28,70 @@ wxBEGIN_EVENT_TABLE(PriznaniDialog, wxDialog)
     EVT_CHOICE(ID_PRIZNANI_ZAST_TYP, PriznaniDialog::OnZastTyp)
     EVT_TEXT(ID_PRIZNANI_PSC, PriznaniDialog::OnPsc)
 wxEND_EVENT_TABLE()
-// clang-format on
+    // clang-format on
 
-namespace {
+    namespace {
 
-// The postcode used when the firm's own is missing or unknown to the municipality list.
-constexpr int PSC_PRAHA = 18000;
-const wxString OBEC_PRAHA = wxS("PRAHA 8");
-const wxString STAT = wxS("ČESKÁ REPUBLIKA");
+    // The postcode used when the firm's own is missing or unknown to the municipality list.
+    constexpr int PSC_PRAHA = 18000;
+    const wxString OBEC_PRAHA = wxS("PRAHA 8");
+    const wxString STAT = wxS("ČESKÁ REPUBLIKA");
 
-enum ZastTyp { ZADNA = 0, FYZICKA = 1, PRAVNICKA = 2 };
+    enum ZastTyp { ZADNA = 0, FYZICKA = 1, PRAVNICKA = 2 };
 
-const wchar_t* const KODY_F[] = {
-    L"1 - zákonný zástupce nebo opatrovník",
-    L"2 - ustanovený zástupce",
-    L"3 - společný zástupce, společný zmocněnec",
-    L"4a - obecný zmocněnec",
-    L"4b - fyzická osoba daňový poradce nebo advokát",
-    L"5a - osoba spravující pozůstalost",
-    L"5b - zástupce osoby spravující pozůstalost",
-    L"6a - dědic po skončení řízení o pozůstalosti",
-    L"6b - zástupce dědice po skončení řízení o pozůstalosti",
-    L"7a - právní nástupce právnické osoby",
-    L"7b - zástupce právního nástupce právnické osoby",
-};
-const wchar_t* const KODY_P[] = {
-    L"2 - ustanovený zástupce",
-    L"3 - společný zástupce, společný zmocněnec",
-    L"4a - obecný zmocněnec",
-    L"4c -právnická osoba vykonávající daňové poradenství",
-    L"5a - osoba spravující pozůstalost",
-    L"5b - zástupce osoby spravující pozůstalost",
-    L"6a - dědic po skončení řízení o pozůstalosti",
-    L"6b - zástupce dědice po skončení řízení o pozůstalosti",
-    L"7a - právní nástupce právnické osoby",
-    L"7b - zástupce právního nástupce právnické osoby",
-};
+    const wchar_t* const KODY_F[] = {
+        L"1 - zákonný zástupce nebo opatrovník",
+        L"2 - ustanovený zástupce",
+        L"3 - společný zástupce, společný zmocněnec",
+        L"4a - obecný zmocněnec",
+        L"4b - fyzická osoba daňový poradce nebo advokát",
+        L"5a - osoba spravující pozůstalost",
+        L"5b - zástupce osoby spravující pozůstalost",
+        L"6a - dědic po skončení řízení o pozůstalosti",
+        L"6b - zástupce dědice po skončení řízení o pozůstalosti",
+        L"7a - právní nástupce právnické osoby",
+        L"7b - zástupce právního nástupce právnické osoby",
+    };
+    const wchar_t* const KODY_P[] = {
+        L"2 - ustanovený zástupce",
+        L"3 - společný zástupce, společný zmocněnec",
+        L"4a - obecný zmocněnec",
+        L"4c -právnická osoba vykonávající daňové poradenství",
+        L"5a - osoba spravující pozůstalost",
+        L"5b - zástupce osoby spravující pozůstalost",
+        L"6a - dědic po skončení řízení o pozůstalosti",
+        L"6b - zástupce dědice po skončení řízení o pozůstalosti",
+        L"7a - právní nástupce právnické osoby",
+        L"7b - zástupce právního nástupce právnické osoby",
+    };
 
-wxString kodOf(const wxString& entry) { return entry.BeforeFirst(' '); }
+    wxString kodOf(const wxString& entry) { return entry.BeforeFirst(' '); }
 
-// The leading whole number of a text, blanks inside it ignored ("180 00" is 18000); 0 when
-// it does not start with a digit.
-int leadingNumber(const wxString& text) {
-    wxString digits;
-    for (wxUniChar c : text) {
-        if (c == ' ') continue;
-        if (c < '0' || c > '9') break;
-        digits += c;
+    // The leading whole number of a text, blanks inside it ignored ("180 00" is 18000); 0 when
+    // it does not start with a digit.
+    int leadingNumber(const wxString& text) {
+        wxString digits;
+        for (wxUniChar c : text) {
+            if (c == ' ') continue;
+            if (c < '0' || c > '9') break;
+            digits += c;
+        }
+        long value = 0;
+        return digits.ToLong(&value) ? static_cast<int>(value) : 0;
     }
-    long value = 0;
-    return digits.ToLong(&value) ? static_cast<int>(value) : 0;
-}
 
-wxDateTime defaultNarozeni() { return wxDateTime(1, wxDateTime::Jan, 1968); }
+    wxDateTime defaultNarozeni() { return wxDateTime(1, wxDateTime::Jan, 1968); }
 
 } // namespace
 
 PriznaniDialog::PriznaniDialog()
     : m_fromStored(false), m_psc(0), m_okec(0), m_sizer(nullptr), m_jmeno(nullptr),
-      m_prijmeni(nullptr), m_titul(nullptr), m_ulice(nullptr), m_cPop(nullptr),
-      m_cOrient(nullptr), m_pscCtrl(nullptr), m_obec(nullptr), m_dic(nullptr), m_email(nullptr),
-      m_idDats(nullptr), m_telefon(nullptr), m_ufo(nullptr), m_pracufo(nullptr),
-      m_okecCtrl(nullptr), m_okecSelect(nullptr), m_zastTyp(nullptr), m_zastKod(nullptr),
-      m_zastJmeno(nullptr), m_zastPrijmeni(nullptr), m_zastDatNar(nullptr),
-      m_zastEvCislo(nullptr), m_zastNazev(nullptr), m_zastIc(nullptr), m_oprJmeno(nullptr),
-      m_oprPrijmeni(nullptr), m_oprPostaveni(nullptr) {}
+      m_prijmeni(nullptr), m_titul(nullptr), m_ulice(nullptr), m_cPop(nullptr), m_cOrient(nullptr),
+      m_pscCtrl(nullptr), m_obec(nullptr), m_dic(nullptr), m_email(nullptr), m_idDats(nullptr),
+      m_telefon(nullptr), m_ufo(nullptr), m_pracufo(nullptr), m_okecCtrl(nullptr),
+      m_okecSelect(nullptr), m_zastTyp(nullptr), m_zastKod(nullptr), m_zastJmeno(nullptr),
+      m_zastPrijmeni(nullptr), m_zastDatNar(nullptr), m_zastEvCislo(nullptr), m_zastNazev(nullptr),
+      m_zastIc(nullptr), m_oprJmeno(nullptr), m_oprPrijmeni(nullptr), m_oprPostaveni(nullptr) {}
 
 PriznaniDialog::PriznaniDialog(wxWindow* parent, bool fromStored) : PriznaniDialog() {
     Create(parent, wxID_ANY, wxS("Nastavení přiznání"));
@@ -128,8 +127,8 @@ namespace {
 
 wxTextCtrl* textField(wxWindow* parent, const char* name, int maxChars, int width = -1,
                       const wxValidator& validator = wxDefaultValidator, int id = wxID_ANY) {
-    auto* field = new wxTextCtrl(parent, id, wxEmptyString, wxDefaultPosition, wxSize(width, -1),
-                                 0, validator, name);
+    auto* field = new wxTextCtrl(parent, id, wxEmptyString, wxDefaultPosition, wxSize(width, -1), 0,
+                                 validator, name);
     if (maxChars > 0) field->SetMaxLength(maxChars);
     return field;
 }
@@ -196,8 +195,8 @@ wxGridBagSizer* PriznaniDialog::createFirmaGrid() {
     m_okecCtrl = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                 wxTE_READONLY, wxDefaultValidator, "okec");
     grid->Add(m_okecCtrl, wxGBPosition(11, 1), wxGBSpan(1, 4), wxEXPAND);
-    m_okecSelect = new wxButton(this, ID_PRIZNANI_OKEC, "...", wxDefaultPosition, wxSize(30, -1),
-                                0, wxDefaultValidator, "okec_select");
+    m_okecSelect = new wxButton(this, ID_PRIZNANI_OKEC, "...", wxDefaultPosition, wxSize(30, -1), 0,
+                                wxDefaultValidator, "okec_select");
     grid->Add(m_okecSelect, wxGBPosition(11, 5), wxDefaultSpan, wxEXPAND);
     return grid;
 }
@@ -224,9 +223,9 @@ wxGridBagSizer* PriznaniDialog::createZastupceGrid() {
     add(wxS("Jméno"), m_zastJmeno);
     m_zastPrijmeni = textField(this, "zast_prijmeni", 36);
     add(wxS("Příjmení"), m_zastPrijmeni);
-    m_zastDatNar = new wxDatePickerCtrl(this, wxID_ANY, defaultNarozeni(), wxDefaultPosition,
-                                        wxDefaultSize, wxDP_DROPDOWN | wxDP_SHOWCENTURY,
-                                        wxDefaultValidator, "zast_dat_nar");
+    m_zastDatNar =
+        new wxDatePickerCtrl(this, wxID_ANY, defaultNarozeni(), wxDefaultPosition, wxDefaultSize,
+                             wxDP_DROPDOWN | wxDP_SHOWCENTURY, wxDefaultValidator, "zast_dat_nar");
     add(wxS("Datum narození"), m_zastDatNar);
     m_zastEvCislo = textField(this, "zast_ev_cislo", 36);
     add(wxS("Evidenční číslo osvědčení\ndaňového poradce"), m_zastEvCislo);
@@ -417,8 +416,9 @@ void PriznaniDialog::setZastTyp(int typ, bool firstCode) {
             m_zastKod->Append(kod);
     if (firstCode && m_zastKod->GetCount() > 0) m_zastKod->SetSelection(0);
     m_zastKod->Enable(typ != ZADNA);
-    for (wxWindow* field : {static_cast<wxWindow*>(m_zastJmeno), static_cast<wxWindow*>(m_zastPrijmeni),
-                            static_cast<wxWindow*>(m_zastDatNar), static_cast<wxWindow*>(m_zastEvCislo)})
+    for (wxWindow* field :
+         {static_cast<wxWindow*>(m_zastJmeno), static_cast<wxWindow*>(m_zastPrijmeni),
+          static_cast<wxWindow*>(m_zastDatNar), static_cast<wxWindow*>(m_zastEvCislo)})
         field->Enable(typ == FYZICKA);
     for (wxWindow* field : {m_zastNazev, m_zastIc, m_oprJmeno, m_oprPrijmeni, m_oprPostaveni})
         field->Enable(typ == PRAVNICKA);

@@ -34,15 +34,15 @@ wxBEGIN_EVENT_TABLE(SeznamDphDialog, wxDialog)
     EVT_BUTTON(ID_SEZNAMDPH_TISK, SeznamDphDialog::OnPrint)
     EVT_BUTTON(ID_SEZNAMDPH_EXPORT, SeznamDphDialog::OnExport)
 wxEND_EVENT_TABLE()
-// clang-format on
+    // clang-format on
 
-namespace {
+    namespace {
 
-const wxString NO_DOKLADY = wxS("Nejsou žádné doklady pro vybrané období");
+    const wxString NO_DOKLADY = wxS("Nejsou žádné doklady pro vybrané období");
 
-wxDateTime lastDayOf(const wxDateTime& day) {
-    return wxDateTime(day).SetToLastMonthDay(day.GetMonth(), day.GetYear()).ResetTime();
-}
+    wxDateTime lastDayOf(const wxDateTime& day) {
+        return wxDateTime(day).SetToLastMonthDay(day.GetMonth(), day.GetYear()).ResetTime();
+    }
 
 } // namespace
 
@@ -87,11 +87,11 @@ void SeznamDphDialog::createControls() {
     m_ctvrtletiRok->SetStringSelection(wxString::Format("%d", rok));
     m_oddoOption = new wxRadioButton(this, ID_SEZNAMDPH_ODDO, wxS("Období"));
     m_od = new wxDatePickerCtrl(this, ID_SEZNAMDPH_OD, wxDateTime(1, wxDateTime::Jan, rok),
-                                wxDefaultPosition, wxDefaultSize,
-                                wxDP_DROPDOWN | wxDP_SHOWCENTURY, wxDefaultValidator, "datectrl");
+                                wxDefaultPosition, wxDefaultSize, wxDP_DROPDOWN | wxDP_SHOWCENTURY,
+                                wxDefaultValidator, "datectrl");
     m_do = new wxDatePickerCtrl(this, ID_SEZNAMDPH_DO, wxDateTime(31, wxDateTime::Jan, rok),
-                                wxDefaultPosition, wxDefaultSize,
-                                wxDP_DROPDOWN | wxDP_SHOWCENTURY, wxDefaultValidator, "datectrl");
+                                wxDefaultPosition, wxDefaultSize, wxDP_DROPDOWN | wxDP_SHOWCENTURY,
+                                wxDefaultValidator, "datectrl");
     m_ctvrtletiOption->SetValue(true);
 
     grid->Add(m_mesicOption, wxGBPosition(0, 0), wxDefaultSpan, wxEXPAND);
@@ -130,21 +130,22 @@ void SeznamDphDialog::enablePeriod(bool mesic, bool ctvrtleti, bool oddo) {
     m_do->Enable(oddo);
 }
 
-void SeznamDphDialog::period(int& month, int& quarter, int& year, wxDateTime& from,
-                             wxDateTime& to) const {
-    month = m_mesicOption->GetValue() ? m_mesic->GetSelection() + 1 : 0;
-    quarter = m_ctvrtletiOption->GetValue() ? m_ctvrtleti->GetSelection() + 1 : 0;
-    year = wxAtoi(m_mesicOption->GetValue() ? m_mesicRok->GetStringSelection()
-                                            : m_ctvrtletiRok->GetStringSelection());
+SeznamDphDialog::Period SeznamDphDialog::period() const {
+    Period p;
+    p.month = m_mesicOption->GetValue() ? m_mesic->GetSelection() + 1 : 0;
+    p.quarter = m_ctvrtletiOption->GetValue() ? m_ctvrtleti->GetSelection() + 1 : 0;
+    p.year = wxAtoi(m_mesicOption->GetValue() ? m_mesicRok->GetStringSelection()
+                                              : m_ctvrtletiRok->GetStringSelection());
     if (m_oddoOption->GetValue()) {
-        from = m_od->GetValue().GetDateOnly();
-        to = m_do->GetValue().GetDateOnly();
-        return;
+        p.from = m_od->GetValue().GetDateOnly();
+        p.to = m_do->GetValue().GetDateOnly();
+        return p;
     }
-    const int first = month != 0 ? month - 1 : kwutils::ctvrtletiMesicStart(quarter);
-    const int last = month != 0 ? month - 1 : kwutils::ctvrtletiMesicEnd(quarter);
-    from = wxDateTime(1, static_cast<wxDateTime::Month>(first), year);
-    to = lastDayOf(wxDateTime(1, static_cast<wxDateTime::Month>(last), year));
+    const int first = p.month != 0 ? p.month - 1 : kwutils::ctvrtletiMesicStart(p.quarter);
+    const int last = p.month != 0 ? p.month - 1 : kwutils::ctvrtletiMesicEnd(p.quarter);
+    p.from = wxDateTime(1, static_cast<wxDateTime::Month>(first), p.year);
+    p.to = lastDayOf(wxDateTime(1, static_cast<wxDateTime::Month>(last), p.year));
+    return p;
 }
 
 void SeznamDphDialog::OnOk(wxCommandEvent&) { kwDialogs::end(this, wxID_OK); }
@@ -166,42 +167,44 @@ void SeznamDphDialog::OnDo(wxDateEvent&) {
         m_od->SetValue(wxDateTime(1, konec.GetMonth(), konec.GetYear()));
 }
 
-bool SeznamDphDialog::hasDoklady(const wxDateTime& from, const wxDateTime& to) {
-    if (DbModel::instance()->someDokladForDph(from, to)) return true;
+void SeznamDphDialog::unreadable(const wxSQLite3Exception& e) {
+    wxLogDebug("VAT document list: %s", e.GetMessage());
+    kwDialogs::error(this, wxS("Doklady k DPH nelze načíst ze souboru firmy."));
+}
+
+bool SeznamDphDialog::hasDoklady(const Period& chosen) {
+    try {
+        if (DbModel::instance()->someDokladForDph(chosen.from, chosen.to)) return true;
+    } catch (const wxSQLite3Exception& e) {
+        unreadable(e);
+        return false;
+    }
     kwDialogs::info(this, NO_DOKLADY, wxICON_WARNING);
     return false;
 }
 
 void SeznamDphDialog::OnPrint(wxCommandEvent&) {
-    int month = 0;
-    int quarter = 0;
-    int year = 0;
-    wxDateTime from;
-    wxDateTime to;
-    period(month, quarter, year, from, to);
+    const Period chosen = period();
+    if (!hasDoklady(chosen)) return;
     try {
-        if (!hasDoklady(from, to)) return;
         if (m_oddoOption->GetValue()) {
-            SeznamDphPrint print(this, from, to);
+            SeznamDphPrint print(this, chosen.from, chosen.to);
             print.Preview();
         } else {
-            SeznamDphPrint print(this, month, quarter, year);
+            SeznamDphPrint print(this, chosen.month, chosen.quarter, chosen.year);
             print.Preview();
         }
     } catch (const wxSQLite3Exception& e) {
-        wxLogDebug("VAT list print: %s", e.GetMessage());
-        kwDialogs::error(this, wxS("Doklady k DPH nelze načíst ze souboru firmy."));
+        unreadable(e);
     }
 }
 
-bool SeznamDphDialog::exportTo(const wxString& path, const wxDateTime& from,
-                               const wxDateTime& to) {
+bool SeznamDphDialog::exportTo(const wxString& path, const wxDateTime& from, const wxDateTime& to) {
     wxString csv;
     try {
         csv = kwDphSeznam::csv(kwDphSeznam::bloky(*DbModel::instance(), from, to));
     } catch (const wxSQLite3Exception& e) {
-        wxLogDebug("VAT list export: %s", e.GetMessage());
-        kwDialogs::error(this, wxS("Doklady k DPH nelze načíst ze souboru firmy."));
+        unreadable(e);
         return false;
     }
     // The old file is replaced only by a complete new one.
@@ -215,24 +218,12 @@ bool SeznamDphDialog::exportTo(const wxString& path, const wxDateTime& from,
 }
 
 void SeznamDphDialog::OnExport(wxCommandEvent&) {
-    int month = 0;
-    int quarter = 0;
-    int year = 0;
-    wxDateTime from;
-    wxDateTime to;
-    period(month, quarter, year, from, to);
-    try {
-        if (!hasDoklady(from, to)) return;
-    } catch (const wxSQLite3Exception& e) {
-        wxLogDebug("VAT list export: %s", e.GetMessage());
-        kwDialogs::error(this, wxS("Doklady k DPH nelze načíst ze souboru firmy."));
-        return;
-    }
-    wxFileDialog dialog(this, wxS("Exportovat seznam dokladů DPH do"), wxEmptyString,
-                        wxEmptyString, wxS("CSV soubory (*.csv)|*.csv"),
-                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    const Period chosen = period();
+    if (!hasDoklady(chosen)) return;
+    wxFileDialog dialog(this, wxS("Exportovat seznam dokladů DPH do"), wxEmptyString, wxEmptyString,
+                        wxS("CSV soubory (*.csv)|*.csv"), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() != wxID_OK) return;
     wxString path = kwDialogs::chosenPath(dialog);
     kwutils::correctEmptyFileExt("csv", path);
-    exportTo(path, from, to);
+    exportTo(path, chosen.from, chosen.to);
 }

@@ -12,6 +12,7 @@ class wxChoice;
 class wxDateEvent;
 class wxDatePickerCtrl;
 class wxRadioButton;
+class wxSQLite3Exception;
 
 enum SeznamDphDialogId {
     ID_SEZNAMDPH_MESIC = 6164,
@@ -30,7 +31,14 @@ public:
 
     // The chosen period, both days included; month (1–12) and quarter (1–4) are 0 when
     // not chosen.
-    void period(int& month, int& quarter, int& year, wxDateTime& from, wxDateTime& to) const;
+    struct Period {
+        int month = 0;
+        int quarter = 0;
+        int year = 0;
+        wxDateTime from;
+        wxDateTime to;
+    };
+    Period period() const;
     // Writes the CSV of the period to the path; false, with the user told, when it could not.
     bool exportTo(const wxString& path, const wxDateTime& from, const wxDateTime& to);
 
@@ -46,8 +54,10 @@ public:
 private:
     void createControls();
     void enablePeriod(bool mesic, bool ctvrtleti, bool oddo);
-    // Tells the user when the period has no VAT document; false then.
-    bool hasDoklady(const wxDateTime& from, const wxDateTime& to);
+    // Tells the user when the period has no VAT document, or the file cannot be read;
+    // false then.
+    bool hasDoklady(const Period& chosen);
+    void unreadable(const wxSQLite3Exception& e);
 
     wxBoxSizer* m_sizer;
     wxRadioButton* m_mesicOption;

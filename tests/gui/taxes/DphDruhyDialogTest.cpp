@@ -27,7 +27,8 @@ protected:
         kwSettings::instance()->setDatum(den(15, wxDateTime::Mar, 2026));
         // Kinds whose validity ends the day before, or starts or ends on, the 15 March 2026.
         ASSERT_TRUE(model->tryExecuteUpdate(wxString::FromUTF8(
-            "INSERT INTO dphdruh (zkratka,popis,radky,plneni,vydaj,nabizet,od,do,kraceny,kh,krp,kpp) "
+            "INSERT INTO dphdruh "
+            "(zkratka,popis,radky,plneni,vydaj,nabizet,od,do,kraceny,kh,krp,kpp) "
             "VALUES ('XKONEC','Skoncilo vcera','1,2',0,0,1,'2011-01-01','2026-03-14',0,'',0,''),"
             "('XOD','Plati ode dneska','1,2',0,0,1,'2026-03-15','2100-01-01',0,'',0,''),"
             "('XDO','Plati do dneska','1,2',0,0,1,'2011-01-01','2026-03-15',0,'',0,'')")));
@@ -55,7 +56,8 @@ protected:
 // Answers the picker: chooses the kind with the abbreviation and presses "Vybrat".
 class PickDruh : public wxExpectModalBase<DphDruhyDialog, PickDruh> {
 public:
-    PickDruh(const wxString& zkratka, std::set<wxString>* seen) : m_zkratka(zkratka), m_seen(seen) {}
+    PickDruh(const wxString& zkratka, std::set<wxString>* seen)
+        : m_zkratka(zkratka), m_seen(seen) {}
 
 protected:
     int OnInvoked(DphDruhyDialog* dialog) const override {
@@ -97,7 +99,8 @@ TEST_F(DphDruhyDialogTest, ManagementListsKindsValidOnTheDateWithOfferedColumn) 
 }
 
 TEST_F(DphDruhyDialogTest, PickListsOfferedKindsOfOneSideFirstRowChosen) {
-    DphDruhyDialog prijem(nullptr, true, DphDruhyDialog::NabizenePrijem, den(15, wxDateTime::Mar, 2026));
+    DphDruhyDialog prijem(nullptr, true, DphDruhyDialog::NabizenePrijem,
+                          den(15, wxDateTime::Mar, 2026));
     ASSERT_GT(prijem.shown().GetCount(), 0u);
     for (size_t i = 0; i < prijem.shown().GetCount(); ++i) {
         EXPECT_TRUE(prijem.shown()[i].nabizet()) << prijem.shown()[i].zkratka();
@@ -106,7 +109,8 @@ TEST_F(DphDruhyDialogTest, PickListsOfferedKindsOfOneSideFirstRowChosen) {
     EXPECT_EQ(prijem.list()->GetColumnCount(), 6);
     EXPECT_EQ(prijem.selectedID(), prijem.shown()[0].id());
 
-    DphDruhyDialog vydaj(nullptr, true, DphDruhyDialog::NabizeneVydaj, den(15, wxDateTime::Mar, 2026));
+    DphDruhyDialog vydaj(nullptr, true, DphDruhyDialog::NabizeneVydaj,
+                         den(15, wxDateTime::Mar, 2026));
     ASSERT_GT(vydaj.shown().GetCount(), 0u);
     for (size_t i = 0; i < vydaj.shown().GetCount(); ++i) {
         EXPECT_TRUE(vydaj.shown()[i].nabizet());
@@ -117,13 +121,15 @@ TEST_F(DphDruhyDialogTest, PickListsOfferedKindsOfOneSideFirstRowChosen) {
     saveScreenshot(&vydaj, "dphdruhy_pick");
 
     // A date before every kind's validity: nothing listed, OK picks nothing.
-    DphDruhyDialog prazdny(nullptr, true, DphDruhyDialog::NabizenePrijem, den(1, wxDateTime::Jan, 2000));
+    DphDruhyDialog prazdny(nullptr, true, DphDruhyDialog::NabizenePrijem,
+                           den(1, wxDateTime::Jan, 2000));
     EXPECT_EQ(prazdny.list()->GetItemCount(), 0);
     EXPECT_EQ(prazdny.selectedID(), -1);
 }
 
 TEST_F(DphDruhyDialogTest, HeaderClicksSortAndTurnTheDirection) {
-    DphDruhyDialog dialog(nullptr, true, DphDruhyDialog::NabizenePrijem, den(15, wxDateTime::Mar, 2026));
+    DphDruhyDialog dialog(nullptr, true, DphDruhyDialog::NabizenePrijem,
+                          den(15, wxDateTime::Mar, 2026));
     clickColumn(dialog, 1);
     EXPECT_EQ(dialog.sortColumn(), 1);
     EXPECT_FALSE(dialog.ascending());
@@ -141,7 +147,8 @@ TEST_F(DphDruhyDialogTest, HeaderClicksSortAndTurnTheDirection) {
 }
 
 TEST_F(DphDruhyDialogTest, OfferedFlagSwitchesInTheFileAndLeavesThePickList) {
-    DphDruhyDialog dialog(nullptr, true, DphDruhyDialog::NabizenePrijem, den(15, wxDateTime::Mar, 2026));
+    DphDruhyDialog dialog(nullptr, true, DphDruhyDialog::NabizenePrijem,
+                          den(15, wxDateTime::Mar, 2026));
     const int first = static_cast<int>(dialog.shown()[0].id());
     const size_t count = dialog.shown().GetCount();
     wxCommandEvent menu(wxEVT_MENU, ID_DPHDRUHY_NABIZET);
@@ -161,7 +168,8 @@ TEST_F(DphDruhyDialogTest, OfferedFlagSwitchesInTheFileAndLeavesThePickList) {
 }
 
 TEST_F(DphDruhyDialogTest, FilterMatchesAllKindsAndCancelKeepsCriteria) {
-    DphDruhyDialog dialog(nullptr, true, DphDruhyDialog::NabizenePrijem, den(15, wxDateTime::Mar, 2026));
+    DphDruhyDialog dialog(nullptr, true, DphDruhyDialog::NabizenePrijem,
+                          den(15, wxDateTime::Mar, 2026));
     kwFilterArray filters = dialog.filters();
     // The empty section of the control statement is compared as "Nepoužito"; offered "Ne" too.
     filters[5].setActive(true);

@@ -77,26 +77,29 @@ protected:
                       "<R naz_obce=\"PRAHA 8\" psc=\"18000\" c_fu=\"8\"/>"
                       "<R naz_obce=\"Brno-střed\" psc=\"60200\" c_fu=\"30\"/>"
                       "<R naz_obce=\"Brno-sever\" psc=\"60200\" c_fu=\"31\"/></Ciselnik>"));
-        writeList("ufo.xml",
-                  wxS("<Ciselnik><R nazu_ufo=\"Finanční úřad pro hlavní město Prahu\" c_ufo=\"451\"/>"
-                      "<R nazu_ufo=\"Finanční úřad pro Jihomoravský kraj\" c_ufo=\"461\"/></Ciselnik>"));
-        writeList("pracufo.xml",
-                  wxS("<Ciselnik>"
-                      "<R nazu_pracufo=\"Územní pracoviště pro Prahu 8\" c_pracufo=\"2008\" c_pufo=\"8\" c_ufo=\"451\"/>"
-                      "<R nazu_pracufo=\"Územní pracoviště Brno I\" c_pracufo=\"3001\" c_pufo=\"30\" c_ufo=\"461\"/>"
-                      "<R nazu_pracufo=\"Územní pracoviště Brno II\" c_pracufo=\"3002\" c_pufo=\"31\" c_ufo=\"461\"/>"
-                      "</Ciselnik>"));
-        writeList("okec.xml",
-                  wxS("<Ciselnik><R c_nace=\"62010\" naz_nace=\"Programování\"/>"
-                      "<R c_nace=\"01110\" naz_nace=\"Pěstování obilovin\"/>"
-                      "<R c_nace=\"47190\" naz_nace=\"Maloobchod v nespecializovaných prodejnách\"/>"
-                      "</Ciselnik>"));
+        writeList(
+            "ufo.xml",
+            wxS("<Ciselnik><R nazu_ufo=\"Finanční úřad pro hlavní město Prahu\" c_ufo=\"451\"/>"
+                "<R nazu_ufo=\"Finanční úřad pro Jihomoravský kraj\" c_ufo=\"461\"/></Ciselnik>"));
+        writeList("pracufo.xml", wxS("<Ciselnik>"
+                                     "<R nazu_pracufo=\"Územní pracoviště pro Prahu 8\" "
+                                     "c_pracufo=\"2008\" c_pufo=\"8\" c_ufo=\"451\"/>"
+                                     "<R nazu_pracufo=\"Územní pracoviště Brno I\" "
+                                     "c_pracufo=\"3001\" c_pufo=\"30\" c_ufo=\"461\"/>"
+                                     "<R nazu_pracufo=\"Územní pracoviště Brno II\" "
+                                     "c_pracufo=\"3002\" c_pufo=\"31\" c_ufo=\"461\"/>"
+                                     "</Ciselnik>"));
+        writeList(
+            "okec.xml",
+            wxS("<Ciselnik><R c_nace=\"62010\" naz_nace=\"Programování\"/>"
+                "<R c_nace=\"01110\" naz_nace=\"Pěstování obilovin\"/>"
+                "<R c_nace=\"47190\" naz_nace=\"Maloobchod v nespecializovaných prodejnách\"/>"
+                "</Ciselnik>"));
         const int adresa = model->getLastId("adresa");
         ASSERT_TRUE(model->addAdresa(
             Adresa(adresa, wxS("Dlouhá"), "5", "Brno", "602 00", wxS("Česká republika"))));
-        ASSERT_TRUE(model->setFirma(Firma(wxS("Ing. Jan Novák"), "12345679", "CZ12345679", "",
-                                          true, false, "777123456", "jan@novak.cz", "", "", "",
-                                          adresa)));
+        ASSERT_TRUE(model->setFirma(Firma(wxS("Ing. Jan Novák"), "12345679", "CZ12345679", "", true,
+                                          false, "777123456", "jan@novak.cz", "", "", "", adresa)));
     }
 
     // Stores a complete taxpayer through the dialog opened with the firm's proposal.
@@ -125,7 +128,8 @@ TEST_F(PriznaniDialogTest, ProposalFromTheFirm) {
     EXPECT_EQ(text(dialog, "email")->GetValue(), "jan@novak.cz");
     EXPECT_EQ(text(dialog, "telefon")->GetValue(), "777123456");
     // The first municipality of the postcode decides the office and workplace.
-    EXPECT_EQ(choice(dialog, "ufo")->GetStringSelection(), wxS("Finanční úřad pro Jihomoravský kraj"));
+    EXPECT_EQ(choice(dialog, "ufo")->GetStringSelection(),
+              wxS("Finanční úřad pro Jihomoravský kraj"));
     EXPECT_EQ(choice(dialog, "pracufo")->GetStringSelection(), wxS("Územní pracoviště Brno I"));
     EXPECT_EQ(choice(dialog, "pracufo")->GetCount(), 2u);
     EXPECT_TRUE(text(dialog, "okec")->GetValue().empty());
@@ -198,9 +202,8 @@ TEST_F(PriznaniDialogTest, OkWithoutTaxOfficeIsRefused) {
     wxTEST_DIALOG(press(dialog, ID_PRIZNANI_OKEC), PickOkec(""));
     // A postcode the list does not know leaves no workplace; no office chosen at all:
     choice(dialog, "ufo")->SetSelection(wxNOT_FOUND);
-    wxTEST_DIALOG(press(dialog, wxID_OK),
-                  ExpectMessage(wxS("Vyberte finanční úřad"), wxS("Informace"),
-                                wxOK | wxICON_WARNING));
+    wxTEST_DIALOG(press(dialog, wxID_OK), ExpectMessage(wxS("Vyberte finanční úřad"),
+                                                        wxS("Informace"), wxOK | wxICON_WARNING));
     EXPECT_NE(dialog.GetReturnCode(), wxID_OK);
     EXPECT_FALSE(model->priznani().isValid());
 }
@@ -222,8 +225,10 @@ TEST_F(PriznaniDialogTest, TypedPostcodeResolvesMunicipalitiesOfficeAndWorkplace
     auto* psc = text(dialog, "psc");
     psc->SetValue("18000");
     EXPECT_EQ(find<wxComboBox>(dialog, "obec")->GetValue(), "PRAHA 8");
-    EXPECT_EQ(choice(dialog, "ufo")->GetStringSelection(), wxS("Finanční úřad pro hlavní město Prahu"));
-    EXPECT_EQ(choice(dialog, "pracufo")->GetStringSelection(), wxS("Územní pracoviště pro Prahu 8"));
+    EXPECT_EQ(choice(dialog, "ufo")->GetStringSelection(),
+              wxS("Finanční úřad pro hlavní město Prahu"));
+    EXPECT_EQ(choice(dialog, "pracufo")->GetStringSelection(),
+              wxS("Územní pracoviště pro Prahu 8"));
     psc->SetValue("60200");
     auto* obec = find<wxComboBox>(dialog, "obec");
     EXPECT_EQ(obec->GetCount(), 2u);
@@ -232,7 +237,8 @@ TEST_F(PriznaniDialogTest, TypedPostcodeResolvesMunicipalitiesOfficeAndWorkplace
     EXPECT_EQ(choice(dialog, "pracufo")->GetStringSelection(), wxS("Územní pracoviště Brno II"));
     psc->SetValue("99999");
     EXPECT_EQ(obec->GetCount(), 0u);
-    EXPECT_EQ(choice(dialog, "ufo")->GetStringSelection(), wxS("Finanční úřad pro Jihomoravský kraj"));
+    EXPECT_EQ(choice(dialog, "ufo")->GetStringSelection(),
+              wxS("Finanční úřad pro Jihomoravský kraj"));
     EXPECT_EQ(choice(dialog, "pracufo")->GetCount(), 0u);
     // Choosing the office again offers its workplaces.
     choice(dialog, "ufo")->SetSelection(1);

@@ -40,8 +40,8 @@ protected:
         exec("INSERT INTO kontakt (id,nazev,dic,public,adresaid) VALUES "
              "(5,'Partner','CZ12345678',1,0)");
         // One document of each source, each of a kind reported on other return lines.
-        add("faktura", 1, 1, "FV1", wxS("'Služby, \"březen\"' || char(10) || 'řádek'"), "2024-03-05",
-            "R1,2", 1210);
+        add("faktura", 1, 1, "FV1", wxS("'Služby, \"březen\"' || char(10) || 'řádek'"),
+            "2024-03-05", "R1,2", 1210);
         line("fakturaid", 1, 21, 1210, 210);
         add("faktura", 2, 0, "FP1", wxS("'Nákup'"), "2024-03-10", "R40,41", 112);
         line("fakturaid", 2, 12, 112, 12);
@@ -67,9 +67,9 @@ protected:
     }
     void line(const char* column, int id, int sazba, double celkem, double dph) {
         const wxString sazbaid =
-            sazba == 0 ? wxString("0")
-                       : wxString::Format("(SELECT id FROM dphsazba WHERE rok=2024 AND sazba=%d)",
-                                          sazba);
+            sazba == 0
+                ? wxString("0")
+                : wxString::Format("(SELECT id FROM dphsazba WHERE rok=2024 AND sazba=%d)", sazba);
         exec(wxString::Format("INSERT INTO fapolozka (popis,mj,pocet,cenamj,sazbaid,dph,celkem,"
                               "bezdph,%s,zaokrouhleni) VALUES ('x','ks',1,%s,%s,%s,%s,0,%d,0)",
                               column, wxString::FromCDouble(celkem), sazbaid,
@@ -90,17 +90,17 @@ protected:
 } // namespace
 
 TEST_F(SeznamDphTest, DocumentsLandOnTheirReturnLines) {
-    const auto brezen = kwDphSeznam::bloky(*model, den(1, wxDateTime::Mar, 2024),
-                                           den(31, wxDateTime::Mar, 2024));
+    const auto brezen =
+        kwDphSeznam::bloky(*model, den(1, wxDateTime::Mar, 2024), den(31, wxDateTime::Mar, 2024));
     EXPECT_EQ(wxJoin(placement(brezen), ' '), "1,2:FV1 40,41|40,41,47:FP1");
-    const auto q1 = kwDphSeznam::bloky(*model, den(1, wxDateTime::Jan, 2024),
-                                       den(31, wxDateTime::Mar, 2024));
+    const auto q1 =
+        kwDphSeznam::bloky(*model, den(1, wxDateTime::Jan, 2024), den(31, wxDateTime::Mar, 2024));
     // A kind on lines 3,4,43,44 is listed for the acquisition and for its deduction.
     EXPECT_EQ(wxJoin(placement(q1), ' '),
               "1,2:FV1 3,4|3,4,43,44:ZA1 40,41|40,41,47:FP1 "
               "3,4,43,44|5,6,43,44|9,43,44|10,11,43,44|12,13,43,44:ZA1");
-    const auto q2 = kwDphSeznam::bloky(*model, den(1, wxDateTime::Apr, 2024),
-                                       den(30, wxDateTime::Jun, 2024));
+    const auto q2 =
+        kwDphSeznam::bloky(*model, den(1, wxDateTime::Apr, 2024), den(30, wxDateTime::Jun, 2024));
     EXPECT_EQ(wxJoin(placement(q2), ' '), "20:PO1");
     ASSERT_EQ(q1.size(), 4u);
     EXPECT_FALSE(q1[0].prijate);
@@ -108,8 +108,8 @@ TEST_F(SeznamDphTest, DocumentsLandOnTheirReturnLines) {
 }
 
 TEST_F(SeznamDphTest, CsvOfMarch) {
-    const auto brezen = kwDphSeznam::bloky(*model, den(1, wxDateTime::Mar, 2024),
-                                           den(31, wxDateTime::Mar, 2024));
+    const auto brezen =
+        kwDphSeznam::bloky(*model, den(1, wxDateTime::Mar, 2024), den(31, wxDateTime::Mar, 2024));
     const wxString csv = kwDphSeznam::csv(brezen);
     const wxString d5 = den(5, wxDateTime::Mar, 2024).FormatDate();
     const wxString d10 = den(10, wxDateTime::Mar, 2024).FormatDate();
@@ -121,15 +121,15 @@ TEST_F(SeznamDphTest, CsvOfMarch) {
         header + "FV1," + d5 + "," + d5 + wxS(",\"Služby, \"\"březen\"\" řádek\",FV,CZ12345678,") +
         castka("1000.00") + "," + castka("210.00") + ",21%," + castka("0.00") + "," +
         castka("0.00") + ",12%," + castka("0.00") + "," + castka("1210.00") + ",\r\n" +
-        "Celkem,,,,,," + castka("1000.00") + "," + castka("210.00") + ",," + castka("0.00") +
-        "," + castka("0.00") + ",," + castka("0.00") + "," + castka("1210.00") + ",\r\n" +
+        "Celkem,,,,,," + castka("1000.00") + "," + castka("210.00") + ",," + castka("0.00") + "," +
+        castka("0.00") + ",," + castka("0.00") + "," + castka("1210.00") + ",\r\n" +
         wxS("Z přijatých zdanitelných plnění od plátců\r\n\"Řádky v přiznání: 40,41\"\r\n"
             "Přijaté plnění\r\n") +
         header + "FP1," + d10 + "," + d10 + wxS(",Nákup,FP,CZ12345678,") + castka("0.00") + "," +
         castka("0.00") + ",21%," + castka("100.00") + "," + castka("12.00") + ",12%," +
-        castka("0.00") + "," + castka("112.00") + ",\r\n" + "Celkem,,,,,," + castka("0.00") +
-        "," + castka("0.00") + ",," + castka("100.00") + "," + castka("12.00") + ",," +
-        castka("0.00") + "," + castka("112.00") + ",\r\n";
+        castka("0.00") + "," + castka("112.00") + ",\r\n" + "Celkem,,,,,," + castka("0.00") + "," +
+        castka("0.00") + ",," + castka("100.00") + "," + castka("12.00") + ",," + castka("0.00") +
+        "," + castka("112.00") + ",\r\n";
     EXPECT_EQ(csv, expected);
 }
 
@@ -138,8 +138,7 @@ TEST_F(SeznamDphTest, ExportWritesTheFileFromTheDialog) {
     const wxString dir = printTestDir();
     // The first quarter is chosen on opening; the name gets its ".csv".
     wxCommandEvent event;
-    wxTEST_DIALOG(dialog.OnExport(event),
-                  wxExpectModal<wxFileDialog>(dir + "/seznam"));
+    wxTEST_DIALOG(dialog.OnExport(event), wxExpectModal<wxFileDialog>(dir + "/seznam"));
     wxFFile file(dir + "/seznam.csv", "rb");
     ASSERT_TRUE(file.IsOpened());
     wxString content;
@@ -158,20 +157,21 @@ TEST_F(SeznamDphTest, EmptyPeriodIsToldAndWritesNothing) {
     q->SetValue(true); // January 2024: no document
     wxCommandEvent event;
     wxTEST_DIALOG(dialog.OnExport(event),
-                  ExpectMessage(wxS("Nejsou žádné doklady pro vybrané období"), wxS("Informace"), wxOK | wxICON_WARNING));
+                  ExpectMessage(wxS("Nejsou žádné doklady pro vybrané období"), wxS("Informace"),
+                                wxOK | wxICON_WARNING));
     wxTEST_DIALOG(dialog.OnPrint(event),
-                  ExpectMessage(wxS("Nejsou žádné doklady pro vybrané období"), wxS("Informace"), wxOK | wxICON_WARNING));
+                  ExpectMessage(wxS("Nejsou žádné doklady pro vybrané období"), wxS("Informace"),
+                                wxOK | wxICON_WARNING));
 }
 
 TEST_F(SeznamDphTest, PeriodsOfMonthQuarterAndRange) {
     SeznamDphDialog dialog(nullptr);
-    int month = 0, quarter = 0, year = 0;
-    wxDateTime from, to;
-    dialog.period(month, quarter, year, from, to);
-    EXPECT_EQ(quarter, 1);
-    EXPECT_EQ(month, 0);
-    EXPECT_TRUE(from.IsSameDate(den(1, wxDateTime::Jan, 2024)));
-    EXPECT_TRUE(to.IsSameDate(den(31, wxDateTime::Mar, 2024)));
+    SeznamDphDialog::Period p = dialog.period();
+    EXPECT_EQ(p.quarter, 1);
+    EXPECT_EQ(p.month, 0);
+    EXPECT_EQ(p.year, 2024);
+    EXPECT_TRUE(p.from.IsSameDate(den(1, wxDateTime::Jan, 2024)));
+    EXPECT_TRUE(p.to.IsSameDate(den(31, wxDateTime::Mar, 2024)));
 
     auto* mesic = dynamic_cast<wxRadioButton*>(dialog.FindWindow(ID_SEZNAMDPH_MESIC));
     mesic->SetValue(true);
@@ -184,9 +184,9 @@ TEST_F(SeznamDphTest, PeriodsOfMonthQuarterAndRange) {
     ASSERT_NE(mesice, nullptr);
     EXPECT_TRUE(mesice->IsEnabled());
     mesice->SetSelection(1); // February of a leap year
-    dialog.period(month, quarter, year, from, to);
-    EXPECT_EQ(month, 2);
-    EXPECT_TRUE(to.IsSameDate(den(29, wxDateTime::Feb, 2024)));
+    p = dialog.period();
+    EXPECT_EQ(p.month, 2);
+    EXPECT_TRUE(p.to.IsSameDate(den(29, wxDateTime::Feb, 2024)));
 
     auto* oddo = dynamic_cast<wxRadioButton*>(dialog.FindWindow(ID_SEZNAMDPH_ODDO));
     oddo->SetValue(true);
@@ -201,9 +201,9 @@ TEST_F(SeznamDphTest, PeriodsOfMonthQuarterAndRange) {
     konec->SetValue(den(10, wxDateTime::Apr, 2024));
     dialog.OnDo(changed);
     EXPECT_TRUE(od->GetValue().IsSameDate(den(1, wxDateTime::Apr, 2024)));
-    dialog.period(month, quarter, year, from, to);
-    EXPECT_TRUE(from.IsSameDate(den(1, wxDateTime::Apr, 2024)));
-    EXPECT_TRUE(to.IsSameDate(den(10, wxDateTime::Apr, 2024)));
+    p = dialog.period();
+    EXPECT_TRUE(p.from.IsSameDate(den(1, wxDateTime::Apr, 2024)));
+    EXPECT_TRUE(p.to.IsSameDate(den(10, wxDateTime::Apr, 2024)));
 
     dialog.Show();
     wxYield();
@@ -227,7 +227,8 @@ TEST_F(SeznamDphTest, PrintOfMonthAndQuarterToPdf) {
         EXPECT_TRUE(text.Contains("FP1"));
         EXPECT_FALSE(text.Contains("ZA1"));
         EXPECT_TRUE(text.Contains(wxS("Základ DPH 0%")));
-        EXPECT_TRUE(pdfInfo(dir + "/brezen.pdf").Contains("841.89 x 595.276")) << pdfInfo(dir + "/brezen.pdf");
+        EXPECT_TRUE(pdfInfo(dir + "/brezen.pdf").Contains("841.89 x 595.276"))
+            << pdfInfo(dir + "/brezen.pdf");
     }
     {
         SeznamDphPrint print(nullptr, 0, 1, 2024);
@@ -245,7 +246,8 @@ TEST_F(SeznamDphTest, PrintOfMonthAndQuarterToPdf) {
         EXPECT_TRUE(text.Contains(wxS("Řádky v přiznání: 43,44")));
     }
     {
-        SeznamDphPrint print(nullptr, den(1, wxDateTime::May, 2024), den(31, wxDateTime::May, 2024));
+        SeznamDphPrint print(nullptr, den(1, wxDateTime::May, 2024),
+                             den(31, wxDateTime::May, 2024));
         ASSERT_EQ(print.tables().size(), 1u);
         ASSERT_TRUE(print.writePdf(dir + "/kveten.pdf", wxS("Seznam dokladů DPH")));
         const wxString text = pdfText(dir + "/kveten.pdf");
