@@ -234,6 +234,8 @@ TEST_F(SeznamDphTest, PrintOfMonthAndQuarterToPdf) {
         SeznamDphPrint print(nullptr, 0, 1, 2024);
         EXPECT_EQ(print.tables().size(), 4u);
         ASSERT_TRUE(print.writePdf(dir + "/q1.pdf", wxS("Seznam dokladů DPH")));
+        // Kept for a person to look at.
+        wxCopyFile(dir + "/q1.pdf", wxString(RODO_ARTEFACTS_DIR) + "/seznamdph_q1.pdf");
         const wxString text = pdfText(dir + "/q1.pdf");
         EXPECT_TRUE(text.Contains(wxS("1. čtvrtletí/2024"))) << text;
         wxString rest = text;
