@@ -1019,3 +1019,18 @@ TEST_F(FrameTest, ControlStatementNeedsAYearAfter2015) {
                   ExpectMessage(wxS("Kontrolní hlášení se podává až od roku 2016."),
                                 wxS("Informace"), wxOK));
 }
+
+TEST_F(FrameTest, FailedCodeListDownloadIsToldAndStartsNothing) {
+    registerFirm("rodo1.db", "Platce", true, {2026});
+    for (const char* name : {"okec.xml", "ufo.xml", "pracufo.xml", "zeme.xml", "obce.xml"})
+        wxRemoveFile(testDataDir() + "/" + name);
+    openFrame();
+    // Nothing listens on the discard port of this machine.
+    settings()->setNetCiselniky("http://127.0.0.1:9");
+    wxCommandEvent sh(wxEVT_MENU, ID_DPH_SH);
+    wxTEST_DIALOG(frame->ProcessWindowEvent(sh),
+                  ExpectMessage(wxS("Je třeba stáhnout číselníky potřebné pro hlášení.\nStáhnout teď?"),
+                                wxS("Dotaz"), wxOK | wxCANCEL),
+                  wxExpectModal<wxMessageDialog>(wxID_OK).Describe("download failure"));
+    EXPECT_FALSE(wxFileExists(testDataDir() + "/okec.xml"));
+}

@@ -3,6 +3,7 @@
 // and receivable/liability editors.
 #include "model/ModelTest.h"
 
+#include "gui/ExpectMessage.h"
 #include "gui/dialogs/FakturaDialog.h"
 #include "gui/dialogs/ZavpohDialog.h"
 #include "gui/taxes/DphDruhyDialog.h"
@@ -231,4 +232,19 @@ TEST_F(DphDruhyDialogTest, LiabilityEditorPicksAnExpenseKind) {
     wxTEST_DIALOG(dialog.GetEventHandler()->ProcessEvent(press), PickDruh("R40,41", &seen));
     EXPECT_EQ(druh->GetValue(), "R40,41");
     EXPECT_EQ(seen.count("R1,2"), 0u);
+}
+
+// A file whose VAT kinds cannot be read or written says so instead of failing silently.
+TEST_F(DphDruhyDialogTest, UnreadableKindsAreTold) {
+    DphDruhyDialog dialog(nullptr, false, DphDruhyDialog::Vsechny, wxDateTime());
+    selectRow(dialog, 0);
+    ASSERT_NE(dialog.selectedID(), -1);
+    ASSERT_TRUE(model->tryExecuteUpdate("DROP TABLE dphdruh"));
+    wxCommandEvent menu(wxEVT_MENU, ID_DPHDRUHY_NABIZET);
+    wxTEST_DIALOG(dialog.OnEnableDphDruh(menu),
+                  ExpectMessage(wxS("Nabízení členění DPH se nepodařilo uložit."), wxS("Chyba"),
+                                wxOK | wxICON_ERROR),
+                  ExpectMessage(wxS("Členění DPH nelze načíst ze souboru firmy."), wxS("Chyba"),
+                                wxOK | wxICON_ERROR));
+    EXPECT_EQ(dialog.list()->GetItemCount(), 0);
 }

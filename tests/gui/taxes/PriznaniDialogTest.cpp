@@ -292,3 +292,14 @@ TEST_F(PriznaniDialogTest, ActivityPickerOverAMalformedFile) {
         },
         ExpectMessageWith({testDataDir() + "/okec.xml", wxS("poškozený")}));
 }
+
+// The file writes some codes with a leading zero; the stored activity is found again.
+TEST_F(PriznaniDialogTest, StoredActivityWithLeadingZeroIsFoundAgain) {
+    storeProposal();
+    Priznani p = model->priznani();
+    p.setC_okec(1110);
+    ASSERT_TRUE(model->setPriznani(p));
+    PriznaniDialog dialog(nullptr, true);
+    EXPECT_EQ(text(dialog, "okec")->GetValue(), wxS("Pěstování obilovin"));
+    EXPECT_EQ(text(dialog, "okec")->GetToolTipText(), wxS("Pěstování obilovin"));
+}

@@ -259,3 +259,13 @@ TEST_F(SeznamDphTest, PrintOfMonthAndQuarterToPdf) {
         EXPECT_TRUE(text.Contains("PO1"));
     }
 }
+
+TEST_F(SeznamDphTest, ExportThatCannotBeWrittenIsToldAndKeepsTheOldFile) {
+    SeznamDphDialog dialog(nullptr);
+    const wxString missing = printTestDir() + "/neni/seznam.csv";
+    wxTEST_DIALOG(EXPECT_FALSE(dialog.exportTo(missing, den(1, wxDateTime::Jan, 2024),
+                                               den(31, wxDateTime::Mar, 2024))),
+                  ExpectMessage(wxString::Format(wxS("Soubor %s nelze zapsat."), missing),
+                                wxS("Chyba"), wxOK | wxICON_ERROR));
+    EXPECT_FALSE(wxFileExists(missing));
+}
