@@ -73,7 +73,7 @@ DphDruhyDialog::DphDruhyDialog(wxWindow* parent, bool pick, DType type, const wx
     m_list->InsertColumn(0, wxS("Zkratka"), wxLIST_FORMAT_LEFT, 95);
     m_list->InsertColumn(1, wxS("Popis"), wxLIST_FORMAT_LEFT, 350);
     m_list->InsertColumn(2, wxS("Plnění"), wxLIST_FORMAT_LEFT, 100);
-    m_list->InsertColumn(3, wxS("Řádky v přiznání"), wxLIST_FORMAT_LEFT, 115);
+    m_list->InsertColumn(3, wxS("Řádky v přiznání"), wxLIST_FORMAT_LEFT, 130);
     m_list->InsertColumn(4, wxS("Předmět plnění"), wxLIST_FORMAT_LEFT, 110);
     m_list->InsertColumn(5, wxS("Oddíl v KH"), wxLIST_FORMAT_LEFT, 115);
     if (!m_pick) m_list->InsertColumn(6, wxS("Nabízet"), wxLIST_FORMAT_LEFT, 80);

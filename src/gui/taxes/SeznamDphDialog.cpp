@@ -167,6 +167,18 @@ void SeznamDphDialog::OnDo(wxDateEvent&) {
         m_od->SetValue(wxDateTime(1, konec.GetMonth(), konec.GetYear()));
 }
 
+wxString SeznamDphDialog::createRowsForRadky(const wxArrayString& keys, const wxDateTime& from,
+                                             const wxDateTime& to, const wxString& title,
+                                             const wxString& radek) {
+    const kwDphSeznam::Skupina skupina{wxJoin(keys, '|', '\\'), radek, title};
+    const kwDphSeznam::Blok blok = kwDphSeznam::blok(*DbModel::instance(), skupina, from, to);
+    return blok.sekce.empty() ? wxString() : kwDphSeznam::csvBlok(blok);
+}
+
+wxString SeznamDphDialog::createHeader(const kwDphForDokladArray& layout) {
+    return kwDphSeznam::csvHeader(layout);
+}
+
 void SeznamDphDialog::unreadable(const wxSQLite3Exception& e) {
     wxLogDebug("VAT document list: %s", e.GetMessage());
     kwDialogs::error(this, wxS("Doklady k DPH nelze načíst ze souboru firmy."));
@@ -202,7 +214,9 @@ void SeznamDphDialog::OnPrint(wxCommandEvent&) {
 bool SeznamDphDialog::exportTo(const wxString& path, const wxDateTime& from, const wxDateTime& to) {
     wxString csv;
     try {
-        csv = kwDphSeznam::csv(kwDphSeznam::bloky(*DbModel::instance(), from, to));
+        for (const kwDphSeznam::Skupina& skupina : kwDphSeznam::skupiny())
+            csv += createRowsForRadky(wxSplit(skupina.klice, '|', '\\'), from, to, skupina.titul,
+                                      skupina.radek);
     } catch (const wxSQLite3Exception& e) {
         unreadable(e);
         return false;

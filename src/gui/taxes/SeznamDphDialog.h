@@ -3,6 +3,9 @@
 // to the firm file.
 #pragma once
 
+#include "model/DocumentRecords.h"
+
+#include <wx/arrstr.h>
 #include <wx/datetime.h>
 #include <wx/dialog.h>
 
@@ -41,6 +44,12 @@ public:
     Period period() const;
     // Writes the CSV of the period to the path; false, with the user told, when it could not.
     bool exportTo(const wxString& path, const wxDateTime& from, const wxDateTime& to);
+    // The CSV block of one group of return lines for the period; empty without documents.
+    static wxString createRowsForRadky(const wxArrayString& keys, const wxDateTime& from,
+                                       const wxDateTime& to, const wxString& title,
+                                       const wxString& radek);
+    // The CSV header line of a rate layout.
+    static wxString createHeader(const kwDphForDokladArray& layout);
 
     void OnOk(wxCommandEvent& event);
     void OnMesic(wxCommandEvent& event);

@@ -269,3 +269,20 @@ TEST_F(SeznamDphTest, ExportThatCannotBeWrittenIsToldAndKeepsTheOldFile) {
                                 wxS("Chyba"), wxOK | wxICON_ERROR));
     EXPECT_FALSE(wxFileExists(missing));
 }
+
+TEST_F(SeznamDphTest, GroupWithoutDocumentsWritesNothing) {
+    const wxDateTime from = den(1, wxDateTime::Jan, 2024);
+    const wxDateTime to = den(31, wxDateTime::Dec, 2024);
+    EXPECT_EQ(SeznamDphDialog::createRowsForRadky(wxSplit("50", '|'), from, to, wxS("Osvobozená"),
+                                                  wxS("Řádek v přiznání: 50")),
+              "");
+    // No kind has these return lines at all.
+    EXPECT_EQ(SeznamDphDialog::createRowsForRadky(wxSplit("99|98", '|'), from, to, "X", "Y"), "");
+    const wxString block = SeznamDphDialog::createRowsForRadky(
+        wxSplit("20", '|'), from, to, wxS("Dodání zboží do jiného členského státu (§64)"),
+        wxS("Řádek v přiznání: 20"));
+    EXPECT_TRUE(block.StartsWith(wxS("Dodání zboží do jiného členského státu (§64)\r\n"
+                                     "Řádek v přiznání: 20\r\nUskutečněné plnění\r\n")))
+        << block;
+    EXPECT_NE(block.Find("PO1"), wxNOT_FOUND);
+}
