@@ -704,8 +704,8 @@ bool rodoFrame::prepareFiling(const wxString& question) {
             downloaded = kwutils::downloadCiselniky(&problem);
         }
         if (!downloaded) {
-            kwDialogs::error(this, problem.empty() ? wxString(wxS("Číselníky se nepodařilo stáhnout."))
-                                                   : problem);
+            if (problem.empty()) problem = wxS("Číselníky se nepodařilo stáhnout.");
+            kwDialogs::error(this, problem);
             return false;
         }
     }

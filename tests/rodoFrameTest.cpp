@@ -976,9 +976,11 @@ TEST_F(FrameTest, VatListCommandsOpenTheirDialogs) {
     EXPECT_TRUE(enabled(ID_DPH_DRUH));
     EXPECT_TRUE(enabled(ID_DPH_SEZNAM));
     wxCommandEvent druh(wxEVT_MENU, ID_DPH_DRUH);
-    wxTEST_DIALOG(frame->ProcessWindowEvent(druh), wxExpectDismissableModal<DphDruhyDialog>(wxID_CANCEL));
+    wxTEST_DIALOG(frame->ProcessWindowEvent(druh),
+                  wxExpectDismissableModal<DphDruhyDialog>(wxID_CANCEL));
     wxCommandEvent seznam(wxEVT_MENU, ID_DPH_SEZNAM);
-    wxTEST_DIALOG(frame->ProcessWindowEvent(seznam), wxExpectDismissableModal<SeznamDphDialog>(wxID_OK));
+    wxTEST_DIALOG(frame->ProcessWindowEvent(seznam),
+                  wxExpectDismissableModal<SeznamDphDialog>(wxID_OK));
 }
 
 TEST_F(FrameTest, FilingChecksCodeListsAndTaxpayerFirst) {
@@ -1005,7 +1007,8 @@ TEST_F(FrameTest, FilingChecksCodeListsAndTaxpayerFirst) {
     wxTEST_DIALOG(frame->ProcessWindowEvent(priznani),
                   wxExpectDismissableModal<PriznaniDialog>(wxID_CANCEL));
     // Confirmed, the command goes on to the filing.
-    wxTEST_DIALOG(frame->ProcessWindowEvent(priznani), wxExpectDismissableModal<PriznaniDialog>(wxID_OK),
+    wxTEST_DIALOG(frame->ProcessWindowEvent(priznani),
+                  wxExpectDismissableModal<PriznaniDialog>(wxID_OK),
                   wxExpectModal<wxMessageDialog>(wxID_OK));
 }
 
@@ -1015,9 +1018,9 @@ TEST_F(FrameTest, ControlStatementNeedsAYearAfter2015) {
     // A new firm file starts with the current year; this firm kept only the old ones.
     ASSERT_TRUE(DbModel::instance()->tryExecuteUpdate("DELETE FROM obdobi WHERE rok>2015"));
     wxCommandEvent kh(wxEVT_MENU, ID_DPH_KH);
-    wxTEST_DIALOG(frame->ProcessWindowEvent(kh),
-                  ExpectMessage(wxS("Kontrolní hlášení se podává až od roku 2016."),
-                                wxS("Informace"), wxOK));
+    wxTEST_DIALOG(
+        frame->ProcessWindowEvent(kh),
+        ExpectMessage(wxS("Kontrolní hlášení se podává až od roku 2016."), wxS("Informace"), wxOK));
 }
 
 TEST_F(FrameTest, FailedCodeListDownloadIsToldAndStartsNothing) {
@@ -1028,9 +1031,10 @@ TEST_F(FrameTest, FailedCodeListDownloadIsToldAndStartsNothing) {
     // Nothing listens on the discard port of this machine.
     settings()->setNetCiselniky("http://127.0.0.1:9");
     wxCommandEvent sh(wxEVT_MENU, ID_DPH_SH);
-    wxTEST_DIALOG(frame->ProcessWindowEvent(sh),
-                  ExpectMessage(wxS("Je třeba stáhnout číselníky potřebné pro hlášení.\nStáhnout teď?"),
-                                wxS("Dotaz"), wxOK | wxCANCEL),
-                  wxExpectModal<wxMessageDialog>(wxID_OK).Describe("download failure"));
+    wxTEST_DIALOG(
+        frame->ProcessWindowEvent(sh),
+        ExpectMessage(wxS("Je třeba stáhnout číselníky potřebné pro hlášení.\nStáhnout teď?"),
+                      wxS("Dotaz"), wxOK | wxCANCEL),
+        wxExpectModal<wxMessageDialog>(wxID_OK).Describe("download failure"));
     EXPECT_FALSE(wxFileExists(testDataDir() + "/okec.xml"));
 }

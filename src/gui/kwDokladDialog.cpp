@@ -465,9 +465,9 @@ void kwDokladDialog::OnSelectPredkontace(wxCommandEvent&) {
 
 void kwDokladDialog::OnSelectDphDruh(wxCommandEvent&) {
     // Only the kinds offered for the document's side and valid on its tax date.
-    DphDruhyDialog dialog(this, true,
-                          prijaty() ? DphDruhyDialog::NabizeneVydaj : DphDruhyDialog::NabizenePrijem,
-                          datumKurzu());
+    DphDruhyDialog dialog(
+        this, true, prijaty() ? DphDruhyDialog::NabizeneVydaj : DphDruhyDialog::NabizenePrijem,
+        datumKurzu());
     if (dialog.ShowModal() != wxID_OK) return;
     DbModel* model = DbModel::instance();
     const int id = static_cast<int>(dialog.selectedID());

@@ -6,6 +6,7 @@
 #include "gui/ExpectMessage.h"
 #include "gui/dialogs/FakturaDialog.h"
 #include "gui/dialogs/ZavpohDialog.h"
+#include "gui/filters/DphDruhFilter.h"
 #include "gui/taxes/DphDruhyDialog.h"
 #include "kwClock.h"
 #include "kwListCtrl.h"
@@ -247,4 +248,19 @@ TEST_F(DphDruhyDialogTest, UnreadableKindsAreTold) {
                   ExpectMessage(wxS("Členění DPH nelze načíst ze souboru firmy."), wxS("Chyba"),
                                 wxOK | wxICON_ERROR));
     EXPECT_EQ(dialog.list()->GetItemCount(), 0);
+}
+
+TEST_F(DphDruhyDialogTest, FilterToolOpensTheFilterAndCancelSwitchesItOff) {
+    DphDruhyDialog dialog(nullptr, false, DphDruhyDialog::Vsechny, wxDateTime());
+    kwFilterArray filters = dialog.filters();
+    filters[0].setActive(true);
+    filters[0].setText("R1,2");
+    dialog.applyFilter(true, filters);
+    ASSERT_TRUE(dialog.filterOn());
+    EXPECT_EQ(dialog.list()->GetItemCount(), 1);
+    wxCommandEvent tool(wxEVT_MENU, ID_DPHDRUHY_FILTER);
+    wxTEST_DIALOG(dialog.OnFilter(tool), wxExpectDismissableModal<DphDruhFilter>(wxID_CANCEL));
+    EXPECT_FALSE(dialog.filterOn());
+    EXPECT_GT(dialog.list()->GetItemCount(), 1);
+    EXPECT_TRUE(dialog.filters()[0].active()) << "the criteria wait for the next opening";
 }
