@@ -39,30 +39,25 @@ wxEND_EVENT_TABLE()
 
     enum ZastTyp { ZADNA = 0, FYZICKA = 1, PRAVNICKA = 2 };
 
-    const wchar_t* const KODY_F[] = {
-        L"1 - zákonný zástupce nebo opatrovník",
-        L"2 - ustanovený zástupce",
-        L"3 - společný zástupce, společný zmocněnec",
-        L"4a - obecný zmocněnec",
-        L"4b - fyzická osoba daňový poradce nebo advokát",
-        L"5a - osoba spravující pozůstalost",
-        L"5b - zástupce osoby spravující pozůstalost",
-        L"6a - dědic po skončení řízení o pozůstalosti",
-        L"6b - zástupce dědice po skončení řízení o pozůstalosti",
-        L"7a - právní nástupce právnické osoby",
-        L"7b - zástupce právního nástupce právnické osoby",
+    // The codes of the signing person, in the order offered, and for which kind of person.
+    struct ZastKod {
+        const wchar_t* text;
+        bool fyzicka;
+        bool pravnicka;
     };
-    const wchar_t* const KODY_P[] = {
-        L"2 - ustanovený zástupce",
-        L"3 - společný zástupce, společný zmocněnec",
-        L"4a - obecný zmocněnec",
-        L"4c -právnická osoba vykonávající daňové poradenství",
-        L"5a - osoba spravující pozůstalost",
-        L"5b - zástupce osoby spravující pozůstalost",
-        L"6a - dědic po skončení řízení o pozůstalosti",
-        L"6b - zástupce dědice po skončení řízení o pozůstalosti",
-        L"7a - právní nástupce právnické osoby",
-        L"7b - zástupce právního nástupce právnické osoby",
+    const ZastKod ZAST_KODY[] = {
+        {L"1 - zákonný zástupce nebo opatrovník", true, false},
+        {L"2 - ustanovený zástupce", true, true},
+        {L"3 - společný zástupce, společný zmocněnec", true, true},
+        {L"4a - obecný zmocněnec", true, true},
+        {L"4b - fyzická osoba daňový poradce nebo advokát", true, false},
+        {L"4c -právnická osoba vykonávající daňové poradenství", false, true},
+        {L"5a - osoba spravující pozůstalost", true, true},
+        {L"5b - zástupce osoby spravující pozůstalost", true, true},
+        {L"6a - dědic po skončení řízení o pozůstalosti", true, true},
+        {L"6b - zástupce dědice po skončení řízení o pozůstalosti", true, true},
+        {L"7a - právní nástupce právnické osoby", true, true},
+        {L"7b - zástupce právního nástupce právnické osoby", true, true},
     };
 
     wxString kodOf(const wxString& entry) { return entry.BeforeFirst(' '); }
@@ -408,12 +403,9 @@ void PriznaniDialog::fillPracufo(int ufo, int select) {
 void PriznaniDialog::setZastTyp(int typ, bool firstCode) {
     m_zastTyp->SetSelection(typ);
     m_zastKod->Clear();
-    if (typ == FYZICKA)
-        for (const wchar_t* kod : KODY_F)
-            m_zastKod->Append(kod);
-    else if (typ == PRAVNICKA)
-        for (const wchar_t* kod : KODY_P)
-            m_zastKod->Append(kod);
+    for (const ZastKod& kod : ZAST_KODY)
+        if ((typ == FYZICKA && kod.fyzicka) || (typ == PRAVNICKA && kod.pravnicka))
+            m_zastKod->Append(kod.text);
     if (firstCode && m_zastKod->GetCount() > 0) m_zastKod->SetSelection(0);
     m_zastKod->Enable(typ != ZADNA);
     for (wxWindow* field :

@@ -48,6 +48,10 @@ protected:
         event.m_col = column;
         dialog.OnColumnClick(event);
     }
+    // Presses the editor's VAT-kind button, picks the kind and gives the field's text.
+    template <class Editor>
+    static wxString pickIn(Editor& editor, int button, const wxString& zkratka,
+                           std::set<wxString>* seen);
     static void selectRow(DphDruhyDialog& dialog, long row) {
         wxListEvent event(wxEVT_LIST_ITEM_SELECTED, ID_DPHDRUHY_LIST);
         event.m_itemIndex = row;
@@ -79,6 +83,18 @@ private:
     wxString m_zkratka;
     std::set<wxString>* m_seen;
 };
+
+template <class Editor>
+wxString DphDruhyDialogTest::pickIn(Editor& editor, int button, const wxString& zkratka,
+                                    std::set<wxString>* seen) {
+    auto* druh = dynamic_cast<wxTextCtrl*>(editor.FindWindow("dphdruh"));
+    EXPECT_NE(druh, nullptr);
+    if (!druh) return wxString();
+    druh->ChangeValue("");
+    wxCommandEvent press(wxEVT_BUTTON, button);
+    wxTEST_DIALOG(editor.GetEventHandler()->ProcessEvent(press), PickDruh(zkratka, seen));
+    return druh->GetValue();
+}
 
 } // namespace
 
@@ -192,18 +208,13 @@ TEST_F(DphDruhyDialogTest, FilterMatchesAllKindsAndCancelKeepsCriteria) {
     EXPECT_GT(zkratky(dialog).count("R1,2"), 0u);
 }
 
-TEST_F(DphDruhyDialogTest, InvoiceEditorPicksTheKindOfItsSide) {
+TEST_F(DphDruhyDialogTest, EditorsPickTheKindOfTheirSide) {
     ASSERT_TRUE(model->setFirma(Firma("Test", "12345679", "CZ12345679", "", true, false, "",
                                       "info@firma.cz", "", "", "", 1)));
     std::set<wxString> seen;
     {
-        FakturaDialog dialog(1, true, nullptr);
-        auto* druh = dynamic_cast<wxTextCtrl*>(dialog.FindWindow("dphdruh"));
-        ASSERT_NE(druh, nullptr);
-        druh->ChangeValue("");
-        wxCommandEvent press(wxEVT_BUTTON, ID_FAKTURA_DPHDRUH);
-        wxTEST_DIALOG(dialog.GetEventHandler()->ProcessEvent(press), PickDruh("XDO", &seen));
-        EXPECT_EQ(druh->GetValue(), "XDO");
+        FakturaDialog vydana(1, true, nullptr);
+        EXPECT_EQ(pickIn(vydana, ID_FAKTURA_DPHDRUH, "XDO", &seen), "XDO");
     }
     EXPECT_EQ(seen.count("R1,2"), 1u);
     EXPECT_EQ(seen.count("R3,4"), 0u) << "not offered";
@@ -212,27 +223,24 @@ TEST_F(DphDruhyDialogTest, InvoiceEditorPicksTheKindOfItsSide) {
 
     seen.clear();
     {
-        FakturaDialog dialog(1, false, nullptr);
-        auto* druh = dynamic_cast<wxTextCtrl*>(dialog.FindWindow("dphdruh"));
-        ASSERT_NE(druh, nullptr);
-        wxCommandEvent press(wxEVT_BUTTON, ID_FAKTURA_DPHDRUH);
-        wxTEST_DIALOG(dialog.GetEventHandler()->ProcessEvent(press), PickDruh("R40,41", &seen));
-        EXPECT_EQ(druh->GetValue(), "R40,41");
+        FakturaDialog prijata(1, false, nullptr);
+        EXPECT_EQ(pickIn(prijata, ID_FAKTURA_DPHDRUH, "R40,41", &seen), "R40,41");
     }
     EXPECT_EQ(seen.count("R1,2"), 0u);
-}
 
-TEST_F(DphDruhyDialogTest, LiabilityEditorPicksAnExpenseKind) {
-    ASSERT_TRUE(model->setFirma(Firma("Test", "12345679", "CZ12345679", "", true, false, "",
-                                      "info@firma.cz", "", "", "", 1)));
-    std::set<wxString> seen;
-    ZavpohDialog dialog(true, nullptr);
-    auto* druh = dynamic_cast<wxTextCtrl*>(dialog.FindWindow("dphdruh"));
-    ASSERT_NE(druh, nullptr);
-    wxCommandEvent press(wxEVT_BUTTON, ID_ZAVPOH_DPHDRUH);
-    wxTEST_DIALOG(dialog.GetEventHandler()->ProcessEvent(press), PickDruh("R40,41", &seen));
-    EXPECT_EQ(druh->GetValue(), "R40,41");
+    seen.clear();
+    {
+        ZavpohDialog zavazek(true, nullptr);
+        EXPECT_EQ(pickIn(zavazek, ID_ZAVPOH_DPHDRUH, "R40,41", &seen), "R40,41");
+    }
     EXPECT_EQ(seen.count("R1,2"), 0u);
+
+    seen.clear();
+    {
+        ZavpohDialog pohledavka(false, nullptr);
+        EXPECT_EQ(pickIn(pohledavka, ID_ZAVPOH_DPHDRUH, "R1,2", &seen), "R1,2");
+    }
+    EXPECT_EQ(seen.count("R40,41"), 0u);
 }
 
 // A file whose VAT kinds cannot be read or written says so instead of failing silently.

@@ -303,3 +303,32 @@ TEST_F(PriznaniDialogTest, StoredActivityWithLeadingZeroIsFoundAgain) {
     EXPECT_EQ(text(dialog, "okec")->GetValue(), wxS("Pěstování obilovin"));
     EXPECT_EQ(text(dialog, "okec")->GetToolTipText(), wxS("Pěstování obilovin"));
 }
+
+TEST_F(PriznaniDialogTest, LegalPersonSignsWithItsOwnCodes) {
+    storeProposal();
+    PriznaniDialog dialog(nullptr, true);
+    choice(dialog, "zast_typ")->SetSelection(2);
+    wxCommandEvent changed(wxEVT_CHOICE, ID_PRIZNANI_ZAST_TYP);
+    dialog.GetEventHandler()->ProcessEvent(changed);
+    auto* kod = choice(dialog, "zast_kod");
+    ASSERT_EQ(kod->GetCount(), 10u);
+    EXPECT_EQ(kod->GetSelection(), 0);
+    EXPECT_FALSE(text(dialog, "zast_jmeno")->IsEnabled());
+    EXPECT_TRUE(text(dialog, "zast_nazev")->IsEnabled());
+    kod->SetSelection(3);
+    text(dialog, "zast_nazev")->ChangeValue(wxS("Poradci, s.r.o."));
+    text(dialog, "opr_jmeno")->ChangeValue("Jana");
+    text(dialog, "opr_prijmeni")->ChangeValue(wxS("Malá"));
+    // The relation is still missing.
+    wxTEST_DIALOG(press(dialog, wxID_OK),
+                  ExpectMessage(wxS("Vztah oprávněné osoby k právnické osobě nemůže být prázdný"),
+                                wxS("Informace"), wxOK | wxICON_WARNING));
+    text(dialog, "opr_postaveni")->ChangeValue("jednatelka");
+    press(dialog, wxID_OK);
+    ASSERT_EQ(dialog.GetReturnCode(), wxID_OK);
+    const Priznani p = model->priznani();
+    EXPECT_EQ(p.zast_typ(), "P");
+    EXPECT_EQ(p.zast_kod(), "4c");
+    EXPECT_EQ(p.zast_nazev(), wxS("Poradci, s.r.o."));
+    EXPECT_EQ(p.opr_postaveni(), "jednatelka");
+}
