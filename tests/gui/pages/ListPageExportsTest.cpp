@@ -18,6 +18,7 @@
 #include <wx/filename.h>
 
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -219,6 +220,41 @@ TEST_F(ListPageExportsTest, ExportSaysWhenTheFileCannotBeWritten) {
     EXPECT_TRUE(readFile(old).StartsWith(wxS("Datum,Cesta,Účel,km,Vozidlo,Řidič\n")));
     EXPECT_EQ(readFile(old).Freq('\n'), 2u);
     EXPECT_FALSE(wxFileExists(old + ".tmp"));
+}
+
+TEST_F(ListPageExportsTest, EachPageLoadsOnEverythingAndOnItsOwnCodesOnly) {
+    struct Case {
+        const char* name;
+        std::function<kwListPage*()> make;
+        int navigation;
+        std::set<int> codes;
+    };
+    const Case cases[] = {
+        {"denik", [this] { return new DenikPage(frame); }, 2, {6038, 6039, 6040}},
+        {"pokladna", [this] { return new PokladnaPage(frame); }, 3, {6038, 6039}},
+        {"banka", [this] { return new BankaPage(frame); }, 4, {6038, 6040}},
+        {"vydana", [this] { return new VydanaPage(frame); }, 5, {6038, 6041}},
+        {"prijata", [this] { return new PrijataPage(frame); }, 6, {6038, 6042}},
+        {"pohledavka", [this] { return new PohledavkaPage(frame); }, 7, {6038, 6044}},
+        {"zavazek", [this] { return new ZavazekPage(frame); }, 8, {6038, 6043}},
+        {"majetek", [this] { return new MajetekPage(frame); }, 9, {6038, 6045}},
+        {"sklad", [this] { return new SkladPage(frame); }, 10, {6038, 6046}},
+        {"jizda", [this] { return new JizdaPage(frame); }, 11, {6038, 6047}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int code : c.codes) {
+            kwListPage* page = c.make();
+            EXPECT_EQ(static_cast<int>(page->navigation()), c.navigation);
+            // Every code around the model's range, so a neighbour's code is tried too.
+            for (int other = 6030; other <= 6050; ++other)
+                if (c.codes.count(other) == 0) page->updateData(other);
+            EXPECT_EQ(page->rowCount(), 0u) << "loaded on a code of another page";
+            page->updateData(code);
+            EXPECT_GT(page->rowCount(), 0u) << code;
+            page->Destroy();
+        }
+    }
 }
 
 TEST_F(ListPageExportsTest, ScreenshotOfEachPageWithRows) {
