@@ -20,12 +20,14 @@ enum DenikPageId {
 
 class DenikPage : public kwDenikListPage {
 public:
+    // The description takes the spare width.
+    static constexpr int POPIS_COLUMN = 3;
+
     explicit DenikPage(wxWindow* parent);
 
 protected:
     kwDenikViewArray query() const override;
     std::unique_ptr<kwFilterDialog> filterDialog(const kwFilterArray& criteria) override;
-    void fillMenu(wxMenu& menu, bool rowSelected) override;
     // The payment tool follows the unpaid documents of the whole database.
     void afterReload(bool hasRows) override;
 };

@@ -32,34 +32,40 @@ JizdaPage::JizdaPage(wxWindow* parent)
                     separator(),
                     {ID_JIZDAPAGE_FILTER, filter_xpm, wxS("Filtrovat"), true},
                     {ID_JIZDAPAGE_FILTER_CLEAR, filter_clear_xpm, wxS("Zrušit filtr")}};
-    layout.columns = {{wxS("Datum"), wxLIST_FORMAT_LEFT, 100},
-                      {wxS("Cesta")},
-                      {wxS("Účel"), wxLIST_FORMAT_LEFT, 150},
-                      {wxS("km"), wxLIST_FORMAT_RIGHT, 50},
-                      {wxS("Vozidlo"), wxLIST_FORMAT_LEFT, 200},
-                      {wxS("Řidič"), wxLIST_FORMAT_LEFT, 120}};
+    layout.columns = {
+        {wxS("Datum"), wxLIST_FORMAT_LEFT, 100},   {wxS("Cesta")},
+        {wxS("Účel"), wxLIST_FORMAT_LEFT, 150},    {wxS("km"), wxLIST_FORMAT_RIGHT, 50},
+        {wxS("Vozidlo"), wxLIST_FORMAT_LEFT, 200}, {wxS("Řidič"), wxLIST_FORMAT_LEFT, 120}};
     layout.resizeColumn = CESTA;
     layout.rowTools = {ID_JIZDAPAGE_EDIT, ID_JIZDAPAGE_COPY, ID_JIZDAPAGE_DELETE,
                        ID_JIZDAPAGE_PRINTJIZDA};
     layout.listTools = {ID_JIZDAPAGE_PRINTBOOK, ID_JIZDAPAGE_EXPORT};
     create(layout);
 
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { deleteSelected(); }, ID_JIZDAPAGE_DELETE);
-    Bind(wxEVT_MENU,
-         [this](wxCommandEvent&) { exportCsv(wxS("Exportovat knihu jízd do"), &JizdaPage::csv); },
-         ID_JIZDAPAGE_EXPORT);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { deleteSelected(); }, ID_JIZDAPAGE_DELETE);
+    Bind(
+        wxEVT_MENU,
+        [this](wxCommandEvent&) { exportCsv(wxS("Exportovat knihu jízd do"), &JizdaPage::csv); },
+        ID_JIZDAPAGE_EXPORT);
 }
 
 wxString JizdaPage::getItemText(long row, long column) const {
     if (row < 0 || row >= static_cast<long>(m_rows.GetCount())) return wxEmptyString;
     const JizdaView& r = m_rows[row];
     switch (column) {
-    case DATUM: return r.datum();
-    case CESTA: return r.cesta();
-    case UCEL: return r.ucel();
-    case KM: return wxString::Format("%d", r.km());
-    case VOZIDLO: return r.vozidlo();
-    case RIDIC: return r.ridic();
+    case DATUM:
+        return r.datum();
+    case CESTA:
+        return r.cesta();
+    case UCEL:
+        return r.ucel();
+    case KM:
+        return wxString::Format("%d", r.km());
+    case VOZIDLO:
+        return r.vozidlo();
+    case RIDIC:
+        return r.ridic();
     }
     return wxEmptyString;
 }
@@ -114,9 +120,8 @@ void JizdaPage::deleteSelected() {
 }
 
 wxString JizdaPage::csv() {
-    wxString text = csvLine({wxS("Datum"), wxS("Cesta"), wxS("Účel"), wxS("km"), wxS("Vozidlo"),
-                             wxS("Řidič")},
-                            false);
+    wxString text = csvLine(
+        {wxS("Datum"), wxS("Cesta"), wxS("Účel"), wxS("km"), wxS("Vozidlo"), wxS("Řidič")}, false);
     const kwJizdaViewArray rows = DbModel::instance()->jizdyview();
     auto cell = [](const wxString& value) { return kwutils::enquotes(value, CSV_SEPARATOR); };
     for (size_t i = 0; i < rows.GetCount(); ++i) {

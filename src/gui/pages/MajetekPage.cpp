@@ -44,26 +44,38 @@ MajetekPage::MajetekPage(wxWindow* parent)
     layout.listTools = {ID_MAJETEKPAGE_ODPISY, ID_MAJETEKPAGE_PRINTBOOK, ID_MAJETEKPAGE_EXPORT};
     create(layout);
 
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { deleteSelected(); }, ID_MAJETEKPAGE_DELETE);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { deleteSelected(); }, ID_MAJETEKPAGE_DELETE);
     // The computation's change code reloads the residual values.
-    Bind(wxEVT_MENU, [](wxCommandEvent&) { DbModel::instance()->calculateOdpisy(); },
-         ID_MAJETEKPAGE_ODPISY);
-    Bind(wxEVT_MENU,
-         [this](wxCommandEvent&) { exportCsv(wxS("Exportovat knihu majetku do"), &MajetekPage::csv); },
-         ID_MAJETEKPAGE_EXPORT);
+    Bind(
+        wxEVT_MENU, [](wxCommandEvent&) { DbModel::instance()->calculateOdpisy(); },
+        ID_MAJETEKPAGE_ODPISY);
+    Bind(
+        wxEVT_MENU,
+        [this](wxCommandEvent&) {
+            exportCsv(wxS("Exportovat knihu majetku do"), &MajetekPage::csv);
+        },
+        ID_MAJETEKPAGE_EXPORT);
 }
 
 wxString MajetekPage::getItemText(long row, long column) const {
     if (row < 0 || row >= static_cast<long>(m_rows.GetCount())) return wxEmptyString;
     const MajetekView& r = m_rows[row];
     switch (column) {
-    case CISLO: return r.cislo();
-    case NAZEV: return r.nazev();
-    case TYP: return r.typ();
-    case ODPIS: return r.odpis();
-    case PORIZEN: return r.porizen().FormatDate();
-    case CENA: return number(r.cena(), 2);
-    case ZUSTATEK: return number(r.zustatkovaCena(), 2);
+    case CISLO:
+        return r.cislo();
+    case NAZEV:
+        return r.nazev();
+    case TYP:
+        return r.typ();
+    case ODPIS:
+        return r.odpis();
+    case PORIZEN:
+        return r.porizen().FormatDate();
+    case CENA:
+        return number(r.cena(), 2);
+    case ZUSTATEK:
+        return number(r.zustatkovaCena(), 2);
     }
     return wxEmptyString;
 }
@@ -127,16 +139,15 @@ wxString MajetekPage::csv() {
     const kwMajetekArray rows = model->majetek();
     for (size_t i = 0; i < rows.GetCount(); ++i) {
         const Majetek& m = rows[i];
-        text += csvLine({kwutils::enquotes(m.cislo(), CSV_SEPARATOR),
-                         kwutils::enquotes(m.nazev(), CSV_SEPARATOR),
-                         kwutils::enquotes(m.typAsString(), CSV_SEPARATOR),
-                         kwutils::enquotes(m.odpisAsString(), CSV_SEPARATOR),
-                         m.porizen().FormatDate(),
-                         m.vyrazen() ? m.datumvyrazeni().FormatDate() : wxString("---"),
-                         kwutils::enquotes(number(m.cena(), 2), CSV_SEPARATOR),
-                         kwutils::enquotes(number(model->getZustatkovaCenaMajetku(m.id()), 2),
-                                           CSV_SEPARATOR)},
-                        false);
+        text += csvLine(
+            {kwutils::enquotes(m.cislo(), CSV_SEPARATOR),
+             kwutils::enquotes(m.nazev(), CSV_SEPARATOR),
+             kwutils::enquotes(m.typAsString(), CSV_SEPARATOR),
+             kwutils::enquotes(m.odpisAsString(), CSV_SEPARATOR), m.porizen().FormatDate(),
+             m.vyrazen() ? m.datumvyrazeni().FormatDate() : wxString("---"),
+             kwutils::enquotes(number(m.cena(), 2), CSV_SEPARATOR),
+             kwutils::enquotes(number(model->getZustatkovaCenaMajetku(m.id()), 2), CSV_SEPARATOR)},
+            false);
     }
     return text;
 }

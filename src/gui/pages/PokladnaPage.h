@@ -25,5 +25,4 @@ public:
 protected:
     kwDenikViewArray query() const override;
     std::unique_ptr<kwFilterDialog> filterDialog(const kwFilterArray& criteria) override;
-    void fillMenu(wxMenu& menu, bool rowSelected) override;
 };

@@ -45,25 +45,32 @@ SkladPage::SkladPage(wxWindow* parent)
                       {wxS("Sklad"), wxLIST_FORMAT_LEFT, 130}};
     layout.resizeColumn = NAZEV;
     layout.rowTools = {ID_SKLADPAGE_PRIJEMKA, ID_SKLADPAGE_VYDEJKA, ID_SKLADPAGE_EDIT,
-                       ID_SKLADPAGE_COPY, ID_SKLADPAGE_DELETE, ID_SKLADPAGE_PRINTCARD};
+                       ID_SKLADPAGE_COPY,     ID_SKLADPAGE_DELETE,  ID_SKLADPAGE_PRINTCARD};
     layout.listTools = {ID_SKLADPAGE_INVENTURA, ID_SKLADPAGE_PRINTBOOK, ID_SKLADPAGE_EXPORT};
     create(layout);
 
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { deleteSelected(); }, ID_SKLADPAGE_DELETE);
-    Bind(wxEVT_MENU,
-         [this](wxCommandEvent&) { exportCsv(wxS("Exportovat knihu zásob do"), &SkladPage::csv); },
-         ID_SKLADPAGE_EXPORT);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { deleteSelected(); }, ID_SKLADPAGE_DELETE);
+    Bind(
+        wxEVT_MENU,
+        [this](wxCommandEvent&) { exportCsv(wxS("Exportovat knihu zásob do"), &SkladPage::csv); },
+        ID_SKLADPAGE_EXPORT);
 }
 
 wxString SkladPage::getItemText(long row, long column) const {
     if (row < 0 || row >= static_cast<long>(m_rows.GetCount())) return wxEmptyString;
     const ZasobaView& r = m_rows[row];
     switch (column) {
-    case CISLO: return r.cislo();
-    case NAZEV: return r.nazev();
-    case STAV: return number(r.pocet(), 3);
-    case HODNOTA: return number(r.celkem(), 2);
-    case SKLAD: return r.sklad();
+    case CISLO:
+        return r.cislo();
+    case NAZEV:
+        return r.nazev();
+    case STAV:
+        return number(r.pocet(), 3);
+    case HODNOTA:
+        return number(r.celkem(), 2);
+    case SKLAD:
+        return r.sklad();
     }
     return wxEmptyString;
 }
@@ -113,8 +120,8 @@ void SkladPage::deleteSelected() {
     const size_t pohyby = model->pohybyzasobByZasobaId(row.id()).GetCount();
     const int radky = model->getFaPolozkyCountByZasobaId(row.id());
     if (pohyby > 0)
-        otazka += wxString::Format(wxS("\n\nSe zásobou se smažou i její skladové pohyby (%zu)."),
-                                   pohyby);
+        otazka +=
+            wxString::Format(wxS("\n\nSe zásobou se smažou i její skladové pohyby (%zu)."), pohyby);
     if (radky > 0)
         otazka += wxString::Format(
             wxS("\nŘádky faktur, které na ni odkazují (%d), zůstanou bez vazby na zásobu."), radky);
@@ -123,9 +130,9 @@ void SkladPage::deleteSelected() {
 
 wxString SkladPage::csv() {
     DbModel* model = DbModel::instance();
-    wxString text = csvLine({wxS("Číslo"), wxS("Název"), wxS("Popis"), wxS("Stav"), wxS("Hodnota"),
-                             wxS("Sklad")},
-                            false);
+    wxString text = csvLine(
+        {wxS("Číslo"), wxS("Název"), wxS("Popis"), wxS("Stav"), wxS("Hodnota"), wxS("Sklad")},
+        false);
     const kwZasobaArray rows = model->zasoby();
     auto cell = [](const wxString& value) { return kwutils::enquotes(value, CSV_SEPARATOR); };
     for (size_t i = 0; i < rows.GetCount(); ++i) {

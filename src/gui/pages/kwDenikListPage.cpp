@@ -1,23 +1,34 @@
 #include "gui/pages/kwDenikListPage.h"
 
 #include "gui/dialogs/PrijemVydejDialog.h"
+#include "gui/dialogs/ToolIcons.h"
+#include "gui/pages/PageIcons.h"
 #include "kwutils.h"
+
+#include <wx/menu.h>
 
 kwDenikListPage::kwDenikListPage(wxWindow* parent, NAVIGATION navigation,
                                  const kwFilterArray& criteria, std::vector<Field> fields,
                                  bool pokladna, bool banka)
-    : kwListPage(parent, navigation, criteria), m_fields(std::move(fields)),
-      m_pokladna(pokladna), m_banka(banka) {}
+    : kwListPage(parent, navigation, criteria), m_fields(std::move(fields)), m_pokladna(pokladna),
+      m_banka(banka) {}
 
 wxString kwDenikListPage::header(int column) const {
     switch (m_fields[column]) {
-    case DATUM: return wxS("Datum");
-    case DOKLAD: return wxS("Doklad");
-    case KOD: return m_banka ? wxS("Účet") : wxS("Pokladna");
-    case VYPIS: return wxS("Výpis");
-    case TYP: return wxS("Typ");
-    case POPIS: return wxS("Popis");
-    case CASTKA: return wxS("Částka");
+    case DATUM:
+        return wxS("Datum");
+    case DOKLAD:
+        return wxS("Doklad");
+    case KOD:
+        return m_banka ? wxS("Účet") : wxS("Pokladna");
+    case VYPIS:
+        return wxS("Výpis");
+    case TYP:
+        return wxS("Typ");
+    case POPIS:
+        return wxS("Popis");
+    case CASTKA:
+        return wxS("Částka");
     }
     return wxEmptyString;
 }
@@ -25,22 +36,28 @@ wxString kwDenikListPage::header(int column) const {
 std::vector<kwListPage::Column> kwDenikListPage::columns() const {
     std::vector<Column> result;
     for (size_t c = 0; c < m_fields.size(); ++c)
-        result.push_back({header(c), m_fields[c] == CASTKA ? wxLIST_FORMAT_RIGHT : wxLIST_FORMAT_LEFT});
+        result.push_back(
+            {header(c), m_fields[c] == CASTKA ? wxLIST_FORMAT_RIGHT : wxLIST_FORMAT_LEFT});
     return result;
 }
 
 wxString kwDenikListPage::cell(const DenikView& row, Field field, bool export_) const {
     switch (field) {
-    case DATUM: return row.datum().FormatDate();
-    case DOKLAD: return export_ ? kwutils::enquotes(row.cislo(), CSV_SEPARATOR) : row.cislo();
+    case DATUM:
+        return row.datum().FormatDate();
+    case DOKLAD:
+        return export_ ? kwutils::enquotes(row.cislo(), CSV_SEPARATOR) : row.cislo();
     case KOD:
-        return export_ ? kwutils::enquotes(row.pokladnabanka(), CSV_SEPARATOR) : row.pokladnabanka();
-    case VYPIS: return wxString::Format("%d", row.vypis());
-    case TYP: return row.prijem() ? wxS("Příjem") : wxS("Výdaj");
-    case POPIS: return export_ ? kwutils::enquotes(row.popis(), CSV_SEPARATOR) : row.popis();
+        return export_ ? kwutils::enquotes(row.pokladnabanka(), CSV_SEPARATOR)
+                       : row.pokladnabanka();
+    case VYPIS:
+        return wxString::Format("%d", row.vypis());
+    case TYP:
+        return row.prijem() ? wxS("Příjem") : wxS("Výdaj");
+    case POPIS:
+        return export_ ? kwutils::enquotes(row.popis(), CSV_SEPARATOR) : row.popis();
     case CASTKA:
-        return export_ ? kwutils::enquotes(number(row.castka(), 2) + wxS(" Kč"),
-                                           CSV_SEPARATOR)
+        return export_ ? kwutils::enquotes(number(row.castka(), 2) + wxS(" Kč"), CSV_SEPARATOR)
                        : number(row.castka(), 2);
     }
     return wxEmptyString;
@@ -56,13 +73,20 @@ wxString kwDenikListPage::getItemText(long row, long column) const {
 DbModel::DSort kwDenikListPage::columnToDenikSort(int column) const {
     if (column < 0 || column >= static_cast<int>(m_fields.size())) return DbModel::DSort(0);
     switch (m_fields[column]) {
-    case DATUM: return DbModel::DSort(0);
-    case DOKLAD: return DbModel::DSort(1);
-    case POPIS: return DbModel::DSort(2);
-    case CASTKA: return DbModel::DSort(3);
-    case TYP: return DbModel::DSort(4);
-    case KOD: return DbModel::DSort(m_banka ? 6 : 5);
-    case VYPIS: return DbModel::DSort(7);
+    case DATUM:
+        return DbModel::DSort(0);
+    case DOKLAD:
+        return DbModel::DSort(1);
+    case POPIS:
+        return DbModel::DSort(2);
+    case CASTKA:
+        return DbModel::DSort(3);
+    case TYP:
+        return DbModel::DSort(4);
+    case KOD:
+        return DbModel::DSort(m_banka ? 6 : 5);
+    case VYPIS:
+        return DbModel::DSort(7);
     }
     return DbModel::DSort(0);
 }
@@ -72,13 +96,27 @@ bool kwDenikListPage::passes(const DenikView& row) const {
         const Filter& f = m_criteria[i];
         bool ok = true;
         switch (m_fields[i]) {
-        case DATUM: ok = f.matchFilter(row.datum()); break;
-        case DOKLAD: ok = f.matchFilter(row.cislo()); break;
-        case KOD: ok = f.matchFilter(row.pokladnabanka()); break;
-        case VYPIS: ok = f.matchFilter(row.vypis()); break;
-        case TYP: ok = f.matchFilter(row.prijem() ? 1 : 0); break;
-        case POPIS: ok = f.matchFilter(row.popis()); break;
-        case CASTKA: ok = f.matchFilter(row.castka()); break;
+        case DATUM:
+            ok = f.matchFilter(row.datum());
+            break;
+        case DOKLAD:
+            ok = f.matchFilter(row.cislo());
+            break;
+        case KOD:
+            ok = f.matchFilter(row.pokladnabanka());
+            break;
+        case VYPIS:
+            ok = f.matchFilter(row.vypis());
+            break;
+        case TYP:
+            ok = f.matchFilter(row.prijem() ? 1 : 0);
+            break;
+        case POPIS:
+            ok = f.matchFilter(row.popis());
+            break;
+        case CASTKA:
+            ok = f.matchFilter(row.castka());
+            break;
         }
         if (!ok) return false;
     }
@@ -147,6 +185,69 @@ wxString kwDenikListPage::csv() const {
     return text;
 }
 
-void kwDenikListPage::exportRows(const wxString& message) {
-    exportCsv(message, [this] { return csv(); });
+void kwDenikListPage::createPage(const std::set<int>& codes, const Ids& ids, const wxString& kniha,
+                                 const wxString& seznam, int resizeColumn) {
+    Layout layout;
+    layout.codes = codes;
+    layout.listId = ids.list;
+    layout.filterId = ids.filter;
+    layout.filterClearId = ids.filterClear;
+    layout.tools = {{ids.prijem, prijem_xpm, wxS("Nový příjem")},
+                    {ids.vydaj, vydaj_xpm, wxS("Nový výdaj")},
+                    separator()};
+    if (ids.uhrada >= 0) {
+        layout.tools.push_back(
+            {ids.uhrada, uhrada_xpm, wxS("Uhradit fakturu, závazek nebo pohledávku")});
+        layout.tools.push_back(separator());
+    }
+    const std::vector<Tool> entries = {{ids.edit, edit_xpm, wxS("Upravit záznam")},
+                                       {ids.copy, copy_xpm, wxS("Kopírovat záznam")},
+                                       {ids.del, delete_xpm, wxS("Smazat záznam")},
+                                       separator(),
+                                       {ids.printDoc, printdoc_xpm, wxS("Vytisknout doklad")},
+                                       separator(),
+                                       {ids.printBook, print_xpm, wxS("Vytisknout ") + kniha},
+                                       {ids.exportCsv, csv_xpm, wxS("Exportovat ") + kniha}};
+    layout.tools.insert(layout.tools.end(), entries.begin(), entries.end());
+    if (ids.seznam >= 0) {
+        layout.tools.push_back(separator());
+        layout.tools.push_back({ids.seznam, seznam_xpm, seznam});
+    }
+    layout.tools.push_back(separator());
+    layout.tools.push_back({ids.filter, filter_xpm, wxS("Filtrovat"), true});
+    layout.tools.push_back({ids.filterClear, filter_clear_xpm, wxS("Zrušit filtr")});
+    layout.columns = columns();
+    layout.resizeColumn = resizeColumn;
+    layout.rowTools = {ids.edit, ids.copy, ids.del, ids.printDoc};
+    layout.listTools = {ids.printBook, ids.exportCsv};
+    create(layout);
+
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { newEntry(true); }, ids.prijem);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { newEntry(false); }, ids.vydaj);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { editSelected(); }, ids.edit);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { copySelected(); }, ids.copy);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { deleteSelected(); }, ids.del);
+    const wxString message = wxS("Exportovat ") + kniha + wxS(" do");
+    Bind(
+        wxEVT_MENU,
+        [this, message](wxCommandEvent&) { exportCsv(message, [this] { return csv(); }); },
+        ids.exportCsv);
+    m_menuIds = ids;
+}
+
+void kwDenikListPage::fillMenu(wxMenu& menu, bool rowSelected) {
+    addMenuItem(menu, m_menuIds.prijem, wxS("Nový příjem"));
+    addMenuItem(menu, m_menuIds.vydaj, wxS("Nový výdaj"));
+    if (!rowSelected) return;
+    menu.AppendSeparator();
+    addMenuItem(menu, m_menuIds.edit, wxS("Upravit záznam"));
+    addMenuItem(menu, m_menuIds.copy, wxS("Kopírovat záznam"));
+    addMenuItem(menu, m_menuIds.del, wxS("Smazat záznam"));
+    menu.AppendSeparator();
+    addMenuItem(menu, m_menuIds.printDoc, wxS("Vytisknout doklad"));
 }

@@ -19,6 +19,12 @@ public:
     // The export's content: header and every row the page's query gives, in its order.
     wxString csv() const;
 
+    // The page's ids; uhrada and seznam are -1 on the pages without them.
+    struct Ids {
+        int prijem, vydaj, uhrada, edit, copy, del, printDoc, printBook, exportCsv, seznam, list,
+            filter, filterClear;
+    };
+
 protected:
     // fields: the page's columns, left to right; criterion i tests column i's value.
     // pokladna and banka: where the page books a new entry (neither: the dialog asks).
@@ -31,6 +37,12 @@ protected:
     void getData() override;
     void sortRows(int column, bool ascending) override;
     void activateRow() override { editSelected(); }
+    void fillMenu(wxMenu& menu, bool rowSelected) override;
+
+    // Builds the toolbar and the list and binds the entry commands and the export. kniha
+    // names the book in the tooltips ("deník"), seznam the list tool's tooltip.
+    void createPage(const std::set<int>& codes, const Ids& ids, const wxString& kniha,
+                    const wxString& seznam, int resizeColumn);
 
     wxString header(int column) const;
     // The list's columns: the amount right-aligned, every width automatic.
@@ -39,13 +51,13 @@ protected:
     void editSelected();
     void copySelected();
     void deleteSelected();
-    void exportRows(const wxString& message);
 
 private:
     wxString cell(const DenikView& row, Field field, bool export_) const;
     bool passes(const DenikView& row) const;
 
     std::vector<Field> m_fields;
+    Ids m_menuIds{};
     bool m_pokladna;
     bool m_banka;
     kwDenikViewArray m_rows;

@@ -5,6 +5,8 @@
 // records the export writes (kwFakturaArray, kwZavPohArray).
 #pragma once
 
+#include "gui/dialogs/ToolIcons.h"
+#include "gui/pages/PageIcons.h"
 #include "gui/pages/kwListPage.h"
 #include "kwutils.h"
 #include "model/DbModel.h"
@@ -22,13 +24,20 @@ public:
         if (row < 0 || row >= static_cast<long>(m_rows.GetCount())) return wxEmptyString;
         const auto& r = m_rows[row];
         switch (column) {
-        case DOKLAD: return r.cislo();
-        case POPIS: return r.popis();
-        case PROTISTRANA: return r.protistrana();
-        case VYSTAVENI: return r.vystaveni().FormatDate();
-        case SPLATNOST: return r.splatnost().FormatDate();
-        case CELKEM: return number(r.celkem(), 2);
-        case UHRADIT: return zbyvaText(r.celkem(), r.uhrazeno());
+        case DOKLAD:
+            return r.cislo();
+        case POPIS:
+            return r.popis();
+        case PROTISTRANA:
+            return r.protistrana();
+        case VYSTAVENI:
+            return r.vystaveni().FormatDate();
+        case SPLATNOST:
+            return r.splatnost().FormatDate();
+        case CELKEM:
+            return number(r.celkem(), 2);
+        case UHRADIT:
+            return zbyvaText(r.celkem(), r.uhrazeno());
         }
         return wxEmptyString;
     }
@@ -47,36 +56,38 @@ public:
     // The export's content: every document of the year in number order, with the currency.
     wxString csv() const {
         DbModel* model = DbModel::instance();
-        wxString text = csvLine({wxS("Doklad"), wxS("Popis"), m_texts.protistrana,
-                                 m_texts.vystaveni, m_texts.splatnost, wxS("Celkem"),
-                                 wxS("Uhradit"), wxS("Měna")},
-                                false);
+        wxString text =
+            csvLine({wxS("Doklad"), wxS("Popis"), m_texts.protistrana, m_texts.vystaveni,
+                     m_texts.splatnost, wxS("Celkem"), wxS("Uhradit"), wxS("Měna")},
+                    false);
         const Records records = this->records();
         for (size_t i = 0; i < records.GetCount(); ++i) {
             const auto& d = records[i];
-            text += csvLine({kwutils::enquotes(d.cislo(), CSV_SEPARATOR),
-                             kwutils::enquotes(d.popis(), CSV_SEPARATOR),
-                             kwutils::enquotes(model->getKontakt(d.protistranaid()).jmeno(),
-                                               CSV_SEPARATOR),
-                             d.vystaveni().FormatDate(), d.splatnost().FormatDate(),
-                             kwutils::enquotes(number(d.celkem(), 2), CSV_SEPARATOR),
-                             kwutils::enquotes(number(d.celkem() - uhrazeno(d.id()), 2),
-                                               CSV_SEPARATOR),
-                             model->zkratkaMena(d.menaid())},
-                            false);
+            text += csvLine(
+                {kwutils::enquotes(d.cislo(), CSV_SEPARATOR),
+                 kwutils::enquotes(d.popis(), CSV_SEPARATOR),
+                 kwutils::enquotes(model->getKontakt(d.protistranaid()).jmeno(), CSV_SEPARATOR),
+                 d.vystaveni().FormatDate(), d.splatnost().FormatDate(),
+                 kwutils::enquotes(number(d.celkem(), 2), CSV_SEPARATOR),
+                 kwutils::enquotes(number(d.celkem() - uhrazeno(d.id()), 2), CSV_SEPARATOR),
+                 model->zkratkaMena(d.menaid())},
+                false);
         }
         return text;
     }
 
     // The page's own texts and ids.
     struct Texts {
-        wxString protistrana, vystaveni, splatnost;                  // column headers
+        wxString protistrana, vystaveni, splatnost;               // column headers
         wxString nova, upravit, kopirovat, smazat, uhradit, tisk; // menu entries
         wxString email;  // an extra row entry after printing; empty for none
         wxString otazka; // the delete question's format: description, then number
+        wxString kniha;  // the book in the print and export tooltips ("knihu faktur")
     };
+    // pdf and email are -1 on the pages without them.
     struct Ids {
-        int add, edit, copy, del, pay, payments, printDoc, email;
+        int add, edit, copy, del, pay, payments, printDoc, pdf, email;
+        int printBook, exportCsv, list, filter, filterClear;
     };
 
 protected:
@@ -90,6 +101,54 @@ protected:
     virtual double uhrazeno(int id) const = 0;
     virtual bool hasPayments(int id) const = 0;
     virtual void sortView(View& rows, DbModel::FZPSort key, bool ascending) const = 0;
+
+    // Builds the toolbar and the list, and binds the export.
+    void createPage(int changeCode) {
+        const Ids& i = m_ids;
+        Layout layout;
+        layout.codes = {changeCode};
+        layout.listId = i.list;
+        layout.filterId = i.filter;
+        layout.filterClearId = i.filterClear;
+        layout.tools = {{i.add, add_xpm, m_texts.nova},
+                        {i.edit, edit_xpm, m_texts.upravit},
+                        {i.copy, copy_xpm, m_texts.kopirovat},
+                        {i.del, delete_xpm, m_texts.smazat},
+                        separator(),
+                        {i.pay, uhrada_xpm, m_texts.uhradit},
+                        {i.payments, seznam_xpm, wxS("Zobrazit úhrady")},
+                        separator(),
+                        {i.printDoc, printdoc_xpm, m_texts.tisk}};
+        layout.rowTools = {i.edit, i.copy, i.del, i.printDoc};
+        if (i.pdf >= 0) {
+            layout.tools.push_back({i.pdf, pdf_xpm, wxS("Uložit fakturu jako pdf")});
+            layout.rowTools.push_back(i.pdf);
+        }
+        if (i.email >= 0) {
+            layout.tools.push_back({i.email, email_xpm, m_texts.email});
+            layout.rowTools.push_back(i.email);
+        }
+        const std::vector<Tool> rest = {
+            separator(),
+            {i.printBook, print_xpm, wxS("Vytisknout ") + m_texts.kniha},
+            {i.exportCsv, csv_xpm, wxS("Exportovat ") + m_texts.kniha},
+            separator(),
+            {i.filter, filter_xpm, wxS("Filtrovat"), true},
+            {i.filterClear, filter_clear_xpm, wxS("Zrušit filtr")}};
+        layout.tools.insert(layout.tools.end(), rest.begin(), rest.end());
+        layout.columns = columns();
+        layout.resizeColumn = POPIS;
+        layout.listTools = {i.printBook, i.exportCsv};
+        layout.selectFirstRow = true;
+        create(layout);
+        this->Bind(
+            wxEVT_MENU,
+            [this](wxCommandEvent&) {
+                exportCsv(wxS("Exportovat ") + m_texts.kniha + wxS(" do"),
+                          [this] { return csv(); });
+            },
+            i.exportCsv);
+    }
 
     std::vector<Column> columns() const {
         return {{wxS("Doklad")},

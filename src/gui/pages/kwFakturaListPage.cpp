@@ -33,12 +33,18 @@ void kwFakturaListPage::sortView(kwFakturaViewArray& rows, DbModel::FZPSort key,
 }
 
 void kwFakturaListPage::bindCommands() {
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { addFaktura(); }, m_ids.add);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { editSelected(); }, m_ids.edit);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { copySelected(); }, m_ids.copy);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { deleteSelected(); }, m_ids.del);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { paySelected(); }, m_ids.pay);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { showPayments(); }, m_ids.payments);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { addFaktura(); }, m_ids.add);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { editSelected(); }, m_ids.edit);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { copySelected(); }, m_ids.copy);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { deleteSelected(); }, m_ids.del);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { paySelected(); }, m_ids.pay);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { showPayments(); }, m_ids.payments);
 }
 
 void kwFakturaListPage::addFaktura() {

@@ -52,7 +52,8 @@ void kwListPage::create(const Layout& layout) {
     for (size_t c = 0; c < layout.columns.size(); ++c)
         if (layout.columns[c].width > 0) m_list->SetColumnWidth(c, layout.columns[c].width);
     enableTools();
-    for (int id : m_unavailable) m_toolBar->EnableTool(id, false);
+    for (int id : m_unavailable)
+        m_toolBar->EnableTool(id, false);
     sizer->Add(m_list, 1, wxEXPAND | wxALL, 5);
     SetSizer(sizer);
     sizer->Fit(this);
@@ -78,7 +79,8 @@ void kwListPage::enableTool(int id, bool enable) {
 }
 
 void kwListPage::enableTools() {
-    for (int id : m_layout.rowTools) enableTool(id, hasSelection());
+    for (int id : m_layout.rowTools)
+        enableTool(id, hasSelection());
 }
 
 void kwListPage::updateData(int code) {
@@ -98,13 +100,16 @@ void kwListPage::updateData(int code) {
             m_list->Refresh();
         else
             m_list->RefreshItems(0, count - 1);
-        for (int id : m_layout.listTools) enableTool(id, true);
+        for (int id : m_layout.listTools)
+            enableTool(id, true);
         enableTool(m_layout.filterId, true);
         enableTool(m_layout.filterClearId, m_filterActive);
     } else {
         m_list->Refresh();
-        for (int id : m_layout.rowTools) enableTool(id, false);
-        for (int id : m_layout.listTools) enableTool(id, false);
+        for (int id : m_layout.rowTools)
+            enableTool(id, false);
+        for (int id : m_layout.listTools)
+            enableTool(id, false);
         enableTool(m_layout.filterId, m_filterActive);
         enableTool(m_layout.filterClearId, m_filterActive);
     }
@@ -211,8 +216,7 @@ void kwListPage::OnFilterClear(wxCommandEvent&) {
     updateData(CHANGE_ALL);
 }
 
-bool kwListPage::askDelete(const wxString& format, const wxString& first,
-                           const wxString& second) {
+bool kwListPage::askDelete(const wxString& format, const wxString& first, const wxString& second) {
     return kwDialogs::ask(this, wxString::Format(format, first, second));
 }
 
@@ -263,7 +267,8 @@ wxString kwListPage::number(double value, int decimals) {
 
 wxString kwListPage::zbyvaText(double celkem, double uhrazeno) {
     // Equal within the tolerance both ways: nothing to pay and nothing overpaid.
-    const bool vyrovnano = DbModel::isUhrazeno(celkem, uhrazeno) && DbModel::isUhrazeno(uhrazeno, celkem);
+    const bool vyrovnano =
+        DbModel::isUhrazeno(celkem, uhrazeno) && DbModel::isUhrazeno(uhrazeno, celkem);
     return number(vyrovnano ? 0.0 : celkem - uhrazeno, 2);
 }
 

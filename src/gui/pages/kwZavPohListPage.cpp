@@ -31,12 +31,18 @@ void kwZavPohListPage::sortView(kwZavPohViewArray& rows, DbModel::FZPSort key,
 }
 
 void kwZavPohListPage::bindCommands() {
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { addZavPoh(); }, m_ids.add);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { editSelected(); }, m_ids.edit);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { copySelected(); }, m_ids.copy);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { deleteSelected(); }, m_ids.del);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { paySelected(); }, m_ids.pay);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { showPayments(); }, m_ids.payments);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { addZavPoh(); }, m_ids.add);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { editSelected(); }, m_ids.edit);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { copySelected(); }, m_ids.copy);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { deleteSelected(); }, m_ids.del);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { paySelected(); }, m_ids.pay);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { showPayments(); }, m_ids.payments);
 }
 
 void kwZavPohListPage::addZavPoh() {

@@ -7,7 +7,7 @@
 class kwZavPohListPage : public kwDokladListPage<kwZavPohViewArray, kwZavPohArray> {
 protected:
     kwZavPohListPage(wxWindow* parent, NAVIGATION navigation, const kwFilterArray& criteria,
-                      const Texts& texts, const Ids& ids, bool zavazek);
+                     const Texts& texts, const Ids& ids, bool zavazek);
 
     kwZavPohViewArray query() const override;
     kwZavPohArray records() const override;

@@ -17,9 +17,9 @@ protected:
     int addMajetek(const wxString& cislo, const wxString& nazev, double cena, int typ, int odpis,
                    const wxDateTime& porizen, bool vyrazen = false) {
         const int id = model->getLastId("majetek");
-        EXPECT_TRUE(model->addMajetek(Majetek(id, cislo, nazev, "", porizen, vyrazen,
-                                              vyrazen ? wxDateTime(1, wxDateTime::Apr, 2026) : porizen,
-                                              cena, typ, odpis, 1)));
+        EXPECT_TRUE(model->addMajetek(Majetek(
+            id, cislo, nazev, "", porizen, vyrazen,
+            vyrazen ? wxDateTime(1, wxDateTime::Apr, 2026) : porizen, cena, typ, odpis, 1)));
         return id;
     }
     int addZasoba(const wxString& cislo, const wxString& nazev, const wxString& popis) {
@@ -27,19 +27,21 @@ protected:
             EXPECT_TRUE(model->addSklad(Sklad(1, wxS("Sklad"), wxEmptyString, 0)));
         }
         const int id = model->getLastId("zasoba");
-        EXPECT_TRUE(model->addZasoba(Zasoba(id, cislo, nazev, popis, 0, "ks", 0, 0, 1, 10, false, 0)));
+        EXPECT_TRUE(
+            model->addZasoba(Zasoba(id, cislo, nazev, popis, 0, "ks", 0, 0, 1, 10, false, 0)));
         return id;
     }
     void receipt(int zasobaid, double pocet, double cena) {
-        EXPECT_TRUE(model->addPohybzasob(Pohybzasob(model->getLastId("pohybzasob"),
-                                                    wxDateTime(2, wxDateTime::Feb, 2026),
-                                                    "PR" + wxString::Format("%d", zasobaid), pocet,
-                                                    cena, true, false, -1, zasobaid, 2026, false, -1)));
+        EXPECT_TRUE(model->addPohybzasob(
+            Pohybzasob(model->getLastId("pohybzasob"), wxDateTime(2, wxDateTime::Feb, 2026),
+                       "PR" + wxString::Format("%d", zasobaid), pocet, cena, true, false, -1,
+                       zasobaid, 2026, false, -1)));
     }
     int addJizda(const wxDateTime& start, const wxDateTime& end, int km, const wxString& cesta,
                  int vozidlo) {
         const int id = model->getLastId("jizda");
-        EXPECT_TRUE(model->addJizda(Jizda(id, start, end, 1000, 1000 + km, cesta, wxS("Jednání"), vozidlo, 1)));
+        EXPECT_TRUE(model->addJizda(
+            Jizda(id, start, end, 1000, 1000 + km, cesta, wxS("Jednání"), vozidlo, 1)));
         return id;
     }
 };
@@ -68,7 +70,8 @@ TEST_F(AssetStockTripPagesTest, AssetPageListsSortsColoursAndDeletes) {
     EXPECT_NE(page->getItemText(0, 6), "120000,00");
 
     wxTEST_DIALOG(command(page, ID_MAJETEKPAGE_FILTER),
-                  setup::Answer<MajetekFilter>(wxID_OK, [](MajetekFilter& d) { d.activeBox(2)->SetValue(true); }));
+                  setup::Answer<MajetekFilter>(
+                      wxID_OK, [](MajetekFilter& d) { d.activeBox(2)->SetValue(true); }));
     EXPECT_TRUE(page->filterActive());
     EXPECT_EQ(page->rowCount(), 1u);
     command(page, ID_MAJETEKPAGE_FILTER_CLEAR);
@@ -89,8 +92,9 @@ TEST_F(AssetStockTripPagesTest, StockDeleteSaysWhatGoesWithTheItem) {
     receipt(sroub, 10, 2.5);
     receipt(sroub, 5, 3);
     const int faktura = addFaktura({"FV1", 100}, true);
-    ASSERT_TRUE(model->addFaPolozka(FaPolozka(model->getLastId("fapolozka"), wxS("Šroub"), "ks", 1.0,
-                                              2.5, 0, 0, 2.5, false, faktura, -1, sroub, false)));
+    ASSERT_TRUE(
+        model->addFaPolozka(FaPolozka(model->getLastId("fapolozka"), wxS("Šroub"), "ks", 1.0, 2.5,
+                                      0, 0, 2.5, false, faktura, -1, sroub, false)));
     sink->clear();
     auto* page = open<SkladPage>(CHANGE_ZASOBY);
     EXPECT_EQ(column(page, 0), (std::vector<wxString>{"ZB1", "ZB2"}));
@@ -99,17 +103,19 @@ TEST_F(AssetStockTripPagesTest, StockDeleteSaysWhatGoesWithTheItem) {
     EXPECT_EQ(page->getItemText(0, 4), "Sklad");
 
     select(page, 0);
-    wxTEST_DIALOG(command(page, ID_SKLADPAGE_DELETE),
-                  ExpectMessage(wxS("Opravdu smazat zásobu\nŠroub\nZB1?\n\n"
-                                    "Se zásobou se smažou i její skladové pohyby (2).\n"
-                                    "Řádky faktur, které na ni odkazují (1), zůstanou bez vazby na zásobu."),
-                                wxS("Dotaz"), wxOK | wxCANCEL | wxICON_QUESTION, wxID_CANCEL));
+    wxTEST_DIALOG(
+        command(page, ID_SKLADPAGE_DELETE),
+        ExpectMessage(wxS("Opravdu smazat zásobu\nŠroub\nZB1?\n\n"
+                          "Se zásobou se smažou i její skladové pohyby (2).\n"
+                          "Řádky faktur, které na ni odkazují (1), zůstanou bez vazby na zásobu."),
+                      wxS("Dotaz"), wxOK | wxCANCEL | wxICON_QUESTION, wxID_CANCEL));
     EXPECT_TRUE(model->getZasoba(sroub).isValid());
-    wxTEST_DIALOG(command(page, ID_SKLADPAGE_DELETE),
-                  ExpectMessage(wxS("Opravdu smazat zásobu\nŠroub\nZB1?\n\n"
-                                    "Se zásobou se smažou i její skladové pohyby (2).\n"
-                                    "Řádky faktur, které na ni odkazují (1), zůstanou bez vazby na zásobu."),
-                                wxS("Dotaz"), wxOK | wxCANCEL | wxICON_QUESTION, wxID_OK));
+    wxTEST_DIALOG(
+        command(page, ID_SKLADPAGE_DELETE),
+        ExpectMessage(wxS("Opravdu smazat zásobu\nŠroub\nZB1?\n\n"
+                          "Se zásobou se smažou i její skladové pohyby (2).\n"
+                          "Řádky faktur, které na ni odkazují (1), zůstanou bez vazby na zásobu."),
+                      wxS("Dotaz"), wxOK | wxCANCEL | wxICON_QUESTION, wxID_OK));
     deliver(page);
     EXPECT_EQ(column(page, 0), std::vector<wxString>{"ZB2"});
     EXPECT_EQ(model->pohybyzasobByZasobaId(sroub).GetCount(), 0u);
@@ -123,7 +129,8 @@ TEST_F(AssetStockTripPagesTest, StockDeleteSaysWhatGoesWithTheItem) {
     deliver(page);
     EXPECT_EQ(page->rowCount(), 0u);
     EXPECT_FALSE(model->getZasoba(matka).isValid());
-    for (int id : {ID_SKLADPAGE_DELETE, ID_SKLADPAGE_EXPORT, ID_SKLADPAGE_INVENTURA, ID_SKLADPAGE_FILTER})
+    for (int id :
+         {ID_SKLADPAGE_DELETE, ID_SKLADPAGE_EXPORT, ID_SKLADPAGE_INVENTURA, ID_SKLADPAGE_FILTER})
         EXPECT_FALSE(enabled(page, id)) << id;
 }
 
@@ -152,8 +159,8 @@ TEST_F(AssetStockTripPagesTest, TripPageListsTheYearsTripsAndOffersCompensationF
     ASSERT_TRUE(model->addVozidlo(Vozidlo(2, wxS("Fabia"), "2CD6789", 1, 5.5, true, 1)));
     addJizda(wxDateTime(3, wxDateTime::Mar, 2026, 8), wxDateTime(3, wxDateTime::Mar, 2026, 17), 120,
              wxS("Brno - Praha, zpět"), 1);
-    addJizda(wxDateTime(30, wxDateTime::Dec, 2025, 8), wxDateTime(2, wxDateTime::Jan, 2026, 17), 640,
-             wxS("Ostrava"), 2);
+    addJizda(wxDateTime(30, wxDateTime::Dec, 2025, 8), wxDateTime(2, wxDateTime::Jan, 2026, 17),
+             640, wxS("Ostrava"), 2);
     addJizda(wxDateTime(3, wxDateTime::Mar, 2025, 8), wxDateTime(3, wxDateTime::Mar, 2025, 17), 10,
              wxS("Loni"), 1);
     sink->clear();
@@ -186,7 +193,8 @@ TEST_F(AssetStockTripPagesTest, TripPageListsTheYearsTripsAndOffersCompensationF
 
     select(page, 0);
     wxTEST_DIALOG(command(page, ID_JIZDAPAGE_DELETE),
-                  ExpectMessage(wxString::Format(wxS("Opravdu smazat jízdu\n%s\nOstrava?"), page->getItemText(0, 0)),
+                  ExpectMessage(wxString::Format(wxS("Opravdu smazat jízdu\n%s\nOstrava?"),
+                                                 page->getItemText(0, 0)),
                                 wxS("Dotaz"), wxOK | wxCANCEL | wxICON_QUESTION, wxID_OK));
     deliver(page);
     EXPECT_EQ(page->rowCount(), 1u);

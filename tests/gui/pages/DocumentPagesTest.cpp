@@ -36,19 +36,25 @@ class DocumentPagesTest : public ListPageFixture {
 protected:
     static std::vector<DocumentKind> kinds() {
         return {
-            {"vydana", [](DocumentPagesTest* f) { return f->open<VydanaPage>(CHANGE_FAKTURY_VYDANE); },
-             true, false, CHANGE_FAKTURY_VYDANE, ID_VYDANAPAGE_ADD, ID_VYDANAPAGE_EDIT, ID_VYDANAPAGE_COPY,
-             ID_VYDANAPAGE_DELETE, ID_VYDANAPAGE_PAY, ID_VYDANAPAGE_PAYMENTS, L"Opravdu smazat fakturu\n%s\n%s?"},
-            {"prijata", [](DocumentPagesTest* f) { return f->open<PrijataPage>(CHANGE_FAKTURY_PRIJATE); },
-             true, true, CHANGE_FAKTURY_PRIJATE, ID_PRIJATAPAGE_ADD, ID_PRIJATAPAGE_EDIT, ID_PRIJATAPAGE_COPY,
-             ID_PRIJATAPAGE_DELETE, ID_PRIJATAPAGE_PAY, ID_PRIJATAPAGE_PAYMENTS, L"Opravdu smazat fakturu\n%s\n%s?"},
-            {"pohledavka", [](DocumentPagesTest* f) { return f->open<PohledavkaPage>(CHANGE_POHLEDAVKY); },
-             false, false, CHANGE_POHLEDAVKY, ID_POHLEDAVKAPAGE_ADD, ID_POHLEDAVKAPAGE_EDIT,
+            {"vydana",
+             [](DocumentPagesTest* f) { return f->open<VydanaPage>(CHANGE_FAKTURY_VYDANE); }, true,
+             false, CHANGE_FAKTURY_VYDANE, ID_VYDANAPAGE_ADD, ID_VYDANAPAGE_EDIT,
+             ID_VYDANAPAGE_COPY, ID_VYDANAPAGE_DELETE, ID_VYDANAPAGE_PAY, ID_VYDANAPAGE_PAYMENTS,
+             L"Opravdu smazat fakturu\n%s\n%s?"},
+            {"prijata",
+             [](DocumentPagesTest* f) { return f->open<PrijataPage>(CHANGE_FAKTURY_PRIJATE); },
+             true, true, CHANGE_FAKTURY_PRIJATE, ID_PRIJATAPAGE_ADD, ID_PRIJATAPAGE_EDIT,
+             ID_PRIJATAPAGE_COPY, ID_PRIJATAPAGE_DELETE, ID_PRIJATAPAGE_PAY,
+             ID_PRIJATAPAGE_PAYMENTS, L"Opravdu smazat fakturu\n%s\n%s?"},
+            {"pohledavka",
+             [](DocumentPagesTest* f) { return f->open<PohledavkaPage>(CHANGE_POHLEDAVKY); }, false,
+             false, CHANGE_POHLEDAVKY, ID_POHLEDAVKAPAGE_ADD, ID_POHLEDAVKAPAGE_EDIT,
              ID_POHLEDAVKAPAGE_COPY, ID_POHLEDAVKAPAGE_DELETE, ID_POHLEDAVKAPAGE_PAY,
              ID_POHLEDAVKAPAGE_PAYMENTS, L"Opravdu smazat pohledávku\n%s\n%s?"},
             {"zavazek", [](DocumentPagesTest* f) { return f->open<ZavazekPage>(CHANGE_ZAVAZKY); },
-             false, true, CHANGE_ZAVAZKY, ID_ZAVAZEKPAGE_ADD, ID_ZAVAZEKPAGE_EDIT, ID_ZAVAZEKPAGE_COPY,
-             ID_ZAVAZEKPAGE_DELETE, ID_ZAVAZEKPAGE_PAY, ID_ZAVAZEKPAGE_PAYMENTS, L"Opravdu smazat závazek\n%s\n%s?"},
+             false, true, CHANGE_ZAVAZKY, ID_ZAVAZEKPAGE_ADD, ID_ZAVAZEKPAGE_EDIT,
+             ID_ZAVAZEKPAGE_COPY, ID_ZAVAZEKPAGE_DELETE, ID_ZAVAZEKPAGE_PAY,
+             ID_ZAVAZEKPAGE_PAYMENTS, L"Opravdu smazat závazek\n%s\n%s?"},
         };
     }
 
@@ -80,16 +86,18 @@ protected:
     }
 };
 
-
 // Paid within half a haléř and overpaid documents count as paid: default colours, nothing to
 // pay, no pay tool; the others are green until due and red from the due date on.
 TEST_F(DocumentPagesTest, OnePaidTestDrivesColourAmountAndPayTool) {
     for (const DocumentKind& kind : kinds()) {
         SCOPED_TRACE(kind.name);
-        const int due24 = addDoklad(kind, wxString(kind.name) + "-A", 1000, wxDateTime(10, wxDateTime::Jun, 2026));
+        const int due24 = addDoklad(kind, wxString(kind.name) + "-A", 1000,
+                                    wxDateTime(10, wxDateTime::Jun, 2026));
         addDoklad(kind, wxString(kind.name) + "-B", 500, wxDateTime(1, wxDateTime::Jun, 2026));
-        const int almost = addDoklad(kind, wxString(kind.name) + "-C", 300, wxDateTime(1, wxDateTime::May, 2026));
-        const int over = addDoklad(kind, wxString(kind.name) + "-D", 200, wxDateTime(1, wxDateTime::May, 2026));
+        const int almost =
+            addDoklad(kind, wxString(kind.name) + "-C", 300, wxDateTime(1, wxDateTime::May, 2026));
+        const int over =
+            addDoklad(kind, wxString(kind.name) + "-D", 200, wxDateTime(1, wxDateTime::May, 2026));
         pay(kind, almost, 299.996);
         pay(kind, over, 250);
         pay(kind, due24, 400);
@@ -183,16 +191,18 @@ TEST_F(DocumentPagesTest, RecordCommandsOpenTheirDialogsAndTheListFollows) {
 
         // Paying stores a payment; the page shows what is left.
         wxTEST_DIALOG(command(page, kind.pay),
-                      setup::Answer<UhradaDialog>(wxID_OK, [](UhradaDialog& d) { type(d, ID_UH_CASTKA, 250); }));
+                      setup::Answer<UhradaDialog>(
+                          wxID_OK, [](UhradaDialog& d) { type(d, ID_UH_CASTKA, 250); }));
         deliver(page);
         EXPECT_EQ(page->getItemText(0, 6), "750,00");
         EXPECT_TRUE(enabled(page, kind.payments));
-        wxTEST_DIALOG(command(page, kind.payments), wxExpectDismissableModal<UhradyDialog>(wxID_OK));
+        wxTEST_DIALOG(command(page, kind.payments),
+                      wxExpectDismissableModal<UhradyDialog>(wxID_OK));
 
         const wxString popis = kind.faktura ? wxS("Oprava střechy") : wxS("Nájem");
         wxTEST_DIALOG(command(page, kind.del),
-                      ExpectMessage(wxString::Format(wxString(kind.otazka), popis, cislo), wxS("Dotaz"),
-                                    wxOK | wxCANCEL | wxICON_QUESTION, wxID_OK));
+                      ExpectMessage(wxString::Format(wxString(kind.otazka), popis, cislo),
+                                    wxS("Dotaz"), wxOK | wxCANCEL | wxICON_QUESTION, wxID_OK));
         deliver(page);
         EXPECT_EQ(page->rowCount(), 0u);
         EXPECT_FALSE(enabled(page, kind.edit));

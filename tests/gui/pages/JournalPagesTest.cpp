@@ -22,8 +22,10 @@ protected:
         ListPageFixture::SetUp();
         // Cash register 1 "POK1", bank account 1 "BU1".
         addDenik("PP1", wxS("Tržba"), 1200.5, true, 1, -1, wxDateTime(3, wxDateTime::Feb, 2026));
-        addDenik("PV1", wxS("Nákup papíru"), 80, false, 1, -1, wxDateTime(9, wxDateTime::Jan, 2026));
-        addDenik("BP1", wxS("Úhrada faktury"), 5000, true, -1, 1, wxDateTime(5, wxDateTime::Mar, 2026), 3);
+        addDenik("PV1", wxS("Nákup papíru"), 80, false, 1, -1,
+                 wxDateTime(9, wxDateTime::Jan, 2026));
+        addDenik("BP1", wxS("Úhrada faktury"), 5000, true, -1, 1,
+                 wxDateTime(5, wxDateTime::Mar, 2026), 3);
         addDenik("BV1", wxS("Nájem"), 3000, false, -1, 1, wxDateTime(1, wxDateTime::Mar, 2026), 2);
         sink->clear();
     }
@@ -32,7 +34,8 @@ protected:
 TEST_F(JournalPagesTest, EachPageListsItsEntriesSortedByDate) {
     auto* denik = open<DenikPage>(CHANGE_POKLADNA);
     EXPECT_EQ(column(denik, 1), (std::vector<wxString>{"PV1", "PP1", "BV1", "BP1"}));
-    EXPECT_EQ(column(denik, 2), (std::vector<wxString>{wxS("Výdaj"), wxS("Příjem"), wxS("Výdaj"), wxS("Příjem")}));
+    EXPECT_EQ(column(denik, 2),
+              (std::vector<wxString>{wxS("Výdaj"), wxS("Příjem"), wxS("Výdaj"), wxS("Příjem")}));
     EXPECT_EQ(denik->getItemText(1, 4), "1200,50");
     EXPECT_EQ(denik->getItemText(1, 0), wxDateTime(3, wxDateTime::Feb, 2026).FormatDate());
     EXPECT_EQ(denik->getItemText(4, 0), "");
@@ -104,9 +107,8 @@ TEST_F(JournalPagesTest, FilterNarrowsTheRowsAndMarksTheHeaders) {
     auto* denik = open<DenikPage>(CHANGE_POKLADNA);
     // Only receipts.
     wxTEST_DIALOG(command(denik, ID_DENIKPAGE_FILTER),
-                  setup::Answer<DenikFilter>(wxID_OK, [](DenikFilter& d) {
-                      d.activeBox(2)->SetValue(true);
-                  }));
+                  setup::Answer<DenikFilter>(
+                      wxID_OK, [](DenikFilter& d) { d.activeBox(2)->SetValue(true); }));
     EXPECT_TRUE(denik->filterActive());
     EXPECT_EQ(column(denik, 1), (std::vector<wxString>{"PP1", "BP1"}));
     EXPECT_EQ(header(denik, 2), "Typ*");
@@ -178,8 +180,10 @@ TEST_F(JournalPagesTest, NewEntryCommandsBookWhereThePageDoes) {
     };
     const Case cases[] = {
         {"denik", open<DenikPage>(CHANGE_POKLADNA), ID_DENIKPAGE_VYDAJ, L"Zadejte výdaj", nullptr},
-        {"pokladna", open<PokladnaPage>(CHANGE_POKLADNA), ID_POKLADNAPAGE_PRIJEM, L"Zadejte příjem", L"Pokladna"},
-        {"banka", open<BankaPage>(CHANGE_BANKA), ID_BANKAPAGE_PRIJEM, L"Zadejte příjem", L"Bankovní účet"},
+        {"pokladna", open<PokladnaPage>(CHANGE_POKLADNA), ID_POKLADNAPAGE_PRIJEM, L"Zadejte příjem",
+         L"Pokladna"},
+        {"banka", open<BankaPage>(CHANGE_BANKA), ID_BANKAPAGE_PRIJEM, L"Zadejte příjem",
+         L"Bankovní účet"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -196,9 +200,10 @@ TEST_F(JournalPagesTest, NewEntryCommandsBookWhereThePageDoes) {
 // A register and an account may share a short code; the page takes the entry's own
 // register or account, so a bank entry is edited and copied as a bank entry.
 TEST_F(JournalPagesTest, EntryIsEditedWhereItIsBookedWhenRegisterAndAccountShareTheCode) {
-    ASSERT_TRUE(model->addBanka(Banka(2, "POK1", wxS("Účet se stejnou zkratkou"), "123", "0100", "", "", 1)));
-    const int bankovni = addDenik("BV9", wxS("Poplatek"), 50, false, -1, 2,
-                                  wxDateTime(6, wxDateTime::Mar, 2026), 4);
+    ASSERT_TRUE(model->addBanka(
+        Banka(2, "POK1", wxS("Účet se stejnou zkratkou"), "123", "0100", "", "", 1)));
+    const int bankovni =
+        addDenik("BV9", wxS("Poplatek"), 50, false, -1, 2, wxDateTime(6, wxDateTime::Mar, 2026), 4);
     sink->clear();
     auto* denik = open<DenikPage>(CHANGE_POKLADNA);
     long row = -1;
@@ -241,7 +246,8 @@ TEST_F(JournalPagesTest, DeleteAsksAndTheListFollowsTheModel) {
 // Codes and texts with an apostrophe reach the model as bound values.
 TEST_F(JournalPagesTest, ApostropheInCodesWorksInEveryCommand) {
     ASSERT_TRUE(model->addPokladna(Pokladna(2, "O'K", wxS("Pokladna u O'Briena"), 1)));
-    addDenik("PP'9", wxS("Tržba u O'Briena"), 10, true, 2, -1, wxDateTime(7, wxDateTime::Feb, 2026));
+    addDenik("PP'9", wxS("Tržba u O'Briena"), 10, true, 2, -1,
+             wxDateTime(7, wxDateTime::Feb, 2026));
     sink->clear();
     auto* pokladna = open<PokladnaPage>(CHANGE_POKLADNA);
     wxTEST_DIALOG(command(pokladna, ID_POKLADNAPAGE_FILTER),

@@ -36,19 +36,21 @@ protected:
     static void paint(kwListPage* page) {
         page->list()->Refresh();
         page->list()->Update();
-        for (int i = 0; i < 3; ++i) wxYield();
+        for (int i = 0; i < 3; ++i)
+            wxYield();
     }
 };
 
 TEST_F(LargeListTest, HundredThousandJournalRowsAskOnlyForTheShownRows) {
     ASSERT_TRUE(model->tryExecuteUpdate(wxString::Format(
         wxS("INSERT INTO denik (datum, cislo, popis, castka, castkacizi, kurz, reference, pausal, "
-        "menaid, predkontaceid, pokladnaid, bankaid, vypis, protistranaid, obdobirok) "
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000) "
-        "SELECT printf('2026-%%02d-%%02d', 1 + i %% 12, 1 + i %% 28), printf('PP%%06d', i), "
-        "printf('Tržba %%d', i %% 997), i %% 5000 + 0.5, 0, 1, '', 0, 1, %d, "
-        "CASE WHEN i %% 2 THEN 1 ELSE NULL END, CASE WHEN i %% 2 THEN NULL ELSE 1 END, 1, 0, 2026 "
-        "FROM n"),
+            "menaid, predkontaceid, pokladnaid, bankaid, vypis, protistranaid, obdobirok) "
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000) "
+            "SELECT printf('2026-%%02d-%%02d', 1 + i %% 12, 1 + i %% 28), printf('PP%%06d', i), "
+            "printf('Tržba %%d', i %% 997), i %% 5000 + 0.5, 0, 1, '', 0, 1, %d, "
+            "CASE WHEN i %% 2 THEN 1 ELSE NULL END, CASE WHEN i %% 2 THEN NULL ELSE 1 END, 1, 0, "
+            "2026 "
+            "FROM n"),
         PRIJEM_PREDKONTACE)));
     auto* page = new Counting<DenikPage>(frame);
     frame->SendSizeEvent();

@@ -49,7 +49,8 @@ protected:
 
     // Hands the codes the model posted to the page, as the page book does.
     void deliver(kwListPage* page) {
-        for (int code : sink->updates()) page->updateData(code);
+        for (int code : sink->updates())
+            page->updateData(code);
     }
 
     int addDenik(const wxString& cislo, const wxString& popis, double castka, bool prijem,
