@@ -87,7 +87,8 @@ void kwListPage::updateData(int code) {
     if (code != CHANGE_ALL && m_layout.codes.count(code) == 0) return;
     const long oldCount = m_list->GetItemCount();
     setColumnImage(m_sortColumn, m_ascending ? 0 : 1);
-    getData();
+    // The rows stay as they were when the model cannot give them.
+    if (!readModel([this] { getData(); })) return;
     const long count = static_cast<long>(rowCount());
     if (count > 0) sortRows(m_sortColumn, m_ascending);
     m_list->SetItemCount(count);
@@ -255,8 +256,22 @@ void kwListPage::exportCsv(const wxString& message, const std::function<wxString
     if (dialog.ShowModal() != wxID_OK) return;
     wxString path = dialog.GetPath();
     kwutils::correctEmptyFileExt("csv", path);
-    if (!writeTextFile(path, content()))
+    wxString text;
+    if (!readModel([&text, &content] { text = content(); })) return;
+    if (!writeTextFile(path, text))
         kwDialogs::error(this, wxString::Format(wxS("Soubor %s se nepodařilo zapsat."), path));
+}
+
+bool kwListPage::readModel(const std::function<void()>& read) {
+    try {
+        read();
+        return true;
+    } catch (const wxSQLite3Exception& e) {
+        wxLogDebug(wxS("Chyba při čtení seznamu: %s"), e.GetMessage());
+        kwDialogs::error(this, wxString::Format(wxS("Seznam se nepodařilo načíst z databáze %s."),
+                                                kwSettings::instance()->dbname()));
+        return false;
+    }
 }
 
 wxString kwListPage::number(double value, int decimals) {

@@ -117,6 +117,8 @@ protected:
     // Asks for the file (the message as the dialog's title) and writes the content made after
     // the answer; tells the user when the file cannot be written.
     void exportCsv(const wxString& message, const std::function<wxString()>& content);
+    // Runs a read of the model; when the database fails, tells the user and gives false.
+    bool readModel(const std::function<void()>& read);
     // The colour of an unpaid document: green until its due date, red from it on.
     static wxListItemAttr* dokladAttr(double celkem, double uhrazeno, const wxDateTime& splatnost);
 

@@ -10,6 +10,9 @@
 #include "gui/pages/MajetekPage.h"
 #include "gui/pages/SkladPage.h"
 
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+
 namespace {
 
 class AssetStockTripPagesTest : public ListPageFixture {
@@ -198,6 +201,30 @@ TEST_F(AssetStockTripPagesTest, TripPageListsTheYearsTripsAndOffersCompensationF
                                 wxS("Dotaz"), wxOK | wxCANCEL | wxICON_QUESTION, wxID_OK));
     deliver(page);
     EXPECT_EQ(page->rowCount(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+// A list the database cannot give is reported by the page, naming the file; the page keeps
+// what it showed and the program goes on.
+TEST_F(AssetStockTripPagesTest, ListThatCannotBeReadIsReported) {
+    ASSERT_TRUE(model->addRidic(Ridic(1, wxS("Jan Novák"))));
+    ASSERT_TRUE(model->addVozidlo(Vozidlo(1, wxS("Octavia"), "1AB2345", 1, 6.5, false, 1)));
+    addJizda(wxDateTime(3, wxDateTime::Mar, 2026, 8), wxDateTime(3, wxDateTime::Mar, 2026, 17), 120,
+             wxS("Brno"), 1);
+    auto* page = open<JizdaPage>(CHANGE_JIZDY);
+    ASSERT_EQ(page->rowCount(), 1u);
+    ASSERT_TRUE(model->tryExecuteUpdate("ALTER TABLE ridic RENAME TO ridic_stara"));
+    const wxString text = wxString::Format(wxS("Seznam se nepodařilo načíst z databáze %s."),
+                                           kwSettings::instance()->dbname());
+    wxTEST_DIALOG(page->updateData(CHANGE_JIZDY),
+                  ExpectMessage(text, wxS("Chyba"), wxOK | wxICON_ERROR));
+    EXPECT_EQ(page->rowCount(), 1u);
+    wxTEST_DIALOG(command(page, ID_JIZDAPAGE_EXPORT),
+                  wxExpectModal<wxFileDialog>(wxFileName::CreateTempFileName("kniha")),
+                  ExpectMessage(text, wxS("Chyba"), wxOK | wxICON_ERROR));
 }
 
 } // namespace
