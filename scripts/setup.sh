@@ -9,6 +9,7 @@ PACKAGES=(
   libwxgtk3.2-dev libwxsqlite3-3.2-dev libqrcodegencpp-dev
   libcurl4-openssl-dev libcairo2-dev libsecret-1-dev
   libgtest-dev googletest
+  wx3.2-i18n
   xvfb xauth x11-utils libx11-dev locales fonts-dejavu-core
   poppler-utils python3-aiosmtpd
 )

@@ -1,5 +1,7 @@
 #include "kwListCtrl.h"
 
+#include <algorithm>
+
 #include <wx/settings.h>
 
 namespace {
@@ -68,4 +70,23 @@ void kwListCtrl::OnResize(wxSizeEvent& event) {
 void kwListCtrl::OnColumnDragged(wxListEvent& event) {
     CallAfter(&kwListCtrl::resize);
     event.Skip();
+}
+
+void kwListCtrl::fitColumnToText(int column, int minWidth) {
+    // Room for the cell's margins on both sides.
+    const int margin = 2 * GetCharWidth() + 8;
+    wxListItem header;
+    header.SetMask(wxLIST_MASK_TEXT);
+    int width = GetColumn(column, header) ? GetTextExtent(header.GetText()).x + margin : 0;
+    for (long row = 0; row < GetItemCount(); ++row)
+        width = std::max(width, GetTextExtent(GetItemText(row, column)).x + margin);
+    SetColumnWidth(column, std::max(width, minWidth));
+}
+
+void kwListCtrl::showRows(int rows) {
+    wxRect item;
+    const int rowHeight =
+        GetItemCount() > 0 && GetItemRect(0, item) ? item.height : GetCharHeight() + 8;
+    // The header is about one row high; a few pixels for the border.
+    SetMinSize(wxSize(GetMinSize().x, (rows + 1) * rowHeight + 12));
 }

@@ -23,6 +23,11 @@ public:
     // the minimum width.
     void resize();
 
+    // Widens the column to its longest text (header included), but not below minWidth.
+    void fitColumnToText(int column, int minWidth);
+    // Asks for the height that shows the number of rows without scrolling.
+    void showRows(int rows);
+
     void OnResize(wxSizeEvent& event);
 
 protected:

@@ -319,6 +319,28 @@ int kwutils::ctvrtletiMesicStart(int ctvrtleti) {
 
 int kwutils::ctvrtletiMesicEnd(int ctvrtleti) { return ctvrtletiMesicStart(ctvrtleti) + 2; }
 
+bool kwutils::parseCzechDate(const wxString& text, wxDateTime& date) {
+    const wxArrayString parts = wxSplit(text.Strip(wxString::both), '.', '\0');
+    if (parts.size() != 3) return false;
+    long values[3] = {0, 0, 0};
+    for (size_t i = 0; i < 3; ++i) {
+        const wxString part = parts[i].Strip(wxString::both);
+        if (part.IsEmpty() || part.length() > (i == 2 ? 4u : 2u) || !part.IsNumber() ||
+            !part.ToLong(&values[i], 10))
+            return false;
+    }
+    const long day = values[0], month = values[1], year = values[2];
+    if (year < 1000 || month < 1 || month > 12 || day < 1) return false;
+    const auto mesic = static_cast<wxDateTime::Month>(month - 1);
+    if (day > wxDateTime::GetNumberOfDays(mesic, static_cast<int>(year))) return false;
+    date = wxDateTime(static_cast<wxDateTime::wxDateTime_t>(day), mesic, static_cast<int>(year));
+    return date.IsValid();
+}
+
+wxString kwutils::czechDate(const wxDateTime& date) {
+    return wxString::Format("%d.%d.%d", date.GetDay(), date.GetMonth() + 1, date.GetYear());
+}
+
 wxDateTime kwutils::todayForObdobi() {
     const wxDateTime today = kwClock::today();
     const DbModel* model = DbModel::instance();
@@ -467,8 +489,7 @@ bool downloadText(const wxString& url, std::string& body) {
 // The program's own server, or empty after telling the user that it is not set.
 wxString updateServer() {
     const wxString server = kwSettings::instance()->netUpdate();
-    if (server.IsEmpty())
-        wxLogError(wxS("Adresa serveru programu (nastavení Net/update) není nastavena."));
+    if (server.IsEmpty()) wxLogError(kwutils::NO_UPDATE_SERVER);
     return server;
 }
 
@@ -583,6 +604,11 @@ bool kwutils::downloadCiselniky() {
     return true;
 }
 
+const wchar_t* const kwutils::NO_UPDATE_SERVER =
+    L"Adresa serveru s aktualizacemi programu není nastavena.";
+
+bool kwutils::hasUpdateServer() { return !kwSettings::instance()->netUpdate().IsEmpty(); }
+
 wxString kwutils::availableVersion() {
     const wxString server = updateServer();
     if (server.IsEmpty()) return NO_VERSION;
@@ -591,6 +617,23 @@ wxString kwutils::availableVersion() {
     wxString line = wxString::FromUTF8(body.data(), body.size()).BeforeFirst('\n');
     if (line.EndsWith("\r")) line.RemoveLast();
     return line;
+}
+
+wxString kwutils::escapeHtml(const wxString& text) {
+    wxString escaped;
+    for (wxUniChar c : text) {
+        if (c == '&')
+            escaped += "&amp;";
+        else if (c == '<')
+            escaped += "&lt;";
+        else if (c == '>')
+            escaped += "&gt;";
+        else if (c == '"')
+            escaped += "&quot;";
+        else
+            escaped += c;
+    }
+    return escaped;
 }
 
 wxString kwutils::czechAmount(double value) {

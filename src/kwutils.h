@@ -79,6 +79,9 @@ public:
     // The icon in grey, for the disabled look of toolbar buttons.
     static wxIcon GreyScaledIcon(const char* const* xpm);
 
+    // Text of the user or a file inside HTML: "A & B <Praha>" shows as typed.
+    static wxString escapeHtml(const wxString& text);
+
     // ---- dates and accounting periods ------------------------------------
     // "Leden" .. "Prosinec"; "blbost" out of range.
     static wxString mesicString(int mesic);
@@ -89,6 +92,12 @@ public:
     static int ctvrtletiMesicEnd(int ctvrtleti);
     // Today when it lies in the current accounting year, otherwise 31 December of that year.
     static wxDateTime todayForObdobi();
+    // A date as a Czech user types it: day.month.year, with or without leading zeros and
+    // with optional blanks after the dots ("15.3.2026", "15. 03. 2026"). False for any
+    // other text or a day that does not exist.
+    static bool parseCzechDate(const wxString& text, wxDateTime& date);
+    // The date as the program shows it: "15.3.2026".
+    static wxString czechDate(const wxDateTime& date);
 
     // ---- versions and numbers ----------------------------------------------
     // True for a version of three numeric parts, "1.40.13".
@@ -128,6 +137,9 @@ public:
     static bool haveCiselniky();
     // Fetches every code list into the user data directory; stops at the first failure.
     static bool downloadCiselniky();
+    // Whether the program's update server is set; the text that tells the user it is not.
+    static bool hasUpdateServer();
+    static const wchar_t* const NO_UPDATE_SERVER;
     // The newest program version on the update server; "0.00.0" when it cannot be had.
     static wxString availableVersion();
 

@@ -3,38 +3,41 @@
 #include "gui/dialogs/FakturacePage.h"
 #include "gui/dialogs/RadyPage.h"
 #include "kwArt.h"
+#include "kwPaths.h"
 #include "kwSettings.h"
+#include "kwSingleInstance.h"
 #include "rodoFrame.h"
 
 #include <wx/intl.h>
+#include <wx/toplevel.h>
+#include <wx/translation.h>
 #include <wx/log.h>
 #include <wx/preferences.h>
-#include <wx/snglinst.h>
 #include <wx/sysopt.h>
 
-rodoApp::rodoApp() : m_checker(nullptr), m_locale(nullptr), m_frame(nullptr) {}
+rodoApp::rodoApp() : m_locale(nullptr), m_frame(nullptr) {}
 
 rodoApp::~rodoApp() = default;
 
 bool rodoApp::OnInit() {
     SetAppName("rodo");
-    m_checker = new wxSingleInstanceChecker("rodo", wxEmptyString);
-    if (m_checker->IsAnotherRunning()) {
-        wxLogError(wxS("roDO už běží"));
-        delete m_checker;
-        m_checker = nullptr;
+#ifdef NDEBUG
+    // The toolkit's developer checks stay out of the user's way in a release build.
+    wxDisableAsserts();
+#endif
+    m_instance = std::make_unique<kwSingleInstance>();
+    if (m_instance->anotherRunning()) {
+        m_instance.reset();
         return false;
     }
     wxInitAllImageHandlers();
     kwSettings::instance()->load();
     wxSystemOptions::SetOption("mac.listctrl.always_use_generic", 1);
 
-    // The program speaks Czech: amounts with a decimal comma, Czech dates.
-    wxLocale::AddCatalogLookupPathPrefix("../Resources/locale");
-    m_locale = new wxLocale;
-    if (!m_locale->Init(wxLANGUAGE_CZECH, wxLOCALE_LOAD_DEFAULT))
-        m_locale->Init(wxLANGUAGE_DEFAULT, wxLOCALE_LOAD_DEFAULT);
+    m_locale = createCzechLocale();
 
+    // Listening already while the first-run wizard asks for the firm.
+    m_instance->listen(&rodoApp::raiseWindows);
     m_frame = new rodoFrame(nullptr, "roDO");
     m_frame->SetIcon(kwArt::appIcon());
     m_frame->Show(true);
@@ -42,9 +45,31 @@ bool rodoApp::OnInit() {
 }
 
 int rodoApp::OnExit() {
-    delete m_checker;
-    m_checker = nullptr;
+    m_instance.reset();
+    delete m_locale;
+    m_locale = nullptr;
     return wxApp::OnExit();
+}
+
+wxLocale* rodoApp::createCzechLocale() {
+    // The program speaks Czech: amounts with a decimal comma, Czech dates, and the
+    // toolkit's catalog (Debian wx3.2-i18n) wherever the program or the system keeps it.
+    wxFileTranslationsLoader::AddCatalogLookupPathPrefix(kwPaths::resourcesDir() + "/locale");
+    wxFileTranslationsLoader::AddCatalogLookupPathPrefix("/usr/share/locale");
+    auto* locale = new wxLocale;
+    if (!locale->Init(wxLANGUAGE_CZECH, wxLOCALE_LOAD_DEFAULT))
+        locale->Init(wxLANGUAGE_DEFAULT, wxLOCALE_LOAD_DEFAULT);
+    return locale;
+}
+
+void rodoApp::raiseWindows() {
+    for (wxWindow* window : wxTopLevelWindows) {
+        auto* top = wxDynamicCast(window, wxTopLevelWindow);
+        if (!top || !top->IsShown() || wxPendingDelete.Member(top)) continue;
+        top->Iconize(false);
+        top->Raise();
+        top->RequestUserAttention();
+    }
 }
 
 void rodoApp::ShowPreferencesEditor(wxWindow* parent) {

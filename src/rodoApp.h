@@ -1,4 +1,5 @@
-// The application object: refuses a second copy for the same user, prepares
+// The application object: refuses a second copy for the same user (raising the
+// first one's window), prepares
 // the process and shows the main window.
 #pragma once
 
@@ -9,7 +10,7 @@
 class rodoFrame;
 class wxLocale;
 class wxPreferencesEditor;
-class wxSingleInstanceChecker;
+class kwSingleInstance;
 
 class rodoApp : public wxApp {
 public:
@@ -19,12 +20,18 @@ public:
     bool OnInit() override;
     int OnExit() override;
 
+    // The Czech locale with the toolkit's own Czech texts (stock buttons, wizard,
+    // message captions, help window); the previous locale returns when it is deleted.
+    static wxLocale* createCzechLocale();
+    // What a second start asks of the running copy: its windows come to the front.
+    static void raiseWindows();
+
     // Opens a fresh preferences editor over the parent, replacing the last one.
     void ShowPreferencesEditor(wxWindow* parent);
     void DismissPreferencesEditor();
 
 private:
-    wxSingleInstanceChecker* m_checker;
+    std::unique_ptr<kwSingleInstance> m_instance;
     wxLocale* m_locale;
     std::unique_ptr<wxPreferencesEditor> m_prefsEditor;
     rodoFrame* m_frame;

@@ -3,6 +3,8 @@
 #include "NavigationItemData.h"
 #include "gui/dialogs/DatumDialog.h"
 #include "gui/dialogs/FauhradyDialog.h"
+#include "gui/dialogs/InventuryDialog.h"
+#include "gui/dialogs/SkladyDialog.h"
 #include "gui/dialogs/FirmaDialog.h"
 #include "gui/dialogs/FirmaWizard.h"
 #include "gui/dialogs/KontaktyDialog.h"
@@ -31,6 +33,7 @@
 #include "model/DbModel.h"
 #include "rodoApp.h"
 
+#include <wx/display.h>
 #include <wx/log.h>
 #include <wx/aboutdlg.h>
 #include <wx/choicdlg.h>
@@ -42,33 +45,33 @@
 #include <cairo.h>
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <stack>
 
 wxSplashScreen* splash = nullptr;
 
 wxBEGIN_EVENT_TABLE(rodoFrame, wxFrame) EVT_MENU(wxID_EXIT, rodoFrame::OnQuit)
-    EVT_MENU(ID_JIZDY, rodoFrame::OnJizdy) EVT_MENU(ID_ADD_OBDOBI, rodoFrame::OnAddObdobi)
-        EVT_MENU(ID_CHANGE_OBDOBI, rodoFrame::OnChangeObdobi) EVT_MENU(
-            ID_DELETE_OBDOBI, rodoFrame::OnDeleteObdobi) EVT_MENU(ID_DATUM, rodoFrame::OnDatum)
-            EVT_MENU(wxID_ABOUT, rodoFrame::OnAbout) EVT_MENU(ID_ADRESAR, rodoFrame::OnAdresar)
-                EVT_MENU(ID_CHECK_VERSION,
-                         rodoFrame::OnCheckVersion) EVT_MENU(ID_EDIT_FIRMA, rodoFrame::OnEditFirma)
-                    EVT_MENU(ID_ADD_FIRMA, rodoFrame::OnAddFirma) EVT_MENU(ID_DELETE_FIRMA,
-                                                                           rodoFrame::OnDeleteFirma)
-                        EVT_MENU(ID_CHANGE_FIRMA,
-                                 rodoFrame::OnChangeFirma) EVT_MENU(ID_ZALOHA, rodoFrame::OnZaloha)
-                            EVT_MENU(wxID_PREFERENCES, rodoFrame::OnPreferences) EVT_MENU(
-                                ID_STAV_POKLADEN_BANK, rodoFrame::OnStavPokladenBank)
-                                EVT_MENU(wxID_HELP, rodoFrame::OnHelp) EVT_MENU(ID_OBNOVA,
-                                                                                rodoFrame::OnObnova)
-                                    EVT_MENU_RANGE(ID_DENIK, ID_DENIK, rodoFrame::OnPageCommand)
-                                        EVT_MENU_RANGE(ID_POKLADNA, ID_SKLAD,
-                                                       rodoFrame::OnPageCommand)
-                                            EVT_MENU(ID_PREDKONTACE, rodoFrame::OnPredkontace)
-                                            EVT_MENU(ID_FAUHRADY, rodoFrame::OnFauhrady)
-                                            EVT_CLOSE(rodoFrame::OnClose)
-                                                EVT_TREE_SEL_CHANGED(ID_NAVIGATION,
-                                                                     rodoFrame::OnNavigationChanged)
+    EVT_MENU(ID_JIZDY, rodoFrame::OnJizdy) EVT_MENU(ID_ADD_OBDOBI, rodoFrame::OnAddObdobi) EVT_MENU(
+        ID_CHANGE_OBDOBI, rodoFrame::OnChangeObdobi) EVT_MENU(ID_DELETE_OBDOBI,
+                                                              rodoFrame::OnDeleteObdobi)
+        EVT_MENU(ID_DATUM, rodoFrame::OnDatum) EVT_MENU(wxID_ABOUT, rodoFrame::OnAbout) EVT_MENU(
+            ID_ADRESAR, rodoFrame::OnAdresar) EVT_MENU(ID_CHECK_VERSION, rodoFrame::OnCheckVersion)
+            EVT_MENU(ID_EDIT_FIRMA, rodoFrame::OnEditFirma) EVT_MENU(ID_ADD_FIRMA,
+                                                                     rodoFrame::OnAddFirma)
+                EVT_MENU(ID_DELETE_FIRMA,
+                         rodoFrame::OnDeleteFirma) EVT_MENU(ID_CHANGE_FIRMA,
+                                                            rodoFrame::OnChangeFirma)
+                    EVT_MENU(ID_ZALOHA, rodoFrame::OnZaloha) EVT_MENU(wxID_PREFERENCES,
+                                                                      rodoFrame::OnPreferences)
+                        EVT_MENU(ID_STAV_POKLADEN_BANK, rodoFrame::OnStavPokladenBank) EVT_MENU(
+                            wxID_HELP, rodoFrame::OnHelp) EVT_MENU(ID_OBNOVA, rodoFrame::OnObnova)
+                            EVT_MENU_RANGE(ID_DENIK, ID_DENIK, rodoFrame::OnPageCommand)
+                                EVT_MENU_RANGE(ID_POKLADNA, ID_SKLAD, rodoFrame::OnPageCommand)
+                                    EVT_MENU(ID_PREDKONTACE, rodoFrame::OnPredkontace)
+                                        EVT_MENU(ID_FAUHRADY, rodoFrame::OnFauhrady)
+                                            EVT_MENU(ID_INVENTURY, rodoFrame::OnInventury)
+                                                EVT_CLOSE(rodoFrame::OnClose) EVT_TREE_SEL_CHANGED(
+                                                    ID_NAVIGATION, rodoFrame::OnNavigationChanged)
                                                     EVT_COMMAND(wxID_ANY, MODEL_UPDATED,
                                                                 rodoFrame::OnModelUpdated)
                                                         EVT_COMMAND(wxID_ANY, MODEL_MSG,
@@ -117,13 +120,20 @@ wxBEGIN_EVENT_TABLE(rodoFrame, wxFrame) EVT_MENU(wxID_EXIT, rodoFrame::OnQuit)
 rodoFrame::rodoFrame(wxFrame* parent, const wxString& title)
     : wxFrame(parent, wxID_ANY, title, wxDefaultPosition, wxSize(800, 600), wxDEFAULT_FRAME_STYLE),
       m_aui(nullptr, wxAUI_MGR_DEFAULT), m_tree(nullptr), m_book(nullptr), m_model(nullptr),
-      m_help(wxHF_DEFAULT_STYLE, nullptr) {
+      m_loaded(false), m_help(wxHF_DEFAULT_STYLE, nullptr) {
     buildMenus();
     CreateStatusBar(3, wxSTB_DEFAULT_STYLE, 0);
+    // The firm takes what the year and the application date leave.
+    const int widths[] = {-1, GetTextExtent("00000").x + 20,
+                          GetTextExtent("Datum: 00.00.0000").x + 30};
+    SetStatusWidths(3, widths);
     SetStatusText("roDO", 0);
 
     m_tree = new wxTreeCtrl(this, ID_NAVIGATION, wxDefaultPosition, wxSize(100, 100),
                             wxTR_HAS_BUTTONS | wxTR_NO_LINES);
+    m_tree->Bind(wxEVT_LEFT_DOWN, &rodoFrame::OnNavigationClick, this);
+    m_tree->Bind(wxEVT_TREE_ITEM_ACTIVATED,
+                 [this](wxTreeEvent& event) { showPageOf(event.GetItem()); });
     m_book = new kwBook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, wxEmptyString);
 
     m_aui.AddPane(m_tree, wxAuiPaneInfo()
@@ -143,37 +153,58 @@ rodoFrame::rodoFrame(wxFrame* parent, const wxString& title)
     m_aui.SetFlags(wxAUI_MGR_DEFAULT | wxAUI_MGR_ALLOW_ACTIVE_PANE | wxAUI_MGR_TRANSPARENT_DRAG);
     m_aui.Update();
 
-    SetSize(settings->x(), settings->y(), settings->w(), settings->h(), wxSIZE_AUTO);
+    SetSize(keptOnScreen(wxRect(settings->x(), settings->y(), settings->w(), settings->h())));
     if (settings->maximized()) Maximize(true);
 
     if (!loadDatabase()) {
         Destroy();
         return;
     }
+    m_loaded = true;
     createNavigation();
     if (!m_book->HasPage(NAV_HOME)) m_book->AppendPage(new HomePage(m_book));
 
     const wxString resources = kwPaths::resourcesDir();
-    m_help.SetTempDir(resources);
+    // The cache of the parsed book goes with the user's data, never into the installed files.
+    m_help.SetTempDir(kwPaths::userDataDir());
     m_help.AddBook(wxFileName(resources + "/help/rodo.hhp"), false);
 }
 
 rodoFrame::~rodoFrame() {
     kwSettings* settings = kwSettings::instance();
-    const wxPoint position = GetPosition();
-    const wxSize size = GetSize();
-    settings->setX(position.x);
-    settings->setY(position.y);
-    settings->setW(size.x);
-    settings->setH(size.y);
-    settings->setMaximized(IsMaximized());
-    settings->setAuiperspective(m_aui.SavePerspective());
+    // A window that never came up with a firm has no geometry worth keeping; a maximised
+    // one keeps the normal geometry it returns to.
+    if (m_loaded) {
+        if (!IsMaximized()) {
+            const wxRect rect = GetRect();
+            settings->setX(rect.x);
+            settings->setY(rect.y);
+            settings->setW(rect.width);
+            settings->setH(rect.height);
+        }
+        settings->setMaximized(IsMaximized());
+        settings->setAuiperspective(m_aui.SavePerspective());
+    }
     settings->save();
     if (m_model) {
         m_model->closeDatabase();
         m_model->shutdownModel();
     }
     m_aui.UnInit();
+}
+
+wxRect rodoFrame::keptOnScreen(const wxRect& saved) {
+    const int minWidth = 400;
+    const int minHeight = 300;
+    int index = wxDisplay::GetFromPoint(saved.GetPosition() + wxPoint(saved.width / 2, 20));
+    if (index == wxNOT_FOUND) index = 0;
+    const wxRect area = wxDisplay(static_cast<unsigned>(index)).GetClientArea();
+    wxRect rect = saved;
+    rect.width = std::min(std::max(rect.width, minWidth), area.width);
+    rect.height = std::min(std::max(rect.height, minHeight), area.height);
+    rect.x = std::max(area.x, std::min(rect.x, area.GetRight() + 1 - rect.width));
+    rect.y = std::max(area.y, std::min(rect.y, area.GetBottom() + 1 - rect.height));
+    return rect;
 }
 
 void rodoFrame::buildMenus() {
@@ -368,9 +399,11 @@ void rodoFrame::updateMenuItems() {
 
 void rodoFrame::updateStatusText() {
     const Firma firma = m_model->firma();
-    SetStatusText(wxString::Format(wxS("%s, IČ: %s"), firma.nazev(), firma.ic()), 0);
+    const wxString label = wxString::Format(wxS("%s, IČ: %s"), firma.nazev(), firma.ic());
+    // A name longer than the field is cut with an ellipsis and shown whole as its tooltip.
+    SetStatusText(label, 0);
     SetStatusText(wxString::Format("%d", m_model->currentRok()), 1);
-    SetStatusText(wxString::Format("Datum: %s", kwSettings::instance()->datum().Format("%x")), 2);
+    SetStatusText("Datum: " + kwutils::czechDate(kwSettings::instance()->datum()), 2);
 }
 
 void rodoFrame::createNavigation() {
@@ -389,7 +422,7 @@ void rodoFrame::createNavigation() {
     };
     std::vector<Group> groups = {
         {L"Účetnictví",
-         {{NAV_DENIK, L"Pěněžní deník"}, {NAV_POKLADNA, L"Pokladna"}, {NAV_BANKA, L"Banka"}}},
+         {{NAV_DENIK, L"Peněžní deník"}, {NAV_POKLADNA, L"Pokladna"}, {NAV_BANKA, L"Banka"}}},
         {L"Fakturace", {{NAV_VYDANE, L"Faktury vydané"}, {NAV_PRIJATE, L"Faktury přijaté"}}},
         {L"Pohledávky a závazky", {{NAV_POHLEDAVKY, L"Pohledávky"}, {NAV_ZAVAZKY, L"Závazky"}}},
         {L"Majetek", {{NAV_MAJETEK, L"Kniha majetku"}}},
@@ -407,10 +440,23 @@ void rodoFrame::createNavigation() {
     }
     m_tree->Expand(root);
     m_tree->SelectItem(root);
+    // The selection of a new root does not always announce itself; the book must not go
+    // on showing a page of the firm or year that was open before.
+    m_book->SelectPage(NAV_HOME);
 }
 
-void rodoFrame::OnNavigationChanged(wxTreeEvent& event) {
-    const wxTreeItemId item = event.GetItem();
+void rodoFrame::OnNavigationChanged(wxTreeEvent& event) { showPageOf(event.GetItem()); }
+
+void rodoFrame::OnNavigationClick(wxMouseEvent& event) {
+    event.Skip();
+    int flags = 0;
+    const wxTreeItemId item = m_tree->HitTest(event.GetPosition(), flags);
+    // A click on the node already selected changes no selection, yet shows its page.
+    if (item.IsOk() && item == m_tree->GetSelection() && (flags & wxTREE_HITTEST_ONITEMLABEL))
+        showPageOf(item);
+}
+
+void rodoFrame::showPageOf(const wxTreeItemId& item) {
     if (!item.IsOk()) return;
     auto* data = dynamic_cast<NavigationItemData*>(m_tree->GetItemData(item));
     if (!data) return;
@@ -581,8 +627,10 @@ wxAboutDialogInfo rodoFrame::aboutInfo() const {
     description += wxString("LibCurl ") + curl_version_info(CURLVERSION_NOW)->version + "\n";
     description += wxS("\nIkony a obrázky nakreslil program sám.");
     info.SetDescription(description);
-    info.SetCopyright(wxS("(C) autoři programu rodo"));
-    info.AddDeveloper(wxS("Vývojáři programu rodo"));
+    info.SetCopyright(wxString::FromUTF8(RODO_COPYRIGHT));
+    info.SetWebSite(RODO_WEB_SITE, wxEmptyString);
+    info.AddDeveloper(wxString::FromUTF8(RODO_DEVELOPER));
+    info.SetLicence(wxString::FromUTF8(RODO_LICENCE));
     return info;
 }
 
@@ -603,7 +651,18 @@ void rodoFrame::OnFauhrady(wxCommandEvent&) {
     dialog.ShowModal();
 }
 
+void rodoFrame::OnInventury(wxCommandEvent&) {
+    // A stocktaking counts a warehouse: the firm needs one first.
+    if (!SkladyDialog::ensureSklad(this)) return;
+    InventuryDialog dialog(this);
+    dialog.ShowModal();
+}
+
 void rodoFrame::OnCheckVersion(wxCommandEvent&) {
+    if (!kwutils::hasUpdateServer()) {
+        kwDialogs::info(this, kwutils::NO_UPDATE_SERVER);
+        return;
+    }
     const wxString published = kwutils::availableVersion();
     wxString text;
     // A failed download answers "0.00.0", which is no version either.

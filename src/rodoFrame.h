@@ -72,15 +72,19 @@ public:
     // Selects the tree node of the page, which shows (and first creates) the page.
     void selectNavigation(NAVIGATION navigation);
     void updateStatusText();
+    // The saved window rectangle moved and shrunk so that it lies on a display's work area.
+    static wxRect keptOnScreen(const wxRect& saved);
     // What the About box shows: name, version and the libraries' own versions.
     wxAboutDialogInfo aboutInfo() const;
 
     wxTreeCtrl* navigation() const { return m_tree; }
     kwBook* book() const { return m_book; }
+    wxHtmlHelpController& help() { return m_help; }
 
     void OnQuit(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
     void OnNavigationChanged(wxTreeEvent& event);
+    void OnNavigationClick(wxMouseEvent& event);
     void OnJizdy(wxCommandEvent& event);
     void OnModelUpdated(wxCommandEvent& event);
     void OnModelMsg(wxCommandEvent& event);
@@ -94,6 +98,7 @@ public:
     void OnAdresar(wxCommandEvent& event);
     void OnPredkontace(wxCommandEvent& event);
     void OnFauhrady(wxCommandEvent& event);
+    void OnInventury(wxCommandEvent& event);
     void OnCheckVersion(wxCommandEvent& event);
     void OnEditFirma(wxCommandEvent& event);
     // A command event whose integer is 0 comes from the firm delete: the
@@ -111,6 +116,8 @@ public:
 
 private:
     void buildMenus();
+    // Shows the page of the tree node, creating it on its first showing.
+    void showPageOf(const wxTreeItemId& item);
     // Enables the items that follow the open firm: firm change, period delete, VAT.
     void updateMenuItems();
     void closeSplash();
@@ -125,6 +132,8 @@ private:
     wxTreeCtrl* m_tree;
     kwBook* m_book;
     DbModel* m_model;
+    // True once a firm is open: only such a window's geometry is kept.
+    bool m_loaded;
     wxMenuItem* m_smazatObdobi;
     wxMenuItem* m_zmenitFirmu;
     wxMenuItem* m_dphDruh;

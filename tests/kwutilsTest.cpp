@@ -831,3 +831,27 @@ TEST(kwutilsVersions, NewerVersionComparesPartByPart) {
     EXPECT_TRUE(kwutils::isVersionText("0.00.0"));
     EXPECT_FALSE(kwutils::isVersionText("1.40"));
 }
+
+TEST(KwUtilsDates, CzechDatesAsTyped) {
+    struct Case {
+        const char* text;
+        bool ok;
+        int day, month, year;
+    } const cases[] = {
+        {"15.3.2026", true, 15, 3, 2026}, {"15.03.2026", true, 15, 3, 2026},
+        {"1. 4. 2026", true, 1, 4, 2026}, {" 29.2.2024 ", true, 29, 2, 2024},
+        {"29.2.2026", false, 0, 0, 0},    {"32.1.2026", false, 0, 0, 0},
+        {"1.13.2026", false, 0, 0, 0},    {"15.3.", false, 0, 0, 0},
+        {"15/3/2026", false, 0, 0, 0},    {"", false, 0, 0, 0},
+        {"a.3.2026", false, 0, 0, 0},     {"15.3.26", false, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        wxDateTime date;
+        EXPECT_EQ(kwutils::parseCzechDate(c.text, date), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(date, wxDateTime(c.day, static_cast<wxDateTime::Month>(c.month - 1), c.year))
+                << c.text;
+        }
+    }
+    EXPECT_EQ(kwutils::czechDate(wxDateTime(5, wxDateTime::Jan, 2026)), "5.1.2026");
+}

@@ -9,21 +9,30 @@
 #include "gui/dialogs/FirmaPage.h"
 #include "gui/dialogs/FirmaWizard.h"
 #include "gui/dialogs/FauhradyDialog.h"
+#include "gui/dialogs/InventuryDialog.h"
+#include "gui/dialogs/SetupDialogsSupport.h"
+#include "gui/dialogs/SkladDialog.h"
 #include "gui/dialogs/KontaktyDialog.h"
 #include "gui/dialogs/PredkontacesDialog.h"
 #include "gui/dialogs/ZalohaDialog.h"
 #include "gui/dialogs/ObdobiPage.h"
+#include "gui/pages/VydanaPage.h"
 #include "kwBook.h"
 #include "kwClock.h"
+#include "kwPaths.h"
 #include "kwSettings.h"
 #include "model/DbModel.h"
+#include "rodoApp.h"
 #include "rodoFrame.h"
 
+#include <wx/display.h>
 #include <wx/fileconf.h>
+#include <wx/generic/aboutdlgg.h>
 #include <wx/choicdlg.h>
 #include <wx/msgdlg.h>
 #include <wx/numdlg.h>
 #include <wx/spinctrl.h>
+#include <wx/html/helpwnd.h>
 
 // The first-run wizard as the user goes through it: a firm on the first page,
 // its year on the second, then Finish; or Cancel on the first page.
@@ -53,8 +62,8 @@ private:
 };
 
 // A year picked in the period dialogs.
-template <> class wxExpectModal<wxSingleChoiceDialog>
-    : public wxExpectModalBase<wxSingleChoiceDialog> {
+template <>
+class wxExpectModal<wxSingleChoiceDialog> : public wxExpectModalBase<wxSingleChoiceDialog> {
 public:
     explicit wxExpectModal(const wxString& choice) : m_choice(choice) {}
 
@@ -100,7 +109,8 @@ protected:
 
     void TearDown() override {
         closeFrame();
-        for (const wxString& name : created) wxRemoveFile(testDataDir() + "/" + name);
+        for (const wxString& name : created)
+            wxRemoveFile(testDataDir() + "/" + name);
         wxRemoveFile(testDataDir() + "/frame-test.ini");
         settings()->useFile(kwSettings::defaultIniPath());
         kwClock::unpin();
@@ -118,8 +128,8 @@ protected:
             DbModel model(&sink);
             ASSERT_TRUE(model.newDatabase());
             ASSERT_TRUE(model.tryExecuteUpdate("INSERT INTO adresa (id) VALUES (1)"));
-            ASSERT_TRUE(model.setFirma(Firma(nazev, "12345679", "", "", platce, false, "", "",
-                                             "", "", "", 1)));
+            ASSERT_TRUE(model.setFirma(
+                Firma(nazev, "12345679", "", "", platce, false, "", "", "", "", "", 1)));
             bool first = true;
             for (int rok : roky) {
                 ASSERT_TRUE(model.addObdobi(Obdobi(rok, first)));
@@ -137,7 +147,8 @@ protected:
     }
 
     void flushEvents() {
-        for (int i = 0; i < 5; ++i) wxTheApp->ProcessPendingEvents();
+        for (int i = 0; i < 5; ++i)
+            wxTheApp->ProcessPendingEvents();
     }
 
     void closeFrame() {
@@ -311,13 +322,15 @@ TEST_F(FrameTest, AddPeriodSwitchesToTheNewYear) {
     registerFirm("rodo1.db", "Firma", false, {2026});
     openFrame();
     wxCommandEvent event(wxEVT_MENU, ID_ADD_OBDOBI);
-    wxTEST_DIALOG(frame->OnAddObdobi(event), wxExpectDismissableModal<wxNumberEntryDialog>(wxID_OK));
+    wxTEST_DIALOG(frame->OnAddObdobi(event),
+                  wxExpectDismissableModal<wxNumberEntryDialog>(wxID_OK));
     flushEvents();
     EXPECT_EQ(DbModel::instance()->currentRok(), 2025);
     EXPECT_TRUE(DbModel::instance()->hasObdobi(2026));
     EXPECT_TRUE(enabled(ID_DELETE_OBDOBI));
     EXPECT_EQ(status(1), "2025");
-    wxTEST_DIALOG(frame->OnAddObdobi(event), wxExpectDismissableModal<wxNumberEntryDialog>(wxID_CANCEL));
+    wxTEST_DIALOG(frame->OnAddObdobi(event),
+                  wxExpectDismissableModal<wxNumberEntryDialog>(wxID_CANCEL));
     EXPECT_EQ(DbModel::instance()->getObdobiCount(), 2);
 }
 
@@ -362,7 +375,7 @@ TEST_F(FrameTest, ApplicationDateStaysInTheCurrentYear) {
     dialog.OnOk(ok);
     EXPECT_EQ(settings()->datum(), wxDateTime(3, wxDateTime::Mar, 2023));
     frame->updateStatusText();
-    EXPECT_EQ(status(2), "Datum: " + wxDateTime(3, wxDateTime::Mar, 2023).Format("%x"));
+    EXPECT_EQ(status(2), "Datum: 3.3.2023");
 }
 
 TEST_F(FrameTest, AboutBoxNamesTheLibrariesItRunsWith) {
@@ -376,6 +389,20 @@ TEST_F(FrameTest, AboutBoxNamesTheLibrariesItRunsWith) {
     EXPECT_TRUE(text.Contains("SQLite3 " + wxSQLite3Database::GetVersion())) << text;
     EXPECT_TRUE(text.Contains("LibCurl ")) << text;
     EXPECT_TRUE(text.Contains("cairo ")) << text;
+    // Rights on one line, the makers' web address, a developer with an e-mail, the licence.
+    EXPECT_FALSE(info.GetCopyright().IsEmpty());
+    EXPECT_FALSE(info.GetCopyright().Contains("\n"));
+    EXPECT_TRUE(info.GetWebSiteURL().StartsWith("https://")) << info.GetWebSiteURL();
+    ASSERT_EQ(info.GetDevelopers().size(), 1u);
+    EXPECT_TRUE(info.GetDevelopers()[0].Contains("@")) << info.GetDevelopers()[0];
+    EXPECT_TRUE(info.HasLicence());
+    EXPECT_TRUE(info.GetLicence().Contains(wxS("bez jakékoli záruky"))) << info.GetLicence();
+    EXPECT_EQ(info.GetIcon().GetWidth(), 64);
+    // As the program shows it: with the toolkit's Czech texts.
+    std::unique_ptr<wxLocale> locale(rodoApp::createCzechLocale());
+    wxGenericAboutDialog box(info, frame);
+    box.Show();
+    saveScreenshot(&box, "about");
 }
 
 TEST_F(FrameTest, AddressBookCommandOpensTheAddressBook) {
@@ -400,15 +427,18 @@ TEST_F(FrameTest, PaymentMethodCommandOpensThePaymentMethods) {
     wxTEST_DIALOG(frame->OnFauhrady(event), wxExpectDismissableModal<FauhradyDialog>(wxID_CANCEL));
 }
 
-// Without an update server set, the check cannot be made, and says so.
-TEST_F(FrameTest, VersionCheckWithoutUpdateServerSaysItCouldNotCheck) {
+// Without an update server set, one message says so plainly: no second box from the
+// log and no ini key names.
+TEST_F(FrameTest, VersionCheckWithoutUpdateServerSaysItIsNotSet) {
     registerFirm("rodo1.db", "Firma", false, {2026});
     openFrame();
     settings()->setNetUpdate(wxEmptyString);
+    TestLog::clear();
     wxCommandEvent event(wxEVT_MENU, ID_CHECK_VERSION);
     wxTEST_DIALOG(frame->OnCheckVersion(event),
-                  ExpectMessage(wxS("Aktualizace nebylo možné ověřit.\nZkuste později."),
+                  ExpectMessage(wxS("Adresa serveru s aktualizacemi programu není nastavena."),
                                 "Informace", wxOK | wxICON_INFORMATION, wxID_OK));
+    EXPECT_TRUE(TestLog::messages().empty()) << TestLog::joined();
 }
 
 TEST_F(FrameTest, ChangeFirmOpensTheChosenFirm) {
@@ -538,4 +568,209 @@ TEST_F(FrameTest, AddedFirmIsOpenedWithItsOwnCaches) {
     EXPECT_FALSE(enabled(ID_DPH_PRIZNANI));
     EXPECT_EQ(frame->navigation()->GetItemText(frame->navigation()->GetRootItem()),
               wxS("Truhlářství"));
+}
+
+// The help book is UTF-8: its title, contents and page read as Czech.
+TEST_F(FrameTest, HelpBookReadsCzech) {
+    registerFirm("rodo1.db", "Firma", false, {2026});
+    openFrame();
+    wxCommandEvent event(wxEVT_MENU, wxID_HELP);
+    frame->OnHelp(event);
+    wxHtmlHelpWindow* window = frame->help().GetHelpWindow();
+    ASSERT_NE(window, nullptr);
+    const wxHtmlBookRecArray& books = window->GetData()->GetBookRecArray();
+    ASSERT_EQ(books.size(), 1u);
+    EXPECT_EQ(books[0].GetTitle(), wxS("Nápověda aplikace rodo"));
+    EXPECT_EQ(window->GetData()->GetContentsArray()[0].name, wxS("Nápověda aplikace rodo"));
+    EXPECT_EQ(window->GetHtmlWindow()->GetOpenedPageTitle(), wxS("Nápověda aplikace rodo"));
+    // The parsed book's cache is kept with the user's data, not among the program's files.
+    EXPECT_FALSE(wxFileExists(kwPaths::resourcesDir() + "/rodo.hhp.cached"));
+    EXPECT_FALSE(wxFileExists(kwPaths::resourcesDir() + "/help/rodo.hhp.cached"));
+    if (wxWindow* helpFrame = wxGetTopLevelParent(window)) saveScreenshot(helpFrame, "help");
+    frame->help().Quit();
+}
+
+namespace {
+NAVIGATION shownPage(rodoFrame* frame) {
+    auto* page = dynamic_cast<kwPage*>(frame->book()->GetCurrentPage());
+    return page ? page->navigation() : NAV_GROUP;
+}
+} // namespace
+
+// After every change of the period or the firm the start page of the open firm is shown
+// with the tree's root selected, whatever page was shown before.
+TEST_F(FrameTest, StartPageFollowsPeriodAndFirmChanges) {
+    registerFirm("rodo2.db", "Beta", false, {2026});
+    registerFirm("rodo1.db", "Alfa", false, {2026, 2025, 2024});
+    openFrame();
+    auto showInvoices = [&] {
+        frame->selectNavigation(NAV_VYDANE);
+        ASSERT_EQ(shownPage(frame), NAV_VYDANE);
+    };
+    auto expectStartPage = [&](const char* after) {
+        flushEvents();
+        EXPECT_EQ(shownPage(frame), NAV_HOME) << after;
+        EXPECT_EQ(frame->navigation()->GetSelection(), frame->navigation()->GetRootItem()) << after;
+    };
+
+    showInvoices();
+    wxCommandEvent add(wxEVT_MENU, ID_ADD_OBDOBI);
+    wxTEST_DIALOG(frame->OnAddObdobi(add), wxExpectDismissableModal<wxNumberEntryDialog>(wxID_OK));
+    expectStartPage("period added");
+
+    showInvoices();
+    wxCommandEvent change(wxEVT_MENU, ID_CHANGE_OBDOBI);
+    wxTEST_DIALOG(frame->OnChangeObdobi(change), wxExpectModal<wxSingleChoiceDialog>("2024"));
+    expectStartPage("period changed");
+
+    showInvoices();
+    wxCommandEvent remove(wxEVT_MENU, ID_DELETE_OBDOBI);
+    wxTEST_DIALOG(frame->OnDeleteObdobi(remove), wxExpectModal<wxSingleChoiceDialog>("2024"),
+                  wxExpectModal<wxMessageDialog>(wxID_OK),
+                  wxExpectModal<wxSingleChoiceDialog>("2026"));
+    expectStartPage("period deleted");
+
+    showInvoices();
+    wxCommandEvent firm(wxEVT_MENU, ID_CHANGE_FIRMA);
+    firm.SetInt(-1);
+    wxTEST_DIALOG(frame->OnChangeFirma(firm),
+                  wxExpectModal<wxSingleChoiceDialog>(wxS("Beta, IČ: 12345679")));
+    expectStartPage("firm changed");
+
+    showInvoices();
+    created.push_back("rodo3.db");
+    wxRemoveFile(testDataDir() + "/rodo3.db");
+    wxCommandEvent added(wxEVT_MENU, ID_ADD_FIRMA);
+    added.SetInt(-1);
+    wxTEST_DIALOG(frame->OnAddFirma(added), wxExpectModal<FirmaWizard>(true));
+    expectStartPage("firm added");
+
+    // The restore command, here given up at its confirmation.
+    showInvoices();
+    wxCommandEvent restore(wxEVT_MENU, ID_OBNOVA);
+    wxTEST_DIALOG(frame->OnObnova(restore), wxExpectModal<wxTextEntryDialog>("ne"));
+    expectStartPage("restore");
+}
+
+// A click on the selected root shows the start page also when another page is shown.
+TEST_F(FrameTest, ClickOnTheSelectedRootShowsTheStartPage) {
+    registerFirm("rodo1.db", "Alfa", false, {2026});
+    openFrame();
+    frame->book()->AppendPage(new VydanaPage(frame->book()));
+    ASSERT_EQ(shownPage(frame), NAV_VYDANE);
+    wxTreeCtrl* tree = frame->navigation();
+    ASSERT_EQ(tree->GetSelection(), tree->GetRootItem());
+    wxTreeEvent click(wxEVT_TREE_ITEM_ACTIVATED, tree, tree->GetRootItem());
+    tree->GetEventHandler()->ProcessEvent(click);
+    EXPECT_EQ(shownPage(frame), NAV_HOME);
+}
+
+TEST_F(FrameTest, SingleClickOnTheSelectedRootShowsTheStartPage) {
+    registerFirm("rodo1.db", "Alfa", false, {2026});
+    openFrame();
+    frame->book()->AppendPage(new VydanaPage(frame->book()));
+    ASSERT_EQ(shownPage(frame), NAV_VYDANE);
+    wxTreeCtrl* tree = frame->navigation();
+    wxRect rect;
+    ASSERT_TRUE(tree->GetBoundingRect(tree->GetRootItem(), rect, true));
+    wxMouseEvent click(wxEVT_LEFT_DOWN);
+    click.SetPosition(rect.GetPosition() + wxPoint(3, rect.height / 2));
+    click.SetEventObject(tree);
+    tree->GetEventHandler()->ProcessEvent(click);
+    EXPECT_EQ(shownPage(frame), NAV_HOME);
+}
+
+// The journal's tree node reads as the journal is called.
+TEST_F(FrameTest, JournalNodeIsPenezniDenik) {
+    registerFirm("rodo1.db", "Alfa", false, {2026});
+    openFrame();
+    frame->selectNavigation(NAV_DENIK);
+    wxTreeCtrl* tree = frame->navigation();
+    EXPECT_EQ(tree->GetItemText(tree->GetSelection()), wxS("Peněžní deník"));
+}
+
+// The saved geometry comes back at the next start, and never off the screen.
+TEST_F(FrameTest, SavedPositionIsRestoredOnTheScreen) {
+    registerFirm("rodo1.db", "Firma", false, {2026});
+    openFrame();
+    frame->SetSize(wxRect(60, 70, 640, 480));
+    closeFrame();
+    EXPECT_EQ(settings()->x(), 60);
+    EXPECT_EQ(settings()->y(), 70);
+    openFrame();
+    EXPECT_EQ(frame->GetRect(), wxRect(60, 70, 640, 480));
+    closeFrame();
+
+    const wxRect area = wxDisplay(0u).GetClientArea();
+    struct Case {
+        wxRect saved;
+        wxRect expected;
+    } const cases[] = {
+        {wxRect(60, 70, 640, 480), wxRect(60, 70, 640, 480)},
+        {wxRect(5000, 4000, 640, 480),
+         wxRect(area.GetRight() + 1 - 640, area.GetBottom() + 1 - 480, 640, 480)},
+        {wxRect(-3000, -50, 640, 480), wxRect(area.x, area.y, 640, 480)},
+        {wxRect(10, 10, 9000, 9000), area},
+        {wxRect(10, 10, 20, 20), wxRect(10, 10, 400, 300)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(rodoFrame::keptOnScreen(c.saved), c.expected)
+            << c.saved.x << "," << c.saved.y << " " << c.saved.width << "x" << c.saved.height;
+}
+
+// A first run given up in the wizard leaves the saved geometry as it was.
+TEST_F(FrameTest, CancelledFirstRunStoresNoGeometry) {
+    settings()->setDbname(wxEmptyString);
+    settings()->setDbmap({});
+    settings()->setX(11);
+    settings()->setW(777);
+    settings()->setAuiperspective(wxEmptyString);
+    wxTEST_DIALOG(frame = new rodoFrame(nullptr, "roDO"), wxExpectModal<FirmaWizard>(false));
+    wxTheApp->ProcessIdle();
+    frame = nullptr;
+    delete DbModel::instance();
+    settings()->load();
+    EXPECT_EQ(settings()->x(), 11);
+    EXPECT_EQ(settings()->w(), 777);
+    EXPECT_TRUE(settings()->auiperspective().IsEmpty());
+}
+
+// The status bar shows the whole firm name and IČ.
+TEST_F(FrameTest, StatusBarShowsTheWholeFirm) {
+    const wxString nazev = wxS("Truhlářství Novák a synové, výroba nábytku, spol. s r. o.");
+    registerFirm("rodo1.db", nazev, false, {2026});
+    openFrame();
+    frame->SetSize(900, 600);
+    frame->SendSizeEvent();
+    wxStatusBar* bar = frame->GetStatusBar();
+    wxRect field;
+    ASSERT_TRUE(bar->GetFieldRect(0, field));
+    EXPECT_GE(field.width, bar->GetTextExtent(status(0)).x) << status(0);
+    // Narrower windows cut the text visibly and show it whole as a tooltip.
+    EXPECT_TRUE(bar->HasFlag(wxSTB_SHOW_TIPS));
+    EXPECT_TRUE(bar->HasFlag(wxSTB_ELLIPSIZE_END));
+    saveScreenshot(frame, "main-window");
+}
+
+// Stocktakings count a warehouse: without one the command asks for it first and stops when
+// the user gives none.
+TEST_F(FrameTest, StocktakingsCommandAsksForAWarehouseFirst) {
+    registerFirm("rodo1.db", wxS("Pekárna Novák"), false, {2026});
+    openFrame();
+    wxCommandEvent event(wxEVT_MENU, ID_INVENTURY);
+    wxTEST_DIALOG(frame->OnInventury(event),
+                  wxExpectDismissableModal<SkladDialog>(wxID_CANCEL).Describe("warehouse"));
+    EXPECT_EQ(DbModel::instance()->getSkladyCount(), 0);
+
+    wxTEST_DIALOG(frame->OnInventury(event),
+                  setup::Answer<SkladDialog>(wxID_OK,
+                                             [](SkladDialog& sklad) {
+                                                 setup::type(sklad, {{"nazev", wxS("Hlavní")}});
+                                             }),
+                  wxExpectDismissableModal<InventuryDialog>(wxID_OK).Describe("stocktakings"));
+    EXPECT_EQ(DbModel::instance()->getSkladyCount(), 1);
+
+    // With a warehouse the list opens at once.
+    wxTEST_DIALOG(frame->OnInventury(event),
+                  wxExpectDismissableModal<InventuryDialog>(wxID_CANCEL));
 }

@@ -1,6 +1,11 @@
 #include "gui/kwDialogs.h"
 
+#include "gui/kwDateEntry.h"
+
+#include <wx/button.h>
 #include <wx/dialog.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
 #include <wx/msgdlg.h>
 #include <wx/window.h>
 
@@ -46,4 +51,33 @@ void kwDialogs::end(wxDialog* dialog, int code) {
         dialog->SetReturnCode(code);
         dialog->Hide();
     }
+}
+
+wxStdDialogButtonSizer* kwDialogs::okCancelButtons(wxDialog* dialog, const wxString& okLabel,
+                                                   bool withCancel) {
+    auto* buttons = new wxStdDialogButtonSizer();
+    // Czech programs label the confirming button "OK"; the toolkit's catalog
+    // would say "Budiž", which reads as archaic.
+    auto* ok = new wxButton(dialog, wxID_OK, okLabel.empty() ? wxString(wxS("OK")) : okLabel);
+    buttons->AddButton(ok);
+    wxButton* cancel = withCancel ? new wxButton(dialog, wxID_CANCEL) : nullptr;
+    if (cancel) buttons->AddButton(cancel);
+    buttons->Realize();
+    // The sizer puts Cancel first on the screen and in the Tab order; Tab reaches OK first.
+    if (cancel) ok->MoveBeforeInTabOrder(cancel);
+    ok->SetDefault();
+    // Dates typed by hand are read before the dialog's own OK handler sees the pickers.
+    kwDateEntry::watchDialog(dialog, ok);
+    dialog->SetAffirmativeId(wxID_OK);
+    dialog->SetEscapeId(withCancel ? wxID_CANCEL : wxID_OK);
+    return buttons;
+}
+
+void kwDialogs::showChars(wxTextCtrl* field, int chars) {
+    const wxSize size = field->GetSizeFromTextSize(field->GetCharWidth() * chars);
+    field->SetMinSize(wxSize(size.x, -1));
+}
+
+void kwDialogs::addOkCancel(wxDialog* dialog, wxSizer* sizer) {
+    sizer->Add(okCancelButtons(dialog), 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
 }

@@ -6,6 +6,9 @@
 #include <wx/string.h>
 
 class wxDialog;
+class wxStdDialogButtonSizer;
+class wxTextCtrl;
+class wxSizer;
 class wxWindow;
 
 class kwDialogs {
@@ -29,9 +32,25 @@ public:
     static bool refuse(wxWindow* parent, wxWindow* field, const wxString& text,
                        long icon = wxICON_EXCLAMATION);
 
+    // The row of okCancelButtons under a record dialog's fields, centred with a 5-pixel border.
+    static void addOkCancel(wxDialog* dialog, wxSizer* sizer);
+
     // Ends the dialog with the code: its modal run when it has one, otherwise it is hidden
     // with the code as its return code, as a dialog driven by its handlers alone is.
     static void end(wxDialog* dialog, int code);
+
+    // The dialog's OK and Cancel buttons (Cancel left out when withCancel is false), OK
+    // first in the Tab order: Enter in a one-line field presses OK, Escape presses
+    // Cancel (or OK when there is none). A multi-line field keeps Enter for itself.
+    // Dates typed into the dialog's pickers are read first (kwDateEntry).
+    static wxStdDialogButtonSizer* okCancelButtons(wxDialog* dialog,
+                                                   const wxString& okLabel = wxEmptyString,
+                                                   bool withCancel = true);
+
+    // Address lines (street, town) show this many characters.
+    static constexpr int ADDRESS_CHARS = 30;
+    // Makes the field wide enough for the number of average characters.
+    static void showChars(wxTextCtrl* field, int chars);
 
 private:
     static int show(wxWindow* parent, const wxString& text, const wxString& caption, long style);

@@ -1,6 +1,7 @@
 #include "gui/kwFormGrid.h"
 
 #include <wx/button.h>
+#include <wx/datectrl.h>
 #include <wx/gbsizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -40,4 +41,16 @@ wxStaticText* kwFormGrid::addLabel(wxWindow* parent, wxGridBagSizer* grid, const
         new wxStaticText(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, 0, name);
     grid->Add(label, wxGBPosition(row, 0), wxGBSpan(1, 1), wxALIGN_CENTER_VERTICAL);
     return label;
+}
+
+wxTextCtrl* kwFormGrid::newText(wxWindow* parent, const char* name, long style, int id) {
+    return new wxTextCtrl(parent, id, wxEmptyString, wxDefaultPosition,
+                          (style & wxTE_MULTILINE) ? wxSize(-1, 80) : wxDefaultSize, style,
+                          wxDefaultValidator, name);
+}
+
+wxDatePickerCtrl* kwFormGrid::newDate(wxWindow* parent, int id, const wxDateTime& value,
+                                      const char* name) {
+    return new wxDatePickerCtrl(parent, id, value, wxDefaultPosition, wxDefaultSize,
+                                wxDP_DROPDOWN | wxDP_SHOWCENTURY, wxDefaultValidator, name);
 }

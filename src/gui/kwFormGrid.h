@@ -8,6 +8,8 @@
 #include <wx/string.h>
 
 class wxButton;
+class wxDatePickerCtrl;
+class wxDateTime;
 class wxGridBagSizer;
 class wxStaticText;
 class wxTextCtrl;
@@ -26,6 +28,13 @@ public:
     wxTextCtrl* text(const char* name, int id = -1);
     // A "..." picker button; an empty tooltip sets none.
     wxButton* dots(int id, const wxString& tooltip);
+
+    // A named text field; a multi-line one is 80 pixels high.
+    static wxTextCtrl* newText(wxWindow* parent, const char* name, long style = 0,
+                               int id = wxID_ANY);
+    // A drop-down date picker that shows the century.
+    static wxDatePickerCtrl* newDate(wxWindow* parent, int id, const wxDateTime& value,
+                                     const char* name = "datectrl");
 
     // For forms that place their rows themselves: a label in column 0 of the row, and a
     // control in column 1, or across columns 1 and 2.

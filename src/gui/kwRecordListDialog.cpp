@@ -14,8 +14,9 @@ kwRecordListDialog::kwRecordListDialog()
     : m_pick(false), m_sizer(nullptr), m_list(nullptr), m_toolBar(nullptr), m_selectedId(-1) {}
 
 kwRecordListDialog::kwRecordListDialog(wxWindow* parent, const wxString& title, bool pick)
-    : wxDialog(parent, wxID_ANY, title), m_pick(pick), m_sizer(nullptr), m_list(nullptr),
-      m_toolBar(nullptr), m_selectedId(-1) {}
+    : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+      m_pick(pick), m_sizer(nullptr), m_list(nullptr), m_toolBar(nullptr), m_selectedId(-1) {}
 
 void kwRecordListDialog::createControls(int listId, const std::vector<Tool>& tools,
                                         const std::vector<Column>& columns) {
@@ -24,9 +25,12 @@ void kwRecordListDialog::createControls(int listId, const std::vector<Tool>& too
 
     m_toolBar = new kwToolBar(this);
     for (const Tool& tool : m_tools)
-        m_toolBar->AddTool(tool.id, wxEmptyString, wxBitmap(tool.xpm),
-                           wxBitmap(kwutils::GreyScaledIcon(tool.xpm)), wxITEM_NORMAL, tool.text,
-                           wxEmptyString);
+        if (tool.id == wxID_SEPARATOR)
+            m_toolBar->AddSeparator();
+        else
+            m_toolBar->AddTool(tool.id, wxEmptyString, wxBitmap(tool.xpm),
+                               wxBitmap(kwutils::GreyScaledIcon(tool.xpm)), wxITEM_NORMAL,
+                               tool.text, wxEmptyString);
     m_toolBar->Realize();
     m_sizer->Add(m_toolBar, 0, wxEXPAND | wxALL, 5);
 
@@ -36,12 +40,8 @@ void kwRecordListDialog::createControls(int listId, const std::vector<Tool>& too
         m_list->AppendColumn(column.header, column.format, column.width);
     m_sizer->Add(m_list, 1, wxEXPAND | wxALL, 5);
 
-    auto* buttons = new wxStdDialogButtonSizer();
-    buttons->AddButton(m_pick ? new wxButton(this, wxID_OK, wxS("&Vybrat"))
-                              : new wxButton(this, wxID_OK));
-    buttons->AddButton(new wxButton(this, wxID_CANCEL));
-    buttons->Realize();
-    m_sizer->Add(buttons, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
+    m_sizer->Add(kwDialogs::okCancelButtons(this, m_pick ? wxS("&Vybrat") : wxString()), 0,
+                 wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
 
     SetSizer(m_sizer);
     m_sizer->Fit(this);
@@ -80,17 +80,31 @@ void kwRecordListDialog::setSelectedId(long row) {
 
 void kwRecordListDialog::enableTools() {
     // The first tool adds a record and needs no selection.
-    for (size_t i = 1; i < m_tools.size(); ++i)
-        m_toolBar->EnableTool(m_tools[i].id, m_selectedId != -1);
+    for (size_t i = 1; i < m_tools.size(); ++i) {
+        const Tool& tool = m_tools[i];
+        if (tool.id == wxID_SEPARATOR) continue;
+        const bool enable = tool.need == ROWS        ? hasRows()
+                            : tool.need == SELECTION ? m_selectedId != -1
+                                                     : false;
+        m_toolBar->EnableTool(tool.id, enable);
+    }
 }
 
 wxMenu* kwRecordListDialog::createContextMenu() const {
     auto* menu = new wxMenu;
     menu->Append(m_tools.front().id, m_tools.front().text);
-    if (m_selectedId != -1) {
-        menu->AppendSeparator();
-        for (size_t i = 1; i < m_tools.size(); ++i)
-            menu->Append(m_tools[i].id, m_tools[i].text);
+    if (m_selectedId == -1) return menu;
+    // Separators stand only between entries.
+    bool separate = true;
+    for (size_t i = 1; i < m_tools.size(); ++i) {
+        const Tool& tool = m_tools[i];
+        if (tool.id == wxID_SEPARATOR) {
+            separate = true;
+        } else if (tool.need == SELECTION) {
+            if (separate) menu->AppendSeparator();
+            separate = false;
+            menu->Append(tool.id, tool.text);
+        }
     }
     return menu;
 }

@@ -33,11 +33,17 @@ public:
     void OnItemDeselected(wxListEvent& event);
 
 protected:
-    // A toolbar tool and the context-menu entry that shares its id.
+    // When a tool after the first (which adds a record) is enabled: with a selected record,
+    // and then also offered in the context menu; while the list has any row; or not yet, for a
+    // command whose work the program does not do so far.
+    enum Need { SELECTION, ROWS, UNAVAILABLE };
+    // A toolbar tool and the context-menu entry that shares its id; the id wxID_SEPARATOR
+    // stands for a separator.
     struct Tool {
         int id;
         const char* const* xpm;
         wxString text;
+        Need need = SELECTION;
     };
     struct Column {
         wxString header;
@@ -47,6 +53,10 @@ protected:
 
     kwRecordListDialog();
     kwRecordListDialog(wxWindow* parent, const wxString& title, bool pick);
+
+    bool hasRows() const { return !m_ids.empty(); }
+    // The ids of the listed records, in row order.
+    const std::vector<long>& ids() const { return m_ids; }
 
     // Called by the derived constructor, which fills the list afterwards: builds the toolbar
     // (the add tool first, then the tools that need a selection), the list and the buttons.

@@ -12,11 +12,21 @@
 
 kwSetupRecordDialog::kwSetupRecordDialog()
     : m_new(true), m_sizer(nullptr), m_zkratka(nullptr), m_popis(nullptr), m_mena(nullptr),
-      m_menaId(-1) {}
+      m_menaId(-1), m_keyTakenIcon(wxICON_INFORMATION) {}
 
 kwSetupRecordDialog::kwSetupRecordDialog(wxWindow* parent, const wxString& title, bool isNew)
     : wxDialog(parent, wxID_ANY, title), m_new(isNew), m_sizer(nullptr), m_zkratka(nullptr),
-      m_popis(nullptr), m_mena(nullptr), m_menaId(-1) {}
+      m_popis(nullptr), m_mena(nullptr), m_menaId(-1),
+      m_keyEmpty(wxS("Zkratka nemůže být prázdná")),
+      m_keyTaken(wxS("Zkratka '%s' už existuje\nZvolte jinou")),
+      m_keyTakenIcon(wxICON_INFORMATION) {}
+
+void kwSetupRecordDialog::setKeyTexts(const wxString& empty, const wxString& taken,
+                                      long takenIcon) {
+    m_keyEmpty = empty;
+    m_keyTaken = taken;
+    m_keyTakenIcon = takenIcon;
+}
 
 void kwSetupRecordDialog::addLabel(wxGridBagSizer* grid, int row, const wxString& label) {
     grid->Add(new wxStaticText(this, wxID_ANY, label), wxGBPosition(row, 0), wxGBSpan(1, 1),
@@ -34,11 +44,7 @@ wxTextCtrl* kwSetupRecordDialog::addText(wxGridBagSizer* grid, int row, const ch
 void kwSetupRecordDialog::layout(wxSizer* grid) {
     m_sizer = new wxBoxSizer(wxVERTICAL);
     m_sizer->Add(grid, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
-    auto* buttons = new wxStdDialogButtonSizer();
-    buttons->AddButton(new wxButton(this, wxID_OK));
-    buttons->AddButton(new wxButton(this, wxID_CANCEL));
-    buttons->Realize();
-    m_sizer->Add(buttons, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
+    m_sizer->Add(kwDialogs::okCancelButtons(this), 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
     SetSizer(m_sizer);
     m_sizer->Fit(this);
     m_sizer->SetSizeHints(this);
@@ -47,14 +53,12 @@ void kwSetupRecordDialog::layout(wxSizer* grid) {
 void kwSetupRecordDialog::confirm(const wxString& failText) {
     const wxString zkratka = m_zkratka->GetValue();
     if (zkratka.empty()) {
-        kwDialogs::refuse(this, m_zkratka, wxS("Zkratka nemůže být prázdná"),
+        kwDialogs::refuse(this, m_zkratka, m_keyEmpty,
                           m_new ? wxICON_EXCLAMATION : wxICON_INFORMATION);
         return;
     }
     if (zkratkaExists()) {
-        kwDialogs::refuse(this, m_zkratka,
-                          wxString::Format(wxS("Zkratka '%s' už existuje\nZvolte jinou"), zkratka),
-                          wxICON_INFORMATION);
+        kwDialogs::refuse(this, m_zkratka, wxString::Format(m_keyTaken, zkratka), m_keyTakenIcon);
         return;
     }
     if (!check()) return;

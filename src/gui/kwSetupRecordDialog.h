@@ -1,6 +1,7 @@
-// The base of the editors of one setup record known by an abbreviation (pre-posting,
-// bank account, cash register): the abbreviation and description fields, the currency
-// choice where the record has a currency, and OK's checks before the record is written.
+// The base of the editors of one record known by a unique key (the abbreviation of a
+// pre-posting, bank account or cash register, a warehouse's name, a vehicle's plate): the key
+// and description fields, the currency choice where the record has a currency, and OK's checks
+// before the record is written.
 #pragma once
 
 #include <wx/dialog.h>
@@ -13,7 +14,7 @@ class wxTextCtrl;
 
 class kwSetupRecordDialog : public wxDialog {
 public:
-    // Whether the entered abbreviation belongs to another record of the kind.
+    // Whether the entered key belongs to another record of the kind.
     virtual bool zkratkaExists() = 0;
 
 protected:
@@ -29,6 +30,9 @@ protected:
     // OK: refuses an empty or taken abbreviation and what check() refuses, then writes the
     // record; a failed write is reported with failText and the dialog stays open.
     void confirm(const wxString& failText);
+    // What the key is called in the refusals: the text for an empty key, the format (with the
+    // key as %s) for a key that another record has, and that message's icon.
+    void setKeyTexts(const wxString& empty, const wxString& taken, long takenIcon);
     // Checks beyond the abbreviation; false after telling the user. By default: a record
     // with a currency must have one to store.
     virtual bool check();
@@ -43,9 +47,15 @@ protected:
 
     bool m_new;
     wxBoxSizer* m_sizer;
+    // The key field.
     wxTextCtrl* m_zkratka;
     wxTextCtrl* m_popis;
     wxChoice* m_mena;
     // The currency the stored record has; -1 for a new one.
     int m_menaId;
+
+private:
+    wxString m_keyEmpty;
+    wxString m_keyTaken;
+    long m_keyTakenIcon;
 };

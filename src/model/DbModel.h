@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 class DbModel {
@@ -194,6 +195,9 @@ public:
     wxString getCisloDokladu(const wxString& id);
     // Call once for each new document that took the series' next number.
     bool increaseRadaCislo(const wxString& id);
+    // Runs the write of a new document and then advances its number series (when the firm
+    // has that series), both or neither; false when either failed.
+    bool writeWithRada(const wxString& rada, const std::function<bool()>& write);
     bool editRada(const Rada& rada);
     // The number written behind the first prefixLength characters plus one, or nextNumber
     // when that is larger.
@@ -483,6 +487,9 @@ public:
     bool deleteJizda(int id);
     // A copy of every field; the new id, or -1.
     int copyJizda(int id);
+    // Stores the trip (a new one when nova) with the driver of that exact name, who is added
+    // when there is none yet; both or neither. The trip's own driver id is not used.
+    bool saveJizda(const Jizda& jizda, const wxString& ridic, bool nova);
     // The routes and purposes of all years, each once.
     wxArrayString cesty();
     int cestyCount();
@@ -493,6 +500,8 @@ public:
     int tachometrEnd(int vozidlo);
     // The vehicle's trips of the current year, by end time.
     kwJizdaArray jizdyByVozidlo(int vozidlo);
+    // How many trips of the vehicle end in each year, by year: what goes when the vehicle goes.
+    std::vector<std::pair<int, int>> jizdyVozidlaPoRocich(int vozidlo);
 
     // ---- VAT rates, VAT kinds and the VAT document sets ----------------------
     // Rates belong to a calendar year; a year without rows (after the last seeded year)
@@ -629,6 +638,9 @@ public:
     bool editFaPolozka(const FaPolozka& polozka);
     // The empty FaPolozka when there is none.
     FaPolozka getFaPolozka(int id);
+    // A stock line of an invoice takes the invoice's movement of its item along (unless
+    // another line of the item remains) and revalues the item, posting CHANGE_ZASOBY; all or
+    // nothing.
     bool deleteFaPolozka(int id);
     // In table order.
     kwFaPolozkaArray fapolozkyByFakturaId(int id);
@@ -1014,6 +1026,13 @@ public:
     // A line is written only when its stocktaking and item exist.
     bool addIvPolozka(const IvPolozka& polozka);
     bool editIvPolozka(const IvPolozka& polozka);
+    // Stores a stocktaking with its lines and books each line's difference (counted less
+    // recorded) as the item's adjustment movement at the stocktaking's moment: a surplus enters
+    // at the item's average unit value there, a shortage leaves by the item's valuation. A new
+    // one (nova) is inserted with new lines and advances series "IV"; a stored one keeps its
+    // moment and warehouse, and its lines (by id) and their movements are rewritten. All or
+    // nothing; false when anything could not be written.
+    bool saveInventura(const Inventura& inventura, const kwIvPolozkaArray& polozky, bool nova);
 
 private:
     bool modelActive() const;

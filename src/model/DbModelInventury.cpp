@@ -107,6 +107,44 @@ bool DbModel::editInventura(const Inventura& inventura) {
     return true;
 }
 
+bool DbModel::saveInventura(const Inventura& inventura, const kwIvPolozkaArray& polozky,
+                            bool nova) {
+    if (!modelActive()) return false;
+    try {
+        kwSavepoint savepoint(m_db);
+        bool zapsano = nova ? addInventura(inventura) : editInventura(inventura);
+        for (size_t i = 0; zapsano && i < polozky.GetCount(); ++i) {
+            IvPolozka polozka = polozky[i];
+            polozka.setInventuraid(inventura.id());
+            if (nova) polozka.setId(getLastId("ivpolozka"));
+            zapsano = nova ? addIvPolozka(polozka) : editIvPolozka(polozka);
+
+            const double rozdil = polozka.zjisteno() - polozka.evidovano();
+            const bool prijem = rozdil >= 0;
+            double pocet = 0.0;
+            double celkem = 0.0;
+            getZasobaStav(polozka.zasobaid(), inventura.datum(), &pocet, &celkem);
+            // An issue is valued by the item's method when the item is recomputed.
+            const double cenamj = (rozdil == 0 || !prijem || pocet == 0) ? 0.0 : celkem / pocet;
+            const Pohybzasob ulozeny =
+                nova ? Pohybzasob() : getPohybzasobByInventura(polozka.zasobaid(), inventura.id());
+            const bool existuje = ulozeny.isValid();
+            const Pohybzasob pohyb(existuje ? ulozeny.id() : getLastId("pohybzasob"),
+                                   inventura.datum(), existuje ? ulozeny.cislo() : wxString(),
+                                   prijem ? rozdil : -rozdil, cenamj, prijem, false, -1,
+                                   polozka.zasobaid(), currentRok(), true, inventura.id());
+            zapsano = zapsano && (existuje ? editPohybzasob(pohyb) : addPohybzasob(pohyb));
+        }
+        if (nova && hasRada("IV")) zapsano = zapsano && increaseRadaCislo("IV");
+        if (!zapsano) return false;
+        savepoint.commit();
+    } catch (wxSQLite3Exception& e) {
+        wxLogDebug("Chyba v saveInventura: %s", e.GetMessage());
+        return false;
+    }
+    return true;
+}
+
 wxArrayInt DbModel::removeInventuraPohyby(int id) {
     wxArrayInt zasoby;
     wxSQLite3ResultSet rs = m_db.ExecuteQuery(

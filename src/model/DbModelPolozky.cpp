@@ -2,6 +2,8 @@
 // that a line's price contains.
 #include "model/DbModel.h"
 
+#include "model/kwSavepoint.h"
+
 #include <wx/log.h>
 
 #include <cmath>
@@ -111,7 +113,33 @@ FaPolozka DbModel::getFaPolozka(int id) {
 }
 
 bool DbModel::deleteFaPolozka(int id) {
-    return tryExecuteUpdate(wxString::Format("DELETE FROM fapolozka WHERE id=%d", id));
+    if (!modelActive()) return false;
+    const FaPolozka polozka = getFaPolozka(id);
+    bool pohyb = false;
+    try {
+        // A stock line of an invoice goes with its movement and the item's state without it,
+        // or nothing changes.
+        kwSavepoint savepoint(m_db);
+        m_db.ExecuteUpdate(wxString::Format("DELETE FROM fapolozka WHERE id=%d", id));
+        const int fakturaid = polozka.fakturaid();
+        const int zasobaid = polozka.zasobaid();
+        // Another line of the same item still needs the invoice's movement of it.
+        if (fakturaid > 0 && hasZasoba(zasobaid) &&
+            m_db.ExecuteScalar(wxString::Format(
+                "SELECT count(*) FROM fapolozka WHERE fakturaid=%d AND zasobaid=%d", fakturaid,
+                zasobaid)) == 0) {
+            pohyb = m_db.ExecuteUpdate(wxString::Format(
+                        "DELETE FROM pohybzasob WHERE fakturaid=%d AND zasobaid=%d", fakturaid,
+                        zasobaid)) > 0;
+            if (pohyb) recomputeZasoba(zasobaid);
+        }
+        savepoint.commit();
+    } catch (wxSQLite3Exception& e) {
+        wxLogDebug("Chyba v deleteFaPolozka: %s", e.GetMessage());
+        return false;
+    }
+    if (pohyb) fireUpdated(CHANGE_ZASOBY);
+    return true;
 }
 
 kwFaPolozkaArray DbModel::fapolozkyByFakturaId(int id) {

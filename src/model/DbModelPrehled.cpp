@@ -117,7 +117,7 @@ wxString documentBlock(wxSQLite3Database& db, bool active, const DocumentBlock& 
     wxDateTime den = kwSettings::instance()->datum();
     if (!den.IsValid()) den = kwClock::today();
     for (const Skupina& s : skupiny) {
-        const wxString mena = s.menaid == 1 ? wxString(wxS("Kč")) : s.kod;
+        const wxString mena = s.menaid == 1 ? wxString(wxS("Kč")) : kwutils::escapeHtml(s.kod);
         const double uhrazeno = firstReal(
             db, wxString::Format("SELECT sum(uhrada.castka) FROM uhrada WHERE uhrada.%s IN "
                                  "(SELECT id FROM %s WHERE %s AND menaid=%d AND obdobirok=%d)",

@@ -113,6 +113,20 @@ bool DbModel::increaseRadaCislo(const wxString& id) {
     return true;
 }
 
+bool DbModel::writeWithRada(const wxString& rada, const std::function<bool()>& write) {
+    if (!modelActive()) return false;
+    try {
+        kwSavepoint savepoint(m_db);
+        if (!write()) return false;
+        if (hasRada(rada) && !increaseRadaCislo(rada)) return false;
+        savepoint.commit();
+    } catch (wxSQLite3Exception& e) {
+        wxLogDebug("Chyba v writeWithRada: %s", e.GetMessage());
+        return false;
+    }
+    return true;
+}
+
 bool DbModel::editRada(const Rada& rada) {
     if (!hasRada(rada.id())) return false;
     try {

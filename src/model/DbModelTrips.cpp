@@ -4,6 +4,7 @@
 // last known year; later years fall back on the latest earlier one.
 #include "model/DbModel.h"
 
+#include "model/kwSavepoint.h"
 #include "model/kwStoredDate.h"
 
 #include <wx/log.h>
@@ -423,4 +424,39 @@ kwJizdaArray DbModel::jizdyByVozidlo(int vozidlo) {
         jizdy.Add(readJizda(rs));
     rs.Finalize();
     return jizdy;
+}
+
+std::vector<std::pair<int, int>> DbModel::jizdyVozidlaPoRocich(int vozidlo) {
+    std::vector<std::pair<int, int>> roky;
+    if (!modelActive()) return roky;
+    wxSQLite3ResultSet rs = m_db.ExecuteQuery(wxString::Format(
+        "SELECT CAST(strftime('%%Y',endcas) AS INTEGER) AS rok, count(*) FROM jizda WHERE "
+        "vozidloid=%d GROUP BY rok ORDER BY rok",
+        vozidlo));
+    while (rs.NextRow())
+        roky.emplace_back(rs.GetInt(0), rs.GetInt(1));
+    rs.Finalize();
+    return roky;
+}
+
+bool DbModel::saveJizda(const Jizda& jizda, const wxString& ridic, bool nova) {
+    if (!modelActive()) return false;
+    try {
+        kwSavepoint savepoint(m_db);
+        int ridicid = getRidic(ridic).id();
+        bool ok = true;
+        if (ridicid == -1) {
+            ridicid = getLastId("ridic");
+            ok = addRidic(Ridic(ridicid, ridic));
+        }
+        Jizda zaznam(jizda);
+        zaznam.setRidicid(ridicid);
+        ok = ok && (nova ? addJizda(zaznam) : editJizda(zaznam));
+        if (!ok) return false;
+        savepoint.commit();
+    } catch (wxSQLite3Exception& e) {
+        wxLogDebug("Chyba v saveJizda: %s", e.GetMessage());
+        return false;
+    }
+    return true;
 }

@@ -189,6 +189,18 @@ TEST_F(PrehledTest, EachCurrencyIsAGroupOfItsOwn) {
     EXPECT_EQ(text.length(), wxString(BLOCKS[0].heading).length() + kc.length() + eur.length());
 }
 
+// A currency code is text of the file: it shows literally, never as markup.
+TEST_F(PrehledTest, CurrencyCodesAreEscaped) {
+    ASSERT_TRUE(model->tryExecuteUpdate("UPDATE mena SET kod='<i>&' WHERE id=2"));
+    for (const BlockCase& b : BLOCKS) {
+        SCOPED_TRACE(b.name);
+        addDoklad(b.table, b.side, 2026, 2, 10.0, "2026-07-01");
+        const wxString text = (model.get()->*b.method)();
+        EXPECT_TRUE(text.Contains(group(b, "&lt;i&gt;&amp;", 1, "10,00", "0,00", 0))) << text;
+        EXPECT_FALSE(text.Contains("<i>")) << text;
+    }
+}
+
 TEST_F(PrehledTest, OverdueIsJudgedAgainstTheApplicationDate) {
     addDoklad("faktura", 0, 2026, 1, 100.0, "2026-03-10");
     const wxString notYet =

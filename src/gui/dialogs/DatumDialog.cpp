@@ -30,8 +30,7 @@ DatumDialog::DatumDialog(wxWindow* parent)
                                         : kwSettings::instance()->datum().GetYear();
     m_datum->SetRange(wxDateTime(1, wxDateTime::Jan, rok), wxDateTime(31, wxDateTime::Dec, rok));
     m_sizer->Add(m_datum, 0, wxALL | wxEXPAND, 5);
-    m_sizer->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxALL | wxALIGN_CENTER_HORIZONTAL,
-                 5);
+    m_sizer->Add(kwDialogs::okCancelButtons(this), 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
     SetSizer(m_sizer);
     m_sizer->Fit(this);
     m_sizer->SetSizeHints(this);

@@ -4,6 +4,7 @@
 #include "gui/dialogs/FauhradaDialog.h"
 #include "gui/dialogs/KontaktyDialog.h"
 #include "gui/dialogs/PolozkaDialog.h"
+#include "gui/dialogs/ZasobyDialog.h"
 #include "gui/dialogs/SetupIcons.h"
 #include "gui/dialogs/ToolIcons.h"
 #include "gui/kwDialogs.h"
@@ -315,8 +316,16 @@ void FakturaDialog::OnDeletePolozka(wxCommandEvent&) {
 }
 
 void FakturaDialog::OnAddZasoba(wxCommandEvent&) {
-    // The stock-item picker comes with the stock dialogs; a stock line is then added through
-    // the line dialog's stock mode.
+    ZasobyDialog picker(this, datumForPolozky());
+    if (picker.ShowModal() != wxID_OK) return;
+    const int zasobaid = picker.zasobaId();
+    if (!isPolozkaEditable(zasobaid)) {
+        kwDialogs::info(this, wxS("Položku nelze přidat,\nprotože datum poslední inventury\nje "
+                                  "později než datum vystavení faktury"));
+        return;
+    }
+    PolozkaDialog dialog(zasobaid, this, m_fakturaId, m_platce, datumForPolozky(), datumKurzu());
+    if (dialog.ShowModal() == wxID_OK) updateData();
 }
 
 void FakturaDialog::OnZaokrouhlit(wxCommandEvent&) { zaokrouhlit(); }

@@ -1,5 +1,7 @@
 #include "gui/dialogs/FirmaFields.h"
 
+#include "gui/kwDialogs.h"
+
 #include <wx/checkbox.h>
 #include <wx/gbsizer.h>
 #include <wx/stattext.h>
@@ -42,6 +44,8 @@ FirmaFields::FirmaFields(wxWindow* parent, wxGridBagSizer* grid) {
     m_psc = addText(parent, grid, "psc", 2, 1, 1);
     addLabel(parent, grid, wxS("Místo"), 2, 2);
     m_misto = addText(parent, grid, "misto", 2, 3, 1);
+    kwDialogs::showChars(m_ulice, kwDialogs::ADDRESS_CHARS);
+    kwDialogs::showChars(m_misto, kwDialogs::ADDRESS_CHARS);
     addLabel(parent, grid, wxS("Země"), 3, 0);
     m_zeme = addText(parent, grid, "zeme", 3, 1, 3);
     addLabel(parent, grid, wxS("IČ"), 4, 0);

@@ -49,6 +49,13 @@ FirmaWizard::~FirmaWizard() = default;
 
 wxWizardPage* FirmaWizard::GetFirstPage() const { return m_uvod; }
 
+bool FirmaWizard::ShowPage(wxWizardPage* page, bool goingForward) {
+    const bool shown = wxWizard::ShowPage(page, goingForward);
+    wxWindow* back = FindWindow(wxID_BACKWARD);
+    if (back && GetCurrentPage()) back->Enable(GetCurrentPage()->GetPrev() != nullptr);
+    return shown;
+}
+
 Firma FirmaWizard::getFirma() const { return m_firmaPage->getFirma(); }
 
 Adresa FirmaWizard::getAdresa() const { return m_firmaPage->getAdresa(); }

@@ -18,6 +18,9 @@ public:
     ~FirmaWizard() override;
 
     wxWizardPage* GetFirstPage() const;
+    // Back is offered only where a page has a previous one: the toolkit offers it on
+    // every page but the first, and pressing it without a page to go to ends the program.
+    bool ShowPage(wxWizardPage* page, bool goingForward = true) override;
     // True once the new firm stands in its own database.
     bool success() const { return m_success; }
 

@@ -65,6 +65,8 @@ void KontaktDialog::createControls() {
     m_psc = addText(this, grid, "psc", 3, 1, 1);
     addLabel(this, grid, wxS("Místo"), 3, 2);
     m_misto = addText(this, grid, "misto", 3, 3, 1);
+    kwDialogs::showChars(m_ulice, kwDialogs::ADDRESS_CHARS);
+    kwDialogs::showChars(m_misto, kwDialogs::ADDRESS_CHARS);
     addLabel(this, grid, wxS("Země"), 4, 0);
     m_zeme = addText(this, grid, "zeme", 4, 1, 3);
     addLabel(this, grid, wxS("IČ"), 5, 0);
@@ -75,11 +77,7 @@ void KontaktDialog::createControls() {
     m_email = addText(this, grid, "email", 7, 1, 3);
     m_sizer->Add(grid, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
 
-    auto* buttons = new wxStdDialogButtonSizer();
-    buttons->AddButton(new wxButton(this, wxID_OK));
-    buttons->AddButton(new wxButton(this, wxID_CANCEL));
-    buttons->Realize();
-    m_sizer->Add(buttons, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
+    m_sizer->Add(kwDialogs::okCancelButtons(this), 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
     SetSizer(m_sizer);
 }
 

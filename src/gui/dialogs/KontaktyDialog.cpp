@@ -18,6 +18,8 @@ wxIMPLEMENT_DYNAMIC_CLASS(KontaktyDialog, wxDialog);
 
 namespace {
 
+const int NAZEV_MIN_WIDTH = 150;
+
 void addTool(wxToolBar* toolBar, int id, const char* const* xpm, const wxString& tooltip) {
     toolBar->AddTool(id, wxEmptyString, wxBitmap(xpm), wxBitmap(kwutils::GreyScaledIcon(xpm)),
                      wxITEM_NORMAL, tooltip, wxEmptyString);
@@ -29,7 +31,9 @@ KontaktyDialog::KontaktyDialog()
     : m_pick(false), m_selectedId(-1), m_toolBar(nullptr), m_list(nullptr), m_sizer(nullptr) {}
 
 KontaktyDialog::KontaktyDialog(wxWindow* parent, bool pick)
-    : wxDialog(parent, wxID_ANY, wxS("Kontakty")), m_pick(pick), m_selectedId(-1) {
+    : wxDialog(parent, wxID_ANY, wxS("Kontakty"), wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+      m_pick(pick), m_selectedId(-1) {
     m_sizer = new wxBoxSizer(wxVERTICAL);
 
     m_toolBar = new kwToolBar(this);
@@ -41,7 +45,7 @@ KontaktyDialog::KontaktyDialog(wxWindow* parent, bool pick)
     m_sizer->Add(m_toolBar, 0, wxEXPAND | wxALL, 5);
 
     m_list = new kwListCtrl(this, ID_KONTAKTY_LIST, false);
-    m_list->AppendColumn(wxS("Název"), wxLIST_FORMAT_LEFT, 150);
+    m_list->AppendColumn(wxS("Název"), wxLIST_FORMAT_LEFT, NAZEV_MIN_WIDTH);
     m_list->AppendColumn(wxS("Obchodní jméno"), wxLIST_FORMAT_LEFT, 150);
     m_list->AppendColumn(wxS("IČ"), wxLIST_FORMAT_RIGHT, 100);
     m_list->AppendColumn(wxS("Adresa"), wxLIST_FORMAT_LEFT, 300);
@@ -50,12 +54,8 @@ KontaktyDialog::KontaktyDialog(wxWindow* parent, bool pick)
     fillList();
     m_sizer->Add(m_list, 1, wxEXPAND | wxALL, 5);
 
-    auto* buttons = new wxStdDialogButtonSizer();
-    buttons->AddButton(m_pick ? new wxButton(this, wxID_OK, wxS("&Vybrat"))
-                              : new wxButton(this, wxID_OK));
-    buttons->AddButton(new wxButton(this, wxID_CANCEL));
-    buttons->Realize();
-    m_sizer->Add(buttons, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
+    m_sizer->Add(kwDialogs::okCancelButtons(this, m_pick ? wxS("&Vybrat") : wxString()), 0,
+                 wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
 
     SetSizer(m_sizer);
     m_sizer->Fit(this);
@@ -73,6 +73,8 @@ void KontaktyDialog::fillList() {
         m_list->SetItem(item, 2, row.ic());
         m_list->SetItem(item, 3, row.adresa());
     }
+    // A copy's name ends in " (1)": the column shows whole names.
+    m_list->fitColumnToText(0, NAZEV_MIN_WIDTH);
     m_list->Thaw();
     if (m_pick && !m_rows.IsEmpty()) {
         m_list->SetItemState(0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,

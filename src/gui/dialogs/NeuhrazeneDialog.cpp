@@ -13,7 +13,8 @@ wxIMPLEMENT_DYNAMIC_CLASS(NeuhrazeneDialog, wxDialog);
 NeuhrazeneDialog::NeuhrazeneDialog() : m_sizer(nullptr), m_faPage(nullptr), m_zpPage(nullptr) {}
 
 NeuhrazeneDialog::NeuhrazeneDialog(wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, wxS("Neuhrazené")) {
+    : wxDialog(parent, wxID_ANY, wxS("Neuhrazené"), wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER) {
     m_sizer = new wxBoxSizer(wxVERTICAL);
     m_sizer->Add(new wxStaticText(this, wxID_ANY, wxS("Faktury")), 0, wxALL, 5);
     m_faPage = new FaPage(this);
@@ -22,10 +23,8 @@ NeuhrazeneDialog::NeuhrazeneDialog(wxWindow* parent)
     m_zpPage = new ZpPage(this);
     m_sizer->Add(m_zpPage, 1, wxEXPAND | wxALL, 5);
 
-    auto* buttons = new wxStdDialogButtonSizer();
-    buttons->AddButton(new wxButton(this, wxID_OK));
-    buttons->Realize();
-    m_sizer->Add(buttons, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
+    m_sizer->Add(kwDialogs::okCancelButtons(this, wxEmptyString, false), 0,
+                 wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
     SetSizer(m_sizer);
     m_sizer->Fit(this);
     m_sizer->SetSizeHints(this);

@@ -18,8 +18,10 @@ UhradyDialog::UhradyDialog()
       m_sort(COLUMN_DATUM, true, COLUMNS) {}
 
 UhradyDialog::UhradyDialog(wxWindow* parent, int faktura, int zavpoh)
-    : wxDialog(parent, wxID_ANY, wxEmptyString), m_faktura(faktura), m_zavpoh(zavpoh),
-      m_sizer(nullptr), m_list(nullptr), m_sort(COLUMN_DATUM, true, COLUMNS) {
+    : wxDialog(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+      m_faktura(faktura), m_zavpoh(zavpoh), m_sizer(nullptr), m_list(nullptr),
+      m_sort(COLUMN_DATUM, true, COLUMNS) {
     DbModel* model = DbModel::instance();
     if (model->hasFaktura(faktura)) {
         SetTitle(wxString::Format(wxS("Úhrady faktury %s"), model->getFaktura(faktura).cislo()));
@@ -51,10 +53,8 @@ void UhradyDialog::createControls() {
     updateData();
     m_sizer->Add(m_list, 1, wxEXPAND | wxALL, 5);
 
-    auto* buttons = new wxStdDialogButtonSizer();
-    buttons->AddButton(new wxButton(this, wxID_OK));
-    buttons->Realize();
-    m_sizer->Add(buttons, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
+    m_sizer->Add(kwDialogs::okCancelButtons(this, wxEmptyString, false), 0,
+                 wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
     SetSizer(m_sizer);
 }
 

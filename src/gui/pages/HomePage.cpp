@@ -1,29 +1,12 @@
 #include "gui/pages/HomePage.h"
 
+#include "kwutils.h"
 #include "model/DbModel.h"
 
 #include <wx/html/htmlwin.h>
 #include <wx/sizer.h>
 
 wxIMPLEMENT_CLASS(HomePage, wxPanel);
-
-namespace {
-// The firm's name and IČ are typed by the user; "A & B <Praha>" must show as typed.
-wxString escapeHtml(const wxString& text) {
-    wxString escaped;
-    for (wxUniChar c : text) {
-        if (c == '&')
-            escaped += "&amp;";
-        else if (c == '<')
-            escaped += "&lt;";
-        else if (c == '>')
-            escaped += "&gt;";
-        else
-            escaped += c;
-    }
-    return escaped;
-}
-} // namespace
 
 HomePage::HomePage(wxWindow* parent) : kwPage(parent, NAV_HOME) {
     m_sizer = new wxBoxSizer(wxVERTICAL);
@@ -45,8 +28,8 @@ void HomePage::fillInfo() {
     wxString html = "<html><body>";
     if (DbModel* model = DbModel::instance()) {
         const Firma firma = model->firma();
-        html += wxString::Format(wxS("<h1>%s, IČ: %s</h1>"), escapeHtml(firma.nazev()),
-                                 escapeHtml(firma.ic()));
+        html += wxString::Format(wxS("<h1>%s, IČ: %s</h1>"), kwutils::escapeHtml(firma.nazev()),
+                                 kwutils::escapeHtml(firma.ic()));
         html += wxString::Format(wxS("Účetní rok: <b>%d</b><br><br>"), model->currentRok());
         // A refresh comes from a posted event; an exception must not leave its handler.
         try {

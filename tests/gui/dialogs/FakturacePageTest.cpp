@@ -5,11 +5,15 @@
 #include "gui/ExpectMessage.h"
 #include "gui/dialogs/FakturacePage.h"
 #include "gui/dialogs/FakturacePanel.h"
+#include "gui/dialogs/RadyPage.h"
 #include "kwSettings.h"
+#include "rodoApp.h"
 
 #include <wx/frame.h>
 #include <wx/preferences.h>
 #include <wx/spinctrl.h>
+
+#include <memory>
 
 namespace {
 
@@ -147,4 +151,23 @@ TEST_F(FakturacePageTest, PreferencesPageMakesThePanel) {
     wxWindow* window = page.CreateWindow(frame);
     EXPECT_NE(dynamic_cast<FakturacePanel*>(window), nullptr);
     EXPECT_EQ(window->GetParent(), frame);
+}
+
+// The preferences editor as the program opens it: both pages, the toolkit's texts in Czech.
+TEST_F(FakturacePageTest, PreferencesEditorInCzech) {
+    std::unique_ptr<wxLocale> locale(rodoApp::createCzechLocale());
+    frame->Show();
+    wxPreferencesEditor editor(wxEmptyString);
+    editor.AddPage(new FakturacePage());
+    editor.AddPage(new RadyPage());
+    editor.Show(frame);
+    wxTopLevelWindow* window = nullptr;
+    for (wxWindow* top : wxTopLevelWindows)
+        if (top != frame && top->IsShown()) window = wxDynamicCast(top, wxTopLevelWindow);
+    ASSERT_NE(window, nullptr);
+    EXPECT_NE(window->GetTitle(), "Preferences");
+    EXPECT_FALSE(window->GetTitle().IsEmpty());
+    saveScreenshot(window, "preferences");
+    editor.Dismiss();
+    wxTheApp->ProcessIdle();
 }

@@ -7,10 +7,14 @@
 #include "gui/dialogs/FirmaWizard.h"
 #include "gui/dialogs/ObdobiPage.h"
 #include "kwSettings.h"
+#include "rodoApp.h"
 
 #include <wx/filepicker.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -287,4 +291,75 @@ TEST_F(FirmaWizardTest, NoFileNameForTheNewFirmIsReportedBeforeAnythingCloses) {
     EXPECT_FALSE(wizard.success());
     EXPECT_TRUE(model->isOpen());
     EXPECT_EQ(kwSettings::instance()->dbname(), dbname);
+}
+
+namespace {
+// Steps through the running wizard as the user does, by its buttons.
+using WizardSteps = std::function<void(FirmaWizard*)>;
+} // namespace
+
+template <> class wxExpectModal<FirmaWizard> : public wxExpectModalBase<FirmaWizard> {
+public:
+    explicit wxExpectModal(WizardSteps steps) : m_steps(std::move(steps)) {}
+
+protected:
+    int OnInvoked(FirmaWizard* wizard) const override {
+        m_steps(wizard);
+        return wxID_CANCEL;
+    }
+
+private:
+    WizardSteps m_steps;
+};
+
+namespace {
+wxButton* wizardButton(FirmaWizard* wizard, int id) {
+    return wxDynamicCast(wizard->FindWindow(id), wxButton);
+}
+// A click on the button; false when it cannot be clicked.
+bool press(FirmaWizard* wizard, int id) {
+    wxButton* button = wizardButton(wizard, id);
+    if (!button || !button->IsEnabled()) return false;
+    wxCommandEvent event(wxEVT_BUTTON, id);
+    event.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(event);
+    return true;
+}
+} // namespace
+
+// Back is never available where there is no page to go back to: on the firm page,
+// also after Next and Back from the year page. Whatever is pressed, the wizard runs on.
+TEST_F(FirmaWizardTest, BackIsUnavailableOnTheFirmPage) {
+    // As the program runs it: with the toolkit's Czech texts on the buttons.
+    std::unique_ptr<wxLocale> locale(rodoApp::createCzechLocale());
+    noFirm();
+    FirmaWizard wizard(nullptr, true);
+    wxPanel* shown = nullptr;
+    auto steps = [&](FirmaWizard* w) {
+        EXPECT_EQ(w->GetCurrentPage(), w->GetFirstPage());
+        EXPECT_FALSE(press(w, wxID_BACKWARD));
+        ASSERT_TRUE(press(w, wxID_FORWARD));
+        EXPECT_EQ(w->GetCurrentPage(), firmaPage(*w));
+        EXPECT_FALSE(press(w, wxID_BACKWARD)) << "Back on the firm page";
+        EXPECT_EQ(w->GetCurrentPage(), firmaPage(*w));
+        type(*w, "nazev", wxS("Truhlářství"));
+        type(*w, "ic", "25596641");
+        ASSERT_TRUE(press(w, wxID_FORWARD));
+        EXPECT_EQ(w->GetCurrentPage(), obdobiPage(*w));
+        ASSERT_TRUE(press(w, wxID_BACKWARD));
+        EXPECT_EQ(w->GetCurrentPage(), firmaPage(*w));
+        EXPECT_FALSE(press(w, wxID_BACKWARD)) << "Back on the firm page after Next and Back";
+        EXPECT_EQ(wxDynamicCast(w->FindWindow("nazev"), wxTextCtrl)->GetValue(),
+                  wxS("Truhlářství"));
+        shown = w->GetCurrentPage();
+        EXPECT_EQ(wizardButton(w, wxID_CANCEL)->GetLabelText(), "Storno");
+        w->Show();
+        saveScreenshot(w, "firma-wizard");
+        w->Hide();
+    };
+    bool finished = true;
+    wxTEST_DIALOG(finished = wizard.RunWizard(wizard.GetFirstPage()),
+                  wxExpectModal<FirmaWizard>(steps));
+    EXPECT_FALSE(finished);
+    EXPECT_EQ(shown, firmaPage(wizard));
 }

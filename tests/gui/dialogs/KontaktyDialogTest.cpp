@@ -340,3 +340,14 @@ TEST_F(KontaktyDialogTest, InvoiceOfADeletedContactStaysWithContactZero) {
     model->closeDatabase();
     EXPECT_EQ(rawInt("SELECT count(*) FROM faktura WHERE cislo='F1' AND protistranaid=0"), 1);
 }
+
+// A copy's " (1)" shows in full in the name column, and the address book can be resized.
+TEST_F(KontaktyDialogTest, NameColumnShowsACopysWholeName) {
+    KontaktyDialog dialog(nullptr, false);
+    EXPECT_TRUE(dialog.HasFlag(wxRESIZE_BORDER));
+    const wxString nazev = wxS("Stavební společnost O'Brien a partneři (1)");
+    select(dialog, wxS("O'Brien"));
+    wxTEST_DIALOG(command(dialog, wxEVT_MENU, ID_KONTAKT_COPY), AnswerKontakt(wxID_OK, nazev));
+    ASSERT_NE(list(dialog)->FindItem(-1, nazev), -1);
+    EXPECT_GE(list(dialog)->GetColumnWidth(0), list(dialog)->GetTextExtent(nazev).x);
+}

@@ -336,3 +336,22 @@ TEST_F(RadyPanelTest, PreferencesPageMakesThePanel) {
     EXPECT_NE(wxDynamicCast(window, RadyPanel), nullptr);
     EXPECT_EQ(window->GetParent(), frame);
 }
+
+// The preferences' series list shows every series without scrolling.
+TEST_F(RadyDialogTest, SeriesListShowsAllItsRows) {
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "rady");
+    auto* panel = new RadyPanel(frame);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(panel, 1, wxEXPAND);
+    frame->SetSizerAndFit(sizer);
+    frame->Show();
+    wxListCtrl* list = wxDynamicCast(panel->FindWindow(ID_RADY_LIST), wxListCtrl);
+    ASSERT_NE(list, nullptr);
+    ASSERT_GE(list->GetItemCount(), 5);
+    for (int i = 0; i < 10; ++i)
+        wxYield();
+    EXPECT_GE(list->GetCountPerPage(), list->GetItemCount());
+    saveScreenshot(frame, "rady-panel");
+    frame->Destroy();
+    wxTheApp->ProcessIdle();
+}
