@@ -1,6 +1,9 @@
 #include "gui/pages/JizdaPage.h"
 
+#include "gui/dialogs/JizdaDialog.h"
+#include "gui/dialogs/NahradaDialog.h"
 #include "gui/dialogs/ToolIcons.h"
+#include "gui/dialogs/VozidlaDialog.h"
 #include "gui/filters/JizdaFilter.h"
 #include "gui/pages/PageIcons.h"
 #include "kwutils.h"
@@ -9,10 +12,8 @@
 
 JizdaPage::JizdaPage(wxWindow* parent)
     : kwListPage(parent, NAV_JIZDY, JizdaFilter::defaultFilters()) {
-    // No prints exist yet, and the trip and vehicle dialogs are not part of the program yet.
-    setUnavailable({ID_JIZDAPAGE_PRINTBOOK, ID_JIZDAPAGE_PRINTJIZDA, ID_JIZDAPAGE_ADD,
-                    ID_JIZDAPAGE_EDIT, ID_JIZDAPAGE_COPY, ID_JIZDAPAGE_VOZIDLA,
-                    ID_JIZDAPAGE_NAHRADA});
+    // No prints exist yet.
+    setUnavailable({ID_JIZDAPAGE_PRINTBOOK, ID_JIZDAPAGE_PRINTJIZDA});
     Layout layout;
     layout.codes = {CHANGE_JIZDY};
     layout.listId = ID_JIZDAPAGE_LIST;
@@ -42,6 +43,21 @@ JizdaPage::JizdaPage(wxWindow* parent)
     layout.listTools = {ID_JIZDAPAGE_PRINTBOOK, ID_JIZDAPAGE_EXPORT};
     create(layout);
 
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { addJizda(); }, ID_JIZDAPAGE_ADD);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { editSelected(); }, ID_JIZDAPAGE_EDIT);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { copySelected(); }, ID_JIZDAPAGE_COPY);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { nahrada(); }, ID_JIZDAPAGE_NAHRADA);
+    Bind(
+        wxEVT_MENU,
+        [this](wxCommandEvent&) {
+            VozidlaDialog dialog(this, false);
+            dialog.ShowModal();
+        },
+        ID_JIZDAPAGE_VOZIDLA);
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { deleteSelected(); }, ID_JIZDAPAGE_DELETE);
     Bind(
@@ -106,10 +122,31 @@ void JizdaPage::fillMenu(wxMenu& menu, bool rowSelected) {
     }
 }
 
-void JizdaPage::activateRow() {
-    if (!available(ID_JIZDAPAGE_EDIT)) return;
-    wxCommandEvent edit(wxEVT_MENU, ID_JIZDAPAGE_EDIT);
-    ProcessWindowEvent(edit);
+void JizdaPage::addJizda() {
+    // A trip needs a vehicle: the first one is asked for first.
+    if (!VozidlaDialog::ensureVozidlo(this)) return;
+    JizdaDialog dialog(this);
+    dialog.ShowModal();
+}
+
+void JizdaPage::editSelected() {
+    if (!hasSelection()) return;
+    JizdaDialog dialog(this, m_rows[selectedRow()].id(), JizdaDialog::UPRAVA);
+    dialog.ShowModal();
+}
+
+void JizdaPage::copySelected() {
+    if (!hasSelection()) return;
+    const int kopie = DbModel::instance()->copyJizda(m_rows[selectedRow()].id());
+    if (kopie < 0) return;
+    JizdaDialog dialog(this, kopie, JizdaDialog::KOPIE);
+    dialog.ShowModal();
+}
+
+void JizdaPage::nahrada() {
+    if (!hasSelection() || !m_rows[selectedRow()].isValid()) return;
+    NahradaDialog dialog(this, DbModel::instance()->getJizda(m_rows[selectedRow()].id()));
+    dialog.ShowModal();
 }
 
 void JizdaPage::deleteSelected() {

@@ -36,9 +36,15 @@ protected:
     void sortRows(int column, bool ascending) override;
     std::unique_ptr<kwFilterDialog> filterDialog(const kwFilterArray& criteria) override;
     void fillMenu(wxMenu& menu, bool rowSelected) override;
-    void activateRow() override;
+    void activateRow() override { editSelected(); }
 
 private:
+    // Asks for the first vehicle when the firm has none.
+    void addJizda();
+    void editSelected();
+    void copySelected();
+    // The travel compensation of the selected trip.
+    void nahrada();
     void deleteSelected();
 
     kwJizdaViewArray m_rows;

@@ -1,5 +1,6 @@
 #include "gui/pages/MajetekPage.h"
 
+#include "gui/dialogs/MajetekDialog.h"
 #include "gui/dialogs/ToolIcons.h"
 #include "gui/filters/MajetekFilter.h"
 #include "gui/pages/PageIcons.h"
@@ -9,9 +10,8 @@
 
 MajetekPage::MajetekPage(wxWindow* parent)
     : kwListPage(parent, NAV_MAJETEK, MajetekFilter::defaultFilters()) {
-    // No prints exist yet, and the asset card dialog is not part of the program yet.
-    setUnavailable({ID_MAJETEKPAGE_PRINTBOOK, ID_MAJETEKPAGE_PRINTCARD, ID_MAJETEKPAGE_ADD,
-                    ID_MAJETEKPAGE_EDIT, ID_MAJETEKPAGE_COPY});
+    // No prints exist yet.
+    setUnavailable({ID_MAJETEKPAGE_PRINTBOOK, ID_MAJETEKPAGE_PRINTCARD});
     Layout layout;
     layout.codes = {CHANGE_MAJETEK};
     layout.listId = ID_MAJETEKPAGE_LIST;
@@ -44,6 +44,17 @@ MajetekPage::MajetekPage(wxWindow* parent)
     layout.listTools = {ID_MAJETEKPAGE_ODPISY, ID_MAJETEKPAGE_PRINTBOOK, ID_MAJETEKPAGE_EXPORT};
     create(layout);
 
+    Bind(
+        wxEVT_MENU,
+        [this](wxCommandEvent&) {
+            MajetekDialog dialog(this);
+            dialog.ShowModal();
+        },
+        ID_MAJETEKPAGE_ADD);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { editSelected(); }, ID_MAJETEKPAGE_EDIT);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { copySelected(); }, ID_MAJETEKPAGE_COPY);
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { deleteSelected(); }, ID_MAJETEKPAGE_DELETE);
     // The computation's change code reloads the residual values.
@@ -118,10 +129,18 @@ void MajetekPage::fillMenu(wxMenu& menu, bool rowSelected) {
     addMenuItem(menu, ID_MAJETEKPAGE_PRINTCARD, wxS("Vytisknout majetkovou kartu"));
 }
 
-void MajetekPage::activateRow() {
-    if (!available(ID_MAJETEKPAGE_EDIT)) return;
-    wxCommandEvent edit(wxEVT_MENU, ID_MAJETEKPAGE_EDIT);
-    ProcessWindowEvent(edit);
+void MajetekPage::editSelected() {
+    if (!hasSelection()) return;
+    MajetekDialog dialog(this, m_rows[selectedRow()].id(), MajetekDialog::UPRAVA);
+    dialog.ShowModal();
+}
+
+void MajetekPage::copySelected() {
+    if (!hasSelection()) return;
+    const int kopie = DbModel::instance()->copyMajetek(m_rows[selectedRow()].id());
+    if (kopie < 0) return;
+    MajetekDialog dialog(this, kopie, MajetekDialog::KOPIE);
+    dialog.ShowModal();
 }
 
 void MajetekPage::deleteSelected() {

@@ -37,9 +37,11 @@ protected:
     void sortRows(int column, bool ascending) override;
     std::unique_ptr<kwFilterDialog> filterDialog(const kwFilterArray& criteria) override;
     void fillMenu(wxMenu& menu, bool rowSelected) override;
-    void activateRow() override;
+    void activateRow() override { editSelected(); }
 
 private:
+    void editSelected();
+    void copySelected();
     void deleteSelected();
 
     kwMajetekViewArray m_rows;

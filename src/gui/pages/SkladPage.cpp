@@ -1,8 +1,13 @@
 #include "gui/pages/SkladPage.h"
 
 #include "gui/dialogs/DokladIcons.h"
+#include "gui/dialogs/InventuraDialog.h"
+#include "gui/dialogs/PohybzasobDialog.h"
+#include "gui/dialogs/SkladyDialog.h"
 #include "gui/dialogs/ToolIcons.h"
+#include "gui/dialogs/ZasobaDialog.h"
 #include "gui/filters/SkladFilter.h"
+#include "gui/kwDialogs.h"
 #include "gui/pages/PageIcons.h"
 #include "kwutils.h"
 
@@ -10,10 +15,8 @@
 
 SkladPage::SkladPage(wxWindow* parent)
     : kwListPage(parent, NAV_SKLAD, SkladFilter::defaultFilters()) {
-    // No prints exist yet, and the stock dialogs are not part of the program yet.
-    setUnavailable({ID_SKLADPAGE_PRINTBOOK, ID_SKLADPAGE_PRINTCARD, ID_SKLADPAGE_PRIJEMKA,
-                    ID_SKLADPAGE_VYDEJKA, ID_SKLADPAGE_ADD, ID_SKLADPAGE_EDIT, ID_SKLADPAGE_COPY,
-                    ID_SKLADPAGE_INVENTURA, ID_SKLADPAGE_SKLADY});
+    // No prints exist yet.
+    setUnavailable({ID_SKLADPAGE_PRINTBOOK, ID_SKLADPAGE_PRINTCARD});
     Layout layout;
     layout.codes = {CHANGE_ZASOBY};
     layout.listId = ID_SKLADPAGE_LIST;
@@ -49,6 +52,30 @@ SkladPage::SkladPage(wxWindow* parent)
     layout.listTools = {ID_SKLADPAGE_INVENTURA, ID_SKLADPAGE_PRINTBOOK, ID_SKLADPAGE_EXPORT};
     create(layout);
 
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { addZasoba(); }, ID_SKLADPAGE_ADD);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { editSelected(); }, ID_SKLADPAGE_EDIT);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { copySelected(); }, ID_SKLADPAGE_COPY);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { pohyb(true); }, ID_SKLADPAGE_PRIJEMKA);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { pohyb(false); }, ID_SKLADPAGE_VYDEJKA);
+    Bind(
+        wxEVT_MENU,
+        [this](wxCommandEvent&) {
+            InventuraDialog dialog(this);
+            dialog.ShowModal();
+        },
+        ID_SKLADPAGE_INVENTURA);
+    Bind(
+        wxEVT_MENU,
+        [this](wxCommandEvent&) {
+            SkladyDialog dialog(this);
+            dialog.ShowModal();
+        },
+        ID_SKLADPAGE_SKLADY);
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { deleteSelected(); }, ID_SKLADPAGE_DELETE);
     Bind(
@@ -106,10 +133,36 @@ void SkladPage::fillMenu(wxMenu& menu, bool rowSelected) {
     addMenuItem(menu, ID_SKLADPAGE_PRINTCARD, wxS("Vytisknout kartu zásoby"));
 }
 
-void SkladPage::activateRow() {
-    if (!available(ID_SKLADPAGE_EDIT)) return;
-    wxCommandEvent edit(wxEVT_MENU, ID_SKLADPAGE_EDIT);
-    ProcessWindowEvent(edit);
+void SkladPage::addZasoba() {
+    // A stock item lives in a warehouse: the first one is asked for first.
+    if (!SkladyDialog::ensureSklad(this)) return;
+    ZasobaDialog dialog(this);
+    dialog.ShowModal();
+}
+
+void SkladPage::editSelected() {
+    if (!hasSelection()) return;
+    ZasobaDialog dialog(this, m_rows[selectedRow()].id(), ZasobaDialog::UPRAVA);
+    dialog.ShowModal();
+}
+
+void SkladPage::copySelected() {
+    if (!hasSelection()) return;
+    const int kopie = DbModel::instance()->copyZasoba(m_rows[selectedRow()].id());
+    if (kopie < 0) return;
+    ZasobaDialog dialog(this, kopie, ZasobaDialog::KOPIE);
+    dialog.ShowModal();
+}
+
+void SkladPage::pohyb(bool prijemka) {
+    if (!hasSelection()) return;
+    const ZasobaView row = m_rows[selectedRow()];
+    if (!prijemka && row.pocet() == 0.0) {
+        kwDialogs::info(this, wxS("Nulová hodnota zásoby"), wxICON_EXCLAMATION);
+        return;
+    }
+    PohybzasobDialog dialog(this, prijemka, row.id());
+    dialog.ShowModal();
 }
 
 void SkladPage::deleteSelected() {

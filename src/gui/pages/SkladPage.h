@@ -38,9 +38,15 @@ protected:
     void sortRows(int column, bool ascending) override;
     std::unique_ptr<kwFilterDialog> filterDialog(const kwFilterArray& criteria) override;
     void fillMenu(wxMenu& menu, bool rowSelected) override;
-    void activateRow() override;
+    void activateRow() override { editSelected(); }
 
 private:
+    // Asks for the first warehouse when the firm has none.
+    void addZasoba();
+    void editSelected();
+    void copySelected();
+    // A receipt or an issue of the selected item; an item with nothing in stock issues nothing.
+    void pohyb(bool prijemka);
     // Tells what goes with the item (its movements, the link of invoice lines) before it asks.
     void deleteSelected();
 

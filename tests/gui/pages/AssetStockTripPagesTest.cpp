@@ -3,6 +3,16 @@
 
 #include "gui/ExpectMessage.h"
 #include "gui/dialogs/SetupDialogsSupport.h"
+#include "gui/dialogs/InventuraDialog.h"
+#include "gui/dialogs/JizdaDialog.h"
+#include "gui/dialogs/MajetekDialog.h"
+#include "gui/dialogs/NahradaDialog.h"
+#include "gui/dialogs/PohybzasobDialog.h"
+#include "gui/dialogs/SkladDialog.h"
+#include "gui/dialogs/SkladyDialog.h"
+#include "gui/dialogs/VozidlaDialog.h"
+#include "gui/dialogs/VozidloDialog.h"
+#include "gui/dialogs/ZasobaDialog.h"
 #include "gui/filters/JizdaFilter.h"
 #include "gui/filters/MajetekFilter.h"
 #include "gui/filters/SkladFilter.h"
@@ -179,7 +189,7 @@ TEST_F(AssetStockTripPagesTest, TripPageListsTheYearsTripsAndOffersCompensationF
     select(page, 0);
     std::vector<wxString> menu = menuEntries(page);
     ASSERT_FALSE(menu.empty());
-    EXPECT_EQ(menu.back(), wxS("(Spočítat náhradu za použití vozidla)"));
+    EXPECT_EQ(menu.back(), wxS("Spočítat náhradu za použití vozidla"));
     select(page, 1);
     EXPECT_EQ(menuEntries(page).back(), wxS("(Vytisknout jízdu)"));
 
@@ -225,6 +235,97 @@ TEST_F(AssetStockTripPagesTest, ListThatCannotBeReadIsReported) {
     wxTEST_DIALOG(command(page, ID_JIZDAPAGE_EXPORT),
                   wxExpectModal<wxFileDialog>(wxFileName::CreateTempFileName("kniha")),
                   ExpectMessage(text, wxS("Chyba"), wxOK | wxICON_ERROR));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AssetStockTripPagesTest, AssetCommandsOpenTheAssetCard) {
+    const int id =
+        addMajetek("MA1", wxS("Vrtačka"), 8000, 0, 0, wxDateTime(3, wxDateTime::Mar, 2026));
+    sink->clear();
+    auto* page = open<MajetekPage>(CHANGE_MAJETEK);
+    wxTEST_DIALOG(command(page, ID_MAJETEKPAGE_ADD), setup::Answer<MajetekDialog>(wxID_CANCEL));
+    select(page, 0);
+    wxTEST_DIALOG(listEvent(page, wxEVT_LIST_ITEM_ACTIVATED, 0),
+                  setup::Answer<MajetekDialog>(
+                      wxID_CANCEL, [page](MajetekDialog& d) { EXPECT_EQ(d.GetParent(), page); }));
+    const int kopie = model->getLastId("majetek");
+    wxTEST_DIALOG(command(page, ID_MAJETEKPAGE_COPY), setup::Answer<MajetekDialog>(wxID_CANCEL));
+    EXPECT_FALSE(model->getMajetek(kopie).isValid());
+    deliver(page);
+    EXPECT_EQ(page->rowCount(), 1u);
+    EXPECT_TRUE(model->getMajetek(id).isValid());
+}
+
+TEST_F(AssetStockTripPagesTest, StockCommandsOpenTheirDialogs) {
+    // No warehouse yet: the new item asks for one first; Cancel there ends the command.
+    auto* page = open<SkladPage>(CHANGE_ZASOBY);
+    wxTEST_DIALOG(command(page, ID_SKLADPAGE_ADD), setup::Answer<SkladDialog>(wxID_CANCEL));
+    EXPECT_EQ(model->getZasobyCount(), 0);
+
+    const int prazdna = addZasoba("ZB1", wxS("Šroub"), "");
+    const int plna = addZasoba("ZB2", wxS("Matka"), "");
+    receipt(plna, 3, 2);
+    sink->clear();
+    page->updateData(CHANGE_ZASOBY);
+    wxTEST_DIALOG(command(page, ID_SKLADPAGE_ADD), setup::Answer<ZasobaDialog>(wxID_CANCEL));
+    EXPECT_EQ(model->getZasobyCount(), 2);
+
+    select(page, 0); // ZB1, nothing in stock
+    wxTEST_DIALOG(
+        command(page, ID_SKLADPAGE_VYDEJKA),
+        ExpectMessage(wxS("Nulová hodnota zásoby"), wxS("Informace"), wxOK | wxICON_EXCLAMATION));
+    wxTEST_DIALOG(command(page, ID_SKLADPAGE_PRIJEMKA),
+                  setup::Answer<PohybzasobDialog>(wxID_CANCEL, [](PohybzasobDialog& d) {
+                      EXPECT_EQ(d.GetTitle(), wxS("Příjem na sklad"));
+                  }));
+    select(page, 1); // ZB2
+    wxTEST_DIALOG(command(page, ID_SKLADPAGE_VYDEJKA),
+                  setup::Answer<PohybzasobDialog>(wxID_CANCEL, [](PohybzasobDialog& d) {
+                      EXPECT_EQ(d.GetTitle(), wxS("Výdej ze skladu"));
+                  }));
+    wxTEST_DIALOG(command(page, ID_SKLADPAGE_EDIT), setup::Answer<ZasobaDialog>(wxID_CANCEL));
+    const int kopie = model->getLastId("zasoba");
+    wxTEST_DIALOG(command(page, ID_SKLADPAGE_COPY), setup::Answer<ZasobaDialog>(wxID_CANCEL));
+    EXPECT_FALSE(model->getZasoba(kopie).isValid());
+    wxTEST_DIALOG(command(page, ID_SKLADPAGE_INVENTURA),
+                  setup::Answer<InventuraDialog>(wxID_CANCEL));
+    wxTEST_DIALOG(command(page, ID_SKLADPAGE_SKLADY),
+                  wxExpectDismissableModal<SkladyDialog>(wxID_CANCEL));
+    deliver(page);
+    EXPECT_EQ(column(page, 0), (std::vector<wxString>{"ZB1", "ZB2"}));
+    EXPECT_TRUE(model->getZasoba(prazdna).isValid());
+}
+
+TEST_F(AssetStockTripPagesTest, TripCommandsOpenTheirDialogs) {
+    // No vehicle yet: the new trip asks for one first; Cancel there ends the command.
+    auto* page = open<JizdaPage>(CHANGE_JIZDY);
+    wxTEST_DIALOG(command(page, ID_JIZDAPAGE_ADD),
+                  setup::Answer<VozidloDialog>(wxID_CANCEL, [](VozidloDialog& d) {
+                      EXPECT_EQ(d.GetTitle(), wxS("Zadejte vozidlo"));
+                  }));
+
+    ASSERT_TRUE(model->addRidic(Ridic(1, wxS("Jan Novák"))));
+    ASSERT_TRUE(model->addVozidlo(Vozidlo(1, wxS("Fabia"), "2CD6789", 1, 5.5, true, 1)));
+    const int id = addJizda(wxDateTime(3, wxDateTime::Mar, 2026, 8),
+                            wxDateTime(3, wxDateTime::Mar, 2026, 17), 120, wxS("Brno"), 1);
+    sink->clear();
+    page->updateData(CHANGE_JIZDY);
+    wxTEST_DIALOG(command(page, ID_JIZDAPAGE_ADD), setup::Answer<JizdaDialog>(wxID_CANCEL));
+    select(page, 0);
+    wxTEST_DIALOG(command(page, ID_JIZDAPAGE_EDIT), setup::Answer<JizdaDialog>(wxID_CANCEL));
+    const int kopie = model->getLastId("jizda");
+    wxTEST_DIALOG(command(page, ID_JIZDAPAGE_COPY), setup::Answer<JizdaDialog>(wxID_CANCEL));
+    EXPECT_FALSE(model->getJizda(kopie).isValid());
+    wxTEST_DIALOG(command(page, ID_JIZDAPAGE_NAHRADA),
+                  wxExpectDismissableModal<NahradaDialog>(wxID_CANCEL));
+    wxTEST_DIALOG(command(page, ID_JIZDAPAGE_VOZIDLA),
+                  wxExpectDismissableModal<VozidlaDialog>(wxID_CANCEL));
+    deliver(page);
+    EXPECT_EQ(page->rowCount(), 1u);
+    EXPECT_TRUE(model->getJizda(id).isValid());
 }
 
 } // namespace
