@@ -6,7 +6,8 @@
 
 class kwPaths {
 public:
-    // $HOME/.rodo, created private (mode 0700) when missing.
+    // $HOME/.rodo, created private (mode 0700) when missing and made private
+    // when others may enter it.
     static wxString userDataDir();
     // <prefix>/share/rodo when installed; the source tree's resources/ when the
     // program runs from its build tree.

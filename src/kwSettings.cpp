@@ -1,10 +1,12 @@
 #include "kwSettings.h"
 
 #include "kwClock.h"
+#include "kwPaths.h"
 
 #include <wx/config.h>
 #include <wx/fileconf.h>
 #include <wx/filefn.h>
+#include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
@@ -33,6 +35,56 @@ wxString isoDate(const wxDateTime& date) {
     return date.IsValid() ? date.Format(DATE_FORMAT) : wxString();
 }
 
+// A whole number within the bounds; anything else in the file keeps the value we have.
+// Read as text, so that an overflow or a word meets no assertion of the toolkit.
+int readInt(wxConfigBase* config, const char* key, int value, long least, long most) {
+    wxString text;
+    long number = 0;
+    if (!config->Read(key, &text)) return value;
+    text.Trim(true).Trim(false);
+    if (!text.ToLong(&number, 10) || number < least || number > most) return value;
+    return static_cast<int>(number);
+}
+
+bool readBool(wxConfigBase* config, const char* key, bool value) {
+    wxString text;
+    if (!config->Read(key, &text)) return value;
+    text.Trim(true).Trim(false);
+    if (text == "1") return true;
+    if (text == "0") return false;
+    return value;
+}
+
+// Firm files are plain names inside the data folder: nothing from the ini file may
+// lead the program to open, back up or delete a file elsewhere.
+bool isPlainFileName(const wxString& name) {
+    if (name.empty() || name.StartsWith(".") || name.Contains("/") || name.Contains("\\"))
+        return false;
+    for (wxUniChar c : name)
+        if (c.GetValue() < 0x20 || c.GetValue() == 0x7F) return false;
+    return name == wxFileName(name).GetFullName();
+}
+
+// The file can be read, holds no NUL byte and is UTF-8 text.
+bool isReadableText(const wxString& path) {
+    wxFFile file(path, "rb");
+    if (!file.IsOpened()) return false;
+    std::string bytes;
+    char buffer[4096];
+    size_t count;
+    while ((count = file.Read(buffer, sizeof(buffer))) > 0)
+        bytes.append(buffer, count);
+    if (file.Error()) return false;
+    if (bytes.find('\0') != std::string::npos) return false;
+    return bytes.empty() || !wxString::FromUTF8(bytes.data(), bytes.size()).empty();
+}
+
+// Limits of the numbers the file holds.
+const long MAX_POSITION = 100000;
+const long MIN_SIZE = 100;
+const long MAX_SIZE = 100000;
+const long MAX_DBCOUNT = 100000;
+
 } // namespace
 
 kwSettings* kwSettings::instance() {
@@ -43,13 +95,13 @@ kwSettings* kwSettings::instance() {
 kwSettings::kwSettings() { useFile(defaultIniPath()); }
 
 wxString kwSettings::defaultIniPath() {
-    const wxString dir = wxStandardPaths::Get().GetUserDataDir();
-    if (!wxDirExists(dir)) wxMkdir(dir, 0700);
-    return wxFileName(dir, INI_FILE).GetFullPath();
+    return wxFileName(kwPaths::userDataDir(), INI_FILE).GetFullPath();
 }
 
 void kwSettings::useFile(const wxString& iniPath) {
     m_iniPath = iniPath;
+    m_iniProblem.clear();
+    setAsideUnreadable(iniPath);
     // Application and vendor names come from the application object.
     auto* config =
         new wxFileConfig(wxEmptyString, wxEmptyString, iniPath, wxEmptyString,
@@ -62,6 +114,21 @@ void kwSettings::useFile(const wxString& iniPath) {
     // exits; the one it replaces is ours to delete.
     delete wxConfigBase::Set(config);
     setDefaults();
+}
+
+void kwSettings::setAsideUnreadable(const wxString& iniPath) {
+    if (!wxFileExists(iniPath) || isReadableText(iniPath)) return;
+    // The configuration would forget what it cannot read and overwrite the file with
+    // the rest at the next save: the old file goes aside first, under a free name.
+    wxString kept = iniPath + ".necitelny";
+    for (int n = 1; wxFileExists(kept); ++n)
+        kept = wxString::Format("%s.necitelny%d", iniPath, n);
+    if (wxRenameFile(iniPath, kept, false))
+        m_iniProblem = wxString::Format(wxS("Soubor nastavení %s nešel přečíst.\nZůstal uložen "
+                                            "jako %s, program začíná s výchozím nastavením."),
+                                        iniPath, kept);
+    else
+        m_iniProblem = wxString::Format(wxS("Soubor nastavení %s nešel přečíst."), iniPath);
 }
 
 void kwSettings::setDefaults() {
@@ -91,18 +158,18 @@ void kwSettings::load() {
     if (!config) return;
     using namespace kwIniKey;
 
-    config->Read(GUI_X, &m_x, m_x);
-    config->Read(GUI_Y, &m_y, m_y);
-    config->Read(GUI_W, &m_w, m_w);
-    config->Read(GUI_H, &m_h, m_h);
-    config->Read(GUI_MAXIMIZED, &m_maximized, m_maximized);
+    m_x = readInt(config, GUI_X, m_x, -MAX_POSITION, MAX_POSITION);
+    m_y = readInt(config, GUI_Y, m_y, -MAX_POSITION, MAX_POSITION);
+    m_w = readInt(config, GUI_W, m_w, MIN_SIZE, MAX_SIZE);
+    m_h = readInt(config, GUI_H, m_h, MIN_SIZE, MAX_SIZE);
+    m_maximized = readBool(config, GUI_MAXIMIZED, m_maximized);
     m_auiperspective = config->Read(GUI_AUIPERSPECTIVE, m_auiperspective);
-    config->Read(DB_DBCOUNT, &m_dbcount, m_dbcount);
+    m_dbcount = readInt(config, DB_DBCOUNT, m_dbcount, 0, MAX_DBCOUNT);
     // SQLite is the only back-end: whatever kind the file names, it is this one.
     m_dbmodel = DBMODEL_SQLITE;
 
     m_dbname = config->Read(DB_DBNAME, m_dbname);
-    if (m_dbcount == 0) m_dbname.clear();
+    if (m_dbcount == 0 || !isPlainFileName(m_dbname)) m_dbname.clear();
 
     // dbcount keeps the value read even when entries are skipped; the next save
     // writes the true number.
@@ -110,7 +177,7 @@ void kwSettings::load() {
     for (int n = 0; n < m_dbcount; ++n) {
         const wxString dbname = config->Read(wxString::Format(DB_DBNAME_N, n), wxString());
         const wxString firma = config->Read(wxString::Format(DB_DBFIRMA_N, n), wxString());
-        if (!dbname.empty() && !firmaExists(firma)) m_dbmap.emplace(dbname, firma);
+        if (isPlainFileName(dbname) && !firmaExists(firma)) m_dbmap.emplace(dbname, firma);
     }
     if (m_dbcount != 0 && m_dbname.empty() && !m_dbmap.empty()) m_dbname = m_dbmap.begin()->first;
 

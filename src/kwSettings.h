@@ -57,6 +57,9 @@ public:
     // Nothing is read before load().
     void useFile(const wxString& iniPath);
     wxString iniPath() const { return m_iniPath; }
+    // What the user must hear about the ini file: one that could not be read was set
+    // aside beside it. Empty when the file was fine.
+    wxString iniProblem() const { return m_iniProblem; }
 
     // A missing file or key leaves the member's current value.
     void load();
@@ -140,8 +143,11 @@ public:
 private:
     kwSettings();
     void setDefaults();
+    // Renames an ini file that cannot be read as text, so that saving never replaces it.
+    void setAsideUnreadable(const wxString& iniPath);
 
     wxString m_iniPath;
+    wxString m_iniProblem;
 
     int m_x;
     int m_y;

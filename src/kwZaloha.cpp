@@ -16,11 +16,15 @@
 #include <wx/textdlg.h>
 #include <wx/wxsqlite3.h>
 
+#include <sqlite3.h>
+#include <sys/stat.h>
+
 #include <memory>
 
 namespace {
 
 const wxString NEZDARILO = wxS("Data se nepodařilo obnovit");
+const int BUSY_TIMEOUT_MS = 2000;
 
 // The registered file name of the current firm, when it is a plain name inside the user
 // data folder; a name from the ini file that would lead elsewhere gives empty text.
@@ -63,7 +67,9 @@ bool openFirma(DbModel* model) {
 
 bool reopen(DbModel* model) {
     if (!openFirma(model)) {
-        wxLogError(wxS("Nepodařilo se otevřít databázi"));
+        const wxString reason = model->openError();
+        kwDialogs::error(nullptr,
+                         reason.empty() ? wxString(wxS("Nepodařilo se otevřít databázi")) : reason);
         return false;
     }
     model->fillData();
@@ -121,8 +127,11 @@ bool kwZaloha::obnovit(wxWindow* parent) {
         wxSQLite3Database zaloha;
         try {
             zaloha.Open(path, wxString(), WXSQLITE_OPEN_READONLY);
+            // A copy another program holds is given up within seconds.
+            zaloha.SetBusyTimeout(BUSY_TIMEOUT_MS);
         } catch (wxSQLite3Exception& e) {
             wxLogDebug("obnovit: %s", e.GetMessage());
+            kwDialogs::message(nullptr, NEZDARILO);
             return false;
         }
         wxString nazev;
@@ -137,6 +146,11 @@ bool kwZaloha::obnovit(wxWindow* parent) {
             rs.Finalize();
         } catch (wxSQLite3Exception& e) {
             wxLogDebug("obnovit: %s", e.GetMessage());
+            if (e.GetErrorCode() == SQLITE_BUSY || e.GetErrorCode() == SQLITE_LOCKED) {
+                zaloha.Close();
+                kwDialogs::message(nullptr, DbModel::failureText(e.GetErrorCode(), path));
+                return false;
+            }
         }
         const bool read = sound && readFirma(zaloha, nazev, ic);
         zaloha.Close();
@@ -187,7 +201,9 @@ bool kwZaloha::nahraditDatabazi(const wxString& path) {
     {
         wxLogNull quiet;
         // The previous file stays aside until the copy has opened as a firm database.
-        ok = wxCopyFile(target, puvodni, true) && wxRenameFile(novy, target, true);
+        // The copy carries the backup's mode; the firm file is the user's alone.
+        ok = wxCopyFile(target, puvodni, true) && chmod(novy.fn_str(), 0600) == 0 &&
+             wxRenameFile(novy, target, true);
     }
     if (ok && openFirma(model)) {
         model->fillData();

@@ -454,14 +454,67 @@ namespace {
 const char* const NO_VERSION = "0.00.0";
 const long CONNECT_TIMEOUT_S = 10;
 const long TOTAL_TIMEOUT_S = 60;
+// A rate list or version file is a few kilobytes, a code list a few megabytes; a
+// larger answer is no such file and is not taken.
+const size_t MAX_TEXT_BYTES = 1024 * 1024;
+const size_t MAX_FILE_BYTES = 64 * 1024 * 1024;
 
-using WriteCallback = size_t (*)(void*, size_t, size_t, void*);
+// Where a transfer's bytes go, and how many it may bring.
+struct Sink {
+    std::string* text = nullptr;
+    FILE* file = nullptr;
+    size_t limit = 0;
+    size_t received = 0;
+    bool tooLarge = false;
+};
+
+size_t sinkWrite(void* data, size_t size, size_t count, void* target) {
+    Sink* sink = static_cast<Sink*>(target);
+    const size_t bytes = size * count;
+    if (sink->received + bytes > sink->limit) {
+        // Answering fewer bytes than offered ends the transfer as failed.
+        sink->tooLarge = true;
+        return 0;
+    }
+    sink->received += bytes;
+    if (sink->text) {
+        sink->text->append(static_cast<const char*>(data), bytes);
+        return bytes;
+    }
+    return std::fwrite(data, 1, bytes, sink->file);
+}
+
+// Why a transfer failed, in words the user can act on.
+wxString transferFailure(CURLcode result, long status, bool tooLarge) {
+    if (tooLarge) return wxS("odpověď serveru je příliš velká");
+    switch (result) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        return wxS("adresu serveru se nepodařilo najít");
+    case CURLE_COULDNT_CONNECT:
+        return wxS("server nepřijímá spojení");
+    case CURLE_OPERATION_TIMEDOUT:
+        return wxS("server neodpověděl včas");
+    case CURLE_HTTP_RETURNED_ERROR:
+        return wxString::Format(wxS("server odpověděl chybou %ld"), status);
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CACERT_BADFILE:
+        return wxS("zabezpečené spojení se serverem se nepodařilo ověřit");
+    case CURLE_WRITE_ERROR:
+        return wxS("stažená data se nepodařilo zapsat");
+    default:
+        return wxString::Format(wxS("chyba přenosu (%d)"), static_cast<int>(result));
+    }
+}
 
 // One transfer with the settings every download shares: certificates verified, bounded
-// in time, and an HTTP error status counted as a failure rather than saved as content.
-bool performTransfer(const wxString& url, WriteCallback write, void* target) {
+// in time and size, and an HTTP error status counted as a failure rather than saved as
+// content. Empty text on success, else the reason.
+wxString performTransfer(const wxString& url, Sink& sink) {
     CURL* curl = curl_easy_init();
-    if (!curl) return false;
+    if (!curl) return wxS("stahování nelze spustit");
     const wxScopedCharBuffer address = url.utf8_str();
     curl_easy_setopt(curl, CURLOPT_URL, address.data());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -471,19 +524,28 @@ bool performTransfer(const wxString& url, WriteCallback write, void* target) {
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, TOTAL_TIMEOUT_S);
     curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, write);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, target);
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(sink.limit));
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, sinkWrite);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
     const CURLcode result = curl_easy_perform(curl);
-    if (result != CURLE_OK)
-        wxLogDebug(wxS("Stahování %s selhalo: %s"), url,
-                   wxString::FromUTF8(curl_easy_strerror(result)));
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     curl_easy_cleanup(curl);
-    return result == CURLE_OK;
+    if (result == CURLE_FILESIZE_EXCEEDED) sink.tooLarge = true;
+    if (result == CURLE_OK) return wxString();
+    wxLogDebug(wxS("Stahování %s selhalo: %s"), url,
+               wxString::FromUTF8(curl_easy_strerror(result)));
+    return transferFailure(result, status, sink.tooLarge);
 }
 
-bool downloadText(const wxString& url, std::string& body) {
+wxString downloadText(const wxString& url, std::string& body) {
     body.clear();
-    return performTransfer(url, curlCallback, &body);
+    Sink sink;
+    sink.text = &body;
+    sink.limit = MAX_TEXT_BYTES;
+    const wxString failure = performTransfer(url, sink);
+    if (!failure.empty()) body.clear();
+    return failure;
 }
 
 // The program's own server, or empty after telling the user that it is not set.
@@ -493,32 +555,50 @@ wxString updateServer() {
     return server;
 }
 
+// A positive number written with a decimal comma or point, and nothing else.
+bool positiveNumber(wxString text, double& value) {
+    text.Trim(true).Trim(false);
+    text.Replace(",", ".");
+    return !text.empty() && text.ToCDouble(&value) && std::isfinite(value) && value > 0;
+}
+
 // Stores one rate per line of fieldCount "|"-separated fields; header lines (with "kurz"
-// or "#") and lines of another shape are skipped.
-void storeKurzy(const std::string& body, size_t fieldCount, size_t unitsField,
-                const wxDateTime& datum, bool jednotny) {
+// or "#") and lines of another shape are skipped. A line of the right shape whose units
+// or rate are not a positive number is not stored, and is named in the answer, as is a
+// rate that could not be written.
+wxString storeKurzy(const std::string& body, size_t fieldCount, size_t unitsField,
+                    const wxDateTime& datum, bool jednotny) {
     DbModel* model = DbModel::instance();
-    if (!model) return;
+    if (!model) return wxString();
     wxString text = wxString::FromUTF8(body.data(), body.size());
     if (text.IsEmpty() && !body.empty()) text = wxString(body.data(), wxConvISO8859_1, body.size());
     // The last line counts also when the text does not end with a newline.
     if (!text.IsEmpty() && !text.EndsWith("\n")) text += "\n";
+    wxString problems;
+    int number = 0;
     while (text.Find('\n') != wxNOT_FOUND) {
         wxString line = text.BeforeFirst('\n');
         text = text.AfterFirst('\n');
+        ++number;
         if (line.EndsWith("\r")) line.RemoveLast();
         if (line.Contains("kurz") || line.Contains("#")) continue;
         const wxArrayString fields = wxSplit(line, '|', '\0');
         if (fields.size() != fieldCount) continue;
-        wxString rate = fields[unitsField + 2];
-        rate.Replace(",", ".");
-        const double jednotek = kwutils::toCDouble(fields[unitsField].ToStdString());
-        if (jednotek <= 0) continue;
-        const Kurz kurz(model->getLastId("kurz"), datum,
-                        kwutils::toCDouble(rate.ToStdString()) / jednotek, fields[unitsField + 1],
+        double jednotek = 0;
+        double rate = 0;
+        if (!positiveNumber(fields[unitsField], jednotek) ||
+            !positiveNumber(fields[unitsField + 2], rate)) {
+            problems += wxString::Format(wxS("Řádek %d „%s“ nemá platný kurz, nebyl uložen.\n"),
+                                         number, line.Left(80));
+            continue;
+        }
+        const Kurz kurz(model->getLastId("kurz"), datum, rate / jednotek, fields[unitsField + 1],
                         jednotny);
-        model->addKurz(kurz);
+        if (!model->addKurz(kurz))
+            problems +=
+                wxString::Format(wxS("Kurz %s se nepodařilo uložit.\n"), fields[unitsField + 1]);
     }
+    return problems;
 }
 
 struct Ciselnik {
@@ -543,40 +623,62 @@ const int CISELNIK_PLATI_MESICU = 3;
 
 } // namespace
 
-bool kwutils::downloadFileFromNet(const wxString& url, const wxString& folder,
-                                  const wxString& file) {
+bool kwutils::downloadFileFromNet(const wxString& url, const wxString& folder, const wxString& file,
+                                  wxString* problem) {
     const wxString target = folder + "/" + file;
     const wxString temp = target + ".part";
+    wxString failure;
     FILE* out = std::fopen(temp.fn_str(), "wb");
-    if (!out) return false;
-    const bool received = performTransfer(url, curlCallbackFile, out);
-    const bool written = std::fclose(out) == 0 && received;
-    if (!written || !wxRenameFile(temp, target, true)) {
-        wxRemoveFile(temp);
-        return false;
+    if (!out) {
+        failure = wxString::Format(wxS("soubor %s nelze zapsat"), temp);
+    } else {
+        Sink sink;
+        sink.file = out;
+        sink.limit = MAX_FILE_BYTES;
+        failure = performTransfer(url, sink);
+        if (std::fclose(out) != 0 && failure.empty())
+            failure = wxString::Format(wxS("soubor %s nelze zapsat"), temp);
+        if (failure.empty() && !wxRenameFile(temp, target, true))
+            failure = wxString::Format(wxS("soubor %s nelze zapsat"), target);
     }
-    return true;
+    if (failure.empty()) return true;
+    wxRemoveFile(temp);
+    if (problem) *problem = failure;
+    return false;
 }
 
-void kwutils::kurzyDownload(const wxDateTime& datum) {
+bool kwutils::kurzyDownload(const wxDateTime& datum, wxString* problem) {
     wxBusyCursor busy;
     const wxString url =
         kwSettings::instance()->netKurzy() +
         "/cs/financni_trhy/devizovy_trh/kurzy_devizoveho_trhu/denni_kurz.txt?date=" +
         datum.Format("%d.%m.%Y");
     std::string body;
-    if (!downloadText(url, body)) return;
-    storeKurzy(body, 5, 2, datum, false);
+    wxString failure = downloadText(url, body);
+    if (failure.empty()) {
+        failure = storeKurzy(body, 5, 2, datum, false);
+    } else {
+        failure = wxString::Format(wxS("Kurzy ke dni %s se nepodařilo stáhnout: %s."),
+                                   datum.Format("%d.%m.%Y"), failure);
+    }
+    if (problem) *problem = failure;
+    return failure.empty();
 }
 
-bool kwutils::jednotnekurzyDownload(int rok) {
+bool kwutils::jednotnekurzyDownload(int rok, wxString* problem) {
     wxBusyCursor busy;
     const wxString server = updateServer();
     if (server.IsEmpty()) return false;
     std::string body;
-    if (!downloadText(server + wxString::Format("/kurzy/%d.txt", rok), body)) return false;
-    storeKurzy(body, 4, 1, wxDateTime(31, wxDateTime::Dec, rok), true);
-    return true;
+    wxString failure = downloadText(server + wxString::Format("/kurzy/%d.txt", rok), body);
+    const bool received = failure.empty();
+    if (received)
+        failure = storeKurzy(body, 4, 1, wxDateTime(31, wxDateTime::Dec, rok), true);
+    else
+        failure = wxString::Format(wxS("Jednotné kurzy roku %d se nepodařilo stáhnout: %s."), rok,
+                                   failure);
+    if (problem) *problem = failure;
+    return received;
 }
 
 bool kwutils::haveCiselniky() {
@@ -592,14 +694,19 @@ bool kwutils::haveCiselniky() {
     return true;
 }
 
-bool kwutils::downloadCiselniky() {
+bool kwutils::downloadCiselniky(wxString* problem) {
     const wxString server = kwSettings::instance()->netCiselniky();
     const wxString today = kwClock::today().Format("%Y-%m-%d");
     for (const Ciselnik& ciselnik : CISELNIKY) {
         wxString query(ciselnik.query);
         query.Replace("%s", today);
-        if (!downloadFileFromNet(server + query, kwPaths::userDataDir(), ciselnik.file))
+        wxString failure;
+        if (!downloadFileFromNet(server + query, kwPaths::userDataDir(), ciselnik.file, &failure)) {
+            if (problem)
+                *problem = wxString::Format(wxS("Číselník %s se nepodařilo stáhnout: %s."),
+                                            ciselnik.file, failure);
             return false;
+        }
     }
     return true;
 }
@@ -613,7 +720,7 @@ wxString kwutils::availableVersion() {
     const wxString server = updateServer();
     if (server.IsEmpty()) return NO_VERSION;
     std::string body;
-    if (!downloadText(server + "/rodo-version", body)) return NO_VERSION;
+    if (!downloadText(server + "/rodo-version", body).empty()) return NO_VERSION;
     wxString line = wxString::FromUTF8(body.data(), body.size()).BeforeFirst('\n');
     if (line.EndsWith("\r")) line.RemoveLast();
     return line;

@@ -125,18 +125,22 @@ public:
 
     // ---- downloads --------------------------------------------------------------
     // Fetches the URL into folder/file; the file is replaced only by a complete transfer
-    // that the server answered with a status below 400.
+    // that the server answered with a status below 400. On failure the reason, in Czech,
+    // goes to problem.
     static bool downloadFileFromNet(const wxString& url, const wxString& folder,
-                                    const wxString& file);
-    // Stores the central bank's daily rates of the date; a failure stores nothing.
-    static void kurzyDownload(const wxDateTime& datum);
+                                    const wxString& file, wxString* problem = nullptr);
+    // Stores the central bank's daily rates of the date; a failed transfer stores nothing.
+    // False when the transfer failed or some line was not stored; problem then says why,
+    // naming the lines.
+    static bool kurzyDownload(const wxDateTime& datum, wxString* problem = nullptr);
     // Stores the uniform rates of the year, dated 31 December; false when the download
-    // failed or no update server is set.
-    static bool jednotnekurzyDownload(int rok);
+    // failed or no update server is set. Lines not stored are named in problem.
+    static bool jednotnekurzyDownload(int rok, wxString* problem = nullptr);
     // The code lists the filings need are present and younger than three months.
     static bool haveCiselniky();
-    // Fetches every code list into the user data directory; stops at the first failure.
-    static bool downloadCiselniky();
+    // Fetches every code list into the user data directory; stops at the first failure,
+    // whose reason goes to problem.
+    static bool downloadCiselniky(wxString* problem = nullptr);
     // Whether the program's update server is set; the text that tells the user it is not.
     static bool hasUpdateServer();
     static const wchar_t* const NO_UPDATE_SERVER;

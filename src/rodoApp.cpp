@@ -2,6 +2,7 @@
 
 #include "gui/dialogs/FakturacePage.h"
 #include "gui/dialogs/RadyPage.h"
+#include "gui/kwDialogs.h"
 #include "kwArt.h"
 #include "kwPaths.h"
 #include "kwSettings.h"
@@ -14,6 +15,9 @@
 #include <wx/log.h>
 #include <wx/preferences.h>
 #include <wx/sysopt.h>
+#include <wx/wxsqlite3.h>
+
+#include <exception>
 
 rodoApp::rodoApp() : m_locale(nullptr), m_frame(nullptr) {}
 
@@ -32,6 +36,8 @@ bool rodoApp::OnInit() {
     }
     wxInitAllImageHandlers();
     kwSettings::instance()->load();
+    if (!kwSettings::instance()->iniProblem().empty())
+        kwDialogs::warn(nullptr, kwSettings::instance()->iniProblem());
     wxSystemOptions::SetOption("mac.listctrl.always_use_generic", 1);
 
     m_locale = createCzechLocale();
@@ -70,6 +76,33 @@ void rodoApp::raiseWindows() {
         top->Raise();
         top->RequestUserAttention();
     }
+}
+
+bool rodoApp::OnExceptionInMainLoop() {
+    // A failed query or write leaves the file as it was (writers work in savepoints),
+    // so the user is told and the program goes on; anything else is not ours to judge.
+    try {
+        throw;
+    } catch (wxSQLite3Exception& e) {
+        wxLogDebug("OnExceptionInMainLoop: %s", e.GetMessage());
+        kwDialogs::error(GetTopWindow(), wxString::Format(wxS("Při práci se souborem firmy %s "
+                                                              "došlo k chybě.\nOperace nebyla "
+                                                              "dokončena."),
+                                                          kwPaths::userDataDir() + "/" +
+                                                              kwSettings::instance()->dbname()));
+        return true;
+    } catch (std::exception& e) {
+        wxLogDebug("OnExceptionInMainLoop: %s", e.what());
+        kwDialogs::error(GetTopWindow(), wxS("Došlo k chybě.\nOperace nebyla dokončena."));
+        return true;
+    } catch (...) {
+        OnUnhandledException();
+        return false;
+    }
+}
+
+void rodoApp::OnUnhandledException() {
+    kwDialogs::error(nullptr, wxS("Došlo k neočekávané chybě.\nProgram bude ukončen."));
 }
 
 void rodoApp::ShowPreferencesEditor(wxWindow* parent) {

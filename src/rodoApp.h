@@ -19,6 +19,10 @@ public:
 
     bool OnInit() override;
     int OnExit() override;
+    // An error that escapes an event handler is shown in Czech; the program goes on
+    // when the error is one it knows.
+    bool OnExceptionInMainLoop() override;
+    void OnUnhandledException() override;
 
     // The Czech locale with the toolkit's own Czech texts (stock buttons, wizard,
     // message captions, help window); the previous locale returns when it is deleted.

@@ -185,7 +185,15 @@ rodoFrame::~rodoFrame() {
         settings->setMaximized(IsMaximized());
         settings->setAuiperspective(m_aui.SavePerspective());
     }
-    settings->save();
+    bool saved;
+    {
+        wxLogNull quiet;
+        saved = settings->save();
+    }
+    if (!saved)
+        kwDialogs::error(nullptr, wxString::Format(wxS("Nastavení se nepodařilo uložit do souboru "
+                                                       "%s."),
+                                                   settings->iniPath()));
     if (m_model) {
         m_model->closeDatabase();
         m_model->shutdownModel();
@@ -329,34 +337,20 @@ bool rodoFrame::loadDatabase() {
     if (!wizardRan) {
         const wxString path = kwPaths::userDataDir() + "/" + settings->dbname();
         if (wxFileExists(path)) {
-            bool opened = false;
-            try {
-                opened = m_model->openDatabase();
-                if (opened) m_model->fillData();
-            } catch (wxSQLite3Exception& e) {
-                wxLogDebug("openDatabase: %s", e.GetMessage());
-                m_model->closeDatabase();
-                opened = false;
-            }
-            if (!opened) {
-                wxLogError(wxS("Nepodařilo se otevřít databázi"));
-                closeSplash();
+            if (!openExistingFirm()) {
+                showOpenFailure();
                 return false;
             }
         } else {
             // The registered file is gone: a new one takes its name, with a
             // placeholder firm whose label no other registered firm carries.
-            m_model->newDatabase();
-            m_model->addAdresa(Adresa(1, "", "", "", "", ""));
             wxString label = "ABC_0";
             for (int n = 1; settings->firmaExists(label); ++n)
                 label = wxString::Format("ABC_%d", n);
-            m_model->setFirma(Firma(label.BeforeLast('_'), label.AfterFirst('_'), "", "", false,
-                                    false, "", "", "", "", "", 1));
-            m_model->addObdobi(Obdobi(kwClock::today().GetYear(), true));
-            // Nothing of a firm opened before may stay in the caches.
-            m_model->fillData();
-            m_book->UpdatePages(CHANGE_ALL);
+            if (!createFirmFile(label.BeforeLast('_'), label.AfterFirst('_'))) {
+                showOpenFailure();
+                return false;
+            }
             wxMessageBox(wxS("Nepodařilo se otevřít databázi\nByla vytvořena nová"),
                          wxMessageBoxCaptionStr, wxOK | wxCENTRE);
         }
@@ -567,12 +561,32 @@ void rodoFrame::OnAddObdobi(wxCommandEvent&) {
         wxGetNumberFromUser(wxEmptyString, wxS("Nové období:"), wxS("Zadejte období"),
                             m_model->currentRok() - 1, 2005, kwClock::today().GetYear() + 1, this);
     if (rok == -1) return;
-    m_model->setCurrentRok(rok);
-    kwSettings::instance()->setSplatnost(m_model->getSplatnost(rok));
-    m_model->setDefaultRadaCislo();
+    switchObdobi(rok);
+    // The tree and menus follow the year the model has, also after a failure.
     m_smazatObdobi->Enable(m_model->getObdobiCount() >= 2);
     createNavigation();
     createRemoveJizdy();
+}
+
+bool rodoFrame::switchObdobi(int rok) {
+    bool ok = false;
+    try {
+        ok = m_model->setCurrentRok(rok);
+        if (ok) kwSettings::instance()->setSplatnost(m_model->getSplatnost(rok));
+        ok = ok && m_model->setDefaultRadaCislo();
+    } catch (wxSQLite3Exception& e) {
+        wxLogDebug("switchObdobi: %s", e.GetMessage());
+        ok = false;
+    }
+    if (!ok)
+        kwDialogs::error(this, wxString::Format(wxS("Období %d se nepodařilo uložit do souboru "
+                                                    "firmy %s."),
+                                                rok, firmaPath()));
+    return ok;
+}
+
+wxString rodoFrame::firmaPath() const {
+    return kwPaths::userDataDir() + "/" + kwSettings::instance()->dbname();
 }
 
 void rodoFrame::OnChangeObdobi(wxCommandEvent&) {
@@ -582,9 +596,8 @@ void rodoFrame::OnChangeObdobi(wxCommandEvent&) {
     long rok = 0;
     if (!roky[dialog.GetSelection()].ToLong(&rok, 10)) return;
     showSplash();
-    m_model->setCurrentRok(rok);
-    kwSettings::instance()->setSplatnost(m_model->getSplatnost(rok));
-    m_model->setDefaultRadaCislo();
+    switchObdobi(rok);
+    // The tree and menus follow the year the model has, also after a failure.
     createNavigation();
     createRemoveJizdy();
     closeSplash();
@@ -601,7 +614,12 @@ void rodoFrame::OnDeleteObdobi(wxCommandEvent& event) {
                                                rok)))
         return;
     // The model keeps the last year and moves the current year off a deleted one.
-    m_model->deleteObdobi(rok);
+    if (!m_model->deleteObdobi(rok)) {
+        kwDialogs::error(this, wxString::Format(wxS("Období %ld se nepodařilo smazat ze souboru "
+                                                    "firmy %s."),
+                                                rok, firmaPath()));
+        return;
+    }
     m_smazatObdobi->Enable(m_model->getObdobiCount() >= 2);
     OnChangeObdobi(event);
 }
@@ -729,14 +747,29 @@ void rodoFrame::OnDeleteFirma(wxCommandEvent&) {
         "Smazat firmu", wxEmptyString, wxOK | wxCANCEL | wxCENTRE);
     if (confirm.ShowModal() != wxID_OK || confirm.GetValue() != "ANO") return;
 
-    m_model->closeDatabase();
+    const wxString file = settings->dbnameByFirma(label);
+    const bool current = file == settings->dbname();
+    // The open firm's file is let go before it is removed; another firm stays open
+    // until its file is gone.
+    if (current) m_model->closeDatabase();
     if (settings->dbmodel() == DBMODEL_SQLITE) {
         // Only a plain file name of the data folder is ever removed.
-        const wxString file = settings->dbnameByFirma(label);
         const wxString path = kwPaths::userDataDir() + "/" + file;
-        if (file.IsEmpty() || file != wxFileName(file).GetFullName() || !wxRemoveFile(path))
-            wxLogDebug("Nepodarilo se smazat soubor: %s", path);
+        const bool plain = !file.IsEmpty() && file == wxFileName(file).GetFullName();
+        bool removed = plain && !wxFileExists(path);
+        if (plain && !removed) {
+            wxLogNull quiet;
+            removed = wxRemoveFile(path);
+        }
+        if (!removed) {
+            kwDialogs::error(this, wxString::Format(wxS("Soubor %s se nepodařilo smazat, firma "
+                                                        "zůstává."),
+                                                    path));
+            if (current && !openExistingFirm()) endProgram();
+            return;
+        }
     }
+    if (!current) m_model->closeDatabase();
     settings->deleteFirma(label);
     wxCommandEvent next(wxEVT_NULL, 0);
     next.SetInt(0);
@@ -747,29 +780,52 @@ void rodoFrame::OnDeleteFirma(wxCommandEvent&) {
     m_zmenitFirmu->Enable(settings->dbcount() > 1);
 }
 
+bool rodoFrame::openExistingFirm() {
+    try {
+        if (!m_model->openDatabase()) return false;
+        m_model->fillData();
+        return true;
+    } catch (wxSQLite3Exception& e) {
+        wxLogDebug("openDatabase: %s", e.GetMessage());
+        m_model->closeDatabase();
+        return false;
+    }
+}
+
+bool rodoFrame::createFirmFile(const wxString& nazev, const wxString& ic) {
+    if (!m_model->newDatabase()) return false;
+    const bool written =
+        m_model->addAdresa(Adresa(1, "", "", "", "", "")) &&
+        m_model->setFirma(Firma(nazev, ic, "", "", false, false, "", "", "", "", "", 1)) &&
+        m_model->addObdobi(Obdobi(kwClock::today().GetYear(), true));
+    if (!written) {
+        // The unfinished file would later pass for a foreign one.
+        m_model->closeDatabase();
+        wxRemoveFile(firmaPath());
+        m_openFailure =
+            wxString::Format(wxS("Do souboru %s se nepodařilo zapsat novou firmu."), firmaPath());
+        return false;
+    }
+    // Nothing of a firm opened before may stay in the caches.
+    m_model->fillData();
+    m_book->UpdatePages(CHANGE_ALL);
+    return true;
+}
+
+void rodoFrame::showOpenFailure() {
+    closeSplash();
+    wxString text = m_openFailure.empty() ? m_model->openError() : m_openFailure;
+    m_openFailure.clear();
+    if (text.empty()) text = wxS("Nepodařilo se otevřít databázi");
+    kwDialogs::error(nullptr, text);
+}
+
 bool rodoFrame::openCurrentFirm(const wxString& nazev, const wxString& ic) {
     kwSettings* settings = kwSettings::instance();
     if (settings->dbname().IsEmpty()) settings->setDbname(kwutils::getUniqueDbName());
     const wxString path = kwPaths::userDataDir() + "/" + settings->dbname();
-    if (wxFileExists(path)) {
-        try {
-            if (!m_model->openDatabase()) return false;
-            m_model->fillData();
-            return true;
-        } catch (wxSQLite3Exception& e) {
-            wxLogDebug("openDatabase: %s", e.GetMessage());
-            m_model->closeDatabase();
-            return false;
-        }
-    }
-    if (!m_model->newDatabase()) return false;
-    m_model->addAdresa(Adresa(1, "", "", "", "", ""));
-    m_model->setFirma(Firma(nazev, ic, "", "", false, false, "", "", "", "", "", 1));
-    m_model->addObdobi(Obdobi(kwClock::today().GetYear(), true));
-    // Nothing of the firm open before may stay in the caches.
-    m_model->fillData();
-    m_book->UpdatePages(CHANGE_ALL);
-    return true;
+    if (wxFileExists(path)) return openExistingFirm();
+    return createFirmFile(nazev, ic);
 }
 
 void rodoFrame::OnChangeFirma(wxCommandEvent& event) {
@@ -791,8 +847,7 @@ void rodoFrame::OnChangeFirma(wxCommandEvent& event) {
     m_model->closeDatabase();
     showSplash();
     if (!openCurrentFirm(nazev, ic)) {
-        closeSplash();
-        wxLogError(wxS("Nepodařilo se otevřít databázi"));
+        showOpenFailure();
         // Back to the firm that was open, so that the program never goes on without one.
         settings->setDbname(previous);
         if (afterDelete || previous.IsEmpty() || !openCurrentFirm(current.nazev(), current.ic())) {

@@ -124,6 +124,16 @@ private:
     void showSplash();
     // Opens the current firm's file, or creates it afresh when it is missing.
     bool openCurrentFirm(const wxString& nazev, const wxString& ic);
+    // Opens the current firm's existing file and fills the caches.
+    bool openExistingFirm();
+    // Creates the current firm's missing file with a firm of that name and IČ in this year.
+    bool createFirmFile(const wxString& nazev, const wxString& ic);
+    // Tells why the firm file could not be opened or created.
+    void showOpenFailure();
+    // Makes the year current with its payment term and number series; false, told, on failure.
+    bool switchObdobi(int rok);
+    // The open firm's file, as messages name it.
+    wxString firmaPath() const;
     void endProgram();
     // At closing: a backup is offered when the last one is more than 14 days old.
     void offerBackup();
@@ -134,6 +144,8 @@ private:
     DbModel* m_model;
     // True once a firm is open: only such a window's geometry is kept.
     bool m_loaded;
+    // Why creating a firm file failed after the model had it open; empty otherwise.
+    wxString m_openFailure;
     wxMenuItem* m_smazatObdobi;
     wxMenuItem* m_zmenitFirmu;
     wxMenuItem* m_dphDruh;

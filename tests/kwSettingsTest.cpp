@@ -467,3 +467,65 @@ TEST_F(kwSettingsTest, ServerAddressesDefaultAndRoundTrip) {
     EXPECT_EQ(s->netCiselniky(), "http://127.0.0.1:2");
     EXPECT_EQ(s->netUpdate(), "https://rodo.example");
 }
+
+// Numbers that are out of range or no numbers at all keep the defaults, without the
+// toolkit's assertion or warning.
+TEST_F(kwSettingsTest, NumbersOutOfRangeOrUnreadableKeepTheirDefaults) {
+    TestLog::clear();
+    kwSettings* s = loadIni("[GUI]\nx=99999999999\ny=abc\nw=-5\nh=0\nmaximized=7\n"
+                            "[DB]\ndbcount=zwei\ndbname=rodo1.db\ndbname0=rodo1.db\n"
+                            "dbfirma0=Alfa_12345678\n");
+    EXPECT_EQ(s->x(), 50);
+    EXPECT_EQ(s->y(), 50);
+    EXPECT_EQ(s->w(), 888);
+    EXPECT_EQ(s->h(), 666);
+    EXPECT_FALSE(s->maximized());
+    EXPECT_EQ(s->dbcount(), 0);
+    EXPECT_TRUE(s->dbmap().empty());
+    EXPECT_TRUE(TestLog::messages().empty()) << TestLog::joined();
+    s = loadIni("[GUI]\nx=-20\ny= 30 \nw=1200\nh=900\nmaximized=1\n");
+    EXPECT_EQ(s->x(), -20);
+    EXPECT_EQ(s->y(), 30);
+    EXPECT_EQ(s->w(), 1200);
+    EXPECT_EQ(s->h(), 900);
+    EXPECT_TRUE(s->maximized());
+}
+
+// A firm file named in the ini file is a plain name inside the data folder, or it is
+// not taken at all.
+TEST_F(kwSettingsTest, FirmFileNamesLeadingOutOfTheDataFolderAreDropped) {
+    kwSettings* s = loadIni("[DB]\ndbcount=5\ndbname=../cizi.db\n"
+                            "dbname0=../../etc/passwd\ndbfirma0=A_1\n"
+                            "dbname1=/tmp/x.db\ndbfirma1=B_2\n"
+                            "dbname2=.skryty.db\ndbfirma2=C_3\n"
+                            "dbname3=sub/d.db\ndbfirma3=D_4\n"
+                            "dbname4=rodo4.db\ndbfirma4=E_5\n");
+    EXPECT_EQ(entries(s->dbmap()), (Entries{{"rodo4.db", "E_5"}}));
+    EXPECT_EQ(s->dbname(), "rodo4.db");
+}
+
+// An ini file that cannot be read is kept beside under a free name and the user is
+// told, instead of its firms being forgotten at the next save.
+TEST_F(kwSettingsTest, UnreadableIniIsSetAsideAndReported) {
+    const std::string binary("[DB]\ndbcount=1\ndbname0=rodo1.db\0\xff\xfe\x01garbage", 36);
+    for (const wxString& kept : {iniPath() + ".necitelny", iniPath() + ".necitelny1"}) {
+        {
+            wxFile file(iniPath(), wxFile::write);
+            ASSERT_TRUE(file.Write(binary.data(), binary.size()));
+        }
+        kwSettings* s = reload();
+        EXPECT_EQ(s->iniProblem(),
+                  wxString::Format(wxS("Soubor nastavení %s nešel přečíst.\nZůstal uložen jako "
+                                       "%s, program začíná s výchozím nastavením."),
+                                   iniPath(), kept));
+        EXPECT_TRUE(s->dbmap().empty());
+        ASSERT_TRUE(wxFileExists(kept));
+        wxFile file(kept);
+        std::string bytes(binary.size() + 10, ' ');
+        bytes.resize(file.Read(&bytes[0], bytes.size()));
+        EXPECT_EQ(bytes, binary);
+        EXPECT_TRUE(s->save());
+    }
+    // A readable file raises nothing.
+    EXPECT_TRUE(reload()->iniProblem().empty());
+}

@@ -44,10 +44,10 @@ protected:
     int OnInvoked(FirmaWizard* wizard) const override {
         if (!m_finish) return wxID_CANCEL;
         wxWizardPage* firmaPage = wizard->GetFirstPage()->GetNext();
-        wxDynamicCast(wizard->FindWindow("nazev"), wxTextCtrl)->ChangeValue(wxS("Truhlářství"));
-        wxDynamicCast(wizard->FindWindow("ic"), wxTextCtrl)->ChangeValue("25596641");
+        dynamic_cast<wxTextCtrl*>(wizard->FindWindow("nazev"))->ChangeValue(wxS("Truhlářství"));
+        dynamic_cast<wxTextCtrl*>(wizard->FindWindow("ic"))->ChangeValue("25596641");
         if (!leave(firmaPage)) return wxID_CANCEL;
-        wxDynamicCast(wizard->FindWindow("wxSpinCtrl"), wxSpinCtrl)->SetValue(2026);
+        dynamic_cast<wxSpinCtrl*>(wizard->FindWindow("wxSpinCtrl"))->SetValue(2026);
         return leave(firmaPage->GetNext()) ? wxID_OK : wxID_CANCEL;
     }
 
@@ -71,7 +71,7 @@ protected:
     int OnInvoked(wxSingleChoiceDialog* dialog) const override {
         wxListBox* list = nullptr;
         for (wxWindow* child : dialog->GetChildren())
-            if (!list) list = wxDynamicCast(child, wxListBox);
+            if (!list) list = dynamic_cast<wxListBox*>(child);
         const int index = list ? list->FindString(m_choice) : wxNOT_FOUND;
         if (index == wxNOT_FOUND) return wxID_CANCEL;
         dialog->SetSelection(index);
@@ -149,6 +149,14 @@ protected:
     void flushEvents() {
         for (int i = 0; i < 5; ++i)
             wxTheApp->ProcessPendingEvents();
+    }
+
+    // The frame refused to start: it destroyed itself, and the program would end.
+    void expectStartRefused() {
+        EXPECT_TRUE(wxPendingDelete.Member(frame)) << "the frame must destroy itself";
+        wxTheApp->ProcessIdle();
+        frame = nullptr;
+        delete DbModel::instance();
     }
 
     void closeFrame() {
@@ -310,11 +318,8 @@ TEST_F(FrameTest, CancelledFirstRunEndsTheProgram) {
     settings()->setDbname(wxEmptyString);
     settings()->setDbmap({});
     wxTEST_DIALOG(frame = new rodoFrame(nullptr, "roDO"), wxExpectModal<FirmaWizard>(false));
-    EXPECT_TRUE(wxPendingDelete.Member(frame)) << "the frame must destroy itself";
     EXPECT_FALSE(wxFileExists(testDataDir() + "/rodo1.db"));
-    wxTheApp->ProcessIdle();
-    frame = nullptr;
-    delete DbModel::instance();
+    expectStartRefused();
 }
 
 // Adding a period proposes the year before the current one and switches to it.
@@ -773,4 +778,175 @@ TEST_F(FrameTest, StocktakingsCommandAsksForAWarehouseFirst) {
     // With a warehouse the list opens at once.
     wxTEST_DIALOG(frame->OnInventury(event),
                   wxExpectDismissableModal<InventuryDialog>(wxID_CANCEL));
+}
+
+// ---- firm files that cannot be used, and failed writes ----------------------
+
+namespace {
+ExpectMessage expectError(const wxString& text) {
+    return ExpectMessage(text, wxS("Chyba"), wxOK | wxICON_ERROR);
+}
+} // namespace
+
+// A firm file that is no use is refused at start-up with the reason and the file's
+// name, and the program ends instead of waiting or opening it anyway.
+TEST_F(FrameTest, UnusableFirmFileEndsTheStartWithItsReason) {
+    registerFirm("rodo1.db", "Firma", false, {2026});
+    const wxString path = testDataDir() + "/rodo1.db";
+    {
+        OtherProcessLock other(path);
+        ASSERT_TRUE(other.holds());
+        wxTEST_DIALOG(frame = new rodoFrame(nullptr, "roDO"),
+                      expectError(wxString::Format(wxS("Soubor %s používá jiný program.\n"
+                                                       "Zavřete ho a zkuste to znovu."),
+                                                   path)));
+        expectStartRefused();
+    }
+    {
+        wxSQLite3Database other;
+        other.Open(path);
+        other.ExecuteUpdate("DELETE FROM firma");
+        other.Close();
+    }
+    wxTEST_DIALOG(
+        frame = new rodoFrame(nullptr, "roDO"),
+        expectError(wxString::Format(wxS("Soubor %s není databáze firmy programu rodo."), path)));
+    expectStartRefused();
+}
+
+// A registered file that has gone and cannot be created again is not reported as created.
+TEST_F(FrameTest, MissingFirmFileThatCannotBeCreatedIsReported) {
+    settings()->addDbnamePair("rodo7.db", "Ztracena_1");
+    settings()->setDbname("rodo7.db");
+    created.push_back("rodo7.db");
+    {
+        WithoutWriteAccess readOnly(testDataDir());
+        wxTEST_DIALOG(
+            frame = new rodoFrame(nullptr, "roDO"),
+            expectError(wxString::Format(wxS("Do složky %s nelze zapisovat."), testDataDir())));
+    }
+    EXPECT_FALSE(wxFileExists(testDataDir() + "/rodo7.db"));
+    expectStartRefused();
+}
+
+// At a firm change the reason is shown, the file is left as it was and the firm open
+// before comes back.
+TEST_F(FrameTest, FirmChangeToAnUnusableFileKeepsTheOpenFirm) {
+    registerFirm("rodo2.db", "Beta", false, {2025});
+    registerFirm("rodo1.db", "Alfa", false, {2026});
+    openFrame();
+    const wxString path = testDataDir() + "/rodo2.db";
+    wxCommandEvent event(wxEVT_MENU, ID_CHANGE_FIRMA);
+    event.SetInt(-1);
+    auto expectAlfaOpen = [this]() {
+        EXPECT_TRUE(DbModel::instance()->isOpen());
+        EXPECT_EQ(DbModel::instance()->firma().nazev(), "Alfa");
+        EXPECT_EQ(settings()->dbname(), "rodo1.db");
+    };
+    {
+        OtherProcessLock other(path);
+        ASSERT_TRUE(other.holds());
+        wxTEST_DIALOG(frame->OnChangeFirma(event),
+                      wxExpectModal<wxSingleChoiceDialog>(wxS("Beta, IČ: 12345679")),
+                      expectError(wxString::Format(wxS("Soubor %s používá jiný program.\n"
+                                                       "Zavřete ho a zkuste to znovu."),
+                                                   path)));
+        expectAlfaOpen();
+    }
+    // Another program's database under the firm's name.
+    wxRemoveFile(path);
+    {
+        wxSQLite3Database other;
+        other.Open(path);
+        other.ExecuteUpdate("CREATE TABLE notes (id INTEGER, text TEXT)");
+        other.Close();
+    }
+    const wxULongLong size = wxFileName::GetSize(path);
+    wxTEST_DIALOG(
+        frame->OnChangeFirma(event), wxExpectModal<wxSingleChoiceDialog>(wxS("Beta, IČ: 12345679")),
+        expectError(wxString::Format(wxS("Soubor %s není databáze firmy programu rodo."), path)));
+    expectAlfaOpen();
+    EXPECT_EQ(wxFileName::GetSize(path), size);
+}
+
+// Period changes the file refuses are reported, and the year stays.
+TEST_F(FrameTest, PeriodWritesTheFileRefusesAreReported) {
+    registerFirm("rodo1.db", "Firma", false, {2026, 2025});
+    openFrame();
+    const wxString path = testDataDir() + "/rodo1.db";
+    ASSERT_TRUE(DbModel::instance()->tryExecuteUpdate("PRAGMA query_only = ON"));
+
+    wxCommandEvent add(wxEVT_MENU, ID_ADD_OBDOBI);
+    wxTEST_DIALOG(frame->OnAddObdobi(add), wxExpectDismissableModal<wxNumberEntryDialog>(wxID_OK),
+                  expectError(wxString::Format(
+                      wxS("Období 2025 se nepodařilo uložit do souboru firmy %s."), path)));
+    wxCommandEvent change(wxEVT_MENU, ID_CHANGE_OBDOBI);
+    wxTEST_DIALOG(frame->OnChangeObdobi(change), wxExpectModal<wxSingleChoiceDialog>("2025"),
+                  expectError(wxString::Format(
+                      wxS("Období 2025 se nepodařilo uložit do souboru firmy %s."), path)));
+    wxCommandEvent remove(wxEVT_MENU, ID_DELETE_OBDOBI);
+    wxTEST_DIALOG(frame->OnDeleteObdobi(remove), wxExpectModal<wxSingleChoiceDialog>("2025"),
+                  wxExpectModal<wxMessageDialog>(wxID_OK),
+                  expectError(wxString::Format(
+                      wxS("Období 2025 se nepodařilo smazat ze souboru firmy %s."), path)));
+    flushEvents();
+    EXPECT_EQ(DbModel::instance()->currentRok(), 2026);
+    EXPECT_EQ(status(1), "2026");
+    ASSERT_TRUE(DbModel::instance()->tryExecuteUpdate("PRAGMA query_only = OFF"));
+    EXPECT_TRUE(DbModel::instance()->hasObdobi(2025));
+}
+
+// A firm whose file cannot be removed stays registered, and the user hears why.
+TEST_F(FrameTest, FirmWhoseFileCannotBeRemovedStays) {
+    registerFirm("rodo2.db", "Beta", false, {2026});
+    registerFirm("rodo1.db", "Alfa", false, {2026});
+    openFrame();
+    wxCommandEvent event(wxEVT_MENU, ID_DELETE_FIRMA);
+    {
+        WithoutWriteAccess readOnly(testDataDir());
+        wxTEST_DIALOG(
+            frame->OnDeleteFirma(event),
+            wxExpectModal<wxSingleChoiceDialog>(wxS("Beta, IČ: 12345679")),
+            wxExpectModal<wxTextEntryDialog>("ANO"),
+            expectError(wxString::Format(wxS("Soubor %s se nepodařilo smazat, firma zůstává."),
+                                         testDataDir() + "/rodo2.db")));
+    }
+    EXPECT_TRUE(wxFileExists(testDataDir() + "/rodo2.db"));
+    EXPECT_EQ(settings()->dbmap().size(), 2u);
+    EXPECT_TRUE(DbModel::instance()->isOpen());
+    EXPECT_EQ(DbModel::instance()->firma().nazev(), "Alfa");
+}
+
+// Settings that cannot be saved at closing are reported with the file's name.
+TEST_F(FrameTest, SettingsThatCannotBeSavedAtClosingAreReported) {
+    registerFirm("rodo1.db", "Firma", false, {2026});
+    openFrame();
+    const wxString folder = testDataDir() + "/ini";
+    wxMkdir(folder, 0700);
+    settings()->useFile(folder + "/rodo.ini");
+    {
+        WithoutWriteAccess readOnly(folder);
+        wxTEST_DIALOG(closeFrame(), expectError(wxString::Format(
+                                        wxS("Nastavení se nepodařilo uložit do souboru %s."),
+                                        folder + "/rodo.ini")));
+    }
+    wxRmdir(folder);
+}
+
+// A query that fails under a menu command does not end the program: the user gets a
+// Czech box and the window goes on.
+TEST_F(FrameTest, FailedQueryUnderACommandIsShownAndTheProgramGoesOn) {
+    registerFirm("rodo1.db", "Firma", false, {2026});
+    openFrame();
+    ASSERT_TRUE(DbModel::instance()->tryExecuteUpdate("PRAGMA foreign_keys = OFF"));
+    ASSERT_TRUE(DbModel::instance()->tryExecuteUpdate("DROP TABLE pokladna"));
+    wxCommandEvent balances(wxEVT_MENU, ID_STAV_POKLADEN_BANK);
+    balances.SetEventObject(frame);
+    wxTEST_DIALOG(frame->HandleWindowEvent(balances),
+                  expectError(wxString::Format(wxS("Při práci se souborem firmy %s došlo k chybě.\n"
+                                                   "Operace nebyla dokončena."),
+                                               testDataDir() + "/rodo1.db")));
+    EXPECT_FALSE(wxPendingDelete.Member(frame));
+    EXPECT_TRUE(DbModel::instance()->isOpen());
+    EXPECT_EQ(DbModel::instance()->firma().nazev(), "Firma");
 }

@@ -7,6 +7,7 @@
 #include "gui/dialogs/PokladnyDialog.h"
 #include "gui/dialogs/PredkontacesDialog.h"
 #include "gui/kwDialogs.h"
+#include "gui/kwKurzDownload.h"
 #include "gui/kwDokladForm.h"
 #include "gui/kwFormGrid.h"
 #include "gui/kwMenaChoice.h"
@@ -509,9 +510,8 @@ void kwDokladDialog::OnKurzDownload(wxCommandEvent&) {
     const wxString kod = m_mena->selectedMena().kod();
     const wxDateTime datum = datumKurzu();
     if (model->hasKurz(kod, datum)) return;
-    kwutils::kurzyDownload(datum);
+    m_kurzValue = kwKurzDownload::fetch(this, kod, datum).hodnota();
     m_kurzDownload->Disable();
-    m_kurzValue = model->getKurz(kod, datum).hodnota();
     showKurz();
     updateDph();
 }

@@ -10,6 +10,7 @@
 #include "model/DocumentRecords.h"
 #include "model/ModelEvents.h"
 #include "model/MoneyRecords.h"
+#include "model/kwSqliteConnection.h"
 
 #include <wx/arrstr.h>
 #include <wx/wxsqlite3.h>
@@ -36,11 +37,19 @@ public:
     wxString getVersion();
 
     // Opens the current firm's existing file under an exclusive lock, then
-    // upgrades and repairs its schema.
+    // upgrades and repairs its schema. A file that another program holds, that
+    // cannot be written, is damaged or is no firm file is refused untouched.
     bool openDatabase();
-    // Creates the current firm's file with the whole schema and its seed rows.
+    // Creates the current firm's file (mode 0600) with the whole schema and its seed rows.
     bool newDatabase();
-    void createDatabase();
+    // False when some table could not be created; then nothing of the schema stays.
+    bool createDatabase();
+    // Why the last openDatabase or newDatabase failed: a short Czech text
+    // naming the file or folder; empty after a success.
+    wxString openError() const;
+    // The Czech reason for an SQLite result code met on the file: held by another
+    // program, damaged, not writable.
+    static wxString failureText(int code, const wxString& path);
     bool closeDatabase();
     bool isOpen() const;
 
@@ -57,8 +66,9 @@ public:
     // Refreshes the firm labels of the settings from the firm files.
     void updateDbFirma();
 
-    // Upgrades an older file and runs every table check.
-    void checkDb();
+    // Upgrades an older file and runs every table check; false, with nothing
+    // changed, when a repair could not be written.
+    bool checkDb();
 
     // ---- schema operations -------------------------------------------------
     // A column that older files lack: the ALTER that adds it, the UPDATE that
@@ -70,6 +80,12 @@ public:
         wxString backfill;
         bool rebuild;
     };
+
+    // Creates every index of the schema that the file lacks; false when one could not be made.
+    bool createIndexes();
+    // Counts each statement the open connection starts into *counter, until called with
+    // nullptr or the file closes; for tests and measurements of the data access.
+    void countStatements(unsigned long* counter);
 
     // Runs the definition, or its seed rows alone; false when a statement failed.
     bool createDatabaseTable(const char** table, bool seedsOnly);
@@ -1037,7 +1053,15 @@ public:
 private:
     bool modelActive() const;
     wxString databasePath() const;
+    // Opens the file and takes its exclusive lock; refuses a folder or file it
+    // cannot write and a lock another program holds.
     bool openFile(const wxString& path, int flags, const char* caller);
+    // The file is sound and has the firm table with its row.
+    bool checkFirmFile(const wxString& path);
+    // Closes the connection and keeps the reason for openError; always false.
+    bool refuseOpen(const wxString& reason);
+    // Remembers a failed statement that shows the file cannot be written.
+    void noteFailure(int code);
 
     // The upgrade ladder, then every table check with one report.
     void upgradeSchema();
@@ -1124,7 +1148,7 @@ private:
                      double& uhrazeno);
 
     wxEvtHandler* m_parent;
-    wxSQLite3Database m_db;
+    kwSqliteConnection m_db;
     Firma m_firma;
     int m_currentRok;
     Smtp m_smtp;
@@ -1134,6 +1158,8 @@ private:
     // posted since it was set.
     wxString m_dokladSavepoint;
     std::vector<int> m_dokladChanges;
+    wxString m_openError;
+    bool m_writeFailed = false;
 
     static DbModel* m_this;
 
@@ -1146,8 +1172,11 @@ private:
     // The accounting years whose movements make up the stored state: up to the current one.
     wxArrayInt stockYears();
     // Values the item year by year, each later year from its opening movement, which is
-    // created or brought up to date, and stores the last year's state.
-    void recomputeZasoba(const Zasoba& zasoba, const wxArrayInt& roky);
+    // created or brought up to date; pocet and celkem get the last year's state, which the
+    // callers store. pohyby are the item's movements of those years, ordered by year, date
+    // and id.
+    void recomputeZasoba(const Zasoba& zasoba, const wxArrayInt& roky,
+                         const kwPohybzasobArray& pohyby, double& pocet, double& celkem);
     void recomputeZasoba(int zasobaid);
     void recomputeVsechnyZasoby();
     // The movements the item's state at the moment is valued from.

@@ -6,9 +6,15 @@
 #include "kwSettings.h"
 #include "model/schema/SchemaTables.h"
 
+#include "kwPaths.h"
+
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/stdpaths.h>
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
 
 wxDEFINE_EVENT(MODEL_UPDATED, wxCommandEvent);
 wxDEFINE_EVENT(MODEL_MSG, wxCommandEvent);
@@ -18,6 +24,13 @@ DbModel* DbModel::m_this = nullptr;
 namespace {
 // Flags of the open: read-write, and created when missing.
 const int OPEN_CREATE = WXSQLITE_OPEN_READWRITE | WXSQLITE_OPEN_CREATE;
+// A file another program holds is given up after this wait instead of the
+// wrapper's minute.
+const int BUSY_TIMEOUT_MS = 2000;
+
+wxString notFirmFile(const wxString& path) {
+    return wxString::Format(wxS("Soubor %s není databáze firmy programu rodo."), path);
+}
 } // namespace
 
 DbModel::DbModel(wxEvtHandler* parent)
@@ -53,48 +66,132 @@ wxString DbModel::getVersion() {
 }
 
 wxString DbModel::databasePath() const {
-    wxString dir = wxStandardPaths::Get().GetUserDataDir();
-    if (!wxDirExists(dir)) wxMkdir(dir, 0700);
-    return dir + "/" + kwSettings::instance()->dbname();
+    return kwPaths::userDataDir() + "/" + kwSettings::instance()->dbname();
+}
+
+wxString DbModel::failureText(int code, const wxString& path) {
+    switch (code) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return wxString::Format(wxS("Soubor %s používá jiný program.\nZavřete ho a zkuste to "
+                                    "znovu."),
+                                path);
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        return wxString::Format(wxS("Soubor %s je poškozený nebo to není databáze."), path);
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN:
+        return wxString::Format(wxS("Do souboru %s nelze zapisovat."), path);
+    case SQLITE_FULL:
+        return wxString::Format(wxS("Soubor %s nelze zapsat: disk je plný."), path);
+    default:
+        return wxString::Format(wxS("Soubor %s se nepodařilo otevřít."), path);
+    }
+}
+
+wxString DbModel::openError() const { return m_openError; }
+
+bool DbModel::refuseOpen(const wxString& reason) {
+    m_openError = reason;
+    if (m_db.IsOpen()) {
+        try {
+            m_db.Close();
+        } catch (wxSQLite3Exception& e) {
+            wxLogDebug("Close error: %s", e.GetMessage());
+        }
+    }
+    return false;
 }
 
 bool DbModel::openFile(const wxString& path, int flags, const char* caller) {
-    int code = 0;
-    wxString message;
+    m_openError.clear();
+    // A folder the program cannot write keeps SQLite from its journal: every
+    // change would fail, so the file is not opened for work at all.
+    const wxString folder = wxFileName(path).GetPath();
+    if (faccessat(AT_FDCWD, folder.fn_str(), W_OK, AT_EACCESS) != 0)
+        return refuseOpen(wxString::Format(wxS("Do složky %s nelze zapisovat."), folder));
     try {
         m_db.Open(path, wxEmptyString, flags);
+        m_db.SetBusyTimeout(BUSY_TIMEOUT_MS);
     } catch (wxSQLite3Exception& e) {
-        code = e.GetErrorCode();
-        message = e.GetMessage();
-        if (code == 0) code = -1;
+        wxLogDebug("%s: %s", caller, e.GetMessage());
+        return refuseOpen(failureText(e.GetErrorCode(), path));
     }
-    if (code != 0) {
-        if (!message.IsEmpty()) wxLogDebug("%s: %s", caller, message);
-        return false;
-    }
+    // SQLite falls back to reading a file it may not write.
+    if (m_db.IsReadOnly())
+        return refuseOpen(wxString::Format(wxS("Do souboru %s nelze zapisovat."), path));
     // The empty exclusive transaction takes the lock; the exclusive locking
     // mode keeps it until the close, so no other process touches the file.
-    tryExecuteUpdate("PRAGMA locking_mode = EXCLUSIVE;");
-    tryExecuteUpdate("BEGIN EXCLUSIVE;");
-    tryExecuteUpdate("COMMIT;");
+    // Without the lock the file is not used.
+    try {
+        m_db.ExecuteUpdate("PRAGMA locking_mode = EXCLUSIVE;");
+        m_db.ExecuteUpdate("BEGIN EXCLUSIVE;");
+        m_db.ExecuteUpdate("COMMIT;");
+    } catch (wxSQLite3Exception& e) {
+        wxLogDebug("%s: %s", caller, e.GetMessage());
+        return refuseOpen(failureText(e.GetErrorCode(), path));
+    }
+    return true;
+}
+
+bool DbModel::checkFirmFile(const wxString& path) {
+    // Only reads: a file that is not sound or not a firm file is left as it was.
+    try {
+        wxSQLite3ResultSet rs = m_db.ExecuteQuery("PRAGMA quick_check");
+        const bool sound = rs.NextRow() && rs.GetString(0) == "ok";
+        rs.Finalize();
+        if (!sound) return refuseOpen(failureText(SQLITE_CORRUPT, path));
+        if (!m_db.TableExists("firma") || m_db.ExecuteScalar("SELECT count(*) FROM firma") < 1)
+            return refuseOpen(notFirmFile(path));
+    } catch (wxSQLite3Exception& e) {
+        wxLogDebug("checkFirmFile: %s", e.GetMessage());
+        return refuseOpen(failureText(e.GetErrorCode(), path));
+    }
     return true;
 }
 
 bool DbModel::openDatabase() {
     if (!modelActive()) return false;
-    if (!openFile(databasePath(), OPEN_CREATE, "openDatabase")) return false;
+    const wxString path = databasePath();
+    if (!wxFileExists(path))
+        return refuseOpen(wxString::Format(wxS("Soubor %s neexistuje."), path));
+    // Taking the lock would give an empty file a database header.
+    if (wxFileName::GetSize(path) == 0) return refuseOpen(notFirmFile(path));
+    if (!openFile(path, WXSQLITE_OPEN_READWRITE, "openDatabase")) return false;
+    if (!checkFirmFile(path)) return false;
     // The checks run with foreign keys off, so their rebuilds do not cascade.
-    checkDb();
+    bool checked = false;
+    try {
+        checked = checkDb();
+    } catch (wxSQLite3Exception& e) {
+        wxLogDebug("checkDb: %s", e.GetMessage());
+        return refuseOpen(failureText(e.GetErrorCode(), path));
+    }
+    if (!checked) return refuseOpen(failureText(SQLITE_READONLY, path));
     m_db.EnableForeignKeySupport(true);
     return true;
 }
 
 bool DbModel::newDatabase() {
     if (!modelActive()) return false;
-    if (!openFile(databasePath(), OPEN_CREATE, "newDatabase")) return false;
-    m_db.EnableForeignKeySupport(true);
-    createDatabase();
-    return true;
+    const wxString path = databasePath();
+    // The file holds the firm's books: the user's alone, as are its journals,
+    // which SQLite creates with the file's mode.
+    bool created = false;
+    if (!wxFileExists(path)) {
+        const int fd = ::open(path.fn_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        created = fd >= 0;
+        if (created) ::close(fd);
+    }
+    bool ok = openFile(path, OPEN_CREATE, "newDatabase");
+    if (ok) {
+        m_db.EnableForeignKeySupport(true);
+        if (!createDatabase()) ok = refuseOpen(failureText(SQLITE_READONLY, path));
+    }
+    // A file begun here and left unfinished would later pass for a foreign one.
+    if (!ok && created) wxRemoveFile(path);
+    return ok;
 }
 
 bool DbModel::closeDatabase() {
@@ -119,9 +216,29 @@ bool DbModel::tryExecuteUpdate(const wxString& sql) {
         m_db.ExecuteUpdate(sql);
     } catch (wxSQLite3Exception& e) {
         wxLogDebug("Chyba v tryExecuteUpdate \"%s\": %s", sql, e.GetMessage());
+        noteFailure(e.GetErrorCode());
         return false;
     }
     return true;
+}
+
+void DbModel::noteFailure(int code) {
+    // The file could not be written at all, which no repair gets round.
+    switch (code) {
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        m_writeFailed = true;
+        break;
+    default:
+        break;
+    }
 }
 
 int DbModel::getLastId(const wxString& table) {
@@ -248,10 +365,12 @@ void DbModel::updateDbFirma() {
     for (const auto& entry : kwSettings::instance()->dbmap()) {
         if (isFirmLabel(entry.second)) continue;
         wxString path = dir + "/" + entry.first;
-        // Only reads: a listed file that is missing is not created here.
+        // Only reads: a listed file that is missing is not created here, and
+        // one another program holds keeps its label.
         if (!wxFileExists(path)) continue;
         try {
-            m_db.Open(path, wxEmptyString, WXSQLITE_OPEN_READWRITE);
+            m_db.Open(path, wxEmptyString, WXSQLITE_OPEN_READONLY);
+            m_db.SetBusyTimeout(BUSY_TIMEOUT_MS);
         } catch (wxSQLite3Exception& e) {
             wxLogDebug("%s", e.GetMessage());
             continue;

@@ -45,6 +45,16 @@ bool DbModel::createDatabaseTable(const char** table, bool seedsOnly) {
     return ok;
 }
 
+bool DbModel::createIndexes() {
+    if (!modelActive()) return true;
+    bool ok = true;
+    for (int i = 0; sqlite_indexes[i] != nullptr; ++i)
+        ok = tryExecuteUpdate(wxString::FromUTF8(sqlite_indexes[i])) && ok;
+    return ok;
+}
+
+void DbModel::countStatements(unsigned long* counter) { m_db.countStatements(counter); }
+
 int DbModel::rowsForInsertToTable(const char** table) {
     if (!modelActive()) return 0;
     int n = 0;
@@ -105,6 +115,7 @@ int DbModel::executeChanges(const wxString& sql) {
         return m_db.ExecuteUpdate(sql);
     } catch (wxSQLite3Exception& e) {
         wxLogDebug("Chyba v tryExecuteUpdate \"%s\": %s", sql, e.GetMessage());
+        noteFailure(e.GetErrorCode());
         return -1;
     }
 }
@@ -202,7 +213,7 @@ bool DbModel::rebuildTable(const wxString& table, const char** definition,
     return rebuilt;
 }
 
-void DbModel::createDatabase() {
+bool DbModel::createDatabase() {
     // Every table comes after the tables its foreign keys name.
     static const char** const tables[] = {
         sqlite_tb_version,      sqlite_tb_adresa,      sqlite_tb_kontakt,
@@ -222,7 +233,10 @@ void DbModel::createDatabase() {
     };
     // One transaction: a new file holds the whole schema or nothing of it.
     kwSavepoint savepoint(m_db);
+    bool ok = true;
     for (const char** table : tables)
-        createDatabaseTable(table, false);
+        ok = createDatabaseTable(table, false) && ok;
+    if (!ok || !createIndexes()) return false;
     savepoint.commit();
+    return true;
 }

@@ -20,14 +20,18 @@ int versionNumber(const wxString& verze) {
 
 } // namespace
 
-void DbModel::checkDb() {
-    if (!modelActive()) return;
+bool DbModel::checkDb() {
+    if (!modelActive()) return false;
     // The repairs of one open are committed together; a check that fails
-    // with an error leaves the file as it was before the open.
+    // with an error leaves the file as it was before the open, and so does
+    // a repair the file would not take.
+    m_writeFailed = false;
     kwSavepoint savepoint(m_db);
     upgradeSchema();
     runTableChecks();
+    if (m_writeFailed) return false;
     savepoint.commit();
+    return true;
 }
 
 bool DbModel::createIfMissing(const wxString& table, const char** definition) {
@@ -282,9 +286,12 @@ void DbModel::runTableChecks() {
         repaired = true;
         if (check.title) report += wxString::FromUTF8(check.title);
     }
+    // After the checks: a table they rebuilt has lost its indexes.
+    createIndexes();
     for (const wxString& note : m_checkNotes) {
         repaired = true;
         report += note + "\n";
     }
-    if (repaired) fireMsg(report);
+    // A repair that could not be written repaired nothing.
+    if (repaired && !m_writeFailed) fireMsg(report);
 }

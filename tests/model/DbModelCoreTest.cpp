@@ -29,10 +29,9 @@ TEST_F(ModelTest, NewDatabaseHoldsTheAdministrativeTablesWithSeedRows) {
 }
 
 TEST_F(ModelTest, ForeignKeysAreOnAfterNewAndOpen) {
-    ASSERT_TRUE(model->newDatabase());
+    createFirm();
     // A contact at a missing address is refused only when enforcement is on.
     EXPECT_FALSE(model->tryExecuteUpdate("INSERT INTO kontakt (id,adresaid) VALUES (5,77)"));
-    model->tryExecuteUpdate("INSERT INTO obdobi(rok,current) VALUES(2026,1)");
     reopen();
     EXPECT_FALSE(model->tryExecuteUpdate("INSERT INTO kontakt (id,adresaid) VALUES (5,77)"));
 }

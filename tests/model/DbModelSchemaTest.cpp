@@ -198,10 +198,9 @@ TEST_F(ModelTest, EmptyFirmTableGetsAPlaceholderWithAFreeLabel) {
         int n = 0;
         for (const char* label : c.labels) map[wxString::Format("x%d.db", n++)] = label;
         kwSettings::instance()->setDbmap(map);
-        model->closeDatabase();
-        rawExec({"DELETE FROM firma"});
-        ASSERT_TRUE(model->openDatabase());
-        EXPECT_EQ(model->firma().ic(), c.ic);
+        // A file without its firm row is not opened; the check itself still mends one.
+        ASSERT_TRUE(model->tryExecuteUpdate("DELETE FROM firma"));
+        ASSERT_TRUE(model->checkDb());
         model->fillData();
         EXPECT_EQ(model->firma().nazev(), "ABC");
         EXPECT_EQ(model->firma().ic(), c.ic);

@@ -31,7 +31,7 @@ void ModelTest::TearDown() {
 wxString ModelTest::dbPath() const { return testDataDir() + "/" + dbname; }
 
 void ModelTest::createFirm(int rok) {
-    ASSERT_TRUE(model->newDatabase());
+    ASSERT_TRUE(model->newDatabase()) << model->openError();
     ASSERT_TRUE(model->addObdobi(Obdobi(rok, true)));
     // What the first-run wizard writes: the firm's address 1 and the firm.
     ASSERT_TRUE(model->tryExecuteUpdate("INSERT INTO adresa (id) VALUES (1)"));

@@ -326,3 +326,56 @@ TEST_F(DownloadTest, FailedDownloadKeepsTheGoodFile) {
 }
 
 } // namespace
+
+// A rate that is no positive number is never stored (as 0 or at all); its line is named.
+TEST_F(DownloadTest, RateThatIsNoPositiveNumberIsNamedAndNotStored) {
+    serve(KURZY_PATH, wxS("13.05.2026 #91\n"
+                          "země|měna|množství|kód|kurz\n"
+                          "EMU|euro|1|EUR|n/a\n"
+                          "Japonsko|jen|100|JPY|-15,234\n"
+                          "Polsko|zlotý|1|PLN|0\n"
+                          "Švédsko|koruna|x|SEK|2,1\n"
+                          "Dánsko|koruna|1|DKK|3,250\n"));
+    const wxDateTime datum(13, wxDateTime::May, 2026);
+    wxString problem;
+    EXPECT_FALSE(kwutils::kurzyDownload(datum, &problem));
+    for (const char* kod : {"EUR", "JPY", "PLN", "SEK"})
+        EXPECT_FALSE(model->hasKurz(kod)) << kod;
+    EXPECT_NEAR(3.25, model->getKurz("DKK", datum).hodnota(), 1e-9);
+    EXPECT_EQ(problem,
+              wxS("Řádek 3 „EMU|euro|1|EUR|n/a“ nemá platný kurz, nebyl uložen.\n"
+                  "Řádek 4 „Japonsko|jen|100|JPY|-15,234“ nemá platný kurz, nebyl uložen.\n"
+                  "Řádek 5 „Polsko|zlotý|1|PLN|0“ nemá platný kurz, nebyl uložen.\n"
+                  "Řádek 6 „Švédsko|koruna|x|SEK|2,1“ nemá platný kurz, nebyl uložen.\n"));
+}
+
+// An answer far larger than any rate list is refused whole.
+TEST_F(DownloadTest, OversizedAnswerIsRefused) {
+    wxString text = "13.05.2026 #91\n";
+    while (text.length() < 1100 * 1024)
+        text += wxS("EMU|euro|1|EUR|24,350\n");
+    serve(KURZY_PATH, text);
+    wxString problem;
+    EXPECT_FALSE(kwutils::kurzyDownload(wxDateTime(13, wxDateTime::May, 2026), &problem));
+    EXPECT_FALSE(model->hasKurz("EUR"));
+    EXPECT_EQ(problem, wxS("Kurzy ke dni 13.05.2026 se nepodařilo stáhnout: odpověď serveru je "
+                           "příliš velká."));
+}
+
+// A failed download says why, for the rates and for the code lists.
+TEST_F(DownloadTest, FailedDownloadsSayWhy) {
+    wxString problem;
+    EXPECT_FALSE(kwutils::kurzyDownload(wxDateTime(13, wxDateTime::May, 2026), &problem));
+    EXPECT_EQ(problem, wxS("Kurzy ke dni 13.05.2026 se nepodařilo stáhnout: server odpověděl "
+                           "chybou 404."));
+    EXPECT_FALSE(kwutils::jednotnekurzyDownload(2023, &problem));
+    EXPECT_EQ(problem, wxS("Jednotné kurzy roku 2023 se nepodařilo stáhnout: server odpověděl "
+                           "chybou 404."));
+    EXPECT_FALSE(kwutils::downloadCiselniky(&problem));
+    EXPECT_EQ(problem, wxS("Číselník okec.xml se nepodařilo stáhnout: server odpověděl chybou "
+                           "404."));
+    kwSettings::instance()->setNetKurzy(deadBase());
+    EXPECT_FALSE(kwutils::kurzyDownload(wxDateTime(13, wxDateTime::May, 2026), &problem));
+    EXPECT_EQ(problem, wxS("Kurzy ke dni 13.05.2026 se nepodařilo stáhnout: server nepřijímá "
+                           "spojení."));
+}

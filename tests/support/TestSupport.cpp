@@ -6,6 +6,12 @@
 #include <wx/filename.h>
 #include <wx/imagpng.h>
 #include <wx/stdpaths.h>
+#include <wx/dir.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -147,4 +153,68 @@ wxString saveScreenshot(wxWindow* window, const wxString& name) {
     const wxString path = dir + "/" + name + ".png";
     if (!bitmap.SaveFile(path, wxBITMAP_TYPE_PNG)) return wxString();
     return path;
+}
+
+OtherProcessLock::OtherProcessLock(const wxString& path) {
+    const wxString ready = path + ".locked";
+    wxRemoveFile(ready);
+    // The holder takes the lock, says so through the marker file and keeps the lock
+    // until its standard input closes.
+    const wxString script = wxString::Format(
+        "/usr/bin/python3 -c \"import sqlite3,sys; c=sqlite3.connect(sys.argv[1], "
+        "isolation_level=None); c.execute('PRAGMA locking_mode=EXCLUSIVE'); "
+        "c.execute('BEGIN EXCLUSIVE'); c.execute('COMMIT'); open(sys.argv[2],'w').close(); "
+        "sys.stdin.read()\" '%s' '%s'",
+        path, ready);
+    m_pipe = popen(script.utf8_str(), "w");
+    for (int i = 0; m_pipe && i < 200 && !m_holds; ++i) {
+        m_holds = wxFileExists(ready);
+        if (!m_holds) wxMilliSleep(25);
+    }
+    wxRemoveFile(ready);
+}
+
+OtherProcessLock::~OtherProcessLock() {
+    if (m_pipe) pclose(m_pipe);
+}
+
+WithoutWriteAccess::WithoutWriteAccess(const wxString& path) {
+    auto keep = [this](const wxString& p, int mode) {
+        struct stat info;
+        if (stat(p.fn_str(), &info) != 0) return;
+        m_modes.push_back({p, static_cast<int>(info.st_mode & 07777)});
+        chmod(p.fn_str(), mode);
+    };
+    const bool folder = wxDirExists(path);
+    m_asNobody = geteuid() == 0;
+    if (m_asNobody) {
+        // Nobody may pass through the folders on the way, and write beside the file.
+        for (wxFileName up(folder ? path : wxFileName(path).GetPath(), wxEmptyString);
+             up.GetDirCount() > 0; up.RemoveLastDir()) {
+            const wxString dir = up.GetPath();
+            if (dir == path) continue;
+            struct stat info;
+            if (stat(dir.fn_str(), &info) == 0 && (info.st_mode & 0005) != 0005)
+                keep(dir, (info.st_mode & 07777) | 0755);
+        }
+        if (!folder) keep(wxFileName(path).GetPath(), 0777);
+    }
+    if (folder) {
+        keep(path, 0555);
+        // The files in it stay writable: only the folder refuses.
+        wxString name;
+        wxDir dir(path);
+        for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES); more;
+             more = dir.GetNext(&name))
+            keep(path + "/" + name, 0666);
+    } else {
+        keep(path, 0444);
+    }
+    if (m_asNobody && seteuid(65534) != 0) m_asNobody = false;
+}
+
+WithoutWriteAccess::~WithoutWriteAccess() {
+    if (m_asNobody && seteuid(0) != 0) ADD_FAILURE() << "could not become root again";
+    for (auto it = m_modes.rbegin(); it != m_modes.rend(); ++it)
+        chmod(it->path.fn_str(), it->mode);
 }

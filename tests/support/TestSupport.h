@@ -58,3 +58,38 @@ wxString testDataDir();
 // folder, for a person to look at; nothing compares it. Returns the file written,
 // or an empty text when the screen could not be read.
 wxString saveScreenshot(wxWindow* window, const wxString& name);
+
+// A second process that holds an SQLite file under its exclusive lock, as another
+// copy of the program or another tool would, until the holder is destroyed.
+class OtherProcessLock {
+public:
+    explicit OtherProcessLock(const wxString& path);
+    ~OtherProcessLock();
+    OtherProcessLock(const OtherProcessLock&) = delete;
+    OtherProcessLock& operator=(const OtherProcessLock&) = delete;
+    // True once the other process has the lock.
+    bool holds() const { return m_holds; }
+
+private:
+    FILE* m_pipe = nullptr;
+    bool m_holds = false;
+};
+
+// Takes write access to a file or folder away for the life of the object. Root writes
+// whatever the mode says, so under root the process also acts as the user "nobody"
+// meanwhile (the folders on the way are opened to it for reading).
+class WithoutWriteAccess {
+public:
+    explicit WithoutWriteAccess(const wxString& path);
+    ~WithoutWriteAccess();
+    WithoutWriteAccess(const WithoutWriteAccess&) = delete;
+    WithoutWriteAccess& operator=(const WithoutWriteAccess&) = delete;
+
+private:
+    struct Mode {
+        wxString path;
+        int mode;
+    };
+    std::vector<Mode> m_modes;
+    bool m_asNobody = false;
+};

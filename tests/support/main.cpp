@@ -2,6 +2,8 @@
 // locale, Prague time zone), starts the toolkit once and runs every test.
 #include "support/TestSupport.h"
 
+#include "rodoApp.h"
+
 #include <wx/modalhook.h>
 
 #include <cstdlib>
@@ -10,7 +12,9 @@
 
 namespace {
 
-class TestApp : public wxApp {
+// The program's application object without its start-up: the tests build the
+// windows themselves, and errors escaping a handler meet the program's own handling.
+class TestApp : public rodoApp {
 public:
     bool OnInit() override {
         SetAppName("rodo");
@@ -53,7 +57,9 @@ void prepareEnvironment() {
 
 } // namespace
 
-wxIMPLEMENT_APP_NO_MAIN(TestApp);
+// wxIMPLEMENT_APP_NO_MAIN without its wxGetApp, which rodoApp.h declares for rodoApp.
+wxAppConsole* createTestApp() { return new TestApp; }
+wxAppInitializer testAppInitializer(createTestApp);
 
 void installTestLog();
 

@@ -6,6 +6,7 @@
 #include "gui/dialogs/PokladnyDialog.h"
 #include "gui/dialogs/PredkontacesDialog.h"
 #include "gui/kwDialogs.h"
+#include "gui/kwKurzDownload.h"
 #include "gui/kwFormGrid.h"
 #include "gui/kwMenaChoice.h"
 #include "kwSettings.h"
@@ -426,7 +427,7 @@ void PrijemVydejDialog::OnKurzDownload(wxCommandEvent&) {
     const wxString kod = m_mena->selectedMena().kod();
     const wxDateTime datum = m_datum->GetValue();
     if (model->hasKurz(kod, datum)) return;
-    kwutils::kurzyDownload(datum);
+    kwKurzDownload::fetch(this, kod, datum);
     m_kurzDownload->Disable();
     takeKurz();
     calculateValues(ID_PV_KURZ);

@@ -4,6 +4,7 @@
 #include "gui/dialogs/DownloadIcon.h"
 #include "gui/dialogs/PokladnyDialog.h"
 #include "gui/kwDialogs.h"
+#include "gui/kwKurzDownload.h"
 #include "gui/kwFormGrid.h"
 #include "kwSettings.h"
 #include "kwutils.h"
@@ -291,7 +292,7 @@ void UhradaDialog::OnKurzDownload(wxCommandEvent&) {
     DbModel* model = DbModel::instance();
     const wxDateTime datum = m_datum->GetValue();
     if (model->hasKurz(model->kodMena(m_menaId), datum)) return;
-    kwutils::kurzyDownload(datum);
+    kwKurzDownload::fetch(this, model->kodMena(m_menaId), datum);
     m_kurzDownload->Disable();
     takeKurz();
     calculateValues(ID_UH_KURZ);

@@ -28,7 +28,7 @@ protected:
         EXPECT_EQ(dialog->GetTitle(), "Banky");
         wxListBox* list = nullptr;
         for (wxWindow* child : dialog->GetChildren())
-            if (!list) list = wxDynamicCast(child, wxListBox);
+            if (!list) list = dynamic_cast<wxListBox*>(child);
         EXPECT_NE(list, nullptr);
         if (!list) return wxID_CANCEL;
         EXPECT_EQ(dialog->GetSelection(), 0);

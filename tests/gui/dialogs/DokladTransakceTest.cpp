@@ -41,7 +41,7 @@ void press(wxDialog& dialog, int id) {
 // A plain line of the document, written through the line dialog's OK.
 void addLine(int fakturaId, int zavpohId, double cena) {
     PolozkaDialog dialog(fakturaId, zavpohId, nullptr, false, datum());
-    auto* pole = wxDynamicCast(dialog.FindWindow("cenamj"), wxTextCtrl);
+    auto* pole = dynamic_cast<wxTextCtrl*>(dialog.FindWindow("cenamj"));
     ASSERT_NE(pole, nullptr);
     pole->ChangeValue(wxString::Format("%d", static_cast<int>(cena)));
     dialog.calculateValues();
@@ -288,8 +288,8 @@ TEST_F(DokladTransakceTest, FailedLineInsideAnOpenEditorLeavesTheEditorsWrites) 
     EXPECT_DOUBLE_EQ(model->getZasoba(zasoba).pocet(), 10.0);
 
     dialog.updateData();
-    wxDynamicCast(dialog.FindWindow("bankapokladna"), wxTextCtrl)->ChangeValue("POK1");
-    wxDynamicCast(dialog.FindWindow("predkontace"), wxTextCtrl)->ChangeValue("P001");
+    dynamic_cast<wxTextCtrl*>(dialog.FindWindow("bankapokladna"))->ChangeValue("POK1");
+    dynamic_cast<wxTextCtrl*>(dialog.FindWindow("predkontace"))->ChangeValue("P001");
     press(dialog, wxID_OK);
     EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
     EXPECT_FALSE(model->isDokladOpen());

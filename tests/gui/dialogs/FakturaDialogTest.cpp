@@ -37,7 +37,7 @@ namespace {
 wxDateTime datum() { return wxDateTime(15, wxDateTime::Mar, 2026); }
 
 template <class T> T* find(wxWindow& dialog, const char* name) {
-    auto* window = wxDynamicCast(dialog.FindWindow(name), T);
+    auto* window = dynamic_cast<T*>(dialog.FindWindow(name));
     EXPECT_NE(window, nullptr) << name;
     return window;
 }
@@ -46,7 +46,7 @@ wxTextCtrl* text(wxWindow& dialog, const char* name) { return find<wxTextCtrl>(d
 
 // Some static text or box of the window or its children shows exactly the label.
 bool hasLabel(wxWindow* window, const wxString& label) {
-    if ((wxDynamicCast(window, wxStaticText) || wxDynamicCast(window, wxStaticBox)) &&
+    if ((dynamic_cast<wxStaticText*>(window) || dynamic_cast<wxStaticBox*>(window)) &&
         window->GetLabel() == label)
         return true;
     for (wxWindow* child : window->GetChildren())
@@ -75,7 +75,7 @@ public:
 protected:
     int OnInvoked(PolozkaDialog* dialog) const override {
         text(*dialog, "popis")->ChangeValue(m_radek.popis);
-        if (auto* sazba = wxDynamicCast(dialog->FindWindow("sazba"), wxChoice)) {
+        if (auto* sazba = dynamic_cast<wxChoice*>(dialog->FindWindow("sazba"))) {
             EXPECT_TRUE(sazba->SetStringSelection(wxString::Format("%d%%", m_radek.sazba)));
             find<wxCheckBox>(*dialog, "bezdph")->SetValue(m_radek.bezDph);
         }
@@ -185,7 +185,7 @@ protected:
                            const wxString& predkontace, const wxString& dphDruh) {
         text(dialog, "bankapokladna")->ChangeValue(bankaPokladna);
         text(dialog, "predkontace")->ChangeValue(predkontace);
-        if (auto* druh = wxDynamicCast(dialog.FindWindow("dphdruh"), wxTextCtrl))
+        if (auto* druh = dynamic_cast<wxTextCtrl*>(dialog.FindWindow("dphdruh")))
             druh->ChangeValue(dphDruh);
     }
 
@@ -331,7 +331,7 @@ TEST_F(FakturaDialogTest, RowsFollowTheKindOfInvoiceAndTheFirm) {
         EXPECT_EQ(find<wxStaticText>(dialog, "celkem")->GetLabel(), "0,00");
         EXPECT_TRUE(find<wxButton>(dialog, "kontakt")->IsEnabled());
         EXPECT_FALSE(find<wxBitmapButton>(dialog, "clearkontakt")->IsEnabled());
-        if (auto* pausal = wxDynamicCast(dialog.FindWindow("pausal"), wxChoice)) {
+        if (auto* pausal = dynamic_cast<wxChoice*>(dialog.FindWindow("pausal"))) {
             EXPECT_EQ(wxJoin(pausal->GetStrings(), ','), "80,60,40,30,0");
             EXPECT_EQ(pausal->GetStringSelection(), "60");
         }
@@ -478,7 +478,7 @@ TEST_F(FakturaDialogTest, StoredValuesThatTheEditorCannotShowAreLeftOut) {
         EXPECT_EQ(text(dialog, "nazev")->IsEnabled(), c.kontaktVolny);
         EXPECT_EQ(find<wxBitmapButton>(dialog, "clearkontakt")->IsEnabled(), !c.kontaktVolny);
         EXPECT_DOUBLE_EQ(dialog.kurz(), c.kurzDialogu);
-        if (auto* pausal = wxDynamicCast(dialog.FindWindow("pausal"), wxChoice)) {
+        if (auto* pausal = dynamic_cast<wxChoice*>(dialog.FindWindow("pausal"))) {
             EXPECT_EQ(wxJoin(pausal->GetStrings(), ','), c.pausaly);
             EXPECT_EQ(pausal->GetStringSelection(), c.pausalVybrany);
         } else {
@@ -1343,9 +1343,15 @@ TEST_F(FakturaDialogTest, RateDownloadGoesThroughTheSharedDownloader) {
     // The address of the central bank is the setting's; nothing listens there.
     kwSettings::instance()->setNetKurzy("http://127.0.0.1:9");
     const int kurzy = model->getLastId("kurz");
-    press(dialog, ID_FAKTURA_KURZ_DOWNLOAD);
+    // A failed download says why, stores nothing, and the newest stored rate before the
+    // day serves, as the user is told.
+    wxTEST_DIALOG(press(dialog, ID_FAKTURA_KURZ_DOWNLOAD),
+                  ExpectMessage(wxString::Format(wxS("Kurzy ke dni %s se nepodařilo stáhnout: "
+                                                     "server nepřijímá spojení.\nPoužije se kurz "
+                                                     "EUR ze dne 10.03.2026."),
+                                                 datum().Format("%d.%m.%Y")),
+                                wxS("Informace"), wxOK));
     kwSettings::instance()->setNetKurzy("https://www.cnb.cz");
-    // A failed download stores nothing, and the newest stored rate before the day serves.
     EXPECT_EQ(model->getLastId("kurz"), kurzy);
     EXPECT_FALSE(download->IsEnabled());
     EXPECT_DOUBLE_EQ(dialog.kurz(), 24.4);

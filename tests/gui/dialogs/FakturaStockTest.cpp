@@ -26,7 +26,7 @@ wxDateTime den(int day, wxDateTime::Month month = wxDateTime::Mar) {
 }
 
 template <class T> T* find(wxWindow& dialog, const char* name) {
-    auto* window = wxDynamicCast(dialog.FindWindow(name), T);
+    auto* window = dynamic_cast<T*>(dialog.FindWindow(name));
     EXPECT_NE(window, nullptr) << name;
     return window;
 }

@@ -97,7 +97,7 @@ TEST_F(FakturaZasobaTest, StockLineThroughThePickerIssuesAndItsDeletionTakesTheI
 
     // The line deleted in the editor goes with its issue, and the item is valued without it.
     sink->clear();
-    auto* list = wxDynamicCast(dialog.FindWindow("polozky"), wxListCtrl);
+    auto* list = dynamic_cast<wxListCtrl*>(dialog.FindWindow("polozky"));
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->GetItemCount(), 1);
     wxListEvent select(wxEVT_LIST_ITEM_SELECTED, list->GetId());

@@ -32,7 +32,7 @@ protected:
     }
 
     static wxSpinCtrl* spin(wxWindow& panel) {
-        auto* ctrl = wxDynamicCast(panel.FindWindow("splatnost"), wxSpinCtrl);
+        auto* ctrl = dynamic_cast<wxSpinCtrl*>(panel.FindWindow("splatnost"));
         EXPECT_NE(ctrl, nullptr);
         return ctrl;
     }
@@ -163,7 +163,7 @@ TEST_F(FakturacePageTest, PreferencesEditorInCzech) {
     editor.Show(frame);
     wxTopLevelWindow* window = nullptr;
     for (wxWindow* top : wxTopLevelWindows)
-        if (top != frame && top->IsShown()) window = wxDynamicCast(top, wxTopLevelWindow);
+        if (top != frame && top->IsShown()) window = dynamic_cast<wxTopLevelWindow*>(top);
     ASSERT_NE(window, nullptr);
     EXPECT_NE(window->GetTitle(), "Preferences");
     EXPECT_FALSE(window->GetTitle().IsEmpty());

@@ -27,12 +27,12 @@ protected:
     }
 
     static wxTextCtrl* text(wxWindow& dialog, const char* name) {
-        auto* field = wxDynamicCast(dialog.FindWindow(name), wxTextCtrl);
+        auto* field = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(name));
         EXPECT_NE(field, nullptr) << name;
         return field;
     }
     static wxCheckBox* check(wxWindow& dialog, const char* name) {
-        auto* box = wxDynamicCast(dialog.FindWindow(name), wxCheckBox);
+        auto* box = dynamic_cast<wxCheckBox*>(dialog.FindWindow(name));
         EXPECT_NE(box, nullptr) << name;
         return box;
     }

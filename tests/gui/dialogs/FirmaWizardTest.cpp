@@ -55,12 +55,12 @@ protected:
         return dynamic_cast<ObdobiPage*>(firmaPage(wizard)->GetNext());
     }
     static void type(wxWindow& wizard, const char* name, const wxString& value) {
-        auto* field = wxDynamicCast(wizard.FindWindow(name), wxTextCtrl);
+        auto* field = dynamic_cast<wxTextCtrl*>(wizard.FindWindow(name));
         ASSERT_NE(field, nullptr) << name;
         field->ChangeValue(value);
     }
     static wxSpinCtrl* rok(wxWindow& wizard) {
-        return wxDynamicCast(wizard.FindWindow("wxSpinCtrl"), wxSpinCtrl);
+        return dynamic_cast<wxSpinCtrl*>(wizard.FindWindow("wxSpinCtrl"));
     }
 
     // Next (or Finish) on the page, as the toolkit announces it; true when the page let go.
@@ -111,7 +111,7 @@ TEST_F(FirmaWizardTest, PagesFollowEachOtherWithoutWayBackToTheIntroduction) {
     EXPECT_EQ(obdobiPage(wizard)->GetNext(), nullptr);
     EXPECT_FALSE(wizard.success());
 
-    auto* zeme = wxDynamicCast(wizard.FindWindow("zeme"), wxTextCtrl);
+    auto* zeme = dynamic_cast<wxTextCtrl*>(wizard.FindWindow("zeme"));
     ASSERT_NE(zeme, nullptr);
     EXPECT_EQ(zeme->GetValue(), wxS("Česká republika"));
     // The clock is pinned to 2026.
@@ -168,7 +168,7 @@ TEST_F(FirmaWizardTest, FirstRunCreatesRodo1WithAddressFirmAndYear) {
     type(wizard, "psc", "37001");
     type(wizard, "misto", wxS("České Budějovice"));
     type(wizard, "email", "o'neil@nova.cz");
-    auto* logo = wxDynamicCast(wizard.FindWindow("logo"), wxFilePickerCtrl);
+    auto* logo = dynamic_cast<wxFilePickerCtrl*>(wizard.FindWindow("logo"));
     ASSERT_NE(logo, nullptr);
     // A typed path is taken as it stands, file or not.
     logo->SetPath("/nikde/logo.png");
@@ -314,7 +314,7 @@ private:
 
 namespace {
 wxButton* wizardButton(FirmaWizard* wizard, int id) {
-    return wxDynamicCast(wizard->FindWindow(id), wxButton);
+    return dynamic_cast<wxButton*>(wizard->FindWindow(id));
 }
 // A click on the button; false when it cannot be clicked.
 bool press(FirmaWizard* wizard, int id) {
@@ -349,7 +349,7 @@ TEST_F(FirmaWizardTest, BackIsUnavailableOnTheFirmPage) {
         ASSERT_TRUE(press(w, wxID_BACKWARD));
         EXPECT_EQ(w->GetCurrentPage(), firmaPage(*w));
         EXPECT_FALSE(press(w, wxID_BACKWARD)) << "Back on the firm page after Next and Back";
-        EXPECT_EQ(wxDynamicCast(w->FindWindow("nazev"), wxTextCtrl)->GetValue(),
+        EXPECT_EQ(dynamic_cast<wxTextCtrl*>(w->FindWindow("nazev"))->GetValue(),
                   wxS("Truhlářství"));
         shown = w->GetCurrentPage();
         EXPECT_EQ(wizardButton(w, wxID_CANCEL)->GetLabelText(), "Storno");

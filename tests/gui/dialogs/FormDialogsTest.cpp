@@ -115,7 +115,7 @@ TEST_F(FormDialogsTest, EnterSavesAContactAndEscapeCancels) {
         const int before = static_cast<int>(model->kontakty().GetCount());
         auto* dialog = new KontaktDialog(nullptr, -1, KontaktDialog::MODE_NEW);
         dialog->Show();
-        auto* nazev = wxDynamicCast(dialog->FindWindow("nazev"), wxTextCtrl);
+        auto* nazev = dynamic_cast<wxTextCtrl*>(dialog->FindWindow("nazev"));
         ASSERT_NE(nazev, nullptr);
         nazev->ChangeValue(enter ? wxS("Novák") : wxS("Zrušený"));
         nazev->SetFocus();
@@ -124,6 +124,8 @@ TEST_F(FormDialogsTest, EnterSavesAContactAndEscapeCancels) {
             wxMilliSleep(10);
         }
         wxUIActionSimulator sim;
+        sim.MouseMove(nazev->GetScreenRect().GetPosition() + wxPoint(5, 5));
+        wxYield();
         sim.Char(enter ? WXK_RETURN : WXK_ESCAPE);
         for (int i = 0; i < 300 && dialog->IsShown(); ++i) {
             wxYield();
@@ -151,11 +153,11 @@ TEST_F(FormDialogsTest, AddressLinesShowThirtyCharacters) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first);
         wxDialog* dialog = c.second(nullptr);
-        if (auto* wizard = wxDynamicCast(dialog, FirmaWizard))
+        if (auto* wizard = dynamic_cast<FirmaWizard*>(dialog))
             wizard->ShowPage(wizard->GetFirstPage()->GetNext());
         dialog->Show();
         for (const char* name : {"ulice", "misto"}) {
-            auto* field = wxDynamicCast(dialog->FindWindow(name), wxTextCtrl);
+            auto* field = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(name));
             ASSERT_NE(field, nullptr) << name;
             EXPECT_GE(field->GetSize().x, 30 * field->GetCharWidth()) << name;
         }
@@ -272,7 +274,7 @@ TEST_F(FormDialogsTest, UntouchedDateIsKept) {
 TEST_F(FormDialogsTest, EnterInAMultiLineFieldMakesANewLine) {
     auto* dialog = new PolozkaDialog(1, -1, nullptr, true, wxDateTime(1, wxDateTime::Mar, 2026));
     dialog->Show();
-    auto* popis = wxDynamicCast(dialog->FindWindow("popis"), wxTextCtrl);
+    auto* popis = dynamic_cast<wxTextCtrl*>(dialog->FindWindow("popis"));
     ASSERT_NE(popis, nullptr);
     ASSERT_TRUE(popis->IsMultiLine());
     popis->ChangeValue("Stolek");
@@ -282,7 +284,11 @@ TEST_F(FormDialogsTest, EnterInAMultiLineFieldMakesANewLine) {
         wxYield();
         wxMilliSleep(10);
     }
+    // Without a window manager the X server gives the keyboard to the window under the
+    // pointer.
     wxUIActionSimulator sim;
+    sim.MouseMove(popis->GetScreenRect().GetPosition() + wxPoint(5, 5));
+    wxYield();
     sim.Char(WXK_RETURN);
     // A loaded machine may deliver the key late; wait for it, then a little longer.
     for (int i = 0; i < 300 && popis->GetValue() == "Stolek"; ++i) {

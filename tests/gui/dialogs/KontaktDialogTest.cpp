@@ -30,7 +30,7 @@ protected:
     }
 
     static wxTextCtrl* text(wxWindow& dialog, const char* name) {
-        auto* field = wxDynamicCast(dialog.FindWindow(name), wxTextCtrl);
+        auto* field = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(name));
         EXPECT_NE(field, nullptr) << name;
         return field;
     }

@@ -25,7 +25,7 @@ public:
 
 protected:
     int OnInvoked(KontaktDialog* dialog) const override {
-        auto* nazev = wxDynamicCast(dialog->FindWindow("nazev"), wxTextCtrl);
+        auto* nazev = dynamic_cast<wxTextCtrl*>(dialog->FindWindow("nazev"));
         EXPECT_NE(nazev, nullptr);
         if (nazev && !m_nazev.empty()) nazev->ChangeValue(m_nazev);
         wxCommandEvent event(wxEVT_BUTTON, m_button);
@@ -62,13 +62,13 @@ protected:
     }
 
     static wxListCtrl* list(wxWindow& dialog) {
-        auto* ctrl = wxDynamicCast(dialog.FindWindow(ID_KONTAKTY_LIST), wxListCtrl);
+        auto* ctrl = dynamic_cast<wxListCtrl*>(dialog.FindWindow(ID_KONTAKTY_LIST));
         EXPECT_NE(ctrl, nullptr);
         return ctrl;
     }
     static wxToolBar* toolBar(wxWindow& dialog) {
         for (wxWindow* child : dialog.GetChildren())
-            if (auto* bar = wxDynamicCast(child, wxToolBar)) return bar;
+            if (auto* bar = dynamic_cast<wxToolBar*>(child)) return bar;
         ADD_FAILURE() << "no toolbar";
         return nullptr;
     }
@@ -173,7 +173,7 @@ TEST_F(KontaktyDialogTest, SelectionDrivesToolsAndContextMenu) {
 TEST_F(KontaktyDialogTest, PickModeChoosesTheFirstRowOrTheActivatedOne) {
     {
         KontaktyDialog dialog(nullptr, true);
-        auto* ok = wxDynamicCast(dialog.FindWindow(wxID_OK), wxButton);
+        auto* ok = dynamic_cast<wxButton*>(dialog.FindWindow(wxID_OK));
         ASSERT_NE(ok, nullptr);
         EXPECT_EQ(ok->GetLabel(), "&Vybrat");
         EXPECT_EQ(dialog.selectedID(), novak);

@@ -180,7 +180,7 @@ TEST_F(NeuhrazeneDialogTest, EmptyListsStillShowBothCaptions) {
     EXPECT_EQ(dialog.zpPage()->rowCount(), 0u);
     std::vector<wxString> captions;
     for (wxWindow* child : dialog.GetChildren())
-        if (auto* text = wxDynamicCast(child, wxStaticText)) captions.push_back(text->GetLabel());
+        if (auto* text = dynamic_cast<wxStaticText*>(child)) captions.push_back(text->GetLabel());
     EXPECT_EQ(captions, (std::vector<wxString>{"Faktury", wxS("Pohledávky a závazky")}));
     EXPECT_NE(dialog.FindWindow(wxID_OK), nullptr);
 }

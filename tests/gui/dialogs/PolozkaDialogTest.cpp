@@ -65,7 +65,7 @@ protected:
     }
 
     template <class T> static T* find(wxWindow& dialog, const char* name) {
-        auto* window = wxDynamicCast(dialog.FindWindow(name), T);
+        auto* window = dynamic_cast<T*>(dialog.FindWindow(name));
         EXPECT_NE(window, nullptr) << name;
         return window;
     }

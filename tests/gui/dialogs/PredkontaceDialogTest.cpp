@@ -23,7 +23,7 @@ protected:
     }
 
     static wxCheckBox* prijem(wxWindow& dialog) {
-        auto* box = wxDynamicCast(dialog.FindWindow(ID_PREDKONTACE_PRIJEM), wxCheckBox);
+        auto* box = dynamic_cast<wxCheckBox*>(dialog.FindWindow(ID_PREDKONTACE_PRIJEM));
         EXPECT_NE(box, nullptr);
         return box;
     }

@@ -1085,10 +1085,14 @@ TEST_F(PrijemVydejDialogTest, RateFollowsTheDateAndIsDownloadedOnRequest) {
     EXPECT_DOUBLE_EQ(shown(dialog, ID_PV_KURZ), 24.75);
     EXPECT_FALSE(downloadEnabled(dialog));
 
-    // A failed download stores nothing, says nothing and leaves the table's rate.
+    // A failed download stores nothing, says why and which day's rate stays.
     kwSettings::instance()->setNetKurzy(server.base() + "/nic");
     changeDatum(dialog, wxDateTime(11, wxDateTime::Jun, 2026));
-    press(dialog, ID_PV_KURZDOWNLOAD);
+    wxTEST_DIALOG(press(dialog, ID_PV_KURZDOWNLOAD),
+                  ExpectMessage(wxS("Kurzy ke dni 11.06.2026 se nepodařilo stáhnout: server "
+                                    "odpověděl chybou 404.\nPoužije se kurz EUR ze dne "
+                                    "10.06.2026."),
+                                wxS("Informace"), wxOK));
     EXPECT_FALSE(model->hasKurz("EUR", wxDateTime(11, wxDateTime::Jun, 2026)));
     EXPECT_FALSE(downloadEnabled(dialog));
     EXPECT_DOUBLE_EQ(shown(dialog, ID_PV_KURZ), 24);

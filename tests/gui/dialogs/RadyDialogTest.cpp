@@ -25,7 +25,7 @@ public:
 
 protected:
     int OnInvoked(RadaDialog* dialog) const override {
-        auto* prefix = wxDynamicCast(dialog->FindWindow("prefix"), wxTextCtrl);
+        auto* prefix = dynamic_cast<wxTextCtrl*>(dialog->FindWindow("prefix"));
         EXPECT_NE(prefix, nullptr);
         if (prefix && !m_prefix.empty()) prefix->SetValue(m_prefix);
         wxCommandEvent event(wxEVT_BUTTON, m_button);
@@ -48,17 +48,17 @@ protected:
     }
 
     static wxTextCtrl* prefix(wxWindow& dialog) {
-        auto* ctrl = wxDynamicCast(dialog.FindWindow("prefix"), wxTextCtrl);
+        auto* ctrl = dynamic_cast<wxTextCtrl*>(dialog.FindWindow("prefix"));
         EXPECT_NE(ctrl, nullptr);
         return ctrl;
     }
     static wxSpinCtrl* spin(wxWindow& dialog, const char* name) {
-        auto* ctrl = wxDynamicCast(dialog.FindWindow(name), wxSpinCtrl);
+        auto* ctrl = dynamic_cast<wxSpinCtrl*>(dialog.FindWindow(name));
         EXPECT_NE(ctrl, nullptr) << name;
         return ctrl;
     }
     static wxString popis(wxWindow& dialog) {
-        auto* ctrl = wxDynamicCast(dialog.FindWindow("popis"), wxStaticText);
+        auto* ctrl = dynamic_cast<wxStaticText*>(dialog.FindWindow("popis"));
         EXPECT_NE(ctrl, nullptr);
         return ctrl ? ctrl->GetLabelText() : wxString();
     }
@@ -220,7 +220,7 @@ protected:
     }
 
     static wxListCtrl* list(wxWindow& panel) {
-        auto* ctrl = wxDynamicCast(panel.FindWindow(ID_RADY_LIST), wxListCtrl);
+        auto* ctrl = dynamic_cast<wxListCtrl*>(panel.FindWindow(ID_RADY_LIST));
         EXPECT_NE(ctrl, nullptr);
         return ctrl;
     }
@@ -333,7 +333,7 @@ TEST_F(RadyPanelTest, PreferencesPageMakesThePanel) {
     EXPECT_EQ(icon.GetWidth(), 32);
     EXPECT_EQ(icon.GetHeight(), 32);
     wxWindow* window = page.CreateWindow(frame);
-    EXPECT_NE(wxDynamicCast(window, RadyPanel), nullptr);
+    EXPECT_NE(dynamic_cast<RadyPanel*>(window), nullptr);
     EXPECT_EQ(window->GetParent(), frame);
 }
 
@@ -345,7 +345,7 @@ TEST_F(RadyDialogTest, SeriesListShowsAllItsRows) {
     sizer->Add(panel, 1, wxEXPAND);
     frame->SetSizerAndFit(sizer);
     frame->Show();
-    wxListCtrl* list = wxDynamicCast(panel->FindWindow(ID_RADY_LIST), wxListCtrl);
+    wxListCtrl* list = dynamic_cast<wxListCtrl*>(panel->FindWindow(ID_RADY_LIST));
     ASSERT_NE(list, nullptr);
     ASSERT_GE(list->GetItemCount(), 5);
     for (int i = 0; i < 10; ++i)

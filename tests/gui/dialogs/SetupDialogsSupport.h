@@ -19,13 +19,13 @@
 namespace setup {
 
 inline wxTextCtrl* text(wxWindow& dialog, const char* name) {
-    auto* field = wxDynamicCast(dialog.FindWindow(name), wxTextCtrl);
+    auto* field = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(name));
     EXPECT_NE(field, nullptr) << name;
     return field;
 }
 
 inline wxChoice* choice(wxWindow& dialog, const char* name) {
-    auto* field = wxDynamicCast(dialog.FindWindow(name), wxChoice);
+    auto* field = dynamic_cast<wxChoice*>(dialog.FindWindow(name));
     EXPECT_NE(field, nullptr) << name;
     return field;
 }
@@ -78,7 +78,7 @@ public:
     ListView(wxDialog& dialog, int listId) : m_dialog(dialog), m_listId(listId) {}
 
     wxListCtrl* list() const {
-        auto* ctrl = wxDynamicCast(m_dialog.FindWindow(m_listId), wxListCtrl);
+        auto* ctrl = dynamic_cast<wxListCtrl*>(m_dialog.FindWindow(m_listId));
         EXPECT_NE(ctrl, nullptr);
         return ctrl;
     }
@@ -106,7 +106,7 @@ public:
     }
     wxToolBar* toolBar() const {
         for (wxWindow* child : m_dialog.GetChildren())
-            if (auto* bar = wxDynamicCast(child, wxToolBar)) return bar;
+            if (auto* bar = dynamic_cast<wxToolBar*>(child)) return bar;
         ADD_FAILURE() << "no toolbar";
         return nullptr;
     }

@@ -242,7 +242,7 @@ TEST_F(SetupListDialogsTest, PickModeChoosesTheFirstRowOrTheActivatedOne) {
         const std::vector<long> ids = kind.ids(model.get());
         {
             auto dialog = kind.open(true);
-            auto* ok = wxDynamicCast(dialog->FindWindow(wxID_OK), wxButton);
+            auto* ok = dynamic_cast<wxButton*>(dialog->FindWindow(wxID_OK));
             ASSERT_NE(ok, nullptr);
             EXPECT_EQ(ok->GetLabel(), "&Vybrat");
             EXPECT_EQ(dialog->selectedID(), ids[0]);
@@ -260,7 +260,7 @@ TEST_F(SetupListDialogsTest, PickModeChoosesTheFirstRowOrTheActivatedOne) {
         }
         // The manager's OK reads as the toolkit has it and selects nothing.
         auto dialog = kind.open(false);
-        auto* ok = wxDynamicCast(dialog->FindWindow(wxID_OK), wxButton);
+        auto* ok = dynamic_cast<wxButton*>(dialog->FindWindow(wxID_OK));
         ASSERT_NE(ok, nullptr);
         EXPECT_NE(ok->GetLabel(), "&Vybrat");
         press(*dialog, wxID_OK);
@@ -316,7 +316,7 @@ TEST_F(SetupListDialogsTest, AddedRecordIsListedAndAPickerChoosesTheFirstRowAgai
                   Answer<PredkontaceDialog>(wxID_OK, [](PredkontaceDialog& editor) {
                       type(editor, {{"zkratka", "V'X"}});
                       auto* box =
-                          wxDynamicCast(editor.FindWindow(ID_PREDKONTACE_PRIJEM), wxCheckBox);
+                          dynamic_cast<wxCheckBox*>(editor.FindWindow(ID_PREDKONTACE_PRIJEM));
                       box->SetValue(false);
                       command(editor, wxEVT_CHECKBOX, ID_PREDKONTACE_PRIJEM);
                   }));
@@ -544,7 +544,7 @@ TEST_F(SetupListDialogsTest, CashAndBankPagesOpenTheirListsToMaintainThem) {
     wxTEST_DIALOG(pokladna->ProcessWindowEvent(seznamPokladen),
                   Answer<PokladnyDialog>(wxID_CANCEL, [pokladna](PokladnyDialog& dialog) {
                       EXPECT_EQ(dialog.GetParent(), pokladna);
-                      EXPECT_NE(wxDynamicCast(dialog.FindWindow(wxID_OK), wxButton)->GetLabel(),
+                      EXPECT_NE(dynamic_cast<wxButton*>(dialog.FindWindow(wxID_OK))->GetLabel(),
                                 "&Vybrat");
                   }));
     wxTEST_DIALOG(banka->ProcessWindowEvent(seznamBank),

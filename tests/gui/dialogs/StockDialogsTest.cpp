@@ -39,7 +39,7 @@ wxDateTime den(int day, wxDateTime::Month month = wxDateTime::Mar) {
 }
 
 template <class T> T* find(wxWindow& dialog, const char* name) {
-    auto* window = wxDynamicCast(dialog.FindWindow(name), T);
+    auto* window = dynamic_cast<T*>(dialog.FindWindow(name));
     EXPECT_NE(window, nullptr) << name;
     return window;
 }
@@ -659,7 +659,7 @@ TEST_F(StockDialogsTest, PickerChoosesOnlyAnItemAndEscapesItsTexts) {
 
     ZasobyDialog dialog(nullptr, den(15, wxDateTime::Apr));
     wxTreeCtrl* tree = dialog.tree();
-    auto* vybrat = wxDynamicCast(dialog.FindWindow(wxID_OK), wxButton);
+    auto* vybrat = dynamic_cast<wxButton*>(dialog.FindWindow(wxID_OK));
     ASSERT_NE(vybrat, nullptr);
     EXPECT_FALSE(vybrat->IsEnabled());
     EXPECT_EQ(dialog.zasobaId(), -1);

@@ -27,7 +27,7 @@ using namespace setup;
 namespace {
 
 template <class T> T* find(wxWindow& dialog, const char* name) {
-    auto* window = wxDynamicCast(dialog.FindWindow(name), T);
+    auto* window = dynamic_cast<T*>(dialog.FindWindow(name));
     EXPECT_NE(window, nullptr) << name;
     return window;
 }

@@ -13,6 +13,9 @@
 #include <wx/dir.h>
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
+#include <wx/stopwatch.h>
+
+#include <sys/stat.h>
 #include <wx/filefn.h>
 #include <wx/ffile.h>
 #include <wx/stattext.h>
@@ -24,7 +27,7 @@ namespace {
 wxString labels(wxWindow* window) {
     wxString text;
     for (wxWindow* child : window->GetChildren()) {
-        if (auto* label = wxDynamicCast(child, wxStaticText)) {
+        if (auto* label = dynamic_cast<wxStaticText*>(child)) {
             if (!text.empty()) text += "\n";
             text += label->GetLabel();
         }
@@ -164,7 +167,7 @@ protected:
 
 wxString staticText(wxWindow* dialog) {
     for (wxWindow* child : dialog->GetChildren())
-        if (auto* text = wxDynamicCast(child, wxStaticText)) return text->GetLabel();
+        if (auto* text = dynamic_cast<wxStaticText*>(child)) return text->GetLabel();
     return wxString();
 }
 
@@ -195,8 +198,8 @@ TEST_F(ZalohaTest, OfferShowsTheAgeOfTheLastBackupInWholeDays) {
         EXPECT_EQ(dialog.GetTitle(), wxS("Záloha dat aplikace"));
         EXPECT_EQ(staticText(&dialog),
                   wxString::Format(wxS("Zálohy dat aplikace jsou %d dní staré"), c.days));
-        auto* zalohovat = wxDynamicCast(dialog.FindWindow(wxID_OK), wxButton);
-        auto* nezalohovat = wxDynamicCast(dialog.FindWindow(wxID_CANCEL), wxButton);
+        auto* zalohovat = dynamic_cast<wxButton*>(dialog.FindWindow(wxID_OK));
+        auto* nezalohovat = dynamic_cast<wxButton*>(dialog.FindWindow(wxID_CANCEL));
         ASSERT_NE(zalohovat, nullptr);
         ASSERT_NE(nezalohovat, nullptr);
         EXPECT_EQ(zalohovat->GetLabel(), wxS("Zálohovat"));
@@ -207,7 +210,7 @@ TEST_F(ZalohaTest, OfferShowsTheAgeOfTheLastBackupInWholeDays) {
 TEST_F(ZalohaTest, OfferIsCreatableByClassName) {
     wxObject* object = wxCreateDynamicObject("ZalohaDialog");
     ASSERT_NE(object, nullptr);
-    EXPECT_NE(wxDynamicCast(object, ZalohaDialog), nullptr);
+    EXPECT_NE(dynamic_cast<ZalohaDialog*>(object), nullptr);
     delete object;
 }
 
@@ -309,6 +312,8 @@ TEST_F(ZalohaTest, FailedBackupKeepsTheLastBackupSettings) {
 
 TEST_F(ZalohaTest, RestoreFromADifferentlyNamedCopyKeepsTheFirmsFileName) {
     const wxString copy = copyFirm(wxS("záloha firmy.db"));
+    // A copy readable by others still becomes a private firm file.
+    chmod(copy.fn_str(), 0644);
     changeFirm();
     kwSettings::instance()->setDbmap({{dbname, "zastaraly_popis"}});
     bool ok = false;
@@ -323,6 +328,9 @@ TEST_F(ZalohaTest, RestoreFromADifferentlyNamedCopyKeepsTheFirmsFileName) {
     EXPECT_TRUE(wxFileExists(copy));
     EXPECT_EQ(kwSettings::instance()->dbmap().at(dbname), FIRMA_LABEL);
     EXPECT_EQ(kwSettings::instance()->dbmap().size(), 1u);
+    struct stat info;
+    ASSERT_EQ(stat(dbPath().fn_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
 TEST_F(ZalohaTest, RestoreNeedsAnoTypedExactly) {
@@ -442,3 +450,21 @@ TEST_F(ZalohaTest, ReplacementRefusesAFirmFileNameLeadingOutOfTheDataFolder) {
 }
 
 } // namespace
+
+// A copy that another program holds is given up within seconds, with the reason.
+TEST_F(ZalohaTest, RestoreFromACopyAnotherProgramHoldsSaysSo) {
+    const wxString copy = copyFirm("firma.db");
+    changeFirm();
+    OtherProcessLock other(copy);
+    ASSERT_TRUE(other.holds());
+    bool ok = true;
+    wxStopWatch watch;
+    wxTEST_DIALOG(ok = kwZaloha::obnovit(nullptr), AnswerText("ANO", wxID_OK), AnswerFile(copy),
+                  message(wxString::Format(wxS("Soubor %s používá jiný program.\n"
+                                               "Zavřete ho a zkuste to znovu."),
+                                           copy)));
+    EXPECT_LT(watch.Time(), 5000);
+    EXPECT_FALSE(ok);
+    expectFirmOpen();
+    EXPECT_TRUE(changed());
+}

@@ -37,7 +37,7 @@ namespace {
 wxDateTime datum() { return wxDateTime(15, wxDateTime::Mar, 2026); }
 
 template <class T> T* find(wxWindow& dialog, const char* name) {
-    auto* window = wxDynamicCast(dialog.FindWindow(name), T);
+    auto* window = dynamic_cast<T*>(dialog.FindWindow(name));
     EXPECT_NE(window, nullptr) << name;
     return window;
 }
@@ -45,7 +45,7 @@ template <class T> T* find(wxWindow& dialog, const char* name) {
 wxTextCtrl* text(wxWindow& dialog, const char* name) { return find<wxTextCtrl>(dialog, name); }
 
 bool hasLabel(wxWindow* window, const wxString& label) {
-    if ((wxDynamicCast(window, wxStaticText) || wxDynamicCast(window, wxStaticBox)) &&
+    if ((dynamic_cast<wxStaticText*>(window) || dynamic_cast<wxStaticBox*>(window)) &&
         window->GetLabel() == label)
         return true;
     for (wxWindow* child : window->GetChildren())
@@ -75,7 +75,7 @@ protected:
     int OnInvoked(PolozkaDialog* dialog) const override {
         EXPECT_EQ(dialog->GetTitle(), wxS("Položka závazku/pohledávky"));
         text(*dialog, "popis")->ChangeValue(m_radek.popis);
-        if (auto* sazba = wxDynamicCast(dialog->FindWindow("sazba"), wxChoice)) {
+        if (auto* sazba = dynamic_cast<wxChoice*>(dialog->FindWindow("sazba"))) {
             EXPECT_TRUE(sazba->SetStringSelection(wxString::Format("%d%%", m_radek.sazba)));
             find<wxCheckBox>(*dialog, "bezdph")->SetValue(m_radek.bezDph);
         }
@@ -205,7 +205,7 @@ protected:
                            const wxString& predkontace, const wxString& dphDruh) {
         text(dialog, "bankapokladna")->ChangeValue(bankaPokladna);
         text(dialog, "predkontace")->ChangeValue(predkontace);
-        if (auto* druh = wxDynamicCast(dialog.FindWindow("dphdruh"), wxTextCtrl))
+        if (auto* druh = dynamic_cast<wxTextCtrl*>(dialog.FindWindow("dphdruh")))
             druh->ChangeValue(dphDruh);
     }
     static void zaokrouhlit(ZavpohDialog& dialog) { press(dialog, ID_ZAVPOH_ZAOKROUHLIT); }
@@ -347,7 +347,7 @@ TEST_F(ZavpohDialogTest, RowsFollowTheKindOfDocumentAndTheFirm) {
         EXPECT_FALSE(find<wxBitmapButton>(dialog, "clearkontakt")->IsEnabled());
         auto* list = find<wxListCtrl>(dialog, "polozky");
         EXPECT_EQ(list->GetColumnCount(), 5);
-        if (auto* pausal = wxDynamicCast(dialog.FindWindow("pausal"), wxChoice)) {
+        if (auto* pausal = dynamic_cast<wxChoice*>(dialog.FindWindow("pausal"))) {
             EXPECT_EQ(wxJoin(pausal->GetStrings(), ','), "80,60,40,30,0");
             EXPECT_EQ(pausal->GetStringSelection(), "60");
         }

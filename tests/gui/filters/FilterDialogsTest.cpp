@@ -186,11 +186,11 @@ wxStaticText* label(kwFilterDialog& dialog, size_t r) {
     auto* grid = dynamic_cast<wxGridBagSizer*>(dialog.GetSizer()->GetItem(size_t{0})->GetSizer());
     if (!grid) return nullptr;
     wxGBSizerItem* item = grid->FindItemAtPosition(wxGBPosition(static_cast<int>(r), 0));
-    return item ? wxDynamicCast(item->GetWindow(), wxStaticText) : nullptr;
+    return item ? dynamic_cast<wxStaticText*>(item->GetWindow()) : nullptr;
 }
 
 template <class T> T* value(kwFilterDialog& dialog, size_t r) {
-    auto* control = wxDynamicCast(dialog.valueControl(r), T);
+    auto* control = dynamic_cast<T*>(dialog.valueControl(r));
     EXPECT_NE(control, nullptr) << "row " << r;
     return control;
 }
@@ -461,7 +461,7 @@ TEST_F(FilterDialogsTest, NumberControlsKeepToTheirRanges) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         DialogPtr dialog(c.make());
-        if (auto* whole = wxDynamicCast(dialog->valueControl(c.row), wxSpinCtrl)) {
+        if (auto* whole = dynamic_cast<wxSpinCtrl*>(dialog->valueControl(c.row))) {
             whole->SetValue(static_cast<int>(c.tried));
             press(*dialog, wxID_OK);
             EXPECT_EQ(dialog->filters()[c.row].intvalue(), static_cast<int>(c.kept));
@@ -480,7 +480,7 @@ TEST_F(FilterDialogsTest, DialogsAreRegisteredByClassName) {
                              "SkladFilter", "DphDruhFilter", "JizdaFilter"}) {
         SCOPED_TRACE(name);
         wxObject* object = wxCreateDynamicObject(name);
-        auto* dialog = wxDynamicCast(object, kwFilterDialog);
+        auto* dialog = dynamic_cast<kwFilterDialog*>(object);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->rowCount(), 0u);
         EXPECT_EQ(dialog->filters().GetCount(), 0u);

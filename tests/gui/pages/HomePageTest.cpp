@@ -35,7 +35,7 @@ protected:
     }
 
     wxString text(HomePage* home) {
-        auto* html = wxDynamicCast(home->FindWindow("htmlWindow"), wxHtmlWindow);
+        auto* html = dynamic_cast<wxHtmlWindow*>(home->FindWindow("htmlWindow"));
         return html ? html->ToText() : wxString("(no html window)");
     }
 

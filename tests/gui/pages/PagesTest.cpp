@@ -47,7 +47,7 @@ protected:
     }
 
     wxString homeText(HomePage* home) {
-        auto* html = wxDynamicCast(home->FindWindow("htmlWindow"), wxHtmlWindow);
+        auto* html = dynamic_cast<wxHtmlWindow*>(home->FindWindow("htmlWindow"));
         return html ? html->ToText() : wxString("(no html window)");
     }
 

@@ -1,0 +1,184 @@
+#include "print/Document.h"
+
+#include "print/ImageElement.h"
+#include "print/LineElement.h"
+#include "print/RectangleElement.h"
+#include "print/TableRowElement.h"
+#include "print/TextElement.h"
+#include "print/TextParagraphElement.h"
+#include "print/kwXml.h"
+
+#include <wx/file.h>
+#include <wx/wfstream.h>
+#include <wx/xml/xml.h>
+
+#include <algorithm>
+
+Document::Document() : kwPageSettings(10, 10, 10, 10), m_style(TextStyle::plain(12)) {}
+
+void Document::add(std::shared_ptr<Element> element) {
+    if (element->page() > m_pages) m_pages = element->page();
+    m_elements.push_back(std::move(element));
+}
+
+void Document::addElement(const LineElement& e) { add(std::make_shared<LineElement>(e)); }
+void Document::addElement(const TextElement& e) { add(std::make_shared<TextElement>(e)); }
+void Document::addElement(const TextParagraphElement& e) {
+    add(std::make_shared<TextParagraphElement>(e));
+}
+void Document::addElement(const TableRowElement& e) { add(std::make_shared<TableRowElement>(e)); }
+void Document::addElement(const ImageElement& e) { add(std::make_shared<ImageElement>(e)); }
+void Document::addElement(const RectangleElement& e) { add(std::make_shared<RectangleElement>(e)); }
+
+void Document::deleteElement(unsigned long index) {
+    if (index < m_elements.size()) m_elements.erase(m_elements.begin() + index);
+}
+
+kwElementsArray Document::elementsByPage(int page) const {
+    kwElementsArray out;
+    for (const auto& e : m_elements)
+        if (e->page() == page) out.push_back(e);
+    return out;
+}
+
+kwElementsArray Document::elementsBySection(DOCSECTION section) const {
+    kwElementsArray out;
+    for (const auto& e : m_elements)
+        if (e->section() == section) out.push_back(e);
+    return out;
+}
+
+int Document::sectionHeight(DOCSECTION section) const {
+    int height = 0;
+    for (const auto& e : m_elements)
+        if (e->section() == section) height = std::max(height, e->posY() + e->height(false));
+    return height;
+}
+
+void Document::setElementSelection(unsigned long index, bool selected) {
+    if (index < m_elements.size()) m_elements[index]->setSelected(selected);
+}
+
+void Document::clearElementSelection() {
+    for (const auto& e : m_elements)
+        e->setSelected(false);
+}
+
+void Document::sortElements() {
+    std::sort(m_elements.begin(), m_elements.end(),
+              [](const std::shared_ptr<Element>& a, const std::shared_ptr<Element>& b) {
+                  if (a->section() != b->section()) return a->section() < b->section();
+                  return a->posY() < b->posY();
+              });
+}
+
+void Document::setFromDoc(const Document& other) {
+    other.copyPageSettingsTo(*this);
+    m_style = other.m_style;
+    m_footer = other.m_footer;
+    m_footerText = other.m_footerText;
+    m_pages = other.m_pages;
+}
+
+bool Document::saveToXml(const wxString& path) const {
+    // The template is written beside the old one and replaces it only when complete.
+    wxLogNull quiet; // the result says whether it worked
+    wxTempFileOutputStream stream(path);
+    if (!stream.IsOk()) return false;
+    wxXmlNode* root = new wxXmlNode(wxXML_ELEMENT_NODE, "rodoDocument");
+
+    wxXmlNode* margins = new wxXmlNode(wxXML_ELEMENT_NODE, "Margins");
+    kwXml::addInt(margins, "Left", m_marginLeft);
+    kwXml::addInt(margins, "Top", m_marginTop);
+    kwXml::addInt(margins, "Bottom", m_marginBottom);
+    kwXml::addInt(margins, "Right", m_marginRight);
+    root->AddChild(margins);
+
+    wxXmlNode* header = new wxXmlNode(wxXML_ELEMENT_NODE, "Header");
+    kwXml::addText(header, "Left", m_headerLeftText);
+    kwXml::addText(header, "Center", m_headerCenterText);
+    kwXml::addText(header, "Right", m_headerRightText);
+    kwXml::addBool(header, "Line", m_headerLine);
+    root->AddChild(header);
+
+    wxXmlNode* footer = new wxXmlNode(wxXML_ELEMENT_NODE, "Footer");
+    kwXml::addInt(footer, "Type", static_cast<int>(m_footer));
+    kwXml::addText(footer, "Text", m_footerText);
+    root->AddChild(footer);
+
+    root->AddChild(m_style.createXmlNode());
+
+    wxXmlNode* elements = new wxXmlNode(wxXML_ELEMENT_NODE, "Elements");
+    for (const auto& e : m_elements)
+        elements->AddChild(e->createXmlNode());
+    root->AddChild(elements);
+
+    wxXmlDocument xml;
+    xml.SetRoot(root);
+    if (!xml.Save(stream, 2)) {
+        stream.Discard();
+        return false;
+    }
+    return stream.Commit();
+}
+
+namespace {
+std::shared_ptr<Element> newElement(int type) {
+    switch (type) {
+    case ELEMENT_TEXT:
+        return std::make_shared<TextElement>();
+    case ELEMENT_PARAGRAPH:
+        return std::make_shared<TextParagraphElement>();
+    case ELEMENT_TABLEROW:
+        return std::make_shared<TableRowElement>();
+    case ELEMENT_IMAGE:
+        return std::make_shared<ImageElement>();
+    case ELEMENT_LINE:
+        return std::make_shared<LineElement>();
+    case ELEMENT_RECTANGLE:
+        return std::make_shared<RectangleElement>();
+    default:
+        return nullptr;
+    }
+}
+} // namespace
+
+bool Document::readFromXml(const wxString& path) {
+    if (!wxFile::Exists(path)) return false;
+    wxFileInputStream stream(path);
+    if (!stream.IsOk()) return false;
+    wxXmlDocument xml;
+    {
+        wxLogNull quiet; // a malformed file is reported by the result
+        if (!xml.Load(stream, "UTF-8", 0)) return false;
+    }
+    const wxXmlNode* root = xml.GetRoot();
+    if (!root || root->GetName() != "rodoDocument") return false;
+    const wxXmlNode* margins = kwXml::child(root, 0);
+    const wxXmlNode* header = kwXml::child(root, 1);
+    const wxXmlNode* footer = kwXml::child(root, 2);
+    const wxXmlNode* style = kwXml::child(root, 3);
+    const wxXmlNode* elements = kwXml::child(root, 4);
+    // The parts are taken by position; a file without all five is not a template.
+    if (!elements) return false;
+
+    m_elements.clear();
+    m_marginLeft = kwXml::readInt(margins, "Left", "10");
+    m_marginTop = kwXml::readInt(margins, "Top", "10");
+    m_marginBottom = kwXml::readInt(margins, "Bottom", "10");
+    m_marginRight = kwXml::readInt(margins, "Right", "10");
+    m_headerLeftText = kwXml::readText(header, "Left");
+    m_headerCenterText = kwXml::readText(header, "Center");
+    m_headerRightText = kwXml::readText(header, "Right");
+    m_headerLine = kwXml::readBool(header, "Line");
+    m_footer = static_cast<kwPrint::Footer>(kwXml::readInt(footer, "Type", "0"));
+    m_footerText = kwXml::readText(footer, "Text");
+    m_style.fromXmlNode(style);
+
+    for (const wxXmlNode* node = kwXml::child(elements, 0); node; node = node->GetNext()) {
+        if (node->GetType() != wxXML_ELEMENT_NODE) continue;
+        std::shared_ptr<Element> element = newElement(kwXml::readInt(node, "Type", "0"));
+        if (element && element->fromXmlNode(node)) m_elements.push_back(element);
+    }
+    return true;
+}

@@ -1,0 +1,74 @@
+#include "print/DocumentPrint.h"
+
+#include "kwPaths.h"
+#include "kwutils.h"
+#include "print/DocumentPrintout.h"
+#include "print/kwPdfDC.h"
+#include "print/kwPrintPreview.h"
+
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+
+DocumentPrint::DocumentPrint(wxWindow* parent, const wxString& title)
+    : kwPageSettings(15, 25, 15, 20), m_parent(parent), m_title(title) {}
+
+wxString DocumentPrint::printTitle() const {
+    return m_title.StartsWith(" ") ? m_title : " " + m_title;
+}
+
+DocumentPrintout* DocumentPrint::newPrintout() const {
+    DocumentPrintout* printout = new DocumentPrintout(printTitle());
+    printout->setDocument(m_document);
+    copyPageSettingsTo(*printout);
+    printout->setPages(m_document ? m_document->pages() : 1);
+    printout->performPageSetup();
+    return printout;
+}
+
+void DocumentPrint::Preview(bool withPrint) {
+    DocumentPrintout* preview = newPrintout();
+    const int pages = preview->pages();
+    wxPrintDialogData data(preview->printData());
+    data.SetMinPage(1);
+    data.SetMaxPage(pages);
+    data.SetFromPage(1);
+    data.SetToPage(pages);
+    kwPrintPreview::show(preview, withPrint ? newPrintout() : nullptr, &data, m_parent, m_title,
+                         wxSize(880, 650));
+}
+
+void DocumentPrint::Print() {
+    DocumentPrintout* printout = newPrintout();
+    wxPrintDialogData data(printout->printData());
+    data.SetMinPage(1);
+    data.SetMaxPage(printout->pages());
+    kwPrintPreview::print(printout, &data, m_parent);
+}
+
+void DocumentPrint::registerFontsForPdf() {
+    if (!m_document) return;
+    for (const auto& element : m_document->elements()) {
+        const int type = element->elementType();
+        if (type == ELEMENT_TEXT || type == ELEMENT_PARAGRAPH || type == ELEMENT_TABLEROW)
+            kwPdfDC::registerFont(element->style().font());
+    }
+}
+
+wxString DocumentPrint::CreatePDF(const wxString& name, const wxString& title, bool askPath) {
+    registerFontsForPdf();
+    // A document number may hold "/" or "..": it names a file only once made safe.
+    const wxString fileName = kwutils::normalizeFilename(name) + ".pdf";
+    wxString path;
+    if (askPath) {
+        wxFileDialog dialog(m_parent, wxS("Uložit fakturu jako"), wxFileName::GetHomeDir(),
+                            fileName, wxS("PDF soubor (*.pdf)|*.pdf"),
+                            wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+        if (dialog.ShowModal() != wxID_OK) return wxString();
+        path = dialog.GetDirectory() + "/" + dialog.GetFilename();
+    } else {
+        path = kwPaths::userDataDir() + "/" + fileName;
+    }
+    std::unique_ptr<DocumentPrintout> printout(newPrintout());
+    if (!kwPdfDC::writePrintout(printout.get(), path, title)) return wxString();
+    return path;
+}

@@ -1,0 +1,52 @@
+// The driver of a one-off document print (invoice, voucher, card, form): a
+// subclass builds the Document in createDocument(); the caller then previews,
+// prints or writes a PDF and destroys the driver. A preview frame keeps the
+// document alive after the driver is gone.
+#pragma once
+
+#include "print/Document.h"
+#include "print/kwPageSettings.h"
+
+#include <memory>
+
+class DocumentPrintout;
+class wxWindow;
+
+class DocumentPrint : public kwPageSettings {
+public:
+    DocumentPrint(wxWindow* parent, const wxString& title);
+    virtual ~DocumentPrint() = default;
+
+    // Opens the preview frame and returns while it stays open; with withPrint the
+    // frame can print.
+    virtual void Preview(bool withPrint);
+    virtual void Print();
+    // Writes the document as name.pdf (name normalised to a safe file name) into
+    // the user data folder, or where the user chooses when askPath is set.
+    // Returns the full path, or "" when the user cancelled or the file could not
+    // be written (the error is logged; a file already there stays as it was).
+    virtual wxString CreatePDF(const wxString& name, const wxString& title, bool askPath);
+    virtual void createDocument() {}
+
+    // Checks the faces of the document's text fonts for the PDF.
+    void registerFontsForPdf();
+    // The title with one leading blank.
+    wxString printTitle() const;
+
+    Document* document() const { return m_document.get(); }
+    void setDocument(std::shared_ptr<Document> document) { m_document = std::move(document); }
+    int pageWidth() const { return m_pageWidth; }
+    void setPageWidth(int mm) { m_pageWidth = mm; }
+    int pageHeight() const { return m_pageHeight; }
+    void setPageHeight(int mm) { m_pageHeight = mm; }
+
+protected:
+    // A printout of the document set up as every command needs it.
+    DocumentPrintout* newPrintout() const;
+
+    std::shared_ptr<Document> m_document;
+    int m_pageWidth = 210;
+    int m_pageHeight = 297;
+    wxWindow* m_parent;
+    wxString m_title;
+};

@@ -1,0 +1,20 @@
+// Draws one page of a document: the page header, the page's elements and the
+// footer. On a PDF every element moves 5 mm right and down with the header.
+#pragma once
+
+#include "print/Document.h"
+#include "print/kwPrint.h"
+
+#include <memory>
+
+class DocumentPrintout : public kwPrint {
+public:
+    explicit DocumentPrintout(const wxString& title);
+
+    // A null document is ignored.
+    void setDocument(std::shared_ptr<Document> document);
+    bool OnPrintPage(int page) override;
+
+private:
+    std::shared_ptr<Document> m_document;
+};

@@ -1,0 +1,192 @@
+#include "print/ImageElement.h"
+
+#include "model/DbModel.h"
+#include "print/kwXml.h"
+
+#include <qrcodegen.hpp>
+#include <wx/dc.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/xml/xml.h>
+
+#include <memory>
+
+const char* const ImageElement::LOGO = "{firma-logo}";
+const char* const ImageElement::STAMP = "{firma-razitko}";
+const char* const ImageElement::QR = "{qr-platba}";
+
+namespace {
+
+const double MM_PER_POINT = 0.35277777777777775;
+
+// The QR code of the text; null when the text is too long for any version.
+std::unique_ptr<qrcodegen::QrCode> encode(const wxString& text) {
+    // The payment text is UTF-8 by its format, whatever the process locale is.
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    try {
+        return std::make_unique<qrcodegen::QrCode>(
+            qrcodegen::QrCode::encodeText(utf8.data(), qrcodegen::QrCode::Ecc::MEDIUM));
+    } catch (const std::exception& e) {
+        wxLogWarning(wxS("QR kód se nepodařilo vytvořit: %s"), e.what());
+        return nullptr;
+    }
+}
+
+wxFont captionFont() { return TextStyle::printFont(9); }
+
+} // namespace
+
+ImageElement::ImageElement() = default;
+
+ImageElement::ImageElement(int page, const wxString& path, wxPoint pos, int width,
+                           wxTextAttrAlignment alignment)
+    : Element(page), m_path(path), m_pos(pos), m_width(width), m_alignment(alignment) {}
+
+ImageElement::ImageElement(int page, const wxString& text, wxPoint pos)
+    : Element(page), m_path(QR), m_pos(pos), m_qrcodetxt(text), m_isqrcode(true) {}
+
+int ImageElement::qrModules(const wxString& text) {
+    const auto qr = encode(text);
+    return qr ? qr->getSize() : 0;
+}
+
+wxString ImageElement::resolvedPath() const {
+    wxString path = m_path;
+    DbModel* model = DbModel::instance();
+    if (path == LOGO) path = model ? model->firmaLogo() : wxString();
+    if (path == STAMP) path = model ? model->firmaRazitko() : wxString();
+    return path;
+}
+
+bool ImageElement::loadImage(wxImage& image) const {
+    const wxString path = resolvedPath();
+    // No logo or stamp set is not a fault: there is just nothing to draw.
+    if (path.IsEmpty()) return false;
+    bool loaded = false;
+    if (wxFileExists(path)) {
+        wxLogNull quiet; // the handlers' own errors would open boxes while printing
+        loaded = image.LoadFile(path, wxBITMAP_TYPE_ANY, -1) && image.IsOk();
+    }
+    if (!loaded && !m_warned) {
+        m_warned = true;
+        wxLogWarning(wxS("Obrázek „%s“ chybí nebo jej nelze přečíst, tisk jej vynechá."), path);
+    }
+    return loaded;
+}
+
+int ImageElement::height(bool) const {
+    if (m_isqrcode) {
+        const int n = qrModules(m_qrcodetxt);
+        return n + 8 + wxRound(captionFont().GetFractionalPointSize() * 1.2 * MM_PER_POINT);
+    }
+    wxImage image;
+    if (!loadImage(image)) return 0;
+    return wxRound(image.GetHeight() * MM_PER_POINT);
+}
+
+wxSize ImageElement::imagePxSize() const {
+    if (m_isqrcode) {
+        const int n = qrModules(m_qrcodetxt);
+        const int side = 3 * n + 24;
+        return wxSize(side, side + wxRound(1.2 * captionFont().GetPixelSize().GetHeight()));
+    }
+    wxImage image;
+    if (!loadImage(image)) return wxSize(0, 0);
+    return image.GetSize();
+}
+
+void ImageElement::drawQr(wxDC* dc, double scale, int top, int left) {
+    const auto qr = encode(m_qrcodetxt);
+    if (!qr) return;
+    const int n = qr->getSize();
+    const int x = kwMmToUnits(m_pos.x + left, scale);
+    const int y = kwMmToUnits(m_pos.y + top, scale);
+    const int q = kwMmToUnits(4, scale);
+    const int m = kwMmToUnits(1, scale);
+    const int s = 2 * q + n * m;
+    m_width = s;
+    dc->SetFont(captionFont());
+    const wxString caption = "QR Platba";
+    wxCoord tw = 0, th = 0;
+    dc->GetTextExtent(caption, &tw, &th);
+    dc->SetPen(*wxBLACK_PEN);
+    dc->SetBrush(*wxTRANSPARENT_BRUSH);
+    dc->DrawLine(x, y, x + s, y);
+    dc->DrawLine(x, y, x, y + s);
+    dc->DrawLine(x + s, y, x + s, y + s);
+    const int gap = kwMmToUnits(2, scale);
+    dc->DrawLine(x, y + s, x + q - gap, y + s);
+    dc->DrawLine(x + q + gap + tw, y + s, x + s, y + s);
+    dc->DrawText(caption, x + q, y + s);
+    // The modules go out as one picture, m units per module: a PDF viewer shows
+    // no hairline seams between them, as it does between separately filled squares.
+    if (m > 0) {
+        wxImage modules(n * m, n * m);
+        modules.SetRGB(wxRect(0, 0, n * m, n * m), 255, 255, 255);
+        for (int row = 0; row < n; ++row)
+            for (int col = 0; col < n; ++col)
+                if (qr->getModule(col, row))
+                    modules.SetRGB(wxRect(col * m, row * m, m, m), 0, 0, 0);
+        dc->DrawBitmap(wxBitmap(modules), x + q, y + q, false);
+    }
+    if (selected()) {
+        const int h = height(false);
+        const int bottom = kwMmToUnits(m_pos.y + top + h, scale);
+        drawHandles(dc, scale, {{x, y}, {x + s, y}, {x, bottom}, {x + s, bottom}});
+        drawSelectionFrame(dc, wxRect(x, y, s, kwMmToUnits(h, scale)));
+    }
+}
+
+void ImageElement::DrawToDC(wxDC* dc, double scale, int top, int left) {
+    if (m_isqrcode) {
+        drawQr(dc, scale, top, left);
+        return;
+    }
+    if (!wxFileExists(resolvedPath())) {
+        wxImage none;
+        loadImage(none); // only for its warning
+        return;
+    }
+    const int x = kwMmToUnits(m_pos.x + left, scale);
+    const int y = kwMmToUnits(m_pos.y + top, scale);
+    const int h = height(false);
+    wxImage image;
+    if (loadImage(image)) {
+        double offset;
+        if (m_alignment == wxTEXT_ALIGNMENT_LEFT)
+            offset = 2 * scale;
+        else if (m_alignment == wxTEXT_ALIGNMENT_RIGHT)
+            offset = m_width * scale - image.GetWidth() - 2 * scale;
+        else
+            offset = (m_width * scale - image.GetWidth()) / 2;
+        dc->DrawBitmap(wxBitmap(image, -1, 1.0), x + wxRound(offset),
+                       y + wxRound((h * scale - image.GetHeight()) / 2), false);
+    }
+    if (selected()) {
+        const int right = kwMmToUnits(m_pos.x + m_width + left, scale);
+        const int bottom = kwMmToUnits(m_pos.y + top + h, scale);
+        drawHandles(dc, scale, {{x, y}, {right, y}, {x, bottom}, {right, bottom}});
+        drawSelectionFrame(dc, wxRect(x, y, kwMmToUnits(m_width, scale), kwMmToUnits(h, scale)));
+    }
+}
+
+wxXmlNode* ImageElement::createXmlNode() const {
+    wxXmlNode* node = startXmlNode();
+    kwXml::addText(node, "Path", m_isqrcode ? wxString(QR) : m_path);
+    kwXml::addInt(node, "X", m_pos.x);
+    kwXml::addInt(node, "Y", m_pos.y);
+    kwXml::addInt(node, "Width", m_width);
+    kwXml::addInt(node, "Alignment", m_alignment);
+    endXmlNode(node);
+    return node;
+}
+
+bool ImageElement::fromXmlNode(const wxXmlNode* node) {
+    if (!readCommon(node)) return false;
+    m_path = kwXml::readText(node, "Path");
+    m_pos = wxPoint(kwXml::readInt(node, "X", "0"), kwXml::readInt(node, "Y", "0"));
+    m_width = kwXml::readInt(node, "Width", "0");
+    m_alignment = static_cast<wxTextAttrAlignment>(kwXml::readInt(node, "Alignment", "1"));
+    m_isqrcode = m_path == QR;
+    return true;
+}

@@ -1,0 +1,35 @@
+#include "print/MultiTablePrintout.h"
+
+bool MultiTablePrintout::OnPrintPage(int page) {
+    return printWith(page, [&](wxDC* dc) {
+        printPage(dc, getTableForPage(page), pageForTable(page), m_pxPerMm);
+    });
+}
+
+Table MultiTablePrintout::getTableForPage(int page) const {
+    if (!m_tables) return Table();
+    int sum = 0;
+    for (const Table& table : *m_tables) {
+        sum += table.pages();
+        if (sum >= page) return table;
+    }
+    return Table();
+}
+
+int MultiTablePrintout::pageForTable(int page) const {
+    if (!m_tables) return page;
+    int p = page;
+    for (const Table& table : *m_tables) {
+        if (p <= table.pages()) break;
+        p -= table.pages();
+    }
+    return p;
+}
+
+void MultiTablePrintout::printPage(wxDC* dc, const Table& table, int pageOfTable, double scale) {
+    if (!table.isValid()) return;
+    const kwTableRowsPerPageArray ranges = table.rowsPerPage();
+    if (pageOfTable < 1 || pageOfTable > static_cast<int>(ranges.size())) return;
+    printTable(dc, table, ranges[pageOfTable - 1], 0, table.columns() - 1, table.tableWidth(),
+               pageOfTable == 1, true, scale);
+}

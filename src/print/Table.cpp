@@ -1,0 +1,168 @@
+#include "print/Table.h"
+
+#include "kwutils.h"
+#include "print/kwTextWrap.h"
+
+#include <wx/dcscreen.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+const double MM_PER_POINT = 0.35277777777777775;
+}
+
+Table::Table() : m_style(TextStyle::plain(8)) {}
+
+Table::Table(int columns) : m_style(TextStyle::plain(8)) { setColumns(columns); }
+
+void Table::setColumns(int columns) {
+    if (columns == m_columns) return;
+    m_title = TableTitle();
+    m_header.clear();
+    m_rows.clear();
+    m_rowHeights.clear();
+    m_columnWidths.clear();
+    m_columns = columns;
+    for (int i = 0; i < columns; ++i)
+        m_columnWidths.Add(0.0);
+    m_columnsSplit.assign(1, TableColumnsSplit(0, columns - 1));
+}
+
+void Table::addCellToHeader(const wxString& value) {
+    m_header.emplace_back(value, wxTEXT_ALIGNMENT_LEFT, m_style);
+}
+
+void Table::addRow() {
+    m_rows.emplace_back();
+    m_rowHeights.Add(0.0);
+}
+
+void Table::addCell(const wxString& value) { addCell(value, wxTEXT_ALIGNMENT_LEFT, m_style); }
+
+void Table::addCell(const wxString& value, wxTextAttrAlignment alignment) {
+    addCell(value, alignment, m_style);
+}
+
+void Table::addCell(const wxString& value, wxTextAttrAlignment alignment, const TextStyle& style) {
+    m_rows.back().emplace_back(value, alignment, style);
+}
+
+void Table::setColumnWidth(unsigned long column, int width) {
+    if (m_columns >= 0 && column < static_cast<unsigned long>(m_columns))
+        m_columnWidths[column] = width;
+}
+
+double Table::columnWidth(unsigned long column) const {
+    return column < m_columnWidths.size() ? m_columnWidths[column] : 0.0;
+}
+
+double Table::rowHeight(unsigned long row) const {
+    return row < m_rowHeights.size() ? m_rowHeights[row] : 0.0;
+}
+
+void Table::refreshCellsSize() {
+    for (int c = 0; c < m_columns; ++c)
+        calculateColumnWidth(c);
+    calculateHeaderHeight();
+    for (size_t r = 0; r < m_rows.size(); ++r)
+        calculateRowHeight(r);
+}
+
+double Table::calculateCellWidth(const TableCell& cell) const {
+    wxScreenDC screen;
+    screen.SetFont(cell.style().font());
+    int widest = 0;
+    for (const wxString& piece : kwTextWrap::pieces(cell.value())) {
+        wxCoord w = 0, h = 0;
+        screen.GetTextExtent(piece, &w, &h);
+        widest = std::max(widest, static_cast<int>(w));
+    }
+    return static_cast<double>(widest) / screen.GetPPI().GetWidth() * 25.4 + 4;
+}
+
+void Table::calculateColumnWidth(unsigned long column) {
+    if (m_columns < 0 || column >= static_cast<unsigned long>(m_columns)) return;
+    if (m_columnWidths[column] != 0) return;
+    double width = 0;
+    if (column < m_header.size()) width = calculateCellWidth(m_header[column]);
+    for (const kwTableCellArray& row : m_rows)
+        if (column < row.size()) width = std::max(width, calculateCellWidth(row[column]));
+    m_columnWidths[column] = width;
+}
+
+double Table::calculateCellHeight(const TableCell& cell) const {
+    return 1.2 * cell.style().font().GetFractionalPointSize() * MM_PER_POINT;
+}
+
+int Table::cellLines(const TableCell& cell, double width, wxDC& screen) {
+    screen.SetFont(cell.style().font());
+    const double limit = kwutils::mmToPx(0.9 * width, &screen, true);
+    return kwTextWrap::lineCount(cell.value(), limit, screen, kwTextWrap::AT_BLANKS);
+}
+
+int Table::numberOfWrappedLines(const kwTableCellArray& cells) const {
+    wxScreenDC screen;
+    int lines = 1;
+    for (int c = 0; c < m_columns && c < static_cast<int>(cells.size()); ++c)
+        lines = std::max(lines, cellLines(cells[c], m_columnWidths[c], screen));
+    return lines;
+}
+
+double Table::rowHeightOf(const kwTableCellArray& cells) const {
+    const int lines = numberOfWrappedLines(cells);
+    double height = 0;
+    for (const TableCell& cell : cells)
+        height = std::max(height, lines * calculateCellHeight(cell));
+    return height;
+}
+
+void Table::calculateHeaderHeight() {
+    m_headerHeight = m_header.empty() ? 0 : rowHeightOf(m_header);
+}
+
+void Table::calculateRowHeight(unsigned long row) {
+    if (row >= m_rows.size()) return;
+    m_rowHeights[row] = rowHeightOf(m_rows[row]);
+}
+
+void Table::calculatePages(int top, int bottom, int pageHeight) {
+    // Paginating again (a second preview or print) must not add the pages twice.
+    m_rowsPerPage.clear();
+    const int available = pageHeight - top - bottom;
+    int caption = 0;
+    if (m_title.isValid()) {
+        caption = static_cast<int>(
+            std::lround((kwutils::pocetZnaku(m_title.title(), '\n') + 1) * 1.2 *
+                        m_title.style().font().GetFractionalPointSize() * MM_PER_POINT));
+    }
+    int start = 0;
+    double running = m_headerHeight;
+    for (int i = 0; i < static_cast<int>(m_rows.size()); ++i) {
+        running += m_rowHeights[i];
+        const int captionHere = start == 0 ? caption : 0;
+        if ((available - captionHere) - running < 0) {
+            m_rowsPerPage.emplace_back(start, i - 1);
+            start = i;
+            running = m_headerHeight + m_rowHeights[i];
+        }
+    }
+    m_rowsPerPage.emplace_back(start, static_cast<int>(m_rows.size()) - 1);
+}
+
+int Table::pages() const { return static_cast<int>(m_rowsPerPage.size() * m_columnsSplit.size()); }
+
+int Table::tableWidth() const {
+    int sum = 0;
+    for (double w : m_columnWidths)
+        sum += static_cast<int>(std::lround(w));
+    return sum;
+}
+
+int Table::tableWidthForSplit(unsigned long slice) const {
+    if (slice >= m_columnsSplit.size()) return 0;
+    int sum = 0;
+    for (int c = m_columnsSplit[slice].columnStart(); c <= m_columnsSplit[slice].columnEnd(); ++c)
+        sum += static_cast<int>(std::lround(columnWidth(c)));
+    return sum;
+}

@@ -1,0 +1,92 @@
+// A ruled table for the book prints: a caption, a header row, body rows, the
+// width of every column and the height of every row in millimetres, the rows of
+// each page and the column slices of a wide table. It measures its cells on the
+// screen: a column sized 0 takes its widest cell, a row is as tall as its most
+// wrapped cell. Filled, then measured (refreshCellsSize), then paginated.
+#pragma once
+
+#include "print/TableCell.h"
+
+#include <wx/dynarray.h>
+
+class wxDC;
+
+class Table {
+public:
+    // The invalid table: no column count, nothing of it is drawn.
+    Table();
+    explicit Table(int columns);
+
+    bool isValid() const { return m_columns != -1; }
+    int columns() const { return m_columns; }
+    // A new count empties the table (caption, header, rows, widths, slices).
+    void setColumns(int columns);
+    TableTitle tableTitle() const { return m_title; }
+    void setTableTitle(const TableTitle& title) { m_title = title; }
+    TextStyle style() const { return m_style; }
+    // The style of cells added from now on.
+    void setStyle(const TextStyle& style) { m_style = style; }
+
+    void addCellToHeader(const wxString& value);
+    void addRow();
+    // A row must exist (addRow first).
+    void addCell(const wxString& value);
+    void addCell(const wxString& value, wxTextAttrAlignment alignment);
+    void addCell(const wxString& value, wxTextAttrAlignment alignment, const TextStyle& style);
+    // A fixed width (mm) that measuring leaves alone.
+    void setColumnWidth(unsigned long column, int width);
+
+    void refreshCellsSize();
+    void calculateColumnWidth(unsigned long column);
+    void calculateHeaderHeight();
+    void calculateRowHeight(unsigned long row);
+    // The width (mm) the cell's widest line needs, with 2 mm on each side.
+    double calculateCellWidth(const TableCell& cell) const;
+    // One line of the cell's font, mm.
+    double calculateCellHeight(const TableCell& cell) const;
+    // Lines of the row's most wrapped cell, at least 1.
+    int numberOfWrappedLines(const kwTableCellArray& cells) const;
+
+    // Splits the rows into pages of pageHeight - top - bottom mm; the caption
+    // counts on the first page, the header row on every page. Replaces the
+    // page ranges of an earlier run.
+    void calculatePages(int top, int bottom, int pageHeight);
+    // Printed pages: page ranges times column slices.
+    int pages() const;
+    int pagesWithoutSplit() const { return static_cast<int>(m_rowsPerPage.size()); }
+    kwTableRowsPerPageArray rowsPerPage() const { return m_rowsPerPage; }
+    kwTableColumnsSplitArray columnsSplit() const { return m_columnsSplit; }
+    void setColumnsSplit(const kwTableColumnsSplitArray& split) { m_columnsSplit = split; }
+    int numberOfColumnsSplit() const { return static_cast<int>(m_columnsSplit.size()); }
+    // Sum of the column widths, each rounded to whole mm first.
+    int tableWidth() const;
+    int tableWidthForSplit(unsigned long slice) const;
+
+    kwTableCellArray header() const { return m_header; }
+    kwTableRowArray rows() const { return m_rows; }
+    kwTableCellArray cells(unsigned long row) const { return m_rows.at(row); }
+    wxArrayDouble columsWidth() const { return m_columnWidths; }
+    wxArrayDouble rowsHeight() const { return m_rowHeights; }
+    double columnWidth(unsigned long column) const;
+    double rowHeight(unsigned long row) const;
+    double headerHeight() const { return m_headerHeight; }
+
+    // How many lines the cell's text takes in a column width mm wide.
+    static int cellLines(const TableCell& cell, double width, wxDC& screen);
+
+private:
+    double rowHeightOf(const kwTableCellArray& cells) const;
+
+    TextStyle m_style;
+    int m_columns = -1;
+    TableTitle m_title;
+    kwTableCellArray m_header;
+    kwTableRowArray m_rows;
+    kwTableRowsPerPageArray m_rowsPerPage;
+    kwTableColumnsSplitArray m_columnsSplit;
+    wxArrayDouble m_columnWidths;
+    wxArrayDouble m_rowHeights;
+    double m_headerHeight = 0;
+};
+
+using kwTableArray = std::vector<Table>;

@@ -1,0 +1,84 @@
+// The parts of a printed table: a cell, the caption, the rows of one page and
+// one slice of the columns of a wide table, with the arrays that hold them.
+#pragma once
+
+#include "print/TextStyle.h"
+
+#include <wx/textctrl.h>
+
+#include <vector>
+
+class TableCell {
+public:
+    explicit TableCell(const wxString& value = wxString())
+        : m_value(value), m_style(TextStyle::plain(8)) {}
+    TableCell(const wxString& value, wxTextAttrAlignment alignment, const TextStyle& style)
+        : m_value(value), m_alignment(alignment), m_style(style) {}
+
+    wxString value() const { return m_value; }
+    void setValue(const wxString& value) { m_value = value; }
+    // 1 left and 3 right; every other value is drawn centred.
+    wxTextAttrAlignment alignment() const { return m_alignment; }
+    void setAlignment(wxTextAttrAlignment alignment) { m_alignment = alignment; }
+    TextStyle style() const { return m_style; }
+    void setStyle(const TextStyle& style) { m_style = style; }
+
+private:
+    wxString m_value;
+    wxTextAttrAlignment m_alignment = wxTEXT_ALIGNMENT_LEFT;
+    TextStyle m_style;
+};
+
+class TableTitle {
+public:
+    TableTitle() : m_style(TextStyle::plain(12)) {}
+    TableTitle(const wxString& title, wxTextAttrAlignment alignment, TextStyle style)
+        : m_title(title), m_style(style), m_alignment(alignment) {}
+
+    bool isValid() const { return !m_title.IsEmpty(); }
+    wxString title() const { return m_title; }
+    void setTitle(const wxString& title) { m_title = title; }
+    TextStyle style() const { return m_style; }
+    void setStyle(const TextStyle& style) { m_style = style; }
+    wxTextAttrAlignment alignment() const { return m_alignment; }
+    void setAlignment(wxTextAttrAlignment alignment) { m_alignment = alignment; }
+
+private:
+    wxString m_title;
+    TextStyle m_style;
+    wxTextAttrAlignment m_alignment = wxTEXT_ALIGNMENT_CENTRE;
+};
+
+// The rows of one page, both indexes inclusive (0 .. -1 is a page without rows).
+class TableRowsPerPage {
+public:
+    TableRowsPerPage(int rowStart, int rowEnd) : m_rowStart(rowStart), m_rowEnd(rowEnd) {}
+    int rowStart() const { return m_rowStart; }
+    void setRowStart(int row) { m_rowStart = row; }
+    int rowEnd() const { return m_rowEnd; }
+    void setRowEnd(int row) { m_rowEnd = row; }
+
+private:
+    int m_rowStart;
+    int m_rowEnd;
+};
+
+// Columns printed together on one page of a wide table, both inclusive.
+class TableColumnsSplit {
+public:
+    TableColumnsSplit(int columnStart, int columnEnd)
+        : m_columnStart(columnStart), m_columnEnd(columnEnd) {}
+    int columnStart() const { return m_columnStart; }
+    void setColumnStart(int column) { m_columnStart = column; }
+    int columnEnd() const { return m_columnEnd; }
+    void setColumnEnd(int column) { m_columnEnd = column; }
+
+private:
+    int m_columnStart;
+    int m_columnEnd;
+};
+
+using kwTableCellArray = std::vector<TableCell>;
+using kwTableRowArray = std::vector<kwTableCellArray>;
+using kwTableRowsPerPageArray = std::vector<TableRowsPerPage>;
+using kwTableColumnsSplitArray = std::vector<TableColumnsSplit>;

@@ -1,0 +1,162 @@
+#include "print/TableRowElement.h"
+
+#include "print/kwTextWrap.h"
+#include "print/kwXml.h"
+
+#include <wx/dc.h>
+#include <wx/xml/xml.h>
+
+#include <algorithm>
+
+TableRowElement::TableRowElement()
+    : m_style(TextStyle::plain(8)), m_borderStyle(LineStyle::plain()) {}
+
+TableRowElement::TableRowElement(int page, const wxArrayString& value, wxPoint pos,
+                                 wxArrayInt width)
+    : TableRowElement(page, value, pos, width, wxArrayInt()) {
+    m_alignment.assign(m_value.size(), wxTEXT_ALIGNMENT_LEFT);
+}
+
+TableRowElement::TableRowElement(int page, const wxArrayString& value, wxPoint pos,
+                                 wxArrayInt width, wxArrayInt alignment)
+    : TableRowElement(page, value, pos, width, alignment, TextStyle::plain(8)) {}
+
+TableRowElement::TableRowElement(int page, const wxArrayString& value, wxPoint pos,
+                                 wxArrayInt width, wxArrayInt alignment, TextStyle style)
+    : Element(page), m_value(value), m_pos(pos), m_width(width), m_alignment(alignment),
+      m_style(style), m_borderStyle(LineStyle::plain()) {}
+
+wxString TableRowElement::cellValue(unsigned long i) const {
+    return i < m_value.size() ? m_value[i] : wxString();
+}
+void TableRowElement::setCellValue(unsigned long i, const wxString& value) {
+    if (i < m_value.size()) m_value[i] = value;
+}
+int TableRowElement::cellWidth(unsigned long i) const {
+    return i < m_width.size() ? m_width[i] : 0;
+}
+void TableRowElement::setCellWidth(unsigned long i, int width) {
+    if (i < m_width.size()) m_width[i] = width;
+}
+wxTextAttrAlignment TableRowElement::cellAlignment(unsigned long i) const {
+    return i < m_alignment.size() ? static_cast<wxTextAttrAlignment>(m_alignment[i])
+                                  : wxTEXT_ALIGNMENT_LEFT;
+}
+void TableRowElement::setCellAlignment(unsigned long i, wxTextAttrAlignment alignment) {
+    if (i < m_alignment.size()) m_alignment[i] = alignment;
+}
+
+bool TableRowElement::isWellFormed() const {
+    return m_width.size() == m_value.size() && m_alignment.size() == m_value.size();
+}
+
+void TableRowElement::deleteCell(unsigned long i) {
+    if (i >= m_value.size() || !isWellFormed()) return;
+    m_value.RemoveAt(i);
+    m_width.RemoveAt(i);
+    m_alignment.RemoveAt(i);
+}
+
+int TableRowElement::totalWidth() const {
+    int sum = 0;
+    for (int w : m_width)
+        sum += w;
+    return sum;
+}
+
+wxString TableRowElement::fontString() const { return wxToString(m_style.font()); }
+
+int TableRowElement::height(bool inPixels) const {
+    if (!isWellFormed()) return 0;
+    int lines = 1;
+    for (size_t i = 0; i < m_value.size(); ++i) {
+        lines = std::max(lines, kwTextWrap::screenLineCount(kwTextWrap::pieces(m_value[i]),
+                                                            m_width[i], m_style.font(),
+                                                            kwTextWrap::ANYWHERE_IF_NO_BLANK));
+    }
+    return wxRound(lines * kwTextWrap::lineHeight(m_style.font(), inPixels));
+}
+
+void TableRowElement::DrawToDC(wxDC* dc, double scale, int top, int left) {
+    if (!isWellFormed()) return;
+    const int h = height(false);
+    const int tw = totalWidth();
+    const int x = kwMmToUnits(m_pos.x + left, scale);
+    const int y = kwMmToUnits(m_pos.y + top, scale);
+    const int xr = kwMmToUnits(m_pos.x + tw + left, scale);
+    const int yb = kwMmToUnits(m_pos.y + top + h, scale);
+    std::vector<int> edges; // left edge of every cell
+    int sum = 0;
+    for (int w : m_width) {
+        edges.push_back(kwMmToUnits(m_pos.x + sum + left, scale));
+        sum += w;
+    }
+    if (m_style.backColour() != *wxWHITE) {
+        dc->SetPen(*wxTRANSPARENT_PEN);
+        dc->SetBrush(wxBrush(m_style.backColour(), wxBRUSHSTYLE_SOLID));
+        dc->DrawRectangle(x, y, kwMmToUnits(tw, scale), kwMmToUnits(h, scale));
+    }
+    if (m_border) {
+        dc->SetPen(m_borderStyle.pen());
+        dc->SetBrush(*wxTRANSPARENT_BRUSH);
+        dc->DrawLine(x, y, xr, y);
+        dc->DrawLine(x, yb, xr, yb);
+        for (int edge : edges)
+            dc->DrawLine(edge, y, edge, yb);
+        dc->DrawLine(xr, y, xr, yb);
+    }
+    dc->SetFont(m_style.font());
+    dc->SetTextForeground(m_style.fontColour());
+    dc->SetTextBackground(m_style.backColour());
+    double cellLeft = m_pos.x + left;
+    for (size_t i = 0; i < m_value.size(); ++i) {
+        kwTextWrap::drawBlock(*dc, kwTextWrap::pieces(m_value[i]), kwMmToUnits(cellLeft, scale),
+                              m_pos.y + top, m_width[i], m_alignment[i], scale,
+                              kwTextWrap::AT_BLANKS);
+        cellLeft += m_width[i];
+    }
+    if (selected()) {
+        drawHandles(dc, scale, {{x, y}, {xr, y}, {x, yb}, {xr, yb}});
+        drawSelectionFrame(dc, wxRect(x, y, kwMmToUnits(tw, scale), kwMmToUnits(h, scale)));
+        for (int edge : edges)
+            dc->DrawLine(edge, y, edge, yb);
+    }
+}
+
+wxXmlNode* TableRowElement::createXmlNode() const {
+    wxXmlNode* node = startXmlNode();
+    kwXml::addInt(node, "X", m_pos.x);
+    kwXml::addInt(node, "Y", m_pos.y);
+    kwXml::addBool(node, "Border", m_border);
+    endXmlNode(node);
+    node->AddChild(m_style.createXmlNode());
+    node->AddChild(m_borderStyle.createXmlNode());
+    wxXmlNode* values = new wxXmlNode(wxXML_ELEMENT_NODE, "Values");
+    for (const wxString& v : m_value)
+        kwXml::addTextChild(values, "Value", v);
+    node->AddChild(values);
+    wxXmlNode* widths = new wxXmlNode(wxXML_ELEMENT_NODE, "Widths");
+    for (int w : m_width)
+        kwXml::addTextChild(widths, "Width", wxString::Format("%d", w));
+    node->AddChild(widths);
+    wxXmlNode* alignments = new wxXmlNode(wxXML_ELEMENT_NODE, "Alignments");
+    for (int a : m_alignment)
+        kwXml::addTextChild(alignments, "Alignment", wxString::Format("%d", a));
+    node->AddChild(alignments);
+    return node;
+}
+
+bool TableRowElement::fromXmlNode(const wxXmlNode* node) {
+    if (!readCommon(node)) return false;
+    m_pos = wxPoint(kwXml::readInt(node, "X", "0"), kwXml::readInt(node, "Y", "0"));
+    m_border = kwXml::readBool(node, "Border");
+    m_style.fromXmlNode(kwXml::child(node, 0));
+    m_borderStyle.fromXmlNode(kwXml::child(node, 1));
+    for (const wxXmlNode* v = kwXml::child(kwXml::child(node, 2), 0); v; v = v->GetNext())
+        if (v->GetType() == wxXML_ELEMENT_NODE) m_value.Add(v->GetNodeContent());
+    for (const wxXmlNode* v = kwXml::child(kwXml::child(node, 3), 0); v; v = v->GetNext())
+        if (v->GetType() == wxXML_ELEMENT_NODE) m_width.Add(wxAtoi(v->GetNodeContent()));
+    for (const wxXmlNode* v = kwXml::child(kwXml::child(node, 4), 0); v; v = v->GetNext())
+        if (v->GetType() == wxXML_ELEMENT_NODE) m_alignment.Add(wxAtoi(v->GetNodeContent()));
+    return true;
+}

@@ -1,0 +1,62 @@
+// The base of every printout: an A4 page in the chosen orientation, the page
+// margins the content keeps, the three header texts with an optional rule and
+// the footer. It turns millimetres into logical units of whatever context it
+// is given (printer, preview or PDF) and draws the header and footer; the
+// printouts derived from it draw their content in OnPrintPage between the two.
+#pragma once
+
+#include <wx/cmndata.h>
+#include <wx/print.h>
+
+#include "print/kwPageSettings.h"
+
+class kwPrint : public wxPrintout, public kwPageSettings {
+public:
+    enum Footer { FOOTER_PAGES = 0, FOOTER_TEXT = 1, FOOTER_NONE = 2 };
+
+    explicit kwPrint(const wxString& title);
+
+    int pages() const { return m_pages; }
+    void setPages(int pages) { m_pages = pages; }
+    Footer footer() const { return m_footer; }
+    void setFooter(const Footer& footer) { m_footer = footer; }
+    wxString footerText() const { return m_footerText; }
+    void setFooterText(const wxString& text) { m_footerText = text; }
+    wxPrintOrientation paperOrientation() const { return m_orientation; }
+    void setPaperOrientation(const wxPrintOrientation& orientation) { m_orientation = orientation; }
+    double pxPerMm() const { return m_pxPerMm; }
+
+    // A4 in the printout's orientation, one copy, no page-setup margins.
+    void performPageSetup();
+    wxPrintData printData() const;
+
+    // The footer's text for the page: "Stránka 1 z 3", the own text or nothing.
+    wxString footerFor(int page) const;
+    void drawHeader(wxDC* dc, double scale);
+    void drawFooter(int page, wxDC* dc, double scale);
+
+    // The context is missing or not ready: the run cannot go on.
+    static void logUnusableContext();
+
+    bool OnBeginDocument(int startPage, int endPage) override;
+    void OnBeginPrinting() override;
+    bool HasPage(int page) override;
+    bool OnPrintPage(int page) override;
+    void GetPageInfo(int* minPage, int* maxPage, int* selPageFrom, int* selPageTo) override;
+
+protected:
+    // The context when it is usable; otherwise logs the failure and gives null.
+    wxDC* usableDC();
+    // True while drawing on a PDF file (the sheet keeps an extra 5 mm at its edges).
+    bool onPdf() const;
+    // Page width and height in mm and the inset from the sheet's edges.
+    void pageGeometry(double* width, double* height, double* inset);
+
+    wxPageSetupDialogData m_pageSetup;
+    int m_paperId = wxPAPER_A4;
+    wxPrintOrientation m_orientation = wxPORTRAIT;
+    int m_pages = 1;
+    Footer m_footer = FOOTER_PAGES;
+    wxString m_footerText;
+    double m_pxPerMm = 0.0;
+};

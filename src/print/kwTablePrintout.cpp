@@ -1,0 +1,110 @@
+#include "print/kwTablePrintout.h"
+
+#include "print/kwTextWrap.h"
+
+#include <wx/dc.h>
+
+#include <cmath>
+
+void kwTablePrintout::drawCell(const TableCell& cell, wxDC* dc, double x, double y, double width,
+                               double scale) {
+    const TextStyle style = cell.style();
+    dc->SetFont(style.font());
+    dc->SetTextForeground(style.fontColour());
+    dc->SetTextBackground(style.backColour());
+    const double limit = 0.9 * width * scale;
+    for (const wxString& line :
+         kwTextWrap::lines(cell.value(), limit, *dc, kwTextWrap::AT_BLANKS)) {
+        wxCoord tw = 0, th = 0;
+        dc->GetTextExtent(line, &tw, &th);
+        double offset;
+        if (cell.alignment() == wxTEXT_ALIGNMENT_LEFT)
+            offset = 2 * scale;
+        else if (cell.alignment() == wxTEXT_ALIGNMENT_RIGHT)
+            offset = width * scale - tw - 2 * scale;
+        else
+            offset = (width * scale - tw) / 2;
+        dc->DrawText(line, wxRound(x * scale + offset), wxRound(y));
+        y += th;
+    }
+}
+
+void kwTablePrintout::drawGrid(wxDC* dc, const Table& table, double x, double y,
+                               const TableRowsPerPage& range, int first, int last, double scale) {
+    dc->SetPen(*wxBLACK_PEN);
+    int width = 0;
+    for (int c = first; c <= last; ++c)
+        width += wxRound(table.columnWidth(c));
+    const int left = wxRound(x * scale);
+    const int right = wxRound((x + width) * scale);
+    double running = table.headerHeight();
+    dc->DrawLine(left, wxRound(y), right, wxRound(y));
+    dc->DrawLine(left, wxRound(y + running * scale), right, wxRound(y + running * scale));
+    for (int r = range.rowStart(); r <= range.rowEnd(); ++r) {
+        running += table.rowHeight(r);
+        dc->DrawLine(left, wxRound(y + running * scale), right, wxRound(y + running * scale));
+    }
+    const int bottom = wxRound(y + running * scale);
+    dc->DrawLine(left, wxRound(y), left, bottom);
+    int sum = 0;
+    for (int c = first; c <= last; ++c) {
+        sum += wxRound(table.columnWidth(c));
+        dc->DrawLine(wxRound((x + sum) * scale), wxRound(y), wxRound((x + sum) * scale), bottom);
+    }
+}
+
+void kwTablePrintout::printTable(wxDC* dc, const Table& table, const TableRowsPerPage& range,
+                                 int first, int last, int tableWidth, bool caption,
+                                 bool multiLineCaption, double s) {
+    int pageW = 0, pageH = 0;
+    GetPageSizeMM(&pageW, &pageH);
+    const double y0 = s * m_marginTop;
+    wxCoord cw = 0, ch = 0;
+    const TableTitle title = table.tableTitle();
+    if (caption && title.isValid()) {
+        const TextStyle style = title.style();
+        dc->SetFont(style.font());
+        dc->SetTextForeground(style.fontColour());
+        dc->SetTextBackground(style.backColour());
+        if (multiLineCaption)
+            dc->GetMultiLineTextExtent(title.title(), &cw, &ch);
+        else
+            dc->GetTextExtent(title.title(), &cw, &ch);
+        double x;
+        if (title.alignment() == wxTEXT_ALIGNMENT_LEFT)
+            x = m_marginLeft * s;
+        else if (title.alignment() == wxTEXT_ALIGNMENT_RIGHT)
+            x = (pageW - m_marginRight) * s - cw;
+        else
+            x = ((pageW - m_marginLeft - m_marginRight) / 2.0 + m_marginLeft) * s - cw / 2.0;
+        dc->DrawText(title.title(), static_cast<int>(x), static_cast<int>(y0));
+    }
+    const double yT = y0 + ch;
+    const double x0 = (pageW - tableWidth) / 2.0;
+    const kwTableCellArray header = table.header();
+    double x = x0;
+    for (int c = first; c <= last && c < static_cast<int>(header.size()); ++c) {
+        drawCell(header[c], dc, x, yT, table.columnWidth(c), s);
+        x += table.columnWidth(c);
+    }
+    double y = yT + table.headerHeight() * s;
+    for (int r = range.rowStart(); r <= range.rowEnd(); ++r) {
+        const kwTableCellArray row = table.cells(r);
+        x = x0;
+        for (int c = first; c <= last && c < static_cast<int>(row.size()); ++c) {
+            drawCell(row[c], dc, x, y, table.columnWidth(c), s);
+            x += table.columnWidth(c);
+        }
+        y += table.rowHeight(r) * s;
+    }
+    drawGrid(dc, table, x0, yT, range, first, last, s);
+}
+
+bool kwTablePrintout::printWith(int page, const std::function<void(wxDC*)>& content) {
+    wxDC* dc = usableDC();
+    if (!dc) return false;
+    drawHeader(dc, m_pxPerMm);
+    content(dc);
+    drawFooter(page, dc, m_pxPerMm);
+    return true;
+}

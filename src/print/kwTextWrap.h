@@ -1,0 +1,43 @@
+// The line breaking every print shares: a text is split at line feeds (empty
+// pieces dropped) and each piece wrapped when it grows wider than a limit, at
+// the last blank or tab seen (never at the first character). A word without a
+// blank before it stays whole on an over-long line.
+#pragma once
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+class wxDC;
+
+class kwTextWrap {
+public:
+    enum Breaks {
+        AT_BLANKS,           // blanks and tabs only
+        ANYWHERE,            // every character is a break position (hard wrap)
+        ANYWHERE_IF_NO_BLANK // every character when the piece holds no blank or tab
+    };
+
+    // The pieces of the text between line feeds, empty ones dropped.
+    static wxArrayString pieces(const wxString& text);
+    // The lines of one piece; *breaks (when given) gets how often a line was broken,
+    // which counts a break on the piece's last character that leaves no line after it.
+    static wxArrayString wrap(const wxString& piece, double limit, wxDC& dc, Breaks mode,
+                              int* breaks = nullptr);
+    // All lines of the text, pieces wrapped one after another.
+    static wxArrayString lines(const wxString& text, double limit, wxDC& dc, Breaks mode);
+    // Pieces plus breaks, as the height of a text counts its lines (at least 1).
+    static int lineCount(const wxString& text, double limit, wxDC& dc, Breaks mode);
+
+    // Lines the pieces take in a box widthMm wide, measured on the screen in the
+    // font: pieces plus breaks within 90 % of the width.
+    static int screenLineCount(const wxArrayString& pieces, int widthMm, const wxFont& font,
+                               Breaks mode);
+    // Draws the pieces wrapped within 90 % of widthMm, one line under another from
+    // yMm down (each advancing by its measured height), aligned in the box whose
+    // left edge is x (logical units): 1 left and 3 right with 2 mm inset, anything
+    // else centred.
+    static void drawBlock(wxDC& dc, const wxArrayString& pieces, int x, double yMm, double widthMm,
+                          int alignment, double scale, Breaks mode);
+    // A line's height in mm (1.2 x the point size) or pixels (1.2 x the pixel height).
+    static double lineHeight(const wxFont& font, bool inPixels);
+};

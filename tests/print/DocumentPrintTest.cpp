@@ -1,0 +1,255 @@
+// A document of every element kind previewed and written as PDF through the
+// document print driver, with the firm from a real firm file.
+#include "print/PrintTestSupport.h"
+
+#include "kwPaths.h"
+#include "model/ModelTest.h"
+#include "print/DocumentPrint.h"
+#include "print/ImageElement.h"
+#include "print/LineElement.h"
+#include "print/RectangleElement.h"
+#include "print/TableRowElement.h"
+#include "print/TextElement.h"
+#include "print/TextParagraphElement.h"
+#include "print/kwPdfDC.h"
+
+#include <wx/dir.h>
+#include <wx/ffile.h>
+#include <wx/filedlg.h>
+#include <wx/image.h>
+
+namespace {
+
+const wxString CZECH = wxS("Příliš žluťoučký kůň úpěl ďábelské ódy");
+const wxString QR_TEXT =
+    wxS("SPD*1.0*ACC:CZ6508000000192000145399*AM:1234.50*CC:CZK*MSG:Platba – žluťoučký kůň");
+
+class SampleDocumentPrint : public DocumentPrint {
+public:
+    explicit SampleDocumentPrint(wxWindow* parent) : DocumentPrint(parent, "Faktura") {
+        createDocument();
+    }
+    void createDocument() override {
+        auto doc = std::make_shared<Document>();
+        doc->addElement(TextElement(1, "Faktura FV0001", wxPoint(10, 20), 100,
+                                    wxTEXT_ALIGNMENT_LEFT, TextStyle::plain(16, true)));
+        doc->addElement(TextElement(1, CZECH, wxPoint(10, 35), 150, wxTEXT_ALIGNMENT_LEFT));
+        wxArrayString lines;
+        lines.Add(wxS("Dodavatel: Firma Příliš s.r.o."));
+        lines.Add(wxS("Ulice 1\n110 00 Praha"));
+        TextParagraphElement paragraph(1, lines, wxPoint(10, 45), 80, wxTEXT_ALIGNMENT_LEFT);
+        paragraph.setBorder(true);
+        doc->addElement(paragraph);
+        wxArrayString cells;
+        cells.Add(wxS("Položka"));
+        cells.Add(wxS("Množství"));
+        cells.Add(wxS("Částka"));
+        wxArrayInt widths;
+        widths.Add(90);
+        widths.Add(30);
+        widths.Add(40);
+        TableRowElement row(1, cells, wxPoint(10, 80), widths);
+        row.setBorder(true);
+        doc->addElement(row);
+        doc->addElement(LineElement(1, wxPoint(10, 100), wxPoint(190, 100), LineStyle::plain()));
+        doc->addElement(
+            RectangleElement(1, wxPoint(10, 110), wxSize(80, 30), LineStyle::plain(), 3));
+        doc->addElement(
+            ImageElement(1, ImageElement::LOGO, wxPoint(150, 10), 40, wxTEXT_ALIGNMENT_RIGHT));
+        doc->addElement(ImageElement(2, QR_TEXT, wxPoint(10, 20)));
+        doc->addElement(
+            TextElement(2, wxS("Druhá stránka"), wxPoint(10, 100), 100, wxTEXT_ALIGNMENT_LEFT));
+        setDocument(doc);
+    }
+};
+
+// A printout that cannot draw its second page.
+class FailingPrintout : public kwPrint {
+public:
+    FailingPrintout() : kwPrint("x") { setPages(3); }
+    bool OnPrintPage(int page) override { return page != 2 && kwPrint::OnPrintPage(page); }
+};
+
+wxString readAll(const wxString& path) {
+    wxString text;
+    wxFFile(path).ReadAll(&text);
+    return text;
+}
+
+// The left edge (pt) of the first word pdftotext finds with the text.
+double wordLeft(const wxString& path, const wxString& word) {
+    const wxString html =
+        wxString::FromUTF8(runTool("pdftotext -bbox '" + path.utf8_string() + "' - 2>/dev/null"));
+    const int at = html.Find(">" + word + "<");
+    if (at == wxNOT_FOUND) return -1;
+    const int start = html.rfind("xMin=\"", at);
+    double value = -1;
+    html.Mid(start + 6).BeforeFirst('"').ToCDouble(&value);
+    return value;
+}
+
+} // namespace
+
+class DocumentPrintTest : public ModelTest {
+protected:
+    void SetUp() override {
+        ModelTest::SetUp();
+        createFirm();
+        wxInitAllImageHandlers();
+        logo = testDataDir() + "/logo.png";
+        wxImage image(120, 60);
+        image.SetRGB(wxRect(0, 0, 120, 60), 200, 30, 30);
+        ASSERT_TRUE(image.SaveFile(logo, wxBITMAP_TYPE_PNG));
+        Firma firma = model->firma();
+        firma.setNazev(wxS("Firma Příliš s.r.o."));
+        firma.setLogo(logo);
+        ASSERT_TRUE(model->setFirma(firma));
+        model->fillData();
+        frame = new wxFrame(nullptr, wxID_ANY, "rodo");
+        frame->Show();
+    }
+    void TearDown() override {
+        for (wxWindow* w : wxTopLevelWindows)
+            if (dynamic_cast<wxPreviewFrame*>(w)) w->Close(true);
+        frame->Destroy();
+        wxTheApp->ProcessIdle();
+        ModelTest::TearDown();
+    }
+    wxString logo;
+    wxFrame* frame = nullptr;
+};
+
+TEST_F(DocumentPrintTest, EveryElementKindInAPdfWithMetadataImagesAndFonts) {
+    SampleDocumentPrint print(frame);
+    const wxString path = print.CreatePDF("FV0001", wxS("Faktura FV0001"), false);
+    ASSERT_EQ(path, kwPaths::userDataDir() + "/FV0001.pdf");
+    EXPECT_EQ(pdfInfoField(path, "Title"), wxS("Faktura FV0001"));
+    EXPECT_EQ(pdfInfoField(path, "Author"), wxS("Firma Příliš s.r.o."));
+    EXPECT_EQ(pdfInfoField(path, "Creator"), "rodo 1.40.13");
+    EXPECT_EQ(pdfPages(path), 2);
+    EXPECT_EQ(pdfInfoField(path, "Page size"), "595.276 x 841.89 pts (A4)");
+
+    const wxString page1 = pdfText(path, 1);
+    EXPECT_TRUE(page1.Contains(CZECH)) << page1;
+    EXPECT_TRUE(page1.Contains(wxS("Dodavatel: Firma Příliš s.r.o.")));
+    EXPECT_TRUE(page1.Contains(wxS("110 00 Praha")));
+    EXPECT_TRUE(page1.Contains(wxS("Částka")));
+    EXPECT_TRUE(page1.Contains(wxS("Stránka 1 z 2")));
+    const wxString page2 = pdfText(path, 2);
+    EXPECT_TRUE(page2.Contains(wxS("Druhá stránka")));
+    EXPECT_TRUE(page2.Contains("QR Platba"));
+    EXPECT_TRUE(page2.Contains(wxS("Stránka 2 z 2")));
+
+    // The logo on page 1 and the QR code on page 2.
+    const std::string images = runTool("pdfimages -list '" + path.utf8_string() + "'");
+    EXPECT_NE(images.find("\n   1     0 image     120    60"), std::string::npos) << images;
+    EXPECT_NE(images.find("\n   2     1 image"), std::string::npos) << images;
+
+    const std::string fonts = runTool("pdffonts '" + path.utf8_string() + "'");
+    EXPECT_NE(fonts.find("DejaVuSans"), std::string::npos) << fonts;
+    EXPECT_EQ(fonts.find(" no  "), std::string::npos) << "every font embedded:\n" << fonts;
+
+    // On the sheet an element at x 10 mm with its 2 mm indent stands 5 mm further right.
+    const double mm = 72 / 25.4;
+    EXPECT_NEAR(wordLeft(path, "Faktura"), (10 + 5 + 2) * mm, 0.5);
+}
+
+TEST_F(DocumentPrintTest, ANameFromDataStaysInsideTheDataFolder) {
+    SampleDocumentPrint print(frame);
+    const wxString path = print.CreatePDF("../FV/2026/../0001", wxString(), false);
+    ASSERT_FALSE(path.IsEmpty());
+    EXPECT_EQ(wxFileName(path).GetPath(), kwPaths::userDataDir());
+    EXPECT_EQ(wxFileName(path).GetFullName(), "_FV_2026__0001.pdf");
+    EXPECT_TRUE(wxFileExists(path));
+    EXPECT_EQ(pdfInfoField(path, "Title"), wxString()) << "no title given";
+}
+
+TEST_F(DocumentPrintTest, AFileThatCannotBeWrittenGivesAnEmptyPathAndKeepsWhatWasThere) {
+    // A folder where the file should go: the finished file cannot take its place.
+    const wxString blocked = kwPaths::userDataDir() + "/FV0002.pdf";
+    ASSERT_TRUE(wxFileName::Mkdir(blocked + "/keep", 0700, wxPATH_MKDIR_FULL));
+    wxArrayString before;
+    wxDir::GetAllFiles(kwPaths::userDataDir(), &before, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
+    SampleDocumentPrint print(frame);
+    TestLog::clear();
+    EXPECT_EQ(print.CreatePDF("FV0002", "Faktura", false), wxString());
+    EXPECT_TRUE(TestLog::contains(wxS("se nepodařilo zapsat"))) << TestLog::joined();
+    EXPECT_TRUE(wxDirExists(blocked + "/keep"));
+    wxArrayString after;
+    wxDir::GetAllFiles(kwPaths::userDataDir(), &after, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
+    EXPECT_EQ(after, before) << "the temporary file is gone";
+}
+
+TEST_F(DocumentPrintTest, AnEmptyPathWritesNothing) {
+    FailingPrintout printout;
+    const wxString cwd = wxGetCwd();
+    const wxString dir = printTestDir();
+    wxSetWorkingDirectory(dir);
+    TestLog::clear();
+    const bool written = kwPdfDC::writePrintout(&printout, wxString(), "x");
+    wxSetWorkingDirectory(cwd);
+    EXPECT_FALSE(written);
+    wxArrayString files;
+    wxDir::GetAllFiles(dir, &files, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
+    EXPECT_TRUE(files.empty());
+}
+
+TEST_F(DocumentPrintTest, AnUnfinishedRunLeavesTheOldFileAndNoTemporaryOne) {
+    const wxString dir = printTestDir();
+    const wxString path = dir + "/FV0003.pdf";
+    {
+        wxFFile old(path, "w");
+        old.Write("old");
+    }
+    FailingPrintout printout;
+    printout.performPageSetup();
+    EXPECT_FALSE(kwPdfDC::writePrintout(&printout, path, "x"));
+    EXPECT_EQ(readAll(path), "old");
+    wxArrayString files;
+    wxDir::GetAllFiles(dir, &files, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
+    EXPECT_EQ(files.size(), 1u) << "a temporary file was left behind";
+}
+
+TEST_F(DocumentPrintTest, SaveDialogChoosesThePathOrCancels) {
+    SampleDocumentPrint print(frame);
+    wxString path = "unchanged";
+    wxTEST_DIALOG(path = print.CreatePDF("FV0004", "Faktura", true),
+                  wxExpectModal<wxFileDialog>(wxString(), wxID_CANCEL));
+    EXPECT_EQ(path, wxString());
+    EXPECT_FALSE(wxFileExists(kwPaths::userDataDir() + "/FV0004.pdf"));
+
+    const wxString chosen = printTestDir() + "/vlastni.pdf";
+    wxTEST_DIALOG(path = print.CreatePDF("FV0004", "Faktura", true),
+                  wxExpectModal<wxFileDialog>(chosen));
+    EXPECT_EQ(path, chosen);
+    EXPECT_EQ(pdfPages(chosen), 2);
+}
+
+TEST_F(DocumentPrintTest, PreviewWithAndWithoutPrinting) {
+    {
+        SampleDocumentPrint print(frame);
+        print.Preview(false);
+        print.Preview(true);
+    }
+    std::vector<wxPreviewFrame*> frames;
+    for (wxWindow* w : wxTopLevelWindows)
+        if (auto* f = dynamic_cast<wxPreviewFrame*>(w)) frames.push_back(f);
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(PreviewOf::get(frames[0])->GetPrintoutForPrinting(), nullptr);
+    EXPECT_NE(PreviewOf::get(frames[1])->GetPrintoutForPrinting(), nullptr);
+    wxYield();
+    saveScreenshot(frames.back(), "document_print_preview");
+    EXPECT_EQ(frames.back()->GetTitle(), "Faktura");
+}
+
+TEST_F(DocumentPrintTest, PrintShowsThePrintDialogAndReturns) {
+    SampleDocumentPrint print(frame);
+    wxTEST_DIALOG(print.Print(), CancelPrintDialog());
+    EXPECT_EQ(print.document()->pages(), 2);
+}
+
+TEST_F(DocumentPrintTest, TitleGetsOneLeadingBlank) {
+    EXPECT_EQ(DocumentPrint(nullptr, "Faktura").printTitle(), " Faktura");
+    EXPECT_EQ(DocumentPrint(nullptr, " Faktura").printTitle(), " Faktura");
+    EXPECT_EQ(DocumentPrint(nullptr, "").printTitle(), " ");
+}

@@ -1,0 +1,277 @@
+// The document model and its element kinds: sizes, sharing and drawing.
+#include "print/PrintTestSupport.h"
+
+#include "print/Document.h"
+#include "print/ImageElement.h"
+#include "print/LineElement.h"
+#include "print/RectangleElement.h"
+#include "print/TableRowElement.h"
+#include "print/TextElement.h"
+#include "print/TextParagraphElement.h"
+#include "print/kwPrint.h"
+
+#include <qrcodegen.hpp>
+#include <wx/dcmemory.h>
+#include <wx/ffile.h>
+#include <wx/image.h>
+
+#include <clocale>
+#include <string>
+
+namespace {
+
+TextElement textAt(int page, int y, int height = 0) {
+    TextElement e(page, "x", wxPoint(0, y), 50, wxTEXT_ALIGNMENT_LEFT);
+    (void)height;
+    return e;
+}
+
+// A white bitmap to draw on at one unit per millimetre times scale.
+struct Canvas {
+    Canvas() : bitmap(400, 400) {
+        dc.SelectObject(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+    }
+    wxColour at(int x, int y) {
+        dc.SelectObject(wxNullBitmap);
+        const wxImage image = bitmap.ConvertToImage();
+        dc.SelectObject(bitmap);
+        return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+    }
+    wxBitmap bitmap;
+    wxMemoryDC dc;
+};
+
+} // namespace
+
+TEST(DocumentModel, NewDocumentDefaults) {
+    Document doc;
+    EXPECT_EQ(doc.pages(), 1);
+    EXPECT_EQ(doc.marginLeft(), 10);
+    EXPECT_EQ(doc.marginTop(), 10);
+    EXPECT_EQ(doc.marginRight(), 10);
+    EXPECT_EQ(doc.marginBottom(), 10);
+    EXPECT_EQ(doc.footer(), kwPrint::FOOTER_PAGES);
+    EXPECT_EQ(doc.style().font().GetPointSize(), 12);
+    EXPECT_EQ(doc.style().fontColour(), *wxBLACK);
+    EXPECT_EQ(doc.style().backColour(), *wxWHITE);
+}
+
+TEST(DocumentModel, PagesElementsSectionsAndSharing) {
+    Document doc;
+    doc.addElement(textAt(1, 10));
+    doc.addElement(textAt(3, 20));
+    doc.addElement(textAt(2, 30));
+    doc.addElement(textAt(-1, 40));
+    EXPECT_EQ(doc.pages(), 3);
+
+    Document byPage;
+    for (int page : {1, 2, 1, 2})
+        byPage.addElement(textAt(page, 10 * page));
+    const kwElementsArray second = byPage.elementsByPage(2);
+    ASSERT_EQ(second.size(), 2u);
+    EXPECT_EQ(second[0].get(), byPage.element(1));
+    EXPECT_EQ(second[1].get(), byPage.element(3));
+
+    // Section height: the lowest bottom edge.
+    Document sections;
+    RectangleElement a(1, wxPoint(0, 20), wxSize(10, 5), LineStyle::plain(), 0);
+    RectangleElement b(1, wxPoint(0, 10), wxSize(10, 30), LineStyle::plain(), 0);
+    a.setSection(DOCSECTION_POLOZKY);
+    b.setSection(DOCSECTION_POLOZKY);
+    sections.addElement(a);
+    sections.addElement(b);
+    EXPECT_EQ(sections.sectionHeight(DOCSECTION_POLOZKY), 40);
+    EXPECT_EQ(sections.sectionHeight(DOCSECTION_DPH), 0);
+
+    // Sorting: by section, then by y.
+    Document sorted;
+    const struct {
+        DOCSECTION section;
+        int y;
+    } order[] = {{DOCSECTION_ZADNA, 5},
+                 {DOCSECTION_HLAVICKA2, 30},
+                 {DOCSECTION_HLAVICKA1, 50},
+                 {DOCSECTION_HLAVICKA2, 10},
+                 {DOCSECTION_HLAVICKA1, 20}};
+    for (const auto& o : order) {
+        TextElement e = textAt(1, o.y);
+        e.setSection(o.section);
+        sorted.addElement(e);
+    }
+    sorted.sortElements();
+    const int expectedY[] = {20, 50, 10, 30, 5};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(sorted.element(i)->posY(), expectedY[i]) << i;
+
+    // Deleting past the end changes nothing; a copy shares the elements.
+    sorted.deleteElement(sorted.getElementsCount());
+    EXPECT_EQ(sorted.getElementsCount(), 5u);
+    Document copy = sorted;
+    static_cast<TextElement*>(copy.element(0))->setPos(wxPoint(7, 77));
+    EXPECT_EQ(sorted.element(0)->posY(), 77);
+    copy.setElementSelection(1, true);
+    EXPECT_TRUE(sorted.element(1)->selected());
+    sorted.clearElementSelection();
+    EXPECT_FALSE(copy.element(1)->selected());
+
+    // Settings without elements.
+    copy.setMarginLeft(25);
+    copy.setHeaderCenterText(wxS("Hlavička"));
+    copy.setFooter(kwPrint::FOOTER_TEXT);
+    copy.setFooterText(wxS("Vlastní"));
+    Document empty;
+    empty.setFromDoc(copy);
+    EXPECT_EQ(empty.getElementsCount(), 0u);
+    EXPECT_EQ(empty.marginLeft(), 25);
+    EXPECT_EQ(empty.headerCenterText(), wxS("Hlavička"));
+    EXPECT_EQ(empty.footer(), kwPrint::FOOTER_TEXT);
+    EXPECT_EQ(empty.footerText(), wxS("Vlastní"));
+    EXPECT_EQ(empty.pages(), copy.pages());
+}
+
+TEST(Elements, HeightsAndSectionFlags) {
+    const int oneLine8 = wxRound(1.2 * 8 * 25.4 / 72); // 3 mm
+
+    LineElement up(1, wxPoint(0, 50), wxPoint(100, 40), LineStyle::plain());
+    EXPECT_EQ(up.height(false), -10);
+    EXPECT_EQ(up.height(true), -10) << "millimetres whatever is asked";
+    up.setBorderBottom(true);
+    EXPECT_EQ(up.height(false), 0);
+    EXPECT_EQ(up.posY(), 0);
+
+    RectangleElement box(1, wxPoint(5, 15), wxSize(30, 20), LineStyle::plain(), 0);
+    EXPECT_EQ(box.height(false), 20);
+    box.setAnchor(true);
+    EXPECT_EQ(box.height(false), 0);
+    EXPECT_EQ(box.posY(), 0);
+
+    TextElement empty(1, "", wxPoint(0, 0), 50, wxTEXT_ALIGNMENT_LEFT);
+    EXPECT_EQ(empty.height(false), oneLine8);
+    TextElement feeds(1, "\n\n", wxPoint(0, 0), 50, wxTEXT_ALIGNMENT_LEFT);
+    EXPECT_EQ(feeds.height(false), oneLine8);
+    TextElement twoLines(1, "jedna\n\ndva", wxPoint(0, 0), 50, wxTEXT_ALIGNMENT_LEFT);
+    EXPECT_EQ(twoLines.height(false), wxRound(2 * 1.2 * 8 * 25.4 / 72));
+    const wxString word = wxS("Nejneobhospodařovávatelnějšími");
+    TextElement longWord(1, word, wxPoint(0, 0), 10, wxTEXT_ALIGNMENT_LEFT);
+    EXPECT_EQ(longWord.height(false), oneLine8) << "no blank, no break";
+    longWord.setForceSpace(true);
+    EXPECT_GT(longWord.height(false), 2 * oneLine8) << "hard wrap breaks inside the word";
+
+    // A row whose lists differ in length is not drawn and measures 0.
+    wxArrayString values;
+    values.Add("a");
+    values.Add("b");
+    values.Add("c");
+    wxArrayInt widths;
+    widths.Add(20);
+    widths.Add(20);
+    widths.Add(20);
+    wxArrayInt two;
+    two.Add(1);
+    two.Add(3);
+    TableRowElement row(1, values, wxPoint(0, 0), widths, two);
+    EXPECT_EQ(row.height(false), 0);
+    row.deleteCell(0);
+    EXPECT_EQ(row.value().size(), 3u) << "a malformed row keeps its cells";
+    row.addCellAlignment(wxTEXT_ALIGNMENT_CENTRE);
+    EXPECT_EQ(row.height(false), oneLine8);
+    EXPECT_EQ(row.totalWidth(), 60);
+    row.deleteCell(3);
+    EXPECT_EQ(row.value().size(), 3u);
+    row.deleteCell(1);
+    EXPECT_EQ(row.cellValue(1), "c");
+    EXPECT_EQ(row.cellWidth(7), 0);
+    EXPECT_EQ(row.cellAlignment(7), wxTEXT_ALIGNMENT_LEFT);
+    TableRowElement leftOnly(1, values, wxPoint(0, 0), widths);
+    for (unsigned long i = 0; i < 3; ++i)
+        EXPECT_EQ(leftOnly.cellAlignment(i), wxTEXT_ALIGNMENT_LEFT);
+    TableRowElement none;
+    EXPECT_EQ(none.height(false), oneLine8) << "an empty row is well-formed";
+}
+
+TEST(Elements, QrCodeMeasuresModulesPlusFrameAndCaption) {
+    const wxString small = "A";
+    const wxString medium = "abcdefghijklmnopq";
+    ASSERT_EQ(ImageElement::qrModules(small), 21);
+    ASSERT_EQ(ImageElement::qrModules(medium), 25);
+    EXPECT_EQ(ImageElement(1, small, wxPoint(0, 0)).height(false), 33);
+    EXPECT_EQ(ImageElement(1, medium, wxPoint(0, 0)).height(false), 37);
+
+    Canvas canvas;
+    ImageElement qr(1, medium, wxPoint(10, 10));
+    const double scale = 3.7795;
+    qr.DrawToDC(&canvas.dc, scale, 0, 0);
+    EXPECT_EQ(qr.width(), 2 * static_cast<int>(4 * scale) + 25 * static_cast<int>(scale));
+    // The finder pattern's corner module is dark.
+    const int corner = static_cast<int>(10 * scale) + static_cast<int>(4 * scale);
+    EXPECT_EQ(canvas.at(corner + 1, corner + 1), *wxBLACK);
+}
+
+TEST(Elements, QrTextIsUtf8WhateverTheLocale) {
+    const wxString text =
+        wxS("SPD*1.0*ACC:CZ6508000000192000145399*AM:100.00*CC:CZK*MSG:Příliš žluťoučký kůň");
+    const int expected =
+        qrcodegen::QrCode::encodeText(text.utf8_str().data(), qrcodegen::QrCode::Ecc::MEDIUM)
+            .getSize();
+    const std::string saved = std::setlocale(LC_CTYPE, nullptr);
+    std::setlocale(LC_CTYPE, "C");
+    const int inC = ImageElement::qrModules(text);
+    std::setlocale(LC_CTYPE, saved.c_str());
+    EXPECT_EQ(inC, expected);
+    EXPECT_EQ(ImageElement::qrModules(text), expected);
+}
+
+TEST(Elements, MissingOrUnreadableImageIsSkippedWithAWarning) {
+    wxInitAllImageHandlers();
+    const wxString dir = printTestDir();
+    const wxString broken = dir + "/rozbite.png";
+    {
+        wxFFile f(broken, "w");
+        f.Write("toto není obrázek");
+    }
+    for (const wxString& path : {dir + "/chybi.png", broken}) {
+        TestLog::clear();
+        ImageElement image(1, path, wxPoint(10, 10), 40, wxTEXT_ALIGNMENT_LEFT);
+        Canvas canvas;
+        image.DrawToDC(&canvas.dc, 3.78, 0, 0);
+        EXPECT_EQ(image.height(false), 0);
+        EXPECT_EQ(image.imagePxSize(), wxSize(0, 0));
+        EXPECT_TRUE(TestLog::contains(path)) << TestLog::joined();
+        EXPECT_EQ(canvas.at(45, 45), *wxWHITE);
+    }
+    // No logo set: nothing drawn and nothing to warn about.
+    TestLog::clear();
+    ImageElement logo(1, ImageElement::LOGO, wxPoint(10, 10), 40, wxTEXT_ALIGNMENT_LEFT);
+    Canvas canvas;
+    logo.DrawToDC(&canvas.dc, 3.78, 0, 0);
+    EXPECT_EQ(logo.height(false), 0);
+    EXPECT_FALSE(TestLog::contains(wxS("Obrázek"))) << TestLog::joined();
+}
+
+TEST(Elements, BackgroundBorderAndSelection) {
+    TextElement plain(1, "Text", wxPoint(10, 10), 40, wxTEXT_ALIGNMENT_LEFT);
+    Canvas white;
+    plain.DrawToDC(&white.dc, 3.78, 0, 0);
+    EXPECT_EQ(white.at(150, 42), *wxWHITE) << "white background is not painted";
+
+    TextElement yellow(1, "Text", wxPoint(10, 10), 40, wxTEXT_ALIGNMENT_LEFT,
+                       TextStyle(TextStyle::printFont(8), *wxBLACK, *wxYELLOW));
+    Canvas painted;
+    yellow.DrawToDC(&painted.dc, 3.78, 0, 0);
+    EXPECT_EQ(painted.at(150, 42), *wxYELLOW);
+
+    // A 3-wide red line keeps its width at any scale.
+    LineElement thick(1, wxPoint(10, 50), wxPoint(90, 50), LineStyle(*wxRED, 3, wxPENSTYLE_SOLID));
+    Canvas lines;
+    thick.DrawToDC(&lines.dc, 2.0, 0, 0);
+    EXPECT_EQ(lines.at(100, 100), *wxRED);
+    EXPECT_EQ(lines.at(100, 103), *wxWHITE);
+
+    LineElement selected(1, wxPoint(10, 50), wxPoint(90, 50), LineStyle::plain());
+    selected.setSelected(true);
+    Canvas handles;
+    selected.DrawToDC(&handles.dc, 2.0, 0, 0);
+    EXPECT_EQ(handles.at(180, 101), *wxGREEN) << "handle at the end point";
+}

@@ -1,0 +1,36 @@
+// Helpers of the print tests: the poppler tools that read back a written PDF.
+#pragma once
+
+#include "support/TestSupport.h"
+
+#include <wx/gtk/print.h>
+#include <wx/print.h>
+
+#include <string>
+
+// Standard output of a shell command.
+std::string runTool(const std::string& command);
+// pdftotext of the whole file, or of one page (from 1).
+wxString pdfText(const wxString& path, int page = 0);
+// pdfinfo's output.
+wxString pdfInfo(const wxString& path);
+int pdfPages(const wxString& path);
+// One field of pdfinfo ("Title", "Page size"), trimmed; empty when absent.
+wxString pdfInfoField(const wxString& path, const wxString& field);
+// A fresh folder for the test's files.
+wxString printTestDir();
+
+// The preview a preview frame shows (the frame keeps it to itself).
+class PreviewOf : public wxPreviewFrame {
+public:
+    static wxPrintPreviewBase* get(wxPreviewFrame* frame) {
+        return static_cast<PreviewOf*>(frame)->m_printPreview;
+    }
+};
+
+// Cancels the toolkit's print dialog.
+class CancelPrintDialog : public wxExpectModalBase<wxGtkPrintDialog, CancelPrintDialog> {
+protected:
+    int OnInvoked(wxGtkPrintDialog*) const override { return wxID_CANCEL; }
+    wxString GetDefaultDescription() const override { return "print dialog"; }
+};
