@@ -274,3 +274,19 @@ TEST_F(JournalPagesTest, ApostropheInCodesWorksInEveryCommand) {
 }
 
 } // namespace
+
+namespace {
+
+// A copy kept with OK is stored with the series' next number and shows after the reload.
+TEST_F(JournalPagesTest, CopyKeptWithOkJoinsTheList) {
+    auto* pokladna = open<PokladnaPage>(CHANGE_POKLADNA);
+    select(pokladna, 1); // PP1
+    wxTEST_DIALOG(command(pokladna, ID_POKLADNAPAGE_COPY),
+                  setup::Answer<PrijemVydejDialog>(wxID_OK));
+    deliver(pokladna);
+    ASSERT_EQ(pokladna->rowCount(), 3u);
+    const std::vector<wxString> popisy = column(pokladna, 4);
+    EXPECT_EQ(std::count(popisy.begin(), popisy.end(), wxS("Tržba")), 2);
+}
+
+} // namespace
