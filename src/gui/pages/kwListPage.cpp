@@ -231,34 +231,12 @@ wxString kwListPage::csvLine(const std::vector<wxString>& cells, bool trailingSe
     return line + "\n";
 }
 
-bool kwListPage::writeTextFile(const wxString& path, const wxString& content) {
-    wxLogNull quiet; // the caller tells the user
-    const wxScopedCharBuffer utf8 = content.utf8_str();
-    const wxString temp = path + ".tmp";
-    {
-        wxFileOutputStream out(temp);
-        if (!out.IsOk()) return false;
-        if (!out.WriteAll(utf8.data(), utf8.length()) || !out.Close()) {
-            wxRemoveFile(temp);
-            return false;
-        }
-    }
-    if (!wxRenameFile(temp, path, true)) {
-        wxRemoveFile(temp);
-        return false;
-    }
-    return true;
-}
-
 void kwListPage::exportCsv(const wxString& message, const std::function<wxString()>& content) {
-    wxFileDialog dialog(this, message, wxEmptyString, wxEmptyString,
-                        wxS("CSV soubory (*.csv)|*.csv"), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (dialog.ShowModal() != wxID_OK) return;
-    wxString path = dialog.GetPath();
-    kwutils::correctEmptyFileExt("csv", path);
+    const wxString path = kwDialogs::askCsvPath(this, message);
+    if (path.empty()) return;
     wxString text;
     if (!readModel([&text, &content] { text = content(); })) return;
-    if (!writeTextFile(path, text))
+    if (!kwutils::writeTextFile(path, text))
         kwDialogs::error(this, wxString::Format(wxS("Soubor %s se nepodařilo zapsat."), path));
 }
 

@@ -47,9 +47,6 @@ public:
     static const wxString CSV_SEPARATOR;
     // Cells joined by the separator; with trailingSeparator the separator also ends the line.
     static wxString csvLine(const std::vector<wxString>& cells, bool trailingSeparator);
-    // Replaces the file only once the whole content is written (a temporary file beside it,
-    // renamed over it); false when the file cannot be written, the old one then untouched.
-    static bool writeTextFile(const wxString& path, const wxString& content);
 
     // A number as the lists and exports show it: the given decimals and a decimal comma.
     static wxString number(double value, int decimals);

@@ -13,6 +13,7 @@
 #include "gui/pages/SkladPage.h"
 #include "gui/pages/VydanaPage.h"
 #include "gui/pages/ZavazekPage.h"
+#include "kwutils.h"
 
 #include <wx/dir.h>
 #include <wx/filename.h>
@@ -231,7 +232,7 @@ TEST_F(ListPageExportsTest, EachPageExportsItsBookAsGiven) {
 TEST_F(ListPageExportsTest, ExportSaysWhenTheFileCannotBeWritten) {
     auto* page = open<JizdaPage>(CHANGE_JIZDY);
     // A missing folder: nothing written, nothing left behind.
-    EXPECT_FALSE(kwListPage::writeTextFile(folder + "/chybi/kniha.csv", "Datum\n"));
+    EXPECT_FALSE(kwutils::writeTextFile(folder + "/chybi/kniha.csv", "Datum\n"));
     EXPECT_FALSE(wxDirExists(folder + "/chybi"));
 
     // A folder in the file's place is not replaced.
