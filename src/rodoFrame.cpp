@@ -23,8 +23,11 @@
 #include "gui/pages/VydanaPage.h"
 #include "gui/pages/ZavazekPage.h"
 #include "gui/taxes/DphDruhyDialog.h"
+#include "gui/taxes/MajetekZavazkyDialog.h"
 #include "gui/taxes/PriznaniDialog.h"
+#include "gui/taxes/PrijmyVydajeDialog.h"
 #include "gui/taxes/SeznamDphDialog.h"
+#include "gui/taxes/UlozeneDialog.h"
 #include "kwArt.h"
 #include "kwClock.h"
 #include "kwBook.h"
@@ -78,6 +81,10 @@ wxBEGIN_EVENT_TABLE(rodoFrame, wxFrame) EVT_MENU(wxID_EXIT, rodoFrame::OnQuit)
                                             EVT_MENU(ID_DPH_PRIZNANI, rodoFrame::OnDphPriznani)
                                             EVT_MENU(ID_DPH_KH, rodoFrame::OnDphKH)
                                             EVT_MENU(ID_DPH_SH, rodoFrame::OnDphSH)
+                                            EVT_MENU(ID_ULOZENE, rodoFrame::OnUlozene)
+                                            EVT_MENU(ID_DP_PRIJMY_VYDAJE, rodoFrame::OnPrijmyVydaje)
+                                            EVT_MENU(ID_DP_MAJETEK_ZAVAZKY,
+                                                     rodoFrame::OnMajetekZavazky)
                                                 EVT_CLOSE(rodoFrame::OnClose) EVT_TREE_SEL_CHANGED(
                                                     ID_NAVIGATION, rodoFrame::OnNavigationChanged)
                                                     EVT_COMMAND(wxID_ANY, MODEL_UPDATED,
@@ -736,6 +743,33 @@ void rodoFrame::OnDphKH(wxCommandEvent&) {
 
 void rodoFrame::OnDphSH(wxCommandEvent&) {
     startFiling(wxS("Je třeba stáhnout číselníky potřebné pro hlášení.\nStáhnout teď?"));
+}
+
+void rodoFrame::OnUlozene(wxCommandEvent&) {
+    int count = 0;
+    try {
+        count = DbModel::instance()->getUlozeneCount();
+    } catch (const wxSQLite3Exception& e) {
+        wxLogDebug("saved filings: %s", e.GetMessage());
+        kwDialogs::error(this, wxS("Seznam uložených přiznání se nepodařilo načíst."));
+        return;
+    }
+    if (count == 0) {
+        kwDialogs::info(this, wxS("Žádná uložená přiznání"));
+        return;
+    }
+    UlozeneDialog dialog(this);
+    dialog.ShowModal();
+}
+
+void rodoFrame::OnPrijmyVydaje(wxCommandEvent&) {
+    PrijmyVydajeDialog dialog(this);
+    dialog.ShowModal();
+}
+
+void rodoFrame::OnMajetekZavazky(wxCommandEvent&) {
+    MajetekZavazkyDialog dialog(this);
+    dialog.ShowModal();
 }
 
 void rodoFrame::OnCheckVersion(wxCommandEvent&) {

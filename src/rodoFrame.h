@@ -104,6 +104,9 @@ public:
     void OnDphPriznani(wxCommandEvent& event);
     void OnDphKH(wxCommandEvent& event);
     void OnDphSH(wxCommandEvent& event);
+    void OnUlozene(wxCommandEvent& event);
+    void OnPrijmyVydaje(wxCommandEvent& event);
+    void OnMajetekZavazky(wxCommandEvent& event);
     void OnCheckVersion(wxCommandEvent& event);
     void OnEditFirma(wxCommandEvent& event);
     // A command event whose integer is 0 comes from the firm delete: the

@@ -796,15 +796,15 @@ public:
     bool deleteUhradaByZavpohId(int zavpohId);
 
     // What the documents of rok and earlier years still owe at its end, in CZK: issued
-    // invoices and receivables, or received invoices and liabilities. Payments of later years
-    // count. A foreign amount is valued at the uniform rate of rok, or of the year before when
+    // invoices and receivables, or received invoices and liabilities. Only payments of period
+    // years up to rok count. A foreign amount is valued at the uniform rate of rok, or of the year before when
     // rok is today's year; at 1 when that rate is missing.
     double getPohledavkyStav(int rok);
     double getZavazkyStav(int rok);
-    // A foreign-currency document of rok or earlier is unpaid.
+    // A foreign-currency document of rok or earlier is unpaid at the end of rok.
     bool hasPohledavkyDluhyCizi(int rok);
     // Every foreign-currency document of rok or earlier that is not settled to half a haléř
-    // (overpaid ones included) has the uniform rate that values it.
+    // at the end of rok (overpaid ones included) has the uniform rate that values it.
     bool hasJednotneKurzyForPohledavkyDluhy(int rok);
     // Some document of any year is unpaid.
     bool someNeuhrazenaFakturaOrZavpoh();

@@ -47,14 +47,22 @@ struct Stav {
     double uhrazeno;
 };
 
+// Payments of every year count, unless a balance asks for the state at the end of one.
+const int VSECHNY_UHRADY = -1;
+
 // Walks the documents that the condition selects, in table order, until visit
-// answers false.
+// answers false. With uhradyDoRoku set only the payments of period years up to it
+// count as paid.
 void eachDoklad(wxSQLite3Database& db, const Doklady& d, const wxString& where,
-                const std::function<bool(const Stav&)>& visit) {
+                const std::function<bool(const Stav&)>& visit,
+                int uhradyDoRoku = VSECHNY_UHRADY) {
+    const wxString doRoku = uhradyDoRoku == VSECHNY_UHRADY
+                                ? wxString()
+                                : wxString::Format(" AND u.obdobirok<=%d", uhradyDoRoku);
     wxSQLite3ResultSet rs = db.ExecuteQuery(wxString::Format(
-        "SELECT d.id,d.menaid,d.celkem,(SELECT total(u.castka) FROM uhrada u WHERE u.%s=d.id) "
+        "SELECT d.id,d.menaid,d.celkem,(SELECT total(u.castka) FROM uhrada u WHERE u.%s=d.id%s) "
         "FROM %s d WHERE %s",
-        d.uhradaColumn, d.table, where));
+        d.uhradaColumn, doRoku, d.table, where));
     while (rs.NextRow()) {
         const Stav stav = {rs.GetInt(0, 0), rs.GetInt(1, 0), rs.GetDouble(2, 0.0),
                            rs.GetDouble(3, 0.0)};
@@ -67,18 +75,22 @@ void eachDoklad(wxSQLite3Database& db, const Doklady& d, const wxString& where,
 // calendar year is valued at those of the year before.
 int valuationYear(int rok) { return rok == kwClock::today().GetYear() ? rok - 1 : rok; }
 
-// What the documents still owe at the end of the year, in CZK.
+// What the documents still owed at the end of the year, in CZK: a payment of a
+// later year does not lower it.
 double outstanding(DbModel& model, wxSQLite3Database& db, const Doklady& d, const wxString& where,
                    int rok) {
     double sum = 0.0;
-    eachDoklad(db, d, where, [&](const Stav& s) {
-        if (DbModel::isUhrazeno(s.celkem, s.uhrazeno)) return true;
-        const double zbyva = s.celkem - s.uhrazeno;
-        sum += s.menaid == MENA_CZK
-                   ? zbyva
-                   : zbyva * model.getJednotnyKurz(model.zkratkaMena(s.menaid), valuationYear(rok));
-        return true;
-    });
+    eachDoklad(
+        db, d, where,
+        [&](const Stav& s) {
+            if (DbModel::isUhrazeno(s.celkem, s.uhrazeno)) return true;
+            const double zbyva = s.celkem - s.uhrazeno;
+            sum += s.menaid == MENA_CZK ? zbyva
+                                        : zbyva * model.getJednotnyKurz(model.zkratkaMena(s.menaid),
+                                                                        valuationYear(rok));
+            return true;
+        },
+        rok);
     return sum;
 }
 
@@ -314,8 +326,8 @@ bool DbModel::hasPohledavkyDluhyCizi(int rok) {
         found = !isUhrazeno(s.celkem, s.uhrazeno);
         return !found;
     };
-    eachDoklad(m_db, FAKTURY, where, visit);
-    if (!found) eachDoklad(m_db, ZAVPOHY, where, visit);
+    eachDoklad(m_db, FAKTURY, where, visit, rok);
+    if (!found) eachDoklad(m_db, ZAVPOHY, where, visit, rok);
     return found;
 }
 
@@ -329,8 +341,8 @@ bool DbModel::hasJednotneKurzyForPohledavkyDluhy(int rok) {
         missing = !hasJednotnyKurz(valuationYear(rok), zkratkaMena(s.menaid));
         return !missing;
     };
-    eachDoklad(m_db, FAKTURY, where, visit);
-    if (!missing) eachDoklad(m_db, ZAVPOHY, where, visit);
+    eachDoklad(m_db, FAKTURY, where, visit, rok);
+    if (!missing) eachDoklad(m_db, ZAVPOHY, where, visit, rok);
     return !missing;
 }
 

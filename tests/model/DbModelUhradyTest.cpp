@@ -459,9 +459,14 @@ TEST_F(UhradyTest, BalancesCountWhatIsStillOwed) {
     EXPECT_DOUBLE_EQ(model->getZavazkyStav(2025), 0.0);
     EXPECT_DOUBLE_EQ(model->getPohledavkyStav(2027), 700.0 + 500.0 + 9000.0);
 
-    // A payment of a later year lowers the balance of an earlier one.
+    // A payment of a later year leaves the balance of an earlier one as it stood then.
     pay(POHLEDAVKA, 1, 125.0, 2027);
-    EXPECT_DOUBLE_EQ(model->getPohledavkyStav(2025), 375.0);
+    pay(ZAVAZEK, 3, 200.0, 2027);
+    EXPECT_DOUBLE_EQ(model->getPohledavkyStav(2025), 500.0);
+    EXPECT_DOUBLE_EQ(model->getPohledavkyStav(2026), 700.0 + 500.0);
+    EXPECT_DOUBLE_EQ(model->getZavazkyStav(2026), 400.0 + 200.0);
+    EXPECT_DOUBLE_EQ(model->getPohledavkyStav(2027), 575.0 + 500.0 + 9000.0);
+    EXPECT_DOUBLE_EQ(model->getZavazkyStav(2027), 400.0 + 9000.0);
 }
 
 TEST_F(UhradyTest, ForeignBalanceIsValuedAtTheUniformRate) {
