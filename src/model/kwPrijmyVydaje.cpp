@@ -29,7 +29,8 @@ kwPrijmyVydaje::kwPrijmyVydaje(int rok, bool pausal) {
         if (prijem) {
             prijmy[model->denikSloupecByDenikId(d.id())] += d.castka();
             m_prijmyCelkem += d.castka();
-            if (pausal) {
+            // An entry without a flat rate adds no flat-rate expense and no row of its own.
+            if (pausal && d.pausal() != 0) {
                 const double castka = d.castka() * d.pausal() / 100.0;
                 pausaly[d.pausal()] += castka;
                 m_vydajeCelkem += castka;
