@@ -82,9 +82,10 @@ void MajetekZavazkyDialog::createControls() {
     m_print = new wxButton(this, ID_MAJETEKZAVAZKY_TISK, wxS("Vytisknout přehled"));
     m_sizer->Add(m_print, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
     auto* buttons = new wxStdDialogButtonSizer();
-    buttons->AddButton(new wxButton(this, wxID_CLOSE));
+    buttons->AddButton(new wxButton(this, wxID_CLOSE, wxS("Zavřít")));
     buttons->Realize();
     m_sizer->Add(buttons, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
+    SetEscapeId(wxID_CLOSE);
 }
 
 int MajetekZavazkyDialog::rok() const { return kwRokChoice::rok(m_rok); }

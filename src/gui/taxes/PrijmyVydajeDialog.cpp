@@ -47,9 +47,10 @@ void PrijmyVydajeDialog::createControls() {
     m_sizer->Add(new wxButton(this, ID_PRIJMYVYDAJE_TISK, wxS("Vytisknout přehled")), 0,
                  wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
     auto* buttons = new wxStdDialogButtonSizer();
-    buttons->AddButton(new wxButton(this, wxID_CLOSE));
+    buttons->AddButton(new wxButton(this, wxID_CLOSE, wxS("Zavřít")));
     buttons->Realize();
     m_sizer->Add(buttons, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
+    SetEscapeId(wxID_CLOSE);
 }
 
 int PrijmyVydajeDialog::rok() const { return kwRokChoice::rok(m_rok); }

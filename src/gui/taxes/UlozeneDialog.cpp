@@ -79,7 +79,7 @@ UlozeneDialog::UlozeneDialog(wxWindow* parent)
     m_list->AppendColumn(wxS("Popis"), wxLIST_FORMAT_LEFT, 300);
     m_sizer->Add(m_list, 1, wxEXPAND | wxALL, 5);
 
-    m_sizer->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0,
+    m_sizer->Add(kwDialogs::okCancelButtons(this), 0,
                  wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     SetSizerAndFit(m_sizer);
     m_sizer->SetSizeHints(this);
