@@ -18,8 +18,11 @@
 #include "gui/dialogs/ObdobiPage.h"
 #include "gui/pages/VydanaPage.h"
 #include "gui/taxes/DphDruhyDialog.h"
+#include "gui/taxes/MajetekZavazkyDialog.h"
+#include "gui/taxes/PrijmyVydajeDialog.h"
 #include "gui/taxes/PriznaniDialog.h"
 #include "gui/taxes/SeznamDphDialog.h"
+#include "gui/taxes/UlozeneDialog.h"
 #include "kwBook.h"
 #include "kwClock.h"
 #include "kwPaths.h"
@@ -434,6 +437,25 @@ TEST_F(FrameTest, PaymentMethodCommandOpensThePaymentMethods) {
     openFrame();
     wxCommandEvent event(wxEVT_MENU, ID_FAUHRADY);
     wxTEST_DIALOG(frame->OnFauhrady(event), wxExpectDismissableModal<FauhradyDialog>(wxID_CANCEL));
+}
+
+TEST_F(FrameTest, TaxOverviewAndSavedFilingCommandsOpenTheirWindows) {
+    registerFirm("rodo1.db", "Firma", true, {2026});
+    openFrame();
+    wxCommandEvent ulozene(wxEVT_MENU, ID_ULOZENE);
+    wxTEST_DIALOG(frame->OnUlozene(ulozene),
+                  ExpectMessage(wxS("Žádná uložená přiznání"), wxS("Informace"),
+                                wxOK | wxICON_INFORMATION));
+    ASSERT_TRUE(DbModel::instance()->addUlozene(
+        Ulozene(1, 0, wxS("Březen 2026"), "B", 0, 3, 0, 2026, wxDateTime(1, wxDateTime::Mar, 2026),
+                wxDateTime(31, wxDateTime::Mar, 2026), "")));
+    wxTEST_DIALOG(frame->OnUlozene(ulozene), wxExpectDismissableModal<UlozeneDialog>(wxID_OK));
+    wxCommandEvent prijmy(wxEVT_MENU, ID_DP_PRIJMY_VYDAJE);
+    wxTEST_DIALOG(frame->OnPrijmyVydaje(prijmy),
+                  wxExpectDismissableModal<PrijmyVydajeDialog>(wxID_OK));
+    wxCommandEvent majetek(wxEVT_MENU, ID_DP_MAJETEK_ZAVAZKY);
+    wxTEST_DIALOG(frame->OnMajetekZavazky(majetek),
+                  wxExpectDismissableModal<MajetekZavazkyDialog>(wxID_OK));
 }
 
 // Without an update server set, one message says so plainly: no second box from the

@@ -73,9 +73,9 @@ UlozeneDialog::UlozeneDialog(wxWindow* parent)
     m_toolBar->Realize();
     m_sizer->Add(m_toolBar, 0, wxEXPAND | wxALL, 5);
 
-    m_list = new wxListCtrl(this, ID_ULOZENE_LIST, wxDefaultPosition, wxSize(460, 240),
+    m_list = new wxListCtrl(this, ID_ULOZENE_LIST, wxDefaultPosition, wxSize(480, 240),
                             wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_HRULES | wxLC_VRULES);
-    m_list->AppendColumn(wxS("Přiznání"), wxLIST_FORMAT_LEFT, 150);
+    m_list->AppendColumn(wxS("Přiznání"), wxLIST_FORMAT_LEFT, 170);
     m_list->AppendColumn(wxS("Popis"), wxLIST_FORMAT_LEFT, 300);
     m_sizer->Add(m_list, 1, wxEXPAND | wxALL, 5);
 

@@ -1,0 +1,223 @@
+// The saved-filings browser over a firm with three filings: the order and texts of the
+// list, the preview, the copy under another name and the delete, with the reports of a
+// missing file and a failed copy.
+#include "model/ModelTest.h"
+
+#include "gui/ExpectMessage.h"
+#include "gui/taxes/UlozeneDialog.h"
+#include "gui/taxes/UlozenePrint.h"
+#include "kwPaths.h"
+#include "kwToolBar.h"
+#include "print/PrintTestSupport.h"
+
+#include <wx/dir.h>
+#include <wx/ffile.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+
+namespace {
+
+const char* const DPHDP3 =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<Pisemnost nazevSW=\"rodo\"><DPHDP3 verzePis=\"01.02\">"
+    "<VetaD k_uladis=\"DPH\" dokument=\"DP3\" rok=\"2026\" mesic=\"3\"/>"
+    "<VetaP dic=\"12345679\" zkrobchjm=\"Zkušební s.r.o.\"/>"
+    "<Veta1 obrat23=\"10000\" dan23=\"2100\"/></DPHDP3></Pisemnost>\n";
+const char* const DPHSHV =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<Pisemnost><DPHSHV><VetaD rok=\"2026\" ctvrt=\"2\"/>"
+    "<VetaR c_vat=\"123456789\" k_stat=\"DE\" pln_hodnota=\"5000\"/></DPHSHV></Pisemnost>\n";
+
+wxString readAll(const wxString& path) {
+    wxString text;
+    wxFFile(path).ReadAll(&text);
+    return text;
+}
+
+void writeFile(const wxString& path, const char* text) {
+    wxFFile file(path, "w");
+    ASSERT_TRUE(file.IsOpened()) << path;
+    file.Write(wxString::FromUTF8(text));
+}
+
+bool toolsEnabled(UlozeneDialog& dialog, bool on) {
+    for (int id : {ID_ULOZENE_NAHLED, ID_ULOZENE_ULOZIT, ID_ULOZENE_SMAZAT})
+        if (dialog.toolBar()->GetToolEnabled(id) != on) return false;
+    return true;
+}
+
+int previewFrames() {
+    int n = 0;
+    for (wxWindow* w : wxTopLevelWindows)
+        if (dynamic_cast<wxPreviewFrame*>(w) && !w->IsBeingDeleted()) ++n;
+    return n;
+}
+
+} // namespace
+
+class UlozeneDialogTest : public ModelTest {
+protected:
+    void SetUp() override {
+        ModelTest::SetUp();
+        createFirm(2026);
+        xmlDir = kwPaths::userDataDir() + "/xml";
+        ASSERT_TRUE(wxFileName::Mkdir(xmlDir, 0700, wxPATH_MKDIR_FULL));
+        writeFile(xmlDir + "/DPHDP3-1.xml", DPHDP3);
+        writeFile(xmlDir + "/DPHSHV-1.xml", DPHSHV);
+        outside = testDataDir() + "/cizi.xml";
+        writeFile(outside, DPHDP3);
+        // Stored oldest first; the list shows the newest period first, ties by id.
+        add(1, 0, wxS("Březen 2026"), wxDateTime(1, wxDateTime::Mar, 2026),
+            xmlDir + "/DPHDP3-1.xml");
+        add(2, 1, wxS("2. čtvrtletí 2026"), wxDateTime(1, wxDateTime::Apr, 2026),
+            xmlDir + "/DPHSHV-1.xml");
+        add(3, 3, wxS("Neznámý druh"), wxDateTime(1, wxDateTime::Mar, 2026), outside);
+    }
+    void TearDown() override {
+        for (wxWindow* w : wxTopLevelWindows)
+            if (dynamic_cast<wxPreviewFrame*>(w)) w->Close(true);
+        wxTheApp->ProcessIdle();
+        ModelTest::TearDown();
+    }
+    void add(int id, int typ, const wxString& popis, const wxDateTime& from, const wxString& xml) {
+        ASSERT_TRUE(model->addUlozene(
+            Ulozene(id, typ, popis, "B", 0, from.GetMonth() + 1, 0, 2026, from, from, xml)));
+    }
+    void select(UlozeneDialog& dialog, long row) {
+        dialog.list()->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+        wxListEvent event(wxEVT_LIST_ITEM_SELECTED, ID_ULOZENE_LIST);
+        event.m_itemIndex = row;
+        dialog.OnItemSelected(event);
+    }
+    wxString xmlDir;
+    wxString outside;
+};
+
+TEST_F(UlozeneDialogTest, ListsNewestFirstWithTheFirstRowCurrent) {
+    UlozeneDialog dialog(nullptr);
+    dialog.Show();
+    saveScreenshot(&dialog, "ulozene_dialog");
+    ASSERT_EQ(dialog.list()->GetItemCount(), 3);
+    const wxString expected[][2] = {{wxS("Souhrnné hlášení DPH"), wxS("2. čtvrtletí 2026")},
+                                    {wxS("Přiznání k DPH"), wxS("Březen 2026")},
+                                    {wxS(""), wxS("Neznámý druh")}};
+    for (long row = 0; row < 3; ++row) {
+        EXPECT_EQ(dialog.list()->GetItemText(row, 0), expected[row][0]) << row;
+        EXPECT_EQ(dialog.list()->GetItemText(row, 1), expected[row][1]) << row;
+    }
+    EXPECT_EQ(dialog.selectedIndex(), 0);
+    EXPECT_TRUE(toolsEnabled(dialog, true));
+
+    // A right-click that hits no row leaves none current and opens no menu.
+    wxListEvent nowhere(wxEVT_LIST_ITEM_RIGHT_CLICK, ID_ULOZENE_LIST);
+    nowhere.m_itemIndex = -1;
+    dialog.OnItemRightClick(nowhere);
+    EXPECT_EQ(dialog.selectedIndex(), -1);
+    EXPECT_TRUE(toolsEnabled(dialog, false));
+}
+
+TEST_F(UlozeneDialogTest, PreviewShowsTheFilingAndReportsAMissingFile) {
+    UlozeneDialog dialog(nullptr);
+    select(dialog, 1);
+    wxCommandEvent event;
+    dialog.OnPreviewUlozene(event);
+    EXPECT_EQ(previewFrames(), 1);
+
+    // What the preview prints: every record's values.
+    kwUlozenaPisemnost pisemnost;
+    ASSERT_TRUE(pisemnost.read(xmlDir + "/DPHDP3-1.xml", 0));
+    UlozenePrint print(nullptr, wxS("Přiznání k DPH"), wxS("Březen 2026"), pisemnost);
+    const wxString pdf = testDataDir() + "/nahled.pdf";
+    ASSERT_TRUE(print.writePdf(pdf, wxS("Přiznání k DPH")));
+    const wxString text = pdfText(pdf);
+    for (const char* word : {"VetaD", "DP3", "zkrobchjm", "Zkušební s.r.o.", "obrat23", "10000",
+                             "2100", "Březen 2026"})
+        EXPECT_TRUE(text.Contains(wxString::FromUTF8(word))) << word << "\n" << text;
+
+    // A kind without a form shows nothing.
+    select(dialog, 2);
+    dialog.OnPreviewUlozene(event);
+    EXPECT_EQ(previewFrames(), 1);
+
+    // A file removed outside the program, or not a filing of its kind, is reported.
+    select(dialog, 0);
+    ASSERT_TRUE(wxRemoveFile(xmlDir + "/DPHSHV-1.xml"));
+    wxTEST_DIALOG(dialog.OnPreviewUlozene(event),
+                  ExpectMessage(wxString::Format(wxS("Soubor přiznání\n%s\nchybí nebo jej nelze "
+                                                     "přečíst jako Souhrnné hlášení DPH."),
+                                                 xmlDir + "/DPHSHV-1.xml"),
+                                wxS("Chyba"), wxOK | wxICON_ERROR));
+    writeFile(xmlDir + "/DPHSHV-1.xml", DPHDP3);
+    wxTEST_DIALOG(dialog.OnPreviewUlozene(event),
+                  ExpectMessage(wxString::Format(wxS("Soubor přiznání\n%s\nchybí nebo jej nelze "
+                                                     "přečíst jako Souhrnné hlášení DPH."),
+                                                 xmlDir + "/DPHSHV-1.xml"),
+                                wxS("Chyba"), wxOK | wxICON_ERROR));
+    EXPECT_EQ(previewFrames(), 1);
+}
+
+TEST_F(UlozeneDialogTest, SaveAsCopiesTheFileAndReportsFailures) {
+    UlozeneDialog dialog(nullptr);
+    select(dialog, 1);
+    const wxString dir = testDataDir();
+    wxCommandEvent event;
+    // A typed name without an extension gets ".xml"; one with an extension stays.
+    wxTEST_DIALOG(dialog.OnSaveasUlozene(event), wxExpectModal<wxFileDialog>(dir + "/kopie"));
+    EXPECT_EQ(readAll(dir + "/kopie.xml"), wxString::FromUTF8(DPHDP3));
+    wxTEST_DIALOG(dialog.OnSaveasUlozene(event), wxExpectModal<wxFileDialog>(dir + "/kopie.txt"));
+    EXPECT_EQ(readAll(dir + "/kopie.txt"), wxString::FromUTF8(DPHDP3));
+    // Cancel writes nothing.
+    wxTEST_DIALOG(dialog.OnSaveasUlozene(event),
+                  wxExpectModal<wxFileDialog>(dir + "/nic", wxID_CANCEL));
+    EXPECT_FALSE(wxFileExists(dir + "/nic.xml"));
+
+    // A folder that does not exist: reported, nothing left behind.
+    const wxString missingDir = dir + "/neni/kopie.xml";
+    wxTEST_DIALOG(EXPECT_FALSE(dialog.saveAs(missingDir)),
+                  ExpectMessage(wxS("Přiznání se nepodařilo uložit do souboru\n") + missingDir,
+                                wxS("Chyba"), wxOK | wxICON_ERROR));
+    // A filing whose file is gone: reported, the old copy stays.
+    ASSERT_TRUE(wxRemoveFile(xmlDir + "/DPHDP3-1.xml"));
+    wxTEST_DIALOG(EXPECT_FALSE(dialog.saveAs(dir + "/kopie.xml")),
+                  ExpectMessage(wxString::Format(wxS("Soubor přiznání\n%s\nneexistuje."),
+                                                 xmlDir + "/DPHDP3-1.xml"),
+                                wxS("Chyba"), wxOK | wxICON_ERROR));
+    EXPECT_EQ(readAll(dir + "/kopie.xml"), wxString::FromUTF8(DPHDP3));
+}
+
+TEST_F(UlozeneDialogTest, DeleteRemovesRowAndFileOnlyInsideTheFilingsFolder) {
+    UlozeneDialog dialog(nullptr);
+    wxCommandEvent event;
+    // Cancel keeps everything.
+    wxTEST_DIALOG(dialog.OnDeleteUlozene(event),
+                  ExpectMessage(wxS("Opravdu smazat přiznání:\nSouhrnné hlášení DPH\n2. čtvrtletí "
+                                    "2026?"),
+                                wxS("Dotaz"), wxOK | wxCANCEL | wxICON_QUESTION, wxID_CANCEL));
+    EXPECT_EQ(model->getUlozeneCount(), 3);
+    EXPECT_TRUE(wxFileExists(xmlDir + "/DPHSHV-1.xml"));
+
+    wxTEST_DIALOG(dialog.OnDeleteUlozene(event),
+                  ExpectMessage(wxS("Opravdu smazat přiznání:\nSouhrnné hlášení DPH\n2. čtvrtletí "
+                                    "2026?"),
+                                wxS("Dotaz"), wxOK | wxCANCEL | wxICON_QUESTION));
+    EXPECT_FALSE(wxFileExists(xmlDir + "/DPHSHV-1.xml"));
+    EXPECT_FALSE(model->hasUlozene(2));
+    ASSERT_EQ(dialog.list()->GetItemCount(), 2);
+    EXPECT_EQ(dialog.selectedIndex(), 0);
+
+    // The row whose file lies outside the folder goes; the file stays.
+    select(dialog, 1);
+    wxTEST_DIALOG(dialog.OnDeleteUlozene(event),
+                  ExpectMessage(wxS("Opravdu smazat přiznání:\n\nNeznámý druh?"), wxS("Dotaz"),
+                                wxOK | wxCANCEL | wxICON_QUESTION));
+    EXPECT_FALSE(model->hasUlozene(3));
+    EXPECT_TRUE(wxFileExists(outside));
+
+    wxTEST_DIALOG(dialog.OnDeleteUlozene(event),
+                  ExpectMessage(wxS("Opravdu smazat přiznání:\nPřiznání k DPH\nBřezen 2026?"),
+                                wxS("Dotaz"), wxOK | wxCANCEL | wxICON_QUESTION));
+    EXPECT_EQ(dialog.list()->GetItemCount(), 0);
+    EXPECT_EQ(dialog.selectedIndex(), -1);
+    EXPECT_TRUE(toolsEnabled(dialog, false));
+    EXPECT_EQ(model->getUlozeneCount(), 0);
+}
