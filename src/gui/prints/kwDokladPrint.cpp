@@ -347,6 +347,8 @@ void kwDokladPrint::rekapitulace(const Doklad& doklad) {
 void kwDokladPrint::zonaPlatby(const Doklad& doklad) {
     const Mira m = mira();
     int q = 0;
+    // The QR code's lower edge below the top margin: it starts 2 mm into its zone.
+    int qrSpodek = 0;
     bool prazdna = true;
     if (!doklad.qrText.IsEmpty()) {
         ImageElement qr(m_page, doklad.qrText, wxPoint(m.L + 2, m.T + m_y + 2));
@@ -359,6 +361,7 @@ void kwDokladPrint::zonaPlatby(const Doklad& doklad) {
             m_y = 0;
         }
         m_document->addElement(qr);
+        qrSpodek = qr.pos().y - m.T + qr.height(false);
         prazdna = false;
     }
     if (!doklad.vlastni) {
@@ -376,7 +379,7 @@ void kwDokladPrint::zonaPlatby(const Doklad& doklad) {
         if (m_y + s > m.LIMIT) {
             // The QR code, if any, stays on this page: the frame closes below it, and
             // the stamp opens the next page with its own height only.
-            zavriStranu(m_y + q);
+            zavriStranu(std::max(m_y + q, qrSpodek));
             otevriStranu();
             razitko.setPage(m_page);
             m_y = hs + 1;

@@ -56,13 +56,13 @@ public:
     };
 
     // The millimetre figures of the layout.
-    static const int LEFT = 5;
-    static const int RIGHT = 15;
-    static const int TOP = 5;
-    static const int BOTTOM = 10;
+    static constexpr int LEFT = 5;
+    static constexpr int RIGHT = 15;
+    static constexpr int TOP = 5;
+    static constexpr int BOTTOM = 10;
     // The reserve for a stamp and signature by hand when neither QR code nor stamp
     // stands above the caption.
-    static const int REZERVA = 30;
+    static constexpr int REZERVA = 30;
 
 protected:
     kwDokladPrint(wxWindow* parent, const wxString& title);
