@@ -5,5 +5,5 @@
 
 class BankovniDokladPrint : public kwDenikDokladPrint {
 public:
-    BankovniDokladPrint(wxWindow* parent, const Denik& denik);
+    BankovniDokladPrint(wxWindow* parent, const Denik& denik, const kwPartner* partner = nullptr);
 };

@@ -2,8 +2,9 @@
 
 #include "gui/prints/FakturaPlatcePrint.h"
 
-FakturaNeplatcePrint::FakturaNeplatcePrint(wxWindow* parent, const Faktura& faktura)
-    : kwDokladPrint(parent, "Faktura"), m_faktura(faktura) {
+FakturaNeplatcePrint::FakturaNeplatcePrint(wxWindow* parent, const Faktura& faktura,
+                                            const kwPartner* partner)
+    : kwDokladPrint(parent, "Faktura", partner), m_faktura(faktura) {
     createDocument();
 }
 

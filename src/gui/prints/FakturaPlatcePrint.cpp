@@ -3,8 +3,9 @@
 #include "gui/prints/kwQrPlatba.h"
 #include "model/DbModel.h"
 
-FakturaPlatcePrint::FakturaPlatcePrint(wxWindow* parent, const Faktura& faktura)
-    : kwDokladPrint(parent, "Faktura"), m_faktura(faktura) {
+FakturaPlatcePrint::FakturaPlatcePrint(wxWindow* parent, const Faktura& faktura,
+                                        const kwPartner* partner)
+    : kwDokladPrint(parent, "Faktura", partner), m_faktura(faktura) {
     createDocument();
 }
 

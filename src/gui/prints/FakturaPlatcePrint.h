@@ -6,7 +6,7 @@
 
 class FakturaPlatcePrint : public kwDokladPrint {
 public:
-    FakturaPlatcePrint(wxWindow* parent, const Faktura& faktura);
+    FakturaPlatcePrint(wxWindow* parent, const Faktura& faktura, const kwPartner* partner = nullptr);
 
     void createDocument() override;
 

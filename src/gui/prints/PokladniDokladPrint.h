@@ -5,5 +5,5 @@
 
 class PokladniDokladPrint : public kwDenikDokladPrint {
 public:
-    PokladniDokladPrint(wxWindow* parent, const Denik& denik);
+    PokladniDokladPrint(wxWindow* parent, const Denik& denik, const kwPartner* partner = nullptr);
 };

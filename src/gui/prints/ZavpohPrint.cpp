@@ -3,8 +3,9 @@
 #include "gui/prints/kwQrPlatba.h"
 #include "model/DbModel.h"
 
-ZavpohPrint::ZavpohPrint(wxWindow* parent, const ZavPoh& zavpoh)
-    : kwDokladPrint(parent, zavpoh.zavazek() ? wxS("Závazek") : wxS("Pohledávka")),
+ZavpohPrint::ZavpohPrint(wxWindow* parent, const ZavPoh& zavpoh,
+                          const kwPartner* partner)
+    : kwDokladPrint(parent, zavpoh.zavazek() ? wxS("Závazek") : wxS("Pohledávka"), partner),
       m_zavpoh(zavpoh) {
     createDocument();
 }

@@ -7,7 +7,7 @@
 
 class ZavpohPrint : public kwDokladPrint {
 public:
-    ZavpohPrint(wxWindow* parent, const ZavPoh& zavpoh);
+    ZavpohPrint(wxWindow* parent, const ZavPoh& zavpoh, const kwPartner* partner = nullptr);
 
     void createDocument() override;
 

@@ -29,8 +29,10 @@ wxArrayString podpis(const wxString& caption) {
 } // namespace
 
 kwDenikDokladPrint::kwDenikDokladPrint(wxWindow* parent, const wxString& title,
-                                       const Denik& denik, bool banka)
-    : DocumentPrint(parent, title), m_denik(denik), m_banka(banka) {}
+                                       const Denik& denik, bool banka, const kwPartner* partner)
+    : DocumentPrint(parent, title), m_denik(denik), m_banka(banka) {
+    if (partner) m_partner = *partner;
+}
 
 void kwDenikDokladPrint::line(int x1, int y1, int x2, int y2, int width) {
     m_document->addElement(LineElement(1, wxPoint(x1, y1), wxPoint(x2, y2),
@@ -69,19 +71,23 @@ void kwDenikDokladPrint::createDocument() {
     y = title.height(false);
     line(L, T + y, W - R, T + y, 1);
 
-    const Kontakt kontakt = model->getKontakt(m_denik.protistranaid());
-    const Adresa adresa = model->getAdresa(kontakt.isValid() ? kontakt.adresaid() : -1);
-    const auto ulice = [](const Adresa& a) {
-        return a.isValid() ? wxString::Format("%s %s", a.ulice(), a.cp()) : wxString(" ");
+    // A partner given by the dialog counts as found, whatever its (not yet stored) ids.
+    const Kontakt kontakt =
+        m_partner ? m_partner->kontakt : model->getKontakt(m_denik.protistranaid());
+    const Adresa adresa = m_partner ? m_partner->adresa
+                                    : model->getAdresa(kontakt.isValid() ? kontakt.adresaid() : -1);
+    const auto ulice = [](const Adresa& a, bool platna) {
+        return platna ? wxString::Format("%s %s", a.ulice(), a.cp()) : wxString(" ");
     };
-    const auto misto = [](const Adresa& a) {
-        return a.isValid() ? wxString::Format("%s %s", a.psc(), a.misto()) : wxString(" ");
+    const auto misto = [](const Adresa& a, bool platna) {
+        return platna ? wxString::Format("%s %s", a.psc(), a.misto()) : wxString(" ");
     };
-    const auto zeme = [](const Adresa& a) { return a.isValid() ? a.zeme() : wxString(" "); };
-    const bool k = kontakt.isValid();
+    const auto zeme = [](const Adresa& a, bool platna) { return platna ? a.zeme() : wxString(" "); };
+    const bool k = m_partner || kontakt.isValid();
+    const bool a = m_partner || adresa.isValid();
     const TextParagraphElement protistrana = paragraph(
         radky({prijem ? wxS("Přijato od") : wxS("Vydáno"), " ", k ? kontakt.jmeno() : " ",
-               ulice(adresa), misto(adresa), zeme(adresa), " ",
+               ulice(adresa, a), misto(adresa, a), zeme(adresa, a), " ",
                k ? wxString::Format(wxS("IČ: %s"), kontakt.ic()) : " ",
                k ? wxString::Format(wxS("DIČ: %s"), kontakt.dic()) : " "}),
         MID, T + y, MID - R, wxTEXT_ALIGNMENT_LEFT);
@@ -89,7 +95,9 @@ void kwDenikDokladPrint::createDocument() {
     const Firma firma = model->firma();
     const Adresa firmaAdresa = model->getAdresa(firma.adresaid());
     const TextParagraphElement vlastni =
-        paragraph(radky({firma.nazev(), ulice(firmaAdresa), misto(firmaAdresa), zeme(firmaAdresa),
+        paragraph(radky({firma.nazev(), ulice(firmaAdresa, firmaAdresa.isValid()),
+                         misto(firmaAdresa, firmaAdresa.isValid()),
+                         zeme(firmaAdresa, firmaAdresa.isValid()),
                          " ", wxString::Format(wxS("IČ: %s"), firma.ic()),
                          wxString::Format(wxS("DIČ: %s"), firma.dic())}),
                   L, T + y, MID - L, wxTEXT_ALIGNMENT_LEFT);

@@ -4,13 +4,18 @@
 // differ only in the points that banka() switches.
 #pragma once
 
+#include "gui/prints/kwPartner.h"
 #include "model/MoneyRecords.h"
 #include "print/DocumentPrint.h"
 #include "print/TextParagraphElement.h"
 
+#include <optional>
+
 class kwDenikDokladPrint : public DocumentPrint {
 protected:
-    kwDenikDokladPrint(wxWindow* parent, const wxString& title, const Denik& denik, bool banka);
+    // Without a partner the entry's counterparty is read from the address book.
+    kwDenikDokladPrint(wxWindow* parent, const wxString& title, const Denik& denik, bool banka,
+                       const kwPartner* partner);
 
     void createDocument() override;
 
@@ -21,4 +26,5 @@ private:
 
     Denik m_denik;
     bool m_banka;
+    std::optional<kwPartner> m_partner;
 };

@@ -31,13 +31,13 @@ wxString datum(const wxDateTime& date) { return date.IsValid() ? date.FormatDate
 
 wxString castka(double value) { return wxString::Format("%.2f", value); }
 
-wxString ulice(const Adresa& adresa) {
-    return adresa.isValid() ? wxString::Format("%s %s", adresa.ulice(), adresa.cp()) : " ";
+wxString ulice(const Adresa& adresa, bool platna) {
+    return platna ? wxString::Format("%s %s", adresa.ulice(), adresa.cp()) : " ";
 }
-wxString misto(const Adresa& adresa) {
-    return adresa.isValid() ? wxString::Format("%s %s", adresa.psc(), adresa.misto()) : " ";
+wxString misto(const Adresa& adresa, bool platna) {
+    return platna ? wxString::Format("%s %s", adresa.psc(), adresa.misto()) : " ";
 }
-wxString zeme(const Adresa& adresa) { return adresa.isValid() ? adresa.zeme() : " "; }
+wxString zeme(const Adresa& adresa, bool platna) { return platna ? adresa.zeme() : " "; }
 
 wxArrayInt ints(std::initializer_list<int> values) {
     wxArrayInt out;
@@ -47,8 +47,9 @@ wxArrayInt ints(std::initializer_list<int> values) {
 
 } // namespace
 
-kwDokladPrint::kwDokladPrint(wxWindow* parent, const wxString& title)
+kwDokladPrint::kwDokladPrint(wxWindow* parent, const wxString& title, const kwPartner* partner)
     : DocumentPrint(parent, title) {
+    if (partner) m_partner = *partner;
     setMarginLeft(LEFT);
     setMarginRight(RIGHT);
     setMarginTop(TOP);
@@ -142,8 +143,13 @@ void kwDokladPrint::strany(const Doklad& doklad) {
     const Mira m = mira();
     const Firma firma = model->firma();
     const Adresa firmaAdresa = model->getAdresa(firma.adresaid());
-    const Kontakt kontakt = model->getKontakt(doklad.protistranaid);
-    const Adresa adresa = model->getAdresa(kontakt.isValid() ? kontakt.adresaid() : -1);
+    // A partner given by the editor counts as found, whatever its (not yet stored) ids.
+    const Kontakt kontakt = m_partner ? m_partner->kontakt : model->getKontakt(doklad.protistranaid);
+    const Adresa adresa = m_partner ? m_partner->adresa
+                                    : model->getAdresa(kontakt.isValid() ? kontakt.adresaid() : -1);
+    const bool kontaktPlatny = m_partner || kontakt.isValid();
+    const bool adresaPlatna = m_partner || adresa.isValid();
+    const bool firmaPlatna = firmaAdresa.isValid();
     const TextStyle normal = m_document->style();
     const int top = m.T + m_y;
 
@@ -162,9 +168,9 @@ void kwDokladPrint::strany(const Doklad& doklad) {
     hl += firmaNadpis.height(false);
     wxArrayString radky;
     radky.Add(firma.nazev());
-    radky.Add(ulice(firmaAdresa));
-    radky.Add(misto(firmaAdresa));
-    radky.Add(zeme(firmaAdresa));
+    radky.Add(ulice(firmaAdresa, firmaPlatna));
+    radky.Add(misto(firmaAdresa, firmaPlatna));
+    radky.Add(zeme(firmaAdresa, firmaPlatna));
     radky.Add(wxString::Format(wxS("IČ: %s"), firma.ic()));
     if (doklad.firmaDic) radky.Add(wxString::Format(wxS("DIČ: %s"), firma.dic()));
     radky.Add(wxString::Format("Telefon: %s", firma.telefon()));
@@ -183,15 +189,14 @@ void kwDokladPrint::strany(const Doklad& doklad) {
                               wxPoint(m.MID, top), m.MID - m.R, wxTEXT_ALIGNMENT_LEFT,
                               headingLook());
     m_document->addElement(partnerNadpis);
-    const wxString jmeno = kontakt.isValid() ? kontakt.jmeno() : wxString(" ");
-    const wxString ic = kontakt.isValid() ? wxString::Format(wxS("IČ: %s"), kontakt.ic()) : " ";
-    const wxString dic =
-        kontakt.isValid() ? wxString::Format(wxS("DIČ: %s"), kontakt.dic()) : " ";
+    const wxString jmeno = kontaktPlatny ? kontakt.jmeno() : wxString(" ");
+    const wxString ic = kontaktPlatny ? wxString::Format(wxS("IČ: %s"), kontakt.ic()) : " ";
+    const wxString dic = kontaktPlatny ? wxString::Format(wxS("DIČ: %s"), kontakt.dic()) : " ";
     int bottom = 0;
     if (doklad.partnerOdstavec) {
         const int hr = partnerNadpis.height(false);
         wxArrayString partner;
-        for (const wxString& radek : {jmeno, ulice(adresa), misto(adresa), zeme(adresa),
+        for (const wxString& radek : {jmeno, ulice(adresa, adresaPlatna), misto(adresa, adresaPlatna), zeme(adresa, adresaPlatna),
                                       wxString(" "), wxString(" "), ic, dic})
             partner.Add(radek);
         TextParagraphElement odstavec(1, partner, wxPoint(m.MID, top + hr), m.MID - m.R,
@@ -204,7 +209,7 @@ void kwDokladPrint::strany(const Doklad& doklad) {
         // its heading under a short title.
         const int a = std::max(37, top);
         wxArrayString partner;
-        for (const wxString& radek : {jmeno, ulice(adresa), misto(adresa), zeme(adresa)})
+        for (const wxString& radek : {jmeno, ulice(adresa, adresaPlatna), misto(adresa, adresaPlatna), zeme(adresa, adresaPlatna)})
             partner.Add(radek);
         TextParagraphElement odstavec(1, partner, wxPoint(110, a), doklad.partnerSirka,
                                       wxTEXT_ALIGNMENT_LEFT);

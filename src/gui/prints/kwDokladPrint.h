@@ -5,10 +5,13 @@
 // document in a Doklad and lays it out with vytvor().
 #pragma once
 
+#include "gui/prints/kwPartner.h"
 #include "model/DocumentRecords.h"
 #include "print/DocumentPrint.h"
 
 #include <wx/datetime.h>
+
+#include <optional>
 
 class Element;
 
@@ -65,7 +68,8 @@ public:
     static constexpr int REZERVA = 30;
 
 protected:
-    kwDokladPrint(wxWindow* parent, const wxString& title);
+    // Without a partner the document's partner is read from the address book.
+    kwDokladPrint(wxWindow* parent, const wxString& title, const kwPartner* partner);
 
     // Builds the whole document.
     void vytvor(const Doklad& doklad);
@@ -91,6 +95,7 @@ private:
     };
     Mira mira() const;
 
+    std::optional<kwPartner> m_partner;
     // The running offset below the top margin and the running page.
     int m_y = 0;
     int m_page = 1;
