@@ -3,7 +3,7 @@
 #include "gui/prints/FakturaPlatcePrint.h"
 
 FakturaNeplatcePrint::FakturaNeplatcePrint(wxWindow* parent, const Faktura& faktura,
-                                            const kwPartner* partner)
+                                           const kwPartner* partner)
     : kwDokladPrint(parent, "Faktura", partner), m_faktura(faktura) {
     createDocument();
 }

@@ -7,7 +7,8 @@
 
 class FakturaNeplatcePrint : public kwDokladPrint {
 public:
-    FakturaNeplatcePrint(wxWindow* parent, const Faktura& faktura, const kwPartner* partner = nullptr);
+    FakturaNeplatcePrint(wxWindow* parent, const Faktura& faktura,
+                         const kwPartner* partner = nullptr);
 
     void createDocument() override;
 

@@ -4,7 +4,7 @@
 #include "model/DbModel.h"
 
 FakturaPlatcePrint::FakturaPlatcePrint(wxWindow* parent, const Faktura& faktura,
-                                        const kwPartner* partner)
+                                       const kwPartner* partner)
     : kwDokladPrint(parent, "Faktura", partner), m_faktura(faktura) {
     createDocument();
 }
@@ -18,9 +18,9 @@ kwDokladPrint::Doklad FakturaPlatcePrint::doklad(const Faktura& faktura) {
                            : wxString::Format(wxS("Zálohová faktura č. %s\nNení daňový doklad"),
                                               faktura.cislo());
     else
-        d.titulek = riadna ? wxString::Format(wxS("Faktura přijatá - daňový doklad č. %s"),
-                                              faktura.cislo())
-                           : wxString::Format(wxS("Zálohová faktura přijatá č. %s"), faktura.cislo());
+        d.titulek =
+            riadna ? wxString::Format(wxS("Faktura přijatá - daňový doklad č. %s"), faktura.cislo())
+                   : wxString::Format(wxS("Zálohová faktura přijatá č. %s"), faktura.cislo());
     d.vlastni = faktura.vydana();
     d.logo = faktura.vydana();
     d.protistranaid = faktura.protistranaid();

@@ -6,7 +6,8 @@
 
 class FakturaPlatcePrint : public kwDokladPrint {
 public:
-    FakturaPlatcePrint(wxWindow* parent, const Faktura& faktura, const kwPartner* partner = nullptr);
+    FakturaPlatcePrint(wxWindow* parent, const Faktura& faktura,
+                       const kwPartner* partner = nullptr);
 
     void createDocument() override;
 

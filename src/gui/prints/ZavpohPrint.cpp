@@ -3,8 +3,7 @@
 #include "gui/prints/kwQrPlatba.h"
 #include "model/DbModel.h"
 
-ZavpohPrint::ZavpohPrint(wxWindow* parent, const ZavPoh& zavpoh,
-                          const kwPartner* partner)
+ZavpohPrint::ZavpohPrint(wxWindow* parent, const ZavPoh& zavpoh, const kwPartner* partner)
     : kwDokladPrint(parent, zavpoh.zavazek() ? wxS("Závazek") : wxS("Pohledávka"), partner),
       m_zavpoh(zavpoh) {
     createDocument();
@@ -14,8 +13,8 @@ void ZavpohPrint::createDocument() {
     DbModel* model = DbModel::instance();
     const ZavPoh& z = m_zavpoh;
     Doklad d;
-    d.titulek = wxString::Format(z.zavazek() ? wxS("Závazek č. %s") : wxS("Pohledávka č. %s"),
-                                 z.cislo());
+    d.titulek =
+        wxString::Format(z.zavazek() ? wxS("Závazek č. %s") : wxS("Pohledávka č. %s"), z.cislo());
     d.vlastni = !z.zavazek();
     d.platce = z.platce();
     d.logo = false;

@@ -14,22 +14,24 @@ const int PODPIS_RADKU = 5;
 
 wxArrayString radky(std::initializer_list<wxString> texts) {
     wxArrayString out;
-    for (const wxString& text : texts) out.Add(text);
+    for (const wxString& text : texts)
+        out.Add(text);
     return out;
 }
 
 // The empty lines that leave room for a signature above its caption.
 wxArrayString podpis(const wxString& caption) {
     wxArrayString out;
-    for (int i = 0; i < PODPIS_RADKU; ++i) out.Add(" ");
+    for (int i = 0; i < PODPIS_RADKU; ++i)
+        out.Add(" ");
     out.Add(caption);
     return out;
 }
 
 } // namespace
 
-kwDenikDokladPrint::kwDenikDokladPrint(wxWindow* parent, const wxString& title,
-                                       const Denik& denik, bool banka, const kwPartner* partner)
+kwDenikDokladPrint::kwDenikDokladPrint(wxWindow* parent, const wxString& title, const Denik& denik,
+                                       bool banka, const kwPartner* partner)
     : DocumentPrint(parent, title), m_denik(denik), m_banka(banka) {
     if (partner) m_partner = *partner;
 }
@@ -60,13 +62,13 @@ void kwDenikDokladPrint::createDocument() {
 
     line(L, T, W - R, T, 3);
     const wxString druh = m_banka ? wxS("bankovní") : wxS("pokladní");
-    TextElement title(1,
-                      wxString::Format(prijem ? wxS("Příjmový %s doklad č.%s")
-                                              : wxS("Výdajový %s doklad č.%s"),
-                                       druh, m_denik.cislo()),
-                      wxPoint(L, T), W - L - R, wxTEXT_ALIGNMENT_RIGHT,
-                      TextStyle(wxFont(wxFontInfo(16).FaceName(kwutils::defaultFontFace()).Bold()),
-                                *wxBLACK, *wxWHITE));
+    TextElement title(
+        1,
+        wxString::Format(prijem ? wxS("Příjmový %s doklad č.%s") : wxS("Výdajový %s doklad č.%s"),
+                         druh, m_denik.cislo()),
+        wxPoint(L, T), W - L - R, wxTEXT_ALIGNMENT_RIGHT,
+        TextStyle(wxFont(wxFontInfo(16).FaceName(kwutils::defaultFontFace()).Bold()), *wxBLACK,
+                  *wxWHITE));
     m_document->addElement(title);
     y = title.height(false);
     line(L, T + y, W - R, T + y, 1);
@@ -82,25 +84,26 @@ void kwDenikDokladPrint::createDocument() {
     const auto misto = [](const Adresa& a, bool platna) {
         return platna ? wxString::Format("%s %s", a.psc(), a.misto()) : wxString(" ");
     };
-    const auto zeme = [](const Adresa& a, bool platna) { return platna ? a.zeme() : wxString(" "); };
+    const auto zeme = [](const Adresa& a, bool platna) {
+        return platna ? a.zeme() : wxString(" ");
+    };
     const bool k = m_partner || kontakt.isValid();
     const bool a = m_partner || adresa.isValid();
-    const TextParagraphElement protistrana = paragraph(
-        radky({prijem ? wxS("Přijato od") : wxS("Vydáno"), " ", k ? kontakt.jmeno() : " ",
-               ulice(adresa, a), misto(adresa, a), zeme(adresa, a), " ",
-               k ? wxString::Format(wxS("IČ: %s"), kontakt.ic()) : " ",
-               k ? wxString::Format(wxS("DIČ: %s"), kontakt.dic()) : " "}),
-        MID, T + y, MID - R, wxTEXT_ALIGNMENT_LEFT);
+    const TextParagraphElement protistrana =
+        paragraph(radky({prijem ? wxS("Přijato od") : wxS("Vydáno"), " ", k ? kontakt.jmeno() : " ",
+                         ulice(adresa, a), misto(adresa, a), zeme(adresa, a), " ",
+                         k ? wxString::Format(wxS("IČ: %s"), kontakt.ic()) : " ",
+                         k ? wxString::Format(wxS("DIČ: %s"), kontakt.dic()) : " "}),
+                  MID, T + y, MID - R, wxTEXT_ALIGNMENT_LEFT);
 
     const Firma firma = model->firma();
     const Adresa firmaAdresa = model->getAdresa(firma.adresaid());
-    const TextParagraphElement vlastni =
-        paragraph(radky({firma.nazev(), ulice(firmaAdresa, firmaAdresa.isValid()),
-                         misto(firmaAdresa, firmaAdresa.isValid()),
-                         zeme(firmaAdresa, firmaAdresa.isValid()),
-                         " ", wxString::Format(wxS("IČ: %s"), firma.ic()),
-                         wxString::Format(wxS("DIČ: %s"), firma.dic())}),
-                  L, T + y, MID - L, wxTEXT_ALIGNMENT_LEFT);
+    const TextParagraphElement vlastni = paragraph(
+        radky({firma.nazev(), ulice(firmaAdresa, firmaAdresa.isValid()),
+               misto(firmaAdresa, firmaAdresa.isValid()), zeme(firmaAdresa, firmaAdresa.isValid()),
+               " ", wxString::Format(wxS("IČ: %s"), firma.ic()),
+               wxString::Format(wxS("DIČ: %s"), firma.dic())}),
+        L, T + y, MID - L, wxTEXT_ALIGNMENT_LEFT);
     int h = std::max(protistrana.height(false), vlastni.height(false));
     line(MID, T + y, MID, T + y + h, 1);
     y += h;
@@ -136,8 +139,8 @@ void kwDenikDokladPrint::createDocument() {
         y += paragraph(podpis("Vystavil"), L, T + y, W - L - R, wxTEXT_ALIGNMENT_CENTER)
                  .height(false);
     } else {
-        const TextParagraphElement pokladnik = paragraph(
-            podpis(wxS("Podpis pokladníka")), L, T + y, MID - L, wxTEXT_ALIGNMENT_CENTER);
+        const TextParagraphElement pokladnik =
+            paragraph(podpis(wxS("Podpis pokladníka")), L, T + y, MID - L, wxTEXT_ALIGNMENT_CENTER);
         const TextParagraphElement druhy =
             paragraph(podpis(prijem ? wxS("Podpis plátce") : wxS("Podpis příjemce")), MID, T + y,
                       MID - R, wxTEXT_ALIGNMENT_CENTER);

@@ -41,7 +41,8 @@ wxString zeme(const Adresa& adresa, bool platna) { return platna ? adresa.zeme()
 
 wxArrayInt ints(std::initializer_list<int> values) {
     wxArrayInt out;
-    for (int v : values) out.Add(v);
+    for (int v : values)
+        out.Add(v);
     return out;
 }
 
@@ -58,7 +59,11 @@ kwDokladPrint::kwDokladPrint(wxWindow* parent, const wxString& title, const kwPa
 
 kwDokladPrint::Mira kwDokladPrint::mira() const {
     const int T = marginTop();
-    return Mira{marginLeft(),        marginRight(), T, pageWidth(), wxRound(pageWidth() / 2.0),
+    return Mira{marginLeft(),
+                marginRight(),
+                T,
+                pageWidth(),
+                wxRound(pageWidth() / 2.0),
                 pageHeight() - T - marginBottom() - 10};
 }
 
@@ -103,8 +108,8 @@ void kwDokladPrint::vytvor(const Doklad& doklad) {
     const Mira m = mira();
 
     line(m.L, m.T, m.W - m.R, m.T, 3);
-    TextElement title(1, doklad.titulek, wxPoint(m.L, m.T), m.W - m.L - m.R,
-                      wxTEXT_ALIGNMENT_RIGHT, titleLook());
+    TextElement title(1, doklad.titulek, wxPoint(m.L, m.T), m.W - m.L - m.R, wxTEXT_ALIGNMENT_RIGHT,
+                      titleLook());
     m_document->addElement(title);
     m_y += title.height(false);
     line(m.L, m.T + m_y, m.W - m.R, m.T + m_y, 1);
@@ -121,10 +126,9 @@ void kwDokladPrint::vytvor(const Doklad& doklad) {
     polozky(doklad);
     m_y += 3;
     const wxString mena = DbModel::instance()->zkratkaMena(doklad.menaid);
-    TextElement celkem(m_page, wxString::Format(wxS("CELKEM K ÚHRADĚ: %s %s"),
-                                                castka(doklad.celkem), mena),
-                       wxPoint(m.L, m.T + m_y), m.W - m.L - m.R, wxTEXT_ALIGNMENT_CENTER,
-                       totalLook());
+    TextElement celkem(
+        m_page, wxString::Format(wxS("CELKEM K ÚHRADĚ: %s %s"), castka(doklad.celkem), mena),
+        wxPoint(m.L, m.T + m_y), m.W - m.L - m.R, wxTEXT_ALIGNMENT_CENTER, totalLook());
     umisti(celkem);
     line(m.L, m.T + m_y, m.W - m.R, m.T + m_y, 1);
 
@@ -144,7 +148,8 @@ void kwDokladPrint::strany(const Doklad& doklad) {
     const Firma firma = model->firma();
     const Adresa firmaAdresa = model->getAdresa(firma.adresaid());
     // A partner given by the editor counts as found, whatever its (not yet stored) ids.
-    const Kontakt kontakt = m_partner ? m_partner->kontakt : model->getKontakt(doklad.protistranaid);
+    const Kontakt kontakt =
+        m_partner ? m_partner->kontakt : model->getKontakt(doklad.protistranaid);
     const Adresa adresa = m_partner ? m_partner->adresa
                                     : model->getAdresa(kontakt.isValid() ? kontakt.adresaid() : -1);
     const bool kontaktPlatny = m_partner || kontakt.isValid();
@@ -196,8 +201,9 @@ void kwDokladPrint::strany(const Doklad& doklad) {
     if (doklad.partnerOdstavec) {
         const int hr = partnerNadpis.height(false);
         wxArrayString partner;
-        for (const wxString& radek : {jmeno, ulice(adresa, adresaPlatna), misto(adresa, adresaPlatna), zeme(adresa, adresaPlatna),
-                                      wxString(" "), wxString(" "), ic, dic})
+        for (const wxString& radek :
+             {jmeno, ulice(adresa, adresaPlatna), misto(adresa, adresaPlatna),
+              zeme(adresa, adresaPlatna), wxString(" "), wxString(" "), ic, dic})
             partner.Add(radek);
         TextParagraphElement odstavec(1, partner, wxPoint(m.MID, top + hr), m.MID - m.R,
                                       wxTEXT_ALIGNMENT_LEFT);
@@ -209,7 +215,8 @@ void kwDokladPrint::strany(const Doklad& doklad) {
         // its heading under a short title.
         const int a = std::max(37, top);
         wxArrayString partner;
-        for (const wxString& radek : {jmeno, ulice(adresa, adresaPlatna), misto(adresa, adresaPlatna), zeme(adresa, adresaPlatna)})
+        for (const wxString& radek : {jmeno, ulice(adresa, adresaPlatna),
+                                      misto(adresa, adresaPlatna), zeme(adresa, adresaPlatna)})
             partner.Add(radek);
         TextParagraphElement odstavec(1, partner, wxPoint(110, a), doklad.partnerSirka,
                                       wxTEXT_ALIGNMENT_LEFT);
@@ -245,8 +252,8 @@ void kwDokladPrint::podminky(const Doklad& doklad) {
     radky.Add(wxString::Format(wxS("Datum vystavení: %s"), datum(doklad.vystaveni)));
     radky.Add(wxString::Format(wxS("Datum splatnosti: %s"), datum(doklad.splatnost)));
     if (doklad.platce)
-        radky.Add(wxString::Format(wxS("Datum uskutečnění zdanitelného plnění: %s"),
-                                   datum(doklad.duzp)));
+        radky.Add(
+            wxString::Format(wxS("Datum uskutečnění zdanitelného plnění: %s"), datum(doklad.duzp)));
     radky.Add(uhrada.isValid() ? wxString::Format(wxS("Forma úhrady: %s"), uhrada.uhrada())
                                : wxString(" "));
     if (uhrada.isValid() && !uhrada.pokladnou()) {
@@ -286,9 +293,9 @@ void kwDokladPrint::polozky(const Doklad& doklad) {
     } else {
         sirky = ints({m.W - m.L - m.R - 95, 30, 30, 35});
         zarovnani = ints({left, center, center, center});
-        for (const wxString& text :
-             {wxString("Popis"), wxString(wxS("Množství (mj)")),
-              wxString::Format("Cena za mj (%s)", mena), wxString::Format("Cena celkem (%s)", mena)})
+        for (const wxString& text : {wxString("Popis"), wxString(wxS("Množství (mj)")),
+                                     wxString::Format("Cena za mj (%s)", mena),
+                                     wxString::Format("Cena celkem (%s)", mena)})
             hlavicka.Add(text);
     }
     TableRowElement head(m_page, hlavicka, wxPoint(m.L, m.T + m_y), sirky, zarovnani,

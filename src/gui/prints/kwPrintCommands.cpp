@@ -15,8 +15,8 @@ bool kwPrintCommands::run(wxWindow* parent, const Builder& build, Command comman
         wxLogDebug("Chyba v kwPrintCommands::run: %s", e.GetMessage());
     }
     if (!print) {
-        kwDialogs::error(parent, wxString::Format(wxS("Doklad %s se nepodařilo připravit k tisku."),
-                                                  cislo));
+        kwDialogs::error(
+            parent, wxString::Format(wxS("Doklad %s se nepodařilo připravit k tisku."), cislo));
         return false;
     }
     switch (command) {
@@ -36,12 +36,12 @@ bool kwPrintCommands::run(wxWindow* parent, const Builder& build, Command comman
         path = print->CreatePDF(cislo, pdfTitle, true);
     }
     if (!path.IsEmpty()) {
-        kwDialogs::info(parent, wxString::Format(wxS("Doklad %s byl uložen do souboru\n%s"), cislo,
-                                                 path));
+        kwDialogs::info(parent,
+                        wxString::Format(wxS("Doklad %s byl uložen do souboru\n%s"), cislo, path));
         return true;
     }
     if (print->pdfFailed())
-        kwDialogs::error(parent,
-                         wxString::Format(wxS("Soubor PDF dokladu %s se nepodařilo zapsat."), cislo));
+        kwDialogs::error(
+            parent, wxString::Format(wxS("Soubor PDF dokladu %s se nepodařilo zapsat."), cislo));
     return false;
 }

@@ -20,6 +20,6 @@ public:
     // the file name and in the messages. A print that cannot be built and a PDF
     // that was not written are told to the user; a written PDF is told with its
     // path. False when the command did not complete (a cancelled save included).
-    static bool run(wxWindow* parent, const Builder& build, Command command,
-                    const wxString& cislo, const wxString& pdfTitle = wxString());
+    static bool run(wxWindow* parent, const Builder& build, Command command, const wxString& cislo,
+                    const wxString& pdfTitle = wxString());
 };

@@ -23,7 +23,6 @@ public:
     static bool patriNaDoklad(int uhradaid, bool vydany, const Banka& banka);
 
 private:
-    static wxString text(const Banka& banka, double celkem, int menaid,
-                         const wxDateTime& splatnost, const wxString& vs, const wxString& ss,
-                         const wxString& ks);
+    static wxString text(const Banka& banka, double celkem, int menaid, const wxDateTime& splatnost,
+                         const wxString& vs, const wxString& ss, const wxString& ks);
 };

@@ -22,8 +22,8 @@ void DokladPrintFixture::SetUp() {
                   wxS("Zapsáno v obchodním rejstříku, oddíl C 1234"), true, false,
                   "+420 777 123 456", "info@novak.cz", "www.novak.cz", "", "", 1);
     ASSERT_TRUE(model->setFirma(firma));
-    ASSERT_TRUE(model->addAdresa(
-        Adresa(2, wxS("Dlouhá"), "7", "Brno", "602 00", wxS("Česká republika"))));
+    ASSERT_TRUE(
+        model->addAdresa(Adresa(2, wxS("Dlouhá"), "7", "Brno", "602 00", wxS("Česká republika"))));
     ASSERT_TRUE(model->addKontakt(Kontakt(KONTAKT, wxS("Odběr s.r.o."), wxS("Odběr s.r.o."),
                                           "87654321", "CZ87654321", "", true, 2)));
     ASSERT_TRUE(model->addBanka(Banka(BANKA_KB, "KB", wxS("Běžný účet"), "123456789", "0100",
@@ -58,16 +58,15 @@ wxString DokladPrintFixture::qrInPdf(const wxString& path, int page) {
     const std::string p = std::to_string(page);
     runTool("pdftoppm -png -r 200 -f " + p + " -l " + p + " -singlefile '" + path.utf8_string() +
             "' '" + png + "'");
-    return wxString::FromUTF8(runTool("zbarimg --raw -q '" + png + ".png' 2>/dev/null"))
-        .Trim();
+    return wxString::FromUTF8(runTool("zbarimg --raw -q '" + png + ".png' 2>/dev/null")).Trim();
 }
 
 Faktura DokladPrintFixture::faktura(int id, bool vydana, bool platce, int typid) const {
     return Faktura(id, KONTAKT, wxS("Stavební práce"), 1210.0, wxString::Format("FV%04d", id),
                    "2026000001", "", "", typid, UHRADA_PREVOD, -1, BANKA_KB, 1, -1, 2026, vydana,
-                   platce, wxDateTime(1, wxDateTime::Mar, 2026), wxDateTime(2, wxDateTime::Mar, 2026),
-                   wxDateTime(3, wxDateTime::Mar, 2026), wxDateTime(15, wxDateTime::Mar, 2026), -1,
-                   1.0, 0);
+                   platce, wxDateTime(1, wxDateTime::Mar, 2026),
+                   wxDateTime(2, wxDateTime::Mar, 2026), wxDateTime(3, wxDateTime::Mar, 2026),
+                   wxDateTime(15, wxDateTime::Mar, 2026), -1, 1.0, 0);
 }
 
 ZavPoh DokladPrintFixture::zavpoh(int id, bool zavazek, bool platce) const {
@@ -122,7 +121,8 @@ wxString DokladPrintFixture::texts(DocumentPrint& print) {
         if (auto* t = dynamic_cast<TextElement*>(e.get())) out += t->value() + "\n";
         if (auto* p = dynamic_cast<TextParagraphElement*>(e.get()))
             out += wxJoin(p->value(), '\n') + "\n";
-        if (auto* r = dynamic_cast<TableRowElement*>(e.get())) out += wxJoin(r->value(), '|') + "\n";
+        if (auto* r = dynamic_cast<TableRowElement*>(e.get()))
+            out += wxJoin(r->value(), '|') + "\n";
     }
     return out;
 }

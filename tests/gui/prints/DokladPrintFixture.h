@@ -39,9 +39,9 @@ protected:
     static std::vector<LineElement*> lines(DocumentPrint& print, int page, int width);
     static wxString texts(DocumentPrint& print);
 
-    static constexpr int BANKA_KB = 11;   // IBAN without BIC
-    static constexpr int BANKA_FIO = 12;  // IBAN with BIC
-    static constexpr int BANKA_BEZ = 13;  // no IBAN
+    static constexpr int BANKA_KB = 11;  // IBAN without BIC
+    static constexpr int BANKA_FIO = 12; // IBAN with BIC
+    static constexpr int BANKA_BEZ = 13; // no IBAN
     static constexpr int POKLADNA = 11;
     static constexpr int KONTAKT = 1;
     static constexpr int UHRADA_HOTOVE = 1;

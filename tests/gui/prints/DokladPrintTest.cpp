@@ -61,7 +61,8 @@ TEST_F(QrPlatbaTest, PaymentTextOfEachCase) {
 
     // A receivable has no SS or KS: its text ends with the variable symbol.
     EXPECT_EQ(kwQrPlatba::text(zavpoh(1, false, true), fio),
-              "SPD*1.0*ACC:" + FIO_IBAN + "+FIOBCZPP*AM:1210.00*CC:CZK*DT:20260420*X-VS:2026000777");
+              "SPD*1.0*ACC:" + FIO_IBAN +
+                  "+FIOBCZPP*AM:1210.00*CC:CZK*DT:20260420*X-VS:2026000777");
 }
 
 TEST_F(QrPlatbaTest, OnlyIssuedTransferInvoicesWithIbanGetTheCode) {
@@ -135,9 +136,10 @@ TEST_F(FakturaPrintTest, PayerInvoiceOverTwoPagesAsPdf) {
 
     const wxString page2 = pdfText(path, 2);
     for (const wxString text :
-         {wxS("Položka číslo 45"), wxS("Materiál"), wxS("2,000kg"), wxS("CELKEM K ÚHRADĚ: 6655,00 Kč"),
-          wxS("Rekapitulace DPH:"), wxS("21%"), wxS("4500,00"), wxS("945,00"), wxS("12%"),
-          wxS("108,04"), wxS("12,96"), wxS("Daň odvede odběratel."), wxS("razítko, podpis")})
+         {wxS("Položka číslo 45"), wxS("Materiál"), wxS("2,000kg"),
+          wxS("CELKEM K ÚHRADĚ: 6655,00 Kč"), wxS("Rekapitulace DPH:"), wxS("21%"), wxS("4500,00"),
+          wxS("945,00"), wxS("12%"), wxS("108,04"), wxS("12,96"), wxS("Daň odvede odběratel."),
+          wxS("razítko, podpis")})
         EXPECT_TRUE(page2.Contains(text)) << text.utf8_string();
     // Highest rate first.
     EXPECT_LT(page2.Find("21%"), page2.Find("12%"));
@@ -181,20 +183,20 @@ TEST_F(FakturaPrintTest, AdvanceReceivedAndNonPayerInvoices) {
     FakturaNeplatcePrint neplatcePrint(nullptr, neplatce);
     const wxString neplatcePdf = writePdf(neplatcePrint, "faktura-neplatce");
     const wxString neplatceText = pdfText(neplatcePdf);
-    for (const wxString text : {wxS("Neplátce DPH"), wxS("IČ: 12345679"), wxS("IČ: 87654321"),
-                                 wxS("Cena za mj"), wxS("CELKEM K ÚHRADĚ: 1210,00 Kč"),
-                                 wxS("razítko, podpis")})
+    for (const wxString text :
+         {wxS("Neplátce DPH"), wxS("IČ: 12345679"), wxS("IČ: 87654321"), wxS("Cena za mj"),
+          wxS("CELKEM K ÚHRADĚ: 1210,00 Kč"), wxS("razítko, podpis")})
         EXPECT_TRUE(neplatceText.Contains(text)) << text.utf8_string();
-    for (const wxString text : {wxS("DIČ"), wxS("Rekapitulace"), wxS("zdanitelného plnění"),
-                                 wxS("Sazba DPH")})
+    for (const wxString text :
+         {wxS("DIČ"), wxS("Rekapitulace"), wxS("zdanitelného plnění"), wxS("Sazba DPH")})
         EXPECT_FALSE(neplatceText.Contains(text)) << text.utf8_string();
     EXPECT_EQ(qrInPdf(neplatcePdf, 1), kwQrPlatba::text(neplatce, model->getBanka(BANKA_KB)));
 }
 
 TEST_F(FakturaPrintTest, WithoutQrOrStampTheCaptionKeepsRoomForAStamp) {
     Faktura f = faktura(1, true, true);
-    f = Faktura(1, KONTAKT, f.popis(), 0, "FV0001", "", "", "", 1, UHRADA_HOTOVE, 1, -1, 1, -1, 2026,
-                true, true, f.vystaveni(), f.duzp(), f.dppd(), f.splatnost(), -1, 1.0, 0);
+    f = Faktura(1, KONTAKT, f.popis(), 0, "FV0001", "", "", "", 1, UHRADA_HOTOVE, 1, -1, 1, -1,
+                2026, true, true, f.vystaveni(), f.duzp(), f.dppd(), f.splatnost(), -1, 1.0, 0);
     ASSERT_TRUE(model->addFaktura(f, false));
     FakturaPlatcePrint print(nullptr, f);
     const wxString t = texts(print);
@@ -206,7 +208,8 @@ TEST_F(FakturaPrintTest, WithoutQrOrStampTheCaptionKeepsRoomForAStamp) {
     ASSERT_FALSE(rules.empty());
     const TextElement* caption = nullptr;
     for (const auto& e : print.document()->elements())
-        if (auto* text = dynamic_cast<TextElement*>(e.get()); text && text->value() == wxS("razítko, podpis"))
+        if (auto* text = dynamic_cast<TextElement*>(e.get());
+            text && text->value() == wxS("razítko, podpis"))
             caption = text;
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->pos().y, rules.back()->start().y + 30);
@@ -285,9 +288,10 @@ TEST_F(ZavpohPrintTest, ReceivableAndLiabilityAsPdf) {
     ZavpohPrint pohledavka(nullptr, zavpoh(1, false, true));
     const wxString pohledavkaPdf = writePdf(pohledavka, "pohledavka");
     const wxString p = pdfText(pohledavkaPdf);
-    for (const wxString text : {wxS("Pohledávka č. ZP0001"), wxS("Položky:"), wxS("Rekapitulace DPH:"),
-                                 wxS("Variabilní symbol: 2026000777"), wxS("DIČ: CZ87654321"),
-                                 wxS("CELKEM K ÚHRADĚ: 1210,00 Kč"), wxS("razítko, podpis")})
+    for (const wxString text :
+         {wxS("Pohledávka č. ZP0001"), wxS("Položky:"), wxS("Rekapitulace DPH:"),
+          wxS("Variabilní symbol: 2026000777"), wxS("DIČ: CZ87654321"),
+          wxS("CELKEM K ÚHRADĚ: 1210,00 Kč"), wxS("razítko, podpis")})
         EXPECT_TRUE(p.Contains(text)) << text.utf8_string();
     EXPECT_EQ(pdfPages(pohledavkaPdf), 1);
     EXPECT_EQ(qrInPdf(pohledavkaPdf, 1),
@@ -300,8 +304,9 @@ TEST_F(ZavpohPrintTest, ReceivableAndLiabilityAsPdf) {
     ZavpohPrint zavazek(nullptr, zavpoh(2, true, false));
     const wxString zavazekPdf = writePdf(zavazek, "zavazek");
     const wxString z = pdfText(zavazekPdf);
-    for (const wxString text : {wxS("Závazek č. ZP0002"), wxS("Neplátce DPH"), wxS("DIČ: CZ12345679"),
-                                 wxS("Cena za mj"), wxS("CELKEM K ÚHRADĚ: 1210,00 Kč")})
+    for (const wxString text :
+         {wxS("Závazek č. ZP0002"), wxS("Neplátce DPH"), wxS("DIČ: CZ12345679"), wxS("Cena za mj"),
+          wxS("CELKEM K ÚHRADĚ: 1210,00 Kč")})
         EXPECT_TRUE(z.Contains(text)) << text.utf8_string();
     for (const wxString text : {wxS("Rekapitulace"), wxS("razítko, podpis"), wxS("zdanitelného")})
         EXPECT_FALSE(z.Contains(text)) << text.utf8_string();
@@ -335,8 +340,8 @@ TEST_F(VoucherPrintTest, CashReceiptAndBankExpenseAsPdf) {
     EXPECT_EQ(frame[2]->start().x, 15);
     EXPECT_EQ(frame[3]->start().x, 185);
 
-    const Denik banka(2, wxDateTime(11, wxDateTime::May, 2026), "BV0001", wxS("Nákup materiálu"),
-                      0, 40.5, 25.0, "", 2, vydaj, -1, BANKA_KB, 1, 99, 2026, 0);
+    const Denik banka(2, wxDateTime(11, wxDateTime::May, 2026), "BV0001", wxS("Nákup materiálu"), 0,
+                      40.5, 25.0, "", 2, vydaj, -1, BANKA_KB, 1, 99, 2026, 0);
     // Its counterparty is not in the address book: the block keeps only its label.
     BankovniDokladPrint bankovni(nullptr, banka);
     const wxString bankovniPdf = writePdf(bankovni, "bankovni-doklad");
