@@ -13,10 +13,11 @@
 #include "gui/kwMenaChoice.h"
 #include "gui/kwRecordData.h"
 #include "gui/prints/kwPrintCommands.h"
-#include "print/DocumentPrint.h"
+#include "gui/taxes/DphDruhyDialog.h"
 #include "kwSettings.h"
 #include "kwutils.h"
 #include "model/DbModel.h"
+#include "print/DocumentPrint.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -476,7 +477,14 @@ void kwDokladDialog::OnSelectPredkontace(wxCommandEvent&) {
 }
 
 void kwDokladDialog::OnSelectDphDruh(wxCommandEvent&) {
-    // The VAT-kind picker comes with the list of VAT kinds.
+    // Only the kinds offered for the document's side and valid on its tax date.
+    DphDruhyDialog dialog(
+        this, true, prijaty() ? DphDruhyDialog::NabizeneVydaj : DphDruhyDialog::NabizenePrijem,
+        datumKurzu());
+    if (dialog.ShowModal() != wxID_OK) return;
+    DbModel* model = DbModel::instance();
+    const int id = static_cast<int>(dialog.selectedID());
+    m_dphDruh->ChangeValue(model->hasDphDruh(id) ? model->getDphDruh(id).zkratka() : wxString());
 }
 
 void kwDokladDialog::obnovKurz(const wxString& kod, const wxDateTime& datum) {
