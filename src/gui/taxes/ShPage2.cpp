@@ -37,6 +37,9 @@ ShPage2::ShPage2(wxWizard* parent)
         m_ulozene->SetSelection(0);
     }
     m_ulozene->Disable();
+    // Wide enough for a description such as "Souhrnné hlášení 4. čtvrtletí/2024".
+    m_ulozene->SetMinSize(
+        wxSize(GetTextExtent(wxS("Souhrnné hlášení 4. čtvrtletí/2024")).x + 60, -1));
     m_sizer->Add(m_radne);
     m_sizer->Add(m_nasledne);
     m_sizer->Add(new wxStaticText(this, wxID_ANY, wxS("Následné k:")));
@@ -69,6 +72,9 @@ void ShPage2::OnPageChanging(wxWizardEvent& event) {
 void ShPage2::OnRadne(wxCommandEvent&) {
     m_nasledne->Enable(DbModel::instance()->someUlozeneDphShv());
     m_ulozene->Disable();
+    // Wide enough for a description such as "Souhrnné hlášení 4. čtvrtletí/2024".
+    m_ulozene->SetMinSize(
+        wxSize(GetTextExtent(wxS("Souhrnné hlášení 4. čtvrtletí/2024")).x + 60, -1));
 }
 
 void ShPage2::OnNasledne(wxCommandEvent&) { m_ulozene->Enable(); }

@@ -65,7 +65,7 @@ ShPage3::ShPage3(wxWizard* parent)
                             wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_HRULES | wxLC_VRULES);
     m_list->AppendColumn(wxS("Storno řádek"), wxLIST_FORMAT_LEFT, 90);
     m_list->AppendColumn(wxS("Kód země"), wxLIST_FORMAT_LEFT, 80);
-    m_list->AppendColumn(wxS("DIČ pořizovatele zboží"), wxLIST_FORMAT_LEFT, 150);
+    m_list->AppendColumn(wxS("DIČ pořizovatele zboží"), wxLIST_FORMAT_LEFT, 175);
     m_list->AppendColumn(wxS("Kód plnění"), wxLIST_FORMAT_LEFT, 85);
     m_list->AppendColumn(wxS("Počet plnění"), wxLIST_FORMAT_LEFT, 90);
     m_list->AppendColumn(wxS("Celková hodnota plnění v Kč"), wxLIST_FORMAT_RIGHT, 200);

@@ -130,7 +130,6 @@ TEST_F(DphshWizardTest, RowsGroupCustomersAndKindsOfSupply) {
               "|DE|123456789|2|1|71|3\n");
     EXPECT_EQ(wizard.page3()->list()->GetItemCount(), 3);
     EXPECT_EQ(wizard.page3()->selectedIndex(), 0);
-    saveScreenshot(&wizard, "dphsh_rows_unshown");
 }
 
 TEST_F(DphshWizardTest, ExportedListIsValidSavedAndReadBack) {
@@ -263,8 +262,15 @@ TEST_F(DphshWizardTest, PeriodPageGivesMonthAndQuarter) {
 }
 
 TEST_F(DphshWizardTest, WizardPagesLookRight) {
+    {
+        DphshWizard first(nullptr);
+        prepare(first);
+        wxTEST_DIALOG(EXPECT_TRUE(first.saveUlozene()),
+                      ExpectMessage(wxS("Uložit souhrnné hlášení?"), wxS("Dotaz"), wxOK | wxCANCEL));
+    }
     DphshWizard wizard(nullptr);
-    prepare(wizard);
+    chooseFollowUp(wizard);
+    ASSERT_TRUE(wizard.fillPage3List());
     const std::pair<wxWizardPage*, const char*> pages[] = {
         {wizard.page1(), "dphsh_page1"},
         {wizard.page2(), "dphsh_page2"},
