@@ -1012,6 +1012,9 @@ TEST_F(FrameTest, FilingChecksCodeListsAndTaxpayerFirst) {
                   wxExpectDismissableModal<PriznaniDialog>(wxID_OK),
                   wxExpectModal<wxMessageDialog>(wxID_OK));
     // With both in place the EC sales list command opens its wizard.
+    Priznani platce = DbModel::instance()->priznani();
+    platce.setJmeno(wxS("Jan"));
+    ASSERT_TRUE(DbModel::instance()->setPriznani(platce));
     wxCommandEvent sh(wxEVT_MENU, ID_DPH_SH);
     wxTEST_DIALOG(frame->ProcessWindowEvent(sh),
                   wxExpectDismissableModal<DphshWizard>(wxID_CANCEL));

@@ -23,7 +23,7 @@ std::string runTool(const std::string& command) {
 }
 
 wxString schemaPath() {
-    return wxFileName(wxString::FromUTF8(__FILE__)).GetPath() + "/../fixtures/xsd/dphshv_epo2.xsd";
+    return wxString::FromUTF8(RODO_FIXTURES_DIR) + "/xsd/dphshv_epo2.xsd";
 }
 
 // xmllint's verdict: "" when the file is valid, else its complaint.

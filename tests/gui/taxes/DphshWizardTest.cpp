@@ -33,7 +33,7 @@ template <class T> std::vector<T*> children(wxWindow* parent) {
 
 wxString schemaErrors(const wxString& path) {
     const wxString xsd =
-        wxFileName(wxString::FromUTF8(__FILE__)).GetPath() + "/../../fixtures/xsd/dphshv_epo2.xsd";
+        wxString::FromUTF8(RODO_FIXTURES_DIR) + "/xsd/dphshv_epo2.xsd";
     const std::string out = runTool("xmllint --noout --schema '" + xsd.utf8_string() + "' '" +
                                     path.utf8_string() + "' 2>&1; echo rc=$?");
     return out.find("rc=0") != std::string::npos ? wxString() : wxString::FromUTF8(out);
