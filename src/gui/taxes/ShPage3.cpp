@@ -127,13 +127,17 @@ bool ShPage3::fillVety() {
         }
     }
     addVetyForDoklady();
+    finishVety();
+    return true;
+}
+
+void ShPage3::finishVety() {
     for (size_t i = 0; i < m_vety.GetCount(); ++i) {
         Veta& row = m_vety[i];
         const double sum = row.atributValueDouble("pln_hodnotad");
         if (sum != 0.0) row.setAtributValue("pln_hodnota", static_cast<int>(std::ceil(sum)));
         row.clearAtributValue("pln_hodnotad");
     }
-    return true;
 }
 
 void ShPage3::addVetyForDoklady() {

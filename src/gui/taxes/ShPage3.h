@@ -21,6 +21,9 @@ public:
     bool fillList(bool reload);
     bool fillVety();
     void addVetyForDoklady();
+    // Each row's summed bases become its value in whole CZK, rounded up; the working sum
+    // is emptied so that it never reaches the file.
+    void finishVety();
     bool hasVetaR(const wxString& dic, int kod) const;
     size_t vetaRIndex(const wxString& dic, int kod) const;
     void addVetaR(const wxString& dic, int kod, double hodnota);

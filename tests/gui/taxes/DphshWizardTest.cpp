@@ -4,6 +4,7 @@
 #include "model/ModelTest.h"
 
 #include "gui/ExpectMessage.h"
+#include "gui/taxes/DphshIds.h"
 #include "gui/taxes/DphshVetarDialog.h"
 #include "gui/taxes/DphshWizard.h"
 #include "gui/taxes/ShPage1.h"
@@ -17,6 +18,7 @@
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/listctrl.h>
 #include <wx/radiobut.h>
@@ -340,4 +342,53 @@ TEST_F(DphshWizardTest, RowDialogChecksAndWrites) {
     edited.Add(dialog.veta());
     EXPECT_EQ(rows(edited), "A|AT|U12345678|3|00|1500|7\n");
     dialog.Hide();
+}
+
+// Export writes the list where the user chose (".xml" added to a bare name); a file that
+// cannot be written is told.
+TEST_F(DphshWizardTest, ExportWritesTheChosenFileOrTellsWhyNot) {
+    DphshWizard wizard(nullptr);
+    ShPage4* page = wizard.page4();
+    wxCommandEvent exportCmd(wxEVT_BUTTON, ID_SH_EXPORT);
+    // No rows yet: nothing to export.
+    wxTEST_DIALOG(page->OnExport(exportCmd),
+                  ExpectMessage(wxS("Nejsou žádné doklady pro vybrané období"), wxS("Informace"),
+                                wxOK | wxICON_EXCLAMATION));
+    prepare(wizard);
+    const wxString dir = wxFileName::GetTempDir();
+    const wxString file = dir + wxString::Format("/shv-export-%lu", wxGetProcessId());
+    wxTEST_DIALOG(page->OnExport(exportCmd), wxExpectModal<wxFileDialog>(file));
+    EXPECT_EQ(schemaErrors(file + ".xml"), wxString());
+    Dphshv back;
+    ASSERT_TRUE(back.readFromXml(file + ".xml"));
+    EXPECT_EQ(rows(back.vety()), rows(wizard.vety()));
+    wxRemoveFile(file + ".xml");
+
+    wxTEST_DIALOG(page->OnExport(exportCmd),
+                  wxExpectModal<wxFileDialog>(wxS("/neexistující-složka/shv.xml")),
+                  ExpectMessage(wxS("Hlášení se nepodařilo uložit do souboru "
+                                    "/neexistující-složka/shv.xml."),
+                                wxS("Chyba"), wxOK | wxICON_ERROR));
+}
+
+// A list of more than 99 customers keeps numbering its rows, and its file stays valid.
+TEST_F(DphshWizardTest, HundredthRowAndLaterAreNumbered) {
+    DphshWizard wizard(nullptr);
+    prepare(wizard);
+    ShPage3* page = wizard.page3();
+    for (int i = 0; i < 102; ++i) page->addVetaR(wxString::Format("PL%010d", i), 0, 10.5);
+    page->finishVety();
+    const kwVetaArray vety = page->vetyR();
+    ASSERT_EQ(vety.GetCount(), 105u);
+    EXPECT_EQ(vety[99].atributValue("c_rad"), "100");
+    EXPECT_EQ(vety[104].atributValue("c_rad"), "105");
+    EXPECT_EQ(vety[104].atributValue("pln_hodnota"), "11");
+    wizard.fillData();
+    const wxString file = wxFileName::GetTempDir() + wxString::Format("/shv100-%lu.xml", wxGetProcessId());
+    ASSERT_TRUE(wizard.saveXml(file));
+    EXPECT_EQ(schemaErrors(file), wxString());
+    Dphshv back;
+    ASSERT_TRUE(back.readFromXml(file));
+    EXPECT_EQ(back.vety()[106].atributValue("c_rad"), "105");
+    wxRemoveFile(file);
 }
