@@ -21,7 +21,7 @@ void addText(kwAtributArray& list, const wxString& name, bool required, int leng
 void addInt(kwAtributArray& list, const wxString& name, bool required, int length) {
     list.Add(Atribut(ATRIBUT_INT, name, required, length, 0, wxString()));
 }
-}  // namespace
+} // namespace
 
 Dphshv::Dphshv() { buildHeader(); }
 
@@ -107,16 +107,20 @@ void Dphshv::setAtributValue(int id, const wxString& name, const wxDateTime& val
         if (m_vety[i].id() == id) m_vety[i].setAtributValue(name, value);
 }
 void Dphshv::setAtributValue(const wxString& name, const wxString& value) {
-    for (size_t i = 0; i < m_vety.GetCount(); ++i) m_vety[i].setAtributValue(name, value);
+    for (size_t i = 0; i < m_vety.GetCount(); ++i)
+        m_vety[i].setAtributValue(name, value);
 }
 void Dphshv::setAtributValue(const wxString& name, int value) {
-    for (size_t i = 0; i < m_vety.GetCount(); ++i) m_vety[i].setAtributValue(name, value);
+    for (size_t i = 0; i < m_vety.GetCount(); ++i)
+        m_vety[i].setAtributValue(name, value);
 }
 void Dphshv::setAtributValue(const wxString& name, double value) {
-    for (size_t i = 0; i < m_vety.GetCount(); ++i) m_vety[i].setAtributValue(name, value);
+    for (size_t i = 0; i < m_vety.GetCount(); ++i)
+        m_vety[i].setAtributValue(name, value);
 }
 void Dphshv::setAtributValue(const wxString& name, const wxDateTime& value) {
-    for (size_t i = 0; i < m_vety.GetCount(); ++i) m_vety[i].setAtributValue(name, value);
+    for (size_t i = 0; i < m_vety.GetCount(); ++i)
+        m_vety[i].setAtributValue(name, value);
 }
 
 namespace {
@@ -128,7 +132,7 @@ const Atribut* findAtribut(const kwVetaArray& vety, const wxString& name, kwAtri
     }
     return nullptr;
 }
-}  // namespace
+} // namespace
 
 wxString Dphshv::atributValue(const wxString& name) const {
     kwAtributArray hold;
@@ -160,7 +164,8 @@ kwAtributArray Dphshv::atributy() const {
     kwAtributArray all;
     for (size_t i = 0; i < m_vety.GetCount(); ++i) {
         const kwAtributArray list = m_vety[i].atributy();
-        for (size_t j = 0; j < list.GetCount(); ++j) all.Add(list[j]);
+        for (size_t j = 0; j < list.GetCount(); ++j)
+            all.Add(list[j]);
     }
     return all;
 }
@@ -198,10 +203,12 @@ wxXmlDocument Dphshv::createXml() const {
         const int rad = veta.atributValueInt("c_rad");
         if (paged && veta.name() == "VetaR" && rad > 0) {
             wxXmlNode* fresh = new wxXmlNode(wxXML_ELEMENT_NODE, "VetaR");
-            fresh->AddAttribute("por_c_stran", wxString::Format("%d", (rad - 1) / ROWS_PER_PAGE + 1));
+            fresh->AddAttribute("por_c_stran",
+                                wxString::Format("%d", (rad - 1) / ROWS_PER_PAGE + 1));
             for (wxXmlAttribute* a = node->GetAttributes(); a; a = a->GetNext()) {
                 if (a->GetName() == "c_rad")
-                    fresh->AddAttribute("c_rad", wxString::Format("%d", (rad - 1) % ROWS_PER_PAGE + 1));
+                    fresh->AddAttribute("c_rad",
+                                        wxString::Format("%d", (rad - 1) % ROWS_PER_PAGE + 1));
                 else
                     fresh->AddAttribute(a->GetName(), a->GetValue());
             }
@@ -275,7 +282,8 @@ bool Dphshv::readDocument(const wxXmlDocument& doc) {
     const wxXmlNode* root = doc.GetRoot();
     if (!root || root->GetName() != "Pisemnost") return false;
     const wxXmlNode* form = root->GetChildren();
-    while (form && form->GetType() != wxXML_ELEMENT_NODE) form = form->GetNext();
+    while (form && form->GetType() != wxXML_ELEMENT_NODE)
+        form = form->GetNext();
     if (!form || form->GetName() != "DPHSHV") return false;
 
     int id = FIRST_ROW_ID;

@@ -17,14 +17,13 @@ std::string runTool(const std::string& command) {
     if (!pipe) return out;
     char buffer[4096];
     size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        out.append(buffer, n);
     pclose(pipe);
     return out;
 }
 
-wxString schemaPath() {
-    return wxString::FromUTF8(RODO_FIXTURES_DIR) + "/xsd/dphshv_epo2.xsd";
-}
+wxString schemaPath() { return wxString::FromUTF8(RODO_FIXTURES_DIR) + "/xsd/dphshv_epo2.xsd"; }
 
 // xmllint's verdict: "" when the file is valid, else its complaint.
 wxString schemaErrors(const wxString& path) {
@@ -83,7 +82,8 @@ wxString dump(const Dphshv& list) {
 class DphshvTest : public ::testing::Test {
 protected:
     wxString path(const wxString& name) const {
-        return wxFileName::GetTempDir() + "/" + name + wxString::Format("-%lu.xml", wxGetProcessId());
+        return wxFileName::GetTempDir() + "/" + name +
+               wxString::Format("-%lu.xml", wxGetProcessId());
     }
 };
 
@@ -117,7 +117,7 @@ TEST_F(DphshvTest, ListIsValidAndReadsBackEqual) {
             << text;
 
         Dphshv back;
-        back.addVetaR(Dphshv::newVetaR(9));  // a read replaces what was there
+        back.addVetaR(Dphshv::newVetaR(9)); // a read replaces what was there
         ASSERT_TRUE(back.readFromXml(file));
         EXPECT_EQ(dump(back), dump(list));
         const kwVetaArray vety = back.vety();

@@ -73,15 +73,15 @@ TEST_F(DphshPrintTest, LongListGoesOnOverAsManyPagesAsItNeeds) {
     EXPECT_TRUE(page1.Contains("CZ12345679"));
     EXPECT_TRUE(page1.Contains(wxS("Hlavní 12/3")));
     EXPECT_TRUE(page1.Contains("1/3"));
-    EXPECT_TRUE(page1.Contains("210000")) << page1;  // 1000 × (1 + … + 20)
+    EXPECT_TRUE(page1.Contains("210000")) << page1; // 1000 × (1 + … + 20)
     EXPECT_FALSE(page1.Contains(wxS("Stránka")));
     const wxString page2 = pdfText(path, 2);
     EXPECT_TRUE(page2.Contains("2/3"));
-    EXPECT_TRUE(page2.Contains("610000")) << page2;  // rows 21 to 40
+    EXPECT_TRUE(page2.Contains("610000")) << page2; // rows 21 to 40
     const wxString page3 = pdfText(path, 3);
     EXPECT_TRUE(page3.Contains("3/3"));
     EXPECT_TRUE(page3.Contains("V00000045")) << page3;
-    EXPECT_TRUE(page3.Contains("215000")) << page3;  // rows 41 to 45
+    EXPECT_TRUE(page3.Contains("215000")) << page3; // rows 41 to 45
     const wxString all = pdfText(path);
     for (int i = 1; i <= 45; ++i)
         EXPECT_TRUE(all.Contains(wxString::Format("V%08d", i))) << i;

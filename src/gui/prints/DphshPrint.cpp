@@ -38,7 +38,7 @@ void value(Document& doc, int page, const wxString& v, int x, int y, int w,
            wxTextAttrAlignment align = wxTEXT_ALIGNMENT_LEFT) {
     text(doc, page, v, x, y, w, align, TextStyle::plain(10));
 }
-}  // namespace
+} // namespace
 
 DphshPrint::DphshPrint(wxWindow* parent, const kwVetaArray& vety)
     : DocumentPrint(parent, TITLE), m_vety(vety) {
@@ -157,7 +157,7 @@ void DphshPrint::drawSectionA(Document& doc, int L, int R) {
 }
 
 void DphshPrint::drawTable(Document& doc, int page, int L, int top, int S, bool storno) {
-    const int grid = top + 7;            // the line under the headers
+    const int grid = top + 7; // the line under the headers
     const int bottom = grid + ROWS * ROW_H;
     box(doc, page, L, top, 175 + S, 112);
     line(doc, page, L, grid, L + 175 + S, grid);
@@ -172,7 +172,8 @@ void DphshPrint::drawTable(Document& doc, int page, int L, int top, int S, bool 
     if (storno) xs.Add(L + 45);
     xs.Add(L + 90 + S);
     xs.Add(L + 105 + S);
-    for (size_t i = 0; i < xs.GetCount(); ++i) line(doc, page, xs[i], top, xs[i], bottom);
+    for (size_t i = 0; i < xs.GetCount(); ++i)
+        line(doc, page, xs[i], top, xs[i], bottom);
     line(doc, page, L + 120 + S, top, L + 120 + S, bottom + 5);
 
     label(doc, page, wxS("Číslo\nřádku"), L, top, 15, wxTEXT_ALIGNMENT_CENTRE);

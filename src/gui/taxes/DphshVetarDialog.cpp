@@ -12,21 +12,19 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(DphshVetarDialog, wxDialog);
 
-wxBEGIN_EVENT_TABLE(DphshVetarDialog, wxDialog)
-    EVT_BUTTON(wxID_OK, DphshVetarDialog::OnOk)
-    EVT_BUTTON(wxID_CANCEL, DphshVetarDialog::OnCancel)
-wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(DphshVetarDialog, wxDialog) EVT_BUTTON(wxID_OK, DphshVetarDialog::OnOk)
+    EVT_BUTTON(wxID_CANCEL, DphshVetarDialog::OnCancel) wxEND_EVENT_TABLE()
 
-namespace {
-wxTextCtrl* field(wxWindow* parent, long filter, int maxLength, const wxString& value) {
-    auto* ctrl = new wxTextCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                wxDefaultSize, 0, wxTextValidator(filter));
-    ctrl->SetMaxLength(maxLength);
-    // A longer stored value is shown as it is.
-    ctrl->ChangeValue(value);
-    return ctrl;
-}
-}  // namespace
+        namespace {
+    wxTextCtrl* field(wxWindow * parent, long filter, int maxLength, const wxString& value) {
+        auto* ctrl = new wxTextCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                    wxDefaultSize, 0, wxTextValidator(filter));
+        ctrl->SetMaxLength(maxLength);
+        // A longer stored value is shown as it is.
+        ctrl->ChangeValue(value);
+        return ctrl;
+    }
+} // namespace
 
 DphshVetarDialog::DphshVetarDialog() = default;
 
@@ -40,7 +38,8 @@ DphshVetarDialog::DphshVetarDialog(wxWindow* parent, const Veta& veta)
     m_kStat = field(this, wxFILTER_ALPHA, 2, m_veta.atributValue("k_stat"));
     m_cVat = field(this, wxFILTER_ALPHANUMERIC, 12, m_veta.atributValue("c_vat"));
     wxArrayString codes;
-    for (const char* code : {"0", "1", "2", "3"}) codes.Add(code);
+    for (const char* code : {"0", "1", "2", "3"})
+        codes.Add(code);
     m_kPlnEu = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, codes);
     m_kPlnEu->SetSelection(codes.Index(m_veta.atributValue("k_pln_eu")));
     m_plnPocet = field(this, wxFILTER_DIGITS, 6, m_veta.atributValue("pln_pocet"));

@@ -14,14 +14,13 @@ wxIMPLEMENT_DYNAMIC_CLASS(DphshWizard, wxWizard);
 
 wxBEGIN_EVENT_TABLE(DphshWizard, wxWizard)
     EVT_WIZARD_PAGE_CHANGED(wxID_ANY, DphshWizard::OnPageChanged)
-    EVT_WIZARD_PAGE_CHANGING(wxID_ANY, DphshWizard::OnPageChanging)
-    EVT_WIZARD_FINISHED(wxID_ANY, DphshWizard::OnFinished)
-wxEND_EVENT_TABLE()
+        EVT_WIZARD_PAGE_CHANGING(wxID_ANY, DphshWizard::OnPageChanging)
+            EVT_WIZARD_FINISHED(wxID_ANY, DphshWizard::OnFinished) wxEND_EVENT_TABLE()
 
-namespace {
-const int TYP_DPHSHV = 1;
-const wxString DATUM_FORMAT = "%d.%m.%Y";
-}  // namespace
+                namespace {
+    const int TYP_DPHSHV = 1;
+    const wxString DATUM_FORMAT = "%d.%m.%Y";
+} // namespace
 
 DphshWizard::DphshWizard() = default;
 
@@ -32,10 +31,9 @@ DphshWizard::DphshWizard(wxWindow* parent)
     m_page3 = new ShPage3(this);
     m_page4 = new ShPage4(this);
     m_page1->Chain(m_page2).Chain(m_page3).Chain(m_page4);
-    for (wxWizardPage* page : {static_cast<wxWizardPage*>(m_page1),
-                               static_cast<wxWizardPage*>(m_page2),
-                               static_cast<wxWizardPage*>(m_page3),
-                               static_cast<wxWizardPage*>(m_page4)})
+    for (wxWizardPage* page :
+         {static_cast<wxWizardPage*>(m_page1), static_cast<wxWizardPage*>(m_page2),
+          static_cast<wxWizardPage*>(m_page3), static_cast<wxWizardPage*>(m_page4)})
         GetPageAreaSizer()->Add(page);
 }
 
@@ -63,7 +61,8 @@ void DphshWizard::fillData() {
     m_dphshv.setAtributValue("k_uladis", wxString("DPH"));
     const bool radne = forma() == "R";
     const int obdobi = radne ? m_page1->obdobi() : m_page3->obdobi();
-    if (obdobi == 1) m_dphshv.setAtributValue("ctvrt", radne ? m_page1->ctvrtleti() : m_page3->ctvrtleti());
+    if (obdobi == 1)
+        m_dphshv.setAtributValue("ctvrt", radne ? m_page1->ctvrtleti() : m_page3->ctvrtleti());
     if (obdobi == 0) m_dphshv.setAtributValue("mesic", radne ? m_page1->mesic() : m_page3->mesic());
     m_dphshv.setAtributValue("rok", radne ? m_page1->rok() : m_page3->rok());
     m_dphshv.setAtributValue("shvies_forma", forma());
@@ -95,7 +94,8 @@ void DphshWizard::fillData() {
 
     if (m_page3->someVetyR()) {
         const kwVetaArray rows = m_page3->vetyR();
-        for (size_t i = 0; i < rows.GetCount(); ++i) m_dphshv.addVetaR(rows[i]);
+        for (size_t i = 0; i < rows.GetCount(); ++i)
+            m_dphshv.addVetaR(rows[i]);
     }
 }
 
@@ -123,8 +123,9 @@ bool DphshWizard::saveUlozene() {
         const int id = model->getUlozeneId(TYP_DPHSHV, "R", obdobi, od, to);
         const wxString path = model->ulozeneXml(id);
         if (!m_dphshv.saveToXml(path)) {
-            kwDialogs::error(this, wxString::Format(
-                                       wxS("Souhrnné hlášení se nepodařilo uložit do souboru %s."), path));
+            kwDialogs::error(
+                this, wxString::Format(wxS("Souhrnné hlášení se nepodařilo uložit do souboru %s."),
+                                       path));
             return false;
         }
         const Ulozene row(id, TYP_DPHSHV, popis, "R", obdobi, m_page1->mesic(),
@@ -138,12 +139,13 @@ bool DphshWizard::saveUlozene() {
     const wxString path = kwutils::getUniqueXmlPath("DPHSHV");
     // A list whose file was not written gets no saved-filing row.
     if (path.empty() || !m_dphshv.saveToXml(path)) {
-        kwDialogs::error(this, wxString::Format(
-                                   wxS("Souhrnné hlášení se nepodařilo uložit do souboru %s."), path));
+        kwDialogs::error(
+            this,
+            wxString::Format(wxS("Souhrnné hlášení se nepodařilo uložit do souboru %s."), path));
         return false;
     }
-    const Ulozene row(model->getLastId("ulozene"), TYP_DPHSHV, popis, "R", obdobi,
-                      m_page1->mesic(), m_page1->ctvrtleti(), m_page1->rok(), od, to, path);
+    const Ulozene row(model->getLastId("ulozene"), TYP_DPHSHV, popis, "R", obdobi, m_page1->mesic(),
+                      m_page1->ctvrtleti(), m_page1->rok(), od, to, path);
     if (!model->addUlozene(row)) {
         wxRemoveFile(path);
         kwDialogs::error(this, wxS("Souhrnné hlášení se nepodařilo zapsat mezi uložená podání."));

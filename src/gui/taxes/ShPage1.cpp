@@ -13,20 +13,18 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-wxBEGIN_EVENT_TABLE(ShPage1, wxWizardPageSimple)
-    EVT_RADIOBUTTON(ID_SH_MESIC, ShPage1::OnMesic)
+wxBEGIN_EVENT_TABLE(ShPage1, wxWizardPageSimple) EVT_RADIOBUTTON(ID_SH_MESIC, ShPage1::OnMesic)
     EVT_RADIOBUTTON(ID_SH_CTVRTLETI, ShPage1::OnCtvrtleti)
-    EVT_BUTTON(ID_SH_PRIZNANI, ShPage1::OnPriznani)
-wxEND_EVENT_TABLE()
+        EVT_BUTTON(ID_SH_PRIZNANI, ShPage1::OnPriznani) wxEND_EVENT_TABLE()
 
-namespace {
-wxChoice* yearChoice(wxWindow* parent) {
-    auto* choice = new wxChoice(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                DbModel::instance()->getObdobiAsStrings(-1));
-    choice->SetStringSelection(wxString::Format("%d", DbModel::instance()->currentRok()));
-    return choice;
-}
-}  // namespace
+            namespace {
+    wxChoice* yearChoice(wxWindow * parent) {
+        auto* choice = new wxChoice(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                    DbModel::instance()->getObdobiAsStrings(-1));
+        choice->SetStringSelection(wxString::Format("%d", DbModel::instance()->currentRok()));
+        return choice;
+    }
+} // namespace
 
 ShPage1::ShPage1(wxWizard* parent) : wxWizardPageSimple(parent) {
     m_sizer = new wxBoxSizer(wxVERTICAL);
@@ -38,7 +36,8 @@ ShPage1::ShPage1(wxWizard* parent) : wxWizardPageSimple(parent) {
     m_mesicRadio = new wxRadioButton(this, ID_SH_MESIC, wxS("Měsíc"), wxDefaultPosition,
                                      wxDefaultSize, wxRB_GROUP);
     wxArrayString mesice;
-    for (int i = 1; i <= 12; ++i) mesice.Add(kwutils::mesicString(i));
+    for (int i = 1; i <= 12; ++i)
+        mesice.Add(kwutils::mesicString(i));
     m_mesic = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, mesice);
     m_mesic->SetSelection(std::max(0, month - 1));
     m_mesic->Disable();
@@ -48,7 +47,8 @@ ShPage1::ShPage1(wxWizard* parent) : wxWizardPageSimple(parent) {
     m_ctvrtletiRadio = new wxRadioButton(this, ID_SH_CTVRTLETI, wxS("Čtvrtletí"));
     m_ctvrtletiRadio->SetValue(true);
     wxArrayString ctvrtleti;
-    for (int i = 1; i <= 4; ++i) ctvrtleti.Add(kwutils::ctvrtletiString(i));
+    for (int i = 1; i <= 4; ++i)
+        ctvrtleti.Add(kwutils::ctvrtletiString(i));
     m_ctvrtleti = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, ctvrtleti);
     m_ctvrtleti->SetSelection(std::max(0, month / 3 - 1));
     m_ctvrtletiRok = yearChoice(this);

@@ -12,11 +12,10 @@
 
 wxBEGIN_EVENT_TABLE(ShPage2, wxWizardPageSimple)
     EVT_WIZARD_PAGE_CHANGING(wxID_ANY, ShPage2::OnPageChanging)
-    EVT_RADIOBUTTON(ID_SH_RADNE, ShPage2::OnRadne)
-    EVT_RADIOBUTTON(ID_SH_NASLEDNE, ShPage2::OnNasledne)
-wxEND_EVENT_TABLE()
+        EVT_RADIOBUTTON(ID_SH_RADNE, ShPage2::OnRadne)
+            EVT_RADIOBUTTON(ID_SH_NASLEDNE, ShPage2::OnNasledne) wxEND_EVENT_TABLE()
 
-ShPage2::ShPage2(wxWizard* parent)
+                ShPage2::ShPage2(wxWizard* parent)
     : wxWizardPageSimple(parent), m_wizard(static_cast<DphshWizard*>(parent)) {
     m_sizer = new wxBoxSizer(wxVERTICAL);
     m_radne = new wxRadioButton(this, ID_SH_RADNE, wxS("Souhrnné hlášení"), wxDefaultPosition,
@@ -56,9 +55,7 @@ Ulozene ShPage2::selected() const {
     return m_seznam[index];
 }
 
-wxDateTime ShPage2::start() const {
-    return forma() == "R" ? kwClock::today() : selected().from();
-}
+wxDateTime ShPage2::start() const { return forma() == "R" ? kwClock::today() : selected().from(); }
 
 wxDateTime ShPage2::end() const { return forma() == "R" ? kwClock::today() : selected().to(); }
 

@@ -17,36 +17,33 @@
 
 #include <cmath>
 
-wxBEGIN_EVENT_TABLE(ShPage3, wxWizardPageSimple)
-    EVT_MENU(ID_SH_ADD, ShPage3::OnAdd)
-    EVT_MENU(ID_SH_EDIT, ShPage3::OnEdit)
-    EVT_MENU(ID_SH_DELETE, ShPage3::OnDelete)
-    EVT_LIST_ITEM_RIGHT_CLICK(ID_SH_LIST, ShPage3::OnItemRightClick)
-    EVT_LIST_ITEM_ACTIVATED(ID_SH_LIST, ShPage3::OnItemActivated)
-    EVT_BUTTON(ID_SH_RELOAD, ShPage3::OnReload)
-wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(ShPage3, wxWizardPageSimple) EVT_MENU(ID_SH_ADD, ShPage3::OnAdd)
+    EVT_MENU(ID_SH_EDIT, ShPage3::OnEdit) EVT_MENU(ID_SH_DELETE, ShPage3::OnDelete)
+        EVT_LIST_ITEM_RIGHT_CLICK(ID_SH_LIST, ShPage3::OnItemRightClick)
+            EVT_LIST_ITEM_ACTIVATED(ID_SH_LIST, ShPage3::OnItemActivated)
+                EVT_BUTTON(ID_SH_RELOAD, ShPage3::OnReload) wxEND_EVENT_TABLE()
 
-namespace {
-// A row built from documents: the row of the readers with the running sum before the value.
-Veta documentRow(int id) {
-    const kwAtributArray base = Dphshv::newVetaR(id).atributy();
-    kwAtributArray list;
-    for (size_t i = 0; i < base.GetCount(); ++i) {
-        if (base[i].name() == "pln_hodnota")
-            list.Add(Atribut(ATRIBUT_DOUBLE, "pln_hodnotad", false, 16, 2, wxString()));
-        list.Add(base[i]);
+                    namespace {
+    // A row built from documents: the row of the readers with the running sum before the value.
+    Veta documentRow(int id) {
+        const kwAtributArray base = Dphshv::newVetaR(id).atributy();
+        kwAtributArray list;
+        for (size_t i = 0; i < base.GetCount(); ++i) {
+            if (base[i].name() == "pln_hodnota")
+                list.Add(Atribut(ATRIBUT_DOUBLE, "pln_hodnotad", false, 16, 2, wxString()));
+            list.Add(base[i]);
+        }
+        Veta row(id, "VetaR", 1, 1);
+        row.setAtributy(list);
+        return row;
     }
-    Veta row(id, "VetaR", 1, 1);
-    row.setAtributy(list);
-    return row;
-}
 
-struct Pass {
-    const char* radek;
-    int kod;
-};
-const Pass PASSES[] = {{"20", 0}, {"21", 3}, {"31", 2}};
-}  // namespace
+    struct Pass {
+        const char* radek;
+        int kod;
+    };
+    const Pass PASSES[] = {{"20", 0}, {"21", 3}, {"31", 2}};
+} // namespace
 
 ShPage3::ShPage3(wxWizard* parent)
     : wxWizardPageSimple(parent), m_wizard(static_cast<DphshWizard*>(parent)) {
@@ -106,8 +103,8 @@ bool ShPage3::fillVety() {
         // Without the corrected list the follow-up list has neither its period nor the
         // rows it cancels: better stop than file a list for year 0.
         if (!puvodni.readFromXml(path) || puvodni.atributValueInt("rok") == 0) {
-            kwDialogs::error(this, wxString::Format(
-                                       wxS("Uložené souhrnné hlášení %s nelze přečíst.\nNásledné "
+            kwDialogs::error(
+                this, wxString::Format(wxS("Uložené souhrnné hlášení %s nelze přečíst.\nNásledné "
                                            "hlášení k němu nelze vytvořit."),
                                        path.empty() ? wxString(wxS("(soubor chybí)")) : path));
             return false;
@@ -150,7 +147,8 @@ void ShPage3::addVetyForDoklady() {
         for (size_t i = 0; i < doklady.GetCount(); ++i) {
             double sum = 0;
             const kwDphForDokladArray dph = doklady[i].dph();
-            for (size_t j = 0; j < dph.GetCount(); ++j) sum += dph[j].zaklad();
+            for (size_t j = 0; j < dph.GetCount(); ++j)
+                sum += dph[j].zaklad();
             const wxString dic = doklady[i].dic();
             if (hasVetaR(dic, pass.kod))
                 editVetaR(dic, pass.kod, sum);
@@ -232,9 +230,9 @@ void ShPage3::OnDelete(wxCommandEvent&) {
     const long index = selectedIndex();
     if (index < 0 || index >= static_cast<long>(m_vety.GetCount())) return;
     const Veta& row = m_vety[index];
-    if (!kwDialogs::ask(this, wxString::Format(wxS("Smazat řádek pro %s%s?"),
-                                               row.atributValue("k_stat"),
-                                               row.atributValue("c_vat"))))
+    if (!kwDialogs::ask(this,
+                        wxString::Format(wxS("Smazat řádek pro %s%s?"), row.atributValue("k_stat"),
+                                         row.atributValue("c_vat"))))
         return;
     m_vety.RemoveAt(index);
     fillList(false);

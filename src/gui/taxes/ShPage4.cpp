@@ -12,13 +12,11 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-wxBEGIN_EVENT_TABLE(ShPage4, wxWizardPageSimple)
-    EVT_BUTTON(ID_SH_PRINT, ShPage4::OnPrint)
-    EVT_BUTTON(ID_SH_EXPORT, ShPage4::OnExport)
-wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(ShPage4, wxWizardPageSimple) EVT_BUTTON(ID_SH_PRINT, ShPage4::OnPrint)
+    EVT_BUTTON(ID_SH_EXPORT, ShPage4::OnExport) wxEND_EVENT_TABLE()
 
-namespace {
-const wxString NO_ROWS = wxS("Nejsou žádné doklady pro vybrané období");
+        namespace {
+    const wxString NO_ROWS = wxS("Nejsou žádné doklady pro vybrané období");
 }
 
 ShPage4::ShPage4(wxWizard* wizard)
@@ -65,6 +63,6 @@ void ShPage4::OnExport(wxCommandEvent&) {
     kwutils::correctEmptyFileExt("xml", path);
     m_wizard->fillData();
     if (!m_wizard->saveXml(path))
-        kwDialogs::error(this,
-                         wxString::Format(wxS("Hlášení se nepodařilo uložit do souboru %s."), path));
+        kwDialogs::error(
+            this, wxString::Format(wxS("Hlášení se nepodařilo uložit do souboru %s."), path));
 }

@@ -34,8 +34,7 @@ template <class T> std::vector<T*> children(wxWindow* parent) {
 }
 
 wxString schemaErrors(const wxString& path) {
-    const wxString xsd =
-        wxString::FromUTF8(RODO_FIXTURES_DIR) + "/xsd/dphshv_epo2.xsd";
+    const wxString xsd = wxString::FromUTF8(RODO_FIXTURES_DIR) + "/xsd/dphshv_epo2.xsd";
     const std::string out = runTool("xmllint --noout --schema '" + xsd.utf8_string() + "' '" +
                                     path.utf8_string() + "' 2>&1; echo rc=$?");
     return out.find("rc=0") != std::string::npos ? wxString() : wxString::FromUTF8(out);
@@ -46,12 +45,11 @@ wxString rows(const kwVetaArray& vety) {
     wxString text;
     for (size_t i = 0; i < vety.GetCount(); ++i) {
         if (vety[i].name() != "VetaR") continue;
-        text += wxString::Format("%s|%s|%s|%s|%s|%s|%s\n", vety[i].atributValue("k_storno"),
-                                 vety[i].atributValue("k_stat"), vety[i].atributValue("c_vat"),
-                                 vety[i].atributValue("k_pln_eu"),
-                                 vety[i].atributValue("pln_pocet"),
-                                 vety[i].atributValue("pln_hodnota"),
-                                 vety[i].atributValue("c_rad"));
+        text +=
+            wxString::Format("%s|%s|%s|%s|%s|%s|%s\n", vety[i].atributValue("k_storno"),
+                             vety[i].atributValue("k_stat"), vety[i].atributValue("c_vat"),
+                             vety[i].atributValue("k_pln_eu"), vety[i].atributValue("pln_pocet"),
+                             vety[i].atributValue("pln_hodnota"), vety[i].atributValue("c_rad"));
     }
     return text;
 }
@@ -67,17 +65,18 @@ protected:
         ASSERT_TRUE(model->setFirma(Firma(wxS("Zkušební s.r.o."), "12345679", "CZ12345679", "",
                                           true, false, "", "info@firma.cz", "", "", "", 1)));
         exec("INSERT INTO kontakt (id,nazev,dic,public,adresaid) VALUES "
-             "(5,'Rakousko','ATU12345678',1,0),(6,'Bez DIC','',1,0),(7,'Nemecko','DE123456789',1,0)");
-        ASSERT_TRUE(model->setPriznani(Priznani(
-            wxS("Jan"), wxS("Novák"), "", wxS("Hlavní"), 12, "3", wxS("Praha"), "11000",
-            wxS("Česká republika"), "12345679", "", "", "", 451, 2001, 0, "", "", "",
-            wxDateTime(1, wxDateTime::Jan, 1970), "", "12345678", "", "", "", "", "P")));
+             "(5,'Rakousko','ATU12345678',1,0),(6,'Bez "
+             "DIC','',1,0),(7,'Nemecko','DE123456789',1,0)");
+        ASSERT_TRUE(model->setPriznani(
+            Priznani(wxS("Jan"), wxS("Novák"), "", wxS("Hlavní"), 12, "3", wxS("Praha"), "11000",
+                     wxS("Česká republika"), "12345679", "", "", "", 451, 2001, 0, "", "", "",
+                     wxDateTime(1, wxDateTime::Jan, 1970), "", "12345678", "", "", "", "", "P")));
         add(1, 5, "2024-01-10", "R20", 100.40);
         add(2, 5, "2024-02-11", "R20", 200.30);
         add(3, 5, "2024-03-12", "R21", 50);
         add(4, 7, "2024-03-13", "R31", 70.01);
-        add(5, 6, "2024-03-14", "R20", 999);   // no DIČ: not reported
-        add(6, 5, "2024-04-02", "R20", 10);    // the next quarter
+        add(5, 6, "2024-03-14", "R20", 999); // no DIČ: not reported
+        add(6, 5, "2024-04-02", "R20", 10);  // the next quarter
     }
     void TearDown() override {
         kwClock::unpin();
@@ -126,10 +125,9 @@ TEST_F(DphshWizardTest, RowsGroupCustomersAndKindsOfSupply) {
     prepare(wizard);
     // Two invoices of 100.40 and 200.30 make one row of 301 (rounded up); line 21 gives
     // code 3, line 31 code 2; the partner without a DIČ gives nothing.
-    EXPECT_EQ(rows(wizard.page3()->vetyR()),
-              "|AT|U12345678|0|2|301|1\n"
-              "|AT|U12345678|3|1|50|2\n"
-              "|DE|123456789|2|1|71|3\n");
+    EXPECT_EQ(rows(wizard.page3()->vetyR()), "|AT|U12345678|0|2|301|1\n"
+                                             "|AT|U12345678|3|1|50|2\n"
+                                             "|DE|123456789|2|1|71|3\n");
     EXPECT_EQ(wizard.page3()->list()->GetItemCount(), 3);
     EXPECT_EQ(wizard.page3()->selectedIndex(), 0);
 }
@@ -138,7 +136,8 @@ TEST_F(DphshWizardTest, ExportedListIsValidSavedAndReadBack) {
     DphshWizard wizard(nullptr);
     prepare(wizard);
     wizard.fillData();
-    const wxString file = wxFileName::GetTempDir() + wxString::Format("/shv-%lu.xml", wxGetProcessId());
+    const wxString file =
+        wxFileName::GetTempDir() + wxString::Format("/shv-%lu.xml", wxGetProcessId());
     ASSERT_TRUE(wizard.saveXml(file));
     EXPECT_EQ(schemaErrors(file), wxString());
     Dphshv back;
@@ -155,8 +154,9 @@ TEST_F(DphshWizardTest, ExportedListIsValidSavedAndReadBack) {
 
     // Finish keeps a regular list: one file and one saved-filing row per period.
     for (int round = 0; round < 2; ++round) {
-        wxTEST_DIALOG(EXPECT_TRUE(wizard.saveUlozene()),
-                      ExpectMessage(wxS("Uložit souhrnné hlášení?"), wxS("Dotaz"), wxOK | wxCANCEL));
+        wxTEST_DIALOG(
+            EXPECT_TRUE(wizard.saveUlozene()),
+            ExpectMessage(wxS("Uložit souhrnné hlášení?"), wxS("Dotaz"), wxOK | wxCANCEL));
     }
     const kwUlozeneArray saved = model->ulozeneDphShv();
     ASSERT_EQ(saved.GetCount(), 1u);
@@ -184,25 +184,26 @@ TEST_F(DphshWizardTest, FollowUpListCancelsTheSavedRows) {
     {
         DphshWizard wizard(nullptr);
         prepare(wizard);
-        wxTEST_DIALOG(EXPECT_TRUE(wizard.saveUlozene()),
-                      ExpectMessage(wxS("Uložit souhrnné hlášení?"), wxS("Dotaz"), wxOK | wxCANCEL));
+        wxTEST_DIALOG(
+            EXPECT_TRUE(wizard.saveUlozene()),
+            ExpectMessage(wxS("Uložit souhrnné hlášení?"), wxS("Dotaz"), wxOK | wxCANCEL));
     }
     DphshWizard wizard(nullptr);
     chooseFollowUp(wizard);
     EXPECT_EQ(wizard.forma(), "N");
     EXPECT_EQ(wizard.start(), wxDateTime(1, wxDateTime::Jan, 2024));
     ASSERT_TRUE(wizard.fillPage3List());
-    EXPECT_EQ(rows(wizard.page3()->vetyR()),
-              "A|AT|U12345678|0|2|301|1\n"
-              "A|AT|U12345678|3|1|50|2\n"
-              "A|DE|123456789|2|1|71|3\n"
-              "|AT|U12345678|0|2|301|4\n"
-              "|AT|U12345678|3|1|50|5\n"
-              "|DE|123456789|2|1|71|6\n");
+    EXPECT_EQ(rows(wizard.page3()->vetyR()), "A|AT|U12345678|0|2|301|1\n"
+                                             "A|AT|U12345678|3|1|50|2\n"
+                                             "A|DE|123456789|2|1|71|3\n"
+                                             "|AT|U12345678|0|2|301|4\n"
+                                             "|AT|U12345678|3|1|50|5\n"
+                                             "|DE|123456789|2|1|71|6\n");
     EXPECT_EQ(wizard.page3()->rok(), 2024);
     EXPECT_EQ(wizard.page3()->obdobi(), 1);
     wizard.fillData();
-    const wxString file = wxFileName::GetTempDir() + wxString::Format("/shvn-%lu.xml", wxGetProcessId());
+    const wxString file =
+        wxFileName::GetTempDir() + wxString::Format("/shvn-%lu.xml", wxGetProcessId());
     ASSERT_TRUE(wizard.saveXml(file));
     EXPECT_EQ(schemaErrors(file), wxString());
     Dphshv back;
@@ -221,8 +222,9 @@ TEST_F(DphshWizardTest, UnreadableCorrectedListStopsTheFollowUp) {
     {
         DphshWizard wizard(nullptr);
         prepare(wizard);
-        wxTEST_DIALOG(EXPECT_TRUE(wizard.saveUlozene()),
-                      ExpectMessage(wxS("Uložit souhrnné hlášení?"), wxS("Dotaz"), wxOK | wxCANCEL));
+        wxTEST_DIALOG(
+            EXPECT_TRUE(wizard.saveUlozene()),
+            ExpectMessage(wxS("Uložit souhrnné hlášení?"), wxS("Dotaz"), wxOK | wxCANCEL));
     }
     ASSERT_TRUE(wxRemoveFile(xmlDir() + "/DPHSHV-1.xml"));
     DphshWizard wizard(nullptr);
@@ -247,7 +249,7 @@ TEST_F(DphshWizardTest, PeriodPageGivesMonthAndQuarter) {
     EXPECT_EQ(page->end(), wxDateTime(31, wxDateTime::Mar, 2024));
     auto choices = children<wxChoice>(page);
     ASSERT_EQ(choices.size(), 4u);
-    EXPECT_EQ(choices[0]->GetSelection(), 3);  // April, the month before May
+    EXPECT_EQ(choices[0]->GetSelection(), 3); // April, the month before May
     auto radios = children<wxRadioButton>(page);
     radios[0]->SetValue(true);
     wxCommandEvent month(wxEVT_RADIOBUTTON, radios[0]->GetId());
@@ -267,8 +269,9 @@ TEST_F(DphshWizardTest, WizardPagesLookRight) {
     {
         DphshWizard first(nullptr);
         prepare(first);
-        wxTEST_DIALOG(EXPECT_TRUE(first.saveUlozene()),
-                      ExpectMessage(wxS("Uložit souhrnné hlášení?"), wxS("Dotaz"), wxOK | wxCANCEL));
+        wxTEST_DIALOG(
+            EXPECT_TRUE(first.saveUlozene()),
+            ExpectMessage(wxS("Uložit souhrnné hlášení?"), wxS("Dotaz"), wxOK | wxCANCEL));
     }
     DphshWizard wizard(nullptr);
     chooseFollowUp(wizard);
@@ -376,7 +379,8 @@ TEST_F(DphshWizardTest, HundredthRowAndLaterAreNumbered) {
     DphshWizard wizard(nullptr);
     prepare(wizard);
     ShPage3* page = wizard.page3();
-    for (int i = 0; i < 102; ++i) page->addVetaR(wxString::Format("PL%010d", i), 0, 10.5);
+    for (int i = 0; i < 102; ++i)
+        page->addVetaR(wxString::Format("PL%010d", i), 0, 10.5);
     page->finishVety();
     const kwVetaArray vety = page->vetyR();
     ASSERT_EQ(vety.GetCount(), 105u);
@@ -384,11 +388,36 @@ TEST_F(DphshWizardTest, HundredthRowAndLaterAreNumbered) {
     EXPECT_EQ(vety[104].atributValue("c_rad"), "105");
     EXPECT_EQ(vety[104].atributValue("pln_hodnota"), "11");
     wizard.fillData();
-    const wxString file = wxFileName::GetTempDir() + wxString::Format("/shv100-%lu.xml", wxGetProcessId());
+    const wxString file =
+        wxFileName::GetTempDir() + wxString::Format("/shv100-%lu.xml", wxGetProcessId());
     ASSERT_TRUE(wizard.saveXml(file));
     EXPECT_EQ(schemaErrors(file), wxString());
     Dphshv back;
     ASSERT_TRUE(back.readFromXml(file));
     EXPECT_EQ(back.vety()[106].atributValue("c_rad"), "105");
     wxRemoveFile(file);
+}
+
+TEST_F(DphshWizardTest, RowsPageDeletesAfterAskingAndCancelAddsNothing) {
+    DphshWizard wizard(nullptr);
+    prepare(wizard);
+    ShPage3* page = wizard.page3();
+    wxCommandEvent add(wxEVT_MENU, ID_SH_ADD);
+    wxTEST_DIALOG(page->ProcessWindowEvent(add),
+                  wxExpectDismissableModal<DphshVetarDialog>(wxID_CANCEL));
+    EXPECT_EQ(page->vetyR().GetCount(), 3u);
+
+    page->list()->SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    wxCommandEvent del(wxEVT_MENU, ID_SH_DELETE);
+    wxTEST_DIALOG(page->ProcessWindowEvent(del),
+                  ExpectMessage(wxS("Smazat řádek pro ATU12345678?"), wxS("Dotaz"), wxOK | wxCANCEL,
+                                wxID_CANCEL));
+    EXPECT_EQ(page->vetyR().GetCount(), 3u);
+    page->list()->SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    wxTEST_DIALOG(page->ProcessWindowEvent(del), ExpectMessage(wxS("Smazat řádek pro ATU12345678?"),
+                                                               wxS("Dotaz"), wxOK | wxCANCEL));
+    EXPECT_EQ(rows(page->vetyR()), "|AT|U12345678|0|2|301|1\n"
+                                   "|DE|123456789|2|1|71|3\n");
+    EXPECT_EQ(page->list()->GetItemCount(), 2);
+    EXPECT_EQ(page->selectedIndex(), 0);
 }
