@@ -421,3 +421,23 @@ TEST_F(DphshWizardTest, RowsPageDeletesAfterAskingAndCancelAddsNothing) {
     EXPECT_EQ(page->list()->GetItemCount(), 2);
     EXPECT_EQ(page->selectedIndex(), 0);
 }
+
+// Going back empties the model, so the next print or export shows the pages as they stand.
+TEST_F(DphshWizardTest, GoingBackRefillsTheListFromThePages) {
+    DphshWizard wizard(nullptr);
+    prepare(wizard);
+    wizard.fillData();
+    EXPECT_EQ(wizard.vety().GetCount(), 5u);
+    wxCommandEvent del(wxEVT_MENU, ID_SH_DELETE);
+    wxTEST_DIALOG(
+        wizard.page3()->ProcessWindowEvent(del),
+        ExpectMessage(wxS("Smazat řádek pro ATU12345678?"), wxS("Dotaz"), wxOK | wxCANCEL));
+    wizard.fillData();
+    EXPECT_EQ(wizard.vety().GetCount(), 5u); // filled once per visit of the last page
+    wxWizardEvent back(wxEVT_WIZARD_PAGE_CHANGED, wizard.GetId(), false, wizard.page3());
+    wizard.ProcessWindowEvent(back);
+    EXPECT_EQ(wizard.vety().GetCount(), 2u);
+    wizard.fillData();
+    EXPECT_EQ(rows(wizard.vety()), rows(wizard.page3()->vetyR()));
+    EXPECT_EQ(wizard.vety().GetCount(), 4u);
+}
