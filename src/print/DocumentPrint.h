@@ -26,6 +26,8 @@ public:
     // Returns the full path, or "" when the user cancelled or the file could not
     // be written (the error is logged; a file already there stays as it was).
     virtual wxString CreatePDF(const wxString& name, const wxString& title, bool askPath);
+    // The last CreatePDF could not write its file (as opposed to a cancelled one).
+    bool pdfFailed() const { return m_pdfFailed; }
     virtual void createDocument() {}
 
     // Checks the faces of the document's text fonts for the PDF.
@@ -39,6 +41,8 @@ public:
     void setPageWidth(int mm) { m_pageWidth = mm; }
     int pageHeight() const { return m_pageHeight; }
     void setPageHeight(int mm) { m_pageHeight = mm; }
+    // The footer every printout of the document draws (page numbers by default).
+    void setFooter(kwPrint::Footer footer) { m_footer = footer; }
 
 protected:
     // A printout of the document set up as every command needs it.
@@ -47,6 +51,8 @@ protected:
     std::shared_ptr<Document> m_document;
     int m_pageWidth = 210;
     int m_pageHeight = 297;
+    kwPrint::Footer m_footer = kwPrint::FOOTER_PAGES;
     wxWindow* m_parent;
     wxString m_title;
+    bool m_pdfFailed = false;
 };

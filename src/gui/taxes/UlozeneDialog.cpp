@@ -3,10 +3,12 @@
 #include "gui/dialogs/PrintIcons.h"
 #include "gui/dialogs/ToolIcons.h"
 #include "gui/kwDialogs.h"
+#include "gui/prints/DphshPrint.h"
 #include "gui/taxes/UlozenePrint.h"
 #include "kwToolBar.h"
 #include "kwutils.h"
 #include "model/DbModel.h"
+#include "model/Dphshv.h"
 #include "model/kwUlozenaPisemnost.h"
 
 #include <wx/button.h>
@@ -46,6 +48,14 @@ void nahledObsahu(wxWindow* parent, const Ulozene& ulozene) {
     UlozenePrint print(parent, kwUlozenaPisemnost::nazev(ulozene.typ()), ulozene.popis(),
                        pisemnost);
     print.Preview();
+}
+
+// The EC sales list on its printed form.
+void nahledDphshv(wxWindow* parent, const Ulozene& ulozene) {
+    Dphshv dphshv;
+    dphshv.readFromXml(ulozene.xml());
+    DphshPrint print(parent, dphshv.vety());
+    print.Preview(true);
 }
 
 } // namespace
@@ -88,8 +98,10 @@ UlozeneDialog::UlozeneDialog(wxWindow* parent)
 
 UlozeneDialog::Nahled UlozeneDialog::nahled(int typ) {
     switch (typ) {
-    case kwUlozenaPisemnost::PRIZNANI_DPH:
     case kwUlozenaPisemnost::SOUHRNNE_HLASENI:
+        return nahledDphshv;
+    // The VAT return and the control statement until their printed forms exist.
+    case kwUlozenaPisemnost::PRIZNANI_DPH:
     case kwUlozenaPisemnost::KONTROLNI_HLASENI:
         return nahledObsahu;
     default:

@@ -151,13 +151,13 @@ TEST_F(JournalPagesTest, ToolsFollowTheSelectionAndTheRows) {
     select(denik, 2);
     for (int id : {ID_DENIKPAGE_EDIT, ID_DENIKPAGE_COPY, ID_DENIKPAGE_DELETE})
         EXPECT_TRUE(enabled(denik, id)) << id;
-    // No prints exist yet: their tools stay disabled, their menu entry greyed.
-    EXPECT_FALSE(enabled(denik, ID_DENIKPAGE_PRINTDOKLAD));
+    EXPECT_TRUE(enabled(denik, ID_DENIKPAGE_PRINTDOKLAD));
+    // The book's print does not exist yet: its tool stays disabled.
     EXPECT_FALSE(enabled(denik, ID_DENIKPAGE_PRINT));
     EXPECT_EQ(menuEntries(denik),
               (std::vector<wxString>{wxS("Nový příjem"), wxS("Nový výdaj"), "-",
                                      wxS("Upravit záznam"), wxS("Kopírovat záznam"),
-                                     wxS("Smazat záznam"), "-", wxS("(Vytisknout doklad)")}));
+                                     wxS("Smazat záznam"), "-", wxS("Vytisknout doklad")}));
     listEvent(denik, wxEVT_LIST_ITEM_DESELECTED, 2);
     EXPECT_EQ(menuEntries(denik), (std::vector<wxString>{wxS("Nový příjem"), wxS("Nový výdaj")}));
 
@@ -212,7 +212,7 @@ TEST_F(JournalPagesTest, EntryIsEditedWhereItIsBookedWhenRegisterAndAccountShare
     ASSERT_GE(row, 0);
     select(denik, row);
     auto bankEntry = [](PrijemVydejDialog& d) {
-        auto* vypis = wxDynamicCast(d.FindWindow("vypis"), wxSpinCtrl);
+        auto* vypis = dynamic_cast<wxSpinCtrl*>(d.FindWindow("vypis"));
         ASSERT_NE(vypis, nullptr);
         EXPECT_TRUE(vypis->IsShown());
         EXPECT_EQ(vypis->GetValue(), 4);
@@ -253,7 +253,7 @@ TEST_F(JournalPagesTest, ApostropheInCodesWorksInEveryCommand) {
     wxTEST_DIALOG(command(pokladna, ID_POKLADNAPAGE_FILTER),
                   setup::Answer<PokladnaFilter>(wxID_OK, [](PokladnaFilter& d) {
                       d.activeBox(2)->SetValue(true);
-                      wxDynamicCast(d.valueControl(2), wxTextCtrl)->ChangeValue("o'k");
+                      dynamic_cast<wxTextCtrl*>(d.valueControl(2))->ChangeValue("o'k");
                   }));
     ASSERT_EQ(column(pokladna, 1), std::vector<wxString>{"PP'9"});
     select(pokladna, 0);

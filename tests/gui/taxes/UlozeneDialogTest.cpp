@@ -122,6 +122,8 @@ TEST_F(UlozeneDialogTest, PreviewShowsTheFilingAndReportsAMissingFile) {
     wxCommandEvent event;
     dialog.OnPreviewUlozene(event);
     EXPECT_EQ(previewFrames(), 1);
+    for (wxWindow* w : wxTopLevelWindows)
+        if (dynamic_cast<wxPreviewFrame*>(w)) saveScreenshot(w, "ulozene_nahled_dphdp3");
 
     // What the preview prints: every record's values.
     kwUlozenaPisemnost pisemnost;
@@ -139,8 +141,12 @@ TEST_F(UlozeneDialogTest, PreviewShowsTheFilingAndReportsAMissingFile) {
     dialog.OnPreviewUlozene(event);
     EXPECT_EQ(previewFrames(), 1);
 
-    // A file removed outside the program, or not a filing of its kind, is reported.
+    // The EC sales list on its own printed form.
     select(dialog, 0);
+    dialog.OnPreviewUlozene(event);
+    EXPECT_EQ(previewFrames(), 2);
+
+    // A file removed outside the program, or not a filing of its kind, is reported.
     ASSERT_TRUE(wxRemoveFile(xmlDir + "/DPHSHV-1.xml"));
     wxTEST_DIALOG(dialog.OnPreviewUlozene(event),
                   ExpectMessage(wxString::Format(wxS("Soubor přiznání\n%s\nchybí nebo jej nelze "
@@ -153,7 +159,7 @@ TEST_F(UlozeneDialogTest, PreviewShowsTheFilingAndReportsAMissingFile) {
                                                      "přečíst jako Souhrnné hlášení DPH."),
                                                  xmlDir + "/DPHSHV-1.xml"),
                                 wxS("Chyba"), wxOK | wxICON_ERROR));
-    EXPECT_EQ(previewFrames(), 1);
+    EXPECT_EQ(previewFrames(), 2);
 }
 
 TEST_F(UlozeneDialogTest, SaveAsCopiesTheFileAndReportsFailures) {
