@@ -54,8 +54,7 @@ const int VSECHNY_UHRADY = -1;
 // answers false. With uhradyDoRoku set only the payments of period years up to it
 // count as paid.
 void eachDoklad(wxSQLite3Database& db, const Doklady& d, const wxString& where,
-                const std::function<bool(const Stav&)>& visit,
-                int uhradyDoRoku = VSECHNY_UHRADY) {
+                const std::function<bool(const Stav&)>& visit, int uhradyDoRoku = VSECHNY_UHRADY) {
     const wxString doRoku = uhradyDoRoku == VSECHNY_UHRADY
                                 ? wxString()
                                 : wxString::Format(" AND u.obdobirok<=%d", uhradyDoRoku);

@@ -57,22 +57,16 @@ kwMajetekZavazky kwMajetekZavazky::spocitej(int rok) {
     const wxDateTime poStartu(1, wxDateTime::Jan, rok);
     const wxDateTime poEnd(1, wxDateTime::Jan, rok + 1);
     kwMajetekZavazky p;
-    const double zacatek[POCET_RADKU] = {model->getMajetekStav(start, true),
-                                         model->getPokladnyStav(start),
-                                         model->getBankyStav(start),
-                                         model->getZasobyStav(poStartu),
-                                         model->getPohledavkyStav(rok - 1),
-                                         model->getMajetekStav(start, false),
-                                         model->getZavazkyStav(rok - 1),
-                                         0.0};
-    const double konec[POCET_RADKU] = {model->getMajetekStav(end, true),
-                                       model->getPokladnyStav(end),
-                                       model->getBankyStav(end),
-                                       model->getZasobyStav(poEnd),
-                                       model->getPohledavkyStav(rok),
-                                       model->getMajetekStav(end, false),
-                                       model->getZavazkyStav(rok),
-                                       0.0};
+    const double zacatek[POCET_RADKU] = {
+        model->getMajetekStav(start, true), model->getPokladnyStav(start),
+        model->getBankyStav(start),         model->getZasobyStav(poStartu),
+        model->getPohledavkyStav(rok - 1),  model->getMajetekStav(start, false),
+        model->getZavazkyStav(rok - 1),     0.0};
+    const double konec[POCET_RADKU] = {
+        model->getMajetekStav(end, true), model->getPokladnyStav(end),
+        model->getBankyStav(end),         model->getZasobyStav(poEnd),
+        model->getPohledavkyStav(rok),    model->getMajetekStav(end, false),
+        model->getZavazkyStav(rok),       0.0};
     for (int i = 0; i < POCET_RADKU; ++i) {
         p.m_zacatek[i] = zaokrouhli(zacatek[i]);
         p.m_konec[i] = zaokrouhli(konec[i]);

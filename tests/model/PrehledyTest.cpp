@@ -64,13 +64,13 @@ protected:
     }
 
     void zavpoh(int id, double celkem, bool zavazek, int rok, int menaid = CZK) {
-        ASSERT_TRUE(model->addZavPoh(ZavPoh(id, PARTNER, wxString::Format("Doklad %d", id), celkem,
-                                           wxString::Format("ZP%04d", id), "", 2, NONE, BU1,
-                                           menaid, zavazek ? V001 : P001, rok, zavazek, false,
-                                           day(2, wxDateTime::Mar, rok), day(2, wxDateTime::Mar, rok),
-                                           day(2, wxDateTime::Mar, rok), day(30, wxDateTime::Jun, rok),
-                                           NONE, menaid == CZK ? 1.0 : 25.0, 0),
-                                    false));
+        ASSERT_TRUE(model->addZavPoh(
+            ZavPoh(id, PARTNER, wxString::Format("Doklad %d", id), celkem,
+                   wxString::Format("ZP%04d", id), "", 2, NONE, BU1, menaid, zavazek ? V001 : P001,
+                   rok, zavazek, false, day(2, wxDateTime::Mar, rok), day(2, wxDateTime::Mar, rok),
+                   day(2, wxDateTime::Mar, rok), day(30, wxDateTime::Jun, rok), NONE,
+                   menaid == CZK ? 1.0 : 25.0, 0),
+            false));
     }
 
     void pay(int zavpohid, double castka, const wxDateTime& datum) {
@@ -113,12 +113,16 @@ TEST_F(PrehledyTest, IncomeAndExpensesOfTheFixtureYear) {
         double vysledek;
     };
     const Case cases[] = {
-        {"actual expenses", 2026, false,
+        {"actual expenses",
+         2026,
+         false,
          // The payment of the receivable is income of column 10 too.
          {{wxS("Prodej zboží"), 11210.0}, {wxS("Ostatní"), 4800.0}},
          {{wxS("Nákup materiálu"), 3000.0}},
          16010.0 - 3000.0},
-        {"flat-rate expenses, highest rate first", 2026, true,
+        {"flat-rate expenses, highest rate first",
+         2026,
+         true,
          {{wxS("Prodej zboží"), 11210.0}, {wxS("Ostatní"), 4800.0}},
          {{wxS("Paušální výdaje 60%"), 6000.0}, {wxS("Paušální výdaje 40%"), 1920.0}},
          16010.0 - 7920.0},
@@ -196,8 +200,8 @@ TEST_F(PrehledyTest, HalvesRoundAwayFromZero) {
 TEST_F(PrehledyTest, AForeignDebtWithoutItsUniformRateIsNotCounted) {
     zavpoh(1, 100.0, true, 2025, EUR);
     EXPECT_TRUE(kwMajetekZavazky::chybiJednotnyKurz(2026));
-    ASSERT_TRUE(model->addKurz(Kurz(model->getLastId("kurz"), day(31, wxDateTime::Dec, 2025),
-                                    24.5, "EUR", true)));
+    ASSERT_TRUE(model->addKurz(
+        Kurz(model->getLastId("kurz"), day(31, wxDateTime::Dec, 2025), 24.5, "EUR", true)));
     // 2025 and 2026 (today's year) are both valued at the rates of 2025.
     EXPECT_FALSE(kwMajetekZavazky::chybiJednotnyKurz(2026));
     const kwMajetekZavazky p = kwMajetekZavazky::spocitej(2026);

@@ -44,9 +44,9 @@ MajetekZavazkyDialog::MajetekZavazkyDialog(wxWindow* parent)
 }
 
 wxSpinCtrlDouble* MajetekZavazkyDialog::amount() {
-    auto* ctrl = new wxSpinCtrlDouble(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                      wxDefaultSize, wxSP_ARROW_KEYS, -MAX_AMOUNT, MAX_AMOUNT, 0,
-                                      1);
+    auto* ctrl =
+        new wxSpinCtrlDouble(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                             wxSP_ARROW_KEYS, -MAX_AMOUNT, MAX_AMOUNT, 0, 1);
     ctrl->SetDigits(0);
     return ctrl;
 }
@@ -62,8 +62,8 @@ void MajetekZavazkyDialog::createControls() {
 
     auto* grid = new wxGridBagSizer(5, 5);
     for (int i = 0; i < kwMajetekZavazky::POCET_RADKU; ++i) {
-        grid->Add(new wxStaticText(this, wxID_ANY, kwMajetekZavazky::popis(i)),
-                  wxGBPosition(i, 0), wxDefaultSpan, wxALIGN_CENTER_VERTICAL);
+        grid->Add(new wxStaticText(this, wxID_ANY, kwMajetekZavazky::popis(i)), wxGBPosition(i, 0),
+                  wxDefaultSpan, wxALIGN_CENTER_VERTICAL);
         m_zacatek[i] = amount();
         grid->Add(m_zacatek[i], wxGBPosition(i, 1), wxDefaultSpan, wxEXPAND);
         m_konec[i] = amount();
@@ -76,9 +76,8 @@ void MajetekZavazkyDialog::createControls() {
     grid->Add(m_mzdy, wxGBPosition(kwMajetekZavazky::POCET_RADKU, 1), wxDefaultSpan, wxEXPAND);
     m_sizer->Add(grid, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
 
-    m_sizer->Add(
-        new wxButton(this, ID_MAJETEKZAVAZKY_RELOAD, wxS("Znovu načíst data z evidence")), 0,
-        wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
+    m_sizer->Add(new wxButton(this, ID_MAJETEKZAVAZKY_RELOAD, wxS("Znovu načíst data z evidence")),
+                 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
     m_print = new wxButton(this, ID_MAJETEKZAVAZKY_TISK, wxS("Vytisknout přehled"));
     m_sizer->Add(m_print, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
     auto* buttons = new wxStdDialogButtonSizer();
@@ -141,7 +140,8 @@ void MajetekZavazkyDialog::fillData() {
         wxLogDebug("asset overview: %s", e.GetMessage());
         show(kwMajetekZavazky());
         m_print->Disable();
-        kwDialogs::error(this, wxS("Přehled majetku a závázků se nepodařilo sestavit z dat firmy."));
+        kwDialogs::error(this,
+                         wxS("Přehled majetku a závázků se nepodařilo sestavit z dat firmy."));
     }
 }
 

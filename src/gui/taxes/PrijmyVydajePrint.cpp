@@ -32,8 +32,7 @@ TableRowElement PrijmyVydajePrint::row(const wxString& popis, double castka, boo
     alignments.Add(wxTEXT_ALIGNMENT_LEFT);
     alignments.Add(wxTEXT_ALIGNMENT_RIGHT);
     TableRowElement element(m_page, cells, wxPoint(marginLeft(), marginTop() + m_y), widths,
-                            alignments,
-                            bold ? TextStyle::plain(12, true) : document()->style());
+                            alignments, bold ? TextStyle::plain(12, true) : document()->style());
     element.setBorder(true);
     return element;
 }

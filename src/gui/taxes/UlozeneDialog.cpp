@@ -89,8 +89,7 @@ UlozeneDialog::UlozeneDialog(wxWindow* parent)
     m_list->AppendColumn(wxS("Popis"), wxLIST_FORMAT_LEFT, 300);
     m_sizer->Add(m_list, 1, wxEXPAND | wxALL, 5);
 
-    m_sizer->Add(kwDialogs::okCancelButtons(this), 0,
-                 wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    m_sizer->Add(kwDialogs::okCancelButtons(this), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     SetSizerAndFit(m_sizer);
     m_sizer->SetSizeHints(this);
     fillList();
@@ -113,8 +112,8 @@ void UlozeneDialog::fillList() {
     m_list->Hide();
     m_list->DeleteAllItems();
     for (size_t i = 0; i < m_ulozene.GetCount(); ++i) {
-        const long row = m_list->InsertItem(static_cast<long>(i),
-                                            kwUlozenaPisemnost::nazev(m_ulozene[i].typ()));
+        const long row =
+            m_list->InsertItem(static_cast<long>(i), kwUlozenaPisemnost::nazev(m_ulozene[i].typ()));
         m_list->SetItem(row, 1, m_ulozene[i].popis());
     }
     m_list->Show();
@@ -176,8 +175,8 @@ bool UlozeneDialog::saveAs(const wxString& path) {
         if (!ok && wxFileName::FileExists(temp)) wxRemoveFile(temp);
     }
     if (!ok)
-        kwDialogs::error(this,
-                         wxString::Format(wxS("Přiznání se nepodařilo uložit do souboru\n%s"), path));
+        kwDialogs::error(
+            this, wxString::Format(wxS("Přiznání se nepodařilo uložit do souboru\n%s"), path));
     return ok;
 }
 
@@ -188,8 +187,8 @@ bool UlozeneDialog::deleteSelected() {
                                                kwUlozenaPisemnost::nazev(u->typ()), u->popis())))
         return false;
     if (!DbModel::instance()->deleteUlozene(u->id())) {
-        kwDialogs::error(this, wxString::Format(wxS("Přiznání\n%s\nse nepodařilo smazat."),
-                                                u->popis()));
+        kwDialogs::error(this,
+                         wxString::Format(wxS("Přiznání\n%s\nse nepodařilo smazat."), u->popis()));
         return false;
     }
     m_ulozene.RemoveAt(static_cast<size_t>(m_selected), 1);

@@ -10,8 +10,8 @@ UlozenePrint::UlozenePrint(wxWindow* parent, const wxString& title, const wxStri
     setHeaderRightText(popis);
     setHeaderLine(true);
     m_table = std::make_shared<Table>(3);
-    m_table->setTableTitle(TableTitle(title + ", " + popis, wxTEXT_ALIGNMENT_LEFT,
-                                      TextStyle::plain(12, true)));
+    m_table->setTableTitle(
+        TableTitle(title + ", " + popis, wxTEXT_ALIGNMENT_LEFT, TextStyle::plain(12, true)));
     m_table->addCellToHeader(wxS("Věta"));
     m_table->addCellToHeader(wxS("Údaj"));
     m_table->addCellToHeader(wxS("Hodnota"));

@@ -82,13 +82,15 @@ TEST_F(PrehledyDialogTest, IncomeAndExpenseOverviewInThePdf) {
         std::vector<wxString> lines;
     };
     const Case cases[] = {
-        {"skutecne", false,
+        {"skutecne",
+         false,
          {wxS("Přehled daňových příjmů a výdajů za rok 2026"), wxS("Zkušební s.r.o."),
           wxS("Daňové příjmy"), wxS("Prodej zboží ") + castka(10000),
           wxS("Ostatní ") + castka(5000), wxS("Celkem ") + castka(15000), wxS("Daňové výdaje"),
           wxS("Nákup materiálu ") + castka(18000), wxS("Celkem ") + castka(18000),
           wxS("Ztráta: ") + castka(-3000)}},
-        {"pausal", true,
+        {"pausal",
+         true,
          {wxS("Paušální výdaje 60% ") + castka(6000), wxS("Paušální výdaje 40% ") + castka(2000),
           wxS("Celkem ") + castka(8000), wxS("Zisk: ") + castka(7000)}},
     };
@@ -170,11 +172,11 @@ TEST_F(PrehledyDialogTest, AForeignDebtWithoutItsUniformRateStopsTheFill) {
     entry(day(10, wxDateTime::Mar), 700.0, P001, POK1, NONE);
     ASSERT_TRUE(model->addAdresa(Adresa(2, "", "", "", "", "")));
     ASSERT_TRUE(model->addKontakt(Kontakt(2, wxS("Ořech"), wxS("Ořech"), "", "", "", true, 2)));
-    ASSERT_TRUE(model->addZavPoh(ZavPoh(1, 2, wxS("Dluh"), 100.0, "ZP0001", "", 2, NONE, BU1, 2,
-                                        V001, 2026, true, false, day(2, wxDateTime::Mar),
-                                        day(2, wxDateTime::Mar), day(2, wxDateTime::Mar),
-                                        day(30, wxDateTime::Jun), NONE, 25.0, 0),
-                                 false));
+    ASSERT_TRUE(
+        model->addZavPoh(ZavPoh(1, 2, wxS("Dluh"), 100.0, "ZP0001", "", 2, NONE, BU1, 2, V001, 2026,
+                                true, false, day(2, wxDateTime::Mar), day(2, wxDateTime::Mar),
+                                day(2, wxDateTime::Mar), day(30, wxDateTime::Jun), NONE, 25.0, 0),
+                         false));
     // No update server is set: the download fails.
     std::unique_ptr<MajetekZavazkyDialog> dialog;
     wxTEST_DIALOG(dialog = std::make_unique<MajetekZavazkyDialog>(nullptr),

@@ -17,12 +17,11 @@
 
 namespace {
 
-const char* const DPHDP3 =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-    "<Pisemnost nazevSW=\"rodo\"><DPHDP3 verzePis=\"01.02\">"
-    "<VetaD k_uladis=\"DPH\" dokument=\"DP3\" rok=\"2026\" mesic=\"3\"/>"
-    "<VetaP dic=\"12345679\" zkrobchjm=\"Zkušební s.r.o.\"/>"
-    "<Veta1 obrat23=\"10000\" dan23=\"2100\"/></DPHDP3></Pisemnost>\n";
+const char* const DPHDP3 = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                           "<Pisemnost nazevSW=\"rodo\"><DPHDP3 verzePis=\"01.02\">"
+                           "<VetaD k_uladis=\"DPH\" dokument=\"DP3\" rok=\"2026\" mesic=\"3\"/>"
+                           "<VetaP dic=\"12345679\" zkrobchjm=\"Zkušební s.r.o.\"/>"
+                           "<Veta1 obrat23=\"10000\" dan23=\"2100\"/></DPHDP3></Pisemnost>\n";
 const char* const DPHSHV =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
     "<Pisemnost><DPHSHV><VetaD rok=\"2026\" ctvrt=\"2\"/>"
