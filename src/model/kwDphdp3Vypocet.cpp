@@ -1,5 +1,6 @@
 #include "model/kwDphdp3Vypocet.h"
 
+#include "kwPaths.h"
 #include "kwutils.h"
 #include "model/DbModel.h"
 
@@ -304,7 +305,13 @@ bool kwDphdp3Vypocet::uloz(DbModel& model, const Dphdp3& form, const Volby& v,
         row.setId(model.getLastId("ulozene"));
         row.setXml(kwutils::getUniqueXmlPath("DPHDP3"));
     }
-    if (row.xml().empty() || !form.saveToXml(row.xml())) {
+    if (row.xml().empty()) {
+        if (error)
+            *error = wxString::Format(wxS("Přiznání se nepodařilo uložit do složky %s."),
+                                      kwPaths::userDataDir() + "/xml");
+        return false;
+    }
+    if (!form.saveToXml(row.xml())) {
         if (error)
             *error = wxString::Format(wxS("Přiznání se nepodařilo uložit do souboru %s."),
                                       row.xml());
