@@ -42,12 +42,13 @@ class Form:
     def box(self, page, x, y, w, tag, label=None):
         """A value box 6 mm high with an optional caption above it."""
         if label:
-            self.text(page, x, y - 4, w, label, 6)
+            # Captions may run over the gap to the next box.
+            self.text(page, x, y - 4, w + 4, label, 6)
         self.rect(page, x, y, w, 6)
         self.text(page, x + 1, y + 1, w - 2, tag, 8)
 
     def amount(self, page, x, y, w, tag):
-        self.rect(page, x, y, w, 6)
+        self.rect(page, x, y, w, 5)
         self.text(page, x + 1, y + 1, w - 2, tag, 8, align=RIGHT)
 
     def save(self, path):
@@ -129,8 +130,9 @@ def draw(form_title, version_note):
     f.box(1, 10, 28, 95, "{c_ufo}", "Finančnímu úřadu pro")
     f.box(1, 110, 28, 90, "{c_pracufo}", "Územní pracoviště")
     f.box(1, 10, 40, 50, "CZ{dic}", "Daňové identifikační číslo")
-    f.text(1, 65, 36, 140, "Typ přiznání:  řádné       dodatečné       opravné", 7)
-    for dx in (0, 26, 57):
+    f.text(1, 65, 36, 30, "Typ přiznání:", 6)
+    for dx, label in ((0, "řádné"), (26, "dodatečné"), (57, "opravné")):
+        f.text(1, 74 + dx, 42, 20, label, 6)
         f.rect(1, 68 + dx, 41, 5, 5)
     f.text(1, 69, 41, 4, "{dapdph_forma}", 8, True)
     f.box(1, 10, 53, 30, "{mesic}", "Měsíc")
@@ -140,26 +142,27 @@ def draw(form_title, version_note):
     f.box(1, 157, 53, 43, "{zdobd_do}", "do")
     f.box(1, 10, 65, 45, "{d_poddp}", "Datum vyhotovení")
     f.box(1, 60, 65, 45, "{d_zjist}", "Datum zjištění důvodů dodatečného")
-    f.box(1, 110, 65, 20, "{kod_zo}", "Kód období dalšího roku")
-    f.text(1, 135, 61, 65, "Plátce daně       Bez plnění", 6)
+    f.box(1, 110, 65, 22, "{kod_zo}", "Období příštího roku")
+    f.text(1, 141, 66, 18, "plátce daně", 6)
     f.rect(1, 135, 65, 5, 5)
     f.text(1, 136, 65, 4, "{typ_platce}", 8, True)
-    f.rect(1, 153, 65, 5, 5)
-    f.text(1, 154, 65, 4, "{trans}", 8, True)
+    f.text(1, 171, 66, 25, "bez plnění", 6)
+    f.rect(1, 165, 65, 5, 5)
+    f.text(1, 166, 65, 4, "{trans}", 8, True)
     # The code's tag prints the activity's name from the code list.
     f.box(1, 10, 77, 190, "{c_okec}", "Hlavní ekonomická činnost")
-    f.text(1, 10, 88, 190, "Údaje o plátci", 9, True)
-    f.box(1, 10, 95, 60, "{prijmeni}", "Příjmení")
-    f.box(1, 75, 95, 45, "{jmeno}", "Jméno")
-    f.box(1, 125, 95, 25, "{titul}", "Titul")
-    f.box(1, 155, 95, 45, "{zast_nazev}", "Název právnické osoby")
-    f.box(1, 10, 107, 70, "{ulice}", "Ulice")
-    f.box(1, 85, 107, 25, "{c_pop}", "Číslo popisné/orientační")
-    f.box(1, 115, 107, 50, "{naz_obce}", "Obec")
-    f.box(1, 170, 107, 30, "{psc}", "PSČ")
-    f.box(1, 10, 119, 50, "{stat}", "Stát")
-    f.box(1, 65, 119, 40, "{c_telef}", "Telefon")
-    f.box(1, 110, 119, 90, "{email}", "E-mail")
+    f.text(1, 10, 87, 190, "Údaje o plátci", 9, True)
+    f.box(1, 10, 97, 60, "{prijmeni}", "Příjmení")
+    f.box(1, 75, 97, 45, "{jmeno}", "Jméno")
+    f.box(1, 125, 97, 25, "{titul}", "Titul")
+    f.box(1, 155, 97, 45, "{zast_nazev}", "Název právnické osoby")
+    f.box(1, 10, 109, 70, "{ulice}", "Ulice")
+    f.box(1, 85, 109, 25, "{c_pop}", "Č. p./č. or.")
+    f.box(1, 115, 109, 50, "{naz_obce}", "Obec")
+    f.box(1, 170, 109, 30, "{psc}", "PSČ")
+    f.box(1, 10, 121, 50, "{stat}", "Stát")
+    f.box(1, 65, 121, 40, "{c_telef}", "Telefon")
+    f.box(1, 110, 121, 90, "{email}", "E-mail")
     f.text(1, 10, 131, 190, "I. Zdanitelná plnění", 9, True)
     f.text(1, 130, 136, 35, "Základ daně", 7, False, RIGHT)
     f.text(1, 165, 136, 35, "Daň na výstupu", 7, False, RIGHT)
@@ -169,7 +172,7 @@ def draw(form_title, version_note):
         f.text(1, 18, y + 1, 110, label, 6)
         f.amount(1, 130, y, 35, base)
         f.amount(1, 165, y, 35, tax)
-        y += 7
+        y += 6
     f.text(1, 10, y + 3, 190, "II. Ostatní plnění a plnění s místem plnění mimo tuzemsko "
            "s nárokem na odpočet daně", 9, True)
     y += 9
@@ -177,8 +180,8 @@ def draw(form_title, version_note):
         f.text(1, 10, y + 1, 8, number, 7)
         f.text(1, 18, y + 1, 145, label, 6)
         f.amount(1, 165, y, 35, base)
-        y += 7
-    f.text(1, 10, 288, 190, version_note, 6)
+        y += 6
+    f.text(1, 10, 280, 190, version_note, 6)
 
     # ---- page 2: sections III to VI
     f.text(2, 10, 10, 190, "III. Dodatečné údaje", 9, True)
@@ -187,7 +190,7 @@ def draw(form_title, version_note):
         f.text(2, 10, y + 1, 8, number, 7)
         f.text(2, 18, y + 1, 145, label, 6)
         f.amount(2, 165, y, 35, value)
-        y += 7
+        y += 6
     f.text(2, 10, y + 3, 190, "IV. Nárok na odpočet daně", 9, True)
     y += 9
     f.text(2, 95, y, 35, "Základ daně", 7, False, RIGHT)
@@ -201,23 +204,23 @@ def draw(form_title, version_note):
             f.amount(2, 95, y, 35, base)
         f.amount(2, 130, y, 35, full)
         f.amount(2, 165, y, 35, reduced)
-        y += 7
+        y += 6
     f.text(2, 10, y + 3, 190, "V. Krácení nároku na odpočet daně", 9, True)
     y += 9
     f.text(2, 10, y + 1, 8, "50", 7)
     f.text(2, 18, y + 1, 110, "Osvobozená plnění bez nároku na odpočet daně", 6)
     f.amount(2, 165, y, 35, "{plnosv_kf}")
-    y += 7
+    y += 6
     f.text(2, 10, y + 1, 8, "52", 7)
     f.text(2, 18, y + 1, 100, "Koeficient (%) a odpočet v krácené výši", 6)
     f.amount(2, 130, y, 35, "{koef_p20_nov}")
     f.amount(2, 165, y, 35, "{odp_uprav_kf}")
-    y += 7
+    y += 6
     f.text(2, 10, y + 1, 8, "53", 7)
     f.text(2, 18, y + 1, 100, "Vypořádací koeficient (%) a změna odpočtu", 6)
     f.amount(2, 130, y, 35, "{koef_p20_vypor}")
     f.amount(2, 165, y, 35, "{vypor_odp}")
-    y += 7
+    y += 6
     f.text(2, 10, y + 3, 190, "VI. Výpočet daně", 9, True)
     y += 9
     for number, label, value in [
@@ -231,10 +234,10 @@ def draw(form_title, version_note):
         f.text(2, 10, y + 1, 8, number, 7)
         f.text(2, 18, y + 1, 145, label, 6)
         f.amount(2, 165, y, 35, value)
-        y += 7
+        y += 6
     y += 4
     f.text(2, 10, y, 190, "Podpisová doložka", 9, True)
-    y += 7
+    y += 6
     f.box(2, 10, y, 15, "{zast_kod}", "Kód")
     f.box(2, 30, y, 60, "{zast_prijmeni}", "Příjmení osoby oprávněné k podpisu")
     f.box(2, 95, y, 45, "{zast_jmeno}", "Jméno")

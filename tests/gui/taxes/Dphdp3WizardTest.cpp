@@ -307,7 +307,7 @@ TEST_F(Dphdp3WizardTest, PrintedFormForEachVersionByDate) {
         EXPECT_TRUE(text.Contains(wxS("Činnosti v oblasti programování")));
         EXPECT_FALSE(text.Contains("{")) << "every tag has a value or is left empty";
         if (c.vzor == std::string("23")) {
-            runTool(wxString::Format("pdftoppm -r 60 -png -f 1 -l 1 '%s' '%s/dphdp3-form'",
+            runTool(wxString::Format("pdftoppm -r 60 -png -f 1 -l 2 '%s' '%s/dphdp3-form'",
                                      pdf, wxString(RODO_ARTEFACTS_DIR))
                         .ToStdString());
         }
