@@ -237,7 +237,7 @@ def draw(form_title, version_note):
         y += 6
     y += 4
     f.text(2, 10, y, 190, "Podpisová doložka", 9, True)
-    y += 6
+    y += 11
     f.box(2, 10, y, 15, "{zast_kod}", "Kód")
     f.box(2, 30, y, 60, "{zast_prijmeni}", "Příjmení osoby oprávněné k podpisu")
     f.box(2, 95, y, 45, "{zast_jmeno}", "Jméno")
