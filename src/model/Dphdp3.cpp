@@ -53,32 +53,45 @@ const std::vector<VetaDef>& schema() {
           {ATRIBUT_DATUM, "zdobd_od", false, 10}}},
         {"VetaP",
          1,
-         {{ATRIBUT_TEXT, "c_orient", false, 4},      {ATRIBUT_INT, "c_pop", false, 6},
-          {ATRIBUT_INT, "c_pracufo", false, 4},      {ATRIBUT_TEXT, "c_telef", false, 14},
-          {ATRIBUT_INT, "c_ufo", true, 3},           {ATRIBUT_TEXT, "dic", true, 10},
-          {ATRIBUT_TEXT, "email", false, 255},       {ATRIBUT_TEXT, "jmeno", false, 20},
-          {ATRIBUT_TEXT, "naz_obce", false, 48},     {ATRIBUT_TEXT, "opr_jmeno", false, 20},
-          {ATRIBUT_TEXT, "opr_postaveni", false, 40}, {ATRIBUT_TEXT, "opr_prijmeni", false, 36},
-          {ATRIBUT_TEXT, "prijmeni", false, 36},     {ATRIBUT_TEXT, "psc", false, 5},
-          {ATRIBUT_TEXT, "sest_jmeno", false, 20},   {ATRIBUT_TEXT, "sest_prijmeni", false, 36},
-          {ATRIBUT_TEXT, "sest_telef", false, 14},   {ATRIBUT_TEXT, "stat", false, 25},
-          {ATRIBUT_TEXT, "titul", false, 10},        {ATRIBUT_TEXT, "typ_ds", true, 1},
-          {ATRIBUT_TEXT, "ulice", false, 38},        {ATRIBUT_DATUM, "zast_dat_nar", false, 10},
-          {ATRIBUT_TEXT, "zast_ev_cislo", false, 36}, {ATRIBUT_TEXT, "zast_ic", false, 10},
-          {ATRIBUT_TEXT, "zast_jmeno", false, 20},   {ATRIBUT_TEXT, "zast_kod", false, 2},
-          {ATRIBUT_TEXT, "zast_nazev", false, 255},  {ATRIBUT_TEXT, "zast_prijmeni", false, 36},
-          {ATRIBUT_TEXT, "zast_typ", false, 1},      {ATRIBUT_TEXT, "zkrobchjm", false, 255}}},
-        {"Veta1",
-         0,
-         {castka("dan23"),       castka("dan5"),        castka("dan_dzb23"),
-          castka("dan_dzb5"),    castka("dan_pdop_nrg"), castka("dan_psl23_e"),
-          castka("dan_psl23_z"), castka("dan_psl5_e"),  castka("dan_psl5_z"),
-          castka("dan_pzb23"),   castka("dan_pzb5"),    castka("dan_rpren23"),
-          castka("dan_rpren5"),  castka("dov_zb23"),    castka("dov_zb5"),
-          castka("obrat23"),     castka("obrat5"),      castka("p_dop_nrg"),
-          castka("p_sl23_e"),    castka("p_sl23_z"),    castka("p_sl5_e"),
-          castka("p_sl5_z"),     castka("p_zb23"),      castka("p_zb5"),
-          castka("rez_pren23"),  castka("rez_pren5")}},
+         {{ATRIBUT_TEXT, "c_orient", false, 4},
+          {ATRIBUT_INT, "c_pop", false, 6},
+          {ATRIBUT_INT, "c_pracufo", false, 4},
+          {ATRIBUT_TEXT, "c_telef", false, 14},
+          {ATRIBUT_INT, "c_ufo", true, 3},
+          {ATRIBUT_TEXT, "dic", true, 10},
+          {ATRIBUT_TEXT, "email", false, 255},
+          {ATRIBUT_TEXT, "jmeno", false, 20},
+          {ATRIBUT_TEXT, "naz_obce", false, 48},
+          {ATRIBUT_TEXT, "opr_jmeno", false, 20},
+          {ATRIBUT_TEXT, "opr_postaveni", false, 40},
+          {ATRIBUT_TEXT, "opr_prijmeni", false, 36},
+          {ATRIBUT_TEXT, "prijmeni", false, 36},
+          {ATRIBUT_TEXT, "psc", false, 5},
+          {ATRIBUT_TEXT, "sest_jmeno", false, 20},
+          {ATRIBUT_TEXT, "sest_prijmeni", false, 36},
+          {ATRIBUT_TEXT, "sest_telef", false, 14},
+          {ATRIBUT_TEXT, "stat", false, 25},
+          {ATRIBUT_TEXT, "titul", false, 10},
+          {ATRIBUT_TEXT, "typ_ds", true, 1},
+          {ATRIBUT_TEXT, "ulice", false, 38},
+          {ATRIBUT_DATUM, "zast_dat_nar", false, 10},
+          {ATRIBUT_TEXT, "zast_ev_cislo", false, 36},
+          {ATRIBUT_TEXT, "zast_ic", false, 10},
+          {ATRIBUT_TEXT, "zast_jmeno", false, 20},
+          {ATRIBUT_TEXT, "zast_kod", false, 2},
+          {ATRIBUT_TEXT, "zast_nazev", false, 255},
+          {ATRIBUT_TEXT, "zast_prijmeni", false, 36},
+          {ATRIBUT_TEXT, "zast_typ", false, 1},
+          {ATRIBUT_TEXT, "zkrobchjm", false, 255}}},
+        {"Veta1", 0, {castka("dan23"),       castka("dan5"),         castka("dan_dzb23"),
+                      castka("dan_dzb5"),    castka("dan_pdop_nrg"), castka("dan_psl23_e"),
+                      castka("dan_psl23_z"), castka("dan_psl5_e"),   castka("dan_psl5_z"),
+                      castka("dan_pzb23"),   castka("dan_pzb5"),     castka("dan_rpren23"),
+                      castka("dan_rpren5"),  castka("dov_zb23"),     castka("dov_zb5"),
+                      castka("obrat23"),     castka("obrat5"),       castka("p_dop_nrg"),
+                      castka("p_sl23_e"),    castka("p_sl23_z"),     castka("p_sl5_e"),
+                      castka("p_sl5_z"),     castka("p_zb23"),       castka("p_zb5"),
+                      castka("rez_pren23"),  castka("rez_pren5")}},
         {"Veta2",
          0,
          {castka("dod_dop_nrg"), castka("dod_zb"), castka("pln_ost"), castka("pln_rez_pren"),
@@ -87,16 +100,14 @@ const std::vector<VetaDef>& schema() {
          0,
          {castka("dov_osv"), castka("opr_dluz"), castka("opr_verit"), castka("tri_dozb"),
           castka("tri_pozb")}},
-        {"Veta4",
-         0,
-         {castka("dov_cu"),        castka("nar_maj"),     castka("nar_zdp23"),
-          castka("nar_zdp5"),      castka("od_maj"),      castka("od_zdp23"),
-          castka("od_zdp5"),       castka("odkr_maj"),    castka("odkr_zdp23"),
-          castka("odkr_zdp5"),     castka("odp_cu"),      castka("odp_cu_nar"),
-          castka("odp_rez_nar"),   castka("odp_rezim"),   castka("odp_sum_kr"),
-          castka("odp_sum_nar"),   castka("odp_tuz23"),   castka("odp_tuz23_nar"),
-          castka("odp_tuz5"),      castka("odp_tuz5_nar"), castka("pln23"),
-          castka("pln5")}},
+        {"Veta4", 0, {castka("dov_cu"),      castka("nar_maj"),      castka("nar_zdp23"),
+                      castka("nar_zdp5"),    castka("od_maj"),       castka("od_zdp23"),
+                      castka("od_zdp5"),     castka("odkr_maj"),     castka("odkr_zdp23"),
+                      castka("odkr_zdp5"),   castka("odp_cu"),       castka("odp_cu_nar"),
+                      castka("odp_rez_nar"), castka("odp_rezim"),    castka("odp_sum_kr"),
+                      castka("odp_sum_nar"), castka("odp_tuz23"),    castka("odp_tuz23_nar"),
+                      castka("odp_tuz5"),    castka("odp_tuz5_nar"), castka("pln23"),
+                      castka("pln5")}},
         {"Veta5",
          0,
          {{ATRIBUT_DOUBLE, "koef_p20_nov", false, 6},
@@ -119,7 +130,8 @@ const std::map<wxString, size_t>& vetaIndex() {
     static const std::map<wxString, size_t> index = [] {
         std::map<wxString, size_t> names;
         for (size_t i = 0; i < schema().size(); ++i)
-            for (const AtributDef& atribut : schema()[i].atributy) names[atribut.name] = i;
+            for (const AtributDef& atribut : schema()[i].atributy)
+                names[atribut.name] = i;
         return names;
     }();
     return index;
@@ -153,7 +165,8 @@ template <typename Fn> void forVety(kwVetaArray& vety, const wxString& name, Fn 
         fn(vety[found->second]);
         return;
     }
-    for (size_t i = FIXED_VETY; i < vety.GetCount(); ++i) fn(vety[i]);
+    for (size_t i = FIXED_VETY; i < vety.GetCount(); ++i)
+        fn(vety[i]);
 }
 } // namespace
 
@@ -225,7 +238,8 @@ kwAtributArray Dphdp3::atributy() const {
     kwAtributArray all;
     for (size_t i = 0; i < m_vety.GetCount(); ++i) {
         const kwAtributArray atributy = m_vety[i].atributy();
-        for (size_t j = 0; j < atributy.GetCount(); ++j) all.Add(atributy[j]);
+        for (size_t j = 0; j < atributy.GetCount(); ++j)
+            all.Add(atributy[j]);
     }
     return all;
 }
@@ -237,7 +251,8 @@ bool Dphdp3::isEmpty() const {
 }
 
 void Dphdp3::clearData() {
-    for (size_t i = 0; i < m_vety.GetCount(); ++i) m_vety[i].clearData();
+    for (size_t i = 0; i < m_vety.GetCount(); ++i)
+        m_vety[i].clearData();
 }
 
 wxXmlDocument Dphdp3::createXml() const {
@@ -318,7 +333,8 @@ double Dphdp3::zaokrouhli(double value) { return std::round(value); }
 namespace {
 double suma(const Dphdp3& form, std::initializer_list<const char*> names) {
     double total = 0.0;
-    for (const char* name : names) total += form.atributValueDouble(name);
+    for (const char* name : names)
+        total += form.atributValueDouble(name);
     return total;
 }
 } // namespace
@@ -339,11 +355,10 @@ void Dphdp3::fillRadek52() {
 }
 
 void Dphdp3::fillVeta6() {
-    const double dan =
-        suma(*this, {"dan23", "dan5", "dan_pzb23", "dan_pzb5", "dan_psl23_e", "dan_psl5_e",
-                     "dan_dzb23", "dan_dzb5", "dan_pdop_nrg", "dan_rpren23", "dan_rpren5",
-                     "dan_psl23_z", "dan_psl5_z"}) -
-        atributValueDouble("dan_vrac");
+    const double dan = suma(*this, {"dan23", "dan5", "dan_pzb23", "dan_pzb5", "dan_psl23_e",
+                                    "dan_psl5_e", "dan_dzb23", "dan_dzb5", "dan_pdop_nrg",
+                                    "dan_rpren23", "dan_rpren5", "dan_psl23_z", "dan_psl5_z"}) -
+                       atributValueDouble("dan_vrac");
     if (dan != 0.0) setAtributValue("dan_zocelk", dan);
     const double odpocet = suma(*this, {"odp_sum_nar", "odp_uprav_kf", "vypor_odp", "uprav_odp"});
     if (odpocet != 0.0) setAtributValue("odp_zocelk", odpocet);

@@ -69,8 +69,7 @@ void fillVeta2(DbModel& model, Dphdp3& form, const wxString& key, const wxString
 
 // Deductions: the tax of a kind with the reduced-deduction flag goes to the reduced column.
 void fillVeta4(DbModel& model, Dphdp3& form, const wxString& list,
-               const std::vector<wxString>& names, const wxDateTime& start,
-               const wxDateTime& end) {
+               const std::vector<wxString>& names, const wxDateTime& start, const wxDateTime& end) {
     const wxArrayInt ids = druhy(model, list);
     if (ids.empty() || !model.someDokladForDph(ids, start, end, false)) return;
     double sums[6] = {0, 0, 0, 0, 0, 0};
@@ -90,7 +89,8 @@ void fillVeta4(DbModel& model, Dphdp3& form, const wxString& list,
             }
         }
     }
-    for (int i = 0; i < 6; ++i) store(form, names[i], sums[i]);
+    for (int i = 0; i < 6; ++i)
+        store(form, names[i], sums[i]);
 }
 
 // Line 42 and 47: every rate into one base and one deduction column.
@@ -123,14 +123,14 @@ void kwDphdp3Vypocet::fillVeta1to6(DbModel& model, Dphdp3& form, const wxDateTim
     if (!model.someDokladForDph(s, e)) return;
     fillVeta1(model, form, "1,2", "obrat23", "dan23", "obrat5", "dan5", s, e);
     fillVeta1(model, form, "3,4|3,4,43,44", "p_zb23", "dan_pzb23", "p_zb5", "dan_pzb5", s, e);
-    fillVeta1(model, form, "5,6|5,6,43,44", "p_sl23_e", "dan_psl23_e", "p_sl5_e", "dan_psl5_e",
-              s, e);
+    fillVeta1(model, form, "5,6|5,6,43,44", "p_sl23_e", "dan_psl23_e", "p_sl5_e", "dan_psl5_e", s,
+              e);
     fillVeta1(model, form, "7,8|7,8,42", "dov_zb23", "dan_dzb23", "dov_zb5", "dan_dzb5", s, e);
     fillVeta1(model, form, "9|9,43,44", "p_dop_nrg", "dan_pdop_nrg", "", "", s, e);
     fillVeta1(model, form, "10,11|10,11,43,44", "rez_pren23", "dan_rpren23", "rez_pren5",
               "dan_rpren5", s, e);
-    fillVeta1(model, form, "12,13|12,13,43,44", "p_sl23_z", "dan_psl23_z", "p_sl5_z",
-              "dan_psl5_z", s, e);
+    fillVeta1(model, form, "12,13|12,13,43,44", "p_sl23_z", "dan_psl23_z", "p_sl5_z", "dan_psl5_z",
+              s, e);
     fillVeta2(model, form, "20", "dod_zb", s, e);
     fillVeta2(model, form, "21", "pln_sluzby", s, e);
     fillVeta2(model, form, "22", "pln_vyvoz", s, e);
@@ -228,20 +228,20 @@ void kwDphdp3Vypocet::fillData(DbModel& model, Dphdp3& form, const Volby& v) {
 }
 
 namespace {
-const char* const PLNENI_S_NAROKEM[] = {"obrat23",     "obrat5",      "dod_zb",
-                                        "pln_sluzby",  "pln_vyvoz",   "dod_dop_nrg",
-                                        "pln_zaslani", "pln_rez_pren", "pln_ost",
-                                        "tri_dozb",    "pln_nkf"};
+const char* const PLNENI_S_NAROKEM[] = {"obrat23",   "obrat5",      "dod_zb",      "pln_sluzby",
+                                        "pln_vyvoz", "dod_dop_nrg", "pln_zaslani", "pln_rez_pren",
+                                        "pln_ost",   "tri_dozb",    "pln_nkf"};
 double plneni(const Dphdp3& form) {
     double sum = 0.0;
-    for (const char* name : PLNENI_S_NAROKEM) sum += form.atributValueDouble(name);
+    for (const char* name : PLNENI_S_NAROKEM)
+        sum += form.atributValueDouble(name);
     return sum;
 }
 } // namespace
 
 bool kwDphdp3Vypocet::vypoctiKoefP20Vypor(const std::vector<wxString>& ulozeneXml,
-                                          const Dphdp3& current, double koefP20Nov,
-                                          double& koef, double& vyporOdp) {
+                                          const Dphdp3& current, double koefP20Nov, double& koef,
+                                          double& vyporOdp) {
     double s = 0.0, u = 0.0, n = 0.0, x = 0.0;
     for (const wxString& path : ulozeneXml) {
         Dphdp3 saved;
@@ -286,14 +286,13 @@ bool kwDphdp3Vypocet::uloz(DbModel& model, const Dphdp3& form, const Volby& v,
     Ulozene row;
     if (radne) {
         popis += obdobiText(v.obdobi, v.mesic, v.ctvrtleti, v.rok, v.start, v.end);
-        row = Ulozene(-1, 0, popis, v.forma, v.obdobi, v.mesic, v.ctvrtleti, v.rok, v.start,
-                      v.end, wxString());
+        row = Ulozene(-1, 0, popis, v.forma, v.obdobi, v.mesic, v.ctvrtleti, v.rok, v.start, v.end,
+                      wxString());
     } else {
         popis += obdobiText(amended.obdobi(), amended.mesic(), amended.ctvrtleti(), amended.rok(),
                             amended.from(), amended.to());
-        row = Ulozene(-1, 0, popis, v.forma, amended.obdobi(), amended.mesic(),
-                      amended.ctvrtleti(), amended.rok(), amended.from(), amended.to(),
-                      wxString());
+        row = Ulozene(-1, 0, popis, v.forma, amended.obdobi(), amended.mesic(), amended.ctvrtleti(),
+                      amended.rok(), amended.from(), amended.to(), wxString());
     }
     // Only a filing of the same form and period is replaced: a corrective return never takes
     // the place of the regular one it corrects.
@@ -301,6 +300,8 @@ bool kwDphdp3Vypocet::uloz(DbModel& model, const Dphdp3& form, const Volby& v,
     if (id >= 0) {
         row.setId(id);
         row.setXml(model.ulozeneXml(id));
+        // A file outside the folder of saved filings is not replaced: the row gets a new one.
+        if (!DbModel::isInXmlFolder(row.xml())) row.setXml(kwutils::getUniqueXmlPath("DPHDP3"));
     } else {
         row.setId(model.getLastId("ulozene"));
         row.setXml(kwutils::getUniqueXmlPath("DPHDP3"));
@@ -313,8 +314,8 @@ bool kwDphdp3Vypocet::uloz(DbModel& model, const Dphdp3& form, const Volby& v,
     }
     if (!form.saveToXml(row.xml())) {
         if (error)
-            *error = wxString::Format(wxS("Přiznání se nepodařilo uložit do souboru %s."),
-                                      row.xml());
+            *error =
+                wxString::Format(wxS("Přiznání se nepodařilo uložit do souboru %s."), row.xml());
         return false;
     }
     const bool saved = id >= 0 ? model.editUlozene(row) : model.addUlozene(row);

@@ -45,9 +45,8 @@ public:
 
     // Line 53 from the chosen saved returns and the current period's lines. False, and
     // nothing changed, when the supplies sum to zero (no coefficient can be formed).
-    static bool vypoctiKoefP20Vypor(const std::vector<wxString>& ulozeneXml,
-                                    const Dphdp3& current, double koefP20Nov, double& koef,
-                                    double& vyporOdp);
+    static bool vypoctiKoefP20Vypor(const std::vector<wxString>& ulozeneXml, const Dphdp3& current,
+                                    double koefP20Nov, double& koef, double& vyporOdp);
 
     // "Leden/2024", "1. čtvrtletí/2024" or "1.1.2024-31.3.2024".
     static wxString obdobiText(int obdobi, int mesic, int ctvrtleti, int rok,
@@ -57,6 +56,6 @@ public:
     // updated and its file replaced, otherwise a new file and row. The file is written
     // first: when it cannot be written no row changes and false comes back with a Czech
     // reason. amended is the filing a supplementary return amends (ignored for B and O).
-    static bool uloz(DbModel& model, const Dphdp3& form, const Volby& volby,
-                     const Ulozene& amended, wxString* error);
+    static bool uloz(DbModel& model, const Dphdp3& form, const Volby& volby, const Ulozene& amended,
+                     wxString* error);
 };

@@ -23,9 +23,8 @@ wxString fixture(const wxString& name) {
 // complaints.
 wxString schemaErrors(const wxString& path) {
     const wxString log = path + ".xmllint";
-    const wxString command =
-        wxString::Format("xmllint --noout --schema '%s' '%s' >'%s' 2>&1",
-                         fixture("dphdp3_epo2.xsd"), path, log);
+    const wxString command = wxString::Format("xmllint --noout --schema '%s' '%s' >'%s' 2>&1",
+                                              fixture("dphdp3_epo2.xsd"), path, log);
     const int status = std::system(command.utf8_str());
     wxString text;
     wxFFile(log).ReadAll(&text);
@@ -137,7 +136,8 @@ TEST(Dphdp3Form, SupplementaryDifferencesAndReasons) {
     EXPECT_EQ(now.vety()[9].atributValue("t_prilohy"), "a");
     EXPECT_EQ(now.vety()[10].atributValue("poradi"), "3");
     EXPECT_EQ(now.vety()[10].id(), 10);
-    EXPECT_TRUE(now.saveToString().Contains("<VetaR kod_sekce=\"D\" poradi=\"3\" t_prilohy=\"b\"/>"));
+    EXPECT_TRUE(
+        now.saveToString().Contains("<VetaR kod_sekce=\"D\" poradi=\"3\" t_prilohy=\"b\"/>"));
 }
 
 // A fixture firm of 2024 with one VAT kind per kind of line and documents in February and
@@ -172,11 +172,11 @@ protected:
         doklad(9, true, 901, "2024-03-12", {{21, 3.0, 0.5}});
         // A kind whose line text is not written exactly as a key falls on no line.
         doklad(10, true, 908, "2024-03-13", {{21, 12100, 2100}});
-        ASSERT_TRUE(model->setPriznani(Priznani(
-            "Jan", wxS("Novák"), "", wxS("Dlouhá"), 12, "3a", "Praha", "11000",
-            wxS("ČESKÁ REPUBLIKA"), "12345678", "jan@example.cz", "", "777111222", 451, 2001,
-            620000, "", "", "", day(1, wxDateTime::Jan, 1970), "", "87654321", "Eva", "2",
-            "Poradci s.r.o.", "Nová", "P")));
+        ASSERT_TRUE(model->setPriznani(
+            Priznani("Jan", wxS("Novák"), "", wxS("Dlouhá"), 12, "3a", "Praha", "11000",
+                     wxS("ČESKÁ REPUBLIKA"), "12345678", "jan@example.cz", "", "777111222", 451,
+                     2001, 620000, "", "", "", day(1, wxDateTime::Jan, 1970), "", "87654321", "Eva",
+                     "2", "Poradci s.r.o.", "Nová", "P")));
         model->fillData();
     }
 
@@ -200,10 +200,10 @@ protected:
                 "INSERT INTO fapolozka (popis,mj,pocet,cenamj,sazbaid,dph,celkem,bezdph,fakturaid,"
                 "zaokrouhleni) VALUES ('x','ks',1,%s,%s,%s,%s,0,%d,0)",
                 wxString::FromCDouble(r.celkem),
-                r.sazba == 0 ? wxString("0")
-                             : wxString::Format(
-                                   "(SELECT id FROM dphsazba WHERE rok=2024 AND sazba=%d)",
-                                   r.sazba),
+                r.sazba == 0
+                    ? wxString("0")
+                    : wxString::Format("(SELECT id FROM dphsazba WHERE rok=2024 AND sazba=%d)",
+                                       r.sazba),
                 wxString::FromCDouble(r.dph), wxString::FromCDouble(r.celkem), id));
     }
 
@@ -237,29 +237,29 @@ TEST_F(Dphdp3VypocetTest, LinesOfAMonthAndAQuarter) {
         const char* ctvrtleti;
     };
     const Case cases[] = {
-        {"obrat23", "1003.00", "3003.00"},  // 1000 + 2.5 rounded up; February adds 2000
-        {"dan23", "211.00", "631.00"},      // 210 + 0.5 rounded up
-        {"obrat5", "100.00", "100.00"},     // the 12 % rate is the reduced column
+        {"obrat23", "1003.00", "3003.00"}, // 1000 + 2.5 rounded up; February adds 2000
+        {"dan23", "211.00", "631.00"},     // 210 + 0.5 rounded up
+        {"obrat5", "100.00", "100.00"},    // the 12 % rate is the reduced column
         {"dan5", "12.00", "12.00"},
-        {"p_zb23", "500.00", "500.00"},     // "3,4,43,44" on lines 3 and 4 ...
+        {"p_zb23", "500.00", "500.00"}, // "3,4,43,44" on lines 3 and 4 ...
         {"dan_pzb23", "105.00", "105.00"},
         {"p_zb5", "200.00", "200.00"},
         {"dan_pzb5", "24.00", "24.00"},
-        {"nar_zdp23", "500.00", "500.00"},  // ... and on line 43 and 44 in full
+        {"nar_zdp23", "500.00", "500.00"}, // ... and on line 43 and 44 in full
         {"od_zdp23", "105.00", "105.00"},
         {"odkr_zdp23", "", ""},
         {"nar_zdp5", "200.00", "200.00"},
         {"od_zdp5", "24.00", "24.00"},
-        {"dov_zb23", "100.00", "100.00"},   // "7,8,42" on line 7 ...
+        {"dov_zb23", "100.00", "100.00"}, // "7,8,42" on line 7 ...
         {"dan_dzb23", "21.00", "21.00"},
-        {"dov_cu", "100.00", "100.00"},     // ... and on line 42, reduced
+        {"dov_cu", "100.00", "100.00"}, // ... and on line 42, reduced
         {"odp_cu", "21.00", "21.00"},
         {"odp_cu_nar", "", ""},
-        {"dod_zb", "700.00", "700.00"},     // rate 0 counts on line 20
-        {"pln23", "500.00", "500.00"},      // both kinds of line 40
-        {"odp_tuz23", "63.00", "63.00"},    // the reduced kind
+        {"dod_zb", "700.00", "700.00"},  // rate 0 counts on line 20
+        {"pln23", "500.00", "500.00"},   // both kinds of line 40
+        {"odp_tuz23", "63.00", "63.00"}, // the reduced kind
         {"odp_tuz23_nar", "42.00", "42.00"},
-        {"nar_maj", "200.00", "200.00"},    // only "40,41,47" on line 47
+        {"nar_maj", "200.00", "200.00"}, // only "40,41,47" on line 47
         {"od_maj", "42.00", "42.00"},
         {"plnosv_kf", "400.00", "400.00"},
         {"koef_p20_nov", "80.00", "80.00"},
@@ -301,7 +301,8 @@ TEST_F(Dphdp3VypocetTest, LinesOfAMonthAndAQuarter) {
         const kwAtributArray a = form->atributy();
         const kwAtributArray b = back.atributy();
         ASSERT_EQ(a.GetCount(), b.GetCount());
-        for (size_t i = 0; i < a.GetCount(); ++i) EXPECT_EQ(a[i].value(), b[i].value()) << a[i].name();
+        for (size_t i = 0; i < a.GetCount(); ++i)
+            EXPECT_EQ(a[i].value(), b[i].value()) << a[i].name();
     }
 }
 
@@ -405,9 +406,33 @@ TEST_F(Dphdp3VypocetTest, SavingKeepsEachFormItsOwnRowAndFile) {
     ASSERT_TRUE(kwDphdp3Vypocet::uloz(*model, dodatecne, d, radne, &error)) << error;
     rows = model->ulozene();
     ASSERT_EQ(rows.GetCount(), 3u);
-    const Ulozene saved = model->getUlozene(model->getUlozeneId(0, "D", 0, radne.from(), radne.to()));
+    const Ulozene saved =
+        model->getUlozene(model->getUlozeneId(0, "D", 0, radne.from(), radne.to()));
     EXPECT_EQ(saved.popis(), wxS("Dodatečné přiznání Březen/2024"));
     EXPECT_EQ(schemaErrors(saved.xml()), "");
+}
+
+// A row naming a file elsewhere is updated with a new file; the foreign file stays.
+TEST_F(Dphdp3VypocetTest, FileOutsideTheDataFolderIsNotReplaced) {
+    const wxString outside = wxFileName::CreateTempFileName("rodo-dp3");
+    {
+        wxFFile file(outside, "w");
+        file.Write("cizi");
+    }
+    kwDphdp3Vypocet::Volby v = mesic(3);
+    ASSERT_TRUE(model->addUlozene(Ulozene(7, 0, wxS("Řádné přiznání Březen/2024"), "B", 0, 3, 0,
+                                          2024, v.start, v.end, outside)));
+    Dphdp3 form;
+    kwDphdp3Vypocet::fillData(*model, form, v);
+    wxString error;
+    ASSERT_TRUE(kwDphdp3Vypocet::uloz(*model, form, v, Ulozene(), &error)) << error;
+    wxString content;
+    wxFFile(outside).ReadAll(&content);
+    EXPECT_EQ(content, "cizi");
+    const Ulozene row = model->getUlozene(7);
+    EXPECT_TRUE(DbModel::isInXmlFolder(row.xml())) << row.xml();
+    EXPECT_EQ(model->ulozene().GetCount(), 1u);
+    wxRemoveFile(outside);
 }
 
 TEST_F(Dphdp3VypocetTest, FailedWriteInsertsNoRow) {

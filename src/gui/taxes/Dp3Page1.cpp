@@ -7,14 +7,14 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-wxBEGIN_EVENT_TABLE(Dp3Page1, wxWizardPageSimple)
-    EVT_BUTTON(ID_DP3_PRIZNANI, Dp3Page1::OnPriznani)
-wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(Dp3Page1, wxWizardPageSimple) EVT_BUTTON(ID_DP3_PRIZNANI, Dp3Page1::OnPriznani)
+    wxEND_EVENT_TABLE()
 
-Dp3Page1::Dp3Page1(wxWizard* wizard) : wxWizardPageSimple(wizard) {
+        Dp3Page1::Dp3Page1(wxWizard* wizard)
+    : wxWizardPageSimple(wizard) {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(new wxStaticText(this, wxID_ANY,
-                                wxS("Průvodce Vás provede vytvořením\nPřiznání k DPH")));
+    sizer->Add(
+        new wxStaticText(this, wxID_ANY, wxS("Průvodce Vás provede vytvořením\nPřiznání k DPH")));
     sizer->AddStretchSpacer();
     sizer->Add(new wxButton(this, ID_DP3_PRIZNANI, wxS("Nastavení plátce")), 0, wxALL, 5);
     SetSizerAndFit(sizer);

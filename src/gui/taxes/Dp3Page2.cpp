@@ -20,18 +20,17 @@
 
 #include <vector>
 
-wxBEGIN_EVENT_TABLE(Dp3Page2, wxWizardPageSimple)
-    EVT_RADIOBUTTON(ID_DP3_MESIC, Dp3Page2::OnMesic)
+wxBEGIN_EVENT_TABLE(Dp3Page2, wxWizardPageSimple) EVT_RADIOBUTTON(ID_DP3_MESIC, Dp3Page2::OnMesic)
     EVT_CHOICE(ID_DP3_MESIC_CHOICE, Dp3Page2::OnMesicChoice)
-    EVT_RADIOBUTTON(ID_DP3_CTVRTLETI, Dp3Page2::OnCtvrtleti)
-    EVT_CHOICE(ID_DP3_CTVRTLETI_CHOICE, Dp3Page2::OnCtvrtletiChoice)
-    EVT_RADIOBUTTON(ID_DP3_ODDO, Dp3Page2::OnOddo)
-    EVT_DATE_CHANGED(ID_DP3_OD, Dp3Page2::OnOd)
-    EVT_DATE_CHANGED(ID_DP3_DO, Dp3Page2::OnDo)
-    EVT_BUTTON(ID_DP3_KOEF_VYPOR, Dp3Page2::OnKoefP20Vypor)
-wxEND_EVENT_TABLE()
+        EVT_RADIOBUTTON(ID_DP3_CTVRTLETI, Dp3Page2::OnCtvrtleti)
+            EVT_CHOICE(ID_DP3_CTVRTLETI_CHOICE, Dp3Page2::OnCtvrtletiChoice)
+                EVT_RADIOBUTTON(ID_DP3_ODDO, Dp3Page2::OnOddo)
+                    EVT_DATE_CHANGED(ID_DP3_OD, Dp3Page2::OnOd)
+                        EVT_DATE_CHANGED(ID_DP3_DO, Dp3Page2::OnDo)
+                            EVT_BUTTON(ID_DP3_KOEF_VYPOR, Dp3Page2::OnKoefP20Vypor)
+                                wxEND_EVENT_TABLE()
 
-Dp3Page2::Dp3Page2(Dphdp3Wizard* wizard)
+                                    Dp3Page2::Dp3Page2(Dphdp3Wizard* wizard)
     : wxWizardPageSimple(wizard), m_wizard(wizard), m_koefP20Vypor(0.0), m_vyporOdp(0.0) {
     DbModel* model = DbModel::instance();
     const int rok = model->currentRok();
@@ -48,7 +47,8 @@ Dp3Page2::Dp3Page2(Dphdp3Wizard* wizard)
     m_mesicRadio = new wxRadioButton(this, ID_DP3_MESIC, wxS("Měsíc"), wxDefaultPosition,
                                      wxDefaultSize, wxRB_GROUP);
     m_mesic = new wxChoice(this, ID_DP3_MESIC_CHOICE);
-    for (int i = 1; i <= 12; ++i) m_mesic->Append(kwutils::mesicString(i));
+    for (int i = 1; i <= 12; ++i)
+        m_mesic->Append(kwutils::mesicString(i));
     m_mesic->SetSelection(m > 0 ? m - 1 : 0);
     m_mesicRok = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, roky);
     m_mesicRok->SetStringSelection(wxString::Format("%d", rok));
@@ -58,7 +58,8 @@ Dp3Page2::Dp3Page2(Dphdp3Wizard* wizard)
 
     m_ctvrtletiRadio = new wxRadioButton(this, ID_DP3_CTVRTLETI, wxS("Čtvrtletí"));
     m_ctvrtleti = new wxChoice(this, ID_DP3_CTVRTLETI_CHOICE);
-    for (int i = 1; i <= 4; ++i) m_ctvrtleti->Append(kwutils::ctvrtletiString(i));
+    for (int i = 1; i <= 4; ++i)
+        m_ctvrtleti->Append(kwutils::ctvrtletiString(i));
     m_ctvrtleti->SetSelection(m / 3 > 0 ? m / 3 - 1 : 0);
     m_ctvrtletiRok = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, roky);
     m_ctvrtletiRok->SetStringSelection(wxString::Format("%d", rok));
@@ -146,9 +147,8 @@ wxDateTime Dp3Page2::start() const {
     case 0:
         return wxDateTime(1, static_cast<wxDateTime::Month>(m_mesic->GetSelection()), rok());
     case 1:
-        return wxDateTime(1,
-                          static_cast<wxDateTime::Month>(kwutils::ctvrtletiMesicStart(ctvrtleti())),
-                          rok());
+        return wxDateTime(
+            1, static_cast<wxDateTime::Month>(kwutils::ctvrtletiMesicStart(ctvrtleti())), rok());
     default:
         return m_od->GetValue();
     }
@@ -238,7 +238,8 @@ void Dp3Page2::OnKoefP20Vypor(wxCommandEvent&) {
     }
     const kwUlozeneArray ulozene = model->ulozeneDphDp3(rok, false);
     wxArrayString popisy;
-    for (size_t i = 0; i < ulozene.GetCount(); ++i) popisy.Add(ulozene[i].popis());
+    for (size_t i = 0; i < ulozene.GetCount(); ++i)
+        popisy.Add(ulozene[i].popis());
     wxArrayInt selected;
     // A cancelled dialog answers -1: it computes nothing, as no choice does.
     if (wxGetSelectedChoices(selected,
@@ -247,7 +248,8 @@ void Dp3Page2::OnKoefP20Vypor(wxCommandEvent&) {
                              wxS("Přiznání k DPH"), popisy, this) <= 0)
         return;
     std::vector<wxString> paths;
-    for (int index : selected) paths.push_back(ulozene[index].xml());
+    for (int index : selected)
+        paths.push_back(ulozene[index].xml());
     double koef = 0.0;
     double odp = 0.0;
     bool computed = false;

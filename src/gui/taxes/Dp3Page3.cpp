@@ -11,14 +11,13 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-wxBEGIN_EVENT_TABLE(Dp3Page3, wxWizardPageSimple)
-    EVT_RADIOBUTTON(ID_DP3_RADNE, Dp3Page3::OnRadne)
+wxBEGIN_EVENT_TABLE(Dp3Page3, wxWizardPageSimple) EVT_RADIOBUTTON(ID_DP3_RADNE, Dp3Page3::OnRadne)
     EVT_RADIOBUTTON(ID_DP3_OPRAVNE, Dp3Page3::OnRadne)
-    EVT_RADIOBUTTON(ID_DP3_DODATECNE, Dp3Page3::OnDodatecne)
-    EVT_RADIOBUTTON(ID_DP3_DODATECNE_OPRAVNE, Dp3Page3::OnDodatecne)
-wxEND_EVENT_TABLE()
+        EVT_RADIOBUTTON(ID_DP3_DODATECNE, Dp3Page3::OnDodatecne)
+            EVT_RADIOBUTTON(ID_DP3_DODATECNE_OPRAVNE, Dp3Page3::OnDodatecne) wxEND_EVENT_TABLE()
 
-Dp3Page3::Dp3Page3(Dphdp3Wizard* wizard) : wxWizardPageSimple(wizard), m_wizard(wizard) {
+                Dp3Page3::Dp3Page3(Dphdp3Wizard* wizard)
+    : wxWizardPageSimple(wizard), m_wizard(wizard) {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     m_radne = new wxRadioButton(this, ID_DP3_RADNE, wxS("Řádné přiznání"), wxDefaultPosition,
                                 wxDefaultSize, wxRB_GROUP);
@@ -32,13 +31,13 @@ Dp3Page3::Dp3Page3(Dphdp3Wizard* wizard) : wxWizardPageSimple(wizard), m_wizard(
     sizer->Add(new wxStaticText(this, wxID_ANY, wxS("Dodatečné k:")));
     m_ulozene = new wxChoice(this, wxID_ANY);
     sizer->Add(m_ulozene, 0, wxEXPAND);
-    sizer->Add(new wxStaticText(this, wxID_ANY,
-                                wxS("Datum zjištění pro podání dodatečného přiznání:")));
+    sizer->Add(
+        new wxStaticText(this, wxID_ANY, wxS("Datum zjištění pro podání dodatečného přiznání:")));
     m_dzjist = new wxDatePickerCtrl(this, wxID_ANY, kwClock::today(), wxDefaultPosition,
                                     wxDefaultSize, wxDP_DROPDOWN | wxDP_SHOWCENTURY);
     sizer->Add(m_dzjist);
-    sizer->Add(new wxStaticText(this, wxID_ANY,
-                                wxS("Důvody pro podání dodatečného daňového přiznání:")));
+    sizer->Add(
+        new wxStaticText(this, wxID_ANY, wxS("Důvody pro podání dodatečného daňového přiznání:")));
     m_duvod = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(350, 80),
                              wxTE_MULTILINE | wxHSCROLL);
     sizer->Add(m_duvod);

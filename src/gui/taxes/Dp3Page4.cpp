@@ -11,12 +11,11 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-wxBEGIN_EVENT_TABLE(Dp3Page4, wxWizardPageSimple)
-    EVT_BUTTON(ID_DP3_TISK, Dp3Page4::OnPrint)
-    EVT_BUTTON(ID_DP3_EXPORT, Dp3Page4::OnExport)
-wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(Dp3Page4, wxWizardPageSimple) EVT_BUTTON(ID_DP3_TISK, Dp3Page4::OnPrint)
+    EVT_BUTTON(ID_DP3_EXPORT, Dp3Page4::OnExport) wxEND_EVENT_TABLE()
 
-Dp3Page4::Dp3Page4(Dphdp3Wizard* wizard) : wxWizardPageSimple(wizard), m_wizard(wizard) {
+        Dp3Page4::Dp3Page4(Dphdp3Wizard* wizard)
+    : wxWizardPageSimple(wizard), m_wizard(wizard) {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(new wxStaticText(
         this, wxID_ANY,

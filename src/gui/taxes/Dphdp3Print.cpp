@@ -19,7 +19,7 @@
 
 namespace {
 
-const char* const SPECIAL_TAGS[] = {"{c_okec}", "{c_pop}", "{c_ufo}", "{c_pracufo}",
+const char* const SPECIAL_TAGS[] = {"{c_okec}",     "{c_pop}", "{c_ufo}",       "{c_pracufo}",
                                     "{typ_platce}", "{trans}", "{dapdph_forma}"};
 
 // The page every element is drawn on is 5 mm up and left of its template position.
@@ -83,10 +83,8 @@ Dphdp3Print::Dphdp3Print(wxWindow* parent, const kwAtributArray& atributy)
 
 wxString Dphdp3Print::templateName(const wxDateTime& day) {
     if (day.IsEarlierThan(wxDateTime(1, wxDateTime::Apr, 2019))) return "/templates/DPHDP3.xml";
-    if (day.IsEarlierThan(wxDateTime(1, wxDateTime::Dec, 2020)))
-        return "/templates/DPHDP3-21.xml";
-    if (day.IsEarlierThan(wxDateTime(1, wxDateTime::Oct, 2021)))
-        return "/templates/DPHDP3-22.xml";
+    if (day.IsEarlierThan(wxDateTime(1, wxDateTime::Dec, 2020))) return "/templates/DPHDP3-21.xml";
+    if (day.IsEarlierThan(wxDateTime(1, wxDateTime::Oct, 2021))) return "/templates/DPHDP3-22.xml";
     return "/templates/DPHDP3-23.xml";
 }
 

@@ -15,10 +15,10 @@ wxIMPLEMENT_DYNAMIC_CLASS(Dphdp3Wizard, wxWizard);
 
 wxBEGIN_EVENT_TABLE(Dphdp3Wizard, wxWizard)
     EVT_WIZARD_PAGE_CHANGED(wxID_ANY, Dphdp3Wizard::OnPageChanged)
-    EVT_WIZARD_PAGE_CHANGING(wxID_ANY, Dphdp3Wizard::OnPageChanging)
-wxEND_EVENT_TABLE()
+        EVT_WIZARD_PAGE_CHANGING(wxID_ANY, Dphdp3Wizard::OnPageChanging) wxEND_EVENT_TABLE()
 
-Dphdp3Wizard::Dphdp3Wizard() : m_page1(nullptr), m_page2(nullptr), m_page3(nullptr), m_page4(nullptr) {}
+            Dphdp3Wizard::Dphdp3Wizard()
+    : m_page1(nullptr), m_page2(nullptr), m_page3(nullptr), m_page4(nullptr) {}
 
 Dphdp3Wizard::Dphdp3Wizard(wxWindow* parent)
     : wxWizard(parent, wxID_ANY, wxS("Průvodce přiznáním k DPH")) {
@@ -29,7 +29,8 @@ Dphdp3Wizard::Dphdp3Wizard(wxWindow* parent)
     wxWizardPageSimple::Chain(m_page1, m_page2);
     wxWizardPageSimple::Chain(m_page2, m_page3);
     wxWizardPageSimple::Chain(m_page3, m_page4);
-    for (wxWizardPage* page : std::initializer_list<wxWizardPage*>{m_page1, m_page2, m_page3, m_page4})
+    for (wxWizardPage* page :
+         std::initializer_list<wxWizardPage*>{m_page1, m_page2, m_page3, m_page4})
         GetPageAreaSizer()->Add(page);
 }
 
@@ -71,8 +72,7 @@ void Dphdp3Wizard::computeAfresh() {
 void Dphdp3Wizard::fillDataForKoefP20Vypor() {
     const kwDphdp3Vypocet::Volby v = volby();
     try {
-        kwDphdp3Vypocet::fillVeta1to6(*DbModel::instance(), m_dphdp3, v.start, v.end,
-                                      v.koefP20Nov);
+        kwDphdp3Vypocet::fillVeta1to6(*DbModel::instance(), m_dphdp3, v.start, v.end, v.koefP20Nov);
         kwDphdp3Vypocet::fillVeta1to6Summary(*DbModel::instance(), m_dphdp3, v.start, v.end,
                                              v.vyporOdp);
     } catch (const wxSQLite3Exception& e) {

@@ -55,8 +55,7 @@ template <typename T> T* find(wxWindow* parent, const wxString& label) {
 }
 
 void click(wxWindow* control) {
-    wxCommandEvent event(dynamic_cast<wxRadioButton*>(control) ? wxEVT_RADIOBUTTON
-                                                                : wxEVT_BUTTON,
+    wxCommandEvent event(dynamic_cast<wxRadioButton*>(control) ? wxEVT_RADIOBUTTON : wxEVT_BUTTON,
                          control->GetId());
     event.SetEventObject(control);
     if (auto* radio = dynamic_cast<wxRadioButton*>(control)) radio->SetValue(true);
@@ -80,10 +79,10 @@ protected:
         exec("INSERT INTO fapolozka (popis,mj,pocet,cenamj,sazbaid,dph,celkem,bezdph,fakturaid,"
              "zaokrouhleni) VALUES ('x','ks',1,1210,(SELECT id FROM dphsazba WHERE rok=2024 AND "
              "sazba=21),210,1210,0,1,0)");
-        ASSERT_TRUE(model->setPriznani(Priznani(
-            "Jan", wxS("Novák"), "", wxS("Dlouhá"), 12, "3a", "Praha", "11000",
-            wxS("ČESKÁ REPUBLIKA"), "12345678", "", "", "", 451, 2001, 620000, "", "", "",
-            wxDateTime(), "", "", "", "", "", "", "")));
+        ASSERT_TRUE(model->setPriznani(Priznani("Jan", wxS("Novák"), "", wxS("Dlouhá"), 12, "3a",
+                                                "Praha", "11000", wxS("ČESKÁ REPUBLIKA"),
+                                                "12345678", "", "", "", 451, 2001, 620000, "", "",
+                                                "", wxDateTime(), "", "", "", "", "", "", "")));
         kwClock::pin(wxDateTime(15, wxDateTime::Jan, 2024, 10));
     }
     void TearDown() override {
@@ -158,8 +157,8 @@ TEST_F(Dphdp3WizardTest, PagesStartAsTheCalendarSaysAndLookRight) {
 
     int shots = 0;
     auto steps = [&](Dphdp3Wizard* w) {
-        const char* names[] = {"dphdp3-wizard-uvod", "dphdp3-wizard-obdobi",
-                               "dphdp3-wizard-druh", "dphdp3-wizard-konec"};
+        const char* names[] = {"dphdp3-wizard-uvod", "dphdp3-wizard-obdobi", "dphdp3-wizard-druh",
+                               "dphdp3-wizard-konec"};
         for (const char* name : names) {
             saveScreenshot(w, name);
             ++shots;
@@ -212,11 +211,11 @@ TEST_F(Dphdp3WizardTest, FailedSaveOrExportIsReportedAndInsertsNothing) {
     wxFFile blocker(xmlDir, "w");
     blocker.Close();
     bool allowed = true;
-    wxTEST_DIALOG(allowed = finish(wizard),
-                  ExpectMessage(wxS("Uložit daňové přiznání?"), "Dotaz", wxOK | wxCANCEL),
-                  ExpectMessage(wxS("Přiznání se nepodařilo uložit do souboru ") + xmlDir +
-                                    "/DPHDP3-1.xml.",
-                                "Chyba", wxICON_ERROR));
+    wxTEST_DIALOG(
+        allowed = finish(wizard),
+        ExpectMessage(wxS("Uložit daňové přiznání?"), "Dotaz", wxOK | wxCANCEL),
+        ExpectMessage(wxS("Přiznání se nepodařilo uložit do souboru ") + xmlDir + "/DPHDP3-1.xml.",
+                      "Chyba", wxICON_ERROR));
     EXPECT_FALSE(allowed) << "the wizard stays open";
     EXPECT_EQ(model->ulozene().GetCount(), 0u);
     wxRemoveFile(xmlDir);
@@ -307,8 +306,8 @@ TEST_F(Dphdp3WizardTest, PrintedFormForEachVersionByDate) {
         EXPECT_TRUE(text.Contains(wxS("Činnosti v oblasti programování")));
         EXPECT_FALSE(text.Contains("{")) << "every tag has a value or is left empty";
         if (c.vzor == std::string("23")) {
-            runTool(wxString::Format("pdftoppm -r 60 -png -f 1 -l 2 '%s' '%s/dphdp3-form'",
-                                     pdf, wxString(RODO_ARTEFACTS_DIR))
+            runTool(wxString::Format("pdftoppm -r 60 -png -f 1 -l 2 '%s' '%s/dphdp3-form'", pdf,
+                                     wxString(RODO_ARTEFACTS_DIR))
                         .ToStdString());
         }
     }
@@ -339,10 +338,10 @@ TEST_F(Dphdp3WizardTest, UnwritablePdfIsReported) {
     const wxString blocked = kwPaths::userDataDir() + "/dphdp3-blocked.pdf";
     wxMkdir(blocked);
     wxString path = "unset";
-    wxTEST_DIALOG(path = print.CreatePDF("dphdp3-blocked", "DPH", false),
-                  ExpectMessage(wxString::Format(wxS("Soubor PDF %s se nepodařilo zapsat."),
-                                                 blocked),
-                                "Chyba", wxICON_ERROR));
+    wxTEST_DIALOG(
+        path = print.CreatePDF("dphdp3-blocked", "DPH", false),
+        ExpectMessage(wxString::Format(wxS("Soubor PDF %s se nepodařilo zapsat."), blocked),
+                      "Chyba", wxICON_ERROR));
     EXPECT_EQ(path, "");
     wxRmdir(blocked);
 }
