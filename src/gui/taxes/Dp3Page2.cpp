@@ -16,7 +16,9 @@
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
+#include <wx/log.h>
 #include <wx/utils.h>
+#include <wx/wxsqlite3.h>
 
 #include <vector>
 
@@ -232,11 +234,18 @@ void Dp3Page2::OnDo(wxDateEvent&) {
 void Dp3Page2::OnKoefP20Vypor(wxCommandEvent&) {
     DbModel* model = DbModel::instance();
     const int rok = this->rok();
-    if (!model->someUlozeneDphDp3(rok, false)) {
+    kwUlozeneArray ulozene;
+    try {
+        if (model->someUlozeneDphDp3(rok, false)) ulozene = model->ulozeneDphDp3(rok, false);
+    } catch (const wxSQLite3Exception& e) {
+        wxLogDebug("Chyba v Dp3Page2::OnKoefP20Vypor: %s", e.GetMessage());
+        kwDialogs::error(this, wxS("Uložená přiznání se nepodařilo načíst z databáze firmy."));
+        return;
+    }
+    if (ulozene.GetCount() == 0) {
         kwDialogs::info(this, wxS("Nejsou žádná uložená přiznání k DPH"));
         return;
     }
-    const kwUlozeneArray ulozene = model->ulozeneDphDp3(rok, false);
     wxArrayString popisy;
     for (size_t i = 0; i < ulozene.GetCount(); ++i)
         popisy.Add(ulozene[i].popis());

@@ -9,7 +9,9 @@
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/log.h>
 #include <wx/textctrl.h>
+#include <wx/wxsqlite3.h>
 
 wxBEGIN_EVENT_TABLE(Dp3Page3, wxWizardPageSimple) EVT_RADIOBUTTON(ID_DP3_RADNE, Dp3Page3::OnRadne)
     EVT_RADIOBUTTON(ID_DP3_OPRAVNE, Dp3Page3::OnRadne)
@@ -51,13 +53,20 @@ void Dp3Page3::refill() {
     const int rok = m_wizard->rok();
     m_ulozene->Clear();
     m_ulozeneRows.clear();
-    if (model->someUlozeneDphDp3(rok, true)) {
-        kwUlozeneArray rows = model->ulozeneDphDp3(rok, true);
-        model->sortUlozene(rows);
-        for (size_t i = 0; i < rows.GetCount(); ++i) {
-            m_ulozeneRows.push_back(rows[i]);
-            m_ulozene->Append(rows[i].popis());
+    try {
+        if (model->someUlozeneDphDp3(rok, true)) {
+            kwUlozeneArray rows = model->ulozeneDphDp3(rok, true);
+            model->sortUlozene(rows);
+            for (size_t i = 0; i < rows.GetCount(); ++i) {
+                m_ulozeneRows.push_back(rows[i]);
+                m_ulozene->Append(rows[i].popis());
+            }
         }
+    } catch (const wxSQLite3Exception& e) {
+        // Without the list no supplementary return can be made; the regular ones still can.
+        wxLogDebug("Chyba v Dp3Page3::refill: %s", e.GetMessage());
+        m_ulozene->Clear();
+        m_ulozeneRows.clear();
     }
     const bool some = !m_ulozeneRows.empty();
     if (some) m_ulozene->SetSelection(0);

@@ -71,6 +71,8 @@ void Dphdp3Wizard::computeAfresh() {
 
 void Dphdp3Wizard::fillDataForKoefP20Vypor() {
     const kwDphdp3Vypocet::Volby v = volby();
+    // Lines of an earlier computation for another period would count in the coefficient.
+    m_dphdp3.clearData();
     try {
         kwDphdp3Vypocet::fillVeta1to6(*DbModel::instance(), m_dphdp3, v.start, v.end, v.koefP20Nov);
         kwDphdp3Vypocet::fillVeta1to6Summary(*DbModel::instance(), m_dphdp3, v.start, v.end,

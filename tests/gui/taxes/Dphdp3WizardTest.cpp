@@ -263,6 +263,32 @@ TEST_F(Dphdp3WizardTest, SettlementCoefficientRefusesCancelAndZeroSupplies) {
     EXPECT_EQ(period->vyporOdp(), 0.0);
 }
 
+// The coefficient counts the chosen saved returns and the current period only, never lines
+// left in the wizard from an earlier computation.
+TEST_F(Dphdp3WizardTest, SettlementCoefficientFromSavedReturnsAndThePeriod) {
+    Dphdp3Wizard wizard(nullptr);
+    Dp3Page2* period = wizard.periodPage();
+    Dphdp3 saved;
+    saved.setAtributValue("obrat23", 500.0);
+    saved.setAtributValue("plnosv_kf", 500.0);
+    const wxString path = testDataDir() + "/leden.xml";
+    ASSERT_TRUE(saved.saveToXml(path));
+    ASSERT_TRUE(model->addUlozene(Ulozene(1, 0, wxS("Řádné přiznání Leden/2024"), "B", 0, 1, 0,
+                                          2024, wxDateTime(1, wxDateTime::Jan, 2024),
+                                          wxDateTime(31, wxDateTime::Jan, 2024), path)));
+    Dphdp3 stale;
+    stale.setAtributValue("obrat23", 1000.0);
+    wizard.setDphdp3(stale);
+    click(wizard.FindWindow(ID_DP3_MESIC));
+    dynamic_cast<wxChoice*>(wizard.FindWindow(ID_DP3_MESIC_CHOICE))->SetSelection(2); // March
+    wxCommandEvent press(wxEVT_BUTTON, ID_DP3_KOEF_VYPOR);
+    wxArrayInt first;
+    first.Add(0);
+    wxTEST_DIALOG(period->GetEventHandler()->ProcessEvent(press), ExpectChoices(first));
+    EXPECT_NEAR(period->koefP20Vypor(), 50.0, 1e-9);
+    EXPECT_NEAR(period->vyporOdp(), 0.0, 1e-9);
+}
+
 TEST_F(Dphdp3WizardTest, PrintedFormForEachVersionByDate) {
     wxFFile okec(kwPaths::userDataDir() + "/okec.xml", "w");
     okec.Write(wxS("<?xml version=\"1.0\" encoding=\"UTF-8\"?><Ciselnik><Veta c_nace=\"620000\" "
