@@ -155,6 +155,15 @@ TEST_F(Dphdp3WizardTest, PagesStartAsTheCalendarSaysAndLookRight) {
     EXPECT_TRUE(wizard.FindWindow(ID_DP3_KOEF_VYPOR)->IsEnabled());
     mesic->SetSelection(1);
 
+    // Stepping back clears the return: the next output computes it from the pages anew.
+    Dphdp3 computed;
+    computed.setAtributValue("obrat23", 1.0);
+    wizard.setDphdp3(computed);
+    wxWizardEvent back(wxEVT_WIZARD_PAGE_CHANGED, wxID_ANY, false, wizard.periodPage());
+    back.SetEventObject(&wizard);
+    wizard.ProcessWindowEvent(back);
+    EXPECT_TRUE(wizard.dphdp3().isEmpty());
+
     int shots = 0;
     auto steps = [&](Dphdp3Wizard* w) {
         const char* names[] = {"dphdp3-wizard-uvod", "dphdp3-wizard-obdobi", "dphdp3-wizard-druh",
