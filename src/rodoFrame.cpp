@@ -23,6 +23,7 @@
 #include "gui/pages/VydanaPage.h"
 #include "gui/pages/ZavazekPage.h"
 #include "gui/taxes/DphDruhyDialog.h"
+#include "gui/taxes/Dphdp3Wizard.h"
 #include "gui/taxes/DphshWizard.h"
 #include "gui/taxes/PriznaniDialog.h"
 #include "gui/taxes/SeznamDphDialog.h"
@@ -724,7 +725,11 @@ void rodoFrame::startFiling(const wxString& question) {
 }
 
 void rodoFrame::OnDphPriznani(wxCommandEvent&) {
-    startFiling(wxS("Je třeba stáhnout číselníky potřebné pro přiznání.\nStáhnout teď?"));
+    if (!prepareFiling(wxS("Je třeba stáhnout číselníky potřebné pro přiznání.\nStáhnout teď?")))
+        return;
+    Dphdp3Wizard wizard(this);
+    wizard.RunWizard(wizard.GetFirstPage());
+    wizard.Destroy();
 }
 
 void rodoFrame::OnDphKH(wxCommandEvent&) {

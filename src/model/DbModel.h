@@ -881,6 +881,9 @@ public:
     // elsewhere is left alone and the user is told. False when there was no such row or it
     // could not be deleted.
     bool deleteUlozene(int id);
+    // Whether the file lies in the folder of saved filings or below it: only such a file is
+    // deleted or replaced because a row names it.
+    static bool isInXmlFolder(const wxString& path);
 
     // ---- assets -------------------------------------------------------------
     // The depreciation groups are the schema's seed rows; nothing writes them.
