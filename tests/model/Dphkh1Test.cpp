@@ -337,11 +337,14 @@ protected:
             "'2024-03-05','2024-03-05','2024-03-20',%d,%s,0)",
             id, kontakt, wxString::FromCDouble(celkem), id, vydana ? 1 : 0, vydana ? vydej : prijem,
             kurz));
+        const wxString sazbaid =
+            sazba == 0
+                ? wxString("0")
+                : wxString::Format("(SELECT id FROM dphsazba WHERE rok=2024 AND sazba=%d)", sazba);
         exec(wxString::Format(
             "INSERT INTO fapolozka (popis,mj,pocet,cenamj,sazbaid,dph,celkem,bezdph,fakturaid,"
-            "zaokrouhleni) VALUES ('x','ks',1,%s,(SELECT id FROM dphsazba WHERE rok=2024 AND "
-            "sazba=%d),%s,%s,0,%d,0)",
-            wxString::FromCDouble(celkem), sazba, wxString::FromCDouble(dph),
+            "zaokrouhleni) VALUES ('x','ks',1,%s,%s,%s,%s,0,%d,0)",
+            wxString::FromCDouble(celkem), sazbaid, wxString::FromCDouble(dph),
             wxString::FromCDouble(celkem), id));
     }
 
