@@ -7,6 +7,9 @@
 #include "print/Document.h"
 #include "print/kwPageSettings.h"
 
+#include <wx/cmndata.h>
+#include <wx/gdicmn.h>
+
 #include <memory>
 
 class DocumentPrintout;
@@ -39,6 +42,9 @@ public:
     void setPageWidth(int mm) { m_pageWidth = mm; }
     int pageHeight() const { return m_pageHeight; }
     void setPageHeight(int mm) { m_pageHeight = mm; }
+    wxPrintOrientation orientation() const { return m_orientation; }
+    void setOrientation(wxPrintOrientation orientation) { m_orientation = orientation; }
+    void setPreviewSize(const wxSize& size) { m_previewSize = size; }
 
 protected:
     // A printout of the document set up as every command needs it.
@@ -47,6 +53,8 @@ protected:
     std::shared_ptr<Document> m_document;
     int m_pageWidth = 210;
     int m_pageHeight = 297;
+    wxPrintOrientation m_orientation = wxPORTRAIT;
+    wxSize m_previewSize{880, 650};
     wxWindow* m_parent;
     wxString m_title;
 };

@@ -1,6 +1,7 @@
 #include "gui/taxes/Dphkh1Wizard.h"
 
 #include "gui/kwDialogs.h"
+#include "gui/prints/Dphkh1Print.h"
 #include "gui/taxes/Kh1Page2.h"
 #include "gui/taxes/Kh1Page3.h"
 #include "gui/taxes/Kh1SeznamPage.h"
@@ -201,6 +202,8 @@ bool Dphkh1Wizard::ulozit() {
 
 void Dphkh1Wizard::print() {
     if (!canFile()) return;
+    Dphkh1Print print(this, vety());
+    print.Preview(true);
 }
 
 void Dphkh1Wizard::OnPageChanging(wxWizardEvent& event) {
