@@ -1,33 +1,18 @@
 // The control statement: its records, section C, the XML against the official schema,
 // and the sections built from a firm's documents.
 #include "model/ModelTest.h"
+#include "support/SchemaCheck.h"
 
 #include "model/AdminRecords.h"
 #include "model/Dphkh1.h"
 #include "model/Dphkh1Sestava.h"
 
+#include <wx/ffile.h>
 #include <wx/filename.h>
-
-#include <cstdlib>
 
 namespace {
 
-wxString schemaPath() {
-    wxFileName path(wxString::FromUTF8(__FILE__));
-    path.AppendDir("..");
-    path.AppendDir("fixtures");
-    path.AppendDir("xsd");
-    path.SetFullName("dphkh1_epo2.xsd");
-    path.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
-    return path.GetFullPath();
-}
-
-// xmllint's verdict on the file against the official schema.
-bool validates(const wxString& file) {
-    const wxString command =
-        wxString::Format("xmllint --noout --schema '%s' '%s' 2>/dev/null", schemaPath(), file);
-    return std::system(command.utf8_str()) == 0;
-}
+bool validates(const wxString& file) { return validatesAgainst(file, "dphkh1_epo2.xsd"); }
 
 DphDoklad doklad(const wxString& cislo, const wxString& dic,
                  std::initializer_list<DphForDoklad> parts, double celkem = 0.0) {
@@ -184,6 +169,17 @@ TEST(Dphkh1Xml, FullStatementValidatesAndReadsBackEqual) {
         EXPECT_EQ(popis(back.vety()), popis(kh.vety()));
         wxRemoveFile(file);
     }
+}
+
+// The check itself tells a foreign record from a valid one.
+TEST(Dphkh1Xml, SchemaCheckRefusesAForeignRecord) {
+    const wxString file = wxFileName::CreateTempFileName("kh") + ".xml";
+    wxFFile out(file, "w");
+    ASSERT_TRUE(out.Write("<Pisemnost><DPHKH1><VetaX rok=\"2024\"/></DPHKH1></Pisemnost>"));
+    out.Close();
+    EXPECT_TRUE(wxFileExists(schemaFixture("dphkh1_epo2.xsd")));
+    EXPECT_FALSE(validates(file));
+    wxRemoveFile(file);
 }
 
 TEST(Dphkh1Xml, ReaderRefusesOtherFilesAndClearsValues) {

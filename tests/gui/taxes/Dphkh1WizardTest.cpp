@@ -1,6 +1,7 @@
 // The control statement wizard on a fixture firm's March 2024: the section pages filled from
 // the documents, rows edited through the row dialogs, the XML exported and saved.
 #include "model/ModelTest.h"
+#include "support/SchemaCheck.h"
 
 #include "gui/ExpectMessage.h"
 #include "gui/taxes/Dphkh1RadekDialog.h"
@@ -19,20 +20,9 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
-#include <cstdlib>
-
 namespace {
 
-bool validates(const wxString& file) {
-    wxFileName schema(wxString::FromUTF8(__FILE__));
-    for (const char* dir : {"..", "..", "fixtures", "xsd"})
-        schema.AppendDir(dir);
-    schema.SetFullName("dphkh1_epo2.xsd");
-    schema.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
-    const wxString command = wxString::Format("xmllint --noout --schema '%s' '%s' 2>/dev/null",
-                                              schema.GetFullPath(), file);
-    return std::system(command.utf8_str()) == 0;
-}
+bool validates(const wxString& file) { return validatesAgainst(file, "dphkh1_epo2.xsd"); }
 
 template <class T> T* child(wxWindow* parent, const char* name) {
     return dynamic_cast<T*>(wxWindow::FindWindowByName(name, parent));
