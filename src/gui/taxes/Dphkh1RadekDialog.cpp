@@ -13,6 +13,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/valtext.h>
+#include <wx/wxsqlite3.h>
 
 namespace {
 
@@ -83,7 +84,12 @@ void Dphkh1RadekDialog::addField(wxGridBagSizer* grid, int row, const Atribut& a
     wxWindow* control = nullptr;
     const wxString value = atribut.value();
     if (f.name == "kod_pred_pl") {
-        f.codes = DbModel::instance()->getDphDruhKpp();
+        try {
+            f.codes = DbModel::instance()->getDphDruhKpp();
+        } catch (const wxSQLite3Exception&) {
+            // The row's own code stays selectable; the list of others is missing.
+            f.codes.Clear();
+        }
         if (!value.empty() && f.codes.Index(value) == wxNOT_FOUND) f.codes.Add(value);
         f.choice = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, f.codes);
         f.choice->SetSelection(value.empty() ? (f.codes.IsEmpty() ? wxNOT_FOUND : 0)

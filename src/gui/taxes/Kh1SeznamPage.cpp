@@ -13,6 +13,7 @@
 #include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/wxsqlite3.h>
 
 namespace {
 
@@ -251,4 +252,10 @@ void Kh1SeznamPage::OnItemRightClick(wxListEvent& event) {
     PopupMenu(&menu, event.GetPoint() + m_list->GetPosition());
 }
 
-void Kh1SeznamPage::OnReload(wxCommandEvent&) { fillList(true); }
+void Kh1SeznamPage::OnReload(wxCommandEvent&) {
+    try {
+        fillList(true);
+    } catch (const wxSQLite3Exception&) {
+        kwDialogs::error(this, wxS("Doklady období se nepodařilo načíst z účetního souboru."));
+    }
+}

@@ -1,5 +1,6 @@
 #include "gui/taxes/Kh1SouhrnPage.h"
 
+#include "gui/kwDialogs.h"
 #include "gui/taxes/Dphkh1Wizard.h"
 #include "model/Dphkh1.h"
 #include "model/Dphkh1Sestava.h"
@@ -8,6 +9,7 @@
 #include <wx/gbsizer.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/wxsqlite3.h>
 
 Kh1SouhrnPage::Kh1SouhrnPage(Dphkh1Wizard* wizard, const wxString& section, int firstId)
     : wxWizardPageSimple(wizard), m_wizard(wizard), m_section(section), m_firstId(firstId),
@@ -81,4 +83,10 @@ void Kh1SouhrnPage::calculateValues(int id) {
     m_dan[i]->SetLabel(m_veta.atributValue(wxString::Format("dan%d", i + 1)));
 }
 
-void Kh1SouhrnPage::OnReload(wxCommandEvent&) { fillData(); }
+void Kh1SouhrnPage::OnReload(wxCommandEvent&) {
+    try {
+        fillData();
+    } catch (const wxSQLite3Exception&) {
+        kwDialogs::error(this, wxS("Doklady období se nepodařilo načíst z účetního souboru."));
+    }
+}

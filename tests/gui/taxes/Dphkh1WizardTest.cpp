@@ -315,3 +315,17 @@ TEST_F(Dphkh1WizardTest, CommandOpensTheWizard) {
         },
         wxExpectDismissableModal<Dphkh1Wizard>(wxID_CANCEL));
 }
+
+// A firm file that cannot answer is told in Czech; the page keeps the rows it had.
+TEST_F(Dphkh1WizardTest, UnreadableDocumentsAreToldOnReload) {
+    auto wizard = march();
+    Kh1SeznamPage* a4 = wizard->seznam("A4");
+    const size_t count = a4->getVetyCount();
+    exec("ALTER TABLE faktura RENAME TO faktura_jinde");
+    const ExpectMessage told(wxS("Doklady období se nepodařilo načíst z účetního souboru."),
+                             wxS("Chyba"), wxOK);
+    wxCommandEvent event;
+    wxTEST_DIALOG(a4->OnReload(event), told);
+    EXPECT_EQ(a4->getVetyCount(), count);
+    wxTEST_DIALOG(EXPECT_FALSE(wizard->fillPages()), told);
+}
