@@ -25,6 +25,7 @@
 #include "gui/taxes/DphDruhyDialog.h"
 #include "gui/taxes/Dphdp3Wizard.h"
 #include "gui/taxes/DphshWizard.h"
+#include "gui/taxes/Dphkh1Wizard.h"
 #include "gui/taxes/PriznaniDialog.h"
 #include "gui/taxes/SeznamDphDialog.h"
 #include "kwArt.h"
@@ -737,7 +738,10 @@ void rodoFrame::OnDphKH(wxCommandEvent&) {
         kwDialogs::info(this, wxS("Kontrolní hlášení se podává až od roku 2016."));
         return;
     }
-    startFiling(wxS("Je třeba stáhnout číselníky potřebné pro hlášení.\nStáhnout teď?"));
+    if (!prepareFiling(wxS("Je třeba stáhnout číselníky potřebné pro hlášení.\nStáhnout teď?")))
+        return;
+    Dphkh1Wizard wizard(this);
+    wizard.RunWizard(wizard.GetFirstPage());
 }
 
 void rodoFrame::OnDphSH(wxCommandEvent&) {
