@@ -35,6 +35,10 @@ void KnihaJizdPrint::createTable() {
             table.addCell(wxString::Format("%d", t.endkm() - t.startkm()), wxTEXT_ALIGNMENT_RIGHT);
             table.addCell(model->jmenoRidic(t.ridicid()));
         }
+        // The odometer headers are long single lines: sized to them, the table would
+        // run past the page's right edge, so they wrap in columns of a fixed width.
+        table.setColumnWidth(4, 25);
+        table.setColumnWidth(5, 25);
         table.refreshCellsSize();
         m_tables->push_back(table);
     }

@@ -70,5 +70,9 @@ wxArrayString kwCardLayout::firmBlock() {
     lines.Add(" ");
     lines.Add(wxString::Format(wxS("IČ: %s"), firma.ic()));
     lines.Add(wxString::Format(wxS("DIČ: %s"), firma.dic()));
+    // An empty text (a firm without a country) would take no line in the
+    // paragraph; a blank keeps the block seven lines high.
+    for (wxString& line : lines)
+        if (line.IsEmpty()) line = " ";
     return lines;
 }

@@ -20,6 +20,8 @@
 #include "gui/prints/SimpleDenikPrint.h"
 #include "gui/prints/kwBookFrame.h"
 
+#include <wx/filename.h>
+
 #include <functional>
 #include <vector>
 
@@ -124,6 +126,14 @@ protected:
 };
 
 wxString amount(double v) { return kwBookFrame::amount(v); }
+
+// The first page as artefacts/print-<name>.png, for a look at the layout.
+void renderFirstPage(const wxString& pdf, const wxString& name) {
+    const wxString dir = wxString::FromUTF8(RODO_ARTEFACTS_DIR);
+    wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    runTool(("pdftoppm -f 1 -l 1 -r 80 -singlefile -png '" + pdf + "' '" + dir + "/print-" + name +
+             "'").utf8_string());
+}
 
 TEST_F(BookPrintsTest, EveryBookAndCardOfTheFirmPrintsItsHeadersColumnsAndSums) {
     fill();
@@ -231,6 +241,7 @@ TEST_F(BookPrintsTest, EveryBookAndCardOfTheFirmPrintsItsHeadersColumnsAndSums) 
         const wxString path = c.write();
         ASSERT_TRUE(wxFileExists(path));
         EXPECT_EQ(pdfPages(path), c.pages);
+        renderFirstPage(path, c.name);
         const wxString text = pdfText(path);
         for (const wxString& s : c.shows)
             EXPECT_TRUE(text.Contains(s)) << s << "\n" << text;
@@ -248,6 +259,10 @@ TEST_F(BookPrintsTest, FullJournalPrintsItsThreeColumnRangesInOrderWithTotals) {
     FullDenikPrint print(nullptr);
     const wxString path = pdf(print, "denik-plny");
     ASSERT_EQ(pdfPages(path), 3) << "one slice of rows, three column ranges";
+    for (int page = 1; page <= 3; ++page)
+        runTool(("pdftoppm -f " + std::to_string(page) + " -l " + std::to_string(page) +
+                 " -r 80 -singlefile -png '" + path.utf8_string() + "' '" RODO_ARTEFACTS_DIR
+                 "/print-denik-plny-" + std::to_string(page) + "'"));
     struct Range {
         int page;
         std::vector<wxString> shows;
@@ -304,15 +319,13 @@ TEST_F(BookPrintsTest, AnAssetCardContinuesItsFramedRowsOnTheNextPage) {
     EXPECT_EQ(print.document()->pages(), 2);
     const wxString path = pdf(print, "karta-majetku-dlouha");
     ASSERT_EQ(pdfPages(path), 2);
-    // The rows run on without a gap or a repeat: the first page ends with a year,
-    // the second starts with the next one and ends with the current year.
+    // Under the 88 mm of the card's head, rows 1 to 32 (5 mm each) fill the 252 mm
+    // of the first page; row 33 (1987 + 32) opens the second at the top margin.
     const wxString first = pdfText(path, 1), second = pdfText(path, 2);
-    int last = 0;
-    for (int year = 1987; year <= 2026; ++year)
-        if (first.Contains(wxString::Format("%d\n", year))) last = year;
-    ASSERT_GT(last, 2010) << first;
-    EXPECT_FALSE(second.Contains(wxString::Format("%d\n", last)));
-    EXPECT_TRUE(second.Contains(wxString::Format("%d\n", last + 1))) << second;
+    EXPECT_TRUE(first.Contains("2018\n")) << first;
+    EXPECT_FALSE(first.Contains("2019\n")) << first;
+    EXPECT_TRUE(second.Contains("2019\n")) << second;
+    EXPECT_FALSE(second.Contains("2018\n")) << second;
     EXPECT_TRUE(second.Contains("2026"));
 }
 
