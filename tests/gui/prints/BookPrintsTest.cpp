@@ -330,3 +330,26 @@ TEST_F(BookPrintsTest, AnAssetCardContinuesItsFramedRowsOnTheNextPage) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BookPrintsTest, AYearWithoutRecordsPrintsHeadersAndEmptyTotals) {
+    SimpleDenikPrint simple(nullptr);
+    const wxString text = pdfText(pdf(simple, "prazdny-zjednoduseny"));
+    EXPECT_TRUE(text.Contains("Celkem"));
+    EXPECT_FALSE(text.Contains(amount(0))) << "a zero total is left empty";
+
+    FullDenikPrint full(nullptr);
+    EXPECT_EQ(pdfPages(pdf(full, "prazdny-plny")), 3);
+
+    // The cash register of a new firm still gets its table, with zero totals.
+    PokladniKnihaPrint cash(nullptr);
+    const wxString cashText = pdfText(pdf(cash, "prazdna-pokladna"));
+    EXPECT_TRUE(cashText.Contains(wxS("POK1, Výchozí pokladna, Kč")));
+    EXPECT_TRUE(cashText.Contains(amount(0)));
+
+    KnihaJizdPrint trips(nullptr);
+    EXPECT_TRUE(trips.tables().empty()) << "no vehicle with trips, no table";
+}
+
+} // namespace
