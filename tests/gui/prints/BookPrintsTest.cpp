@@ -2,6 +2,9 @@
 #include "model/StockFixture.h"
 #include "print/PrintTestSupport.h"
 
+#include "gui/ExpectMessage.h"
+#include "gui/dialogs/InventuryDialog.h"
+#include "gui/dialogs/SetupDialogsSupport.h"
 #include "gui/prints/BankaKnihaPrint.h"
 #include "gui/prints/FullDenikPrint.h"
 #include "gui/prints/InventuraPrint.h"
@@ -350,6 +353,19 @@ TEST_F(BookPrintsTest, AYearWithoutRecordsPrintsHeadersAndEmptyTotals) {
 
     KnihaJizdPrint trips(nullptr);
     EXPECT_TRUE(trips.tables().empty()) << "no vehicle with trips, no table";
+}
+
+TEST_F(BookPrintsTest, AnUnreadableFileStopsThePrintWithACzechMessage) {
+    fill();
+    InventuryDialog dialog(nullptr);
+    // The lines' table gone, as in a damaged file: the book cannot be read.
+    sql("DROP TABLE ivpolozka");
+    wxTEST_DIALOG(setup::command(dialog, wxEVT_MENU, ID_INVENTURY_PRINT),
+                  ExpectMessage(wxS("Tisk (kniha inventur) nelze připravit: data firmy se "
+                                    "nepodařilo přečíst."),
+                                wxS("Chyba"), wxICON_ERROR));
+    for (wxWindow* w : wxTopLevelWindows)
+        EXPECT_EQ(dynamic_cast<wxPreviewFrame*>(w), nullptr) << "no preview opens";
 }
 
 } // namespace
