@@ -154,8 +154,9 @@ int main(int argc, char** argv) {
 
     std::printf("journal_book_pdf_%d_entries_%d_pages: model %.1f ms, limit %.1f ms, ratio %.2f\n",
                 entries, print.pageCount(), write, limit, limit > 0 ? write / limit : 0.0);
-    std::printf("table built from the firm file in %.1f ms (reading the %zu entries alone: %.1f ms)\n",
-                build, read, query);
+    std::printf(
+        "table built from the firm file in %.1f ms (reading the %zu entries alone: %.1f ms)\n",
+        build, read, query);
     std::printf("memory: peak %ld kB; resident %ld kB before the PDF, %ld kB after\n", peakKb(),
                 beforePdf, afterPdf);
     model.closeDatabase();

@@ -9,13 +9,13 @@ namespace {
 const int COLUMNS = 36;
 // Table column of journal column N: N + 1 for 10-21, N + 3 for 22-32.
 int columnOfSloupec(int sloupec) {
-    if (sloupec >= 10 && sloupec <= 21)
-        return sloupec + 1;
-    if (sloupec >= 22 && sloupec <= 32)
-        return sloupec + 3;
+    if (sloupec >= 10 && sloupec <= 21) return sloupec + 1;
+    if (sloupec >= 22 && sloupec <= 32) return sloupec + 3;
     return -1;
 }
-bool isRepeatColumn(int column) { return column == 9 || column == 10 || column == 23 || column == 24; }
+bool isRepeatColumn(int column) {
+    return column == 9 || column == 10 || column == 23 || column == 24;
+}
 
 } // namespace
 

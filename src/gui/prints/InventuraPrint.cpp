@@ -34,9 +34,9 @@ void InventuraPrint::createDocument() {
     const wxArrayInt widths = kwInts({30, w - 150, 60, 60});
     const wxArrayInt alignments = kwInts({wxTEXT_ALIGNMENT_LEFT, wxTEXT_ALIGNMENT_LEFT,
                                           wxTEXT_ALIGNMENT_RIGHT, wxTEXT_ALIGNMENT_RIGHT});
-    TableRowElement head =
-        card.row(kwTexts({wxS("Číslo"), wxS("Zásoba"), wxS("Evidovaný stav"), wxS("Zjištěný stav")}),
-                 widths, alignments, true);
+    TableRowElement head = card.row(
+        kwTexts({wxS("Číslo"), wxS("Zásoba"), wxS("Evidovaný stav"), wxS("Zjištěný stav")}), widths,
+        alignments, true);
     head.setStyle(TextStyle(TextStyle::printFont(12).Italic(), *wxBLACK, *wxWHITE));
     card.fit(head, true);
 

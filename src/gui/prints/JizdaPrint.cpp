@@ -18,7 +18,8 @@ void JizdaPrint::createDocument() {
     kwCardLayout card(*m_document, *this, m_pageWidth, m_pageHeight);
 
     card.head(wxString::Format(wxS("Jízda %s"), m_jizda.datum()));
-    card.add(card.body(wxString::Format(wxS("Začátek cesty: %s"), m_jizda.startcas().Format("%x %X"))));
+    card.add(
+        card.body(wxString::Format(wxS("Začátek cesty: %s"), m_jizda.startcas().Format("%x %X"))));
     card.add(card.body(wxString::Format(wxS("Konec cesty: %s"), m_jizda.endcas().Format("%x %X"))));
     card.add(card.body(wxString::Format(wxS("Počáteční stav tachometru: %d"), m_jizda.startkm())));
     card.add(card.body(wxString::Format(wxS("Konečný stav tachometru: %d"), m_jizda.endkm())));
@@ -28,7 +29,6 @@ void JizdaPrint::createDocument() {
     if (vozidlo.isValid())
         card.add(card.body(wxString::Format(wxS("Vozidlo: %s %s"), vozidlo.jmeno(), vozidlo.rz())));
     const Ridic ridic = model->getRidic(m_jizda.ridicid());
-    if (ridic.isValid())
-        card.add(card.body(wxString::Format(wxS("Řidič: %s"), ridic.jmeno())));
+    if (ridic.isValid()) card.add(card.body(wxString::Format(wxS("Řidič: %s"), ridic.jmeno())));
     card.finish();
 }

@@ -26,14 +26,15 @@ void KartaMajetkuPrint::createDocument() {
     card.fit(card.body(wxString::Format(wxS("Odpis: %s"), m_majetek.odpisAsString())), true);
     if (odpisuje) {
         const int skupina = m_majetek.skupinaid();
-        const wxString text =
-            model->hasOdpiskupina(skupina)
-                ? wxString::Format(wxS("Odpisová skupina: %s"), model->getOdpiskupina(skupina).popis())
-                : wxString(" ");
+        const wxString text = model->hasOdpiskupina(skupina)
+                                  ? wxString::Format(wxS("Odpisová skupina: %s"),
+                                                     model->getOdpiskupina(skupina).popis())
+                                  : wxString(" ");
         card.fit(card.body(text), true);
     }
-    card.fit(card.body(wxString::Format(wxS("Pořízen: %s"), kwBookFrame::date(m_majetek.porizen()))),
-             true);
+    card.fit(
+        card.body(wxString::Format(wxS("Pořízen: %s"), kwBookFrame::date(m_majetek.porizen()))),
+        true);
     card.fit(card.body(wxString::Format(wxS("Pořízovací cena: %.2f"), m_majetek.cena())), true);
     if (m_majetek.vyrazen()) {
         card.fit(card.body(wxString::Format(wxS("Vyřazen: %s"),

@@ -26,9 +26,9 @@ void KartaZasobyPrint::createDocument() {
     card.fit(card.body(wxString::Format(wxS("Zásoba: %.3f %s"), m_zasoba.pocet(), m_zasoba.mj())),
              false);
     card.fit(card.body(wxString::Format(wxS("Hodnota zásoby: %.2f Kč"), m_zasoba.celkem())), false);
-    card.fit(card.body(wxString::Format(wxS("Sklad: %s"),
-                                        model->getSkladNazevById(m_zasoba.skladid()))),
-             false);
+    card.fit(
+        card.body(wxString::Format(wxS("Sklad: %s"), model->getSkladNazevById(m_zasoba.skladid()))),
+        false);
     card.fit(card.body(m_zasoba.ocenovani() == 0 ? wxS("Oceňování: FIFO")
                                                  : wxS("Oceňování: Vážený aritmetický průměr")),
              false);
@@ -38,11 +38,11 @@ void KartaZasobyPrint::createDocument() {
     const wxArrayInt alignments =
         kwInts({wxTEXT_ALIGNMENT_LEFT, wxTEXT_ALIGNMENT_LEFT, wxTEXT_ALIGNMENT_LEFT,
                 wxTEXT_ALIGNMENT_LEFT, wxTEXT_ALIGNMENT_RIGHT, wxTEXT_ALIGNMENT_RIGHT});
-    TableRowElement head = card.row(
-        kwTexts({"Datum", wxS("Číslo\ndokladu"), wxS("Číslo\nfaktury/\ninventury"), "Popis",
-                 wxString::Format("Pohyb (%s)", m_zasoba.mj()),
-                 wxString::Format("Cena za %s", m_zasoba.mj())}),
-        widths, alignments, true);
+    TableRowElement head =
+        card.row(kwTexts({"Datum", wxS("Číslo\ndokladu"), wxS("Číslo\nfaktury/\ninventury"),
+                          "Popis", wxString::Format("Pohyb (%s)", m_zasoba.mj()),
+                          wxString::Format("Cena za %s", m_zasoba.mj())}),
+                 widths, alignments, true);
     head.setStyle(TextStyle(TextStyle::printFont(12).Italic(), *wxBLACK, *wxWHITE));
     card.fit(head, true);
 
@@ -55,12 +55,12 @@ void KartaZasobyPrint::createDocument() {
                                : p.inventura() ? wxS("Zaevidování inventurního stavu")
                                : p.prijemka()  ? wxS("Příjem na sklad")
                                                : wxS("Výdej ze skladu");
-        card.fit(card.row(kwTexts({p.datum().Format("%d.%m.%Y %H:%M:%S"), p.cislo(), doklad, popis,
-                                   wxString::Format(p.prijemka() ? "+%.3f" : "-%.3f", p.pocet()),
-                                   p.prijemka() ? wxString::Format("%.2f", p.cenamj())
-                                                : wxString()}),
-                          widths, alignments, true),
-                 true);
+        card.fit(
+            card.row(kwTexts({p.datum().Format("%d.%m.%Y %H:%M:%S"), p.cislo(), doklad, popis,
+                              wxString::Format(p.prijemka() ? "+%.3f" : "-%.3f", p.pocet()),
+                              p.prijemka() ? wxString::Format("%.2f", p.cenamj()) : wxString()}),
+                     widths, alignments, true),
+            true);
     }
     card.finish();
 }

@@ -14,14 +14,13 @@ void KnihaJizdPrint::createTable() {
     for (size_t i = 0; i < vozidla.GetCount(); ++i) {
         const Vozidlo& v = vozidla[i];
         const kwJizdaArray jizdy = model->jizdyByVozidlo(v.id());
-        if (jizdy.IsEmpty())
-            continue;
+        if (jizdy.IsEmpty()) continue;
         Table table(8);
         table.setTableTitle(
             TableTitle(v.jmeno() + " " + v.rz(), wxTEXT_ALIGNMENT_CENTRE, TextStyle::plain(12)));
-        for (const char* h : {"Začátek jízdy", "Konec jízdy", "Cesta", "Účel",
-                              "Počáteční stav tachometru", "Konečný stav tachometru", "km",
-                              "Řidič"})
+        for (const char* h :
+             {"Začátek jízdy", "Konec jízdy", "Cesta", "Účel", "Počáteční stav tachometru",
+              "Konečný stav tachometru", "km", "Řidič"})
             table.addCellToHeader(wxString::FromUTF8(h));
         for (size_t j = 0; j < jizdy.GetCount(); ++j) {
             const Jizda& t = jizdy[j];

@@ -3,8 +3,7 @@
 #include "gui/prints/kwBookFrame.h"
 #include "model/DbModel.h"
 
-KnihaMajetkuPrint::KnihaMajetkuPrint(wxWindow* parent)
-    : TablePrint(parent, wxS("Kniha majetku")) {
+KnihaMajetkuPrint::KnihaMajetkuPrint(wxWindow* parent) : TablePrint(parent, wxS("Kniha majetku")) {
     createTable();
 }
 

@@ -20,7 +20,8 @@ void NahradaPrint::createDocument() {
     kwCardLayout card(*m_document, *this, m_pageWidth, m_pageHeight);
 
     card.head(wxS("Náhrada za jízdu soukromým vozidlem"));
-    card.add(card.body(wxString::Format(wxS("Začátek cesty: %s"), m_jizda.startcas().Format("%x %X"))));
+    card.add(
+        card.body(wxString::Format(wxS("Začátek cesty: %s"), m_jizda.startcas().Format("%x %X"))));
     card.add(card.body(wxString::Format(wxS("Konec cesty: %s"), m_jizda.endcas().Format("%x %X"))));
     card.add(card.body(wxString::Format(wxS("Počáteční stav tachometru: %d"), m_jizda.startkm())));
     card.add(card.body(wxString::Format(wxS("Konečný stav tachometru: %d"), m_jizda.endkm())));
@@ -36,18 +37,17 @@ void NahradaPrint::createDocument() {
         card.add(card.row(kwTexts({" ", vozidlo.rz()}), widths, left, false));
     }
     const Ridic ridic = model->getRidic(m_jizda.ridicid());
-    if (ridic.isValid())
-        card.add(card.body(wxString::Format(wxS("Řidič: %s"), ridic.jmeno())));
+    if (ridic.isValid()) card.add(card.body(wxString::Format(wxS("Řidič: %s"), ridic.jmeno())));
     card.add(card.body(wxString::Format(wxS("Výše náhrady za km: %.2f Kč"), m_sazbaKm)));
     card.add(card.body(wxString::Format(wxS("Cena PHM: %.2f Kč"), m_cenaPhm)));
     const TextStyle bold = TextStyle::plain(12, true);
     const wxPoint below(card.left(), card.at().y + 5);
-    card.add(TextElement(1, wxString::Format(wxS("Náhrada za ujeté km: %.0f Kč"), m_nahradaKm), below,
-                         card.width(), wxTEXT_ALIGNMENT_LEFT, bold),
+    card.add(TextElement(1, wxString::Format(wxS("Náhrada za ujeté km: %.0f Kč"), m_nahradaKm),
+                         below, card.width(), wxTEXT_ALIGNMENT_LEFT, bold),
              5);
-    card.add(TextElement(1, wxString::Format(wxS("Náhrada za spotřebované palivo: %.0f Kč"),
-                                             m_nahradaPhm),
-                         card.at(), card.width(), wxTEXT_ALIGNMENT_LEFT, bold),
+    card.add(TextElement(
+                 1, wxString::Format(wxS("Náhrada za spotřebované palivo: %.0f Kč"), m_nahradaPhm),
+                 card.at(), card.width(), wxTEXT_ALIGNMENT_LEFT, bold),
              2);
     card.finish();
 }

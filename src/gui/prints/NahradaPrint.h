@@ -1,4 +1,5 @@
-// The travel compensation of one trip in a private vehicle, with the amounts the compensation dialog computed.
+// The travel compensation of one trip in a private vehicle, with the amounts the compensation
+// dialog computed.
 #pragma once
 
 #include "print/DocumentPrint.h"
@@ -6,7 +7,8 @@
 
 class NahradaPrint : public DocumentPrint {
 public:
-    NahradaPrint(wxWindow* parent, const Jizda& jizda, double nahradaKm, double nahradaPhm, double sazbaKm, double cenaPhm);
+    NahradaPrint(wxWindow* parent, const Jizda& jizda, double nahradaKm, double nahradaPhm,
+                 double sazbaKm, double cenaPhm);
     void createDocument() override;
 
 private:

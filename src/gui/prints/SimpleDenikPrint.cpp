@@ -14,8 +14,7 @@ void SimpleDenikPrint::createTable() {
     m_table = std::make_shared<Table>(11);
     for (const char* header :
          {"Datum", "Doklad", "Popis", "Pokladna\nPříjem", "Pokladna\nVýdaj", "Banka\nPříjem",
-          "Banka\nVýdaj", "Příjem\nDaňový", "Příjem\nNedaňový", "Výdaj\nDaňový",
-          "Výdaj\nNedaňový"})
+          "Banka\nVýdaj", "Příjem\nDaňový", "Příjem\nNedaňový", "Výdaj\nDaňový", "Výdaj\nNedaňový"})
         m_table->addCellToHeader(wxString::FromUTF8(header));
 
     // Money columns 3 to 10; each entry fills one of 3-6 and one of 7-10.

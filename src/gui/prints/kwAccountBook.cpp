@@ -9,8 +9,7 @@ Table kwAccountBook::build(const wxString& caption, bool foreign, double opening
     table.setTableTitle(TableTitle(caption, wxTEXT_ALIGNMENT_CENTRE, TextStyle::plain(12)));
     table.addCellToHeader("Datum");
     table.addCellToHeader("Doklad");
-    if (withVypis)
-        table.addCellToHeader(wxS("Výpis"));
+    if (withVypis) table.addCellToHeader(wxS("Výpis"));
     table.addCellToHeader("Popis");
     table.addCellToHeader(wxS("Příjem"));
     table.addCellToHeader(wxS("Výdaj"));
@@ -25,8 +24,7 @@ Table kwAccountBook::build(const wxString& caption, bool foreign, double opening
         table.addRow();
         table.addCell(kwBookFrame::date(entry.datum()));
         table.addCell(entry.cislo());
-        if (withVypis)
-            table.addCell(wxString::Format("%d", entry.vypis()), wxTEXT_ALIGNMENT_RIGHT);
+        if (withVypis) table.addCell(wxString::Format("%d", entry.vypis()), wxTEXT_ALIGNMENT_RIGHT);
         table.addCell(entry.popis());
         if (kind.isPrijem(entry)) {
             table.addCell(kwBookFrame::amount(value), wxTEXT_ALIGNMENT_RIGHT);

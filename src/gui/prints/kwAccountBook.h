@@ -9,6 +9,6 @@
 class kwAccountBook {
 public:
     // caption: "code, description, currency"; withVypis adds the statement column.
-    static Table build(const wxString& caption, bool foreign, double opening,
-                       kwDenikArray entries, bool withVypis);
+    static Table build(const wxString& caption, bool foreign, double opening, kwDenikArray entries,
+                       bool withVypis);
 };

@@ -5,12 +5,12 @@
 kwCardLayout::kwCardLayout(Document& document, const kwPageSettings& page, int pageWidth,
                            int pageHeight)
     : m_document(document), m_left(page.marginLeft()), m_right(pageWidth - page.marginRight()),
-      m_top(page.marginTop()),
-      m_usable(pageHeight - page.marginTop() - page.marginBottom() - 10) {}
+      m_top(page.marginTop()), m_usable(pageHeight - page.marginTop() - page.marginBottom() - 10) {}
 
 void kwCardLayout::head(const wxString& title) {
     rule(true);
-    add(TextElement(m_page, title, at(), width(), wxTEXT_ALIGNMENT_RIGHT, TextStyle::plain(16, true)));
+    add(TextElement(m_page, title, at(), width(), wxTEXT_ALIGNMENT_RIGHT,
+                    TextStyle::plain(16, true)));
     rule(false);
     TextParagraphElement firm(m_page, firmBlock(), at(), width(), wxTEXT_ALIGNMENT_LEFT);
     firm.setStyle(m_document.style());
@@ -33,8 +33,8 @@ TableRowElement kwCardLayout::row(const wxArrayString& cells, const wxArrayInt& 
 }
 
 void kwCardLayout::rule(bool thickLine) {
-    m_document.addElement(LineElement(m_page, at(), wxPoint(m_right, m_top + m_y),
-                                      thickLine ? thick() : thin()));
+    m_document.addElement(
+        LineElement(m_page, at(), wxPoint(m_right, m_top + m_y), thickLine ? thick() : thin()));
 }
 
 void kwCardLayout::closeFrame() {

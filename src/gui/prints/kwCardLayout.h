@@ -61,8 +61,7 @@ public:
             m_y = 0;
             element.setPage(m_page);
             element.setPos(at());
-            if (topLine)
-                rule(true);
+            if (topLine) rule(true);
         }
         m_document.addElement(element);
         m_y += h;

@@ -42,12 +42,16 @@ protected:
         dir = printTestDir();
     }
 
-    void sql(const wxString& statement) { ASSERT_TRUE(model->tryExecuteUpdate(statement)) << statement; }
+    void sql(const wxString& statement) {
+        ASSERT_TRUE(model->tryExecuteUpdate(statement)) << statement;
+    }
 
     // A journal entry; a register or account id of 0 leaves the column NULL.
     void denik(int id, const char* datum, int rok, const char* predkontace, const char* popis,
                int castka, int pokladnaid, int bankaid, int vypis = 0) {
-        const auto idOrNull = [](int v) { return v ? wxString::Format("%d", v) : wxString("NULL"); };
+        const auto idOrNull = [](int v) {
+            return v ? wxString::Format("%d", v) : wxString("NULL");
+        };
         sql(wxString::Format(
             "INSERT INTO denik (id,datum,cislo,popis,castka,castkacizi,kurz,pausal,menaid,"
             "predkontaceid,pokladnaid,bankaid,vypis,protistranaid,obdobirok) "
@@ -68,7 +72,8 @@ protected:
         denik(3, "2026-02-01", 2026, "P103", "Přijatý úrok", 500, 0, banka, 7);
         denik(4, "2026-03-01", 2026, "P101", "Vklad do pokladny", 250, 1, 0);
 
-        sql(wxS("INSERT INTO kontakt (id,nazev,jmeno,adresaid,public) VALUES (1,'Novák','Jan Novák',0,0)"));
+        sql(wxS("INSERT INTO kontakt (id,nazev,jmeno,adresaid,public) VALUES (1,'Novák','Jan "
+                "Novák',0,0)"));
         const char* faktura =
             "INSERT INTO faktura (cislo,popis,protistranaid,vystaveni,splatnost,celkem,typid,"
             "uhradaid,menaid,predkontaceid,obdobirok,vydana) VALUES "
@@ -78,31 +83,34 @@ protected:
         sql(wxString::Format(faktura, "FP-1", wxS("Materiál"), 100, 0));
         sql(wxString::Format("INSERT INTO uhrada (castka,denikid,fakturaid,obdobirok) "
                              "VALUES (210,3,(SELECT id FROM faktura WHERE cislo='FV-10'),2026)"));
-        const wxString zavpoh = wxS("INSERT INTO zavpoh (cislo,popis,protistranaid,vystaveni,splatnost,"
-                             "celkem,uhradaid,menaid,predkontaceid,obdobirok,zavazek) VALUES "
-                             "('%s','Nájem',1,'2026-03-01','2026-03-31',800,1,1,1,2026,%d)");
+        const wxString zavpoh =
+            wxS("INSERT INTO zavpoh (cislo,popis,protistranaid,vystaveni,splatnost,"
+                "celkem,uhradaid,menaid,predkontaceid,obdobirok,zavazek) VALUES "
+                "('%s','Nájem',1,'2026-03-01','2026-03-31',800,1,1,1,2026,%d)");
         sql(wxString::Format(zavpoh, "ZA-1", 1));
         sql(wxString::Format(zavpoh, "PO-1", 0));
 
         ASSERT_TRUE(model->addMajetek(Majetek(1, "10", "Auto", wxS("Osobní auto"),
-                                              day(1, wxDateTime::May, 2024), false, day(1, wxDateTime::May, 2024),
-                                              300000, 1, 1, 2)));
+                                              day(1, wxDateTime::May, 2024), false,
+                                              day(1, wxDateTime::May, 2024), 300000, 1, 1, 2)));
         ASSERT_TRUE(model->addOdpis(Odpis(1, 2024, 30000, 1)));
         ASSERT_TRUE(model->addOdpis(Odpis(2, 2025, 60000, 1)));
-        ASSERT_TRUE(model->addMajetek(Majetek(2, "9", wxS("Stůl"), "", day(1, wxDateTime::Jan, 2020),
-                                              true, day(30, wxDateTime::Jun, 2026), 5000, 3, 0, 1)));
-        ASSERT_TRUE(model->addMajetek(Majetek(3, "11", wxS("Budoucí"), "",
-                                              day(1, wxDateTime::Jan, 2027), false, day(1, wxDateTime::Jan, 2027),
-                                              1, 1, 1, 2)));
+        ASSERT_TRUE(
+            model->addMajetek(Majetek(2, "9", wxS("Stůl"), "", day(1, wxDateTime::Jan, 2020), true,
+                                      day(30, wxDateTime::Jun, 2026), 5000, 3, 0, 1)));
+        ASSERT_TRUE(
+            model->addMajetek(Majetek(3, "11", wxS("Budoucí"), "", day(1, wxDateTime::Jan, 2027),
+                                      false, day(1, wxDateTime::Jan, 2027), 1, 1, 1, 2)));
 
         zasoba = item(0, "Z-1");
         receipt(zasoba, "2026-02-01 09:00:00", 10, 12.5);
         issue(zasoba, "2026-02-03 10:00:00", 2.5);
         kwIvPolozkaArray lines;
         lines.Add(IvPolozka(1, 12, 11.5, zasoba, 1));
-        ASSERT_TRUE(model->saveInventura(Inventura(1, day(5, wxDateTime::Mar, 2026, 14, 30), "IV-1",
-                                                   wxS("Roční inventura"), wxS("Eva Malá"), 1, 2026),
-                                         lines, true));
+        ASSERT_TRUE(
+            model->saveInventura(Inventura(1, day(5, wxDateTime::Mar, 2026, 14, 30), "IV-1",
+                                           wxS("Roční inventura"), wxS("Eva Malá"), 1, 2026),
+                                 lines, true));
 
         const int skoda = model->getLastId("vozidlo");
         ASSERT_TRUE(model->addVozidlo(Vozidlo(skoda, wxS("Škoda"), "1A2 3456", 1, 6.5, true, 1)));
@@ -134,8 +142,9 @@ wxString amount(double v) { return kwBookFrame::amount(v); }
 void renderFirstPage(const wxString& pdf, const wxString& name) {
     const wxString dir = wxString::FromUTF8(RODO_ARTEFACTS_DIR);
     wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    runTool(("pdftoppm -f 1 -l 1 -r 80 -singlefile -png '" + pdf + "' '" + dir + "/print-" + name +
-             "'").utf8_string());
+    runTool(
+        ("pdftoppm -f 1 -l 1 -r 80 -singlefile -png '" + pdf + "' '" + dir + "/print-" + name + "'")
+            .utf8_string());
 }
 
 TEST_F(BookPrintsTest, EveryBookAndCardOfTheFirmPrintsItsHeadersColumnsAndSums) {
@@ -149,89 +158,162 @@ TEST_F(BookPrintsTest, EveryBookAndCardOfTheFirmPrintsItsHeadersColumnsAndSums) 
         std::vector<wxString> hides;
     };
     const std::vector<Case> cases{
-        {"denik-seznam", [&] { ListDenikPrint p(nullptr); return pdf(p, "denik-seznam"); }, 1,
+        {"denik-seznam",
+         [&] {
+             ListDenikPrint p(nullptr);
+             return pdf(p, "denik-seznam");
+         },
+         1,
          {firma, wxS("Peněžní deník"), wxS("Účetní rok 2026"), "Datum", "Doklad", "Typ",
           wxS("Daňový"), wxS("Částka"), wxS("Nákup materiálu"), wxS("Výdaj"), wxS("Příjem"),
           wxS("\u2713"), amount(300), amount(500), amount(250)},
          {wxS("Loňský prodej"), "Celkem"}},
-        {"denik-zjednoduseny", [&] { SimpleDenikPrint p(nullptr); return pdf(p, "denik-zjednoduseny"); },
+        {"denik-zjednoduseny",
+         [&] {
+             SimpleDenikPrint p(nullptr);
+             return pdf(p, "denik-zjednoduseny");
+         },
          1,
          {wxS("Peněžní deník"), "Pokladna", "Banka", wxS("Nedaňový"), "Celkem", amount(750)},
          {wxS("Loňský prodej")}},
-        {"pokladni-kniha", [&] { PokladniKnihaPrint p(nullptr); return pdf(p, "pokladni-kniha"); },
+        {"pokladni-kniha",
+         [&] {
+             PokladniKnihaPrint p(nullptr);
+             return pdf(p, "pokladni-kniha");
+         },
          1,
          // 1,000 carried from 2025, then -300 and +250.
          {wxS("Pokladní kniha"), wxS("POK1, Výchozí pokladna, Kč"), wxS("Zůstatek"), amount(700),
           amount(950), "Celkem", amount(250), amount(300)},
          {wxS("Přijatý úrok"), wxS("Loňský prodej")}},
         // One page per bank account, the seeded one included.
-        {"bankovni-kniha", [&] { BankaKnihaPrint p(nullptr); return pdf(p, "bankovni-kniha"); },
+        {"bankovni-kniha",
+         [&] {
+             BankaKnihaPrint p(nullptr);
+             return pdf(p, "bankovni-kniha");
+         },
          static_cast<int>(model->banky().GetCount()),
          {wxS("Bankovní kniha"), wxS("KB, Běžný účet, Kč"), wxS("Výpis"), "7", wxS("Přijatý úrok"),
           amount(500), "Celkem", amount(0)},
          {wxS("Nákup materiálu")}},
-        {"kniha-vydanych", [&] { KnihaFakturPrint p(nullptr, true); return pdf(p, "kniha-vydanych"); },
+        {"kniha-vydanych",
+         [&] {
+             KnihaFakturPrint p(nullptr, true);
+             return pdf(p, "kniha-vydanych");
+         },
          1,
          {wxS("Kniha faktur"), wxS("Odběratel"), "Vystavena", wxS("Splatná"), "Uhradit",
           wxS("Měna"), "FV-10", "FV-9", "Jan Novák", amount(1210), amount(1000), amount(500),
           wxS("Kč")},
          {"FP-1", "Dodavatel"}},
-        {"kniha-prijatych", [&] { KnihaFakturPrint p(nullptr, false); return pdf(p, "kniha-prijatych"); },
-         1, {wxS("Kniha faktur"), "Dodavatel", "FP-1", amount(100)}, {"FV-9", wxS("Odběratel")}},
-        {"kniha-zavazku", [&] { KnihaZavpohPrint p(nullptr, true); return pdf(p, "kniha-zavazku"); },
-         1, {wxS("Kniha závazků"), "Protistrana", "Vystaven\n", wxS("Splatný"), "ZA-1", amount(800)},
+        {"kniha-prijatych",
+         [&] {
+             KnihaFakturPrint p(nullptr, false);
+             return pdf(p, "kniha-prijatych");
+         },
+         1,
+         {wxS("Kniha faktur"), "Dodavatel", "FP-1", amount(100)},
+         {"FV-9", wxS("Odběratel")}},
+        {"kniha-zavazku",
+         [&] {
+             KnihaZavpohPrint p(nullptr, true);
+             return pdf(p, "kniha-zavazku");
+         },
+         1,
+         {wxS("Kniha závazků"), "Protistrana", "Vystaven\n", wxS("Splatný"), "ZA-1", amount(800)},
          {"PO-1"}},
         {"kniha-pohledavek",
-         [&] { KnihaZavpohPrint p(nullptr, false); return pdf(p, "kniha-pohledavek"); }, 1,
-         {wxS("Kniha pohledávek"), "Vystavena", wxS("Splatná"), "PO-1"}, {"ZA-1"}},
-        {"kniha-majetku", [&] { KnihaMajetkuPrint p(nullptr); return pdf(p, "kniha-majetku"); }, 1,
+         [&] {
+             KnihaZavpohPrint p(nullptr, false);
+             return pdf(p, "kniha-pohledavek");
+         },
+         1,
+         {wxS("Kniha pohledávek"), "Vystavena", wxS("Splatná"), "PO-1"},
+         {"ZA-1"}},
+        {"kniha-majetku",
+         [&] {
+             KnihaMajetkuPrint p(nullptr);
+             return pdf(p, "kniha-majetku");
+         },
+         1,
          {wxS("Kniha majetku"), wxS("Číslo"), wxS("Pořízen"), wxS("Vyřazen"), wxS("Zůstatková"),
-          "Auto", wxS("Dlouhodobý"), wxS("Rovnoměrný"), "---", amount(300000),
-          amount(210000), wxS("Stůl"), wxS("Drobný"), wxS("Bez odpisů"),
+          "Auto", wxS("Dlouhodobý"), wxS("Rovnoměrný"), "---", amount(300000), amount(210000),
+          wxS("Stůl"), wxS("Drobný"), wxS("Bez odpisů"),
           kwBookFrame::date(day(30, wxDateTime::Jun, 2026))},
          {wxS("Budoucí")}},
         {"karta-majetku",
-         [&] { KartaMajetkuPrint p(nullptr, model->getMajetek(1)); return pdf(p, "karta-majetku"); },
+         [&] {
+             KartaMajetkuPrint p(nullptr, model->getMajetek(1));
+             return pdf(p, "karta-majetku");
+         },
          1,
          {wxS("Karta majetku č.10"), firma, wxS("IČ:"), wxS("DIČ:"), wxS("Název: Auto"),
           wxS("Osobní auto"), wxS("Typ: Dlouhodobý hmotný"), wxS("Odpisová skupina"),
           wxS("Zůstatková cena: ") + amount(210000), wxS("Odpisy:"), "2024", "30000", "60000"},
          {wxS("Vyřazen")}},
-        {"kniha-zasob", [&] { KnihaZasobPrint p(nullptr); return pdf(p, "kniha-zasob"); }, 1,
+        {"kniha-zasob",
+         [&] {
+             KnihaZasobPrint p(nullptr);
+             return pdf(p, "kniha-zasob");
+         },
+         1,
          {wxS("Kniha zásob"), "Stav", "Hodnota", "Sklad", "Z-1", wxS("Hlavní"),
           wxString::Format("%.3f ks", model->getZasoba(zasoba).pocet()),
           wxString::Format(wxS("%.2f Kč"), model->getZasoba(zasoba).celkem())},
          {}},
         {"karta-zasoby",
-         [&] { KartaZasobyPrint p(nullptr, model->getZasoba(zasoba)); return pdf(p, "karta-zasoby"); },
+         [&] {
+             KartaZasobyPrint p(nullptr, model->getZasoba(zasoba));
+             return pdf(p, "karta-zasoby");
+         },
          1,
          {wxS("Karta zásoby č.Z-1"), firma, wxS("Oceňování: FIFO"), wxS("Sklad: Hlavní"),
           "Pohyb (ks)", "Cena za ks", wxS("Příjem na sklad"), wxS("Výdej ze skladu"),
           wxString::Format("+%.3f", 10.0), amount(12.5), wxString::Format("-%.3f", 2.5),
           wxS("Zaevidování"), "IV-1", "01.02.2026"},
          {}},
-        {"kniha-inventur", [&] { KnihaInventurPrint p(nullptr); return pdf(p, "kniha-inventur"); },
+        {"kniha-inventur",
+         [&] {
+             KnihaInventurPrint p(nullptr);
+             return pdf(p, "kniha-inventur");
+         },
          1,
          {wxS("Kniha inventur"), "05.03.2026 14:30:00", "IV-1", wxS("Roční inventura"),
           wxS("Eva Malá"), wxString::Format("%.3f", 12.0), wxString::Format("%.3f", 11.5)},
          {}},
         {"inventura",
-         [&] { InventuraPrint p(nullptr, model->getInventura(1)); return pdf(p, "inventura"); }, 1,
+         [&] {
+             InventuraPrint p(nullptr, model->getInventura(1));
+             return pdf(p, "inventura");
+         },
+         1,
          {wxS("Inventura č.IV-1"), firma, wxS("Provedl:"), wxS("Eva Malá"),
           wxS("Datum: 05.03.2026 14:30:00"), wxS("Evidovaný stav"), "Z-1", wxS("Šroub"),
           wxString::Format("%.3f", 12.0), wxString::Format("%.3f", 11.5)},
          {}},
-        {"kniha-jizd", [&] { KnihaJizdPrint p(nullptr); return pdf(p, "kniha-jizd"); }, 1,
+        {"kniha-jizd",
+         [&] {
+             KnihaJizdPrint p(nullptr);
+             return pdf(p, "kniha-jizd");
+         },
+         1,
          {wxS("Kniha jízd"), wxS("Škoda 1A2 3456"), wxS("Začátek jízdy"), "Praha - Brno", "Obchod",
           "1000", "1123", "123", wxS("Petr Rychlý"), jizda.startcas().Format("%x %X")},
          {"Tatra"}},
-        {"jizda", [&] { JizdaPrint p(nullptr, jizda); return pdf(p, "jizda"); }, 1,
+        {"jizda",
+         [&] {
+             JizdaPrint p(nullptr, jizda);
+             return pdf(p, "jizda");
+         },
+         1,
          {wxS("Jízda ") + jizda.datum(), firma, wxS("Počáteční stav tachometru: 1000"),
           wxS("Cesta: Praha - Brno"), wxS("Vozidlo: Škoda 1A2 3456"), wxS("Řidič: Petr Rychlý")},
          {}},
         {"nahrada",
-         [&] { NahradaPrint p(nullptr, jizda, 123 * 5.2, 123 * 6.5 * 38.5 / 100, 5.2, 38.5);
-               return pdf(p, "nahrada"); },
+         [&] {
+             NahradaPrint p(nullptr, jizda, 123 * 5.2, 123 * 6.5 * 38.5 / 100, 5.2, 38.5);
+             return pdf(p, "nahrada");
+         },
          1,
          {wxS("Náhrada za jízdu soukromým vozidlem"), firma, wxS("Ujeto km: 123"),
           wxS("Výše náhrady za km: ") + amount(5.2), wxS("Cena PHM: ") + amount(38.5),
@@ -264,8 +346,8 @@ TEST_F(BookPrintsTest, FullJournalPrintsItsThreeColumnRangesInOrderWithTotals) {
     ASSERT_EQ(pdfPages(path), 3) << "one slice of rows, three column ranges";
     for (int page = 1; page <= 3; ++page)
         runTool(("pdftoppm -f " + std::to_string(page) + " -l " + std::to_string(page) +
-                 " -r 80 -singlefile -png '" + path.utf8_string() + "' '" RODO_ARTEFACTS_DIR
-                 "/print-denik-plny-" + std::to_string(page) + "'"));
+                 " -r 80 -singlefile -png '" + path.utf8_string() +
+                 "' '" RODO_ARTEFACTS_DIR "/print-denik-plny-" + std::to_string(page) + "'"));
     struct Range {
         int page;
         std::vector<wxString> shows;
