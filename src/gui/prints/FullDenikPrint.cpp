@@ -27,19 +27,19 @@ void FullDenikPrint::createTable() {
     kwBookFrame::setHeader(*this, wxS("Peněžní deník"));
     m_table = std::make_shared<Table>(COLUMNS);
     m_table->setStyle(TextStyle::plain(7));
-    for (const char* header :
-         {"Datum", "Doklad", "Popis", "Pokladna\nPříjem", "Pokladna\nVýdaj", "Banka\nPříjem",
-          "Banka\nVýdaj", "Daňový\nPříjem", "Daňový\nVýdaj",
-          // journal columns 10-21
-          "Datum", "Doklad", "Prodej\nzboží", "Prodej\nvýrobků a\nslužeb", "Ostatní",
-          "Nákup\nmateriálu", "Nákup\nzboží", "Nákup\ndrobného\nmajetku", "Mzdy", "Daň ze\nmzdy",
-          "Sociální\npojištění", "Zdravotní\npojištění", "Režie", "Ostatní",
-          // journal columns 22-32
-          "Datum", "Doklad", "Vklad\npodnikatele", "DPH\nPříjem", "Ostatní",
-          "Nákup\ndlouhodobého\nmajetku", "DPH\nVýdaj", "Sociální a\nzdravotní\npojištění",
-          "Daň z\npříjmu", "Osobní", "Ostatní", "Průběžné\npoložky\nPříjem",
-          "Průběžné\npoložky\nVýdaj"})
-        m_table->addCellToHeader(wxString::FromUTF8(header));
+    kwBookFrame::addHeaders(*m_table,
+                            {"Datum", "Doklad", "Popis", "Pokladna\nPříjem", "Pokladna\nVýdaj",
+                             "Banka\nPříjem", "Banka\nVýdaj", "Daňový\nPříjem", "Daňový\nVýdaj",
+                             // journal columns 10-21
+                             "Datum", "Doklad", "Prodej\nzboží", "Prodej\nvýrobků a\nslužeb",
+                             "Ostatní", "Nákup\nmateriálu", "Nákup\nzboží",
+                             "Nákup\ndrobného\nmajetku", "Mzdy", "Daň ze\nmzdy",
+                             "Sociální\npojištění", "Zdravotní\npojištění", "Režie", "Ostatní",
+                             // journal columns 22-32
+                             "Datum", "Doklad", "Vklad\npodnikatele", "DPH\nPříjem", "Ostatní",
+                             "Nákup\ndlouhodobého\nmajetku", "DPH\nVýdaj",
+                             "Sociální a\nzdravotní\npojištění", "Daň z\npříjmu", "Osobní",
+                             "Ostatní", "Průběžné\npoložky\nPříjem", "Průběžné\npoložky\nVýdaj"});
     m_table->setColumnsSplit(
         {TableColumnsSplit(0, 8), TableColumnsSplit(9, 22), TableColumnsSplit(23, 35)});
 

@@ -5,10 +5,7 @@
 
 InventuraPrint::InventuraPrint(wxWindow* parent, const Inventura& inventura)
     : DocumentPrint(parent, wxS("Inventura")), m_inventura(inventura) {
-    m_marginLeft = 5;
-    m_marginRight = 15;
-    m_marginTop = 5;
-    m_marginBottom = 10;
+    kwCardLayout::setSheetMargins(*this);
     createDocument();
 }
 

@@ -5,10 +5,7 @@
 
 JizdaPrint::JizdaPrint(wxWindow* parent, const Jizda& jizda)
     : DocumentPrint(parent, wxS("Jízda")), m_jizda(jizda) {
-    m_marginLeft = 5;
-    m_marginRight = 15;
-    m_marginTop = 5;
-    m_marginBottom = 10;
+    kwCardLayout::setSheetMargins(*this);
     createDocument();
 }
 

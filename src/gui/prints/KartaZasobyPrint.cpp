@@ -5,10 +5,7 @@
 
 KartaZasobyPrint::KartaZasobyPrint(wxWindow* parent, const Zasoba& zasoba)
     : DocumentPrint(parent, wxS("Karta zásoby")), m_zasoba(zasoba) {
-    m_marginLeft = 5;
-    m_marginRight = 15;
-    m_marginTop = 5;
-    m_marginBottom = 10;
+    kwCardLayout::setSheetMargins(*this);
     createDocument();
 }
 

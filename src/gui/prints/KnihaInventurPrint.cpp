@@ -11,8 +11,8 @@ KnihaInventurPrint::KnihaInventurPrint(wxWindow* parent)
 void KnihaInventurPrint::createTable() {
     kwBookFrame::setHeader(*this, wxS("Kniha inventur"));
     m_table = std::make_shared<Table>(6);
-    for (const char* h : {"Datum", "Číslo", "Popis", "Provedl", "Evidovaný stav", "Zjištěný stav"})
-        m_table->addCellToHeader(wxString::FromUTF8(h));
+    kwBookFrame::addHeaders(
+        *m_table, {"Datum", "Číslo", "Popis", "Provedl", "Evidovaný stav", "Zjištěný stav"});
     DbModel* model = DbModel::instance();
     const kwInventuraArray inventury = model->inventury();
     for (size_t i = 0; i < inventury.GetCount(); ++i) {

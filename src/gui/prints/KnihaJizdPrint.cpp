@@ -18,10 +18,9 @@ void KnihaJizdPrint::createTable() {
         Table table(8);
         table.setTableTitle(
             TableTitle(v.jmeno() + " " + v.rz(), wxTEXT_ALIGNMENT_CENTRE, TextStyle::plain(12)));
-        for (const char* h :
-             {"Začátek jízdy", "Konec jízdy", "Cesta", "Účel", "Počáteční stav tachometru",
-              "Konečný stav tachometru", "km", "Řidič"})
-            table.addCellToHeader(wxString::FromUTF8(h));
+        kwBookFrame::addHeaders(table, {"Začátek jízdy", "Konec jízdy", "Cesta", "Účel",
+                                        "Počáteční stav tachometru", "Konečný stav tachometru",
+                                        "km", "Řidič"});
         for (size_t j = 0; j < jizdy.GetCount(); ++j) {
             const Jizda& t = jizdy[j];
             table.addRow();

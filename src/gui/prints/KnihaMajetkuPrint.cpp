@@ -10,9 +10,8 @@ KnihaMajetkuPrint::KnihaMajetkuPrint(wxWindow* parent) : TablePrint(parent, wxS(
 void KnihaMajetkuPrint::createTable() {
     kwBookFrame::setHeader(*this, wxS("Kniha majetku"));
     m_table = std::make_shared<Table>(8);
-    for (const char* h : {"Číslo", "Název", "Typ", "Odpis", "Pořízen", "Vyřazen",
-                          "Pořizovací\ncena", "Zůstatková\ncena"})
-        m_table->addCellToHeader(wxString::FromUTF8(h));
+    kwBookFrame::addHeaders(*m_table, {"Číslo", "Název", "Typ", "Odpis", "Pořízen", "Vyřazen",
+                                       "Pořizovací\ncena", "Zůstatková\ncena"});
     DbModel* model = DbModel::instance();
     const kwMajetekArray assets = model->majetek();
     for (size_t i = 0; i < assets.GetCount(); ++i) {

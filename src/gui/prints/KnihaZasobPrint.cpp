@@ -10,8 +10,7 @@ KnihaZasobPrint::KnihaZasobPrint(wxWindow* parent) : TablePrint(parent, wxS("Kni
 void KnihaZasobPrint::createTable() {
     kwBookFrame::setHeader(*this, wxS("Kniha zásob"));
     m_table = std::make_shared<Table>(6);
-    for (const char* h : {"Číslo", "Název", "Popis", "Stav", "Hodnota", "Sklad"})
-        m_table->addCellToHeader(wxString::FromUTF8(h));
+    kwBookFrame::addHeaders(*m_table, {"Číslo", "Název", "Popis", "Stav", "Hodnota", "Sklad"});
     DbModel* model = DbModel::instance();
     const kwZasobaArray items = model->zasoby();
     for (size_t i = 0; i < items.GetCount(); ++i) {

@@ -11,8 +11,7 @@ ListDenikPrint::ListDenikPrint(wxWindow* parent) : TablePrint(parent, wxS("Peně
 void ListDenikPrint::createTable() {
     kwBookFrame::setHeader(*this, wxS("Peněžní deník"));
     m_table = std::make_shared<Table>(6);
-    for (const char* header : {"Datum", "Doklad", "Typ", "Daňový", "Popis", "Částka"})
-        m_table->addCellToHeader(wxString::FromUTF8(header));
+    kwBookFrame::addHeaders(*m_table, {"Datum", "Doklad", "Typ", "Daňový", "Popis", "Částka"});
 
     kwDenikKind kind;
     const kwDenikArray entries = DbModel::instance()->denik();

@@ -7,10 +7,7 @@ NahradaPrint::NahradaPrint(wxWindow* parent, const Jizda& jizda, double nahradaK
                            double nahradaPhm, double sazbaKm, double cenaPhm)
     : DocumentPrint(parent, wxS("Jízda")), m_jizda(jizda), m_nahradaKm(nahradaKm),
       m_nahradaPhm(nahradaPhm), m_sazbaKm(sazbaKm), m_cenaPhm(cenaPhm) {
-    m_marginLeft = 5;
-    m_marginRight = 15;
-    m_marginTop = 5;
-    m_marginBottom = 10;
+    kwCardLayout::setSheetMargins(*this);
     createDocument();
 }
 

@@ -12,10 +12,10 @@ SimpleDenikPrint::SimpleDenikPrint(wxWindow* parent)
 void SimpleDenikPrint::createTable() {
     kwBookFrame::setHeader(*this, wxS("Peněžní deník"));
     m_table = std::make_shared<Table>(11);
-    for (const char* header :
-         {"Datum", "Doklad", "Popis", "Pokladna\nPříjem", "Pokladna\nVýdaj", "Banka\nPříjem",
-          "Banka\nVýdaj", "Příjem\nDaňový", "Příjem\nNedaňový", "Výdaj\nDaňový", "Výdaj\nNedaňový"})
-        m_table->addCellToHeader(wxString::FromUTF8(header));
+    kwBookFrame::addHeaders(*m_table,
+                            {"Datum", "Doklad", "Popis", "Pokladna\nPříjem", "Pokladna\nVýdaj",
+                             "Banka\nPříjem", "Banka\nVýdaj", "Příjem\nDaňový", "Příjem\nNedaňový",
+                             "Výdaj\nDaňový", "Výdaj\nNedaňový"});
 
     // Money columns 3 to 10; each entry fills one of 3-6 and one of 7-10.
     const int FIRST = 3, COUNT = 8;

@@ -1,6 +1,7 @@
 #include "gui/prints/kwBookFrame.h"
 
 #include "model/DbModel.h"
+#include "print/Table.h"
 #include "print/kwPageSettings.h"
 
 void kwBookFrame::setHeader(kwPageSettings& print, const wxString& book) {
@@ -17,4 +18,9 @@ wxString kwBookFrame::total(double value) { return value == 0 ? wxString() : amo
 
 wxString kwBookFrame::date(const wxDateTime& date) {
     return date.IsValid() ? date.FormatDate() : wxString();
+}
+
+void kwBookFrame::addHeaders(Table& table, std::initializer_list<const char*> headers) {
+    for (const char* header : headers)
+        table.addCellToHeader(wxString::FromUTF8(header));
 }

@@ -76,3 +76,10 @@ wxArrayString kwCardLayout::firmBlock() {
         if (line.IsEmpty()) line = " ";
     return lines;
 }
+
+void kwCardLayout::setSheetMargins(kwPageSettings& print) {
+    print.setMarginLeft(5);
+    print.setMarginRight(15);
+    print.setMarginTop(5);
+    print.setMarginBottom(10);
+}

@@ -72,6 +72,9 @@ public:
     // The firm's name, address, a blank line, IČ and DIČ; blank address lines
     // when the firm has no address.
     static wxArrayString firmBlock();
+    // The margins of the stock card and the sheets: left 5, right 15, top 5,
+    // bottom 10 mm.
+    static void setSheetMargins(kwPageSettings& print);
     static LineStyle thick() { return LineStyle(*wxBLACK, 3, wxPENSTYLE_SOLID); }
     static LineStyle thin() { return LineStyle(*wxBLACK, 1, wxPENSTYLE_SOLID); }
 
