@@ -1,6 +1,8 @@
 #include "gui/pages/PohledavkaPage.h"
 
 #include "gui/filters/PohledavkaFilter.h"
+#include "gui/prints/KnihaZavpohPrint.h"
+#include "gui/prints/kwPrintCommand.h"
 
 namespace {
 const kwDokladListPage<kwZavPohViewArray, kwZavPohArray>::Texts TEXTS = {
@@ -26,10 +28,14 @@ PohledavkaPage::PohledavkaPage(wxWindow* parent)
                         ID_POHLEDAVKAPAGE_EXPORT, ID_POHLEDAVKAPAGE_LIST, ID_POHLEDAVKAPAGE_FILTER,
                         ID_POHLEDAVKAPAGE_FILTER_CLEAR},
                        false) {
-    // No prints exist yet.
-    setUnavailable({ID_POHLEDAVKAPAGE_PRINTDOC, ID_POHLEDAVKAPAGE_PRINTBOOK});
+    // The documents themselves are not printed yet.
+    setUnavailable({ID_POHLEDAVKAPAGE_PRINTDOC});
     createPage(CHANGE_POHLEDAVKY);
     bindCommands();
+    kwPrintCommand::bind(this, ID_POHLEDAVKAPAGE_PRINTBOOK, wxS("kniha pohledávek"), [this] {
+        KnihaZavpohPrint print(this, false);
+        print.Preview();
+    });
 }
 
 std::unique_ptr<kwFilterDialog> PohledavkaPage::filterDialog(const kwFilterArray& criteria) {

@@ -1,6 +1,8 @@
 #include "gui/pages/ZavazekPage.h"
 
 #include "gui/filters/ZavazekFilter.h"
+#include "gui/prints/KnihaZavpohPrint.h"
+#include "gui/prints/kwPrintCommand.h"
 
 namespace {
 const kwDokladListPage<kwZavPohViewArray, kwZavPohArray>::Texts TEXTS = {
@@ -26,10 +28,14 @@ ZavazekPage::ZavazekPage(wxWindow* parent)
                         ID_ZAVAZEKPAGE_EXPORT, ID_ZAVAZEKPAGE_LIST, ID_ZAVAZEKPAGE_FILTER,
                         ID_ZAVAZEKPAGE_FILTER_CLEAR},
                        true) {
-    // No prints exist yet.
-    setUnavailable({ID_ZAVAZEKPAGE_PRINTDOC, ID_ZAVAZEKPAGE_PRINTBOOK});
+    // The documents themselves are not printed yet.
+    setUnavailable({ID_ZAVAZEKPAGE_PRINTDOC});
     createPage(CHANGE_ZAVAZKY);
     bindCommands();
+    kwPrintCommand::bind(this, ID_ZAVAZEKPAGE_PRINTBOOK, wxS("kniha závazků"), [this] {
+        KnihaZavpohPrint print(this, true);
+        print.Preview();
+    });
 }
 
 std::unique_ptr<kwFilterDialog> ZavazekPage::filterDialog(const kwFilterArray& criteria) {

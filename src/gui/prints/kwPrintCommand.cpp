@@ -2,7 +2,9 @@
 
 #include "gui/kwDialogs.h"
 
+#include <wx/event.h>
 #include <wx/log.h>
+#include <wx/window.h>
 #include <wx/wxsqlite3.h>
 
 bool kwPrintCommand::run(wxWindow* parent, const wxString& what,
@@ -17,4 +19,10 @@ bool kwPrintCommand::run(wxWindow* parent, const wxString& what,
                                                   what));
         return false;
     }
+}
+
+void kwPrintCommand::bind(wxWindow* window, int id, const wxString& what,
+                          const std::function<void()>& command) {
+    window->Bind(
+        wxEVT_MENU, [window, what, command](wxCommandEvent&) { run(window, what, command); }, id);
 }

@@ -13,4 +13,7 @@ class kwPrintCommand {
 public:
     // what: the print's name for the message ("knihu inventur").
     static bool run(wxWindow* parent, const wxString& what, const std::function<void()>& command);
+    // Binds the menu command id of the window to run the print.
+    static void bind(wxWindow* window, int id, const wxString& what,
+                     const std::function<void()>& command);
 };
