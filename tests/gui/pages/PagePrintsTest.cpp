@@ -47,14 +47,22 @@ private:
     int m_form;
 };
 
-// The title of the one open preview frame, which is then closed; empty when none.
-wxString takePreview() {
+// The title of the one open preview frame, which is then closed (after a screenshot
+// when shot is given); empty when none.
+wxString takePreview(const char* shot = nullptr) {
     wxString title;
     for (wxWindow* w : wxTopLevelWindows) {
         if (auto* frame = dynamic_cast<wxPreviewFrame*>(w)) {
             if (frame->IsBeingDeleted()) continue;
             EXPECT_TRUE(title.empty()) << "one preview at a time";
             title = frame->GetTitle();
+            if (shot) {
+                for (int i = 0; i < 5; ++i) {
+                    wxYield();
+                    wxMilliSleep(20);
+                }
+                saveScreenshot(frame, shot);
+            }
             frame->Close(true);
         }
     }
@@ -145,7 +153,8 @@ TEST_F(PagePrintsTest, TheJournalAsksForItsFormAndPreviewsTheChosenOne) {
     for (int form = 0; form < 3; ++form) {
         SCOPED_TRACE(form);
         wxTEST_DIALOG(command(denik, ID_DENIKPAGE_PRINT), ChooseForm(form));
-        EXPECT_EQ(takePreview(), wxString(titles[form]));
+        EXPECT_EQ(takePreview(form == 1 ? "preview-denik-zjednoduseny" : nullptr),
+                  wxString(titles[form]));
     }
     // Cancelled, nothing is previewed.
     wxTEST_DIALOG(command(denik, ID_DENIKPAGE_PRINT), ChooseForm(-1));
