@@ -12,8 +12,6 @@
 DenikPage::DenikPage(wxWindow* parent)
     : kwDenikListPage(parent, NAV_DENIK, DenikFilter::defaultFilters(),
                       {DATUM, DOKLAD, TYP, POPIS, CASTKA}, false, false) {
-    // The entry's voucher is not printed yet.
-    setUnavailable({ID_DENIKPAGE_PRINTDOKLAD});
     createPage({CHANGE_POKLADNA, CHANGE_BANKA},
                {ID_DENIKPAGE_PRIJEM, ID_DENIKPAGE_VYDAJ, ID_DENIKPAGE_UHRADA, ID_DENIKPAGE_EDIT,
                 ID_DENIKPAGE_COPY, ID_DENIKPAGE_DELETE, ID_DENIKPAGE_PRINTDOKLAD,

@@ -28,8 +28,6 @@ PohledavkaPage::PohledavkaPage(wxWindow* parent)
                         ID_POHLEDAVKAPAGE_EXPORT, ID_POHLEDAVKAPAGE_LIST, ID_POHLEDAVKAPAGE_FILTER,
                         ID_POHLEDAVKAPAGE_FILTER_CLEAR},
                        false) {
-    // The documents themselves are not printed yet.
-    setUnavailable({ID_POHLEDAVKAPAGE_PRINTDOC});
     createPage(CHANGE_POHLEDAVKY);
     bindCommands();
     kwPrintCommand::bind(this, ID_POHLEDAVKAPAGE_PRINTBOOK, wxS("kniha pohledávek"), [this] {

@@ -8,8 +8,6 @@
 PokladnaPage::PokladnaPage(wxWindow* parent)
     : kwDenikListPage(parent, NAV_POKLADNA, PokladnaFilter::defaultFilters(),
                       {DATUM, DOKLAD, KOD, TYP, POPIS, CASTKA}, true, false) {
-    // The entry's voucher is not printed yet.
-    setUnavailable({ID_POKLADNAPAGE_PRINTDOKLAD});
     createPage({CHANGE_POKLADNA},
                {ID_POKLADNAPAGE_PRIJEM, ID_POKLADNAPAGE_VYDAJ, -1, ID_POKLADNAPAGE_EDIT,
                 ID_POKLADNAPAGE_COPY, ID_POKLADNAPAGE_DELETE, ID_POKLADNAPAGE_PRINTDOKLAD,

@@ -28,8 +28,6 @@ PrijataPage::PrijataPage(wxWindow* parent)
                          ID_PRIJATAPAGE_EXPORT, ID_PRIJATAPAGE_LIST, ID_PRIJATAPAGE_FILTER,
                          ID_PRIJATAPAGE_FILTER_CLEAR},
                         false) {
-    // The documents themselves are not printed yet.
-    setUnavailable({ID_PRIJATAPAGE_PRINTDOC});
     createPage(CHANGE_FAKTURY_PRIJATE);
     bindCommands();
     kwPrintCommand::bind(this, ID_PRIJATAPAGE_PRINTBOOK, wxS("kniha faktur"), [this] {

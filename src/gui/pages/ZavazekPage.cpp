@@ -28,8 +28,6 @@ ZavazekPage::ZavazekPage(wxWindow* parent)
                         ID_ZAVAZEKPAGE_EXPORT, ID_ZAVAZEKPAGE_LIST, ID_ZAVAZEKPAGE_FILTER,
                         ID_ZAVAZEKPAGE_FILTER_CLEAR},
                        true) {
-    // The documents themselves are not printed yet.
-    setUnavailable({ID_ZAVAZEKPAGE_PRINTDOC});
     createPage(CHANGE_ZAVAZKY);
     bindCommands();
     kwPrintCommand::bind(this, ID_ZAVAZEKPAGE_PRINTBOOK, wxS("kniha závazků"), [this] {
