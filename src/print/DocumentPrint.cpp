@@ -34,7 +34,7 @@ void DocumentPrint::Preview(bool withPrint) {
     data.SetFromPage(1);
     data.SetToPage(pages);
     kwPrintPreview::show(preview, withPrint ? newPrintout() : nullptr, &data, m_parent, m_title,
-                         wxSize(880, 650));
+                         m_previewSize);
 }
 
 void DocumentPrint::Print() {

@@ -41,12 +41,14 @@ public:
     void setPageHeight(int mm) { m_pageHeight = mm; }
 
 protected:
-    // A printout of the document set up as every command needs it.
-    DocumentPrintout* newPrintout() const;
+    // A printout of the document set up as every command needs it; a print that
+    // draws differently gives its own printout.
+    virtual DocumentPrintout* newPrintout() const;
 
     std::shared_ptr<Document> m_document;
     int m_pageWidth = 210;
     int m_pageHeight = 297;
     wxWindow* m_parent;
     wxString m_title;
+    wxSize m_previewSize = wxSize(880, 650);
 };
