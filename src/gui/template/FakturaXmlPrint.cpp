@@ -2,6 +2,7 @@
 
 #include "gui/template/TemplateKeywords.h"
 #include "gui/template/TemplatePrintout.h"
+#include "gui/kwDialogs.h"
 #include "kwutils.h"
 #include "model/DbModel.h"
 #include "print/ImageElement.h"
@@ -24,9 +25,9 @@ FakturaXmlPrint::FakturaXmlPrint(wxWindow* parent, const Faktura& faktura, const
 }
 
 void FakturaXmlPrint::reportUnreadable() const {
-    wxMessageBox(wxString::Format(wxS("Šablonu faktury „%s“ nelze načíst, faktura se netiskne."),
-                                  m_path),
-                 wxS("Chyba"), wxOK | wxICON_ERROR, m_parent);
+    kwDialogs::error(m_parent,
+                     wxString::Format(wxS("Šablonu faktury „%s“ nelze načíst, faktura se netiskne."),
+                                      m_path));
 }
 
 void FakturaXmlPrint::Preview(bool withPrint) {
