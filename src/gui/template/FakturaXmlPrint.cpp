@@ -16,7 +16,7 @@ FakturaXmlPrint::FakturaXmlPrint(wxWindow* parent, const Faktura& faktura, const
     Document source;
     m_ready = source.readFromXml(path);
     if (!m_ready) {
-        wxLogDebug("Šablonu faktury %s nelze načíst", path);
+        wxLogDebug(wxS("Šablonu faktury %s nelze načíst"), path);
         m_document = std::make_shared<Document>();
         return;
     }
@@ -176,10 +176,9 @@ void FakturaXmlPrint::moveElements(const kwElementsArray& elements, int offset, 
 
 void FakturaXmlPrint::paginate() {
     Document& document = *m_document;
-    const int totals = document.sectionHeight(DOCSECTION_CELKEM) +
-                       document.sectionHeight(DOCSECTION_DPH);
+    const int totals = laidHeight(DOCSECTION_CELKEM) + laidHeight(DOCSECTION_DPH);
     const int footerTop = sectionOffset(DOCSECTION_PATICKA3);
-    const int itemsEnd = sectionOffset(DOCSECTION_POLOZKY) + document.sectionHeight(DOCSECTION_POLOZKY);
+    const int itemsEnd = sectionOffset(DOCSECTION_POLOZKY) + laidHeight(DOCSECTION_POLOZKY);
     if (itemsEnd + totals <= footerTop) return;
 
     // The item rows run to the bottom margin of each page and go on at the top

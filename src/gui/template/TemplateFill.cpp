@@ -157,8 +157,8 @@ void TemplateFill::addRows(const TableRowElement& row, Document& target) {
 void TemplateFill::layout(Document& document) {
     auto move = [&](DOCSECTION section, int offset) {
         m_offsets[section] = offset;
-        moveElements(document.elementsBySection(section), offset,
-                     document.sectionHeight(section));
+        m_heights[section] = document.sectionHeight(section);
+        moveElements(document.elementsBySection(section), offset, m_heights[section]);
     };
     int offset = document.marginTop() + topShift();
     for (int s = DOCSECTION_HLAVICKA1; s <= DOCSECTION_DPH; ++s) {

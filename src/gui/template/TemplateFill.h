@@ -57,8 +57,9 @@ protected:
     // The edge the footer sections stack up from (mm from the page's top).
     virtual int pageBottom() const = 0;
 
-    // The offsets sections 0 to 8 got from the layout.
+    // The offsets and heights sections 0 to 8 got from the layout.
     int sectionOffset(DOCSECTION section) const { return m_offsets[section]; }
+    int laidHeight(DOCSECTION section) const { return m_heights[section]; }
 
 private:
     void parseElements(const Document& source, Document& target);
@@ -66,6 +67,7 @@ private:
     void layout(Document& document);
 
     int m_offsets[DOCSECTION_ZADNA] = {};
+    int m_heights[DOCSECTION_ZADNA] = {};
 };
 
 // Moves an element by dy mm, whatever its kind.

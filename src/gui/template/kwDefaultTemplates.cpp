@@ -1,6 +1,7 @@
 #include "gui/template/kwDefaultTemplates.h"
 
 #include "gui/template/TemplateKeywords.h"
+#include "kwPaths.h"
 #include "print/ImageElement.h"
 #include "print/LineElement.h"
 #include "print/TableRowElement.h"
@@ -11,6 +12,10 @@
 
 const wxString kwDefaultTemplates::platceFile = wxS("faktura-platce.xml");
 const wxString kwDefaultTemplates::neplatceFile = wxS("faktura-neplatce.xml");
+
+wxString kwDefaultTemplates::shippedPath(bool platce) {
+    return kwPaths::resourcesDir() + "/templates/" + (platce ? platceFile : neplatceFile);
+}
 
 Document kwDefaultTemplates::platce() { return build(true); }
 Document kwDefaultTemplates::neplatce() { return build(false); }

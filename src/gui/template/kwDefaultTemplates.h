@@ -12,6 +12,8 @@ public:
     // The file names under which they ship in the resources' "templates" folder.
     static const wxString platceFile;
     static const wxString neplatceFile;
+    // The shipped file, for a firm without logo and stamp pictures.
+    static wxString shippedPath(bool platce);
 
 private:
     static Document build(bool platce);
