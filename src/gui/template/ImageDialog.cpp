@@ -84,7 +84,7 @@ void ImageDialog::createControls() {
     grid->AddGrowableCol(1);
     grid->AddGrowableRow(7);
 
-    m_sizer->Add(grid, 1, wxALL | wxALIGN_CENTER_HORIZONTAL | wxEXPAND, 5);
+    m_sizer->Add(grid, 1, wxALL | wxEXPAND, 5);
     m_sizer->Add(kwDialogs::okCancelButtons(this), 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
     SetSizer(m_sizer);
 }

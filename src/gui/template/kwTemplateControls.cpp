@@ -118,7 +118,8 @@ void kwTemplateControls::insertKeyword(wxWindow* parent, wxTextCtrl* field,
                                        const wxArrayString& keywords) {
     wxSingleChoiceDialog dialog(parent, wxS("Vyberte klíčové slovo"), wxS("Klíčové slovo"),
                                 keywords);
-    if (dialog.ShowModal() == wxID_OK) field->AppendText(dialog.GetStringSelection());
+    if (dialog.ShowModal() == wxID_OK && dialog.GetSelection() >= 0)
+        field->AppendText(keywords[dialog.GetSelection()]);
 }
 
 wxSize kwTemplateControls::previewSize(int widthMm, int heightPx) {

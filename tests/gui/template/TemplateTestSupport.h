@@ -64,3 +64,11 @@ private:
 
 // Presses a button of the dialog as the user does.
 void press(wxWindow* dialog, int id);
+
+class wxChoice;
+class wxCheckBox;
+class wxSpinCtrl;
+// Change a control as the user does, its event included.
+void choose(wxChoice* choice, int index);
+void tick(wxCheckBox* box, bool on);
+void spinTo(wxSpinCtrl* spin, int value);
