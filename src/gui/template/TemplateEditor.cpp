@@ -415,10 +415,11 @@ void TemplateEditor::OnPaint(wxPaintEvent&) {
     wxAutoBufferedPaintDC dc(m_page);
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
-    const wxSize mm = dc.GetSizeMM();
-    const double s = std::min(mm.x / double(PAGE_WIDTH), mm.y / double(PAGE_HEIGHT));
-    if (s > 0) dc.SetUserScale(s, s);
+    // The page keeps its proportions and fills the panel's width or height.
     const double p = dc.GetPPI().x / 25.4;
+    const wxSize panel = m_page->GetClientSize();
+    const double s = std::min(panel.x / (PAGE_WIDTH * p), panel.y / (PAGE_HEIGHT * p));
+    if (s > 0) dc.SetUserScale(s, s);
     drawMargins(&dc, p);
     drawHeader(&dc, p);
     drawFooter(&dc, p);
