@@ -96,6 +96,9 @@ TEST_F(ElementDialogsTest, TextDialogStartsFromTheTemplateStyleAndHandsBackItsCo
     choose(p->m_section, DOCSECTION_PATICKA3);
     choose(p->m_alignment, 2);
     p->m_x->SetValue(30);
+    dialog.Show();
+    wxYield();
+    EXPECT_FALSE(saveScreenshot(&dialog, "template_text_dialog").IsEmpty());
     press(&dialog, wxID_OK);
     EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
     const TextElement result = dialog.element();
@@ -202,6 +205,9 @@ TEST_F(ElementDialogsTest, RowDialogEditsCellsThroughTheCellDialog) {
     EXPECT_EQ(p->m_cells->GetItemCount(), 2);
     tick(p->m_border, true);
     choose(p->m_section, DOCSECTION_POLOZKY);
+    dialog.Show();
+    wxYield();
+    EXPECT_FALSE(saveScreenshot(&dialog, "template_row_dialog").IsEmpty());
     press(&dialog, wxID_OK);
     const TableRowElement result = dialog.element();
     EXPECT_EQ(result.value(), wxSplit(wxS("Text2|Cena {dph-dph}"), '|'));
@@ -299,6 +305,9 @@ TEST_F(ElementDialogsTest, DocumentPropertiesEditThePageSettings) {
     EXPECT_TRUE(p->m_canvas->element().value().EndsWith(" 12"));
     choose(p->m_footer, 1);
     EXPECT_TRUE(p->m_footerText->IsEnabled());
+    dialog.Show();
+    wxYield();
+    EXPECT_FALSE(saveScreenshot(&dialog, "template_properties_dialog").IsEmpty());
     p->m_footerText->SetValue(wxS("Děkujeme"));
     p->m_headerCenter->SetValue(wxS("Firma"));
     p->m_top->SetValue(25);
