@@ -12,8 +12,10 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(CellDialog, wxDialog);
 
-wxBEGIN_EVENT_TABLE(CellDialog, wxDialog) EVT_BUTTON(ID_TEMPLATE_KEYWORD, CellDialog::OnKeyword)
-    wxEND_EVENT_TABLE()
+// clang-format off
+wxBEGIN_EVENT_TABLE(CellDialog, wxDialog)
+    EVT_BUTTON(ID_TEMPLATE_KEYWORD, CellDialog::OnKeyword)
+wxEND_EVENT_TABLE()
 
 CellDialog::CellDialog(wxWindow* parent, const wxString& text, int width,
                        wxTextAttrAlignment alignment)

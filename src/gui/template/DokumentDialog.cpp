@@ -16,6 +16,7 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(DokumentDialog, wxDialog);
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(DokumentDialog, wxDialog)
     EVT_BUTTON(wxID_OK, DokumentDialog::OnOk)
     EVT_BUTTON(wxID_CANCEL, DokumentDialog::OnCancel)

@@ -25,9 +25,9 @@ FakturaXmlPrint::FakturaXmlPrint(wxWindow* parent, const Faktura& faktura, const
 }
 
 void FakturaXmlPrint::reportUnreadable() const {
-    kwDialogs::error(m_parent,
-                     wxString::Format(wxS("Šablonu faktury „%s“ nelze načíst, faktura se netiskne."),
-                                      m_path));
+    kwDialogs::error(
+        m_parent,
+        wxString::Format(wxS("Šablonu faktury „%s“ nelze načíst, faktura se netiskne."), m_path));
 }
 
 void FakturaXmlPrint::Preview(bool withPrint) {

@@ -8,7 +8,10 @@
 #include <wx/dcclient.h>
 #include <wx/filename.h>
 
-wxBEGIN_EVENT_TABLE(ImageCanvas, wxPanel) EVT_PAINT(ImageCanvas::OnPaint) wxEND_EVENT_TABLE()
+// clang-format off
+wxBEGIN_EVENT_TABLE(ImageCanvas, wxPanel)
+    EVT_PAINT(ImageCanvas::OnPaint)
+wxEND_EVENT_TABLE()
 
 ImageCanvas::ImageCanvas(wxWindow* parent)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,

@@ -18,6 +18,7 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(ImageDialog, wxDialog);
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(ImageDialog, wxDialog)
     EVT_BUTTON(wxID_OK, ImageDialog::OnOk)
     EVT_BUTTON(wxID_CANCEL, ImageDialog::OnCancel)

@@ -2,7 +2,10 @@
 
 #include <wx/dcclient.h>
 
-wxBEGIN_EVENT_TABLE(LineCanvas, wxPanel) EVT_PAINT(LineCanvas::OnPaint) wxEND_EVENT_TABLE()
+// clang-format off
+wxBEGIN_EVENT_TABLE(LineCanvas, wxPanel)
+    EVT_PAINT(LineCanvas::OnPaint)
+wxEND_EVENT_TABLE()
 
 LineCanvas::LineCanvas(wxWindow* parent)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,

@@ -14,6 +14,7 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(LineDialog, wxDialog);
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(LineDialog, wxDialog)
     EVT_BUTTON(wxID_OK, LineDialog::OnOk)
     EVT_BUTTON(wxID_CANCEL, LineDialog::OnCancel)

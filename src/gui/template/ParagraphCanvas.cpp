@@ -6,8 +6,10 @@
 
 #include <wx/dcclient.h>
 
-wxBEGIN_EVENT_TABLE(ParagraphCanvas, wxPanel) EVT_PAINT(ParagraphCanvas::OnPaint)
-    wxEND_EVENT_TABLE()
+// clang-format off
+wxBEGIN_EVENT_TABLE(ParagraphCanvas, wxPanel)
+    EVT_PAINT(ParagraphCanvas::OnPaint)
+wxEND_EVENT_TABLE()
 
 ParagraphCanvas::ParagraphCanvas(wxWindow* parent)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,

@@ -15,6 +15,7 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(ParagraphDialog, wxDialog);
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(ParagraphDialog, wxDialog)
     EVT_BUTTON(wxID_OK, ParagraphDialog::OnOk)
     EVT_BUTTON(wxID_CANCEL, ParagraphDialog::OnCancel)

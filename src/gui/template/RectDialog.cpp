@@ -14,6 +14,7 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(RectDialog, wxDialog);
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(RectDialog, wxDialog)
     EVT_BUTTON(wxID_OK, RectDialog::OnOk)
     EVT_BUTTON(wxID_CANCEL, RectDialog::OnCancel)

@@ -2,8 +2,10 @@
 
 #include <wx/dcclient.h>
 
-wxBEGIN_EVENT_TABLE(RectangleCanvas, wxPanel) EVT_PAINT(RectangleCanvas::OnPaint)
-    wxEND_EVENT_TABLE()
+// clang-format off
+wxBEGIN_EVENT_TABLE(RectangleCanvas, wxPanel)
+    EVT_PAINT(RectangleCanvas::OnPaint)
+wxEND_EVENT_TABLE()
 
 RectangleCanvas::RectangleCanvas(wxWindow* parent)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,

@@ -6,7 +6,10 @@
 
 #include <wx/dcclient.h>
 
-wxBEGIN_EVENT_TABLE(RowCanvas, wxPanel) EVT_PAINT(RowCanvas::OnPaint) wxEND_EVENT_TABLE()
+// clang-format off
+wxBEGIN_EVENT_TABLE(RowCanvas, wxPanel)
+    EVT_PAINT(RowCanvas::OnPaint)
+wxEND_EVENT_TABLE()
 
 RowCanvas::RowCanvas(wxWindow* parent)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,

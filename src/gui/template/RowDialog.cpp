@@ -20,6 +20,7 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(RowDialog, wxDialog);
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(RowDialog, wxDialog)
     EVT_BUTTON(wxID_OK, RowDialog::OnOk)
     EVT_BUTTON(wxID_CANCEL, RowDialog::OnCancel)

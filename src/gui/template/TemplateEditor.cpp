@@ -35,6 +35,7 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(TemplateEditor, wxDialog);
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(TemplateEditor, wxDialog)
     EVT_MENU(wxID_OPEN, TemplateEditor::OnOpen)
     EVT_MENU(wxID_SAVE, TemplateEditor::OnSave)

@@ -40,32 +40,31 @@ wxString TemplateFill::parseFirmaLine(wxString text) {
     const Firma firma = model->firma();
     const Adresa adresa = model->getAdresa(firma.adresaid());
     const bool ok = adresa.isValid();
-    return replaceAll(text,
-                      {{wxS("{firma-nazev}"), firma.nazev()},
-                       {wxS("{firma-ulice}"),
-                        orBlank(ok, wxString::Format("%s %s", adresa.ulice(), adresa.cp()))},
-                       {wxS("{firma-misto}"), orBlank(ok, adresa.misto())},
-                       {wxS("{firma-psc}"), orBlank(ok, adresa.psc())},
-                       {wxS("{firma-zeme}"), orBlank(ok, adresa.zeme())},
-                       {wxS("{firma-registrace}"), firma.registrace()},
-                       {wxS("{firma-ic}"), firma.ic()},
-                       {wxS("{firma-dic}"), firma.dic()},
-                       {wxS("{firma-telefon}"), firma.telefon()},
-                       {wxS("{firma-email}"), firma.email()},
-                       {wxS("{firma-www}"), firma.www()}});
+    return replaceAll(text, {{wxS("{firma-nazev}"), firma.nazev()},
+                             {wxS("{firma-ulice}"),
+                              orBlank(ok, wxString::Format("%s %s", adresa.ulice(), adresa.cp()))},
+                             {wxS("{firma-misto}"), orBlank(ok, adresa.misto())},
+                             {wxS("{firma-psc}"), orBlank(ok, adresa.psc())},
+                             {wxS("{firma-zeme}"), orBlank(ok, adresa.zeme())},
+                             {wxS("{firma-registrace}"), firma.registrace()},
+                             {wxS("{firma-ic}"), firma.ic()},
+                             {wxS("{firma-dic}"), firma.dic()},
+                             {wxS("{firma-telefon}"), firma.telefon()},
+                             {wxS("{firma-email}"), firma.email()},
+                             {wxS("{firma-www}"), firma.www()}});
 }
 
 wxString TemplateFill::parsePolozkaLine(wxString text, const FaPolozka& polozka, int sazba) {
-    return replaceAll(
-        text, {{wxS("{polozka-popis}"), polozka.popis()},
-               {wxS("{polozka-pocet}"), wxString::Format("%.3f", polozka.pocet())},
-               {wxS("{polozka-mj}"), polozka.mj()},
-               {wxS("{polozka-cenamj}"),
-                wxString::Format("%.2f", kwutils::cenamj(polozka.cenamj(), polozka.bezdph(),
-                                                         polozka.sazbaid()))},
-               {wxS("{polozka-sazba}"), wxString::Format("%d", sazba)},
-               {wxS("{polozka-dph}"), wxString::Format("%.2f", polozka.dph())},
-               {wxS("{polozka-celkem}"), wxString::Format("%.2f", polozka.celkem())}});
+    return replaceAll(text,
+                      {{wxS("{polozka-popis}"), polozka.popis()},
+                       {wxS("{polozka-pocet}"), wxString::Format("%.3f", polozka.pocet())},
+                       {wxS("{polozka-mj}"), polozka.mj()},
+                       {wxS("{polozka-cenamj}"),
+                        wxString::Format("%.2f", kwutils::cenamj(polozka.cenamj(), polozka.bezdph(),
+                                                                 polozka.sazbaid()))},
+                       {wxS("{polozka-sazba}"), wxString::Format("%d", sazba)},
+                       {wxS("{polozka-dph}"), wxString::Format("%.2f", polozka.dph())},
+                       {wxS("{polozka-celkem}"), wxString::Format("%.2f", polozka.celkem())}});
 }
 
 wxString TemplateFill::parseSazbaLine(wxString text, int sazba, double zaklad, double dph) {
@@ -96,7 +95,8 @@ void TemplateFill::parseElements(const Document& source, Document& target) {
         case ELEMENT_PARAGRAPH: {
             TextParagraphElement paragraph(*static_cast<TextParagraphElement*>(element.get()));
             wxArrayString lines = paragraph.value();
-            for (wxString& line : lines) line = parseLine(line);
+            for (wxString& line : lines)
+                line = parseLine(line);
             paragraph.setValue(lines);
             target.addElement(paragraph);
             break;
@@ -141,7 +141,8 @@ void TemplateFill::addRows(const TableRowElement& row, Document& target) {
         }
     } else {
         wxArrayString values;
-        for (const wxString& cell : cells) values.Add(parseLine(cell));
+        for (const wxString& cell : cells)
+            values.Add(parseLine(cell));
         copies.push_back(values);
     }
     int y = row.pos().y;

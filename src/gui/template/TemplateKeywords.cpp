@@ -2,8 +2,7 @@
 
 namespace {
 
-template <size_t N>
-bool containsAny(const wxString& text, const wxString (&tags)[N]) {
+template <size_t N> bool containsAny(const wxString& text, const wxString (&tags)[N]) {
     for (const wxString& tag : tags)
         if (text.Contains(tag)) return true;
     return false;

@@ -35,18 +35,21 @@ TemplateFill::Values TemplatePrint::fakturaValues(const wxString&) {
 }
 
 TemplateFill::Values TemplatePrint::kontaktValues() {
-    return {{wxS("{kontakt-nazev}"), wxS("RuZe s.r.o")},  {wxS("{kontakt-ulice}"), wxS("Zeluva 13")},
-            {wxS("{kontakt-misto}"), wxS("Zeluv")},       {wxS("{kontakt-psc}"), wxS("123 13")},
-            {wxS("{kontakt-zeme}"), wxS("Planeta Mars")}, {wxS("{kontakt-ic}"), wxS("1231345")},
-            {wxS("{kontakt-dic}"), wxS("CZ1231345")}};
+    return {
+        {wxS("{kontakt-nazev}"), wxS("RuZe s.r.o")},  {wxS("{kontakt-ulice}"), wxS("Zeluva 13")},
+        {wxS("{kontakt-misto}"), wxS("Zeluv")},       {wxS("{kontakt-psc}"), wxS("123 13")},
+        {wxS("{kontakt-zeme}"), wxS("Planeta Mars")}, {wxS("{kontakt-ic}"), wxS("1231345")},
+        {wxS("{kontakt-dic}"), wxS("CZ1231345")}};
 }
 
 std::vector<TemplateFill::Line> TemplatePrint::lines() {
     const bool platce = DbModel::instance()->isFirmaPlatce();
-    auto line = [&](const wxString& popis, double cenaNeplatce, double dph, double celkem, int sazba) {
+    auto line = [&](const wxString& popis, double cenaNeplatce, double dph, double celkem,
+                    int sazba) {
         const double cena = platce ? 100.0 : cenaNeplatce;
-        return Line{FaPolozka(-1, popis, wxS("ks"), 1, cena, 1, dph, celkem, true, -1, -1, -1, false),
-                    sazba};
+        return Line{
+            FaPolozka(-1, popis, wxS("ks"), 1, cena, 1, dph, celkem, true, -1, -1, -1, false),
+            sazba};
     };
     return {line(wxS("Položka č.1"), 121, 21, 121, 21), line(wxS("Položka č.2"), 115, 15, 115, 15),
             line(wxS("Položka č.3"), 100, 0, 100, 0)};

@@ -6,7 +6,10 @@
 
 #include <wx/dcclient.h>
 
-wxBEGIN_EVENT_TABLE(TextCanvas, wxPanel) EVT_PAINT(TextCanvas::OnPaint) wxEND_EVENT_TABLE()
+// clang-format off
+wxBEGIN_EVENT_TABLE(TextCanvas, wxPanel)
+    EVT_PAINT(TextCanvas::OnPaint)
+wxEND_EVENT_TABLE()
 
 TextCanvas::TextCanvas(wxWindow* parent)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,

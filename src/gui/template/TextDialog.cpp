@@ -15,6 +15,7 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(TextDialog, wxDialog);
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(TextDialog, wxDialog)
     EVT_BUTTON(wxID_OK, TextDialog::OnOk)
     EVT_BUTTON(wxID_CANCEL, TextDialog::OnCancel)

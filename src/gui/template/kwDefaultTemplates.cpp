@@ -24,13 +24,15 @@ namespace {
 
 wxArrayString strings(std::initializer_list<const wchar_t*> items) {
     wxArrayString result;
-    for (const wchar_t* item : items) result.Add(item);
+    for (const wchar_t* item : items)
+        result.Add(item);
     return result;
 }
 
 wxArrayInt ints(std::initializer_list<int> items) {
     wxArrayInt result;
-    for (int item : items) result.Add(item);
+    for (int item : items)
+        result.Add(item);
     return result;
 }
 
@@ -130,10 +132,10 @@ Document kwDefaultTemplates::build(bool platce) {
                            L"{kontakt-zeme}"}),
                   wxPoint(110, y2), W - R - 110, DOCSECTION_HLAVICKA2);
     doc.addElement(kontakt);
-    doc.addElement(paragraph(platce ? strings({L" ", L" ", L"IČ: {kontakt-ic}", L"DIČ: {kontakt-dic}"})
-                                    : strings({L" ", L" ", L"IČ: {kontakt-ic}"}),
-                             wxPoint(M, y2 + kontakt.height(false)), W - R - M,
-                             DOCSECTION_HLAVICKA2));
+    doc.addElement(
+        paragraph(platce ? strings({L" ", L" ", L"IČ: {kontakt-ic}", L"DIČ: {kontakt-dic}"})
+                         : strings({L" ", L" ", L"IČ: {kontakt-ic}"}),
+                  wxPoint(M, y2 + kontakt.height(false)), W - R - M, DOCSECTION_HLAVICKA2));
     LineElement middle = line(wxPoint(M, 0), wxPoint(M, 0), rule, DOCSECTION_HLAVICKA2);
     middle.setAnchor(true);
     doc.addElement(middle);
@@ -143,17 +145,16 @@ Document kwDefaultTemplates::build(bool platce) {
     const TextElement podminky = text(wxS("Platební podmínky:"), wxPoint(L, 0), M - L,
                                       wxTEXT_ALIGNMENT_LEFT, label, DOCSECTION_HLAVICKA3);
     doc.addElement(podminky);
-    wxArrayString terms = strings({L"Datum vystavení: {faktura-vystaveni}",
-                                   L"Datum splatnosti: {faktura-splatnost}"});
+    wxArrayString terms = strings(
+        {L"Datum vystavení: {faktura-vystaveni}", L"Datum splatnosti: {faktura-splatnost}"});
     if (platce) terms.Add(wxS("Datum uskutečnění zdanitelného plnění: {faktura-duzp}"));
-    for (const wchar_t* item : {L"Forma úhrady: {faktura-uhrada}",
-                                L"Bankovní spojení: {faktura-banka}",
-                                L"Variabilní symbol: {faktura-vs}",
-                                L"Specifický symbol: {faktura-ss}",
-                                L"Konstantní symbol: {faktura-ks}"})
+    for (const wchar_t* item :
+         {L"Forma úhrady: {faktura-uhrada}", L"Bankovní spojení: {faktura-banka}",
+          L"Variabilní symbol: {faktura-vs}", L"Specifický symbol: {faktura-ss}",
+          L"Konstantní symbol: {faktura-ks}"})
         terms.Add(item);
-    doc.addElement(paragraph(terms, wxPoint(L, podminky.height(false)), W - L - R,
-                             DOCSECTION_HLAVICKA3));
+    doc.addElement(
+        paragraph(terms, wxPoint(L, podminky.height(false)), W - L - R, DOCSECTION_HLAVICKA3));
     doc.addElement(bottomRule(DOCSECTION_HLAVICKA3));
 
     // The items.
@@ -161,16 +162,16 @@ Document kwDefaultTemplates::build(bool platce) {
                                          wxTEXT_ALIGNMENT_LEFT, label, DOCSECTION_POLOZKY);
     doc.addElement(fakturujeme);
     const wxTextAttrAlignment C = wxTEXT_ALIGNMENT_CENTRE;
-    const wxArrayInt widths = platce ? ints({W - L - R - 130, 20, 30, 20, 25, 35})
-                                     : ints({W - L - R - 95, 30, 30, 35});
+    const wxArrayInt widths =
+        platce ? ints({W - L - R - 130, 20, 30, 20, 25, 35}) : ints({W - L - R - 95, 30, 30, 35});
     const wxArrayInt aligns = platce ? ints({wxTEXT_ALIGNMENT_LEFT, C, C, C, C, C})
                                      : ints({wxTEXT_ALIGNMENT_LEFT, C, C, C});
     const wxArrayString headCells =
-        platce ? strings({L"Popis", L"Množství (mj)", L"Cena za mj bez DPH ({faktura-mena})",
-                          L"Sazba DPH (%)", L"DPH ({faktura-mena})",
-                          L"Cena celkem ({faktura-mena})"})
-               : strings({L"Popis", L"Množství (mj)", L"Cena za mj ({faktura-mena})",
-                          L"Cena celkem ({faktura-mena})"});
+        platce
+            ? strings({L"Popis", L"Množství (mj)", L"Cena za mj bez DPH ({faktura-mena})",
+                       L"Sazba DPH (%)", L"DPH ({faktura-mena})", L"Cena celkem ({faktura-mena})"})
+            : strings({L"Popis", L"Množství (mj)", L"Cena za mj ({faktura-mena})",
+                       L"Cena celkem ({faktura-mena})"});
     const wxArrayString itemCells =
         platce ? strings({L"{polozka-popis}", L"{polozka-pocet}{polozka-mj}", L"{polozka-cenamj}",
                           L"{polozka-sazba}", L"{polozka-dph}", L"{polozka-celkem}"})

@@ -13,8 +13,10 @@ void kwPreviewText::draw(wxDC& dc, const wxArrayString& pieces, int left, int wi
             wxCoord w = 0, h = 0;
             dc.GetTextExtent(line, &w, &h);
             int offset = (width - w) / 2;
-            if (alignment == wxTEXT_ALIGNMENT_LEFT) offset = 2;
-            else if (alignment == wxTEXT_ALIGNMENT_RIGHT) offset = width - w - 2;
+            if (alignment == wxTEXT_ALIGNMENT_LEFT)
+                offset = 2;
+            else if (alignment == wxTEXT_ALIGNMENT_RIGHT)
+                offset = width - w - 2;
             dc.DrawText(line, left + offset, y);
             y += h;
         }

@@ -23,7 +23,8 @@ wxChoice* kwTemplateControls::sectionChoice(wxWindow* parent, int id) {
 
 wxChoice* kwTemplateControls::alignmentChoice(wxWindow* parent, int id) {
     auto* choice = new wxChoice(parent, id);
-    for (const wchar_t* name : {L"Doleva", L"Na střed", L"Doprava"}) choice->Append(name);
+    for (const wchar_t* name : {L"Doleva", L"Na střed", L"Doprava"})
+        choice->Append(name);
     choice->SetSelection(0);
     return choice;
 }
@@ -100,17 +101,22 @@ bool kwTemplateControls::chooseBackColour(wxWindow* parent, TextStyle& style) {
 
 wxArrayString kwTemplateControls::textKeywords() {
     wxArrayString keywords;
-    for (const wxString& tag : fakturaTags) keywords.Add(tag);
-    for (const wxString& tag : firmaTags) keywords.Add(tag);
-    for (const wxString& tag : kontaktTags) keywords.Add(tag);
+    for (const wxString& tag : fakturaTags)
+        keywords.Add(tag);
+    for (const wxString& tag : firmaTags)
+        keywords.Add(tag);
+    for (const wxString& tag : kontaktTags)
+        keywords.Add(tag);
     return keywords;
 }
 
 wxArrayString kwTemplateControls::cellKeywords() {
     wxArrayString keywords;
-    for (const wxString& tag : polozkaTags) keywords.Add(tag);
+    for (const wxString& tag : polozkaTags)
+        keywords.Add(tag);
     if (DbModel::instance()->isFirmaPlatce())
-        for (const wxString& tag : sazbaTags) keywords.Add(tag);
+        for (const wxString& tag : sazbaTags)
+            keywords.Add(tag);
     return keywords;
 }
 

@@ -196,9 +196,8 @@ TEST_F(ElementDialogsTest, RowDialogEditsCellsThroughTheCellDialog) {
     EXPECT_EQ(p->m_cells->GetItemText(2, 2), wxS("Doprava"));
     EXPECT_EQ(p->m_current, 0);
 
-    wxTEST_DIALOG(p->OnDeleteCell(none),
-                  ExpectMessage(wxS("Opravdu smazat buňku Text1?"), wxS("Dotaz"), wxICON_QUESTION,
-                                wxID_CANCEL));
+    wxTEST_DIALOG(p->OnDeleteCell(none), ExpectMessage(wxS("Opravdu smazat buňku Text1?"),
+                                                       wxS("Dotaz"), wxICON_QUESTION, wxID_CANCEL));
     EXPECT_EQ(p->m_cells->GetItemCount(), 3);
     wxTEST_DIALOG(p->OnDeleteCell(none),
                   ExpectMessage(wxS("Opravdu smazat buňku Text1?"), wxS("Dotaz"), wxICON_QUESTION));

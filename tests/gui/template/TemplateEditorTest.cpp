@@ -151,7 +151,8 @@ TEST_F(TemplateEditorTest, DesignedTemplateIsSavedReopenedAndPrintsAnInvoice) {
     EXPECT_EQ(p->m_selected, 0);
     TextElement* moved = nullptr;
     for (const auto& element : p->m_document.elements())
-        if (element->elementType() == ELEMENT_TEXT) moved = static_cast<TextElement*>(element.get());
+        if (element->elementType() == ELEMENT_TEXT)
+            moved = static_cast<TextElement*>(element.get());
     ASSERT_NE(moved, nullptr);
     EXPECT_EQ(moved->pos(), wxPoint(20, 4));
     EXPECT_TRUE(moved->style().font().GetWeight() == wxFONTWEIGHT_BOLD);
@@ -192,9 +193,9 @@ TEST_F(TemplateEditorTest, CopyAndDeleteWorkOnTheSelectedElement) {
     wxTEST_DIALOG(command(TemplateEditor::ID_COPY_ELEMENT), same);
     EXPECT_EQ(rows().GetCount(), count + 1);
     EXPECT_TRUE(p->m_changed);
-    wxTEST_DIALOG(command(TemplateEditor::ID_DELETE_ELEMENT),
-                  ExpectMessage(wxS("Opravdu smazat prvek?"), wxS("Dotaz"), wxICON_QUESTION,
-                                wxID_CANCEL));
+    wxTEST_DIALOG(
+        command(TemplateEditor::ID_DELETE_ELEMENT),
+        ExpectMessage(wxS("Opravdu smazat prvek?"), wxS("Dotaz"), wxICON_QUESTION, wxID_CANCEL));
     EXPECT_EQ(rows().GetCount(), count + 1);
     wxTEST_DIALOG(command(TemplateEditor::ID_DELETE_ELEMENT),
                   ExpectMessage(wxS("Opravdu smazat prvek?"), wxS("Dotaz"), wxICON_QUESTION));
@@ -206,10 +207,11 @@ TEST_F(TemplateEditorTest, FailedSaveIsReportedAndKeepsTheChanges) {
     command(wxID_CLEAR);
     ASSERT_TRUE(p->m_changed);
     p->m_path = dir() + "/missing-folder/sablona.xml";
-    wxTEST_DIALOG(command(wxID_SAVE),
-                  ExpectMessage(wxString::Format(wxS("Šablonu se nepodařilo uložit do souboru „%s“."),
-                                                 p->m_path),
-                                wxS("Chyba"), wxICON_ERROR));
+    wxTEST_DIALOG(
+        command(wxID_SAVE),
+        ExpectMessage(
+            wxString::Format(wxS("Šablonu se nepodařilo uložit do souboru „%s“."), p->m_path),
+            wxS("Chyba"), wxICON_ERROR));
     EXPECT_TRUE(p->m_changed);
 }
 
@@ -218,8 +220,7 @@ TEST_F(TemplateEditorTest, DefaultTemplateIsNeverSavedOverTheFileOpenedBefore) {
     Document own;
     own.addElement(TextElement(1, wxS("vlastní"), wxPoint(0, 0), 50, wxTEXT_ALIGNMENT_LEFT));
     ASSERT_TRUE(own.saveToXml(path));
-    wxTEST_DIALOG(command(wxID_OPEN), ChooseEntry(wxS("Typ šablony"), 1),
-                  ChooseFile(path));
+    wxTEST_DIALOG(command(wxID_OPEN), ChooseEntry(wxS("Typ šablony"), 1), ChooseFile(path));
     ASSERT_EQ(p->m_path, path);
     wxTEST_DIALOG(command(wxID_OPEN), ChooseEntry(wxS("Typ šablony"), 0));
     // Save asks where to write the program's template; cancelling writes nothing.
@@ -236,11 +237,11 @@ TEST_F(TemplateEditorTest, UnreadableFileIsReportedAndTheTemplateKept) {
         wxFFile file(path, "w");
         file.Write("nic");
     }
-    wxTEST_DIALOG(command(wxID_OPEN), ChooseEntry(wxS("Typ šablony"), 1),
-                  ChooseFile(path),
-                  ExpectMessage(wxString::Format(
-                                    wxS("Soubor „%s“ není šablona tisku nebo ho nelze přečíst."), path),
-                                wxS("Chyba"), wxICON_ERROR));
+    wxTEST_DIALOG(
+        command(wxID_OPEN), ChooseEntry(wxS("Typ šablony"), 1), ChooseFile(path),
+        ExpectMessage(
+            wxString::Format(wxS("Soubor „%s“ není šablona tisku nebo ho nelze přečíst."), path),
+            wxS("Chyba"), wxICON_ERROR));
     EXPECT_EQ(rows().GetCount(), 25u);
 }
 

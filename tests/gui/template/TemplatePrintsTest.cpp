@@ -19,7 +19,8 @@ namespace {
 
 wxArrayString cells(std::initializer_list<const wchar_t*> values) {
     wxArrayString result;
-    for (const wchar_t* value : values) result.Add(value);
+    for (const wchar_t* value : values)
+        result.Add(value);
     return result;
 }
 
@@ -54,7 +55,8 @@ protected:
         Document doc;
         doc.addElement(row(cells({L"{polozka-popis}", L"{polozka-cenamj}", L"{polozka-sazba}"}), 0,
                            DOCSECTION_POLOZKY));
-        doc.addElement(row(cells({L"{dph-sazba}", L"{dph-zaklad}", L"{dph-dph}"}), 0, DOCSECTION_DPH));
+        doc.addElement(
+            row(cells({L"{dph-sazba}", L"{dph-zaklad}", L"{dph-dph}"}), 0, DOCSECTION_DPH));
         return doc;
     }
 };
@@ -128,12 +130,13 @@ TEST_F(TemplatePrintsTest, DefaultTemplatesPrintTheInvoiceToPdf) {
     for (bool platce : {true, false}) {
         SCOPED_TRACE(platce ? "payer" : "non-payer");
         setPlatce(platce);
-        const int id = addInvoice({{wxS("Šroubky"), 121}, {wxS("Matky"), 242}}, 363, platce ? 7 : 8);
-        const wxString path = writeTemplate(platce ? kwDefaultTemplates::platce()
-                                                   : kwDefaultTemplates::neplatce(),
-                                            "default.xml");
+        const int id =
+            addInvoice({{wxS("Šroubky"), 121}, {wxS("Matky"), 242}}, 363, platce ? 7 : 8);
+        const wxString path = writeTemplate(
+            platce ? kwDefaultTemplates::platce() : kwDefaultTemplates::neplatce(), "default.xml");
         FakturaXmlPrint print(nullptr, invoice(id), path);
-        const wxString pdf = print.CreatePDF(platce ? "platce" : "neplatce", "Faktura č. FV2026/7", false);
+        const wxString pdf =
+            print.CreatePDF(platce ? "platce" : "neplatce", "Faktura č. FV2026/7", false);
         ASSERT_FALSE(pdf.IsEmpty());
         EXPECT_EQ(pdfPages(pdf), 1);
         const wxString text = pdfText(pdf);
@@ -157,9 +160,8 @@ TEST_F(TemplatePrintsTest, ShippedDefaultTemplatesPrintAsTheBuiltOnes) {
         const int id = addInvoice({{wxS("Šroubky"), 121}}, 121, platce ? 7 : 8);
         const wxString shipped = kwDefaultTemplates::shippedPath(platce);
         ASSERT_TRUE(wxFileExists(shipped)) << shipped.utf8_string();
-        const wxString built = writeTemplate(platce ? kwDefaultTemplates::platce()
-                                                    : kwDefaultTemplates::neplatce(),
-                                             "built.xml");
+        const wxString built = writeTemplate(
+            platce ? kwDefaultTemplates::platce() : kwDefaultTemplates::neplatce(), "built.xml");
         FakturaXmlPrint fromShipped(nullptr, invoice(id), shipped);
         FakturaXmlPrint fromBuilt(nullptr, invoice(id), built);
         ASSERT_TRUE(fromShipped.isReady());
@@ -208,9 +210,11 @@ TEST_F(TemplatePrintsTest, QrImagePrintsOnlyForABankPayment) {
 TEST_F(TemplatePrintsTest, LinesThatDoNotFitGoOnTheNextPage) {
     setPlatce(true);
     std::vector<std::pair<wxString, double>> lines;
-    for (int i = 1; i <= 70; ++i) lines.push_back({wxString::Format(wxS("Položka %02d"), i), 121});
+    for (int i = 1; i <= 70; ++i)
+        lines.push_back({wxString::Format(wxS("Položka %02d"), i), 121});
     const int id = addInvoice(lines, 70 * 121);
-    FakturaXmlPrint print(nullptr, invoice(id), writeTemplate(kwDefaultTemplates::platce(), "long.xml"));
+    FakturaXmlPrint print(nullptr, invoice(id),
+                          writeTemplate(kwDefaultTemplates::platce(), "long.xml"));
     const wxString pdf = print.CreatePDF("dlouha", "Faktura", false);
     ASSERT_FALSE(pdf.IsEmpty());
     const int pages = pdfPages(pdf);
@@ -238,8 +242,8 @@ TEST_F(TemplatePrintsTest, UnreadableTemplateStopsThePrintWithAMessage) {
     for (const wxString& bad : {path, dir() + "/missing.xml"}) {
         FakturaXmlPrint print(nullptr, invoice(id), bad);
         EXPECT_FALSE(print.isReady());
-        const wxString message = wxString::Format(
-            wxS("Šablonu faktury „%s“ nelze načíst, faktura se netiskne."), bad);
+        const wxString message =
+            wxString::Format(wxS("Šablonu faktury „%s“ nelze načíst, faktura se netiskne."), bad);
         wxTEST_DIALOG(EXPECT_TRUE(print.CreatePDF("rozbita", "Faktura", false).IsEmpty()),
                       ExpectMessage(message, wxS("Chyba"), wxICON_ERROR));
         EXPECT_FALSE(wxFileExists(testDataDir() + "/rozbita.pdf"));

@@ -5,10 +5,10 @@
 void TemplateTest::SetUp() {
     ModelTest::SetUp();
     createFirm();
-    ASSERT_TRUE(model->editAdresa(Adresa(1, wxS("Dlouhá"), "5", "Praha", "11000",
-                                         wxS("Česká republika"))));
-    ASSERT_TRUE(model->addBanka(Banka(5, "KB", wxS("Účet"), "123456789", "0100",
-                                      "CZ6508000000192000145399", "", 1)));
+    ASSERT_TRUE(
+        model->editAdresa(Adresa(1, wxS("Dlouhá"), "5", "Praha", "11000", wxS("Česká republika"))));
+    ASSERT_TRUE(model->addBanka(
+        Banka(5, "KB", wxS("Účet"), "123456789", "0100", "CZ6508000000192000145399", "", 1)));
     m_bankaid = 5;
     ASSERT_TRUE(model->addAdresa(Adresa(2, wxS("Krátká"), "7", "Brno", "60200", wxS("ČR"))));
     ASSERT_TRUE(model->addKontakt(Kontakt(5, wxS("Odběratel s.r.o."), wxS("Odběratel s.r.o."),
@@ -31,17 +31,17 @@ int TemplateTest::addInvoice(const std::vector<std::pair<wxString, double>>& lin
                              int id) {
     const bool platce = model->isFirmaPlatce();
     const wxDateTime day(15, wxDateTime::Mar, 2026);
-    EXPECT_TRUE(model->addFaktura(Faktura(id, m_kontaktid, wxS("Zboží"), celkem, "FV2026/7",
-                                          "2026000007", "", "0308", 1, 2, -1, m_bankaid, 1, -1,
-                                          2026, true, platce, day, day, day,
-                                          day + wxDateSpan::Days(14), -1, 1.0, 0),
-                                  false));
+    EXPECT_TRUE(
+        model->addFaktura(Faktura(id, m_kontaktid, wxS("Zboží"), celkem, "FV2026/7", "2026000007",
+                                  "", "0308", 1, 2, -1, m_bankaid, 1, -1, 2026, true, platce, day,
+                                  day, day, day + wxDateSpan::Days(14), -1, 1.0, 0),
+                          false));
     const int sazbaid = platce ? model->getDphSazbaId(21) : 0;
     int polozkaId = id * 100;
     for (const auto& [popis, total] : lines) {
         const double dph = platce ? total - total / 1.21 : 0;
-        EXPECT_TRUE(model->addFaPolozka(FaPolozka(polozkaId++, popis, "ks", 1, total - dph, sazbaid, dph,
-                                                  total, true, id, -1, -1, false)));
+        EXPECT_TRUE(model->addFaPolozka(FaPolozka(polozkaId++, popis, "ks", 1, total - dph, sazbaid,
+                                                  dph, total, true, id, -1, -1, false)));
     }
     return id;
 }

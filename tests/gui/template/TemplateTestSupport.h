@@ -17,7 +17,8 @@ protected:
     void setPlatce(bool platce);
     // An issued invoice "FV2026/7" (whatever its id) to "Odběratel s.r.o." with the given lines
     // (description, total; 21 % VAT for a payer) and the given total.
-    int addInvoice(const std::vector<std::pair<wxString, double>>& lines, double celkem, int id = 7);
+    int addInvoice(const std::vector<std::pair<wxString, double>>& lines, double celkem,
+                   int id = 7);
     Faktura invoice(int id) { return model->getFaktura(id); }
     // A fresh folder for the test's files.
     wxString dir() const { return m_dir; }
