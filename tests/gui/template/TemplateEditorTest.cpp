@@ -19,6 +19,7 @@
 #include <wx/filedlg.h>
 #include <wx/fontdlg.h>
 #include <wx/listbox.h>
+#include <wx/print.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 
@@ -94,6 +95,23 @@ TEST_F(TemplateEditorTest, DefaultTemplateShowsOnThePage) {
     setPlatce(false);
     wxTEST_DIALOG(command(wxID_OPEN), ChooseEntry(wxS("Typ šablony"), 0));
     EXPECT_EQ(rows().GetCount(), 25u);
+}
+
+TEST_F(TemplateEditorTest, PreviewShowsTheTemplateFilledWithSampleData) {
+    setPlatce(true);
+    wxTEST_DIALOG(command(wxID_OPEN), ChooseEntry(wxS("Typ šablony"), 0));
+    command(wxID_PREVIEW);
+    wxPreviewFrame* frame = nullptr;
+    for (wxWindow* w : wxTopLevelWindows)
+        if (auto* f = dynamic_cast<wxPreviewFrame*>(w)) frame = f;
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->GetTitle(), wxS("Šablona"));
+    EXPECT_EQ(frame->GetSize().x, 1280);
+    wxYield();
+    saveScreenshot(frame, "template_preview");
+    EXPECT_FALSE(p->m_changed);
+    frame->Close(true);
+    wxTheApp->ProcessIdle();
 }
 
 TEST_F(TemplateEditorTest, DesignedTemplateIsSavedReopenedAndPrintsAnInvoice) {

@@ -9,6 +9,7 @@
 #include "gui/template/TemplatePrint.h"
 #include "gui/template/kwDefaultTemplates.h"
 #include "print/ImageElement.h"
+#include "print/LineElement.h"
 #include "print/PrintTestSupport.h"
 #include "print/TableRowElement.h"
 #include "print/TextElement.h"
@@ -109,6 +110,34 @@ TEST_F(TemplatePrintsTest, SamplePrintRepeatsRowsByTheFirmsVatStatus) {
               (std::vector<wxString>{wxS("Položka č.1|121.00|21"), wxS("Položka č.2|115.00|15"),
                                      wxS("Položka č.3|100.00|0"),
                                      wxS("{dph-sazba}|{dph-zaklad}|{dph-dph}")}));
+}
+
+TEST_F(TemplatePrintsTest, SampleLayoutFitsAnchoredLinesToTheirSection) {
+    setPlatce(true);
+    Document doc = itemTemplate();
+    LineElement anchored(1, wxPoint(100, 40), wxPoint(100, 90), LineStyle::plain());
+    anchored.setSection(DOCSECTION_POLOZKY);
+    anchored.setAnchor(true);
+    doc.addElement(anchored);
+    doc.setHeaderCenterText(wxS("Hlavička"));
+    TemplatePrint print(nullptr, wxS("Šablona"), doc);
+    const kwElementsArray items = print.document()->elementsBySection(DOCSECTION_POLOZKY);
+    int rowsTop = 1000, rowsBottom = 0;
+    LineElement* line = nullptr;
+    for (const auto& element : items) {
+        if (element->elementType() == ELEMENT_LINE) {
+            line = static_cast<LineElement*>(element.get());
+            continue;
+        }
+        rowsTop = std::min(rowsTop, element->posY());
+        rowsBottom = std::max(rowsBottom, element->posY() + element->height(false));
+    }
+    ASSERT_NE(line, nullptr);
+    // Section 3 follows the empty sections 0 to 2 right at the top margin.
+    EXPECT_EQ(rowsTop, doc.marginTop());
+    EXPECT_EQ(line->start().y, rowsTop);
+    EXPECT_EQ(line->end().y, rowsBottom);
+    EXPECT_EQ(print.headerCenterText(), wxS("Hlavička"));
 }
 
 TEST_F(TemplatePrintsTest, RepeatedRowsStackUnderTheTemplateRow) {
