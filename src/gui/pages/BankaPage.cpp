@@ -6,8 +6,8 @@
 BankaPage::BankaPage(wxWindow* parent)
     : kwDenikListPage(parent, NAV_BANKA, BankaFilter::defaultFilters(),
                       {DATUM, DOKLAD, KOD, VYPIS, TYP, POPIS, CASTKA}, false, true) {
-    // No prints exist yet.
-    setUnavailable({ID_BANKAPAGE_PRINT, ID_BANKAPAGE_PRINTDOKLAD});
+    // The book's print does not exist yet.
+    setUnavailable({ID_BANKAPAGE_PRINT});
     createPage({CHANGE_BANKA},
                {ID_BANKAPAGE_PRIJEM, ID_BANKAPAGE_VYDAJ, -1, ID_BANKAPAGE_EDIT, ID_BANKAPAGE_COPY,
                 ID_BANKAPAGE_DELETE, ID_BANKAPAGE_PRINTDOKLAD, ID_BANKAPAGE_PRINT,

@@ -6,8 +6,8 @@
 DenikPage::DenikPage(wxWindow* parent)
     : kwDenikListPage(parent, NAV_DENIK, DenikFilter::defaultFilters(),
                       {DATUM, DOKLAD, TYP, POPIS, CASTKA}, false, false) {
-    // No prints exist yet.
-    setUnavailable({ID_DENIKPAGE_PRINT, ID_DENIKPAGE_PRINTDOKLAD});
+    // The book's print does not exist yet.
+    setUnavailable({ID_DENIKPAGE_PRINT});
     createPage({CHANGE_POKLADNA, CHANGE_BANKA},
                {ID_DENIKPAGE_PRIJEM, ID_DENIKPAGE_VYDAJ, ID_DENIKPAGE_UHRADA, ID_DENIKPAGE_EDIT,
                 ID_DENIKPAGE_COPY, ID_DENIKPAGE_DELETE, ID_DENIKPAGE_PRINTDOKLAD,

@@ -26,8 +26,8 @@ PohledavkaPage::PohledavkaPage(wxWindow* parent)
                         ID_POHLEDAVKAPAGE_EXPORT, ID_POHLEDAVKAPAGE_LIST, ID_POHLEDAVKAPAGE_FILTER,
                         ID_POHLEDAVKAPAGE_FILTER_CLEAR},
                        false) {
-    // No prints exist yet.
-    setUnavailable({ID_POHLEDAVKAPAGE_PRINTDOC, ID_POHLEDAVKAPAGE_PRINTBOOK});
+    // The book's print does not exist yet.
+    setUnavailable({ID_POHLEDAVKAPAGE_PRINTBOOK});
     createPage(CHANGE_POHLEDAVKY);
     bindCommands();
 }

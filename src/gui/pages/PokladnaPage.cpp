@@ -6,8 +6,8 @@
 PokladnaPage::PokladnaPage(wxWindow* parent)
     : kwDenikListPage(parent, NAV_POKLADNA, PokladnaFilter::defaultFilters(),
                       {DATUM, DOKLAD, KOD, TYP, POPIS, CASTKA}, true, false) {
-    // No prints exist yet.
-    setUnavailable({ID_POKLADNAPAGE_PRINT, ID_POKLADNAPAGE_PRINTDOKLAD});
+    // The book's print does not exist yet.
+    setUnavailable({ID_POKLADNAPAGE_PRINT});
     createPage({CHANGE_POKLADNA},
                {ID_POKLADNAPAGE_PRIJEM, ID_POKLADNAPAGE_VYDAJ, -1, ID_POKLADNAPAGE_EDIT,
                 ID_POKLADNAPAGE_COPY, ID_POKLADNAPAGE_DELETE, ID_POKLADNAPAGE_PRINTDOKLAD,

@@ -26,8 +26,8 @@ PrijataPage::PrijataPage(wxWindow* parent)
                          ID_PRIJATAPAGE_EXPORT, ID_PRIJATAPAGE_LIST, ID_PRIJATAPAGE_FILTER,
                          ID_PRIJATAPAGE_FILTER_CLEAR},
                         false) {
-    // No prints exist yet.
-    setUnavailable({ID_PRIJATAPAGE_PRINTDOC, ID_PRIJATAPAGE_PRINTBOOK});
+    // The book's print does not exist yet.
+    setUnavailable({ID_PRIJATAPAGE_PRINTBOOK});
     createPage(CHANGE_FAKTURY_PRIJATE);
     bindCommands();
 }

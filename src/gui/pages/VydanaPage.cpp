@@ -26,9 +26,8 @@ VydanaPage::VydanaPage(wxWindow* parent)
                          ID_VYDANAPAGE_PRINTBOOK, ID_VYDANAPAGE_EXPORT, ID_VYDANAPAGE_LIST,
                          ID_VYDANAPAGE_FILTER, ID_VYDANAPAGE_FILTER_CLEAR},
                         true) {
-    // No prints exist yet.
-    setUnavailable(
-        {ID_VYDANAPAGE_PRINTDOC, ID_VYDANAPAGE_PRINTBOOK, ID_VYDANAPAGE_PDF, ID_VYDANAPAGE_EMAIL});
+    // The book's print and the e-mail do not exist yet.
+    setUnavailable({ID_VYDANAPAGE_PRINTBOOK, ID_VYDANAPAGE_EMAIL});
     createPage(CHANGE_FAKTURY_VYDANE);
     bindCommands();
 }

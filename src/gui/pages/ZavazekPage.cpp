@@ -26,8 +26,8 @@ ZavazekPage::ZavazekPage(wxWindow* parent)
                         ID_ZAVAZEKPAGE_EXPORT, ID_ZAVAZEKPAGE_LIST, ID_ZAVAZEKPAGE_FILTER,
                         ID_ZAVAZEKPAGE_FILTER_CLEAR},
                        true) {
-    // No prints exist yet.
-    setUnavailable({ID_ZAVAZEKPAGE_PRINTDOC, ID_ZAVAZEKPAGE_PRINTBOOK});
+    // The book's print does not exist yet.
+    setUnavailable({ID_ZAVAZEKPAGE_PRINTBOOK});
     createPage(CHANGE_ZAVAZKY);
     bindCommands();
 }

@@ -1,5 +1,9 @@
 #include "gui/pages/kwDenikListPage.h"
 
+#include "gui/prints/BankovniDokladPrint.h"
+#include "gui/prints/PokladniDokladPrint.h"
+#include "gui/prints/kwPrintCommands.h"
+
 #include "gui/dialogs/PrijemVydejDialog.h"
 #include "gui/dialogs/ToolIcons.h"
 #include "gui/pages/PageIcons.h"
@@ -232,12 +236,32 @@ void kwDenikListPage::createPage(const std::set<int>& codes, const Ids& ids, con
         wxEVT_MENU, [this](wxCommandEvent&) { copySelected(); }, ids.copy);
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { deleteSelected(); }, ids.del);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { printDoklad(); }, ids.printDoc);
     const wxString message = wxS("Exportovat ") + kniha + wxS(" do");
     Bind(
         wxEVT_MENU,
         [this, message](wxCommandEvent&) { exportCsv(message, [this] { return csv(); }); },
         ids.exportCsv);
     m_menuIds = ids;
+}
+
+bool kwDenikListPage::pokladniDoklad(const Denik& denik) const {
+    // By the entry's own register: a register and an account may share a short code.
+    return DbModel::instance()->hasPokladna(denik.pokladnaid());
+}
+
+void kwDenikListPage::printDoklad() {
+    if (!hasSelection()) return;
+    const DenikView& selected = row(selectedRow());
+    kwPrintCommands::run(
+        this,
+        [this, &selected]() -> std::unique_ptr<DocumentPrint> {
+            const Denik denik = DbModel::instance()->getDenik(selected.id());
+            if (pokladniDoklad(denik)) return std::make_unique<PokladniDokladPrint>(this, denik);
+            return std::make_unique<BankovniDokladPrint>(this, denik);
+        },
+        kwPrintCommands::NAHLED, selected.cislo());
 }
 
 void kwDenikListPage::fillMenu(wxMenu& menu, bool rowSelected) {

@@ -3,6 +3,8 @@
 #include "gui/dialogs/FakturaDialog.h"
 #include "gui/dialogs/UhradaDialog.h"
 #include "gui/dialogs/UhradyDialog.h"
+#include "gui/prints/FakturaNeplatcePrint.h"
+#include "gui/prints/FakturaPlatcePrint.h"
 
 #include <wx/choicdlg.h>
 
@@ -45,6 +47,27 @@ void kwFakturaListPage::bindCommands() {
         wxEVT_MENU, [this](wxCommandEvent&) { paySelected(); }, m_ids.pay);
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { showPayments(); }, m_ids.payments);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { printSelected(kwPrintCommands::NAHLED); },
+        m_ids.printDoc);
+    if (m_ids.pdf >= 0)
+        Bind(
+            wxEVT_MENU, [this](wxCommandEvent&) { printSelected(kwPrintCommands::PDF); },
+            m_ids.pdf);
+}
+
+void kwFakturaListPage::printSelected(kwPrintCommands::Command command) {
+    if (!hasSelection()) return;
+    const FakturaView& row = m_rows[selectedRow()];
+    // The built-in layout by the payer flag stored with the invoice.
+    kwPrintCommands::run(
+        this,
+        [this, &row]() -> std::unique_ptr<DocumentPrint> {
+            const Faktura faktura = DbModel::instance()->getFaktura(row.id());
+            if (row.platce()) return std::make_unique<FakturaPlatcePrint>(this, faktura);
+            return std::make_unique<FakturaNeplatcePrint>(this, faktura);
+        },
+        command, row.cislo(), wxString::Format(wxS("Faktura č. %s"), row.cislo()));
 }
 
 void kwFakturaListPage::addFaktura() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "gui/pages/kwDokladListPage.h"
+#include "gui/prints/kwPrintCommands.h"
 
 class kwFakturaListPage : public kwDokladListPage<kwFakturaViewArray, kwFakturaArray> {
 protected:
@@ -27,6 +28,8 @@ private:
     void deleteSelected();
     void paySelected();
     void showPayments();
+    // The selected invoice in the built-in layout: preview (printing from it) or PDF.
+    void printSelected(kwPrintCommands::Command command);
 
     bool m_vydana;
 };

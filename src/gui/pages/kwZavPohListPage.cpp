@@ -3,6 +3,8 @@
 #include "gui/dialogs/UhradaDialog.h"
 #include "gui/dialogs/UhradyDialog.h"
 #include "gui/dialogs/ZavpohDialog.h"
+#include "gui/prints/ZavpohPrint.h"
+#include "gui/prints/kwPrintCommands.h"
 
 kwZavPohListPage::kwZavPohListPage(wxWindow* parent, NAVIGATION navigation,
                                    const kwFilterArray& criteria, const Texts& texts,
@@ -43,6 +45,19 @@ void kwZavPohListPage::bindCommands() {
         wxEVT_MENU, [this](wxCommandEvent&) { paySelected(); }, m_ids.pay);
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { showPayments(); }, m_ids.payments);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { printSelected(); }, m_ids.printDoc);
+}
+
+void kwZavPohListPage::printSelected() {
+    if (!hasSelection()) return;
+    const int id = selectedId();
+    kwPrintCommands::run(
+        this,
+        [this, id]() -> std::unique_ptr<DocumentPrint> {
+            return std::make_unique<ZavpohPrint>(this, DbModel::instance()->getZavPoh(id));
+        },
+        kwPrintCommands::NAHLED, m_rows[selectedRow()].cislo());
 }
 
 void kwZavPohListPage::addZavPoh() {

@@ -26,6 +26,8 @@ private:
     void deleteSelected();
     void paySelected();
     void showPayments();
+    // The selected record in a preview, from which it prints.
+    void printSelected();
 
     bool m_zavazek;
 };

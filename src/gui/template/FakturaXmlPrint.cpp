@@ -3,6 +3,7 @@
 #include "gui/template/TemplateKeywords.h"
 #include "gui/template/TemplatePrintout.h"
 #include "gui/kwDialogs.h"
+#include "gui/prints/kwQrPlatba.h"
 #include "kwutils.h"
 #include "model/DbModel.h"
 #include "print/ImageElement.h"
@@ -125,25 +126,13 @@ bool FakturaXmlPrint::fillImage(ImageElement& image) {
 }
 
 bool FakturaXmlPrint::isFakturaForQrPlatba() {
-    if (!m_faktura.vydana()) return false;
-    DbModel* model = DbModel::instance();
-    const FaUhrada uhrada = model->getFaUhrada(m_faktura.uhradaid());
-    if (!uhrada.isValid() || uhrada.pokladnou()) return false;
-    return !model->getBanka(m_faktura.bankaid()).iban().IsEmpty();
+    return kwQrPlatba::patriNaDoklad(m_faktura.uhradaid(), m_faktura.vydana(),
+                                     DbModel::instance()->getBanka(m_faktura.bankaid()));
 }
 
+// The same payment text as the built-in invoice's QR code.
 wxString FakturaXmlPrint::qrtext() {
-    DbModel* model = DbModel::instance();
-    const Banka ucet = model->getBanka(m_faktura.bankaid());
-    wxString text = wxS("SPD*1.0*ACC:") + ucet.iban();
-    if (!ucet.bic().IsEmpty()) text += "+" + ucet.bic();
-    text += wxS("*AM:") + wxString::FromCDouble(m_faktura.celkem(), 2);
-    text += wxS("*CC:") + model->kodMena(m_faktura.menaid());
-    text += wxS("*DT:") + m_faktura.splatnost().Format("%Y%m%d");
-    text += wxS("*X-VS:") + m_faktura.vs();
-    if (!m_faktura.ss().IsEmpty()) text += wxS("*X-SS:") + m_faktura.ss();
-    if (!m_faktura.ks().IsEmpty()) text += wxS("*X-KS:") + m_faktura.ks();
-    return text;
+    return kwQrPlatba::text(m_faktura, DbModel::instance()->getBanka(m_faktura.bankaid()));
 }
 
 // Paper keeps a line or rectangle tied to its section on the section's edges.

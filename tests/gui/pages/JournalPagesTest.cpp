@@ -151,13 +151,13 @@ TEST_F(JournalPagesTest, ToolsFollowTheSelectionAndTheRows) {
     select(denik, 2);
     for (int id : {ID_DENIKPAGE_EDIT, ID_DENIKPAGE_COPY, ID_DENIKPAGE_DELETE})
         EXPECT_TRUE(enabled(denik, id)) << id;
-    // No prints exist yet: their tools stay disabled, their menu entry greyed.
-    EXPECT_FALSE(enabled(denik, ID_DENIKPAGE_PRINTDOKLAD));
+    EXPECT_TRUE(enabled(denik, ID_DENIKPAGE_PRINTDOKLAD));
+    // The book's print does not exist yet: its tool stays disabled.
     EXPECT_FALSE(enabled(denik, ID_DENIKPAGE_PRINT));
     EXPECT_EQ(menuEntries(denik),
               (std::vector<wxString>{wxS("Nový příjem"), wxS("Nový výdaj"), "-",
                                      wxS("Upravit záznam"), wxS("Kopírovat záznam"),
-                                     wxS("Smazat záznam"), "-", wxS("(Vytisknout doklad)")}));
+                                     wxS("Smazat záznam"), "-", wxS("Vytisknout doklad")}));
     listEvent(denik, wxEVT_LIST_ITEM_DESELECTED, 2);
     EXPECT_EQ(menuEntries(denik), (std::vector<wxString>{wxS("Nový příjem"), wxS("Nový výdaj")}));
 

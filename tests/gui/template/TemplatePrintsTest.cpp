@@ -4,6 +4,8 @@
 #include "gui/template/TemplateTestSupport.h"
 
 #include "gui/ExpectMessage.h"
+#include "gui/prints/FakturaNeplatcePrint.h"
+#include "gui/prints/FakturaPlatcePrint.h"
 #include "gui/template/FakturaXmlPrint.h"
 #include "gui/template/TemplateKeywords.h"
 #include "gui/template/TemplatePrint.h"
@@ -15,6 +17,9 @@
 #include "print/TextElement.h"
 
 #include <wx/ffile.h>
+#include <wx/tokenzr.h>
+
+#include <set>
 
 namespace {
 
@@ -42,6 +47,13 @@ std::vector<wxString> rowTexts(const Document& document) {
     for (const auto& element : document.elements())
         if (element->elementType() == ELEMENT_TABLEROW)
             result.push_back(wxJoin(static_cast<TableRowElement*>(element.get())->value(), '|'));
+    return result;
+}
+
+std::multiset<wxString> words(const wxString& text) {
+    std::multiset<wxString> result;
+    for (const wxString& word : wxStringTokenize(text, " \t\r\n\f"))
+        result.insert(word);
     return result;
 }
 
@@ -179,6 +191,36 @@ TEST_F(TemplatePrintsTest, DefaultTemplatesPrintTheInvoiceToPdf) {
         EXPECT_EQ(text.Contains(wxS("Rekapitulace DPH")), platce);
         EXPECT_EQ(text.Contains(wxS("21%")), platce);
         EXPECT_FALSE(text.Contains(wxS("{"))) << text.utf8_string();
+    }
+}
+
+TEST_F(TemplatePrintsTest, DefaultTemplatesShowWhatTheBuiltInInvoiceShows) {
+    for (bool platce : {true, false}) {
+        SCOPED_TRACE(platce ? "payer" : "non-payer");
+        setPlatce(platce);
+        const int id =
+            addInvoice({{wxS("Šroubky M8"), 121}, {wxS("Matky M8"), 242}}, 363, platce ? 7 : 8);
+        std::unique_ptr<DocumentPrint> builtIn;
+        if (platce)
+            builtIn = std::make_unique<FakturaPlatcePrint>(nullptr, invoice(id));
+        else
+            builtIn = std::make_unique<FakturaNeplatcePrint>(nullptr, invoice(id));
+        const wxString builtInText = pdfText(builtIn->CreatePDF("vestavena", "Faktura", false));
+        FakturaXmlPrint print(
+            nullptr, invoice(id),
+            writeTemplate(platce ? kwDefaultTemplates::platce() : kwDefaultTemplates::neplatce(),
+                          "default.xml"));
+        const wxString templateText = pdfText(print.CreatePDF("sablona", "Faktura", false));
+        // The same words, whatever the order the two layouts put them in; the template
+        // also labels the empty specific symbol.
+        const std::multiset<wxString> builtInWords = words(builtInText);
+        std::multiset<wxString> templateWords = words(templateText);
+        ASSERT_EQ(templateWords.erase(wxS("Specifický")), 1u);
+        const auto symbol = templateWords.find(wxS("symbol:"));
+        ASSERT_NE(symbol, templateWords.end());
+        templateWords.erase(symbol);
+        EXPECT_EQ(templateWords, builtInWords);
+        EXPECT_TRUE(builtInWords.count(wxS("M8")) == 2);
     }
 }
 
