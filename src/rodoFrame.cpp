@@ -28,6 +28,7 @@
 #include "gui/taxes/Dphkh1Wizard.h"
 #include "gui/taxes/PriznaniDialog.h"
 #include "gui/taxes/SeznamDphDialog.h"
+#include "gui/template/TemplateEditor.h"
 #include "kwArt.h"
 #include "kwClock.h"
 #include "kwBook.h"
@@ -60,7 +61,7 @@ wxBEGIN_EVENT_TABLE(rodoFrame, wxFrame) EVT_MENU(wxID_EXIT, rodoFrame::OnQuit)
     EVT_MENU(ID_JIZDY, rodoFrame::OnJizdy) EVT_MENU(ID_ADD_OBDOBI, rodoFrame::OnAddObdobi) EVT_MENU(
         ID_CHANGE_OBDOBI, rodoFrame::OnChangeObdobi) EVT_MENU(ID_DELETE_OBDOBI,
                                                               rodoFrame::OnDeleteObdobi)
-        EVT_MENU(ID_DATUM, rodoFrame::OnDatum) EVT_MENU(wxID_ABOUT, rodoFrame::OnAbout) EVT_MENU(
+        EVT_MENU(ID_DATUM, rodoFrame::OnDatum) EVT_MENU(wxID_ABOUT, rodoFrame::OnAbout) EVT_MENU(ID_TEMPLATE_EDITOR, rodoFrame::OnTemplateEditor) EVT_MENU(
             ID_ADRESAR, rodoFrame::OnAdresar) EVT_MENU(ID_CHECK_VERSION, rodoFrame::OnCheckVersion)
             EVT_MENU(ID_EDIT_FIRMA, rodoFrame::OnEditFirma) EVT_MENU(ID_ADD_FIRMA,
                                                                      rodoFrame::OnAddFirma)
@@ -664,6 +665,11 @@ wxAboutDialogInfo rodoFrame::aboutInfo() const {
 }
 
 void rodoFrame::OnAbout(wxCommandEvent&) { wxAboutBox(aboutInfo()); }
+
+void rodoFrame::OnTemplateEditor(wxCommandEvent&) {
+    TemplateEditor editor(this);
+    editor.ShowModal();
+}
 
 void rodoFrame::OnAdresar(wxCommandEvent&) {
     KontaktyDialog dialog(this, false);

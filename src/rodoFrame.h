@@ -96,6 +96,7 @@ public:
     void OnDatum(wxCommandEvent& event);
     void OnAbout(wxCommandEvent& event);
     void OnAdresar(wxCommandEvent& event);
+    void OnTemplateEditor(wxCommandEvent& event);
     void OnPredkontace(wxCommandEvent& event);
     void OnFauhrady(wxCommandEvent& event);
     void OnInventury(wxCommandEvent& event);

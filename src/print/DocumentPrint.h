@@ -51,8 +51,9 @@ public:
     void setPreviewSize(const wxSize& size) { m_previewSize = size; }
 
 protected:
-    // A printout of the document set up as every command needs it.
-    DocumentPrintout* newPrintout() const;
+    // A printout of the document set up as every command needs it; a print that
+    // draws differently gives its own printout.
+    virtual DocumentPrintout* newPrintout() const;
 
     std::shared_ptr<Document> m_document;
     int m_pageWidth = 210;
