@@ -10,6 +10,7 @@
 #include "model/DocumentRecords.h"
 #include "model/ModelEvents.h"
 #include "model/MoneyRecords.h"
+#include "model/kwSecretStore.h"
 
 #include <wx/arrstr.h>
 #include <wx/wxsqlite3.h>
@@ -831,7 +832,19 @@ public:
     bool setCurrentRok(int rok);
     bool addSettings(const Settings& settings);
     bool editSettings(const Settings& settings);
+    // Stores the SMTP row without its password, which goes to the secret store when one
+    // is set; false when the row could not be written.
     bool setSmtp(const Smtp& smtp);
+    // True when the secret store holds the current SMTP password (false without a
+    // store or password: the password then lives in memory only).
+    bool smtpPasswordKept() const { return m_smtpPasswordKept; }
+    // The store of secrets for every firm file opened from now on; null = none.
+    static void setSecretStore(kwSecretStore* store);
+    // A password typed when sending for the stored server and user: kept in the secret
+    // store when one answers, otherwise in memory until the program ends. The file's
+    // row is not touched.
+    void keepSmtpPassword(const wxString& password);
+    static kwSecretStore* secretStore();
     bool setSmtpSender(const wxString& sender);
 
     // ---- taxpayer, sent-mail log, saved filings --------------------------------
@@ -1068,6 +1081,10 @@ private:
 
     void fillFirma();
     void fillSmtp();
+    // Moves a password left in the smtp table by an older version into the secret
+    // store, and clears it from the file only once the store holds it.
+    void moveSmtpPasswordToStore(const wxString& password);
+    wxString smtpSecretFirma() const;
     void fillPriznani();
 
     int countRows(const wxString& table);
@@ -1143,6 +1160,7 @@ private:
     Firma m_firma;
     int m_currentRok;
     Smtp m_smtp;
+    bool m_smtpPasswordKept = false;
     Priznani m_priznani;
     wxArrayString m_checkNotes;
     // The savepoint of the open document editor (empty when none) and the change codes
