@@ -1,6 +1,8 @@
 #include "mail/kwKeyring.h"
 
+#include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/utils.h>
 
 #include <libsecret/secret.h>
 
@@ -22,10 +24,21 @@ const SecretSchema* smtpSchema() {
 }
 
 std::string utf8(const wxString& text) { return std::string(text.utf8_str()); }
+
+// A keyring can only answer on a running session bus. Without one the toolkit would
+// start a bus of its own for the display, and with it a keyring that nobody unlocked.
+bool sessionBusRuns() {
+    wxString address;
+    if (wxGetEnv("DBUS_SESSION_BUS_ADDRESS", &address) && !address.IsEmpty()) return true;
+    wxString runtime;
+    return wxGetEnv("XDG_RUNTIME_DIR", &runtime) && !runtime.IsEmpty() &&
+           wxFileName::Exists(runtime + "/bus");
+}
 } // namespace
 
 bool kwKeyring::store(const wxString& firma, const wxString& server, const wxString& user,
                       const wxString& password) {
+    if (!sessionBusRuns()) return false;
     GError* error = nullptr;
     const std::string label = utf8(wxString::Format(wxS("rodo: SMTP %s@%s (%s)"), user, server, firma));
     std::string secret = utf8(password);
@@ -44,6 +57,7 @@ bool kwKeyring::store(const wxString& firma, const wxString& server, const wxStr
 }
 
 wxString kwKeyring::lookup(const wxString& firma, const wxString& server, const wxString& user) {
+    if (!sessionBusRuns()) return wxString();
     GError* error = nullptr;
     gchar* secret = secret_password_lookup_sync(
         smtpSchema(), nullptr, &error, "firma", utf8(firma).c_str(), "server",
