@@ -12,7 +12,7 @@ PACKAGES=(
   wx3.2-i18n
   xvfb xauth x11-utils libx11-dev locales fonts-dejavu-core
   poppler-utils python3-aiosmtpd
-  gnome-keyring dbus dbus-x11 libsecret-tools openssl
+  gnome-keyring dbus openssl
 )
 
 SUDO=""
