@@ -832,18 +832,21 @@ public:
     bool setCurrentRok(int rok);
     bool addSettings(const Settings& settings);
     bool editSettings(const Settings& settings);
-    // Stores the SMTP row without its password, which goes to the secret store when one
-    // is set; false when the row could not be written.
+    // Stores the SMTP row without its password, which stays in memory; false when the
+    // row could not be written. The secret store is not touched, so typing a server
+    // name leaves no entry per keystroke in the keyring.
     bool setSmtp(const Smtp& smtp);
-    // True when the secret store holds the current SMTP password (false without a
-    // store or password: the password then lives in memory only).
-    bool smtpPasswordKept() const { return m_smtpPasswordKept; }
+    // Puts the current SMTP password into the secret store under the current firm,
+    // server and user (once per value). False when there is no password or no store
+    // took it: the password then lives in memory only, until the program ends.
+    bool storeSmtpPassword();
+    // True when the secret store holds the current password under the current key.
+    bool smtpPasswordKept() const;
+    // A password typed when sending, for the stored server and user: into memory and,
+    // when one answers, the secret store. The file's row is not touched.
+    void keepSmtpPassword(const wxString& password);
     // The store of secrets for every firm file opened from now on; null = none.
     static void setSecretStore(kwSecretStore* store);
-    // A password typed when sending for the stored server and user: kept in the secret
-    // store when one answers, otherwise in memory until the program ends. The file's
-    // row is not touched.
-    void keepSmtpPassword(const wxString& password);
     static kwSecretStore* secretStore();
     bool setSmtpSender(const wxString& sender);
 
@@ -1160,7 +1163,8 @@ private:
     Firma m_firma;
     int m_currentRok;
     Smtp m_smtp;
-    bool m_smtpPasswordKept = false;
+    // Server, user and password as last found in or given to the secret store.
+    Smtp m_smtpKept;
     Priznani m_priznani;
     wxArrayString m_checkNotes;
     // The savepoint of the open document editor (empty when none) and the change codes

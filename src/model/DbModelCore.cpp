@@ -283,13 +283,13 @@ void DbModel::fillSmtp() {
     m_smtp.setUsername(t.GetString("username", wxEmptyString));
     if (m_smtp.sender().IsEmpty()) m_smtp.setSender(m_firma.email());
     const wxString filePassword = t.GetString("password", wxEmptyString);
-    m_smtpPasswordKept = false;
+    m_smtpKept = Smtp();
     if (!filePassword.IsEmpty()) {
         m_smtp.setPassword(filePassword);
         moveSmtpPasswordToStore(filePassword);
     } else if (kwSecretStore* store = secretStore()) {
         m_smtp.setPassword(store->lookup(smtpSecretFirma(), m_smtp.server(), m_smtp.username()));
-        m_smtpPasswordKept = !m_smtp.password().IsEmpty();
+        if (!m_smtp.password().IsEmpty()) m_smtpKept = m_smtp;
     } else {
         m_smtp.setPassword(wxString());
     }

@@ -203,7 +203,7 @@ void DbModel::moveSmtpPasswordToStore(const wxString& password) {
     kwSecretStore* store = secretStore();
     if (!store || !modelActive() || !m_db.IsOpen()) return;
     if (!store->store(smtpSecretFirma(), m_smtp.server(), m_smtp.username(), password)) return;
-    m_smtpPasswordKept = true;
+    m_smtpKept = m_smtp;
     try {
         // Freed space is zeroed, so the old value does not linger in the file's pages.
         m_db.ExecuteUpdate("PRAGMA secure_delete=ON");
@@ -214,28 +214,31 @@ void DbModel::moveSmtpPasswordToStore(const wxString& password) {
     }
 }
 
-void DbModel::keepSmtpPassword(const wxString& password) {
-    if (password.IsEmpty() || password == m_smtp.password()) return;
-    m_smtp.setPassword(password);
+bool DbModel::smtpPasswordKept() const {
+    return !m_smtp.password().IsEmpty() && m_smtpKept.password() == m_smtp.password() &&
+           m_smtpKept.server() == m_smtp.server() && m_smtpKept.username() == m_smtp.username();
+}
+
+bool DbModel::storeSmtpPassword() {
+    if (m_smtp.password().IsEmpty()) return false;
+    if (smtpPasswordKept()) return true;
     kwSecretStore* store = secretStore();
-    m_smtpPasswordKept =
-        store && store->store(smtpSecretFirma(), m_smtp.server(), m_smtp.username(), password);
+    if (!store ||
+        !store->store(smtpSecretFirma(), m_smtp.server(), m_smtp.username(), m_smtp.password()))
+        return false;
+    m_smtpKept = m_smtp;
+    return true;
+}
+
+void DbModel::keepSmtpPassword(const wxString& password) {
+    if (password.IsEmpty()) return;
+    m_smtp.setPassword(password);
+    storeSmtpPassword();
 }
 
 bool DbModel::setSmtp(const Smtp& smtp) {
     const Smtp previous = m_smtp;
     m_smtp = smtp;
-    if (kwSecretStore* store = secretStore()) {
-        const bool keyChanged = smtp.server() != previous.server() ||
-                                smtp.username() != previous.username();
-        if (smtp.password().IsEmpty())
-            m_smtpPasswordKept = false;
-        else if (keyChanged || smtp.password() != previous.password() || !m_smtpPasswordKept)
-            m_smtpPasswordKept =
-                store->store(smtpSecretFirma(), smtp.server(), smtp.username(), smtp.password());
-    } else {
-        m_smtpPasswordKept = false;
-    }
     if (!modelActive() || !m_db.IsOpen()) return true;
     try {
         wxSQLite3Statement st = m_db.PrepareStatement(

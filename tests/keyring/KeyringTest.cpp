@@ -74,6 +74,7 @@ TEST_F(KeyringTest, PreferencesPageStoresThePasswordInTheKeyringSilently) {
     panel->fields().password()->ChangeValue("Heslo-Z-Panelu");
     // No message: the keyring keeps it (an unexpected box would fail the test).
     EXPECT_TRUE(panel->TransferDataFromWindow());
+    EXPECT_TRUE(panel->savePassword());
     EXPECT_TRUE(model->smtpPasswordKept());
     EXPECT_EQ(keyring.lookup("Test_12345679", "smtp.firma.cz", "ucetni"), "Heslo-Z-Panelu");
     frame->Destroy();

@@ -379,15 +379,17 @@ TEST_F(EmailDialogsTest, PreferencesPageShowsAndKeepsTheSettings) {
 
     // No keyring: the user is told once that the password lasts only this run.
     fields.password()->ChangeValue("Heslo-1");
-    bool ok = false;
-    wxTEST_DIALOG(ok = panel->TransferDataFromWindow(),
+    EXPECT_TRUE(panel->TransferDataFromWindow());
+    bool ok = true;
+    wxTEST_DIALOG(ok = panel->savePassword(),
                   ExpectMessage(wxS("Heslo nelze uložit do klíčenky systému (služba neběží). "
                                     "Program si ho pamatuje jen do svého ukončení a potom se na "
                                     "něj zeptá při odesílání e-mailu."),
                                 wxS("Informace"), wxOK));
-    EXPECT_TRUE(ok);
+    EXPECT_FALSE(ok);
     fields.password()->ChangeValue("Heslo-12");
     EXPECT_TRUE(panel->TransferDataFromWindow());
+    EXPECT_FALSE(panel->savePassword());
     EXPECT_EQ(model->smtp().password(), "Heslo-12");
 
     // A file that refuses the row: said once, and the caller learns it.

@@ -93,7 +93,13 @@ TEST_F(DbModelSmtpTest, StoringSettingsNeverWritesThePasswordAndKeepsTheSecurity
     smtp.setPassword("Nove-Heslo-1");
     smtp.setTls(SMTP_TLS_STARTTLS);
     ASSERT_TRUE(model->setSmtp(smtp));
+    // The row alone does not reach the store: a server name typed letter by letter
+    // would leave an entry per letter.
+    EXPECT_TRUE(store.secrets.empty());
+    EXPECT_FALSE(model->smtpPasswordKept());
+    EXPECT_TRUE(model->storeSmtpPassword());
     EXPECT_TRUE(model->smtpPasswordKept());
+    EXPECT_EQ(store.secrets.size(), 1u);
     EXPECT_EQ(store.lookup("Test_12345679", "mail.firma.cz", "jana"), "Nove-Heslo-1");
     model->closeDatabase();
     EXPECT_EQ(rawText("SELECT password FROM smtp"), "");
@@ -107,6 +113,7 @@ TEST_F(DbModelSmtpTest, StoringSettingsNeverWritesThePasswordAndKeepsTheSecurity
     store.refuse = true;
     smtp.setPassword("Jen-V-Pameti");
     ASSERT_TRUE(model->setSmtp(smtp));
+    EXPECT_FALSE(model->storeSmtpPassword());
     EXPECT_FALSE(model->smtpPasswordKept());
     EXPECT_EQ(model->smtp().password(), "Jen-V-Pameti");
     model->closeDatabase();

@@ -41,6 +41,10 @@ EmailPanel::EmailPanel(wxWindow* parent)
         m_fields->autentifikace()->Bind(wxEVT_CHECKBOX, &EmailPanel::OnCommandEvent, this);
         m_fields->security()->Bind(wxEVT_CHOICE, &EmailPanel::OnCommandEvent, this);
         m_fields->port()->Bind(wxEVT_SPINCTRL, &EmailPanel::OnSpinEvent, this);
+        // The keyring entry is keyed by server and user: it is written when the user
+        // leaves those fields, not at every keystroke of a half-typed name.
+        for (wxTextCtrl* field : {m_fields->server(), m_fields->username()})
+            field->Bind(wxEVT_KILL_FOCUS, &EmailPanel::OnKeyFieldLeft, this);
     }
 }
 
@@ -55,27 +59,46 @@ bool EmailPanel::TransferDataToWindow() {
 }
 
 bool EmailPanel::TransferDataFromWindow() {
+    if (!storeRow()) return false;
+    if (!wxPreferencesEditor::ShouldApplyChangesImmediately()) savePassword();
+    return true;
+}
+
+bool EmailPanel::storeRow() {
     DbModel* model = DbModel::instance();
     Smtp smtp = m_fields->read(model->smtp());
     smtp.setSubject(m_subject->GetValue());
     smtp.setText(m_text->GetValue());
-    const bool saved = model->setSmtp(smtp);
-    if (!saved) {
+    if (!model->setSmtp(smtp)) {
         if (!m_toldSaveFailed)
             kwDialogs::error(this, wxS("Nastavení e-mailu se nepodařilo uložit do souboru firmy."));
         m_toldSaveFailed = true;
         return false;
     }
     m_toldSaveFailed = false;
-    if (!smtp.password().IsEmpty() && !model->smtpPasswordKept() && !m_toldNoKeyring) {
+    return true;
+}
+
+bool EmailPanel::savePassword() {
+    DbModel* model = DbModel::instance();
+    if (model->smtp().password().IsEmpty() || model->storeSmtpPassword()) return true;
+    if (!m_toldNoKeyring) {
         m_toldNoKeyring = true;
         kwDialogs::warn(this, wxS("Heslo nelze uložit do klíčenky systému (služba neběží). "
                                   "Program si ho pamatuje jen do svého ukončení a potom se na "
                                   "něj zeptá při odesílání e-mailu."));
     }
-    return true;
+    return false;
 }
 
-void EmailPanel::OnCommandEvent(wxCommandEvent&) { TransferDataFromWindow(); }
+void EmailPanel::OnCommandEvent(wxCommandEvent& event) {
+    if (!storeRow()) return;
+    if (event.GetEventObject() == m_fields->password()) savePassword();
+}
 
-void EmailPanel::OnSpinEvent(wxSpinEvent&) { TransferDataFromWindow(); }
+void EmailPanel::OnSpinEvent(wxSpinEvent&) { storeRow(); }
+
+void EmailPanel::OnKeyFieldLeft(wxFocusEvent& event) {
+    event.Skip();
+    savePassword();
+}

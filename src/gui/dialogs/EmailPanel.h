@@ -18,13 +18,19 @@ public:
 
     bool TransferDataToWindow() override;
     // Stores every shown value; false (and the user told) when the file refused them.
+    // Where the editor has an OK button the password goes to the keyring too.
     bool TransferDataFromWindow() override;
+    // Puts the password into the keyring under the shown server and user; tells the user
+    // once when no keyring takes it. False then.
+    bool savePassword();
 
     kwSmtpFields& fields() { return *m_fields; }
 
 private:
     void OnCommandEvent(wxCommandEvent& event);
     void OnSpinEvent(wxSpinEvent& event);
+    void OnKeyFieldLeft(wxFocusEvent& event);
+    bool storeRow();
 
     wxBoxSizer* m_sizer;
     std::unique_ptr<kwSmtpFields> m_fields;
