@@ -10,6 +10,7 @@
 #include "gui/dialogs/SendEmailDialog.h"
 #include "gui/kwSmtpFields.h"
 #include "kwClock.h"
+#include "rodoApp.h"
 #include "kwPaths.h"
 #include "kwSettings.h"
 #include "kwutils.h"
@@ -22,6 +23,7 @@
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/bookctrl.h>
 #include <wx/dir.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
@@ -448,4 +450,38 @@ TEST_F(EmailDialogsTest, SentListShowsThisYearSortsAndExports) {
         wxS(",FV0002,c@x.cz,\n") + dialog.getItemText(2, 0) + wxS(",FV0003,\"a \"\"b\"\" <b@x.cz>\",\n");
     EXPECT_EQ(wxString::FromUTF8(mime::readFile(csv).c_str()), expected);
     wxRemoveFile(csv);
+}
+
+namespace {
+template <class T> T* findChild(wxWindow* window) {
+    if (auto* found = dynamic_cast<T*>(window)) return found;
+    for (wxWindow* child : window->GetChildren())
+        if (T* found = findChild<T>(child)) return found;
+    return nullptr;
+}
+} // namespace
+
+// The program's preferences editor carries the e-mail page, filled from the firm.
+TEST_F(EmailDialogsTest, PreferencesEditorHasTheEmailPage) {
+    Smtp smtp = model->smtp();
+    smtp.setServer("smtp.firma.cz");
+    ASSERT_TRUE(model->setSmtp(smtp));
+    std::unique_ptr<wxLocale> locale(rodoApp::createCzechLocale());
+    auto* app = dynamic_cast<rodoApp*>(wxTheApp);
+    ASSERT_NE(app, nullptr);
+    app->ShowPreferencesEditor(frame);
+    EmailPanel* panel = nullptr;
+    wxWindow* editor = nullptr;
+    for (wxWindow* top : wxTopLevelWindows)
+        if (top != frame && top->IsShown() && (panel = findChild<EmailPanel>(top))) editor = top;
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->fields().server()->GetValue(), "smtp.firma.cz");
+    if (auto* book = findChild<wxBookCtrlBase>(editor)) {
+        EXPECT_EQ(book->GetPageText(book->GetPageCount() - 1), "E-mail");
+        book->SetSelection(book->GetPageCount() - 1);
+    }
+    for (int i = 0; i < 5; ++i) wxYield();
+    saveScreenshot(editor, "preferences-email");
+    app->DismissPreferencesEditor();
+    wxTheApp->ProcessIdle();
 }
