@@ -46,6 +46,17 @@ kwSmtpFields::kwSmtpFields(wxWindow* parent, wxGridBagSizer* grid, int firstRow)
     kwFormGrid::addLabel(parent, grid, wxS("Odesílatel"), row);
     m_sender = kwFormGrid::addControl(grid, kwFormGrid::newText(parent, "sender"), row++, false);
     m_nextRow = row;
+    m_autentifikace->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& event) {
+        event.Skip();
+        enableLogin();
+    });
+    enableLogin();
+}
+
+void kwSmtpFields::enableLogin() {
+    const bool login = m_autentifikace->GetValue();
+    m_username->Enable(login);
+    m_password->Enable(login);
 }
 
 void kwSmtpFields::fill(const Smtp& smtp) {
@@ -54,6 +65,7 @@ void kwSmtpFields::fill(const Smtp& smtp) {
     for (int i = 0; i < 3; ++i)
         if (SECURITY_BY_INDEX[i] == smtp.tls()) m_security->SetSelection(i);
     m_autentifikace->SetValue(smtp.autentifikace());
+    enableLogin();
     m_username->ChangeValue(smtp.username());
     m_password->ChangeValue(smtp.password());
     m_sender->ChangeValue(smtp.sender());

@@ -35,6 +35,9 @@ public:
     wxTextCtrl* sender() const { return m_sender; }
 
 private:
+    // User name and password only matter with a login.
+    void enableLogin();
+
     wxTextCtrl* m_server;
     wxSpinCtrl* m_port;
     wxChoice* m_security;

@@ -485,3 +485,32 @@ TEST_F(EmailDialogsTest, PreferencesEditorHasTheEmailPage) {
     app->DismissPreferencesEditor();
     wxTheApp->ProcessIdle();
 }
+
+// What the data layer cannot do is told in Czech; nothing escapes to the toolkit.
+TEST_F(EmailDialogsTest, UnreadableOrUnwritableLogIsTold) {
+    SmtpSink sink;
+    ASSERT_TRUE(sink.start());
+    useServer(sink.port());
+    ASSERT_TRUE(model->tryExecuteUpdate("DROP TABLE odeslany"));
+    SendEmailDialog dialog(frame, faktura(addKontakt("jan@novak.cz")), pdfWriter());
+    bool sent = false;
+    wxTEST_DIALOG(sent = dialog.send(),
+                  ExpectMessage(wxS("Email úspěšně odeslán"), wxS("Informace"), wxOK),
+                  ExpectMessage(wxS("E-mail s fakturou FV/2026/0001 byl odeslán, ale do seznamu "
+                                    "odeslaných faktur se ho nepodařilo zapsat."),
+                                wxS("Chyba"), wxOK | wxICON_ERROR));
+    EXPECT_TRUE(sent);
+    EXPECT_EQ(sink.messages().size(), 1u);
+
+    std::unique_ptr<OdeslaneDialog> list;
+    wxTEST_DIALOG(list = std::make_unique<OdeslaneDialog>(frame),
+                  ExpectMessage(wxS("Seznam odeslaných faktur se nepodařilo přečíst ze souboru "
+                                    "firmy."),
+                                wxS("Chyba"), wxOK | wxICON_ERROR));
+    EXPECT_EQ(list->list()->GetItemCount(), 0);
+    EXPECT_FALSE(list->toolBar()->GetToolEnabled(ID_ODESLANE_EXPORT));
+
+    ASSERT_TRUE(model->tryExecuteUpdate("DROP TABLE kontakt"));
+    SendEmailDialog withoutBook(frame, faktura(1), pdfWriter());
+    EXPECT_EQ(withoutBook.recipient()->GetValue(), "");
+}

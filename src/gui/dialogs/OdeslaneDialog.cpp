@@ -8,6 +8,7 @@
 
 #include <wx/filedlg.h>
 #include <wx/listctrl.h>
+#include <wx/log.h>
 #include <wx/sizer.h>
 #include <wx/wfstream.h>
 
@@ -24,10 +25,19 @@ OdeslaneDialog::OdeslaneDialog()
 OdeslaneDialog::OdeslaneDialog(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, wxS("Seznam odeslaných faktur")), m_sizer(nullptr),
       m_list(nullptr), m_sort(COLUMN_CAS, true, COLUMNS), m_toolBar(nullptr) {
-    m_rows = DbModel::instance()->odeslane();
+    bool readFailed = false;
+    try {
+        m_rows = DbModel::instance()->odeslane();
+    } catch (wxSQLite3Exception& e) {
+        wxLogDebug("odeslane: %s", e.GetMessage());
+        readFailed = true;
+    }
     createControls();
     m_sizer->Fit(this);
     m_sizer->SetSizeHints(this);
+    if (readFailed)
+        kwDialogs::error(parent, wxS("Seznam odeslaných faktur se nepodařilo přečíst ze souboru "
+                                     "firmy."));
 }
 
 void OdeslaneDialog::createControls() {

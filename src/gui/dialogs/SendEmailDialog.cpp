@@ -13,6 +13,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/gbsizer.h>
+#include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
@@ -85,7 +86,12 @@ void SendEmailDialog::fillControls() {
     DbModel* model = DbModel::instance();
     const Smtp smtp = model->smtp();
     m_fields->fill(smtp);
-    m_recipient->ChangeValue(model->getKontaktEmail(m_faktura.protistranaid()));
+    try {
+        m_recipient->ChangeValue(model->getKontaktEmail(m_faktura.protistranaid()));
+    } catch (wxSQLite3Exception& e) {
+        // The address is typed in then; the send does not depend on the address book.
+        wxLogDebug("getKontaktEmail: %s", e.GetMessage());
+    }
     m_subject->ChangeValue(smtp.subject());
     m_text->ChangeValue(smtp.text());
 }
@@ -153,9 +159,14 @@ bool SendEmailDialog::send() {
         stored.username() == m_fields->username()->GetValue())
         model->keepSmtpPassword(password);
     kwDialogs::info(this, wxS("Email úspěšně odeslán"));
-    const Odeslany row(model->getLastId("odeslany"), kwClock::now(), m_faktura.cislo(),
-                       m_recipient->GetValue());
-    if (!model->addOdeslany(row))
+    bool logged = false;
+    try {
+        logged = model->addOdeslany(Odeslany(model->getLastId("odeslany"), kwClock::now(),
+                                             m_faktura.cislo(), m_recipient->GetValue()));
+    } catch (wxSQLite3Exception& e) {
+        wxLogDebug("addOdeslany: %s", e.GetMessage());
+    }
+    if (!logged)
         kwDialogs::error(this, wxString::Format(wxS("E-mail s fakturou %s byl odeslán, ale do "
                                                     "seznamu odeslaných faktur se ho nepodařilo "
                                                     "zapsat."),
