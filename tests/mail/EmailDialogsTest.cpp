@@ -116,11 +116,13 @@ protected:
     }
     // Writes the invoice PDF and remembers what was written.
     SendEmailDialog::PdfWriter pdfWriter() {
-        return [this](wxWindow* parent, const Faktura& f) {
+        const SendEmailDialog::PdfWriter write = SendEmailDialog::pdfFrom(
+            [](wxWindow* parent, const Faktura& f) -> std::unique_ptr<DocumentPrint> {
+                return std::make_unique<MiniInvoicePrint>(parent, f);
+            });
+        return [this, write](wxWindow* parent, const Faktura& f) {
             ++writes;
-            MiniInvoicePrint print(parent, f);
-            writtenPath = print.CreatePDF(kwutils::normalizeFilename(f.cislo()),
-                                          wxS("Faktura č. ") + f.cislo(), false);
+            writtenPath = write(parent, f);
             writtenBytes = mime::readFile(writtenPath);
             return writtenPath;
         };
@@ -151,6 +153,15 @@ TEST_F(EmailDialogsTest, SendsTheInvoicePdfAndLogsTheSend) {
     SendEmailDialog dialog(frame, faktura(addKontakt("jan@novak.cz")), pdfWriter());
     EXPECT_EQ(dialog.recipient()->GetValue(), "jan@novak.cz");
     EXPECT_TRUE(dialog.fields().password()->HasFlag(wxTE_PASSWORD));
+    EXPECT_FALSE(dialog.fields().password()->IsEnabled()) << "no login asked for";
+    EXPECT_EQ(dialog.FindWindow(wxID_PREVIEW), nullptr) << "no preview without a print";
+    {
+        SendEmailDialog withPreview(frame, faktura(1), pdfWriter(),
+                                    SendEmailDialog::previewFrom([](wxWindow*, const Faktura&) {
+                                        return std::unique_ptr<DocumentPrint>();
+                                    }));
+        EXPECT_NE(withPreview.FindWindow(wxID_PREVIEW), nullptr);
+    }
     dialog.recipient()->ChangeValue(wxS("Jan Novák <jan@novak.cz>"));
     dialog.Show();
     saveScreenshot(&dialog, "send-email-dialog");

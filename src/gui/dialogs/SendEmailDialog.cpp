@@ -9,6 +9,7 @@
 #include "mail/wxEmailMessage.h"
 #include "mail/wxMailer.h"
 #include "model/DbModel.h"
+#include "print/DocumentPrint.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -33,6 +34,21 @@ bool isHostName(const wxString& host) {
     return true;
 }
 } // namespace
+
+SendEmailDialog::PdfWriter SendEmailDialog::pdfFrom(PrintBuilder build) {
+    return [build](wxWindow* parent, const Faktura& faktura) {
+        std::unique_ptr<DocumentPrint> print = build(parent, faktura);
+        if (!print) return wxString();
+        return print->CreatePDF(faktura.cislo(),
+                                wxString::Format(wxS("Faktura č. %s"), faktura.cislo()), false);
+    };
+}
+
+SendEmailDialog::Previewer SendEmailDialog::previewFrom(PrintBuilder build) {
+    return [build](wxWindow* parent, const Faktura& faktura) {
+        if (std::unique_ptr<DocumentPrint> print = build(parent, faktura)) print->Preview(false);
+    };
+}
 
 SendEmailDialog::SendEmailDialog(wxWindow* parent, const Faktura& faktura, PdfWriter writePdf,
                                  Previewer preview)

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class DocumentPrint;
 class kwSmtpFields;
 class wxBoxSizer;
 class wxTextCtrl;
@@ -20,6 +21,14 @@ public:
     using PdfWriter = std::function<wxString(wxWindow* parent, const Faktura& faktura)>;
     // Opens the invoice's print preview.
     using Previewer = std::function<void(wxWindow* parent, const Faktura& faktura)>;
+
+    // Builds the print of the invoice (the built-in layout or a template).
+    using PrintBuilder =
+        std::function<std::unique_ptr<DocumentPrint>(wxWindow* parent, const Faktura& faktura)>;
+    // The invoice PDF as "<number>.pdf" in the user data folder, titled "Faktura č. <number>".
+    static PdfWriter pdfFrom(PrintBuilder build);
+    // The print's preview, without printing from it.
+    static Previewer previewFrom(PrintBuilder build);
 
     SendEmailDialog(wxWindow* parent, const Faktura& faktura, PdfWriter writePdf,
                     Previewer preview = Previewer());
