@@ -19,27 +19,30 @@ kwSmtpFields::kwSmtpFields(wxWindow* parent, wxGridBagSizer* grid, int firstRow)
     kwFormGrid::addLabel(parent, grid, wxS("SMTP server"), row);
     m_server = kwFormGrid::addControl(grid, kwFormGrid::newText(parent, "server"), row++, false);
     kwFormGrid::addLabel(parent, grid, wxS("Port"), row);
-    m_port = kwFormGrid::addControl(
-        grid,
-        new wxSpinCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                       wxSP_ARROW_KEYS, 0, MAX_PORT, 0, "port"),
-        row++, false);
+    m_port = kwFormGrid::addControl(grid,
+                                    new wxSpinCtrl(parent, wxID_ANY, wxEmptyString,
+                                                   wxDefaultPosition, wxDefaultSize,
+                                                   wxSP_ARROW_KEYS, 0, MAX_PORT, 0, "port"),
+                                    row++, false);
     kwFormGrid::addLabel(parent, grid, wxS("Zabezpečení"), row);
-    m_security = kwFormGrid::addControl(
-        grid, new wxChoice(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
-                           wxDefaultValidator, "tls"),
-        row++, false);
+    m_security =
+        kwFormGrid::addControl(grid,
+                               new wxChoice(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0,
+                                            nullptr, 0, wxDefaultValidator, "tls"),
+                               row++, false);
     m_security->Append(wxS("Žádné"));
     m_security->Append(wxS("STARTTLS"));
     m_security->Append(wxS("SSL/TLS"));
     m_security->SetSelection(0);
     kwFormGrid::addLabel(parent, grid, wxS("Použít autentifikaci"), row);
-    m_autentifikace = kwFormGrid::addControl(
-        grid, new wxCheckBox(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
-                             wxDefaultValidator, "autentifikace"),
-        row++, false);
+    m_autentifikace = kwFormGrid::addControl(grid,
+                                             new wxCheckBox(parent, wxID_ANY, wxEmptyString,
+                                                            wxDefaultPosition, wxDefaultSize, 0,
+                                                            wxDefaultValidator, "autentifikace"),
+                                             row++, false);
     kwFormGrid::addLabel(parent, grid, wxS("Uživatelské jméno"), row);
-    m_username = kwFormGrid::addControl(grid, kwFormGrid::newText(parent, "username"), row++, false);
+    m_username =
+        kwFormGrid::addControl(grid, kwFormGrid::newText(parent, "username"), row++, false);
     kwFormGrid::addLabel(parent, grid, wxS("Heslo"), row);
     m_password = kwFormGrid::addControl(
         grid, kwFormGrid::newText(parent, "password", wxTE_PASSWORD), row++, false);

@@ -10,16 +10,22 @@
 
 namespace {
 const SecretSchema* smtpSchema() {
-    static const SecretSchema schema = {
-        "cz.rodo.Smtp",
-        SECRET_SCHEMA_NONE,
-        {
-            {"firma", SECRET_SCHEMA_ATTRIBUTE_STRING},
-            {"server", SECRET_SCHEMA_ATTRIBUTE_STRING},
-            {"user", SECRET_SCHEMA_ATTRIBUTE_STRING},
-            {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING},
-        },
-        0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    static const SecretSchema schema = {"cz.rodo.Smtp",
+                                        SECRET_SCHEMA_NONE,
+                                        {
+                                            {"firma", SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                            {"server", SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                            {"user", SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                            {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                        },
+                                        0,
+                                        nullptr,
+                                        nullptr,
+                                        nullptr,
+                                        nullptr,
+                                        nullptr,
+                                        nullptr,
+                                        nullptr};
     return &schema;
 }
 
@@ -40,7 +46,8 @@ bool kwKeyring::store(const wxString& firma, const wxString& server, const wxStr
                       const wxString& password) {
     if (!sessionBusRuns()) return false;
     GError* error = nullptr;
-    const std::string label = utf8(wxString::Format(wxS("rodo: SMTP %s@%s (%s)"), user, server, firma));
+    const std::string label =
+        utf8(wxString::Format(wxS("rodo: SMTP %s@%s (%s)"), user, server, firma));
     std::string secret = utf8(password);
     const gboolean ok = secret_password_store_sync(
         smtpSchema(), SECRET_COLLECTION_DEFAULT, label.c_str(), secret.c_str(), nullptr, &error,
@@ -59,9 +66,9 @@ bool kwKeyring::store(const wxString& firma, const wxString& server, const wxStr
 wxString kwKeyring::lookup(const wxString& firma, const wxString& server, const wxString& user) {
     if (!sessionBusRuns()) return wxString();
     GError* error = nullptr;
-    gchar* secret = secret_password_lookup_sync(
-        smtpSchema(), nullptr, &error, "firma", utf8(firma).c_str(), "server",
-        utf8(server).c_str(), "user", utf8(user).c_str(), nullptr);
+    gchar* secret = secret_password_lookup_sync(smtpSchema(), nullptr, &error, "firma",
+                                                utf8(firma).c_str(), "server", utf8(server).c_str(),
+                                                "user", utf8(user).c_str(), nullptr);
     if (error) {
         wxLogDebug("Klíčenka neodpověděla: %s", error->message);
         g_error_free(error);

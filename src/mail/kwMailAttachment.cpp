@@ -36,8 +36,7 @@ wxString kwMailAttachment::take(const wxString& writtenPdf, const wxString& cisl
     const wxString failed = wxString::Format(
         wxS("Fakturu %s se nepodařilo uložit jako PDF, e-mail nebyl odeslán."), cislo);
     if (writtenPdf.IsEmpty() || !wxFileExists(writtenPdf)) return failed;
-    if (wxFileName::GetSize(writtenPdf) == 0 ||
-        wxFileName::GetSize(writtenPdf) == wxInvalidSize) {
+    if (wxFileName::GetSize(writtenPdf) == 0 || wxFileName::GetSize(writtenPdf) == wxInvalidSize) {
         removeWritten(writtenPdf);
         return failed;
     }

@@ -158,7 +158,8 @@ wxString wxEmailMessage::PayLoad() const {
         payload << CRLF;
         payload << ToCrLf(m_message) << CRLF;
     }
-    for (const wxString& path : m_attachments) DoAddAttachment(path, payload);
+    for (const wxString& path : m_attachments)
+        DoAddAttachment(path, payload);
     payload << "--" << BOUNDARY << "--" << CRLF;
     return payload;
 }
@@ -182,7 +183,8 @@ void wxEmailMessage::DoAddAttachment(const wxString& path, wxString& payload) co
     payload << "Content-Transfer-Encoding: base64" << CRLF;
     payload << "Content-Disposition: attachment; filename=\"" << fileName << "\"" << CRLF;
     payload << CRLF;
-    for (size_t i = 0; i < encoded.length(); i += 72) payload << encoded.Mid(i, 72) << CRLF;
+    for (size_t i = 0; i < encoded.length(); i += 72)
+        payload << encoded.Mid(i, 72) << CRLF;
 }
 
 wxEmailMessage& wxEmailMessage::Finalize() {

@@ -6,13 +6,15 @@ wxString wxEmailMessageID::Decrypt(wchar_t key) const { return XOR(fromHexString
 
 wxString wxEmailMessageID::XOR(const wxString& s, wchar_t key) const {
     wxString result;
-    for (wxUniChar c : s) result += wxUniChar(c.GetValue() ^ static_cast<wxUniChar::value_type>(key));
+    for (wxUniChar c : s)
+        result += wxUniChar(c.GetValue() ^ static_cast<wxUniChar::value_type>(key));
     return result;
 }
 
 wxString wxEmailMessageID::toHexString(const wxString& s) const {
     wxString result;
-    for (wxUniChar c : s) result += wxString::Format("%04X", static_cast<unsigned>(c.GetValue()));
+    for (wxUniChar c : s)
+        result += wxString::Format("%04X", static_cast<unsigned>(c.GetValue()));
     return result;
 }
 

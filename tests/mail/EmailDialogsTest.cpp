@@ -167,8 +167,8 @@ TEST_F(EmailDialogsTest, SendsTheInvoicePdfAndLogsTheSend) {
     saveScreenshot(&dialog, "send-email-dialog");
 
     bool sent = false;
-    wxTEST_DIALOG(sent = dialog.send(), ExpectMessage(wxS("Email úspěšně odeslán"), wxS("Informace"),
-                                                      wxOK | wxICON_INFORMATION));
+    wxTEST_DIALOG(sent = dialog.send(), ExpectMessage(wxS("Email úspěšně odeslán"),
+                                                      wxS("Informace"), wxOK | wxICON_INFORMATION));
     ASSERT_TRUE(sent);
     const std::vector<std::string> got = sink.messages();
     ASSERT_EQ(got.size(), 1u);
@@ -223,9 +223,8 @@ TEST_F(EmailDialogsTest, EmptyFieldsAreRefusedBeforeAnythingIsWritten) {
     SendEmailDialog dialog(frame, faktura(addKontakt("jan@novak.cz")), pdfWriter());
     dialog.subject()->ChangeValue("Faktura\nBcc: x@y.cz");
     bool sent = true;
-    wxTEST_DIALOG(sent = dialog.send(),
-                  ExpectMessage(wxS("Předmět nesmí obsahovat konec řádku."), wxS("Varování"),
-                                wxOK | wxICON_WARNING));
+    wxTEST_DIALOG(sent = dialog.send(), ExpectMessage(wxS("Předmět nesmí obsahovat konec řádku."),
+                                                      wxS("Varování"), wxOK | wxICON_WARNING));
     EXPECT_FALSE(sent);
     dialog.subject()->ChangeValue("Faktura");
     dialog.fields().server()->ChangeValue("evil.cz/x?y");
@@ -421,10 +420,14 @@ TEST_F(EmailDialogsTest, SentListShowsThisYearSortsAndExports) {
         EXPECT_FALSE(empty.toolBar()->GetToolEnabled(ID_ODESLANE_EXPORT));
     }
     // Today is 15 June 2026; the last day of 2025 is not listed.
-    ASSERT_TRUE(model->addOdeslany(Odeslany(1, wxDateTime(31, wxDateTime::Dec, 2025, 23, 0), "FV0099", "stary@x.cz")));
-    ASSERT_TRUE(model->addOdeslany(Odeslany(2, wxDateTime(2, wxDateTime::Feb, 2026, 9, 0), "FV0002", wxS("Novák, Jan <jan@x.cz>"))));
-    ASSERT_TRUE(model->addOdeslany(Odeslany(3, wxDateTime(1, wxDateTime::Jan, 2026, 8, 0), "FV0003", wxS("a \"b\" <b@x.cz>"))));
-    ASSERT_TRUE(model->addOdeslany(Odeslany(4, wxDateTime(3, wxDateTime::Mar, 2026, 7, 0), "FV0002", "c@x.cz")));
+    ASSERT_TRUE(model->addOdeslany(
+        Odeslany(1, wxDateTime(31, wxDateTime::Dec, 2025, 23, 0), "FV0099", "stary@x.cz")));
+    ASSERT_TRUE(model->addOdeslany(Odeslany(2, wxDateTime(2, wxDateTime::Feb, 2026, 9, 0), "FV0002",
+                                            wxS("Novák, Jan <jan@x.cz>"))));
+    ASSERT_TRUE(model->addOdeslany(Odeslany(3, wxDateTime(1, wxDateTime::Jan, 2026, 8, 0), "FV0003",
+                                            wxS("a \"b\" <b@x.cz>"))));
+    ASSERT_TRUE(model->addOdeslany(
+        Odeslany(4, wxDateTime(3, wxDateTime::Mar, 2026, 7, 0), "FV0002", "c@x.cz")));
 
     OdeslaneDialog dialog(frame);
     ASSERT_EQ(dialog.list()->GetItemCount(), 3);
@@ -455,10 +458,10 @@ TEST_F(EmailDialogsTest, SentListShowsThisYearSortsAndExports) {
 
     const wxString csv = testDataDir() + "/odeslane.csv";
     ASSERT_TRUE(dialog.exportCsv(csv));
-    const wxString expected =
-        wxS("Datum a čas,Faktura,Příjemce,\n") + dialog.getItemText(0, 0) +
-        wxS(",FV0002,\"Novák, Jan <jan@x.cz>\",\n") + dialog.getItemText(1, 0) +
-        wxS(",FV0002,c@x.cz,\n") + dialog.getItemText(2, 0) + wxS(",FV0003,\"a \"\"b\"\" <b@x.cz>\",\n");
+    const wxString expected = wxS("Datum a čas,Faktura,Příjemce,\n") + dialog.getItemText(0, 0) +
+                              wxS(",FV0002,\"Novák, Jan <jan@x.cz>\",\n") +
+                              dialog.getItemText(1, 0) + wxS(",FV0002,c@x.cz,\n") +
+                              dialog.getItemText(2, 0) + wxS(",FV0003,\"a \"\"b\"\" <b@x.cz>\",\n");
     EXPECT_EQ(wxString::FromUTF8(mime::readFile(csv).c_str()), expected);
     wxRemoveFile(csv);
 }
@@ -491,7 +494,8 @@ TEST_F(EmailDialogsTest, PreferencesEditorHasTheEmailPage) {
         EXPECT_EQ(book->GetPageText(book->GetPageCount() - 1), "E-mail");
         book->SetSelection(book->GetPageCount() - 1);
     }
-    for (int i = 0; i < 5; ++i) wxYield();
+    for (int i = 0; i < 5; ++i)
+        wxYield();
     saveScreenshot(editor, "preferences-email");
     app->DismissPreferencesEditor();
     wxTheApp->ProcessIdle();

@@ -57,18 +57,25 @@ TestCa::TestCa() {
     m_dir = tempFolder("rodo-ca");
     const wxString d = m_dir;
     const wxString quiet = " >/dev/null 2>&1";
-    m_ok = run("cd '" + d + "' && openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "
+    m_ok = run("cd '" + d +
+               "' && openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "
                "'/CN=rodo test CA' -keyout ca.key -out ca.pem -addext "
                "basicConstraints=critical,CA:TRUE -addext keyUsage=critical,keyCertSign,cRLSign" +
                quiet) &&
-           run("cd '" + d + "' && openssl req -newkey rsa:2048 -nodes -subj '/CN=127.0.0.1' "
-                            "-keyout server.key -out server.csr" + quiet) &&
-           run("cd '" + d + "' && printf 'subjectAltName=IP:127.0.0.1,DNS:localhost\\n' > "
-                            "ext.cnf && openssl x509 -req -in server.csr -CA ca.pem -CAkey ca.key "
-                            "-CAcreateserial -days 2 -extfile ext.cnf -out server.pem" + quiet) &&
-           run("cd '" + d + "' && openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "
-                            "'/CN=127.0.0.1' -addext subjectAltName=IP:127.0.0.1 -keyout "
-                            "selfsigned.key -out selfsigned.pem" + quiet);
+           run("cd '" + d +
+               "' && openssl req -newkey rsa:2048 -nodes -subj '/CN=127.0.0.1' "
+               "-keyout server.key -out server.csr" +
+               quiet) &&
+           run("cd '" + d +
+               "' && printf 'subjectAltName=IP:127.0.0.1,DNS:localhost\\n' > "
+               "ext.cnf && openssl x509 -req -in server.csr -CA ca.pem -CAkey ca.key "
+               "-CAcreateserial -days 2 -extfile ext.cnf -out server.pem" +
+               quiet) &&
+           run("cd '" + d +
+               "' && openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "
+               "'/CN=127.0.0.1' -addext subjectAltName=IP:127.0.0.1 -keyout "
+               "selfsigned.key -out selfsigned.pem" +
+               quiet);
 }
 
 const TestCa& TestCa::instance() {
@@ -85,13 +92,12 @@ bool SmtpSink::start(Mode mode, const wxString& cert, const wxString& key) {
     const std::string dir = m_dir.ToStdString();
     const std::string certFile = cert.ToStdString();
     const std::string keyFile = key.ToStdString();
-    std::vector<const char*> argv = {"/usr/bin/python3", "-m", "aiosmtpd", "-n", "-l",
+    std::vector<const char*> argv = {"/usr/bin/python3", "-m", "aiosmtpd",       "-n", "-l",
                                      listen.c_str(),     "-c", "rawsink.RawSink"};
     if (mode == STARTTLS) {
         argv.insert(argv.end(), {"--tlscert", certFile.c_str(), "--tlskey", keyFile.c_str()});
     } else if (mode == SMTPS) {
-        argv.insert(argv.end(),
-                    {"--smtpscert", certFile.c_str(), "--smtpskey", keyFile.c_str()});
+        argv.insert(argv.end(), {"--smtpscert", certFile.c_str(), "--smtpskey", keyFile.c_str()});
     }
     argv.push_back(dir.c_str());
     argv.push_back(nullptr);
@@ -133,7 +139,8 @@ std::vector<std::string> SmtpSink::messages() const {
     if (m_dir.IsEmpty()) return result;
     wxDir::GetAllFiles(m_dir, &files, "*.eml", wxDIR_FILES);
     files.Sort();
-    for (const wxString& file : files) result.push_back(mime::readFile(file));
+    for (const wxString& file : files)
+        result.push_back(mime::readFile(file));
     return result;
 }
 
@@ -171,9 +178,8 @@ std::vector<std::string> parts(const std::string& message, const std::string& bo
         const size_t start = at + delimiter.size();
         if (message.compare(start, 2, "--") == 0) break;
         const size_t next = message.find(delimiter, start);
-        result.push_back(message.substr(start + 2, next == std::string::npos
-                                                       ? std::string::npos
-                                                       : next - start - 2));
+        result.push_back(message.substr(start + 2, next == std::string::npos ? std::string::npos
+                                                                             : next - start - 2));
         at = next;
     }
     return result;
@@ -182,8 +188,9 @@ std::vector<std::string> parts(const std::string& message, const std::string& bo
 std::string decodeBase64Body(const std::string& part) {
     const size_t body = part.find("\r\n\r\n");
     std::string text = body == std::string::npos ? std::string() : part.substr(body + 4);
-    text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }),
-               text.end());
+    text.erase(
+        std::remove_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }),
+        text.end());
     const wxMemoryBuffer decoded = wxBase64Decode(text.data(), text.size());
     return std::string(static_cast<const char*>(decoded.GetData()), decoded.GetDataLen());
 }

@@ -48,7 +48,8 @@ protected:
 
 TEST_F(EmailMessageTest, WireFormHasHeadersTextPartAndAttachmentThatDecodesToTheFile) {
     std::string pdf = "%PDF-1.4\n";
-    for (int i = 0; i < 3000; ++i) pdf.push_back(static_cast<char>(i * 37 % 256));
+    for (int i = 0; i < 3000; ++i)
+        pdf.push_back(static_cast<char>(i * 37 % 256));
     const wxString path = write(wxS("Faktura č. 1.pdf"), pdf);
     wxEmailMessage message;
     message.SetFrom(wxS("Firma <ucetni@firma.cz>"))
@@ -64,7 +65,8 @@ TEST_F(EmailMessageTest, WireFormHasHeadersTextPartAndAttachmentThatDecodesToThe
     EXPECT_EQ(mime::header(w, "MIME-Version"), "1.0");
     EXPECT_EQ(mime::header(w, "Content-Type"), "multipart/mixed; boundary=\"" + BOUNDARY + "\"");
     EXPECT_EQ(decodeWord(mime::header(w, "Subject")), "Faktura FV0001 – říjen");
-    EXPECT_TRUE(std::regex_match(mime::header(w, "Message-ID"), std::regex("<[0-9A-F.a-f]+@wxmailer>")))
+    EXPECT_TRUE(
+        std::regex_match(mime::header(w, "Message-ID"), std::regex("<[0-9A-F.a-f]+@wxmailer>")))
         << mime::header(w, "Message-ID");
 
     const std::vector<std::string> parts = mime::parts(w, BOUNDARY);
@@ -134,7 +136,8 @@ TEST_F(EmailMessageTest, DateFollowsRfc5322AndMessageIdsAreUnique) {
         << date;
 
     std::set<wxString> ids;
-    for (int i = 0; i < 50; ++i) ids.insert(wxEmailMessage::GenerateID());
+    for (int i = 0; i < 50; ++i)
+        ids.insert(wxEmailMessage::GenerateID());
     EXPECT_EQ(ids.size(), 50u);
     const std::string first = wire(message);
     const std::string second = wire(message);
@@ -143,14 +146,16 @@ TEST_F(EmailMessageTest, DateFollowsRfc5322AndMessageIdsAreUnique) {
 
 TEST_F(EmailMessageTest, NonAsciiAddressesAreEncodedAndLineBreaksRefused) {
     wxEmailMessage message;
-    message.SetFrom(wxS("Účetní Šťastná <ucetni@firma.cz>")).SetTo(wxS("\"Jan Novák\" <jan@novak.cz>"));
+    message.SetFrom(wxS("Účetní Šťastná <ucetni@firma.cz>"))
+        .SetTo(wxS("\"Jan Novák\" <jan@novak.cz>"));
     const std::string w = wire(message);
     const std::string from = mime::header(w, "From");
     ASSERT_EQ(from.size() > 17 ? from.substr(from.size() - 17) : from, "<ucetni@firma.cz>");
     EXPECT_EQ(decodeWord(from.substr(0, from.find(' '))), "Účetní Šťastná");
     const std::string to = mime::header(w, "To");
     EXPECT_EQ(decodeWord(to.substr(0, to.find(' '))), "Jan Novák");
-    for (unsigned char c : mime::headers(w)) EXPECT_LT(c, 0x80) << "raw 8-bit byte in a header";
+    for (unsigned char c : mime::headers(w))
+        EXPECT_LT(c, 0x80) << "raw 8-bit byte in a header";
     EXPECT_TRUE(message.Problem().IsEmpty());
 
     struct Case {

@@ -13,7 +13,9 @@ const std::string BOUNDARY = "pj+EhsWuSQJxx7pr";
 
 class MailerTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(TestCa::instance().ok()) << "openssl could not make the test CA"; }
+    void SetUp() override {
+        ASSERT_TRUE(TestCa::instance().ok()) << "openssl could not make the test CA";
+    }
 
     static void fill(wxEmailMessage& message, const wxString& attachment = wxString()) {
         message.SetFrom(wxS("Firma s.r.o. <ucetni@firma.cz>"))
@@ -31,7 +33,8 @@ TEST_F(MailerTest, PlainSmtpDeliversToTheBareAddressWithTheMessageIntact) {
     ASSERT_TRUE(sink.start());
     const wxString pdf = wxFileName::CreateTempFileName("rodo-pdf");
     std::string bytes = "%PDF-1.4 binary:";
-    for (int i = 0; i < 200000; ++i) bytes.push_back(static_cast<char>(i % 251));
+    for (int i = 0; i < 200000; ++i)
+        bytes.push_back(static_cast<char>(i % 251));
     {
         wxFFile out(pdf, "wb");
         out.Write(bytes.data(), bytes.size());
@@ -128,8 +131,8 @@ TEST_F(MailerTest, FailuresAreDescribedInCzechAndNothingIsTracedToStandardError)
     sink.stop();
     wxEmailMessage again;
     fill(again);
-    wxMailer refused("ucetni", "Tajne-Heslo-42", wxString::Format("smtp://127.0.0.1:%d", closedPort),
-                     true, false);
+    wxMailer refused("ucetni", "Tajne-Heslo-42",
+                     wxString::Format("smtp://127.0.0.1:%d", closedPort), true, false);
     const bool sentToNobody = refused.Send(again);
 
     fflush(stderr);

@@ -22,11 +22,11 @@ EmailPanel::EmailPanel(wxWindow* parent)
     kwFormGrid::addLabel(this, grid, wxS("Předmět"), row);
     m_subject = kwFormGrid::addControl(grid, kwFormGrid::newText(this, "subject"), row++, false);
     kwFormGrid::addLabel(this, grid, wxS("Text"), row);
-    m_text = kwFormGrid::addControl(
-        grid,
-        new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(300, 70),
-                       wxTE_MULTILINE, wxDefaultValidator, "text"),
-        row++, false);
+    m_text = kwFormGrid::addControl(grid,
+                                    new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                                   wxSize(300, 70), wxTE_MULTILINE,
+                                                   wxDefaultValidator, "text"),
+                                    row++, false);
     grid->AddGrowableCol(1);
     m_sizer->Add(grid, 0, wxALL | wxEXPAND, 5);
     SetSizer(m_sizer);

@@ -27,8 +27,9 @@ namespace {
 bool isHostName(const wxString& host) {
     if (host.IsEmpty()) return false;
     for (wxUniChar c : host) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                        c == '.' || c == '-' || c == ':' || c == '[' || c == ']';
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                        (c >= '0' && c <= '9') || c == '.' || c == '-' || c == ':' || c == '[' ||
+                        c == ']';
         if (!ok) return false;
     }
     return true;
@@ -72,15 +73,16 @@ void SendEmailDialog::createControls() {
     m_fields = std::make_unique<kwSmtpFields>(this, grid, 1);
     int row = m_fields->nextRow();
     kwFormGrid::addLabel(this, grid, wxS("Příjemce"), row);
-    m_recipient = kwFormGrid::addControl(grid, kwFormGrid::newText(this, "recipient"), row++, false);
+    m_recipient =
+        kwFormGrid::addControl(grid, kwFormGrid::newText(this, "recipient"), row++, false);
     kwFormGrid::addLabel(this, grid, wxS("Předmět"), row);
     m_subject = kwFormGrid::addControl(grid, kwFormGrid::newText(this, "subject"), row++, false);
     kwFormGrid::addLabel(this, grid, wxS("Text"), row);
-    m_text = kwFormGrid::addControl(
-        grid,
-        new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(300, 70),
-                       wxTE_MULTILINE, wxDefaultValidator, "text"),
-        row++, false);
+    m_text = kwFormGrid::addControl(grid,
+                                    new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                                   wxSize(300, 70), wxTE_MULTILINE,
+                                                   wxDefaultValidator, "text"),
+                                    row++, false);
     grid->AddGrowableCol(1);
     m_mainSizer->Add(grid, 1, wxALL | wxEXPAND, 5);
 
@@ -112,9 +114,7 @@ void SendEmailDialog::fillControls() {
     m_text->ChangeValue(smtp.text());
 }
 
-void SendEmailDialog::warn(const wxString& text) {
-    kwDialogs::caution(this, text);
-}
+void SendEmailDialog::warn(const wxString& text) { kwDialogs::caution(this, text); }
 
 wxString SendEmailDialog::checkFields() const {
     if (m_fields->server()->GetValue().IsEmpty()) return wxS("Adresa serveru nemůže být prázdná");
@@ -139,16 +139,15 @@ bool SendEmailDialog::send() {
     const bool authenticate = m_fields->autentifikace()->GetValue();
     wxString password = m_fields->password()->GetValue();
     if (authenticate && password.IsEmpty()) {
-        wxPasswordEntryDialog ask(this, wxS("Zadejte heslo k poštovnímu serveru:"),
-                                  wxS("Heslo"));
+        wxPasswordEntryDialog ask(this, wxS("Zadejte heslo k poštovnímu serveru:"), wxS("Heslo"));
         if (ask.ShowModal() != wxID_OK || ask.GetValue().IsEmpty()) return false;
         password = ask.GetValue();
         m_fields->password()->ChangeValue(password);
     }
 
     kwMailAttachment attachment;
-    const wxString problemPdf = attachment.take(m_writePdf ? m_writePdf(this, m_faktura) : wxString(),
-                                                m_faktura.cislo());
+    const wxString problemPdf =
+        attachment.take(m_writePdf ? m_writePdf(this, m_faktura) : wxString(), m_faktura.cislo());
     if (!problemPdf.IsEmpty()) {
         kwDialogs::error(this, problemPdf);
         return false;
