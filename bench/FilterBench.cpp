@@ -1,10 +1,10 @@
 #include "FilterBench.h"
 
+#include "BenchSupport.h"
+
 #include "model/DocumentRecords.h"
 #include "model/Filter.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -13,17 +13,6 @@ namespace {
 
 constexpr int ROWS = 100000;
 constexpr int REPEATS = 7;
-
-using Clock = std::chrono::steady_clock;
-
-double elapsedMs(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 const wchar_t* const PARTNERS[] = {L"Novák s.r.o.", L"Dvořák a syn", L"Černá Hora a.s.",
                                    L"Kovář Žďár",   L"Svoboda",      L"Procházka trade"};
@@ -93,20 +82,15 @@ void runFilterBench() {
     std::vector<double> model;
     std::vector<double> limit;
     for (int r = 0; r < REPEATS; ++r) {
-        Clock::time_point start = Clock::now();
-        const size_t byModel = filterByModel(rows, criteria);
-        model.push_back(elapsedMs(start));
-        start = Clock::now();
-        const size_t byHand = filterByHand(rows);
-        limit.push_back(elapsedMs(start));
+        size_t byModel = 0;
+        size_t byHand = 0;
+        model.push_back(bench::timeMs([&] { byModel = filterByModel(rows, criteria); }));
+        limit.push_back(bench::timeMs([&] { byHand = filterByHand(rows); }));
         if (byModel != byHand || byModel == 0) {
             std::fprintf(stderr, "filter-100k: the two loops kept %zu and %zu rows\n", byModel,
                          byHand);
             std::exit(1);
         }
     }
-    const double m = median(model);
-    const double l = median(limit);
-    std::printf("filter-100k: model %.2f ms, limit %.2f ms, ratio %.2f\n", m, l,
-                l > 0 ? m / l : 0.0);
+    bench::printRatio("filter-100k", bench::median(model), bench::median(limit));
 }

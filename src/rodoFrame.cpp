@@ -22,6 +22,9 @@
 #include "gui/pages/SkladPage.h"
 #include "gui/pages/VydanaPage.h"
 #include "gui/pages/ZavazekPage.h"
+#include "gui/taxes/DphDruhyDialog.h"
+#include "gui/taxes/PriznaniDialog.h"
+#include "gui/taxes/SeznamDphDialog.h"
 #include "kwArt.h"
 #include "kwClock.h"
 #include "gui/dialogs/OdeslaneDialog.h"
@@ -71,6 +74,11 @@ wxBEGIN_EVENT_TABLE(rodoFrame, wxFrame) EVT_MENU(wxID_EXIT, rodoFrame::OnQuit)
                                     EVT_MENU(ID_PREDKONTACE, rodoFrame::OnPredkontace)
                                         EVT_MENU(ID_FAUHRADY, rodoFrame::OnFauhrady)
                                             EVT_MENU(ID_INVENTURY, rodoFrame::OnInventury)
+                                            EVT_MENU(ID_DPH_DRUH, rodoFrame::OnDphDruh)
+                                            EVT_MENU(ID_DPH_SEZNAM, rodoFrame::OnDphSeznam)
+                                            EVT_MENU(ID_DPH_PRIZNANI, rodoFrame::OnDphPriznani)
+                                            EVT_MENU(ID_DPH_KH, rodoFrame::OnDphKH)
+                                            EVT_MENU(ID_DPH_SH, rodoFrame::OnDphSH)
                                                 EVT_CLOSE(rodoFrame::OnClose) EVT_TREE_SEL_CHANGED(
                                                     ID_NAVIGATION, rodoFrame::OnNavigationChanged)
                                                     EVT_COMMAND(wxID_ANY, MODEL_UPDATED,
@@ -675,6 +683,60 @@ void rodoFrame::OnInventury(wxCommandEvent&) {
     if (!SkladyDialog::ensureSklad(this)) return;
     InventuryDialog dialog(this);
     dialog.ShowModal();
+}
+
+void rodoFrame::OnDphDruh(wxCommandEvent&) {
+    DphDruhyDialog dialog(this, false, DphDruhyDialog::Vsechny, wxDateTime::Today());
+    dialog.ShowModal();
+}
+
+void rodoFrame::OnDphSeznam(wxCommandEvent&) {
+    SeznamDphDialog dialog(this);
+    dialog.ShowModal();
+}
+
+bool rodoFrame::prepareFiling(const wxString& question) {
+    if (!kwutils::haveCiselniky()) {
+        if (!kwDialogs::ask(this, question)) return false;
+        wxString problem;
+        bool downloaded = false;
+        {
+            wxBusyCursor busy;
+            downloaded = kwutils::downloadCiselniky(&problem);
+        }
+        if (!downloaded) {
+            if (problem.empty()) problem = wxS("Číselníky se nepodařilo stáhnout.");
+            kwDialogs::error(this, problem);
+            return false;
+        }
+    }
+    // Every filing is headed by the taxpayer; a first setup starts from the firm's data.
+    if (!DbModel::instance()->priznani().isValid()) {
+        PriznaniDialog dialog(this, false);
+        if (dialog.ShowModal() == wxID_CANCEL) return false;
+    }
+    return true;
+}
+
+void rodoFrame::startFiling(const wxString& question) {
+    if (!prepareFiling(question)) return;
+    kwDialogs::info(this, wxS("Elektronické podání tohoto formuláře program zatím neumí."));
+}
+
+void rodoFrame::OnDphPriznani(wxCommandEvent&) {
+    startFiling(wxS("Je třeba stáhnout číselníky potřebné pro přiznání.\nStáhnout teď?"));
+}
+
+void rodoFrame::OnDphKH(wxCommandEvent&) {
+    if (!DbModel::instance()->hasObdobiGreaterThan(2015)) {
+        kwDialogs::info(this, wxS("Kontrolní hlášení se podává až od roku 2016."));
+        return;
+    }
+    startFiling(wxS("Je třeba stáhnout číselníky potřebné pro hlášení.\nStáhnout teď?"));
+}
+
+void rodoFrame::OnDphSH(wxCommandEvent&) {
+    startFiling(wxS("Je třeba stáhnout číselníky potřebné pro hlášení.\nStáhnout teď?"));
 }
 
 void rodoFrame::OnCheckVersion(wxCommandEvent&) {

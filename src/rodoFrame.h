@@ -99,6 +99,11 @@ public:
     void OnPredkontace(wxCommandEvent& event);
     void OnFauhrady(wxCommandEvent& event);
     void OnInventury(wxCommandEvent& event);
+    void OnDphDruh(wxCommandEvent& event);
+    void OnDphSeznam(wxCommandEvent& event);
+    void OnDphPriznani(wxCommandEvent& event);
+    void OnDphKH(wxCommandEvent& event);
+    void OnDphSH(wxCommandEvent& event);
     void OnCheckVersion(wxCommandEvent& event);
     void OnEditFirma(wxCommandEvent& event);
     // A command event whose integer is 0 comes from the firm delete: the
@@ -117,6 +122,10 @@ public:
 
 private:
     void buildMenus();
+    // Before a filing: the code lists present (downloaded when the user agrees) and the
+    // taxpayer filled in; false when the filing must not start.
+    bool prepareFiling(const wxString& question);
+    void startFiling(const wxString& question);
     // Shows the page of the tree node, creating it on its first showing.
     void showPageOf(const wxTreeItemId& item);
     // Enables the items that follow the open firm: firm change, period delete, VAT.

@@ -17,6 +17,9 @@
 #include "gui/dialogs/ZalohaDialog.h"
 #include "gui/dialogs/ObdobiPage.h"
 #include "gui/pages/VydanaPage.h"
+#include "gui/taxes/DphDruhyDialog.h"
+#include "gui/taxes/PriznaniDialog.h"
+#include "gui/taxes/SeznamDphDialog.h"
 #include "kwBook.h"
 #include "kwClock.h"
 #include "kwPaths.h"
@@ -26,6 +29,7 @@
 #include "rodoFrame.h"
 
 #include <wx/display.h>
+#include <wx/ffile.h>
 #include <wx/fileconf.h>
 #include <wx/generic/aboutdlgg.h>
 #include <wx/choicdlg.h>
@@ -949,4 +953,88 @@ TEST_F(FrameTest, FailedQueryUnderACommandIsShownAndTheProgramGoesOn) {
     EXPECT_FALSE(wxPendingDelete.Member(frame));
     EXPECT_TRUE(DbModel::instance()->isOpen());
     EXPECT_EQ(DbModel::instance()->firma().nazev(), "Firma");
+}
+
+// ---- VAT commands -----------------------------------------------------------------------
+
+namespace {
+
+void writeCodeList(const wxString& name, const wxString& content) {
+    wxFFile file(testDataDir() + "/" + name, "wb");
+    ASSERT_TRUE(file.IsOpened());
+    ASSERT_TRUE(file.Write(content, wxConvUTF8));
+}
+
+const wxString FILING_QUESTION =
+    wxS("Je třeba stáhnout číselníky potřebné pro přiznání.\nStáhnout teď?");
+
+} // namespace
+
+TEST_F(FrameTest, VatListCommandsOpenTheirDialogs) {
+    registerFirm("rodo1.db", "Platce", true, {2026});
+    openFrame();
+    EXPECT_TRUE(enabled(ID_DPH_DRUH));
+    EXPECT_TRUE(enabled(ID_DPH_SEZNAM));
+    wxCommandEvent druh(wxEVT_MENU, ID_DPH_DRUH);
+    wxTEST_DIALOG(frame->ProcessWindowEvent(druh),
+                  wxExpectDismissableModal<DphDruhyDialog>(wxID_CANCEL));
+    wxCommandEvent seznam(wxEVT_MENU, ID_DPH_SEZNAM);
+    wxTEST_DIALOG(frame->ProcessWindowEvent(seznam),
+                  wxExpectDismissableModal<SeznamDphDialog>(wxID_OK));
+}
+
+TEST_F(FrameTest, FilingChecksCodeListsAndTaxpayerFirst) {
+    registerFirm("rodo1.db", "Platce", true, {2026});
+    const std::vector<wxString> lists = {"okec.xml", "ufo.xml", "pracufo.xml", "zeme.xml",
+                                         "obce.xml"};
+    for (const wxString& name : lists)
+        wxRemoveFile(testDataDir() + "/" + name);
+    openFrame();
+    wxCommandEvent priznani(wxEVT_MENU, ID_DPH_PRIZNANI);
+    // Without code lists: the question; Cancel starts nothing.
+    wxTEST_DIALOG(frame->ProcessWindowEvent(priznani),
+                  ExpectMessage(FILING_QUESTION, wxS("Dotaz"), wxOK | wxCANCEL, wxID_CANCEL));
+
+    for (const wxString& name : lists) {
+        created.push_back(name);
+        writeCodeList(name, wxS("<Ciselnik><R c_nace=\"62010\" naz_nace=\"Programování\" "
+                                "naz_obce=\"PRAHA 8\" psc=\"18000\" c_fu=\"8\" nazu_ufo=\"FÚ\" "
+                                "c_ufo=\"451\" nazu_pracufo=\"ÚP\" c_pracufo=\"2008\" "
+                                "c_pufo=\"8\"/></Ciselnik>"));
+    }
+    // Fresh code lists and no taxpayer yet: the taxpayer dialog comes first, and its Cancel
+    // starts no filing.
+    wxTEST_DIALOG(frame->ProcessWindowEvent(priznani),
+                  wxExpectDismissableModal<PriznaniDialog>(wxID_CANCEL));
+    // Confirmed, the command goes on to the filing.
+    wxTEST_DIALOG(frame->ProcessWindowEvent(priznani),
+                  wxExpectDismissableModal<PriznaniDialog>(wxID_OK),
+                  wxExpectModal<wxMessageDialog>(wxID_OK));
+}
+
+TEST_F(FrameTest, ControlStatementNeedsAYearAfter2015) {
+    registerFirm("rodo1.db", "Platce", true, {2015, 2014});
+    openFrame();
+    // A new firm file starts with the current year; this firm kept only the old ones.
+    ASSERT_TRUE(DbModel::instance()->tryExecuteUpdate("DELETE FROM obdobi WHERE rok>2015"));
+    wxCommandEvent kh(wxEVT_MENU, ID_DPH_KH);
+    wxTEST_DIALOG(
+        frame->ProcessWindowEvent(kh),
+        ExpectMessage(wxS("Kontrolní hlášení se podává až od roku 2016."), wxS("Informace"), wxOK));
+}
+
+TEST_F(FrameTest, FailedCodeListDownloadIsToldAndStartsNothing) {
+    registerFirm("rodo1.db", "Platce", true, {2026});
+    for (const char* name : {"okec.xml", "ufo.xml", "pracufo.xml", "zeme.xml", "obce.xml"})
+        wxRemoveFile(testDataDir() + "/" + name);
+    openFrame();
+    // Nothing listens on the discard port of this machine.
+    settings()->setNetCiselniky("http://127.0.0.1:9");
+    wxCommandEvent sh(wxEVT_MENU, ID_DPH_SH);
+    wxTEST_DIALOG(
+        frame->ProcessWindowEvent(sh),
+        ExpectMessage(wxS("Je třeba stáhnout číselníky potřebné pro hlášení.\nStáhnout teď?"),
+                      wxS("Dotaz"), wxOK | wxCANCEL),
+        wxExpectModal<wxMessageDialog>(wxID_OK).Describe("download failure"));
+    EXPECT_FALSE(wxFileExists(testDataDir() + "/okec.xml"));
 }

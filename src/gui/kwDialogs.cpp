@@ -4,6 +4,8 @@
 
 #include <wx/button.h>
 #include <wx/dialog.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 #include <wx/msgdlg.h>
@@ -84,4 +86,10 @@ void kwDialogs::showChars(wxTextCtrl* field, int chars) {
 
 void kwDialogs::addOkCancel(wxDialog* dialog, wxSizer* sizer) {
     sizer->Add(okCancelButtons(dialog), 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
+}
+
+wxString kwDialogs::chosenPath(const wxFileDialog& dialog) {
+    const wxString path = dialog.GetPath();
+    if (!path.empty() || dialog.GetFilename().empty()) return path;
+    return wxFileName(dialog.GetDirectory(), dialog.GetFilename()).GetFullPath();
 }

@@ -6,6 +6,7 @@
 #include <wx/string.h>
 
 class wxDialog;
+class wxFileDialog;
 class wxStdDialogButtonSizer;
 class wxTextCtrl;
 class wxSizer;
@@ -48,6 +49,11 @@ public:
     static wxStdDialogButtonSizer* okCancelButtons(wxDialog* dialog,
                                                    const wxString& okLabel = wxEmptyString,
                                                    bool withCancel = true);
+
+    // The file chosen in a file dialog that ended with OK. The GTK chooser answers GetPath
+    // from its widget, which may hold nothing when the path was set on the dialog; the
+    // dialog's own folder and name are the same choice.
+    static wxString chosenPath(const wxFileDialog& dialog);
 
     // Address lines (street, town) show this many characters.
     static constexpr int ADDRESS_CHARS = 30;

@@ -12,6 +12,7 @@
 #include "gui/kwFormGrid.h"
 #include "gui/kwMenaChoice.h"
 #include "gui/kwRecordData.h"
+#include "gui/taxes/DphDruhyDialog.h"
 #include "kwSettings.h"
 #include "kwutils.h"
 #include "model/DbModel.h"
@@ -463,7 +464,14 @@ void kwDokladDialog::OnSelectPredkontace(wxCommandEvent&) {
 }
 
 void kwDokladDialog::OnSelectDphDruh(wxCommandEvent&) {
-    // The VAT-kind picker comes with the list of VAT kinds.
+    // Only the kinds offered for the document's side and valid on its tax date.
+    DphDruhyDialog dialog(
+        this, true, prijaty() ? DphDruhyDialog::NabizeneVydaj : DphDruhyDialog::NabizenePrijem,
+        datumKurzu());
+    if (dialog.ShowModal() != wxID_OK) return;
+    DbModel* model = DbModel::instance();
+    const int id = static_cast<int>(dialog.selectedID());
+    m_dphDruh->ChangeValue(model->hasDphDruh(id) ? model->getDphDruh(id).zkratka() : wxString());
 }
 
 void kwDokladDialog::obnovKurz(const wxString& kod, const wxDateTime& datum) {

@@ -11,6 +11,7 @@
 #include "model/ModelEvents.h"
 #include "model/MoneyRecords.h"
 #include "model/kwSecretStore.h"
+#include "model/kwSqliteConnection.h"
 
 #include <wx/arrstr.h>
 #include <wx/wxsqlite3.h>
@@ -80,6 +81,12 @@ public:
         wxString backfill;
         bool rebuild;
     };
+
+    // Creates every index of the schema that the file lacks; false when one could not be made.
+    bool createIndexes();
+    // Counts each statement the open connection starts into *counter, until called with
+    // nullptr or the file closes; for tests and measurements of the data access.
+    void countStatements(unsigned long* counter);
 
     // Runs the definition, or its seed rows alone; false when a statement failed.
     bool createDatabaseTable(const char** table, bool seedsOnly);
@@ -1159,7 +1166,7 @@ private:
                      double& uhrazeno);
 
     wxEvtHandler* m_parent;
-    wxSQLite3Database m_db;
+    kwSqliteConnection m_db;
     Firma m_firma;
     int m_currentRok;
     Smtp m_smtp;
@@ -1185,8 +1192,11 @@ private:
     // The accounting years whose movements make up the stored state: up to the current one.
     wxArrayInt stockYears();
     // Values the item year by year, each later year from its opening movement, which is
-    // created or brought up to date, and stores the last year's state.
-    void recomputeZasoba(const Zasoba& zasoba, const wxArrayInt& roky);
+    // created or brought up to date; pocet and celkem get the last year's state, which the
+    // callers store. pohyby are the item's movements of those years, ordered by year, date
+    // and id.
+    void recomputeZasoba(const Zasoba& zasoba, const wxArrayInt& roky,
+                         const kwPohybzasobArray& pohyby, double& pocet, double& celkem);
     void recomputeZasoba(int zasobaid);
     void recomputeVsechnyZasoby();
     // The movements the item's state at the moment is valued from.

@@ -96,20 +96,19 @@ kwMajetekArray DbModel::majetek() {
 kwMajetekViewArray DbModel::majetekview() {
     kwMajetekViewArray rows;
     if (!modelActive()) return rows;
-    // The whole list is read before the residual values are asked for row by row.
-    kwMajetekArray assets;
+    // The residual value as getZustatkovaCenaMajetku computes it, in the same query.
     wxSQLite3ResultSet rs = m_db.ExecuteQuery(wxString::Format(
-        "SELECT * FROM majetek WHERE CAST(STRFTIME('%%Y',porizen) AS INTEGER) <= %d",
-        currentRok()));
-    while (rs.NextRow())
-        assets.Add(readMajetek(rs));
-    rs.Finalize();
-    for (size_t i = 0; i < assets.GetCount(); ++i) {
-        const Majetek& m = assets[i];
-        rows.Add(MajetekView(m.id(), m.cislo(), m.nazev(), m.porizen(), m.vyrazen(), m.cena(),
-                             getZustatkovaCenaMajetku(m.id()), majetekTypAsString(m.typ()),
-                             majetekOdpisAsString(m.odpis())));
+        "SELECT id,cislo,nazev,porizen,vyrazen,cena,typ,odpis,CASE WHEN odpis=0 OR odpis=3 THEN 0 "
+        "ELSE cena-(SELECT TOTAL(odpis.odpis) FROM odpis WHERE odpis.majetekid=majetek.id AND "
+        "odpis.rok<=%d) END FROM majetek WHERE CAST(STRFTIME('%%Y',porizen) AS INTEGER) <= %d",
+        currentRok(), currentRok()));
+    while (rs.NextRow()) {
+        rows.Add(new MajetekView(
+            rs.GetInt(0, -1), rs.GetString(1, wxEmptyString), rs.GetString(2, wxEmptyString),
+            kwSqlDate(rs, 3), rs.GetInt(4, 0) != 0, rs.GetDouble(5, 0.0), rs.GetDouble(8, 0.0),
+            majetekTypAsString(rs.GetInt(6, 0)), majetekOdpisAsString(rs.GetInt(7, 0))));
     }
+    rs.Finalize();
     return rows;
 }
 

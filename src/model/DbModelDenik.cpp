@@ -6,6 +6,7 @@
 
 #include "kwSettings.h"
 #include "model/kwSavepoint.h"
+#include "model/kwStoredDate.h"
 
 #include <wx/log.h>
 
@@ -16,30 +17,27 @@ namespace {
 const int MENA_CZK = 1;
 
 // A stored "%Y-%m-%d" date; NULL or unreadable text gives the invalid date.
-wxDateTime readDatum(wxSQLite3ResultSet& rs) {
+wxDateTime readDatum(wxSQLite3ResultSet& rs, int column) {
     wxDateTime date;
-    const wxString text = rs.GetString("datum", wxEmptyString);
+    const wxString text = rs.GetString(column, wxEmptyString);
+    if (text.length() == 10 && kwStoredDate::parseCanonical(text, true, date)) return date;
     wxString::const_iterator end;
     if (text.IsEmpty() || !date.ParseFormat(text, "%Y-%m-%d", &end) || end != text.end())
         return wxDateTime();
     return date;
 }
 
-Denik readDenik(wxSQLite3ResultSet& rs) {
-    return Denik(rs.GetInt("id", 0), readDatum(rs), rs.GetString("cislo", wxEmptyString),
-                 rs.GetString("popis", wxEmptyString), rs.GetDouble("castka", 0.0),
-                 rs.GetDouble("castkacizi", 0.0), rs.GetDouble("kurz", 0.0),
-                 rs.GetString("reference", wxEmptyString), rs.GetInt("menaid", 0),
-                 rs.GetInt("predkontaceid", 0), rs.GetInt("pokladnaid", 0), rs.GetInt("bankaid", 0),
-                 rs.GetInt("vypis", 0), rs.GetInt("protistranaid", 0), rs.GetInt("obdobirok", 0),
-                 rs.GetInt("pausal", 0));
-}
+// The columns newDenik reads, by position.
+#define DENIK_COLUMNS                                                                              \
+    "SELECT id,datum,cislo,popis,castka,castkacizi,kurz,reference,menaid,predkontaceid,"           \
+    "pokladnaid,bankaid,vypis,protistranaid,obdobirok,pausal FROM denik "
 
-DenikView readDenikView(wxSQLite3ResultSet& rs) {
-    return DenikView(rs.GetInt("id", 0), readDatum(rs), rs.GetString("cislo", wxEmptyString),
-                     rs.GetString("popis", wxEmptyString), rs.GetDouble("castka", 0.0),
-                     rs.GetInt("prijem", 0) != 0, rs.GetString("zkratka", wxEmptyString),
-                     rs.GetInt("vypis", 0));
+Denik* newDenik(wxSQLite3ResultSet& rs) {
+    return new Denik(rs.GetInt(0, 0), readDatum(rs, 1), rs.GetString(2, wxEmptyString),
+                     rs.GetString(3, wxEmptyString), rs.GetDouble(4, 0.0), rs.GetDouble(5, 0.0),
+                     rs.GetDouble(6, 0.0), rs.GetString(7, wxEmptyString), rs.GetInt(8, 0),
+                     rs.GetInt(9, 0), rs.GetInt(10, 0), rs.GetInt(11, 0), rs.GetInt(12, 0),
+                     rs.GetInt(13, 0), rs.GetInt(14, 0), rs.GetInt(15, 0));
 }
 
 // Binds the columns datum .. pausal, in table order, from parameter first on.
@@ -70,29 +68,36 @@ void bindDenikColumns(DbModel& model, wxSQLite3Statement& st, const Denik& d, in
     st.Bind(i++, d.pausal());
 }
 
-const char* SELECT_ROK = "SELECT * FROM denik WHERE obdobirok=%d ORDER BY datum";
+const char* SELECT_ROK = DENIK_COLUMNS "WHERE obdobirok=%d%s ORDER BY datum";
+
+// Conditions on the register or account as the row reads it (NULL as 0).
+const char* const V_POKLADNE =
+    " AND CAST(coalesce(pokladnaid,0) AS INTEGER) IN (SELECT id FROM pokladna)";
+const char* const V_BANCE = " AND CAST(coalesce(bankaid,0) AS INTEGER) IN (SELECT id FROM banka)";
 
 const char* VIEW_BANKA =
-    "SELECT denik.id AS id, denik.datum AS datum, denik.cislo AS cislo, denik.popis AS popis, "
-    "denik.castka AS castka, predkontace.prijem AS prijem, banka.zkratka AS zkratka, "
-    "denik.vypis AS vypis FROM denik INNER JOIN predkontace ON predkontace.id = "
+    "SELECT denik.id, denik.datum, denik.cislo, denik.popis, denik.castka, predkontace.prijem, "
+    "banka.zkratka, denik.vypis FROM denik INNER JOIN predkontace ON predkontace.id = "
     "denik.predkontaceid INNER JOIN banka ON banka.id = denik.bankaid WHERE bankaid IN "
     "(SELECT id FROM banka) AND obdobirok=%d";
 
 const char* VIEW_POKLADNA =
-    "SELECT denik.id AS id, denik.datum AS datum, denik.cislo AS cislo, denik.popis AS popis, "
-    "denik.castka AS castka, predkontace.prijem AS prijem, pokladna.zkratka AS zkratka, "
-    "denik.vypis AS vypis FROM denik INNER JOIN predkontace ON predkontace.id = "
+    "SELECT denik.id, denik.datum, denik.cislo, denik.popis, denik.castka, predkontace.prijem, "
+    "pokladna.zkratka, denik.vypis FROM denik INNER JOIN predkontace ON predkontace.id = "
     "denik.predkontaceid INNER JOIN pokladna ON pokladna.id = denik.pokladnaid WHERE "
     "pokladnaid IN (SELECT id FROM pokladna) AND obdobirok=%d";
 
-// The entries a query returns, those that keep() lets through.
+// The entries a query of DENIK_COLUMNS returns, those that keep() lets through.
 kwDenikArray readDeniky(wxSQLite3Database& db, const wxString& sql,
-                        const std::function<bool(wxSQLite3ResultSet&)>& keep = nullptr) {
+                        const std::function<bool(const Denik&)>& keep = nullptr) {
     kwDenikArray rows;
     wxSQLite3ResultSet rs = db.ExecuteQuery(sql);
     while (rs.NextRow()) {
-        if (!keep || keep(rs)) rows.Add(readDenik(rs));
+        Denik* denik = newDenik(rs);
+        if (!keep || keep(*denik))
+            rows.Add(denik);
+        else
+            delete denik;
     }
     rs.Finalize();
     return rows;
@@ -101,7 +106,10 @@ kwDenikArray readDeniky(wxSQLite3Database& db, const wxString& sql,
 void appendViews(wxSQLite3Database& db, const char* sql, int rok, kwDenikViewArray& rows) {
     wxSQLite3ResultSet rs = db.ExecuteQuery(wxString::Format(sql, rok));
     while (rs.NextRow())
-        rows.Add(readDenikView(rs));
+        rows.Add(new DenikView(rs.GetInt(0, 0), readDatum(rs, 1), rs.GetString(2, wxEmptyString),
+                               rs.GetString(3, wxEmptyString), rs.GetDouble(4, 0.0),
+                               rs.GetInt(5, 0) != 0, rs.GetString(6, wxEmptyString),
+                               rs.GetInt(7, 0)));
     rs.Finalize();
 }
 
@@ -125,11 +133,8 @@ bool DbModel::hasBanka(int id) {
 
 Denik DbModel::getDenik(int id) {
     if (!modelActive()) return Denik();
-    wxSQLite3ResultSet rs =
-        m_db.ExecuteQuery(wxString::Format("SELECT * FROM denik WHERE id=%d", id));
-    const Denik denik = rs.NextRow() ? readDenik(rs) : Denik();
-    rs.Finalize();
-    return denik;
+    const kwDenikArray rows = readDeniky(m_db, wxString::Format(DENIK_COLUMNS "WHERE id=%d", id));
+    return rows.IsEmpty() ? Denik() : rows[0];
 }
 
 bool DbModel::isDenikUhrada(int id) {
@@ -248,43 +253,37 @@ int DbModel::copyDenik(int id) {
 
 kwDenikArray DbModel::denik() {
     if (!modelActive()) return kwDenikArray();
-    return readDeniky(m_db, wxString::Format(SELECT_ROK, currentRok()));
+    return readDeniky(m_db, wxString::Format(SELECT_ROK, currentRok(), ""));
 }
 
 kwDenikArray DbModel::denikPokladna() {
     if (!modelActive()) return kwDenikArray();
-    return readDeniky(
-        m_db, wxString::Format(SELECT_ROK, currentRok()),
-        [this](wxSQLite3ResultSet& rs) { return hasPokladna(rs.GetInt("pokladnaid", 0)); });
+    return readDeniky(m_db, wxString::Format(SELECT_ROK, currentRok(), V_POKLADNE));
 }
 
 kwDenikArray DbModel::denikBanka() {
     if (!modelActive()) return kwDenikArray();
-    return readDeniky(m_db, wxString::Format(SELECT_ROK, currentRok()),
-                      [this](wxSQLite3ResultSet& rs) { return hasBanka(rs.GetInt("bankaid", 0)); });
+    return readDeniky(m_db, wxString::Format(SELECT_ROK, currentRok(), V_BANCE));
 }
 
 kwDenikArray DbModel::denikPokladnaById(int pokladnaid) {
     if (!modelActive()) return kwDenikArray();
-    return readDeniky(m_db, wxString::Format("SELECT * FROM denik WHERE obdobirok=%d AND "
-                                             "pokladnaid=%d ORDER BY datum",
+    return readDeniky(m_db, wxString::Format(DENIK_COLUMNS "WHERE obdobirok=%d AND "
+                                                           "pokladnaid=%d ORDER BY datum",
                                              currentRok(), pokladnaid));
 }
 
 kwDenikArray DbModel::denikBankaById(int bankaid) {
     if (!modelActive()) return kwDenikArray();
-    return readDeniky(
-        m_db,
-        wxString::Format("SELECT * FROM denik WHERE obdobirok=%d AND bankaid=%d ORDER BY datum",
-                         currentRok(), bankaid));
+    return readDeniky(m_db, wxString::Format(DENIK_COLUMNS
+                                             "WHERE obdobirok=%d AND bankaid=%d ORDER BY datum",
+                                             currentRok(), bankaid));
 }
 
 kwDenikArray DbModel::danovePrijmyVydajeForRok(int rok) {
     if (!modelActive()) return kwDenikArray();
-    return readDeniky(m_db, wxString::Format("SELECT * FROM denik WHERE obdobirok=%d", rok),
-                      [this](wxSQLite3ResultSet& rs) {
-                          return isPredkontaceDanova(rs.GetInt("predkontaceid", 0));
-                      });
+    return readDeniky(m_db, wxString::Format(DENIK_COLUMNS "WHERE obdobirok=%d", rok),
+                      [this](const Denik& d) { return isPredkontaceDanova(d.predkontaceid()); });
 }
 
 kwDenikViewArray DbModel::denikviewBanka() {

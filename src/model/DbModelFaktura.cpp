@@ -21,7 +21,8 @@ const char* const DELETE_POHYBY = "DELETE FROM pohybzasob WHERE fakturaid=%d";
 
 const char* const SELECT_VIEW =
     "SELECT faktura.id,faktura.cislo,faktura.popis,kontakt.jmeno,faktura.celkem,"
-    "faktura.vystaveni,faktura.splatnost,faktura.platce,faktura.typid FROM faktura INNER JOIN "
+    "faktura.vystaveni,faktura.splatnost,faktura.platce,faktura.typid,(SELECT total(castka) FROM "
+    "uhrada WHERE uhrada.fakturaid=faktura.id) FROM faktura INNER JOIN "
     "kontakt ON kontakt.id=faktura.protistranaid WHERE faktura.%s AND faktura.obdobirok=%d";
 
 int changeCode(bool vydana) { return vydana ? CHANGE_FAKTURY_VYDANE : CHANGE_FAKTURY_PRIJATE; }
@@ -49,15 +50,14 @@ kwFakturaArray readFaktury(wxSQLite3Database& db, const wxString& sql) {
 }
 
 // The list rows of SELECT_VIEW, each with the amount paid so far.
-kwFakturaViewArray fakturyView(DbModel& model, wxSQLite3Database& db, const wxString& sql) {
+kwFakturaViewArray fakturyView(wxSQLite3Database& db, const wxString& sql) {
     kwFakturaViewArray rows;
     wxSQLite3ResultSet rs = db.ExecuteQuery(sql);
     while (rs.NextRow()) {
-        const int id = rs.GetInt(0, 0);
-        rows.Add(FakturaView(id, rs.GetString(1, wxEmptyString), rs.GetString(2, wxEmptyString),
-                             rs.GetString(3, wxEmptyString), rs.GetDouble(4, 0.0), kwSqlDate(rs, 5),
-                             kwSqlDate(rs, 6), model.uhrazenoByFakturaId(id), rs.GetInt(7, 0) != 0,
-                             rs.GetInt(8, 0)));
+        rows.Add(new FakturaView(rs.GetInt(0, 0), rs.GetString(1, wxEmptyString),
+                                 rs.GetString(2, wxEmptyString), rs.GetString(3, wxEmptyString),
+                                 rs.GetDouble(4, 0.0), kwSqlDate(rs, 5), kwSqlDate(rs, 6),
+                                 rs.GetDouble(9, 0.0), rs.GetInt(7, 0) != 0, rs.GetInt(8, 0)));
     }
     rs.Finalize();
     return rows;
@@ -265,12 +265,12 @@ kwFakturaArray DbModel::prijate() {
 
 kwFakturaViewArray DbModel::vystaveneview() {
     if (!modelActive()) return kwFakturaViewArray();
-    return fakturyView(*this, m_db, wxString::Format(SELECT_VIEW, "vydana=1", currentRok()));
+    return fakturyView(m_db, wxString::Format(SELECT_VIEW, "vydana=1", currentRok()));
 }
 
 kwFakturaViewArray DbModel::prijateview() {
     if (!modelActive()) return kwFakturaViewArray();
-    return fakturyView(*this, m_db, wxString::Format(SELECT_VIEW, "vydana<>1", currentRok()));
+    return fakturyView(m_db, wxString::Format(SELECT_VIEW, "vydana<>1", currentRok()));
 }
 
 double DbModel::uhrazenoByFakturaId(int id) {

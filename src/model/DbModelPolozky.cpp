@@ -144,12 +144,14 @@ bool DbModel::deleteFaPolozka(int id) {
 
 kwFaPolozkaArray DbModel::fapolozkyByFakturaId(int id) {
     if (!modelActive()) return kwFaPolozkaArray();
-    return readPolozky(m_db, wxString::Format("SELECT * FROM fapolozka WHERE fakturaid=%d", id));
+    return readPolozky(
+        m_db, wxString::Format("SELECT * FROM fapolozka WHERE fakturaid=%d ORDER BY id", id));
 }
 
 kwFaPolozkaArray DbModel::fapolozkyByZavpohId(int id) {
     if (!modelActive()) return kwFaPolozkaArray();
-    return readPolozky(m_db, wxString::Format("SELECT * FROM fapolozka WHERE zavpohid=%d", id));
+    return readPolozky(
+        m_db, wxString::Format("SELECT * FROM fapolozka WHERE zavpohid=%d ORDER BY id", id));
 }
 
 double DbModel::dphFaktury(int id) {

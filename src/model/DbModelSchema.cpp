@@ -45,6 +45,16 @@ bool DbModel::createDatabaseTable(const char** table, bool seedsOnly) {
     return ok;
 }
 
+bool DbModel::createIndexes() {
+    if (!modelActive()) return true;
+    bool ok = true;
+    for (int i = 0; sqlite_indexes[i] != nullptr; ++i)
+        ok = tryExecuteUpdate(wxString::FromUTF8(sqlite_indexes[i])) && ok;
+    return ok;
+}
+
+void DbModel::countStatements(unsigned long* counter) { m_db.countStatements(counter); }
+
 int DbModel::rowsForInsertToTable(const char** table) {
     if (!modelActive()) return 0;
     int n = 0;
@@ -226,7 +236,7 @@ bool DbModel::createDatabase() {
     bool ok = true;
     for (const char** table : tables)
         ok = createDatabaseTable(table, false) && ok;
-    if (!ok) return false;
+    if (!ok || !createIndexes()) return false;
     savepoint.commit();
     return true;
 }

@@ -1,321 +1,554 @@
-// In-memory sorting of the list arrays: one comparison pair per list and column,
-// chosen by the column value the list page passes.
+// In-memory sorting of the list arrays. Each sort computes its key once per row
+// (case-folded text, the calendar day of a date, the looked-up text of a
+// register from one query), sorts those keys with the row's id as the
+// tie-break, and hands the records back in the new order without copying them.
+// The order is the one the comparison of each column defines:
+//   - texts by their lower-case forms, without language collation; texts that
+//     differ only in case are equal and fall to the id;
+//   - dates by calendar day, whatever the time; a date that did not parse
+//     stands before every valid one; moments (the mail log) by their instant;
+//   - rows with equal keys in id order, in the direction of the sort.
 #include "model/DbModel.h"
 
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <ctime>
 #include <cmath>
-#include <functional>
+#include <cwchar>
+#include <cwctype>
+#include <string>
+#include <type_traits>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace {
 
-int compareInts(int a, int b) { return a < b ? -1 : (a == b ? 0 : 1); }
+wchar_t folded(wchar_t c) { return static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c))); }
 
-template <typename T> int compareNumbers(T a, T b) {
-    if (a == b) return 0;
-    return a < b ? -1 : 1;
+std::wstring textKey(const wxString& text) {
+    std::wstring key = text.ToStdWstring();
+    for (wchar_t& c : key)
+        c = folded(c);
+    return key;
 }
 
-int compareFlags(bool a, bool b) { return compareInts(a ? 1 : 0, b ? 1 : 0); }
+// A case-folded text, compared as std::wstring compares.
+struct TextKey {
+    const wchar_t* text;
+    size_t length;
+    bool operator<(const TextKey& o) const {
+        const int c = std::wmemcmp(text, o.text, std::min(length, o.length));
+        return c != 0 ? c < 0 : length < o.length;
+    }
+};
 
-// Texts order by their lower-case forms, without language collation. Texts that differ
-// only in case compare as equal and so fall to the id, which keeps the order consistent.
-int compareTexts(const wxString& a, const wxString& b) {
-    if (a == b) return 0;
-    return a.CmpNoCase(b);
+// The folded texts of one sort, kept in a few large blocks rather than one allocation each.
+class TextKeys {
+public:
+    TextKey operator()(const wxString& text) {
+        const size_t n = text.length();
+        if (m_blocks.empty() || m_used + n > m_blocks.back().size()) {
+            m_blocks.emplace_back(std::max(n, BLOCK));
+            m_used = 0;
+        }
+        wchar_t* out = m_blocks.back().data() + m_used;
+        const wchar_t* in = text.wc_str();
+        for (size_t i = 0; i < n; ++i)
+            out[i] = folded(in[i]);
+        m_used += n;
+        return TextKey{out, n};
+    }
+
+private:
+    static constexpr size_t BLOCK = 1 << 16;
+    std::vector<std::vector<wchar_t>> m_blocks;
+    size_t m_used = 0;
+};
+
+// The local calendar day; an invalid date before every day. The days of one sort are few
+// (most rows share theirs with many others) and the conversion to local time is slow, so
+// a small table keeps the moments converted last.
+class DayKeys {
+public:
+    DayKeys() { m_slots.fill({LLONG_MIN, 0}); }
+
+    int operator()(const wxDateTime& date) {
+        if (!date.IsValid()) return INT_MIN;
+        const long long value = date.GetValue().GetValue();
+        auto& slot = m_slots[(static_cast<unsigned long long>(value) * 0x9E3779B97F4A7C15ULL) >>
+                             (64 - SLOT_BITS)];
+        if (slot.first != value) slot = {value, convert(date)};
+        return slot.second;
+    }
+
+private:
+    static const int SLOT_BITS = 10;
+
+    static int convert(const wxDateTime& date) {
+        int year, month, day;
+        // What the toolkit's local-time conversion does where the moment has a time_t (there
+        // are no ticks outside that range), without its extras.
+        const time_t seconds = date.GetTicks();
+        if (seconds != static_cast<time_t>(-1)) {
+            struct tm tm;
+            localtime_r(&seconds, &tm);
+            year = tm.tm_year + 1900;
+            month = tm.tm_mon + 1;
+            day = tm.tm_mday;
+        } else {
+            const wxDateTime::Tm tm = date.GetTm();
+            year = tm.year;
+            month = tm.mon + 1;
+            day = tm.mday;
+        }
+        return year * 10000 + month * 100 + day;
+    }
+
+    std::array<std::pair<long long, int>, (1 << SLOT_BITS)> m_slots;
+};
+
+int dayKey(const wxDateTime& date) { return DayKeys()(date); }
+
+long long momentKey(const wxDateTime& moment) {
+    return moment.IsValid() ? moment.GetValue().GetValue() : LLONG_MIN;
 }
 
-// A date that did not parse stands before every valid one; the toolkit asserts when an
-// invalid date is compared.
-int compareValidity(const wxDateTime& a, const wxDateTime& b) {
-    return compareFlags(a.IsValid(), b.IsValid());
+// A number that is no number sorts after all others instead of breaking the order.
+std::pair<bool, double> numberKey(double value) {
+    return std::isnan(value) ? std::make_pair(true, 0.0) : std::make_pair(false, value);
 }
-
-// Equal on the same calendar day, whatever the time.
-int compareDates(const wxDateTime& a, const wxDateTime& b) {
-    if (!a.IsValid() || !b.IsValid()) return compareValidity(a, b);
-    if (a.IsSameDate(b)) return 0;
-    return a.IsEarlierThan(b) ? -1 : 1;
-}
-
-int compareMoments(const wxDateTime& a, const wxDateTime& b) {
-    if (!a.IsValid() || !b.IsValid()) return compareValidity(a, b);
-    return compareNumbers(a.GetValue(), b.GetValue());
-}
-
-template <typename T> int compareIds(const T& a, const T& b) { return compareInts(a.id(), b.id()); }
 
 // The amount still to pay in whole haléře: a difference of two sums carries binary noise
 // that must not decide the order of two documents owing the same amount.
 long long toPayHalere(double celkem, double uhrazeno) {
     return std::llround((celkem - uhrazeno) * 100.0);
 }
-long long fakturaUhradit(const FakturaView& r) { return toPayHalere(r.celkem(), r.uhrazeno()); }
-long long zavPohUhradit(const ZavPohView& r) { return toPayHalere(r.celkem(), r.uhrazeno()); }
 
-// The keys of the journal columns that live in the database, read once before a sort.
-struct DenikDbKeys {
-    std::unordered_map<const Denik*, int> number;
-    std::unordered_map<const Denik*, wxString> text;
-};
-const DenikDbKeys* denikDbKeys = nullptr;
+// A key per journal entry id, -1 for an id that is not stored; a table over the ids when
+// they are dense, as ids from the database are, a map otherwise.
+class DenikIdKeys {
+public:
+    static const int BEZ_PREDKONTACE = INT_MIN;
 
-int denikNumberKey(const Denik& r) { return denikDbKeys->number.at(&r); }
-wxString denikTextKey(const Denik& r) { return denikDbKeys->text.at(&r); }
-
-// Rows with equal keys fall to the id comparison of the same direction.
-#define KW_SORT_BY(list, Record, column, compare, key)                                             \
-    int kwSort##list##By##column##Asc(Record** a, Record** b) {                                    \
-        const int byKey = compare(std::invoke(key, **a), std::invoke(key, **b));                   \
-        return byKey != 0 ? byKey : kwSort##list##ByIdAsc(a, b);                                   \
-    }                                                                                              \
-    int kwSort##list##By##column##Dsc(Record** a, Record** b) {                                    \
-        const int byKey = compare(std::invoke(key, **b), std::invoke(key, **a));                   \
-        return byKey != 0 ? byKey : kwSort##list##ByIdDsc(a, b);                                   \
+    explicit DenikIdKeys(const kwDenikArray& rows) {
+        int maxId = -1;
+        bool dense = true;
+        for (size_t i = 0; i < rows.GetCount(); ++i) {
+            dense = dense && rows[i].id() >= 0;
+            maxId = std::max(maxId, rows[i].id());
+        }
+        m_dense = dense && static_cast<size_t>(maxId) <= 4 * rows.GetCount() + 1024;
+        if (m_dense) m_table.assign(static_cast<size_t>(maxId + 1), -1);
     }
 
-#define KW_SORT_BY_ID(list, Record)                                                                \
-    int kwSort##list##ByIdAsc(Record** a, Record** b) { return compareIds(**a, **b); }             \
-    int kwSort##list##ByIdDsc(Record** a, Record** b) { return compareIds(**b, **a); }
+    // Sets the key of every id of the comma-separated list (ASCII text).
+    void setAll(const unsigned char* ids, int length, int key) {
+        long long id = 0;
+        bool digits = false;
+        bool negative = false;
+        for (int i = 0; i <= length; ++i) {
+            const unsigned char c = i < length ? ids[i] : ',';
+            if (c >= '0' && c <= '9') {
+                if (id <= INT_MAX) id = id * 10 + (c - '0');
+                digits = true;
+            } else if (c == '-' && !digits) {
+                negative = true;
+            } else {
+                if (digits && id <= INT_MAX) set(static_cast<int>(negative ? -id : id), key);
+                id = 0;
+                digits = false;
+                negative = false;
+            }
+        }
+    }
 
-#define KW_SORT_PAIR(list, column)                                                                 \
-    { kwSort##list##By##column##Asc, kwSort##list##By##column##Dsc }
+    int get(int id) const {
+        if (m_dense) return id >= 0 && static_cast<size_t>(id) < m_table.size() ? m_table[id] : -1;
+        const auto found = m_map.find(id);
+        return found == m_map.end() ? -1 : found->second;
+    }
 
-KW_SORT_BY_ID(Denik, Denik)
-KW_SORT_BY(Denik, Denik, Datum, compareDates, &Denik::datum)
-KW_SORT_BY(Denik, Denik, Cislo, compareTexts, &Denik::cislo)
-KW_SORT_BY(Denik, Denik, Popis, compareTexts, &Denik::popis)
-KW_SORT_BY(Denik, Denik, Castka, compareNumbers, &Denik::castka)
-KW_SORT_BY(Denik, Denik, Prijem, compareInts, denikNumberKey)
-KW_SORT_BY(Denik, Denik, Pokladna, compareTexts, denikTextKey)
-KW_SORT_BY(Denik, Denik, Banka, compareTexts, denikTextKey)
-KW_SORT_BY(Denik, Denik, Vypis, compareInts, &Denik::vypis)
-KW_SORT_BY(Denik, Denik, Sloupec, compareInts, denikNumberKey)
-KW_SORT_BY(Denik, Denik, Pausal, compareInts, &Denik::pausal)
+private:
+    void set(int id, int key) {
+        if (!m_dense)
+            m_map[id] = key;
+        else if (id >= 0 && static_cast<size_t>(id) < m_table.size())
+            m_table[id] = key;
+    }
 
-KW_SORT_BY_ID(DenikView, DenikView)
-KW_SORT_BY(DenikView, DenikView, Datum, compareDates, &DenikView::datum)
-KW_SORT_BY(DenikView, DenikView, Cislo, compareTexts, &DenikView::cislo)
-KW_SORT_BY(DenikView, DenikView, Popis, compareTexts, &DenikView::popis)
-KW_SORT_BY(DenikView, DenikView, Castka, compareNumbers, &DenikView::castka)
-KW_SORT_BY(DenikView, DenikView, Prijem, compareFlags, &DenikView::prijem)
-KW_SORT_BY(DenikView, DenikView, PokladnaBanka, compareTexts, &DenikView::pokladnabanka)
-KW_SORT_BY(DenikView, DenikView, Vypis, compareInts, &DenikView::vypis)
-
-KW_SORT_BY_ID(FakturyView, FakturaView)
-KW_SORT_BY(FakturyView, FakturaView, Doklad, compareTexts, &FakturaView::cislo)
-KW_SORT_BY(FakturyView, FakturaView, Popis, compareTexts, &FakturaView::popis)
-KW_SORT_BY(FakturyView, FakturaView, Protistrana, compareTexts, &FakturaView::protistrana)
-KW_SORT_BY(FakturyView, FakturaView, Vystavena, compareDates, &FakturaView::vystaveni)
-KW_SORT_BY(FakturyView, FakturaView, Splatna, compareDates, &FakturaView::splatnost)
-KW_SORT_BY(FakturyView, FakturaView, Celkem, compareNumbers, &FakturaView::celkem)
-KW_SORT_BY(FakturyView, FakturaView, Uhradit, compareNumbers, fakturaUhradit)
-
-KW_SORT_BY_ID(ZavPohView, ZavPohView)
-KW_SORT_BY(ZavPohView, ZavPohView, Doklad, compareTexts, &ZavPohView::cislo)
-KW_SORT_BY(ZavPohView, ZavPohView, Popis, compareTexts, &ZavPohView::popis)
-KW_SORT_BY(ZavPohView, ZavPohView, Protistrana, compareTexts, &ZavPohView::protistrana)
-KW_SORT_BY(ZavPohView, ZavPohView, Vystavena, compareDates, &ZavPohView::vystaveni)
-KW_SORT_BY(ZavPohView, ZavPohView, Splatna, compareDates, &ZavPohView::splatnost)
-KW_SORT_BY(ZavPohView, ZavPohView, Celkem, compareNumbers, &ZavPohView::celkem)
-KW_SORT_BY(ZavPohView, ZavPohView, Uhradit, compareNumbers, zavPohUhradit)
-
-KW_SORT_BY_ID(MajetekView, MajetekView)
-KW_SORT_BY(MajetekView, MajetekView, Cislo, compareTexts, &MajetekView::cislo)
-KW_SORT_BY(MajetekView, MajetekView, Nazev, compareTexts, &MajetekView::nazev)
-KW_SORT_BY(MajetekView, MajetekView, Typ, compareTexts, &MajetekView::typ)
-KW_SORT_BY(MajetekView, MajetekView, Odpis, compareTexts, &MajetekView::odpis)
-KW_SORT_BY(MajetekView, MajetekView, Porizen, compareDates, &MajetekView::porizen)
-KW_SORT_BY(MajetekView, MajetekView, Porcena, compareNumbers, &MajetekView::cena)
-KW_SORT_BY(MajetekView, MajetekView, Zuscena, compareNumbers, &MajetekView::zustatkovaCena)
-
-KW_SORT_BY_ID(Odeslany, Odeslany)
-KW_SORT_BY(Odeslany, Odeslany, Cas, compareMoments, &Odeslany::cas)
-KW_SORT_BY(Odeslany, Odeslany, Faktura, compareTexts, &Odeslany::faktura)
-KW_SORT_BY(Odeslany, Odeslany, Prijemce, compareTexts, &Odeslany::prijemce)
-
-KW_SORT_BY_ID(ZasobyView, ZasobaView)
-KW_SORT_BY(ZasobyView, ZasobaView, Cislo, compareTexts, &ZasobaView::cislo)
-KW_SORT_BY(ZasobyView, ZasobaView, Nazev, compareTexts, &ZasobaView::nazev)
-KW_SORT_BY(ZasobyView, ZasobaView, Pocet, compareNumbers, &ZasobaView::pocet)
-KW_SORT_BY(ZasobyView, ZasobaView, Celkem, compareNumbers, &ZasobaView::celkem)
-KW_SORT_BY(ZasobyView, ZasobaView, Sklad, compareTexts, &ZasobaView::sklad)
-
-KW_SORT_BY_ID(JizdaView, JizdaView)
-KW_SORT_BY(JizdaView, JizdaView, Datum, compareDates, &JizdaView::endcas)
-KW_SORT_BY(JizdaView, JizdaView, Cesta, compareTexts, &JizdaView::cesta)
-KW_SORT_BY(JizdaView, JizdaView, Ucel, compareTexts, &JizdaView::ucel)
-KW_SORT_BY(JizdaView, JizdaView, Km, compareInts, &JizdaView::km)
-KW_SORT_BY(JizdaView, JizdaView, Vozidlo, compareTexts, &JizdaView::vozidlo)
-KW_SORT_BY(JizdaView, JizdaView, Ridic, compareTexts, &JizdaView::ridic)
-
-KW_SORT_BY_ID(DphDruhView, DphDruh)
-KW_SORT_BY(DphDruhView, DphDruh, Zkratka, compareTexts, &DphDruh::zkratka)
-KW_SORT_BY(DphDruhView, DphDruh, Popis, compareTexts, &DphDruh::popis)
-KW_SORT_BY(DphDruhView, DphDruh, Plneni, compareFlags, &DphDruh::plneni)
-KW_SORT_BY(DphDruhView, DphDruh, Radky, compareTexts, &DphDruh::radky)
-KW_SORT_BY(DphDruhView, DphDruh, Kpp, compareTexts, &DphDruh::kpp)
-KW_SORT_BY(DphDruhView, DphDruh, Kh, compareTexts, &DphDruh::kh)
-KW_SORT_BY(DphDruhView, DphDruh, Nabizet, compareFlags, &DphDruh::nabizet)
-
-int kwSortFaPolozky(FaPolozka** a, FaPolozka** b) { return compareIds(**b, **a); }
-
-int dphSazbaOf(const FaPolozka& r) { return DbModel::instance()->getDphSazba(r.sazbaid()).sazba(); }
-
-int kwSortFaPolozkaByDphSazba(FaPolozka** a, FaPolozka** b) {
-    return compareInts(dphSazbaOf(**b), dphSazbaOf(**a));
-}
-
-int kwSortUlozeneDph(Ulozene** a, Ulozene** b) {
-    const int byStart = compareDates((*b)->from(), (*a)->from());
-    return byStart != 0 ? byStart : compareIds(**a, **b);
-}
-
-int kwSortDphDoklad(DphDoklad** a, DphDoklad** b) {
-    return compareDates((*a)->dppd(), (*b)->dppd());
-}
-
-template <typename Array> struct SortPair {
-    typename Array::CMPFUNC asc;
-    typename Array::CMPFUNC dsc;
+    bool m_dense = false;
+    std::vector<int> m_table;
+    std::unordered_map<int, int> m_map;
 };
 
-// The column is taken as unsigned, so a negative value is past the table's end too.
-template <typename Array, size_t N>
-bool sortByColumn(Array& rows, const SortPair<Array> (&pairs)[N], int column, bool ascending) {
-    const unsigned index = static_cast<unsigned>(column);
-    if (index >= N) return false;
-    rows.Sort(ascending ? pairs[index].asc : pairs[index].dsc);
-    return true;
+template <typename Record> int idOf(const Record& r) { return r.id(); }
+template <typename Record> int noId(const Record&) { return 0; }
+
+// Sorts by keyOf, then by idOf, ascending or descending in both. The keys are all computed before
+// any row moves, so a key that throws leaves the array as it was.
+template <typename Array, typename KeyOf, typename IdOf>
+void sortRows(Array& rows, KeyOf keyOf, IdOf idOf, bool ascending) {
+    using Record = typename Array::value_type;
+    using Key = std::decay_t<decltype(keyOf(std::declval<const Record&>()))>;
+    struct Row {
+        Key key;
+        int id;
+        Record* record;
+    };
+    std::vector<Row> keyed;
+    keyed.reserve(rows.GetCount());
+    for (size_t i = 0; i < rows.GetCount(); ++i)
+        keyed.push_back(Row{keyOf(rows[i]), idOf(rows[i]), &rows[i]});
+    auto less = [](const Row& a, const Row& b) {
+        if (a.key < b.key) return true;
+        if (b.key < a.key) return false;
+        return a.id < b.id;
+    };
+    // std::sort, as the toolkit's own sort: with the same answers of the comparison it
+    // leaves even rows of equal keys and ids where that sort left them.
+    if (ascending)
+        std::sort(keyed.begin(), keyed.end(), less);
+    else
+        std::sort(keyed.begin(), keyed.end(),
+                  [&less](const Row& a, const Row& b) { return less(b, a); });
+    // The array owns its records: take the pointers out and put them back in order.
+    for (size_t i = rows.GetCount(); i-- > 0;)
+        rows.Detach(i);
+    for (const Row& row : keyed)
+        rows.Add(row.record);
 }
 
-// Makes the keys read from the database visible to the comparisons for one sort.
-class DenikDbKeysScope {
-public:
-    explicit DenikDbKeysScope(const DenikDbKeys& keys) { denikDbKeys = &keys; }
-    ~DenikDbKeysScope() { denikDbKeys = nullptr; }
-    DenikDbKeysScope(const DenikDbKeysScope&) = delete;
-    DenikDbKeysScope& operator=(const DenikDbKeysScope&) = delete;
-};
+template <typename Array, typename KeyOf> void sortById(Array& rows, KeyOf keyOf, bool ascending) {
+    sortRows(rows, keyOf, idOf<typename Array::value_type>, ascending);
+}
 
 } // namespace
 
 void DbModel::sortDenik(kwDenikArray& rows, DSort column, bool ascending) {
-    static const SortPair<kwDenikArray> pairs[] = {
-        KW_SORT_PAIR(Denik, Datum),  KW_SORT_PAIR(Denik, Cislo),  KW_SORT_PAIR(Denik, Popis),
-        KW_SORT_PAIR(Denik, Castka), KW_SORT_PAIR(Denik, Prijem), KW_SORT_PAIR(Denik, Pokladna),
-        KW_SORT_PAIR(Denik, Banka),  KW_SORT_PAIR(Denik, Vypis),  KW_SORT_PAIR(Denik, Sloupec),
-        KW_SORT_PAIR(Denik, Pausal),
-    };
-    // A look-up that throws in the middle of the toolkit's sort would leave the array
-    // owning one record twice, so every key is read before the first row moves.
-    DenikDbKeys keys;
-    for (size_t i = 0; i < rows.GetCount(); ++i) {
-        const Denik& r = rows[i];
-        switch (column) {
-        case DSORT_PRIJEM:
-            keys.number[&r] = isPredkontacePrijem(r.predkontaceid()) ? 0 : 1;
-            break;
-        case DSORT_POKLADNA:
-            keys.text[&r] = getPokladnaZkratka(r.pokladnaid());
-            break;
-        case DSORT_BANKA:
-            keys.text[&r] = getBankaZkratka(r.bankaid());
-            break;
-        case DSORT_SLOUPEC:
-            keys.number[&r] = denikSloupecByDenikId(r.id());
-            break;
-        default:
-            break;
+    switch (column) {
+    case DSORT_DATUM:
+        return sortById(
+            rows, [day = DayKeys()](const Denik& r) mutable { return day(r.datum()); }, ascending);
+    case DSORT_CISLO:
+        return sortById(
+            rows, [text = TextKeys()](const Denik& r) mutable { return text(r.cislo()); },
+            ascending);
+    case DSORT_POPIS:
+        return sortById(
+            rows, [text = TextKeys()](const Denik& r) mutable { return text(r.popis()); },
+            ascending);
+    case DSORT_CASTKA:
+        return sortById(
+            rows, [](const Denik& r) { return numberKey(r.castka()); }, ascending);
+    case DSORT_VYPIS:
+        return sortById(
+            rows, [](const Denik& r) { return r.vypis(); }, ascending);
+    case DSORT_PAUSAL:
+        return sortById(
+            rows, [](const Denik& r) { return r.pausal(); }, ascending);
+    case DSORT_PRIJEM: {
+        // Receipts first, as isPredkontacePrijem answers; a pre-posting that does not
+        // exist throws like that look-up.
+        std::unordered_map<int, int> prijem;
+        if (modelActive()) {
+            wxSQLite3ResultSet rs = m_db.ExecuteQuery("SELECT id,prijem FROM predkontace");
+            while (rs.NextRow())
+                prijem[rs.GetInt(0, 0)] = rs.GetInt(1, 0) != 0 ? 0 : 1;
+            rs.Finalize();
         }
+        const bool active = modelActive();
+        return sortById(
+            rows,
+            [&](const Denik& r) {
+                if (!active) return 1;
+                const auto found = prijem.find(r.predkontaceid());
+                if (found == prijem.end())
+                    throw wxSQLite3Exception(WXSQLITE_ERROR, "Invalid scalar query");
+                return found->second;
+            },
+            ascending);
     }
-    DenikDbKeysScope scope(keys);
-    sortByColumn(rows, pairs, column, ascending);
+    case DSORT_POKLADNA:
+    case DSORT_BANKA: {
+        // The register's or account's short name; empty when there is none.
+        std::unordered_map<int, std::wstring> zkratka;
+        if (modelActive()) {
+            wxSQLite3ResultSet rs =
+                m_db.ExecuteQuery(column == DSORT_POKLADNA ? "SELECT id,zkratka FROM pokladna"
+                                                           : "SELECT id,zkratka FROM banka");
+            while (rs.NextRow())
+                zkratka.emplace(rs.GetInt(0, 0), textKey(rs.GetString(1, wxEmptyString)));
+            rs.Finalize();
+        }
+        const bool pokladna = column == DSORT_POKLADNA;
+        return sortById(
+            rows,
+            [&](const Denik& r) {
+                const auto found = zkratka.find(pokladna ? r.pokladnaid() : r.bankaid());
+                return found == zkratka.end() ? TextKey{L"", 0}
+                                              : TextKey{found->second.data(), found->second.size()};
+            },
+            ascending);
+    }
+    case DSORT_SLOUPEC: {
+        // The journal column of the stored entry's pre-posting, as denikSloupecByDenikId
+        // answers: -1 for an entry that is not stored, a throw for a missing pre-posting.
+        // The stored entries come grouped by pre-posting, so that SQLite walks the
+        // pre-posting index and the model reads a row per pre-posting, not per entry.
+        DenikIdKeys keys(rows);
+        if (modelActive()) {
+            wxSQLite3ResultSet rs = m_db.ExecuteQuery(
+                "SELECT predkontace.id IS NULL,coalesce(predkontace.deniksloupecid,0),g.ids FROM "
+                "(SELECT predkontaceid,group_concat(id) AS ids FROM denik GROUP BY "
+                "predkontaceid) AS g LEFT JOIN predkontace ON predkontace.id=g.predkontaceid");
+            while (rs.NextRow()) {
+                // The list of ids is read as the bytes SQLite holds, not as a toolkit text.
+                int length = 0;
+                const unsigned char* ids = rs.GetBlob(2, length);
+                keys.setAll(ids, ids ? length : 0,
+                            rs.GetInt(0, 0) != 0 ? DenikIdKeys::BEZ_PREDKONTACE : rs.GetInt(1, 0));
+            }
+            rs.Finalize();
+        }
+        return sortById(
+            rows,
+            [&keys](const Denik& r) {
+                const int key = keys.get(r.id());
+                if (key == DenikIdKeys::BEZ_PREDKONTACE)
+                    throw wxSQLite3Exception(WXSQLITE_ERROR, "Invalid scalar query");
+                return key;
+            },
+            ascending);
+    }
+    }
 }
 
 void DbModel::sortDenikView(kwDenikViewArray& rows, DSort column, bool ascending) {
-    static const SortPair<kwDenikViewArray> pairs[] = {
-        KW_SORT_PAIR(DenikView, Datum),         KW_SORT_PAIR(DenikView, Cislo),
-        KW_SORT_PAIR(DenikView, Popis),         KW_SORT_PAIR(DenikView, Castka),
-        KW_SORT_PAIR(DenikView, Prijem),        KW_SORT_PAIR(DenikView, PokladnaBanka),
-        KW_SORT_PAIR(DenikView, PokladnaBanka), KW_SORT_PAIR(DenikView, Vypis),
-    };
-    sortByColumn(rows, pairs, column, ascending);
+    using R = DenikView;
+    switch (column) {
+    case DSORT_DATUM:
+        return sortById(
+            rows, [day = DayKeys()](const R& r) mutable { return day(r.datum()); }, ascending);
+    case DSORT_CISLO:
+        return sortById(
+            rows, [text = TextKeys()](const R& r) mutable { return text(r.cislo()); }, ascending);
+    case DSORT_POPIS:
+        return sortById(
+            rows, [text = TextKeys()](const R& r) mutable { return text(r.popis()); }, ascending);
+    case DSORT_CASTKA:
+        return sortById(
+            rows, [](const R& r) { return numberKey(r.castka()); }, ascending);
+    case DSORT_PRIJEM:
+        return sortById(
+            rows, [](const R& r) { return r.prijem() ? 1 : 0; }, ascending);
+    case DSORT_POKLADNA:
+    case DSORT_BANKA:
+        return sortById(
+            rows, [text = TextKeys()](const R& r) mutable { return text(r.pokladnabanka()); },
+            ascending);
+    case DSORT_VYPIS:
+        return sortById(
+            rows, [](const R& r) { return r.vypis(); }, ascending);
+    default:
+        return;
+    }
 }
 
+namespace {
+
+// Invoices and receivables/liabilities have the same list columns.
+template <typename Array>
+void sortDokladyView(Array& rows, DbModel::FZPSort column, bool ascending) {
+    using R = typename Array::value_type;
+    switch (column) {
+    case DbModel::FZPSORT_DOKLAD:
+        return sortById(
+            rows, [text = TextKeys()](const R& r) mutable { return text(r.cislo()); }, ascending);
+    case DbModel::FZPSORT_POPIS:
+        return sortById(
+            rows, [text = TextKeys()](const R& r) mutable { return text(r.popis()); }, ascending);
+    case DbModel::FZPSORT_PROTISTRANA:
+        return sortById(
+            rows, [text = TextKeys()](const R& r) mutable { return text(r.protistrana()); },
+            ascending);
+    case DbModel::FZPSORT_VYSTAVENA:
+        return sortById(
+            rows, [day = DayKeys()](const R& r) mutable { return day(r.vystaveni()); }, ascending);
+    case DbModel::FZPSORT_SPLATNA:
+        return sortById(
+            rows, [day = DayKeys()](const R& r) mutable { return day(r.splatnost()); }, ascending);
+    case DbModel::FZPSORT_CELKEM:
+        return sortById(
+            rows, [](const R& r) { return numberKey(r.celkem()); }, ascending);
+    case DbModel::FZPSORT_UHRADIT:
+        return sortById(
+            rows, [](const R& r) { return toPayHalere(r.celkem(), r.uhrazeno()); }, ascending);
+    default:
+        return;
+    }
+}
+
+} // namespace
+
 void DbModel::sortFakturyView(kwFakturaViewArray& rows, FZPSort column, bool ascending) {
-    static const SortPair<kwFakturaViewArray> pairs[] = {
-        KW_SORT_PAIR(FakturyView, Doklad),      KW_SORT_PAIR(FakturyView, Popis),
-        KW_SORT_PAIR(FakturyView, Protistrana), KW_SORT_PAIR(FakturyView, Vystavena),
-        KW_SORT_PAIR(FakturyView, Splatna),     KW_SORT_PAIR(FakturyView, Celkem),
-        KW_SORT_PAIR(FakturyView, Uhradit),
-    };
-    sortByColumn(rows, pairs, column, ascending);
+    sortDokladyView(rows, column, ascending);
 }
 
 void DbModel::sortZavPohView(kwZavPohViewArray& rows, FZPSort column, bool ascending) {
-    static const SortPair<kwZavPohViewArray> pairs[] = {
-        KW_SORT_PAIR(ZavPohView, Doklad),      KW_SORT_PAIR(ZavPohView, Popis),
-        KW_SORT_PAIR(ZavPohView, Protistrana), KW_SORT_PAIR(ZavPohView, Vystavena),
-        KW_SORT_PAIR(ZavPohView, Splatna),     KW_SORT_PAIR(ZavPohView, Celkem),
-        KW_SORT_PAIR(ZavPohView, Uhradit),
-    };
-    sortByColumn(rows, pairs, column, ascending);
+    sortDokladyView(rows, column, ascending);
 }
 
 void DbModel::sortMajetekView(kwMajetekViewArray& rows, MSort column, bool ascending) {
-    static const SortPair<kwMajetekViewArray> pairs[] = {
-        KW_SORT_PAIR(MajetekView, Cislo),   KW_SORT_PAIR(MajetekView, Nazev),
-        KW_SORT_PAIR(MajetekView, Typ),     KW_SORT_PAIR(MajetekView, Odpis),
-        KW_SORT_PAIR(MajetekView, Porizen), KW_SORT_PAIR(MajetekView, Porcena),
-        KW_SORT_PAIR(MajetekView, Zuscena),
-    };
-    sortByColumn(rows, pairs, column, ascending);
+    using R = MajetekView;
+    switch (column) {
+    case MSORT_CISLO:
+        return sortById(
+            rows, [text = TextKeys()](const R& r) mutable { return text(r.cislo()); }, ascending);
+    case MSORT_NAZEV:
+        return sortById(
+            rows, [text = TextKeys()](const R& r) mutable { return text(r.nazev()); }, ascending);
+    case MSORT_TYP:
+        return sortById(
+            rows, [text = TextKeys()](const R& r) mutable { return text(r.typ()); }, ascending);
+    case MSORT_ODPIS:
+        return sortById(
+            rows, [text = TextKeys()](const R& r) mutable { return text(r.odpis()); }, ascending);
+    case MSORT_PORIZEN:
+        return sortById(
+            rows, [day = DayKeys()](const R& r) mutable { return day(r.porizen()); }, ascending);
+    case MSORT_PORCENA:
+        return sortById(
+            rows, [](const R& r) { return numberKey(r.cena()); }, ascending);
+    case MSORT_ZUSCENA:
+        return sortById(
+            rows, [](const R& r) { return numberKey(r.zustatkovaCena()); }, ascending);
+    default:
+        return;
+    }
 }
 
 void DbModel::sortOdeslany(kwOdeslanyArray& rows, OSort column, bool ascending) {
-    static const SortPair<kwOdeslanyArray> pairs[] = {
-        KW_SORT_PAIR(Odeslany, Cas),
-        KW_SORT_PAIR(Odeslany, Faktura),
-        KW_SORT_PAIR(Odeslany, Prijemce),
-    };
-    sortByColumn(rows, pairs, column, ascending);
+    using R = Odeslany;
+    switch (column) {
+    case OSORT_CAS:
+        return sortById(
+            rows, [](const R& r) { return momentKey(r.cas()); }, ascending);
+    case OSORT_FAKTURA:
+        return sortById(
+            rows, [text = TextKeys()](const R& r) mutable { return text(r.faktura()); }, ascending);
+    case OSORT_PRIJEMCE:
+        return sortById(
+            rows, [text = TextKeys()](const R& r) mutable { return text(r.prijemce()); },
+            ascending);
+    default:
+        return;
+    }
 }
 
 void DbModel::sortZasobyView(kwZasobaViewArray& rows, ZSort column, bool ascending) {
-    static const SortPair<kwZasobaViewArray> pairs[] = {
-        KW_SORT_PAIR(ZasobyView, Cislo), KW_SORT_PAIR(ZasobyView, Nazev),
-        KW_SORT_PAIR(ZasobyView, Pocet), KW_SORT_PAIR(ZasobyView, Celkem),
-        KW_SORT_PAIR(ZasobyView, Sklad),
-    };
-    sortByColumn(rows, pairs, column, ascending);
+    using R = ZasobaView;
+    switch (column) {
+    case ZSORT_CISLO:
+        return sortById(
+            rows, [text = TextKeys()](const R& r) mutable { return text(r.cislo()); }, ascending);
+    case ZSORT_NAZEV:
+        return sortById(
+            rows, [text = TextKeys()](const R& r) mutable { return text(r.nazev()); }, ascending);
+    case ZSORT_POCET:
+        return sortById(
+            rows, [](const R& r) { return numberKey(r.pocet()); }, ascending);
+    case ZSORT_CELKEM:
+        return sortById(
+            rows, [](const R& r) { return numberKey(r.celkem()); }, ascending);
+    case ZSORT_SKLAD:
+        return sortById(
+            rows, [text = TextKeys()](const R& r) mutable { return text(r.sklad()); }, ascending);
+    default:
+        return;
+    }
 }
 
 void DbModel::sortJizdaView(kwJizdaViewArray& rows, JSort column, bool ascending) {
-    static const SortPair<kwJizdaViewArray> pairs[] = {
-        KW_SORT_PAIR(JizdaView, Datum),   KW_SORT_PAIR(JizdaView, Cesta),
-        KW_SORT_PAIR(JizdaView, Ucel),    KW_SORT_PAIR(JizdaView, Km),
-        KW_SORT_PAIR(JizdaView, Vozidlo), KW_SORT_PAIR(JizdaView, Ridic),
-    };
-    sortByColumn(rows, pairs, column, ascending);
+    using R = JizdaView;
+    switch (column) {
+    case JSORT_DATUM:
+        return sortById(
+            rows, [day = DayKeys()](const R& r) mutable { return day(r.endcas()); }, ascending);
+    case JSORT_CESTA:
+        return sortById(
+            rows, [text = TextKeys()](const R& r) mutable { return text(r.cesta()); }, ascending);
+    case JSORT_UCEL:
+        return sortById(
+            rows, [text = TextKeys()](const R& r) mutable { return text(r.ucel()); }, ascending);
+    case JSORT_KM:
+        return sortById(
+            rows, [](const R& r) { return r.km(); }, ascending);
+    case JSORT_VOZIDLO:
+        return sortById(
+            rows, [text = TextKeys()](const R& r) mutable { return text(r.vozidlo()); }, ascending);
+    case JSORT_RIDIC:
+        return sortById(
+            rows, [text = TextKeys()](const R& r) mutable { return text(r.ridic()); }, ascending);
+    default:
+        return;
+    }
 }
 
 void DbModel::sortDphDruh(kwDphDruhArray& rows, int column, bool ascending) {
-    static const SortPair<kwDphDruhArray> pairs[] = {
-        KW_SORT_PAIR(DphDruhView, Zkratka), KW_SORT_PAIR(DphDruhView, Popis),
-        KW_SORT_PAIR(DphDruhView, Plneni),  KW_SORT_PAIR(DphDruhView, Radky),
-        KW_SORT_PAIR(DphDruhView, Kpp),     KW_SORT_PAIR(DphDruhView, Kh),
-        KW_SORT_PAIR(DphDruhView, Nabizet),
-    };
-    if (!sortByColumn(rows, pairs, column, ascending))
-        rows.Sort(ascending ? kwSortDphDruhViewByIdAsc : kwSortDphDruhViewByIdDsc);
+    using R = DphDruh;
+    switch (column) {
+    case 0:
+        return sortById(
+            rows, [text = TextKeys()](const R& r) mutable { return text(r.zkratka()); }, ascending);
+    case 1:
+        return sortById(
+            rows, [text = TextKeys()](const R& r) mutable { return text(r.popis()); }, ascending);
+    case 2:
+        return sortById(
+            rows, [](const R& r) { return r.plneni() ? 1 : 0; }, ascending);
+    case 3:
+        return sortById(
+            rows, [text = TextKeys()](const R& r) mutable { return text(r.radky()); }, ascending);
+    case 4:
+        return sortById(
+            rows, [text = TextKeys()](const R& r) mutable { return text(r.kpp()); }, ascending);
+    case 5:
+        return sortById(
+            rows, [text = TextKeys()](const R& r) mutable { return text(r.kh()); }, ascending);
+    case 6:
+        return sortById(
+            rows, [](const R& r) { return r.nabizet() ? 1 : 0; }, ascending);
+    default:
+        return sortById(
+            rows, [](const R&) { return 0; }, ascending);
+    }
 }
 
-void DbModel::sortFaPolozky(kwFaPolozkaArray& rows) { rows.Sort(kwSortFaPolozky); }
+// Lines by id, the latest first.
+void DbModel::sortFaPolozky(kwFaPolozkaArray& rows) {
+    sortById(
+        rows, [](const FaPolozka&) { return 0; }, false);
+}
 
 void DbModel::sortFaPolozkyByDphSazba(kwFaPolozkaArray& rows) {
-    rows.Sort(kwSortFaPolozkaByDphSazba);
+    sortRows(
+        rows, [this](const FaPolozka& r) { return getDphSazba(r.sazbaid()).sazba(); },
+        noId<FaPolozka>, false);
 }
 
-void DbModel::sortUlozene(kwUlozeneArray& rows) { rows.Sort(kwSortUlozeneDph); }
+void DbModel::sortUlozene(kwUlozeneArray& rows) {
+    // Latest period first; filings of the same start in id order.
+    sortRows(
+        rows,
+        [](const Ulozene& r) {
+            return std::make_pair(-static_cast<long long>(dayKey(r.from())), r.id());
+        },
+        noId<Ulozene>, true);
+}
 
-void DbModel::sortDphDoklad(kwDphDokladArray& rows) { rows.Sort(kwSortDphDoklad); }
+void DbModel::sortDphDoklad(kwDphDokladArray& rows) {
+    sortRows(
+        rows, [](const DphDoklad& r) { return dayKey(r.dppd()); }, noId<DphDoklad>, true);
+}

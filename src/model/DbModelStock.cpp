@@ -14,6 +14,7 @@
 
 #include <wx/log.h>
 
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -25,21 +26,43 @@ Sklad readSklad(wxSQLite3ResultSet& rs) {
                  rs.GetString("popis", wxEmptyString), rs.GetInt("ocenovani", 0));
 }
 
+// The columns readZasoba reads, by position.
+#define ZASOBA_COLUMNS                                                                             \
+    "SELECT id,cislo,nazev,popis,ocenovani,mj,pocet,celkem,skladid,cenamj,bezdph,dph FROM zasoba "
+
 Zasoba readZasoba(wxSQLite3ResultSet& rs) {
-    return Zasoba(rs.GetInt("id", 0), rs.GetString("cislo", wxEmptyString),
-                  rs.GetString("nazev", wxEmptyString), rs.GetString("popis", wxEmptyString),
-                  rs.GetInt("ocenovani", 0), rs.GetString("mj", wxEmptyString),
-                  rs.GetDouble("pocet", 0.0), rs.GetDouble("celkem", 0.0), rs.GetInt("skladid", 0),
-                  rs.GetDouble("cenamj", 0.0), rs.GetInt("bezdph", 0) != 0, rs.GetInt("dph", 0));
+    return Zasoba(rs.GetInt(0, 0), rs.GetString(1, wxEmptyString), rs.GetString(2, wxEmptyString),
+                  rs.GetString(3, wxEmptyString), rs.GetInt(4, 0), rs.GetString(5, wxEmptyString),
+                  rs.GetDouble(6, 0.0), rs.GetDouble(7, 0.0), rs.GetInt(8, 0), rs.GetDouble(9, 0.0),
+                  rs.GetInt(10, 0) != 0, rs.GetInt(11, 0));
 }
 
+// The columns newPohybzasob reads, by position.
+#define POHYB_COLUMNS                                                                              \
+    "SELECT id,datum,cislo,pocet,cenamj,prijemka,pocatek,fakturaid,zasobaid,obdobirok,inventura,"  \
+    "inventuraid FROM pohybzasob "
+
 // A NULL invoice or stocktaking reads as 0.
-Pohybzasob readPohybzasob(wxSQLite3ResultSet& rs) {
-    return Pohybzasob(
-        rs.GetInt("id", 0), kwStoredDate::read(rs, "datum"), rs.GetString("cislo", wxEmptyString),
-        rs.GetDouble("pocet", 0.0), rs.GetDouble("cenamj", 0.0), rs.GetInt("prijemka", 0) != 0,
-        rs.GetInt("pocatek", 0) != 0, rs.GetInt("fakturaid", 0), rs.GetInt("zasobaid", 0),
-        rs.GetInt("obdobirok", 0), rs.GetInt("inventura", 0) != 0, rs.GetInt("inventuraid", 0));
+Pohybzasob* newPohybzasob(wxSQLite3ResultSet& rs) {
+    return new Pohybzasob(
+        rs.GetInt(0, 0), kwStoredDate::read(rs, 1), rs.GetString(2, wxEmptyString),
+        rs.GetDouble(3, 0.0), rs.GetDouble(4, 0.0), rs.GetInt(5, 0) != 0, rs.GetInt(6, 0) != 0,
+        rs.GetInt(7, 0), rs.GetInt(8, 0), rs.GetInt(9, 0), rs.GetInt(10, 0) != 0, rs.GetInt(11, 0));
+}
+
+// The movements of a query of POHYB_COLUMNS.
+kwPohybzasobArray readPohyby(wxSQLite3ResultSet rs) {
+    kwPohybzasobArray pohyby;
+    while (rs.NextRow())
+        pohyby.Add(newPohybzasob(rs));
+    rs.Finalize();
+    return pohyby;
+}
+
+// The first movement of a query of POHYB_COLUMNS; the default one when there is none.
+Pohybzasob firstPohyb(wxSQLite3ResultSet rs) {
+    const kwPohybzasobArray pohyby = readPohyby(rs);
+    return pohyby.IsEmpty() ? Pohybzasob() : pohyby[0];
 }
 
 int kwSortPohybzasobByIdAsc(Pohybzasob** a, Pohybzasob** b) {
@@ -59,6 +82,22 @@ int kwSortPohybzasobByDatumAsc(Pohybzasob** a, Pohybzasob** b) {
     if (x.IsValid() && x != y) return x.IsEarlierThan(y) ? -1 : 1;
     if ((*a)->pocatek() != (*b)->pocatek()) return (*a)->pocatek() ? -1 : 1;
     return kwSortPohybzasobByIdAsc(a, b);
+}
+
+const char* const STORE_STAV = "UPDATE zasoba SET pocet=?,celkem=? WHERE id=?";
+
+void bindStav(wxSQLite3Statement& st, int zasobaid, double pocet, double celkem) {
+    st.Bind(1, pocet);
+    st.Bind(2, celkem);
+    st.Bind(3, zasobaid);
+}
+
+// The years as an SQL list of integers.
+wxString yearList(const wxArrayInt& roky) {
+    wxString list;
+    for (size_t i = 0; i < roky.GetCount(); ++i)
+        list << (i ? "," : "") << roky[i];
+    return list;
 }
 
 // Unit price of a state: its average, 0 for no quantity.
@@ -185,7 +224,7 @@ bool DbModel::deleteSklad(int id) {
 kwZasobaArray DbModel::zasoby() {
     kwZasobaArray zasoby;
     if (!modelActive()) return zasoby;
-    wxSQLite3ResultSet rs = m_db.ExecuteQuery("SELECT * FROM zasoba ORDER BY cislo");
+    wxSQLite3ResultSet rs = m_db.ExecuteQuery(ZASOBA_COLUMNS "ORDER BY cislo");
     while (rs.NextRow())
         zasoby.Add(readZasoba(rs));
     rs.Finalize();
@@ -196,7 +235,7 @@ kwZasobaArray DbModel::zasobyBySkladId(int skladid) {
     kwZasobaArray zasoby;
     if (!modelActive()) return zasoby;
     wxSQLite3ResultSet rs =
-        m_db.ExecuteQuery(wxString::Format("SELECT * FROM zasoba WHERE skladid=%d", skladid));
+        m_db.ExecuteQuery(wxString::Format(ZASOBA_COLUMNS "WHERE skladid=%d", skladid));
     while (rs.NextRow())
         zasoby.Add(readZasoba(rs));
     rs.Finalize();
@@ -210,17 +249,16 @@ kwZasobaViewArray DbModel::zasobyview() {
         "SELECT zasoba.id,zasoba.cislo,zasoba.nazev,zasoba.pocet,zasoba.celkem,sklad.nazev FROM "
         "zasoba INNER JOIN sklad ON zasoba.skladid = sklad.id");
     while (rs.NextRow())
-        rows.Add(ZasobaView(rs.GetInt(0, 0), rs.GetString(1, wxEmptyString),
-                            rs.GetString(2, wxEmptyString), rs.GetDouble(3, 0.0),
-                            rs.GetDouble(4, 0.0), rs.GetString(5, wxEmptyString)));
+        rows.Add(new ZasobaView(rs.GetInt(0, 0), rs.GetString(1, wxEmptyString),
+                                rs.GetString(2, wxEmptyString), rs.GetDouble(3, 0.0),
+                                rs.GetDouble(4, 0.0), rs.GetString(5, wxEmptyString)));
     rs.Finalize();
     return rows;
 }
 
 Zasoba DbModel::getZasoba(int id) {
     if (!modelActive()) return Zasoba();
-    wxSQLite3ResultSet rs =
-        m_db.ExecuteQuery(wxString::Format("SELECT * FROM zasoba WHERE id=%d", id));
+    wxSQLite3ResultSet rs = m_db.ExecuteQuery(wxString::Format(ZASOBA_COLUMNS "WHERE id=%d", id));
     const Zasoba zasoba = rs.NextRow() ? readZasoba(rs) : Zasoba();
     rs.Finalize();
     return zasoba;
@@ -329,11 +367,8 @@ int DbModel::copyZasoba(int id) {
 kwPohybzasobArray DbModel::pohybyzasobByZasobaId(int zasobaid) {
     kwPohybzasobArray pohyby;
     if (!modelActive()) return pohyby;
-    wxSQLite3ResultSet rs =
-        m_db.ExecuteQuery(wxString::Format("SELECT * FROM pohybzasob WHERE zasobaid=%d", zasobaid));
-    while (rs.NextRow())
-        pohyby.Add(readPohybzasob(rs));
-    rs.Finalize();
+    pohyby = readPohyby(
+        m_db.ExecuteQuery(wxString::Format(POHYB_COLUMNS "WHERE zasobaid=%d", zasobaid)));
     pohyby.Sort(kwSortPohybzasobByDatumAsc);
     return pohyby;
 }
@@ -346,29 +381,19 @@ bool DbModel::hasPohybzasob(int id) {
 
 Pohybzasob DbModel::getPohybzasob(int id) {
     if (!modelActive()) return Pohybzasob();
-    wxSQLite3ResultSet rs =
-        m_db.ExecuteQuery(wxString::Format("SELECT * FROM pohybzasob WHERE id=%d", id));
-    const Pohybzasob pohyb = rs.NextRow() ? readPohybzasob(rs) : Pohybzasob();
-    rs.Finalize();
-    return pohyb;
+    return firstPohyb(m_db.ExecuteQuery(wxString::Format(POHYB_COLUMNS "WHERE id=%d", id)));
 }
 
 Pohybzasob DbModel::getPohybzasobByInventura(int zasobaid, int inventuraid) {
     if (!modelActive()) return Pohybzasob();
-    wxSQLite3ResultSet rs = m_db.ExecuteQuery(wxString::Format(
-        "SELECT * FROM pohybzasob WHERE zasobaid=%d AND inventuraid=%d", zasobaid, inventuraid));
-    const Pohybzasob pohyb = rs.NextRow() ? readPohybzasob(rs) : Pohybzasob();
-    rs.Finalize();
-    return pohyb;
+    return firstPohyb(m_db.ExecuteQuery(wxString::Format(
+        POHYB_COLUMNS "WHERE zasobaid=%d AND inventuraid=%d", zasobaid, inventuraid)));
 }
 
 Pohybzasob DbModel::getPohybzasobByFaktura(int zasobaid, int fakturaid) {
     if (!modelActive()) return Pohybzasob();
-    wxSQLite3ResultSet rs = m_db.ExecuteQuery(wxString::Format(
-        "SELECT * FROM pohybzasob WHERE zasobaid=%d AND fakturaid=%d", zasobaid, fakturaid));
-    const Pohybzasob pohyb = rs.NextRow() ? readPohybzasob(rs) : Pohybzasob();
-    rs.Finalize();
-    return pohyb;
+    return firstPohyb(m_db.ExecuteQuery(
+        wxString::Format(POHYB_COLUMNS "WHERE zasobaid=%d AND fakturaid=%d", zasobaid, fakturaid)));
 }
 
 bool DbModel::hasInventura(int id) {
@@ -506,10 +531,14 @@ void DbModel::getZasobaStav(bool fifo, kwPohybzasobArray pohyby, double* pocet, 
         std::vector<double> zbyva(n, 0.0);
         for (size_t i = 0; i < n; ++i)
             if (pohyby[i].prijemka()) zbyva[i] = pohyby[i].pocet();
+        // Receipts before `prvni` are used up, so no issue needs to look at them again.
+        size_t prvni = 0;
         for (size_t i = 0; i < n; ++i) {
             if (pohyby[i].prijemka()) continue;
             double otevreno = pohyby[i].pocet();
-            for (size_t j = 0; j < i && otevreno != 0.0; ++j) {
+            while (prvni < i && zbyva[prvni] == 0.0)
+                ++prvni;
+            for (size_t j = prvni; j < i && otevreno != 0.0; ++j) {
                 if (otevreno > zbyva[j]) {
                     otevreno -= zbyva[j];
                     zbyva[j] = 0.0;
@@ -553,15 +582,19 @@ kwPohybzasobArray DbModel::pohybyZasobyBefore(int zasobaid, const wxDateTime& da
     // The movements from the year of the latest opening movement before the moment on: the
     // opening carries everything before its year. Without one, all the item's movements.
     wxSQLite3Statement st = m_db.PrepareStatement(
-        "SELECT * FROM pohybzasob WHERE zasobaid=?1 AND obdobirok>=coalesce((SELECT obdobirok "
+        POHYB_COLUMNS
+        "WHERE zasobaid=?1 AND obdobirok>=coalesce((SELECT obdobirok "
         "FROM pohybzasob WHERE zasobaid=?1 AND pocatek=1 AND datum<?2 ORDER BY datum DESC, id "
         "DESC LIMIT 1),0)");
     st.Bind(1, zasobaid);
     st.BindDateTime(2, datum);
     wxSQLite3ResultSet rs = st.ExecuteQuery();
     while (rs.NextRow()) {
-        const Pohybzasob pohyb = readPohybzasob(rs);
-        if (!pohyb.datum().IsValid() || pohyb.datum().IsEarlierThan(datum)) pohyby.Add(pohyb);
+        Pohybzasob* pohyb = newPohybzasob(rs);
+        if (!pohyb->datum().IsValid() || pohyb->datum().IsEarlierThan(datum))
+            pohyby.Add(pohyb);
+        else
+            delete pohyb;
     }
     rs.Finalize();
     return pohyby;
@@ -617,10 +650,8 @@ bool DbModel::setZasobaStav(int zasobaid, double pocet, double celkem) {
 }
 
 void DbModel::storeZasobaStav(int zasobaid, double pocet, double celkem) {
-    wxSQLite3Statement st = m_db.PrepareStatement("UPDATE zasoba SET pocet=?,celkem=? WHERE id=?");
-    st.Bind(1, pocet);
-    st.Bind(2, celkem);
-    st.Bind(3, zasobaid);
+    wxSQLite3Statement st = m_db.PrepareStatement(STORE_STAV);
+    bindStav(st, zasobaid, pocet, celkem);
     st.ExecuteUpdate();
 }
 
@@ -681,35 +712,67 @@ wxArrayInt DbModel::stockYears() {
 void DbModel::recomputeVsechnyZasoby() {
     const wxArrayInt roky = stockYears();
     const kwZasobaArray zasoby = this->zasoby();
-    for (size_t i = 0; i < zasoby.GetCount(); ++i)
-        recomputeZasoba(zasoby[i], roky);
+    // One ordered read of every movement of the years, handed out item by item.
+    std::unordered_map<int, kwPohybzasobArray> pohyby;
+    if (!roky.IsEmpty()) {
+        wxSQLite3ResultSet rs =
+            m_db.ExecuteQuery(POHYB_COLUMNS "WHERE obdobirok IN (" + yearList(roky) +
+                              ") ORDER BY zasobaid, obdobirok, datum, id");
+        while (rs.NextRow()) {
+            Pohybzasob* pohyb = newPohybzasob(rs);
+            pohyby[pohyb->zasobaid()].Add(pohyb);
+        }
+        rs.Finalize();
+    }
+    const kwPohybzasobArray none;
+    wxSQLite3Statement store = m_db.PrepareStatement(STORE_STAV);
+    for (size_t i = 0; i < zasoby.GetCount(); ++i) {
+        const auto found = pohyby.find(zasoby[i].id());
+        double pocet = 0.0;
+        double celkem = 0.0;
+        recomputeZasoba(zasoby[i], roky, found == pohyby.end() ? none : found->second, pocet,
+                        celkem);
+        bindStav(store, zasoby[i].id(), pocet, celkem);
+        store.ExecuteUpdate();
+        store.Reset();
+    }
 }
 
 void DbModel::recomputeZasoba(int zasobaid) {
     const Zasoba zasoba = getZasoba(zasobaid);
-    if (zasoba.isValid()) recomputeZasoba(zasoba, stockYears());
-}
-
-void DbModel::recomputeZasoba(const Zasoba& zasoba, const wxArrayInt& roky) {
-    const bool fifo = zasoba.ocenovani() == OCENOVANI_FIFO;
+    if (!zasoba.isValid()) return;
+    const wxArrayInt roky = stockYears();
+    kwPohybzasobArray pohyby;
+    if (!roky.IsEmpty())
+        pohyby = readPohyby(m_db.ExecuteQuery(wxString::Format(POHYB_COLUMNS "WHERE zasobaid=%d "
+                                                                             "AND obdobirok IN (",
+                                                               zasoba.id()) +
+                                              yearList(roky) + ") ORDER BY obdobirok, datum, id"));
     double pocet = 0.0;
     double celkem = 0.0;
+    recomputeZasoba(zasoba, roky, pohyby, pocet, celkem);
+    storeZasobaStav(zasoba.id(), pocet, celkem);
+}
+
+void DbModel::recomputeZasoba(const Zasoba& zasoba, const wxArrayInt& roky,
+                              const kwPohybzasobArray& vsechny, double& pocet, double& celkem) {
+    const bool fifo = zasoba.ocenovani() == OCENOVANI_FIFO;
+    pocet = 0.0;
+    celkem = 0.0;
+    size_t next = 0; // the item's movements come by year, then by date and id
     for (size_t r = 0; r < roky.GetCount(); ++r) {
         const int rok = roky[r];
         kwPohybzasobArray pohyby;
-        wxSQLite3ResultSet rs = m_db.ExecuteQuery(
-            wxString::Format("SELECT * FROM pohybzasob WHERE obdobirok=%d AND zasobaid=%d ORDER BY "
-                             "datum ASC, id ASC",
-                             rok, zasoba.id()));
+        while (next < vsechny.GetCount() && vsechny[next].obdobirok() < rok)
+            ++next;
         // The year's opening movement is known by its flag, not by its place: another
         // movement dated 1 January 00:00:00 may come first.
         int pocatek = -1;
-        while (rs.NextRow()) {
-            pohyby.Add(readPohybzasob(rs));
+        for (; next < vsechny.GetCount() && vsechny[next].obdobirok() == rok; ++next) {
+            pohyby.Add(vsechny[next]);
             if (r > 0 && pocatek < 0 && pohyby.Last().pocatek())
                 pocatek = static_cast<int>(pohyby.GetCount()) - 1;
         }
-        rs.Finalize();
         // The earliest year has nothing to carry over: an opening movement there is an
         // ordinary receipt.
         if (r > 0) {
@@ -736,5 +799,4 @@ void DbModel::recomputeZasoba(const Zasoba& zasoba, const wxArrayInt& roky) {
         }
         getZasobaStav(fifo, pohyby, &pocet, &celkem);
     }
-    storeZasobaStav(zasoba.id(), pocet, celkem);
 }

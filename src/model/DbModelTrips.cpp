@@ -305,10 +305,11 @@ kwJizdaViewArray DbModel::jizdyview() {
         "ridic.id=jizda.ridicid WHERE CAST(strftime('%%Y',jizda.endcas) AS INTEGER)=%d",
         currentRok()));
     while (rs.NextRow())
-        rows.Add(JizdaView(rs.GetInt(0, -1), kwStoredDate::read(rs, 1), kwStoredDate::read(rs, 2),
-                           rs.GetInt(3, 0), rs.GetString(4, wxEmptyString),
-                           rs.GetString(5, wxEmptyString), rs.GetString(6, wxEmptyString),
-                           rs.GetString(7, wxEmptyString), rs.GetInt(8, 0) != 0));
+        rows.Add(new JizdaView(rs.GetInt(0, -1), kwStoredDate::read(rs, 1),
+                               kwStoredDate::read(rs, 2), rs.GetInt(3, 0),
+                               rs.GetString(4, wxEmptyString), rs.GetString(5, wxEmptyString),
+                               rs.GetString(6, wxEmptyString), rs.GetString(7, wxEmptyString),
+                               rs.GetInt(8, 0) != 0));
     rs.Finalize();
     return rows;
 }

@@ -286,6 +286,8 @@ void DbModel::runTableChecks() {
         repaired = true;
         if (check.title) report += wxString::FromUTF8(check.title);
     }
+    // After the checks: a table they rebuilt has lost its indexes.
+    createIndexes();
     for (const wxString& note : m_checkNotes) {
         repaired = true;
         report += note + "\n";

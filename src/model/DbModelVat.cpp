@@ -134,8 +134,8 @@ struct LineSums {
 
 std::vector<LineSums> readLines(wxSQLite3Database& db, const DokladTable& t, int id) {
     std::vector<LineSums> lines;
-    wxSQLite3ResultSet rs = db.ExecuteQuery(
-        wxString::Format("SELECT sazbaid,celkem,dph FROM fapolozka WHERE %s=%d", t.lineColumn, id));
+    wxSQLite3ResultSet rs = db.ExecuteQuery(wxString::Format(
+        "SELECT sazbaid,celkem,dph FROM fapolozka WHERE %s=%d ORDER BY id", t.lineColumn, id));
     while (rs.NextRow())
         lines.push_back({rs.GetInt(0, 0), rs.GetDouble(1, 0.0), rs.GetDouble(2, 0.0)});
     rs.Finalize();

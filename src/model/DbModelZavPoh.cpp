@@ -188,17 +188,18 @@ kwZavPohViewArray DbModel::zavPohView(const wxString& where, bool neuhrazene) {
     if (!modelActive()) return rows;
     wxSQLite3ResultSet rs = m_db.ExecuteQuery(
         "SELECT zavpoh.id,zavpoh.cislo,zavpoh.popis,kontakt.nazev,zavpoh.celkem,zavpoh.vystaveni,"
-        "zavpoh.splatnost FROM zavpoh INNER JOIN kontakt ON kontakt.id=zavpoh.protistranaid "
+        "zavpoh.splatnost,(SELECT total(castka) FROM uhrada WHERE uhrada.zavpohid=zavpoh.id) FROM "
+        "zavpoh INNER JOIN kontakt ON kontakt.id=zavpoh.protistranaid "
         "WHERE " +
         where);
     while (rs.NextRow()) {
         const int id = rs.GetInt(0, 0);
         const double celkem = rs.GetDouble(4, 0.0);
-        const double uhrazeno = uhrazenoByZavpohId(id);
+        const double uhrazeno = rs.GetDouble(7, 0.0);
         if (neuhrazene && isUhrazeno(celkem, uhrazeno)) continue;
-        rows.Add(ZavPohView(id, rs.GetString(1, wxEmptyString), rs.GetString(2, wxEmptyString),
-                            rs.GetString(3, wxEmptyString), celkem, kwSqlDate(rs, 5),
-                            kwSqlDate(rs, 6), uhrazeno));
+        rows.Add(new ZavPohView(id, rs.GetString(1, wxEmptyString), rs.GetString(2, wxEmptyString),
+                                rs.GetString(3, wxEmptyString), celkem, kwSqlDate(rs, 5),
+                                kwSqlDate(rs, 6), uhrazeno));
     }
     rs.Finalize();
     return rows;

@@ -1,8 +1,13 @@
 #include "model/kwSqlDate.h"
 
+#include "model/kwStoredDate.h"
+
 wxDateTime kwSqlDate(wxSQLite3ResultSet& rs, int column) {
     const wxString text = rs.GetString(column, wxEmptyString);
     wxDateTime date;
+    // The stored form is read by hand, as a list reads thousands of them; anything else goes
+    // through the toolkit's parser.
+    if (kwStoredDate::parseCanonical(text, false, date)) return date;
     wxString::const_iterator end;
     // Text after the date (a time of day written by older programs) does not spoil it.
     if (text.IsEmpty() || !date.ParseFormat(text, "%Y-%m-%d", &end)) return wxDateTime();

@@ -10,6 +10,11 @@ class kwStoredDate {
 public:
     // The invalid date for empty or unreadable text.
     static wxDateTime parse(const wxString& text);
+    // The stored forms "YYYY-MM-DD" and "YYYY-MM-DD HH:MM:SS" read by hand, as the toolkit's
+    // parser would read them; false for any other text, which the parser must judge. When
+    // whole is false the text may go on after the date (" ..." or "T..."), whose time is
+    // then not read.
+    static bool parseCanonical(const wxString& text, bool whole, wxDateTime& result);
     // The invalid date for NULL.
     static wxDateTime read(wxSQLite3ResultSet& rs, const wxString& column);
     static wxDateTime read(wxSQLite3ResultSet& rs, int column);

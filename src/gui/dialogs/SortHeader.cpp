@@ -13,10 +13,12 @@ SortHeader::~SortHeader() {
     if (m_list) m_list->SetImageList(nullptr, wxIMAGE_LIST_SMALL);
 }
 
-void SortHeader::attach(wxListCtrl* list) {
+void SortHeader::attach(wxListCtrl* list, std::initializer_list<const char* const*> extra) {
     m_list = list;
     m_images = std::make_unique<wxImageList>(16, 16, true);
     for (const char* const* xpm : {asc_xpm, desc_xpm})
+        m_images->Add(wxBitmap(wxImage(xpm).Scale(16, 16, wxIMAGE_QUALITY_NORMAL)));
+    for (const char* const* xpm : extra)
         m_images->Add(wxBitmap(wxImage(xpm).Scale(16, 16, wxIMAGE_QUALITY_NORMAL)));
     m_list->SetImageList(m_images.get(), wxIMAGE_LIST_SMALL);
 }

@@ -3,6 +3,7 @@
 // column changes.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 
 class wxImageList;
@@ -18,8 +19,10 @@ public:
     SortHeader(const SortHeader&) = delete;
     SortHeader& operator=(const SortHeader&) = delete;
 
-    // Gives the list the arrow pictures; the list refers to them until this is destroyed.
-    void attach(wxListCtrl* list);
+    // Gives the list the arrow pictures, followed by the list's own pictures (numbered from
+    // FIRST_EXTRA); the list refers to them until this is destroyed.
+    void attach(wxListCtrl* list, std::initializer_list<const char* const*> extra = {});
+    static constexpr int FIRST_EXTRA = 2;
 
     int column() const { return m_column; }
     bool ascending() const { return m_ascending; }

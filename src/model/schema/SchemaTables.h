@@ -50,6 +50,9 @@ extern const char* sqlite_tb_nahradakm[];
 extern const char* sqlite_tb_vozidlo[];
 extern const char* sqlite_tb_jizda[];
 
+// The indexes of the firm database, each "CREATE INDEX IF NOT EXISTS"; a null entry ends it.
+extern const char* sqlite_indexes[];
+
 // The schema version a new database is written at.
 extern const char* const SCHEMA_VERSION;
 

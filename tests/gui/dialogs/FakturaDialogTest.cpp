@@ -11,6 +11,7 @@
 #include "gui/dialogs/PokladnyDialog.h"
 #include "gui/dialogs/PolozkaDialog.h"
 #include "gui/dialogs/PredkontacesDialog.h"
+#include "gui/taxes/DphDruhyDialog.h"
 #include "kwClock.h"
 #include "kwSettings.h"
 
@@ -677,7 +678,7 @@ TEST_F(FakturaDialogTest, IncompleteHeaderIsRefusedFieldByField) {
         wxString predkontace;
         wxString druh;
         wxString message;
-        int picker; // 0 none, 1 cash registers, 2 bank accounts, 3 pre-postings
+        int picker; // 1 cash registers, 2 bank accounts, 3 pre-postings, 4 VAT kinds
     };
     const Case cases[] = {
         {"no register", wxS("Hotově"), "", "P001", "R1,2", wxS("Úhrada nemůže být prázdná"), 1},
@@ -690,12 +691,12 @@ TEST_F(FakturaDialogTest, IncompleteHeaderIsRefusedFieldByField) {
         {"unknown pre-posting", wxS("Hotově"), "POK1", "P'01", "R1,2",
          wxS("Předkontace P'01 neexistuje"), 3},
         {"no VAT kind", wxS("Hotově"), "POK1", "P001", "", wxS("Členění DPH nemůže být prázdné"),
-         0},
+         4},
         {"unknown VAT kind", wxS("Hotově"), "POK1", "P001", "R'1",
-         wxS("Členění DPH R'1 neexistuje"), 0},
+         wxS("Členění DPH R'1 neexistuje"), 4},
         {"VAT kind out of date", wxS("Hotově"), "POK1", "P001", "R'20",
          wxString::Format(wxS("Členění DPH R'20 není platné pro DUZP %s"), datum().Format("%x")),
-         0},
+         4},
     };
     ASSERT_TRUE(model->tryExecuteUpdate(
         "INSERT INTO dphdruh (zkratka,popis,radky,plneni,vydaj,nabizet,od,do,kraceny) VALUES "
@@ -719,7 +720,8 @@ TEST_F(FakturaDialogTest, IncompleteHeaderIsRefusedFieldByField) {
             wxTEST_DIALOG(press(dialog, wxID_OK), message,
                           wxExpectDismissableModal<PredkontacesDialog>(wxID_CANCEL));
         } else {
-            wxTEST_DIALOG(press(dialog, wxID_OK), message);
+            wxTEST_DIALOG(press(dialog, wxID_OK), message,
+                          wxExpectDismissableModal<DphDruhyDialog>(wxID_CANCEL));
         }
         EXPECT_EQ(dialog.GetReturnCode(), 0);
         EXPECT_EQ(text(dialog, "predkontace")->GetValue(), c.predkontace);
@@ -1062,8 +1064,13 @@ TEST_F(FakturaDialogTest, RefusedOkKeepsThePaymentsOfAChangedInvoice) {
         text(dialog, "nazev")->ChangeValue(wxS("Nový partner"));
         const int kontakty = model->getLastId("kontakt");
         // The checks come first: no question, no payment lost, no partner added.
-        wxTEST_DIALOG(press(dialog, wxID_OK),
-                      ExpectMessage(c.message, wxS("Informace"), wxOK | wxICON_EXCLAMATION));
+        const ExpectMessage message(c.message, wxS("Informace"), wxOK | wxICON_EXCLAMATION);
+        if (c.kurz) {
+            wxTEST_DIALOG(press(dialog, wxID_OK), message);
+        } else {
+            wxTEST_DIALOG(press(dialog, wxID_OK), message,
+                          wxExpectDismissableModal<DphDruhyDialog>(wxID_CANCEL));
+        }
         EXPECT_EQ(dialog.GetReturnCode(), 0);
         EXPECT_TRUE(model->hasDenik(denik));
         EXPECT_TRUE(model->someUhradaForFaktura(id));

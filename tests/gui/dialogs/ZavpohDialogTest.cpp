@@ -10,6 +10,7 @@
 #include "gui/dialogs/PolozkaDialog.h"
 #include "gui/dialogs/PredkontacesDialog.h"
 #include "gui/dialogs/ZavpohDialog.h"
+#include "gui/taxes/DphDruhyDialog.h"
 #include "kwClock.h"
 #include "kwSettings.h"
 
@@ -544,7 +545,8 @@ TEST_F(ZavpohDialogTest, IncompleteHeaderIsRefusedFieldByField) {
                    wxString::FromUTF8(c.dphDruh));
         const ExpectMessage message(c.message, wxS("Informace"), wxOK | wxICON_EXCLAMATION);
         if (wxString(c.what).Contains("VAT kind")) {
-            wxTEST_DIALOG(press(dialog, wxID_OK), message);
+            wxTEST_DIALOG(press(dialog, wxID_OK), message,
+                          wxExpectDismissableModal<DphDruhyDialog>(wxID_CANCEL));
         } else if (wxString(c.what).Contains("pre-posting")) {
             wxTEST_DIALOG(press(dialog, wxID_OK), message,
                           wxExpectDismissableModal<PredkontacesDialog>(wxID_CANCEL));
@@ -564,7 +566,8 @@ TEST_F(ZavpohDialogTest, IncompleteHeaderIsRefusedFieldByField) {
     wxTEST_DIALOG(press(dialog, wxID_OK),
                   ExpectMessage(wxString::Format(wxS("Členění DPH R40,41 není platné pro DPPD %s"),
                                                  datum().FormatDate()),
-                                wxS("Informace"), wxOK | wxICON_EXCLAMATION));
+                                wxS("Informace"), wxOK | wxICON_EXCLAMATION),
+                  wxExpectDismissableModal<DphDruhyDialog>(wxID_CANCEL));
     EXPECT_EQ(dialog.GetReturnCode(), 0);
     EXPECT_EQ(model->getZavPoh(id).cislo(), "");
 }
@@ -873,8 +876,13 @@ TEST_F(ZavpohDialogTest, RefusedOkKeepsThePaymentsOfAChangedDocument) {
         text(dialog, "nazev")->ChangeValue(wxS("Nový partner"));
         const int kontakty = model->getLastId("kontakt");
         // The checks come first: no question, no payment lost, no counterparty added.
-        wxTEST_DIALOG(press(dialog, wxID_OK),
-                      ExpectMessage(c.message, wxS("Informace"), wxOK | wxICON_EXCLAMATION));
+        const ExpectMessage message(c.message, wxS("Informace"), wxOK | wxICON_EXCLAMATION);
+        if (c.kurz) {
+            wxTEST_DIALOG(press(dialog, wxID_OK), message);
+        } else {
+            wxTEST_DIALOG(press(dialog, wxID_OK), message,
+                          wxExpectDismissableModal<DphDruhyDialog>(wxID_CANCEL));
+        }
         EXPECT_EQ(dialog.GetReturnCode(), 0);
         EXPECT_TRUE(model->hasDenik(denik));
         EXPECT_TRUE(model->someUhradaForZavpoh(id));

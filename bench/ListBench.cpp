@@ -1,0 +1,364 @@
+// Every list the pages show, every sort of each list and the stock recompute,
+// each beside its physical limit: the bare SQLite query returning the same rows
+// and columns, std::sort of plain structs by the same precomputed key, and one
+// ordered read of all stock movements.
+//
+//   build-release/bench/list_bench [repeats] [invoices ...]
+//
+// The firm of each size (default 5,000 and 20,000 invoices, the journal five
+// times as large) is generated in a temporary HOME. The model side runs while
+// the model has the file open; the bare side after it has closed the file (the
+// model holds it under an exclusive lock).
+#include "BenchFirm.h"
+#include "BenchSupport.h"
+#include "FilterBench.h"
+
+#include "model/DbModel.h"
+
+#include <wx/app.h>
+#include <wx/init.h>
+
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <cstdlib>
+#include <cwctype>
+#include <string>
+#include <vector>
+
+namespace {
+
+using bench::Ratios;
+using bench::timeMs;
+
+// ---- bare side ----------------------------------------------------------------------
+
+// Reads every row of the query, each column as its type: i(nt), d(ouble), s(tring).
+double bareRead(wxSQLite3Database& db, const char* sql, const char* types) {
+    double sum = 0;
+    wxSQLite3ResultSet rs = db.ExecuteQuery(sql);
+    const int n = static_cast<int>(strlen(types));
+    while (rs.NextRow()) {
+        for (int c = 0; c < n; ++c) {
+            switch (types[c]) {
+            case 'i':
+                sum += rs.GetInt(c, 0);
+                break;
+            case 'd':
+                sum += rs.GetDouble(c, 0.0);
+                break;
+            default:
+                sum += rs.GetString(c, wxEmptyString).length();
+                break;
+            }
+        }
+    }
+    rs.Finalize();
+    return sum;
+}
+
+struct ListCase {
+    const char* name;
+    size_t (*load)(DbModel&);
+    const char* sql;
+    const char* types;
+};
+
+#define DENIK_COLUMNS                                                                              \
+    "SELECT id,datum,cislo,popis,castka,castkacizi,kurz,reference,menaid,predkontaceid,"           \
+    "pokladnaid,bankaid,vypis,protistranaid,obdobirok,pausal FROM denik WHERE obdobirok=2026 "
+#define DENIKVIEW(register)                                                                        \
+    "SELECT d.id,d.datum,d.cislo,d.popis,d.castka,p.prijem,r.zkratka,d.vypis FROM denik d JOIN "   \
+    "predkontace p ON p.id=d.predkontaceid JOIN " register " r ON r.id=d." register "id "          \
+                                                                                    "WHERE "       \
+                                                                                    "d.obdobirok=" \
+                                                                                    "2026"
+#define FAKTURYVIEW(which)                                                                         \
+    "SELECT f.id,f.cislo,f.popis,k.jmeno,f.celkem,f.vystaveni,f.splatnost,f.platce,f.typid,"       \
+    "coalesce(u.uhrazeno,0) FROM faktura f JOIN kontakt k ON k.id=f.protistranaid LEFT JOIN "      \
+    "(SELECT fakturaid,total(castka) AS uhrazeno FROM uhrada GROUP BY fakturaid) u ON "            \
+    "u.fakturaid=f.id WHERE f.vydana" which " AND f.obdobirok=2026"
+#define ZAVPOHVIEW(which)                                                                          \
+    "SELECT z.id,z.cislo,z.popis,k.nazev,z.celkem,z.vystaveni,z.splatnost,coalesce(u.uhrazeno,0) " \
+    "FROM zavpoh z JOIN kontakt k ON k.id=z.protistranaid LEFT JOIN (SELECT zavpohid,"             \
+    "total(castka) AS uhrazeno FROM uhrada GROUP BY zavpohid) u ON u.zavpohid=z.id WHERE "         \
+    "z.zavazek" which " AND z.obdobirok=2026"
+
+const ListCase LISTS[] = {
+    {"list denik", [](DbModel& m) { return m.denik().GetCount(); }, DENIK_COLUMNS "ORDER BY datum",
+     "isssdddsiiiiiiii"},
+    {"list denikPokladna", [](DbModel& m) { return m.denikPokladna().GetCount(); },
+     DENIK_COLUMNS "AND pokladnaid IN (SELECT id FROM pokladna) ORDER BY datum",
+     "isssdddsiiiiiiii"},
+    {"list denikBanka", [](DbModel& m) { return m.denikBanka().GetCount(); },
+     DENIK_COLUMNS "AND bankaid IN (SELECT id FROM banka) ORDER BY datum", "isssdddsiiiiiiii"},
+    {"list denikview", [](DbModel& m) { return m.denikview().GetCount(); },
+     DENIKVIEW("banka") " UNION ALL " DENIKVIEW("pokladna"), "isssdisi"},
+    {"list denikviewPokladna", [](DbModel& m) { return m.denikviewPokladna().GetCount(); },
+     DENIKVIEW("pokladna"), "isssdisi"},
+    {"list denikviewBanka", [](DbModel& m) { return m.denikviewBanka().GetCount(); },
+     DENIKVIEW("banka"), "isssdisi"},
+    {"list vystaveneview", [](DbModel& m) { return m.vystaveneview().GetCount(); },
+     FAKTURYVIEW("=1"), "isssdssiid"},
+    {"list prijateview", [](DbModel& m) { return m.prijateview().GetCount(); }, FAKTURYVIEW("<>1"),
+     "isssdssiid"},
+    {"list pohledavkyview", [](DbModel& m) { return m.pohledavkyview().GetCount(); },
+     ZAVPOHVIEW("<>1"), "isssdssd"},
+    {"list zavazkyview", [](DbModel& m) { return m.zavazkyview().GetCount(); }, ZAVPOHVIEW("=1"),
+     "isssdssd"},
+    {"list zasobyview", [](DbModel& m) { return m.zasobyview().GetCount(); },
+     "SELECT z.id,z.cislo,z.nazev,z.pocet,z.celkem,s.nazev FROM zasoba z JOIN sklad s ON "
+     "z.skladid=s.id",
+     "issdds"},
+    {"list majetekview", [](DbModel& m) { return m.majetekview().GetCount(); },
+     "SELECT m.id,m.cislo,m.nazev,m.porizen,m.vyrazen,m.cena,CASE WHEN m.odpis IN (0,3) THEN 0 "
+     "ELSE m.cena-coalesce(o.suma,0) END,m.typ,m.odpis FROM majetek m LEFT JOIN (SELECT "
+     "majetekid,total(odpis) AS suma FROM odpis WHERE rok<=2026 GROUP BY majetekid) o ON "
+     "o.majetekid=m.id WHERE CAST(strftime('%Y',m.porizen) AS INTEGER)<=2026",
+     "isssiddii"},
+    {"list jizdyview", [](DbModel& m) { return m.jizdyview().GetCount(); },
+     "SELECT j.id,j.startcas,j.endcas,j.endkm-j.startkm,j.cesta,j.ucel,v.jmeno||' '||v.rz,"
+     "r.jmeno,v.soukrome FROM jizda j JOIN vozidlo v ON v.id=j.vozidloid JOIN ridic r ON "
+     "r.id=j.ridicid WHERE CAST(strftime('%Y',j.endcas) AS INTEGER)=2026",
+     "ississssi"},
+};
+
+const char* const MOVEMENTS_IN_ORDER =
+    "SELECT id,datum,cislo,pocet,cenamj,prijemka,pocatek,inventura,inventuraid,fakturaid,"
+    "zasobaid,obdobirok FROM pohybzasob ORDER BY zasobaid,obdobirok,datum,id";
+
+// ---- sort keys of the plain side ------------------------------------------------------
+
+std::wstring textKey(const wxString& text) {
+    std::wstring key = text.ToStdWstring();
+    for (wchar_t& c : key)
+        c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
+    return key;
+}
+
+int dayKey(const wxDateTime& date) {
+    if (!date.IsValid()) return INT_MIN;
+    const wxDateTime::Tm tm = date.GetTm();
+    return tm.year * 10000 + (tm.mon + 1) * 100 + tm.mday;
+}
+
+template <typename Key> struct Keyed {
+    Key key;
+    int id;
+    bool operator<(const Keyed& o) const { return key < o.key || (!(o.key < key) && id < o.id); }
+};
+
+// One sort measure: the model's sort of a copy of the rows, and std::sort of plain structs
+// keyed by keyOf, each copy made outside the timing.
+template <typename Array, typename Sort, typename KeyOf>
+void sortMeasure(Ratios& ratios, const std::string& name, const Array& rows, Sort sort,
+                 KeyOf keyOf) {
+    ratios.model(name, [&] {
+        Array copy = rows;
+        return timeMs([&] { sort(copy); });
+    });
+    using Key = decltype(keyOf(rows[0]));
+    std::vector<Keyed<Key>> keyed;
+    keyed.reserve(rows.GetCount());
+    for (size_t i = 0; i < rows.GetCount(); ++i)
+        keyed.push_back(Keyed<Key>{keyOf(rows[i]), rows[i].id()});
+    ratios.limit(name, [&] {
+        std::vector<Keyed<Key>> copy = keyed;
+        return timeMs([&] { std::sort(copy.begin(), copy.end()); });
+    });
+}
+
+void measureSorts(DbModel& model, Ratios& r, const std::string& suffix) {
+    const kwDenikArray denik = model.denik();
+    auto ds = [&](DbModel::DSort c) {
+        return [&model, c](kwDenikArray& a) { model.sortDenik(a, c, true); };
+    };
+    sortMeasure(r, "sort denik datum" + suffix, denik, ds(DbModel::DSORT_DATUM),
+                [](const Denik& d) { return dayKey(d.datum()); });
+    sortMeasure(r, "sort denik cislo" + suffix, denik, ds(DbModel::DSORT_CISLO),
+                [](const Denik& d) { return textKey(d.cislo()); });
+    sortMeasure(r, "sort denik popis" + suffix, denik, ds(DbModel::DSORT_POPIS),
+                [](const Denik& d) { return textKey(d.popis()); });
+    sortMeasure(r, "sort denik castka" + suffix, denik, ds(DbModel::DSORT_CASTKA),
+                [](const Denik& d) { return d.castka(); });
+    sortMeasure(
+        r, "sort denik prijem" + suffix, denik, ds(DbModel::DSORT_PRIJEM),
+        [&model](const Denik& d) { return model.isPredkontacePrijem(d.predkontaceid()) ? 0 : 1; });
+    sortMeasure(
+        r, "sort denik pokladna" + suffix, denik, ds(DbModel::DSORT_POKLADNA),
+        [&model](const Denik& d) { return textKey(model.getPokladnaZkratka(d.pokladnaid())); });
+    sortMeasure(r, "sort denik banka" + suffix, denik, ds(DbModel::DSORT_BANKA),
+                [&model](const Denik& d) { return textKey(model.getBankaZkratka(d.bankaid())); });
+    sortMeasure(r, "sort denik vypis" + suffix, denik, ds(DbModel::DSORT_VYPIS),
+                [](const Denik& d) { return d.vypis(); });
+    sortMeasure(r, "sort denik sloupec" + suffix, denik, ds(DbModel::DSORT_SLOUPEC),
+                [&model](const Denik& d) {
+                    return model.getPredkontace(d.predkontaceid()).deniksloupecid();
+                });
+    sortMeasure(r, "sort denik pausal" + suffix, denik, ds(DbModel::DSORT_PAUSAL),
+                [](const Denik& d) { return d.pausal(); });
+
+    const kwDenikViewArray view = model.denikview();
+    auto vs = [&](DbModel::DSort c) {
+        return [&model, c](kwDenikViewArray& a) { model.sortDenikView(a, c, true); };
+    };
+    sortMeasure(r, "sort denikview datum" + suffix, view, vs(DbModel::DSORT_DATUM),
+                [](const DenikView& d) { return dayKey(d.datum()); });
+    sortMeasure(r, "sort denikview cislo" + suffix, view, vs(DbModel::DSORT_CISLO),
+                [](const DenikView& d) { return textKey(d.cislo()); });
+    sortMeasure(r, "sort denikview popis" + suffix, view, vs(DbModel::DSORT_POPIS),
+                [](const DenikView& d) { return textKey(d.popis()); });
+    sortMeasure(r, "sort denikview castka" + suffix, view, vs(DbModel::DSORT_CASTKA),
+                [](const DenikView& d) { return d.castka(); });
+    sortMeasure(r, "sort denikview prijem" + suffix, view, vs(DbModel::DSORT_PRIJEM),
+                [](const DenikView& d) { return d.prijem() ? 1 : 0; });
+    sortMeasure(r, "sort denikview pokladnabanka" + suffix, view, vs(DbModel::DSORT_POKLADNA),
+                [](const DenikView& d) { return textKey(d.pokladnabanka()); });
+    sortMeasure(r, "sort denikview vypis" + suffix, view, vs(DbModel::DSORT_VYPIS),
+                [](const DenikView& d) { return d.vypis(); });
+
+    const kwFakturaViewArray faktury = model.vystaveneview();
+    auto fs = [&](DbModel::FZPSort c) {
+        return [&model, c](kwFakturaViewArray& a) { model.sortFakturyView(a, c, true); };
+    };
+    sortMeasure(r, "sort vystaveneview doklad" + suffix, faktury, fs(DbModel::FZPSORT_DOKLAD),
+                [](const FakturaView& f) { return textKey(f.cislo()); });
+    sortMeasure(r, "sort vystaveneview popis" + suffix, faktury, fs(DbModel::FZPSORT_POPIS),
+                [](const FakturaView& f) { return textKey(f.popis()); });
+    sortMeasure(r, "sort vystaveneview protistrana" + suffix, faktury,
+                fs(DbModel::FZPSORT_PROTISTRANA),
+                [](const FakturaView& f) { return textKey(f.protistrana()); });
+    sortMeasure(r, "sort vystaveneview vystavena" + suffix, faktury, fs(DbModel::FZPSORT_VYSTAVENA),
+                [](const FakturaView& f) { return dayKey(f.vystaveni()); });
+    sortMeasure(r, "sort vystaveneview splatna" + suffix, faktury, fs(DbModel::FZPSORT_SPLATNA),
+                [](const FakturaView& f) { return dayKey(f.splatnost()); });
+    sortMeasure(r, "sort vystaveneview celkem" + suffix, faktury, fs(DbModel::FZPSORT_CELKEM),
+                [](const FakturaView& f) { return f.celkem(); });
+    sortMeasure(
+        r, "sort vystaveneview uhradit" + suffix, faktury, fs(DbModel::FZPSORT_UHRADIT),
+        [](const FakturaView& f) { return std::llround((f.celkem() - f.uhrazeno()) * 100.0); });
+
+    const kwZavPohViewArray zavpoh = model.pohledavkyview();
+    auto zs = [&](DbModel::FZPSort c) {
+        return [&model, c](kwZavPohViewArray& a) { model.sortZavPohView(a, c, true); };
+    };
+    sortMeasure(r, "sort pohledavkyview doklad" + suffix, zavpoh, zs(DbModel::FZPSORT_DOKLAD),
+                [](const ZavPohView& f) { return textKey(f.cislo()); });
+    sortMeasure(r, "sort pohledavkyview popis" + suffix, zavpoh, zs(DbModel::FZPSORT_POPIS),
+                [](const ZavPohView& f) { return textKey(f.popis()); });
+    sortMeasure(r, "sort pohledavkyview protistrana" + suffix, zavpoh,
+                zs(DbModel::FZPSORT_PROTISTRANA),
+                [](const ZavPohView& f) { return textKey(f.protistrana()); });
+    sortMeasure(r, "sort pohledavkyview vystavena" + suffix, zavpoh, zs(DbModel::FZPSORT_VYSTAVENA),
+                [](const ZavPohView& f) { return dayKey(f.vystaveni()); });
+    sortMeasure(r, "sort pohledavkyview splatna" + suffix, zavpoh, zs(DbModel::FZPSORT_SPLATNA),
+                [](const ZavPohView& f) { return dayKey(f.splatnost()); });
+    sortMeasure(r, "sort pohledavkyview celkem" + suffix, zavpoh, zs(DbModel::FZPSORT_CELKEM),
+                [](const ZavPohView& f) { return f.celkem(); });
+    sortMeasure(
+        r, "sort pohledavkyview uhradit" + suffix, zavpoh, zs(DbModel::FZPSORT_UHRADIT),
+        [](const ZavPohView& f) { return std::llround((f.celkem() - f.uhrazeno()) * 100.0); });
+
+    const kwMajetekViewArray majetek = model.majetekview();
+    auto ms = [&](DbModel::MSort c) {
+        return [&model, c](kwMajetekViewArray& a) { model.sortMajetekView(a, c, true); };
+    };
+    sortMeasure(r, "sort majetekview cislo" + suffix, majetek, ms(DbModel::MSORT_CISLO),
+                [](const MajetekView& m) { return textKey(m.cislo()); });
+    sortMeasure(r, "sort majetekview nazev" + suffix, majetek, ms(DbModel::MSORT_NAZEV),
+                [](const MajetekView& m) { return textKey(m.nazev()); });
+    sortMeasure(r, "sort majetekview typ" + suffix, majetek, ms(DbModel::MSORT_TYP),
+                [](const MajetekView& m) { return textKey(m.typ()); });
+    sortMeasure(r, "sort majetekview odpis" + suffix, majetek, ms(DbModel::MSORT_ODPIS),
+                [](const MajetekView& m) { return textKey(m.odpis()); });
+    sortMeasure(r, "sort majetekview porizen" + suffix, majetek, ms(DbModel::MSORT_PORIZEN),
+                [](const MajetekView& m) { return dayKey(m.porizen()); });
+    sortMeasure(r, "sort majetekview porcena" + suffix, majetek, ms(DbModel::MSORT_PORCENA),
+                [](const MajetekView& m) { return m.cena(); });
+    sortMeasure(r, "sort majetekview zuscena" + suffix, majetek, ms(DbModel::MSORT_ZUSCENA),
+                [](const MajetekView& m) { return m.zustatkovaCena(); });
+
+    const kwZasobaViewArray zasoby = model.zasobyview();
+    auto zz = [&](DbModel::ZSort c) {
+        return [&model, c](kwZasobaViewArray& a) { model.sortZasobyView(a, c, true); };
+    };
+    sortMeasure(r, "sort zasobyview cislo" + suffix, zasoby, zz(DbModel::ZSORT_CISLO),
+                [](const ZasobaView& z) { return textKey(z.cislo()); });
+    sortMeasure(r, "sort zasobyview nazev" + suffix, zasoby, zz(DbModel::ZSORT_NAZEV),
+                [](const ZasobaView& z) { return textKey(z.nazev()); });
+    sortMeasure(r, "sort zasobyview pocet" + suffix, zasoby, zz(DbModel::ZSORT_POCET),
+                [](const ZasobaView& z) { return z.pocet(); });
+    sortMeasure(r, "sort zasobyview celkem" + suffix, zasoby, zz(DbModel::ZSORT_CELKEM),
+                [](const ZasobaView& z) { return z.celkem(); });
+    sortMeasure(r, "sort zasobyview sklad" + suffix, zasoby, zz(DbModel::ZSORT_SKLAD),
+                [](const ZasobaView& z) { return textKey(z.sklad()); });
+
+    const kwJizdaViewArray jizdy = model.jizdyview();
+    auto js = [&](DbModel::JSort c) {
+        return [&model, c](kwJizdaViewArray& a) { model.sortJizdaView(a, c, true); };
+    };
+    sortMeasure(r, "sort jizdyview datum" + suffix, jizdy, js(DbModel::JSORT_DATUM),
+                [](const JizdaView& j) { return dayKey(j.endcas()); });
+    sortMeasure(r, "sort jizdyview cesta" + suffix, jizdy, js(DbModel::JSORT_CESTA),
+                [](const JizdaView& j) { return textKey(j.cesta()); });
+    sortMeasure(r, "sort jizdyview ucel" + suffix, jizdy, js(DbModel::JSORT_UCEL),
+                [](const JizdaView& j) { return textKey(j.ucel()); });
+    sortMeasure(r, "sort jizdyview km" + suffix, jizdy, js(DbModel::JSORT_KM),
+                [](const JizdaView& j) { return j.km(); });
+    sortMeasure(r, "sort jizdyview vozidlo" + suffix, jizdy, js(DbModel::JSORT_VOZIDLO),
+                [](const JizdaView& j) { return textKey(j.vozidlo()); });
+    sortMeasure(r, "sort jizdyview ridic" + suffix, jizdy, js(DbModel::JSORT_RIDIC),
+                [](const JizdaView& j) { return textKey(j.ridic()); });
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int repeats = argc > 1 ? std::atoi(argv[1]) : 5;
+    std::vector<int> sizes;
+    for (int i = 2; i < argc; ++i)
+        sizes.push_back(std::atoi(argv[i]));
+    if (sizes.empty()) sizes = {5000, 20000};
+
+    BenchFirm firm; // before the toolkit, which reads HOME
+    wxInitializer init(argc, argv);
+    wxAppConsole::GetInstance()->SetAppName("rodo");
+    DbModel model(nullptr);
+    model.initModel();
+
+    Ratios ratios(repeats);
+    for (int invoices : sizes) {
+        const BenchFirmSize size = BenchFirmSize::forInvoices(invoices);
+        const std::string suffix = "/" + std::to_string(invoices);
+        const double genMs = timeMs([&] {
+            if (!firm.create(model, wxString::Format("bench%d.db", invoices), size)) std::exit(2);
+        });
+        std::printf("generated %d entries, %d invoices, %d receivables/liabilities, %d items with "
+                    "%d movements, %d assets, %d trips in %.0f ms\n",
+                    size.entries, size.invoices, size.zavpoh, size.items, size.movements,
+                    size.assets, size.trips, genMs);
+        if (!model.openDatabase()) return 3;
+        model.fillData(); // creates the current year's opening movements once
+
+        // Model side, the file open in the model.
+        for (const ListCase& list : LISTS)
+            ratios.modelCall(list.name + suffix, [&] { bench::keep(list.load(model)); });
+        ratios.modelCall("stock recompute" + suffix, [&] { model.updateStavZasob(-1); });
+        measureSorts(model, ratios, suffix);
+        model.closeDatabase();
+
+        // Bare side on a connection of its own.
+        wxSQLite3Database db;
+        db.Open(firm.path());
+        for (const ListCase& list : LISTS)
+            ratios.limitCall(list.name + suffix,
+                             [&] { bench::keep(bareRead(db, list.sql, list.types)); });
+        ratios.limitCall("stock recompute" + suffix,
+                         [&] { bench::keep(bareRead(db, MOVEMENTS_IN_ORDER, "issddiiiiiii")); });
+        db.Close();
+    }
+    ratios.print();
+    runFilterBench();
+    model.shutdownModel();
+    return 0;
+}

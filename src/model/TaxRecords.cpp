@@ -1,0 +1,160 @@
+#include "model/TaxRecords.h"
+
+#include <wx/arrimpl.cpp>
+#include <wx/xml/xml.h>
+
+#include <cstdlib>
+#include <iomanip>
+#include <locale>
+#include <sstream>
+
+WX_DEFINE_OBJARRAY(kwAtributArray);
+WX_DEFINE_OBJARRAY(kwVetaArray);
+
+Atribut::Atribut() : m_type(ATRIBUT_NONE), m_required(false), m_length(0), m_fraction(0) {}
+
+Atribut::Atribut(ATRIBUTTYPE type, const wxString& name, bool required, int length, int fraction,
+                 const wxString& format)
+    : m_type(type), m_name(name), m_required(required), m_length(length), m_fraction(fraction),
+      m_format(format) {}
+
+void Atribut::storeChecked(const wxString& text) {
+    if (static_cast<int>(text.length()) > m_length) return;
+    m_value = text;
+}
+
+void Atribut::setValue(const wxString& text) {
+    // The empty text always fits and clears the value.
+    if (text.empty()) {
+        m_value.clear();
+        return;
+    }
+    storeChecked(text);
+}
+
+void Atribut::setValue(int value) {
+    if (m_type != ATRIBUT_INT) return;
+    storeChecked(wxString::Format("%d", value));
+}
+
+void Atribut::setValue(double value) {
+    if (m_type != ATRIBUT_DOUBLE) return;
+    // The filings want "." and no grouping, whatever the user's locale says.
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << std::fixed << std::setprecision(m_fraction < 0 ? 0 : m_fraction) << value;
+    storeChecked(wxString::FromUTF8(out.str()));
+}
+
+void Atribut::setValue(const wxDateTime& value) {
+    if (m_type != ATRIBUT_DATUM || !value.IsValid()) return;
+    storeChecked(value.Format(m_format));
+}
+
+int Atribut::valueInt() const {
+    if (m_type != ATRIBUT_INT) return 0;
+    return static_cast<int>(std::strtol(m_value.utf8_str(), nullptr, 10));
+}
+
+double Atribut::valueDouble() const {
+    if (m_type != ATRIBUT_DOUBLE) return 0.0;
+    std::istringstream in(std::string(m_value.utf8_str()));
+    in.imbue(std::locale::classic());
+    double number = 0.0;
+    if (!(in >> number)) return 0.0;
+    return number;
+}
+
+wxDateTime Atribut::valueDatum() const {
+    if (m_type != ATRIBUT_DATUM || m_value.empty()) return wxDateTime();
+    wxDateTime datum;
+    wxString::const_iterator end;
+    if (!datum.ParseFormat(m_value, m_format, &end) || end != m_value.end()) return wxDateTime();
+    return datum.ResetTime();
+}
+
+Veta::Veta() : m_id(-1), m_minOccurs(0), m_maxOccurs(0) {}
+
+Veta::Veta(int id, const wxString& name, int minOccurs, int maxOccurs)
+    : m_id(id), m_name(name), m_minOccurs(minOccurs), m_maxOccurs(maxOccurs) {}
+
+Atribut* Veta::find(const wxString& name) {
+    for (size_t i = 0; i < m_atributy.GetCount(); ++i) {
+        if (m_atributy[i].name() == name) return &m_atributy[i];
+    }
+    return nullptr;
+}
+
+const Atribut* Veta::find(const wxString& name) const {
+    for (size_t i = 0; i < m_atributy.GetCount(); ++i) {
+        if (m_atributy[i].name() == name) return &m_atributy[i];
+    }
+    return nullptr;
+}
+
+void Veta::setAtributValue(const wxString& name, const wxString& text) {
+    if (Atribut* atribut = find(name)) atribut->setValue(text);
+}
+
+void Veta::setAtributValue(const wxString& name, int value) {
+    if (Atribut* atribut = find(name)) atribut->setValue(value);
+}
+
+void Veta::setAtributValue(const wxString& name, double value) {
+    if (Atribut* atribut = find(name)) atribut->setValue(value);
+}
+
+void Veta::setAtributValue(const wxString& name, const wxDateTime& value) {
+    if (Atribut* atribut = find(name)) atribut->setValue(value);
+}
+
+wxString Veta::atributValue(const wxString& name) const {
+    const Atribut* atribut = find(name);
+    return atribut ? atribut->value() : wxString();
+}
+
+int Veta::atributValueInt(const wxString& name) const {
+    const Atribut* atribut = find(name);
+    return atribut ? atribut->valueInt() : 0;
+}
+
+double Veta::atributValueDouble(const wxString& name) const {
+    const Atribut* atribut = find(name);
+    return atribut ? atribut->valueDouble() : 0.0;
+}
+
+wxDateTime Veta::atributValueDatum(const wxString& name) const {
+    const Atribut* atribut = find(name);
+    return atribut ? atribut->valueDatum() : wxDateTime();
+}
+
+void Veta::clearAtributValue(const wxString& name) {
+    if (Atribut* atribut = find(name)) atribut->clearValue();
+}
+
+void Veta::clearData() {
+    for (size_t i = 0; i < m_atributy.GetCount(); ++i)
+        m_atributy[i].clearValue();
+}
+
+bool Veta::isForXml() const {
+    for (size_t i = 0; i < m_atributy.GetCount(); ++i) {
+        if (m_atributy[i].isForXml()) return true;
+    }
+    return false;
+}
+
+wxXmlNode* Veta::createXmlNode() const {
+    auto* node = new wxXmlNode(wxXML_ELEMENT_NODE, m_name);
+    for (size_t i = 0; i < m_atributy.GetCount(); ++i) {
+        const Atribut& atribut = m_atributy[i];
+        if (atribut.isForXml()) node->AddAttribute(atribut.name(), atribut.value());
+    }
+    return node;
+}
+
+void Veta::readXmlNode(const wxXmlNode& node) {
+    clearData();
+    for (wxXmlAttribute* attr = node.GetAttributes(); attr; attr = attr->GetNext())
+        setAtributValue(attr->GetName(), attr->GetValue());
+}

@@ -1,0 +1,121 @@
+// The records of the electronic tax filings: a filing is a list of records (Veta), each one
+// XML element, holding typed, length-limited attributes (Atribut), each one XML attribute.
+// The value text kept here is exactly what the exported XML carries, so a value that breaks
+// its type or length never gets stored.
+#pragma once
+
+#include <wx/datetime.h>
+#include <wx/dynarray.h>
+#include <wx/string.h>
+
+class wxXmlNode;
+
+enum ATRIBUTTYPE : int {
+    ATRIBUT_NONE = 0,
+    ATRIBUT_TEXT = 1,
+    ATRIBUT_INT = 2,
+    ATRIBUT_DOUBLE = 3,
+    ATRIBUT_DATUM = 4,
+};
+
+class Atribut {
+public:
+    Atribut();
+    Atribut(ATRIBUTTYPE type, const wxString& name, bool required, int length, int fraction,
+            const wxString& format);
+
+    ATRIBUTTYPE type() const { return m_type; }
+    void setType(const ATRIBUTTYPE& value) { m_type = value; }
+    wxString name() const { return m_name; }
+    void setName(const wxString& value) { m_name = value; }
+    wxString popis() const { return m_popis; }
+    void setPopis(const wxString& value) { m_popis = value; }
+    bool required() const { return m_required; }
+    void setRequired(bool value) { m_required = value; }
+    int length() const { return m_length; }
+    void setLength(int value) { m_length = value; }
+    int fraction() const { return m_fraction; }
+    void setFraction(int value) { m_fraction = value; }
+    wxString format() const { return m_format; }
+    void setFormat(const wxString& value) { m_format = value; }
+    wxString value() const { return m_value; }
+
+    // A value of the wrong type or longer than length() is ignored and the old value stays.
+    // Text has no type gate: the XML readers set every value as text.
+    void setValue(const wxString& text);
+    void setValue(int value);
+    // Fixed-point with fraction() decimals and a "." whatever the user's locale.
+    void setValue(double value);
+    void setValue(const wxDateTime& value);
+
+    // 0 unless the attribute is a whole number whose text starts with one.
+    int valueInt() const;
+    // 0 unless the attribute is decimal; read with "." whatever the user's locale.
+    double valueDouble() const;
+    // Invalid unless the attribute is a date whose whole text parses with format().
+    wxDateTime valueDatum() const;
+
+    bool isForXml() const { return !m_value.empty(); }
+    void clearValue() { m_value.clear(); }
+
+private:
+    void storeChecked(const wxString& text);
+
+    ATRIBUTTYPE m_type;
+    wxString m_name;
+    wxString m_popis;
+    bool m_required;
+    int m_length;
+    int m_fraction;
+    wxString m_format;
+    wxString m_value;
+};
+WX_DECLARE_OBJARRAY(Atribut, kwAtributArray);
+
+class Veta {
+public:
+    Veta();
+    Veta(int id, const wxString& name, int minOccurs, int maxOccurs);
+
+    int id() const { return m_id; }
+    void setId(int value) { m_id = value; }
+    wxString name() const { return m_name; }
+    void setName(const wxString& value) { m_name = value; }
+    int minOccurs() const { return m_minOccurs; }
+    void setMinOccurs(int value) { m_minOccurs = value; }
+    int maxOccurs() const { return m_maxOccurs; }
+    void setMaxOccurs(int value) { m_maxOccurs = value; }
+    kwAtributArray atributy() const { return m_atributy; }
+    void setAtributy(const kwAtributArray& value) { m_atributy = value; }
+
+    // Each finds the first attribute of that name; an unknown name changes or finds nothing.
+    void setAtributValue(const wxString& name, const wxString& text);
+    void setAtributValue(const wxString& name, int value);
+    void setAtributValue(const wxString& name, double value);
+    void setAtributValue(const wxString& name, const wxDateTime& value);
+    wxString atributValue(const wxString& name) const;
+    int atributValueInt(const wxString& name) const;
+    double atributValueDouble(const wxString& name) const;
+    wxDateTime atributValueDatum(const wxString& name) const;
+    void clearAtributValue(const wxString& name);
+    void clearData();
+
+    bool isForXml() const;
+    // A new element named name() with one XML attribute per non-empty value, in the
+    // attributes' order; the caller owns it.
+    wxXmlNode* createXmlNode() const;
+    // Clears every value, then takes the element's attributes by name as text (same length
+    // rule as setValue); attributes this record lacks are ignored.
+    void readXmlNode(const wxXmlNode& node);
+
+private:
+    Atribut* find(const wxString& name);
+    const Atribut* find(const wxString& name) const;
+
+    int m_id;
+    wxString m_name;
+    int m_minOccurs;
+    int m_maxOccurs;
+    kwAtributArray m_atributy;
+};
+WX_DECLARE_OBJARRAY(Veta, kwVetaArray);

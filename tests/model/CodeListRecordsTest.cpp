@@ -1,0 +1,93 @@
+// Reading the downloaded code lists: sound files in full, and any unsound file refused with
+// its name and nothing of it kept.
+#include "model/CodeListRecords.h"
+
+#include "support/TestSupport.h"
+
+#include <wx/ffile.h>
+#include <wx/filename.h>
+
+namespace {
+
+void writeList(const wxString& name, const wxString& content) {
+    wxFFile file(testDataDir() + "/" + name, "wb");
+    ASSERT_TRUE(file.IsOpened());
+    ASSERT_TRUE(file.Write(content, wxConvUTF8));
+}
+
+class CodeListTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        for (const wxString& name :
+             {kwCiselniky::OKEC, kwCiselniky::OBCE, kwCiselniky::UFO, kwCiselniky::PRACUFO})
+            wxRemoveFile(kwCiselniky::path(name));
+    }
+};
+
+} // namespace
+
+TEST_F(CodeListTest, SoundFilesAreReadInFull) {
+    ASSERT_EQ(kwCiselniky::path("okec.xml"), testDataDir() + "/okec.xml");
+    writeList("okec.xml", wxS("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Ciselnik>"
+                              "<Veta c_nace=\"62010\" naz_nace=\"Programování\" jine=\"x\"/>"
+                              "<!-- poznámka -->"
+                              "<Veta c_nace=\"01110\" naz_nace=\"Pěstování obilovin\"/>"
+                              "<Veta c_nace=\"62010\" naz_nace=\"Druhé programování\"/>"
+                              "</Ciselnik>"));
+    kwOkecArray okec;
+    wxString problem;
+    ASSERT_TRUE(kwCiselniky::readOkec(okec, &problem)) << problem;
+    ASSERT_EQ(okec.size(), 3u);
+    EXPECT_EQ(okec[0].nace(), 1110) << "sorted by code, leading zero dropped";
+    EXPECT_EQ(okec[1].nazev(), wxS("Programování")) << "equal codes keep the file's order";
+    EXPECT_EQ(okec[0].lower(), wxS("pěstování obilovin"));
+
+    writeList("pracufo.xml", "<Ciselnik><R nazu_pracufo=\"Praha 8\" c_pracufo=\"2008\" "
+                             "c_pufo=\"8\" c_ufo=\"451\"/></Ciselnik>");
+    kwPracufoArray pracufa;
+    ASSERT_TRUE(kwCiselniky::readPracufo(pracufa, &problem)) << problem;
+    ASSERT_EQ(pracufa.size(), 1u);
+    EXPECT_EQ(pracufa[0].pracufo(), 2008);
+    EXPECT_EQ(pracufa[0].pufo(), 8);
+    EXPECT_EQ(pracufa[0].ufo(), 451);
+}
+
+TEST_F(CodeListTest, UnsoundFilesAreRefusedWithTheirName) {
+    struct Case {
+        const char* what;
+        const char* content; // nullptr: no file at all
+        const char* told;
+    };
+    const Case cases[] = {
+        {"missing", nullptr, "nebyl nalezen"},
+        {"cut off", "<Ciselnik><R naz_obce=\"Praha\" psc=\"18000\" c_fu=\"8\"/><R naz_ob",
+         "nejde o platný soubor XML"},
+        {"not XML", "PK\x03\x04 zip", "nejde o platný soubor XML"},
+        {"another root", "<Seznam><R naz_obce=\"Praha\" psc=\"18000\" c_fu=\"8\"/></Seznam>",
+         "není číselník"},
+        {"no rows", "<Ciselnik></Ciselnik>", "je prázdný"},
+        {"row without a code",
+         "<Ciselnik><R naz_obce=\"Praha\" psc=\"18000\" c_fu=\"8\"/>"
+         "<R naz_obce=\"Brno\" psc=\"60200\"/></Ciselnik>",
+         "řádek 2 nemá údaj c_fu"},
+        {"code not a number",
+         "<Ciselnik><R naz_obce=\"Praha\" psc=\"18000\" c_fu=\"8\"/>"
+         "<R naz_obce=\"Brno\" psc=\"6O200\" c_fu=\"3\"/></Ciselnik>",
+         "řádek 2 má neplatný kód 6O200"},
+        {"text among rows",
+         "<Ciselnik><R naz_obce=\"Praha\" psc=\"18000\" c_fu=\"8\"/>text"
+         "</Ciselnik>",
+         "řádek 2"},
+    };
+    for (const Case& c : cases) {
+        wxRemoveFile(kwCiselniky::path("obce.xml"));
+        if (c.content) writeList("obce.xml", wxString::FromUTF8(c.content));
+        kwObecArray obce;
+        obce.emplace_back("stará", 1, 1);
+        wxString problem;
+        EXPECT_FALSE(kwCiselniky::readObce(obce, &problem)) << c.what;
+        EXPECT_TRUE(obce.empty()) << c.what << ": nothing half-read";
+        EXPECT_TRUE(problem.Contains(kwCiselniky::path("obce.xml"))) << c.what << ": " << problem;
+        EXPECT_TRUE(problem.Contains(wxString::FromUTF8(c.told))) << c.what << ": " << problem;
+    }
+}
