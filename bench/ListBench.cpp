@@ -12,6 +12,7 @@
 #include "BenchFirm.h"
 #include "BenchSupport.h"
 #include "FilterBench.h"
+#include "PageBench.h"
 
 #include "model/DbModel.h"
 
@@ -321,7 +322,10 @@ int main(int argc, char** argv) {
     if (sizes.empty()) sizes = {5000, 20000};
 
     BenchFirm firm; // before the toolkit, which reads HOME
+    // With a display the toolkit starts as a GUI, so that the list pages can be measured too.
+    if (std::getenv("DISPLAY")) wxApp::SetInstance(new wxApp());
     wxInitializer init(argc, argv);
+    if (!init.IsOk()) return 4;
     wxAppConsole::GetInstance()->SetAppName("rodo");
     DbModel model(nullptr);
     model.initModel();
@@ -345,6 +349,7 @@ int main(int argc, char** argv) {
             ratios.modelCall(list.name + suffix, [&] { bench::keep(list.load(model)); });
         ratios.modelCall("stock recompute" + suffix, [&] { model.updateStavZasob(-1); });
         measureSorts(model, ratios, suffix);
+        measurePages(model, ratios, suffix);
         model.closeDatabase();
 
         // Bare side on a connection of its own.

@@ -9,6 +9,7 @@
 #include <wx/bitmap.h>
 #include <wx/dc.h>
 #include <wx/filefn.h>
+#include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/fontenum.h>
 #include <wx/image.h>
@@ -179,6 +180,12 @@ wxString kwutils::getUniqueXmlPath(const wxString& base) {
 
 void kwutils::correctEmptyFileExt(const wxString& ext, wxString& filename) {
     if (wxFileName(filename).GetExt().IsEmpty()) filename << "." << ext;
+}
+
+bool kwutils::writeTextFile(const wxString& path, const wxString& text) {
+    wxLogNull quiet; // the caller tells the user
+    wxTempFile file(path);
+    return file.IsOpened() && file.Write(text, wxConvUTF8) && file.Commit();
 }
 
 bool kwutils::zalohaDat(wxString folder) {

@@ -45,6 +45,9 @@ public:
     static wxString getUniqueXmlPath(const wxString& base);
     // Appends "." and the extension when the file name has none.
     static void correctEmptyFileExt(const wxString& ext, wxString& filename);
+    // Writes the text as UTF-8 to a temporary file beside the path and renames it over the
+    // path only when complete; false (the old file untouched) when anything fails.
+    static bool writeTextFile(const wxString& path, const wxString& text);
     // Copies every registered firm database into <folder>/rodo-YYYY-MM-DD/<firm label>.db;
     // true only when there was a firm and every copy was written.
     static bool zalohaDat(wxString folder);

@@ -1,6 +1,7 @@
 #include "gui/kwDialogs.h"
 
 #include "gui/kwDateEntry.h"
+#include "kwutils.h"
 
 #include <wx/button.h>
 #include <wx/dialog.h>
@@ -86,6 +87,16 @@ void kwDialogs::showChars(wxTextCtrl* field, int chars) {
 
 void kwDialogs::addOkCancel(wxDialog* dialog, wxSizer* sizer) {
     sizer->Add(okCancelButtons(dialog), 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
+}
+
+wxString kwDialogs::askCsvPath(wxWindow* parent, const wxString& message) {
+    wxFileDialog dialog(parent, message, wxEmptyString, wxEmptyString,
+                        wxS("CSV soubory (*.csv)|*.csv"), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dialog.ShowModal() != wxID_OK) return wxString();
+    wxString path = chosenPath(dialog);
+    if (wxFileName(path).GetName().empty()) return wxString();
+    kwutils::correctEmptyFileExt("csv", path);
+    return path;
 }
 
 wxString kwDialogs::chosenPath(const wxFileDialog& dialog) {

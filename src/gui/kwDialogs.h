@@ -54,6 +54,9 @@ public:
     // from its widget, which may hold nothing when the path was set on the dialog; the
     // dialog's own folder and name are the same choice.
     static wxString chosenPath(const wxFileDialog& dialog);
+    // Asks where a CSV export goes; the chosen path with ".csv" added when it has no
+    // extension, or an empty text when the user gave up or named no file.
+    static wxString askCsvPath(wxWindow* parent, const wxString& message);
 
     // Address lines (street, town) show this many characters.
     static constexpr int ADDRESS_CHARS = 30;

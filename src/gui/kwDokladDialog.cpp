@@ -12,10 +12,12 @@
 #include "gui/kwFormGrid.h"
 #include "gui/kwMenaChoice.h"
 #include "gui/kwRecordData.h"
+#include "gui/prints/kwPrintCommands.h"
 #include "gui/taxes/DphDruhyDialog.h"
 #include "kwSettings.h"
 #include "kwutils.h"
 #include "model/DbModel.h"
+#include "print/DocumentPrint.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -89,7 +91,18 @@ void kwDokladDialog::createControls() {
     columns->Add(createPolozkyGrid(), 0, wxALL | wxEXPAND, 5);
     m_sizer->Add(columns, 0, wxALL, 5);
 
-    m_sizer->Add(kwDialogs::okCancelButtons(this), 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    buttons->Add(new wxButton(this, wxID_PREVIEW, wxS("Náhled")), 0, wxALL, 5);
+    Bind(wxEVT_BUTTON, &kwDokladDialog::OnPreview, this, wxID_PREVIEW);
+    if (tiskPdf()) {
+        buttons->Add(new wxButton(this, wxID_PRINT, wxS("Tisk")), 0, wxALL, 5);
+        buttons->Add(new wxButton(this, wxID_SAVEAS, wxS("Uložit jako PDF")), 0, wxALL, 5);
+        Bind(wxEVT_BUTTON, &kwDokladDialog::OnPrint, this, wxID_PRINT);
+        Bind(wxEVT_BUTTON, &kwDokladDialog::OnSavePdf, this, wxID_SAVEAS);
+    }
+    buttons->AddStretchSpacer();
+    buttons->Add(kwDialogs::okCancelButtons(this), 0, wxALL | wxALIGN_CENTER_VERTICAL, 0);
+    m_sizer->Add(buttons, 0, wxALL | wxEXPAND, 5);
     SetSizer(m_sizer);
 }
 
@@ -659,4 +672,49 @@ bool kwDokladDialog::zaokrouhlit() {
     if (!ok) kwDialogs::error(this, wxS("Zaokrouhlení se nepodařilo uložit."));
     updateData();
     return ok;
+}
+
+// ---- printing ------------------------------------------------------------------------------
+
+int kwDokladDialog::pokladnaId(const wxString& zkratka) {
+    DbModel* model = DbModel::instance();
+    return model->hasPokladna(zkratka) ? model->getPokladnaIdByZkratka(zkratka) : -1;
+}
+
+int kwDokladDialog::bankaId(const wxString& zkratka) {
+    DbModel* model = DbModel::instance();
+    return model->hasBanka(zkratka) ? model->getBankaIdByZkratka(zkratka) : -1;
+}
+
+int kwDokladDialog::predkontaceId() const {
+    DbModel* model = DbModel::instance();
+    const wxString zkratka = m_predkontace->GetValue();
+    return model->hasPredkontace(zkratka) ? model->getPredkontaceIdByZkratka(zkratka) : -1;
+}
+
+int kwDokladDialog::dphDruhId() const {
+    DbModel* model = DbModel::instance();
+    const wxString zkratka = m_dphDruh->GetValue();
+    return model->hasDphDruh(zkratka) ? model->getDphDruhIdByZkratka(zkratka) : -1;
+}
+
+std::optional<kwPartner> kwDokladDialog::partner() const {
+    const Kontakt kontakt = m_kontakt.kontakt();
+    if (kontakt.nazev().IsEmpty()) return std::nullopt;
+    return kwPartner{kontakt, m_kontakt.adresa()};
+}
+
+void kwDokladDialog::OnPreview(wxCommandEvent&) {
+    kwPrintCommands::run(this, [this] { return createPrint(); }, kwPrintCommands::NAHLED,
+                         m_cislo->GetValue());
+}
+
+void kwDokladDialog::OnPrint(wxCommandEvent&) {
+    kwPrintCommands::run(this, [this] { return createPrint(); }, kwPrintCommands::TISK,
+                         m_cislo->GetValue());
+}
+
+void kwDokladDialog::OnSavePdf(wxCommandEvent&) {
+    kwPrintCommands::run(this, [this] { return createPrint(); }, kwPrintCommands::PDF,
+                         m_cislo->GetValue(), pdfTitle());
 }

@@ -7,11 +7,16 @@
 
 #include "gui/FaPolozkaCtrl.h"
 #include "gui/kwKontaktBox.h"
+#include "gui/prints/kwPartner.h"
 #include "model/DocumentRecords.h"
 
 #include <wx/datetime.h>
 #include <wx/dialog.h>
 
+#include <memory>
+#include <optional>
+
+class DocumentPrint;
 class DphSouhrnCtrl;
 class FaUhrada;
 class ValueCtrl;
@@ -100,6 +105,10 @@ public:
     void OnPolozkaSelected(wxListEvent& event);
     void OnPolozkaDeselected(wxListEvent& event);
     void OnEditPolozka(wxCommandEvent& event);
+    // The document as the editor shows it now: in a preview, on the printer, as PDF.
+    void OnPreview(wxCommandEvent& event);
+    void OnPrint(wxCommandEvent& event);
+    void OnSavePdf(wxCommandEvent& event);
 
 protected:
     static constexpr int KURZ_DESETINNA_MISTA = 6;
@@ -121,6 +130,22 @@ protected:
     virtual wxString nezalozeno() const = 0;
     // Ties a line (the rounding line) to the edited document.
     virtual void priradPolozku(FaPolozka& polozka) const = 0;
+    // The print of the document with the header as the editor shows it now.
+    virtual std::unique_ptr<DocumentPrint> createPrint() = 0;
+    // Invoices are also printed directly and saved as PDF; other documents print from
+    // their preview.
+    virtual bool tiskPdf() const { return false; }
+    virtual wxString pdfTitle() const { return wxString(); }
+
+    // The ids of the codes in the fields; -1 for a code that names nothing (OK refuses it
+    // before, a print shows the field as it is).
+    static int pokladnaId(const wxString& zkratka);
+    static int bankaId(const wxString& zkratka);
+    int predkontaceId() const;
+    int dphDruhId() const;
+
+    // The partner box for a print; none when no partner name is filled in.
+    std::optional<kwPartner> partner() const;
 
     // Everything the editor writes while open, from the new document's row on, runs in the
     // model's document transaction, which OK's store keeps and Cancel undoes. Called first by

@@ -981,6 +981,8 @@ public:
     bool hasZasoba(int id);
     int getZasobyCount();
     int getZasobyCountBySkladId(int skladid);
+    // The invoice lines that name the item; deleting the item leaves them without it.
+    int getFaPolozkyCountByZasobaId(int zasobaid);
     // Writes nothing when the id is taken. Posts CHANGE_ZASOBY, as do the writers below.
     bool addZasoba(const Zasoba& zasoba);
     // Leaves pocet and celkem alone, but revalues the item when its valuation method changed.

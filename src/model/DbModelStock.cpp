@@ -280,6 +280,12 @@ int DbModel::getZasobyCountBySkladId(int skladid) {
         wxString::Format("SELECT count(*) FROM zasoba WHERE skladid=%d", skladid));
 }
 
+int DbModel::getFaPolozkyCountByZasobaId(int zasobaid) {
+    if (!modelActive()) return 0;
+    return m_db.ExecuteScalar(
+        wxString::Format("SELECT count(*) FROM fapolozka WHERE zasobaid=%d", zasobaid));
+}
+
 bool DbModel::addZasoba(const Zasoba& zasoba) {
     if (hasZasoba(zasoba.id())) return false;
     bool ok = false;

@@ -55,6 +55,7 @@ void DocumentPrint::registerFontsForPdf() {
 }
 
 wxString DocumentPrint::CreatePDF(const wxString& name, const wxString& title, bool askPath) {
+    m_pdfFailed = false;
     registerFontsForPdf();
     // A document number may hold "/" or "..": it names a file only once made safe.
     const wxString fileName = kwutils::normalizeFilename(name) + ".pdf";
@@ -69,6 +70,9 @@ wxString DocumentPrint::CreatePDF(const wxString& name, const wxString& title, b
         path = kwPaths::userDataDir() + "/" + fileName;
     }
     std::unique_ptr<DocumentPrintout> printout(newPrintout());
-    if (!kwPdfDC::writePrintout(printout.get(), path, title)) return wxString();
+    if (!kwPdfDC::writePrintout(printout.get(), path, title)) {
+        m_pdfFailed = true;
+        return wxString();
+    }
     return path;
 }

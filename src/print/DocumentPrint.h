@@ -26,6 +26,8 @@ public:
     // Returns the full path, or "" when the user cancelled or the file could not
     // be written (the error is logged; a file already there stays as it was).
     virtual wxString CreatePDF(const wxString& name, const wxString& title, bool askPath);
+    // The last CreatePDF could not write its file (as opposed to a cancelled one).
+    bool pdfFailed() const { return m_pdfFailed; }
     virtual void createDocument() {}
 
     // Checks the faces of the document's text fonts for the PDF.
@@ -49,4 +51,5 @@ protected:
     int m_pageHeight = 297;
     wxWindow* m_parent;
     wxString m_title;
+    bool m_pdfFailed = false;
 };

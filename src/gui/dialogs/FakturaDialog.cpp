@@ -12,6 +12,8 @@
 #include "gui/kwFormGrid.h"
 #include "gui/kwMenaChoice.h"
 #include "gui/kwRecordData.h"
+#include "gui/prints/FakturaNeplatcePrint.h"
+#include "gui/prints/FakturaPlatcePrint.h"
 #include "kwClock.h"
 #include "kwSettings.h"
 #include "kwutils.h"
@@ -403,18 +405,7 @@ void FakturaDialog::OnOk(wxCommandEvent&) {
     for (int i = 0; i < zaokrouhleni; ++i)
         if (!zaokrouhlit()) return;
 
-    const wxDateTime vystaveni = m_vystaveni->GetValue();
-    const wxString zkratka = m_bankaPokladna->GetValue();
-    const bool pokladnou = selectedUhrada().pokladnou();
-    const Faktura faktura(
-        m_fakturaId, 0, m_popis->GetValue(), kwDokladForm::sumCelkem(m_polozky),
-        m_cislo->GetValue(), m_vs->GetValue(), wxEmptyString, m_ks->GetValue(), m_typId,
-        selectedUhrada().id(), pokladnou ? model->getPokladnaIdByZkratka(zkratka) : -1,
-        pokladnou ? -1 : model->getBankaIdByZkratka(zkratka), getMenaId(),
-        model->getPredkontaceIdByZkratka(m_predkontace->GetValue()), model->currentRok(), m_vydana,
-        m_platce, vystaveni, m_platce ? m_duzp->GetValue() : vystaveni,
-        m_platce ? datumKurzu() : vystaveni, m_splatnost->GetValue(),
-        m_platce ? model->getDphDruhIdByZkratka(m_dphDruh->GetValue()) : -1, m_kurzValue, pausal());
+    const Faktura faktura = fakturaZPoli(0);
     // The counterparty, the header, the voided payments, the stock movements moved to the
     // issue day and the series stand or fall together with the lines written meanwhile.
     if (!model->storeFaktura(faktura, m_kontakt.kontakt(), m_kontakt.adresa(), smazatUhrady,
@@ -424,6 +415,34 @@ void FakturaDialog::OnOk(wxCommandEvent&) {
     }
     transakceUlozena();
     kwDialogs::end(this, wxID_OK);
+}
+
+Faktura FakturaDialog::fakturaZPoli(int protistranaid) const {
+    DbModel* model = DbModel::instance();
+    const wxDateTime vystaveni = m_vystaveni->GetValue();
+    const wxString zkratka = m_bankaPokladna->GetValue();
+    const bool pokladnou = selectedUhrada().pokladnou();
+    return Faktura(
+        m_fakturaId, protistranaid, m_popis->GetValue(), kwDokladForm::sumCelkem(m_polozky),
+        m_cislo->GetValue(), m_vs->GetValue(), wxEmptyString, m_ks->GetValue(), m_typId,
+        selectedUhrada().id(), pokladnou ? pokladnaId(zkratka) : -1,
+        pokladnou ? -1 : bankaId(zkratka), getMenaId(), predkontaceId(), model->currentRok(),
+        m_vydana, m_platce, vystaveni, m_platce ? m_duzp->GetValue() : vystaveni,
+        m_platce ? datumKurzu() : vystaveni, m_splatnost->GetValue(), m_platce ? dphDruhId() : -1,
+        m_kurzValue, pausal());
+}
+
+std::unique_ptr<DocumentPrint> FakturaDialog::createPrint() {
+    // The lines are stored as they are edited; the header and partner come from the fields.
+    const Faktura faktura = fakturaZPoli(-1);
+    const std::optional<kwPartner> p = partner();
+    const kwPartner* zadany = p ? &*p : nullptr;
+    if (faktura.platce()) return std::make_unique<FakturaPlatcePrint>(GetParent(), faktura, zadany);
+    return std::make_unique<FakturaNeplatcePrint>(GetParent(), faktura, zadany);
+}
+
+wxString FakturaDialog::pdfTitle() const {
+    return wxString::Format(wxS("Faktura č. %s"), m_cislo->GetValue());
 }
 
 void FakturaDialog::OnCancel(wxCommandEvent&) {

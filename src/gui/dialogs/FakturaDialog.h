@@ -90,6 +90,11 @@ private:
     wxString rada() const override;
     wxString nezalozeno() const override;
     void priradPolozku(FaPolozka& polozka) const override;
+    std::unique_ptr<DocumentPrint> createPrint() override;
+    bool tiskPdf() const override { return true; }
+    wxString pdfTitle() const override;
+    // The invoice with the header as the fields show it.
+    Faktura fakturaZPoli(int protistranaid) const;
 
     // The checks of OK, in order; false after telling the user (and opening the picker
     // where one helps).

@@ -90,10 +90,7 @@ bool InventuryDialog::exportCsv(const wxString& path) const {
              << kwutils::enquotes(wxString::Format("%.3f", evidovano), sep) << sep
              << kwutils::enquotes(wxString::Format("%.3f", zjisteno), sep) << "\n";
     }
-    wxFileOutputStream out(path);
-    if (!out.IsOk()) return false;
-    const wxScopedCharBuffer utf8 = text.utf8_str();
-    return out.WriteAll(utf8.data(), utf8.length()) && out.Close();
+    return kwutils::writeTextFile(path, text);
 }
 
 void InventuryDialog::OnAddInventura(wxCommandEvent&) {
@@ -118,9 +115,8 @@ void InventuryDialog::OnDeleteInventura(wxCommandEvent&) {
 }
 
 void InventuryDialog::OnExportInventury(wxCommandEvent&) {
-    wxFileDialog dialog(this, wxS("Exportovat knihu inventur do"), wxEmptyString, wxEmptyString,
-                        wxS("CSV soubory (*.csv)|*.csv"), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (dialog.ShowModal() == wxID_OK) exportTo(dialog.GetPath());
+    const wxString path = kwDialogs::askCsvPath(this, wxS("Exportovat knihu inventur do"));
+    if (!path.empty()) exportTo(path);
 }
 
 void InventuryDialog::exportTo(wxString path) {

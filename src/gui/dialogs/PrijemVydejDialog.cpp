@@ -9,9 +9,13 @@
 #include "gui/kwKurzDownload.h"
 #include "gui/kwFormGrid.h"
 #include "gui/kwMenaChoice.h"
+#include "gui/prints/BankovniDokladPrint.h"
+#include "gui/prints/PokladniDokladPrint.h"
+#include "gui/prints/kwPrintCommands.h"
 #include "kwSettings.h"
 #include "kwutils.h"
 #include "model/DbModel.h"
+#include "print/DocumentPrint.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -27,6 +31,7 @@
 #include <wx/textctrl.h>
 
 #include <initializer_list>
+#include <optional>
 
 wxIMPLEMENT_DYNAMIC_CLASS(PrijemVydejDialog, wxDialog);
 
@@ -178,7 +183,11 @@ void PrijemVydejDialog::createControls() {
     grid->AddGrowableCol(1);
     m_sizer->Add(grid, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
 
-    m_sizer->Add(kwDialogs::okCancelButtons(this), 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    buttons->Add(new wxButton(this, wxID_PREVIEW, wxS("Náhled dokladu")), 0, wxALL, 5);
+    buttons->AddStretchSpacer();
+    buttons->Add(kwDialogs::okCancelButtons(this), 0, wxALIGN_CENTER_VERTICAL);
+    m_sizer->Add(buttons, 0, wxALL | wxEXPAND, 5);
     SetSizer(m_sizer);
 
     showVypis(m_banka);
@@ -537,10 +546,6 @@ bool PrijemVydejDialog::check() {
 bool PrijemVydejDialog::save() {
     DbModel* model = DbModel::instance();
     try {
-        const int pausal = m_pausal && m_pausal->GetSelection() != wxNOT_FOUND
-                               ? wxAtoi(m_pausal->GetStringSelection())
-                               : 0;
-
         // A counterparty that is not in the address book yet is added to it, listed, with
         // an empty address.
         const wxString nazev = m_protistrana->GetValue();
@@ -560,19 +565,8 @@ bool PrijemVydejDialog::save() {
             }
         }
 
-        m_castkaCtrl->readValue();
-        m_castkaciziCtrl->readValue();
-        m_kurzCtrl->readValue();
-
-        const wxString ucet = m_nazev->GetValue();
-        const Denik denik(m_mode == MODE_NEW ? model->getLastId("denik") : m_id,
-                          m_datum->GetValue(), m_cislo->GetValue(), m_popis->GetValue(), m_castka,
-                          m_castkacizi, m_kurz, m_reference->GetValue(), getMenaId(),
-                          model->getPredkontaceIdByZkratka(m_predkontace->GetValue()),
-                          m_pokladna ? model->getPokladnaIdByZkratka(ucet) : -1,
-                          m_banka ? model->getBankaIdByZkratka(ucet) : -1,
-                          m_banka ? m_vypis->GetValue() : -1, protistranaId, model->currentRok(),
-                          pausal);
+        const Denik denik =
+            denikZPoli(m_mode == MODE_NEW ? model->getLastId("denik") : m_id, protistranaId);
         // An edited entry keeps the number it was stored with; a new one and a copy took
         // their series' next number.
         return model->storeDenik(denik, m_mode == MODE_NEW, kontakt, adresa,
@@ -581,6 +575,49 @@ bool PrijemVydejDialog::save() {
         wxLogDebug("Chyba v PrijemVydejDialog::save: %s", e.GetMessage());
         return false;
     }
+}
+
+Denik PrijemVydejDialog::denikZPoli(int id, int protistranaId) {
+    DbModel* model = DbModel::instance();
+    const int pausal = m_pausal && m_pausal->GetSelection() != wxNOT_FOUND
+                           ? wxAtoi(m_pausal->GetStringSelection())
+                           : 0;
+    m_castkaCtrl->readValue();
+    m_castkaciziCtrl->readValue();
+    m_kurzCtrl->readValue();
+    // OK checks the codes first; a voucher shows whatever the fields hold.
+    const wxString ucet = m_nazev->GetValue();
+    const wxString predkontace = m_predkontace->GetValue();
+    return Denik(id, m_datum->GetValue(), m_cislo->GetValue(), m_popis->GetValue(), m_castka,
+                 m_castkacizi, m_kurz, m_reference->GetValue(), getMenaId(),
+                 model->hasPredkontace(predkontace) ? model->getPredkontaceIdByZkratka(predkontace)
+                                                    : -1,
+                 m_pokladna && model->hasPokladna(ucet) ? model->getPokladnaIdByZkratka(ucet) : -1,
+                 m_banka && model->hasBanka(ucet) ? model->getBankaIdByZkratka(ucet) : -1,
+                 m_banka ? m_vypis->GetValue() : -1, protistranaId, model->currentRok(), pausal);
+}
+
+void PrijemVydejDialog::OnPreview(wxCommandEvent&) {
+    kwPrintCommands::run(
+        this,
+        [this]() -> std::unique_ptr<DocumentPrint> {
+            DbModel* model = DbModel::instance();
+            // A counterparty not yet in the address book is printed by its name.
+            const wxString nazev = m_protistrana->GetValue();
+            std::optional<kwPartner> partner;
+            int protistranaId = 0;
+            if (!nazev.IsEmpty() && model->hasKontakt(nazev))
+                protistranaId = model->getKontaktIdByNazev(nazev);
+            else if (!nazev.IsEmpty())
+                partner = kwPartner{Kontakt(-1, nazev, nazev, wxEmptyString, wxEmptyString,
+                                            wxEmptyString, true, -1),
+                                    Adresa()};
+            const Denik denik = denikZPoli(m_id, protistranaId);
+            const kwPartner* p = partner ? &*partner : nullptr;
+            if (m_pokladna) return std::make_unique<PokladniDokladPrint>(GetParent(), denik, p);
+            return std::make_unique<BankovniDokladPrint>(GetParent(), denik, p);
+        },
+        kwPrintCommands::NAHLED, m_cislo->GetValue());
 }
 
 void PrijemVydejDialog::OnOk(wxCommandEvent&) {
@@ -601,6 +638,7 @@ void PrijemVydejDialog::OnCancel(wxCommandEvent&) {
 // clang-format off
 wxBEGIN_EVENT_TABLE(PrijemVydejDialog, wxDialog)
     EVT_BUTTON(wxID_OK, PrijemVydejDialog::OnOk)
+    EVT_BUTTON(wxID_PREVIEW, PrijemVydejDialog::OnPreview)
     EVT_BUTTON(wxID_CANCEL, PrijemVydejDialog::OnCancel)
     EVT_BUTTON(ID_PV_BANKAPOKLADNA, PrijemVydejDialog::OnSelectBankaPokladna)
     EVT_BUTTON(ID_PV_PREDKONTACE, PrijemVydejDialog::OnSelectPredkontace)

@@ -54,6 +54,8 @@ public:
     void calculateValues(int id) override;
 
     void OnOk(wxCommandEvent& event);
+    // The voucher of the entry as the dialog shows it.
+    void OnPreview(wxCommandEvent& event);
     // Removes the copy the page stored, since the user did not want it.
     void OnCancel(wxCommandEvent& event);
     void OnSelectBankaPokladna(wxCommandEvent& event);
@@ -87,6 +89,8 @@ private:
     // The checks of OK; false after telling the user.
     bool check();
     bool save();
+    // The entry as the fields show it.
+    Denik denikZPoli(int id, int protistranaId);
     // The series whose next number a new entry of this kind carries.
     wxString rada() const;
 

@@ -10,6 +10,7 @@
 #include "gui/kwFormGrid.h"
 #include "gui/kwMenaChoice.h"
 #include "gui/kwRecordData.h"
+#include "gui/prints/ZavpohPrint.h"
 #include "kwClock.h"
 #include "kwSettings.h"
 #include "kwToolBar.h"
@@ -295,18 +296,7 @@ void ZavpohDialog::OnOk(wxCommandEvent&) {
         if (!zaokrouhlit()) return;
     }
 
-    const wxDateTime vystaveni = m_vystaveni->GetValue();
-    const wxString zkratka = m_bankaPokladna->GetValue();
-    const FaUhrada uhrada = selectedUhrada();
-    const bool pokladnou = uhrada.pokladnou();
-    const ZavPoh zavpoh(
-        m_zavpohId, 0, m_popis->GetValue(), kwDokladForm::sumCelkem(m_polozky), m_cislo->GetValue(),
-        m_vs->GetValue(), uhrada.id(), pokladnou ? model->getPokladnaIdByZkratka(zkratka) : -1,
-        pokladnou ? -1 : model->getBankaIdByZkratka(zkratka), getMenaId(),
-        model->getPredkontaceIdByZkratka(m_predkontace->GetValue()), model->currentRok(), m_zavazek,
-        m_platce, vystaveni, m_platce ? m_duzp->GetValue() : vystaveni,
-        m_platce ? datumKurzu() : vystaveni, m_splatnost->GetValue(),
-        m_platce ? model->getDphDruhIdByZkratka(m_dphDruh->GetValue()) : -1, m_kurzValue, pausal());
+    const ZavPoh zavpoh = zavpohZPoli(0);
     // The counterparty, the document, the voided payments and the series stand or fall
     // together with the lines written meanwhile.
     if (!model->storeZavPoh(zavpoh, m_kontakt.kontakt(), m_kontakt.adresa(), smazatUhrady,
@@ -317,6 +307,27 @@ void ZavpohDialog::OnOk(wxCommandEvent&) {
     }
     transakceUlozena();
     kwDialogs::end(this, wxID_OK);
+}
+
+ZavPoh ZavpohDialog::zavpohZPoli(int protistranaid) const {
+    DbModel* model = DbModel::instance();
+    const wxDateTime vystaveni = m_vystaveni->GetValue();
+    const wxString zkratka = m_bankaPokladna->GetValue();
+    const FaUhrada uhrada = selectedUhrada();
+    const bool pokladnou = uhrada.pokladnou();
+    return ZavPoh(
+        m_zavpohId, protistranaid, m_popis->GetValue(), kwDokladForm::sumCelkem(m_polozky),
+        m_cislo->GetValue(), m_vs->GetValue(), uhrada.id(),
+        pokladnou ? pokladnaId(zkratka) : -1, pokladnou ? -1 : bankaId(zkratka), getMenaId(),
+        predkontaceId(), model->currentRok(), m_zavazek, m_platce, vystaveni,
+        m_platce ? m_duzp->GetValue() : vystaveni, m_platce ? datumKurzu() : vystaveni,
+        m_splatnost->GetValue(), m_platce ? dphDruhId() : -1, m_kurzValue, pausal());
+}
+
+std::unique_ptr<DocumentPrint> ZavpohDialog::createPrint() {
+    // The lines are stored as they are edited; the header and partner come from the fields.
+    const std::optional<kwPartner> p = partner();
+    return std::make_unique<ZavpohPrint>(GetParent(), zavpohZPoli(-1), p ? &*p : nullptr);
 }
 
 void ZavpohDialog::OnCancel(wxCommandEvent&) {

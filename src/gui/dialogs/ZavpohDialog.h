@@ -74,6 +74,9 @@ private:
     wxString rada() const override;
     wxString nezalozeno() const override;
     void priradPolozku(FaPolozka& polozka) const override;
+    std::unique_ptr<DocumentPrint> createPrint() override;
+    // The record with the header as the fields show it.
+    ZavPoh zavpohZPoli(int protistranaid) const;
 
     // The checks of OK, in order; false after telling the user (and opening the picker
     // where one helps).

@@ -1,6 +1,172 @@
 #include "gui/pages/MajetekPage.h"
 
-#include "model/ModelEvents.h"
+#include "gui/dialogs/MajetekDialog.h"
+#include "gui/dialogs/ToolIcons.h"
+#include "gui/filters/MajetekFilter.h"
+#include "gui/pages/PageIcons.h"
+#include "kwutils.h"
+
+#include <wx/menu.h>
 
 MajetekPage::MajetekPage(wxWindow* parent)
-    : ListPagePlaceholder(parent, NAV_MAJETEK, wxS("Kniha majetku"), {CHANGE_MAJETEK}) {}
+    : kwListPage(parent, NAV_MAJETEK, MajetekFilter::defaultFilters()) {
+    // No prints exist yet.
+    setUnavailable({ID_MAJETEKPAGE_PRINTBOOK, ID_MAJETEKPAGE_PRINTCARD});
+    Layout layout;
+    layout.codes = {CHANGE_MAJETEK};
+    layout.listId = ID_MAJETEKPAGE_LIST;
+    layout.filterId = ID_MAJETEKPAGE_FILTER;
+    layout.filterClearId = ID_MAJETEKPAGE_FILTER_CLEAR;
+    layout.tools = {{ID_MAJETEKPAGE_ADD, add_xpm, wxS("Nový majetek")},
+                    {ID_MAJETEKPAGE_EDIT, edit_xpm, wxS("Upravit majetek")},
+                    {ID_MAJETEKPAGE_COPY, copy_xpm, wxS("Kopírovat majetek")},
+                    {ID_MAJETEKPAGE_DELETE, delete_xpm, wxS("Smazat majetek")},
+                    separator(),
+                    {ID_MAJETEKPAGE_PRINTCARD, printdoc_xpm, wxS("Vytisknout majetkovou kartu")},
+                    separator(),
+                    {ID_MAJETEKPAGE_ODPISY, calc_xpm, wxS("Spočítat odpisy")},
+                    separator(),
+                    {ID_MAJETEKPAGE_PRINTBOOK, print_xpm, wxS("Vytisknout knihu majetku")},
+                    {ID_MAJETEKPAGE_EXPORT, csv_xpm, wxS("Exportovat knihu majetku")},
+                    separator(),
+                    {ID_MAJETEKPAGE_FILTER, filter_xpm, wxS("Filtrovat"), true},
+                    {ID_MAJETEKPAGE_FILTER_CLEAR, filter_clear_xpm, wxS("Zrušit filtr")}};
+    layout.columns = {{wxS("Číslo")},
+                      {wxS("Název")},
+                      {wxS("Typ")},
+                      {wxS("Odpis")},
+                      {wxS("Pořízen")},
+                      {wxS("Pořizovací cena"), wxLIST_FORMAT_RIGHT, 120},
+                      {wxS("Zůstatková cena"), wxLIST_FORMAT_RIGHT, 120}};
+    layout.resizeColumn = NAZEV;
+    layout.rowTools = {ID_MAJETEKPAGE_EDIT, ID_MAJETEKPAGE_COPY, ID_MAJETEKPAGE_DELETE,
+                       ID_MAJETEKPAGE_PRINTCARD};
+    layout.listTools = {ID_MAJETEKPAGE_ODPISY, ID_MAJETEKPAGE_PRINTBOOK, ID_MAJETEKPAGE_EXPORT};
+    create(layout);
+
+    Bind(
+        wxEVT_MENU,
+        [this](wxCommandEvent&) {
+            MajetekDialog dialog(this);
+            dialog.ShowModal();
+        },
+        ID_MAJETEKPAGE_ADD);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { editSelected(); }, ID_MAJETEKPAGE_EDIT);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { copySelected(); }, ID_MAJETEKPAGE_COPY);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { deleteSelected(); }, ID_MAJETEKPAGE_DELETE);
+    // The computation's change code reloads the residual values.
+    Bind(
+        wxEVT_MENU, [](wxCommandEvent&) { DbModel::instance()->calculateOdpisy(); },
+        ID_MAJETEKPAGE_ODPISY);
+    Bind(
+        wxEVT_MENU,
+        [this](wxCommandEvent&) {
+            exportCsv(wxS("Exportovat knihu majetku do"), &MajetekPage::csv);
+        },
+        ID_MAJETEKPAGE_EXPORT);
+}
+
+wxString MajetekPage::getItemText(long row, long column) const {
+    if (row < 0 || row >= static_cast<long>(m_rows.GetCount())) return wxEmptyString;
+    const MajetekView& r = m_rows[row];
+    switch (column) {
+    case CISLO:
+        return r.cislo();
+    case NAZEV:
+        return r.nazev();
+    case TYP:
+        return r.typ();
+    case ODPIS:
+        return r.odpis();
+    case PORIZEN:
+        return r.porizen().FormatDate();
+    case CENA:
+        return number(r.cena(), 2);
+    case ZUSTATEK:
+        return number(r.zustatkovaCena(), 2);
+    }
+    return wxEmptyString;
+}
+
+wxListItemAttr* MajetekPage::getItemAttr(long row) const {
+    static wxListItemAttr red(*wxRED, wxNullColour, wxNullFont);
+    if (row < 0 || row >= static_cast<long>(m_rows.GetCount())) return nullptr;
+    return m_rows[row].vyrazen() ? &red : nullptr;
+}
+
+DbModel::MSort MajetekPage::columnToMajetekSort(int column) {
+    return DbModel::MSort(column >= 0 && column < COLUMNS ? column : 0);
+}
+
+void MajetekPage::getData() {
+    filterRows(m_rows, DbModel::instance()->majetekview(), [this](const MajetekView& r) {
+        return m_criteria[0].matchFilter(r.cislo()) && m_criteria[1].matchFilter(r.nazev()) &&
+               m_criteria[2].matchFilter(r.typ()) && m_criteria[3].matchFilter(r.odpis()) &&
+               m_criteria[4].matchFilter(r.porizen()) && m_criteria[5].matchFilter(r.cena()) &&
+               m_criteria[6].matchFilter(r.zustatkovaCena());
+    });
+}
+
+void MajetekPage::sortRows(int column, bool ascending) {
+    DbModel::instance()->sortMajetekView(m_rows, columnToMajetekSort(column), ascending);
+}
+
+std::unique_ptr<kwFilterDialog> MajetekPage::filterDialog(const kwFilterArray& criteria) {
+    return std::make_unique<MajetekFilter>(this, criteria);
+}
+
+void MajetekPage::fillMenu(wxMenu& menu, bool rowSelected) {
+    addMenuItem(menu, ID_MAJETEKPAGE_ADD, wxS("Nový majetek"));
+    if (!rowSelected) return;
+    menu.AppendSeparator();
+    addMenuItem(menu, ID_MAJETEKPAGE_EDIT, wxS("Upravit majetek"));
+    addMenuItem(menu, ID_MAJETEKPAGE_COPY, wxS("Kopírovat majetek"));
+    addMenuItem(menu, ID_MAJETEKPAGE_DELETE, wxS("Smazat majetek"));
+    menu.AppendSeparator();
+    addMenuItem(menu, ID_MAJETEKPAGE_PRINTCARD, wxS("Vytisknout majetkovou kartu"));
+}
+
+void MajetekPage::editSelected() {
+    if (!hasSelection()) return;
+    MajetekDialog dialog(this, m_rows[selectedRow()].id(), MajetekDialog::UPRAVA);
+    dialog.ShowModal();
+}
+
+void MajetekPage::copySelected() {
+    if (!hasSelection()) return;
+    const int kopie = DbModel::instance()->copyMajetek(m_rows[selectedRow()].id());
+    if (kopie < 0) return;
+    MajetekDialog dialog(this, kopie, MajetekDialog::KOPIE);
+    dialog.ShowModal();
+}
+
+void MajetekPage::deleteSelected() {
+    if (!hasSelection()) return;
+    const MajetekView row = m_rows[selectedRow()];
+    if (askDelete(wxS("Opravdu smazat majetek\n%s\n%s?"), row.nazev(), row.cislo()))
+        DbModel::instance()->deleteMajetek(row.id());
+}
+
+wxString MajetekPage::csv() {
+    DbModel* model = DbModel::instance();
+    wxString text = csvLine({wxS("Číslo"), wxS("Název"), wxS("Typ"), wxS("Odpis"), wxS("Pořízen"),
+                             wxS("Vyřazen"), wxS("Pořizovací cena"), wxS("Zůstatková cena")},
+                            false);
+    const kwMajetekArray rows = model->majetek();
+    for (size_t i = 0; i < rows.GetCount(); ++i) {
+        const Majetek& m = rows[i];
+        text += csvLine(
+            {kwutils::enquotes(m.cislo(), CSV_SEPARATOR),
+             kwutils::enquotes(m.nazev(), CSV_SEPARATOR),
+             kwutils::enquotes(m.typAsString(), CSV_SEPARATOR),
+             kwutils::enquotes(m.odpisAsString(), CSV_SEPARATOR), m.porizen().FormatDate(),
+             m.vyrazen() ? m.datumvyrazeni().FormatDate() : wxString("---"),
+             kwutils::enquotes(number(m.cena(), 2), CSV_SEPARATOR),
+             kwutils::enquotes(number(model->getZustatkovaCenaMajetku(m.id()), 2), CSV_SEPARATOR)},
+            false);
+    }
+    return text;
+}

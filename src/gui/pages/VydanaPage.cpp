@@ -1,6 +1,37 @@
 #include "gui/pages/VydanaPage.h"
 
-#include "model/ModelEvents.h"
+#include "gui/filters/VydanaFilter.h"
+
+namespace {
+const kwDokladListPage<kwFakturaViewArray, kwFakturaArray>::Texts TEXTS = {
+    wxS("Odběratel"),
+    wxS("Vystavena"),
+    wxS("Splatná"),
+    wxS("Nová faktura"),
+    wxS("Upravit fakturu"),
+    wxS("Kopírovat fakturu"),
+    wxS("Smazat fakturu"),
+    wxS("Uhradit fakturu"),
+    wxS("Vytisknout fakturu"),
+    wxS("Poslat fakturu e-mailem"),
+    wxS("Opravdu smazat fakturu\n%s\n%s?"),
+    wxS("knihu faktur")};
+} // namespace
 
 VydanaPage::VydanaPage(wxWindow* parent)
-    : ListPagePlaceholder(parent, NAV_VYDANE, wxS("Faktury vydané"), {CHANGE_FAKTURY_VYDANE}) {}
+    : kwFakturaListPage(parent, NAV_VYDANE, VydanaFilter::defaultFilters(), TEXTS,
+                        {ID_VYDANAPAGE_ADD, ID_VYDANAPAGE_EDIT, ID_VYDANAPAGE_COPY,
+                         ID_VYDANAPAGE_DELETE, ID_VYDANAPAGE_PAY, ID_VYDANAPAGE_PAYMENTS,
+                         ID_VYDANAPAGE_PRINTDOC, ID_VYDANAPAGE_PDF, ID_VYDANAPAGE_EMAIL,
+                         ID_VYDANAPAGE_PRINTBOOK, ID_VYDANAPAGE_EXPORT, ID_VYDANAPAGE_LIST,
+                         ID_VYDANAPAGE_FILTER, ID_VYDANAPAGE_FILTER_CLEAR},
+                        true) {
+    // The book's print does not exist yet.
+    setUnavailable({ID_VYDANAPAGE_PRINTBOOK});
+    createPage(CHANGE_FAKTURY_VYDANE);
+    bindCommands();
+}
+
+std::unique_ptr<kwFilterDialog> VydanaPage::filterDialog(const kwFilterArray& criteria) {
+    return std::make_unique<VydanaFilter>(this, criteria);
+}

@@ -1,6 +1,37 @@
 #include "gui/pages/ZavazekPage.h"
 
-#include "model/ModelEvents.h"
+#include "gui/filters/ZavazekFilter.h"
+
+namespace {
+const kwDokladListPage<kwZavPohViewArray, kwZavPohArray>::Texts TEXTS = {
+    wxS("Protistrana"),
+    wxS("Vystaven"),
+    wxS("Splatný"),
+    wxS("Nový závazek"),
+    wxS("Upravit závazek"),
+    wxS("Kopírovat závazek"),
+    wxS("Smazat závazek"),
+    wxS("Uhradit závazek"),
+    wxS("Vytisknout závazek"),
+    wxS(""),
+    wxS("Opravdu smazat závazek\n%s\n%s?"),
+    wxS("knihu závazků")};
+} // namespace
 
 ZavazekPage::ZavazekPage(wxWindow* parent)
-    : ListPagePlaceholder(parent, NAV_ZAVAZKY, wxS("Závazky"), {CHANGE_ZAVAZKY}) {}
+    : kwZavPohListPage(parent, NAV_ZAVAZKY, ZavazekFilter::defaultFilters(), TEXTS,
+                       {ID_ZAVAZEKPAGE_ADD, ID_ZAVAZEKPAGE_EDIT, ID_ZAVAZEKPAGE_COPY,
+                        ID_ZAVAZEKPAGE_DELETE, ID_ZAVAZEKPAGE_PAY, ID_ZAVAZEKPAGE_PAYMENTS,
+                        ID_ZAVAZEKPAGE_PRINTDOC, -1, -1, ID_ZAVAZEKPAGE_PRINTBOOK,
+                        ID_ZAVAZEKPAGE_EXPORT, ID_ZAVAZEKPAGE_LIST, ID_ZAVAZEKPAGE_FILTER,
+                        ID_ZAVAZEKPAGE_FILTER_CLEAR},
+                       true) {
+    // The book's print does not exist yet.
+    setUnavailable({ID_ZAVAZEKPAGE_PRINTBOOK});
+    createPage(CHANGE_ZAVAZKY);
+    bindCommands();
+}
+
+std::unique_ptr<kwFilterDialog> ZavazekPage::filterDialog(const kwFilterArray& criteria) {
+    return std::make_unique<ZavazekFilter>(this, criteria);
+}

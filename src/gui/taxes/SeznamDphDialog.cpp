@@ -222,9 +222,7 @@ bool SeznamDphDialog::exportTo(const wxString& path, const wxDateTime& from, con
         return false;
     }
     // The old file is replaced only by a complete new one.
-    wxLogNull quiet;
-    wxTempFile file(path);
-    if (!file.IsOpened() || !file.Write(csv, wxConvUTF8) || !file.Commit()) {
+    if (!kwutils::writeTextFile(path, csv)) {
         kwDialogs::error(this, wxString::Format(wxS("Soubor %s nelze zapsat."), path));
         return false;
     }
@@ -234,10 +232,6 @@ bool SeznamDphDialog::exportTo(const wxString& path, const wxDateTime& from, con
 void SeznamDphDialog::OnExport(wxCommandEvent&) {
     const Period chosen = period();
     if (!hasDoklady(chosen)) return;
-    wxFileDialog dialog(this, wxS("Exportovat seznam dokladů DPH do"), wxEmptyString, wxEmptyString,
-                        wxS("CSV soubory (*.csv)|*.csv"), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (dialog.ShowModal() != wxID_OK) return;
-    wxString path = kwDialogs::chosenPath(dialog);
-    kwutils::correctEmptyFileExt("csv", path);
-    exportTo(path, chosen.from, chosen.to);
+    const wxString path = kwDialogs::askCsvPath(this, wxS("Exportovat seznam dokladů DPH do"));
+    if (!path.empty()) exportTo(path, chosen.from, chosen.to);
 }

@@ -539,14 +539,15 @@ TEST_F(SetupListDialogsTest, CashAndBankPagesOpenTheirListsToMaintainThem) {
     wxFrame frame(nullptr, wxID_ANY, "rodo");
     auto* pokladna = new PokladnaPage(&frame);
     auto* banka = new BankaPage(&frame);
-    wxCommandEvent event(wxEVT_MENU);
-    wxTEST_DIALOG(pokladna->OnSeznam(event),
+    wxCommandEvent seznamPokladen(wxEVT_MENU, ID_POKLADNAPAGE_SEZNAM);
+    wxCommandEvent seznamBank(wxEVT_MENU, ID_BANKAPAGE_SEZNAM);
+    wxTEST_DIALOG(pokladna->ProcessWindowEvent(seznamPokladen),
                   Answer<PokladnyDialog>(wxID_CANCEL, [pokladna](PokladnyDialog& dialog) {
                       EXPECT_EQ(dialog.GetParent(), pokladna);
                       EXPECT_NE(dynamic_cast<wxButton*>(dialog.FindWindow(wxID_OK))->GetLabel(),
                                 "&Vybrat");
                   }));
-    wxTEST_DIALOG(banka->OnSeznam(event),
+    wxTEST_DIALOG(banka->ProcessWindowEvent(seznamBank),
                   Answer<BankyDialog>(wxID_CANCEL, [banka](BankyDialog& dialog) {
                       EXPECT_EQ(dialog.GetParent(), banka);
                       EXPECT_EQ(dialog.selectedID(), -1);

@@ -1,18 +1,7 @@
-// The pages of the page book: their navigation values, the change codes that
-// make them reload, and the start page's text.
+// The start page's text.
 #include "support/TestSupport.h"
 
-#include "gui/pages/BankaPage.h"
-#include "gui/pages/DenikPage.h"
 #include "gui/pages/HomePage.h"
-#include "gui/pages/JizdaPage.h"
-#include "gui/pages/MajetekPage.h"
-#include "gui/pages/PohledavkaPage.h"
-#include "gui/pages/PokladnaPage.h"
-#include "gui/pages/PrijataPage.h"
-#include "gui/pages/SkladPage.h"
-#include "gui/pages/VydanaPage.h"
-#include "gui/pages/ZavazekPage.h"
 #include "kwBook.h"
 #include "kwClock.h"
 #include "kwSettings.h"
@@ -20,9 +9,7 @@
 
 #include <wx/html/htmlwin.h>
 
-#include <functional>
 #include <memory>
-#include <set>
 
 namespace {
 
@@ -71,66 +58,6 @@ protected:
     wxFrame* frame = nullptr;
     kwBook* book = nullptr;
 };
-
-struct ListPageCase {
-    const char* name;
-    std::function<ListPagePlaceholder*(wxWindow*)> make;
-    int navigation;
-    const wchar_t* heading;
-    std::set<int> reloadCodes;
-};
-
-template <class Page> std::function<ListPagePlaceholder*(wxWindow*)> maker() {
-    return [](wxWindow* parent) { return new Page(parent); };
-}
-
-TEST_F(PagesTest, ListPagesReloadOnEverythingAndOnTheirOwnCodes) {
-    const ListPageCase cases[] = {
-        {"DenikPage", maker<DenikPage>(), 2, L"Peněžní deník", {6038, 6039, 6040}},
-        {"PokladnaPage", maker<PokladnaPage>(), 3, L"Pokladna", {6038, 6039}},
-        {"BankaPage", maker<BankaPage>(), 4, L"Banka", {6038, 6040}},
-        {"VydanaPage", maker<VydanaPage>(), 5, L"Faktury vydané", {6038, 6041}},
-        {"PrijataPage", maker<PrijataPage>(), 6, L"Faktury přijaté", {6038, 6042}},
-        {"PohledavkaPage", maker<PohledavkaPage>(), 7, L"Pohledávky", {6038, 6044}},
-        {"ZavazekPage", maker<ZavazekPage>(), 8, L"Závazky", {6038, 6043}},
-        {"MajetekPage", maker<MajetekPage>(), 9, L"Kniha majetku", {6038, 6045}},
-        {"SkladPage", maker<SkladPage>(), 10, L"Kniha zásob", {6038, 6046}},
-        {"JizdaPage", maker<JizdaPage>(), 11, L"Kniha jízd", {6038, 6047}},
-    };
-    for (const ListPageCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        ListPagePlaceholder* page = c.make(book);
-        ASSERT_TRUE(book->AppendPage(page));
-        EXPECT_EQ(page->GetParent(), book);
-        EXPECT_EQ(static_cast<int>(page->navigation()), c.navigation);
-        EXPECT_TRUE(book->HasPage(page->navigation()));
-        auto* heading = dynamic_cast<wxStaticText*>(page->FindWindow("heading"));
-        ASSERT_NE(heading, nullptr);
-        EXPECT_EQ(heading->GetLabel(), wxString(c.heading));
-
-        // Every code around the model's range, so a neighbour's code is tried too.
-        for (int code = 6030; code <= 6050; ++code) {
-            const int before = page->reloads();
-            page->updateData(code);
-            EXPECT_EQ(page->reloads() - before, c.reloadCodes.count(code) ? 1 : 0)
-                << "code " << code;
-        }
-    }
-    EXPECT_EQ(book->GetPageCount(), 10u);
-}
-
-TEST_F(PagesTest, BookHandsTheCodeOnlyToThePagesThatShowIt) {
-    auto* denik = new DenikPage(book);
-    auto* vydana = new VydanaPage(book);
-    auto* sklad = new SkladPage(book);
-    for (kwPage* page : std::initializer_list<kwPage*>{denik, vydana, sklad})
-        book->AppendPage(page);
-    book->UpdatePages(CHANGE_BANKA);
-    book->UpdatePages(CHANGE_ALL);
-    EXPECT_EQ(denik->reloads(), 2);
-    EXPECT_EQ(vydana->reloads(), 1);
-    EXPECT_EQ(sklad->reloads(), 1);
-}
 
 TEST_F(PagesTest, HomePageShowsFirmIcAndYear) {
     createFirm(2024);

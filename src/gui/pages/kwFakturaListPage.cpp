@@ -1,0 +1,136 @@
+#include "gui/pages/kwFakturaListPage.h"
+
+#include "gui/dialogs/FakturaDialog.h"
+#include "gui/dialogs/SendEmailDialog.h"
+#include "gui/dialogs/UhradaDialog.h"
+#include "gui/dialogs/UhradyDialog.h"
+#include "gui/prints/FakturaNeplatcePrint.h"
+#include "gui/prints/FakturaPlatcePrint.h"
+
+#include <wx/choicdlg.h>
+
+kwFakturaListPage::kwFakturaListPage(wxWindow* parent, NAVIGATION navigation,
+                                     const kwFilterArray& criteria, const Texts& texts,
+                                     const Ids& ids, bool vydana)
+    : kwDokladListPage(parent, navigation, criteria, texts, ids), m_vydana(vydana) {}
+
+kwFakturaViewArray kwFakturaListPage::query() const {
+    return m_vydana ? DbModel::instance()->vystaveneview() : DbModel::instance()->prijateview();
+}
+
+kwFakturaArray kwFakturaListPage::records() const {
+    return m_vydana ? DbModel::instance()->vystavene() : DbModel::instance()->prijate();
+}
+
+double kwFakturaListPage::uhrazeno(int id) const {
+    return DbModel::instance()->uhrazenoByFakturaId(id);
+}
+
+bool kwFakturaListPage::hasPayments(int id) const {
+    return DbModel::instance()->someUhradaForFaktura(id);
+}
+
+void kwFakturaListPage::sortView(kwFakturaViewArray& rows, DbModel::FZPSort key,
+                                 bool ascending) const {
+    DbModel::instance()->sortFakturyView(rows, key, ascending);
+}
+
+void kwFakturaListPage::bindCommands() {
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { addFaktura(); }, m_ids.add);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { editSelected(); }, m_ids.edit);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { copySelected(); }, m_ids.copy);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { deleteSelected(); }, m_ids.del);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { paySelected(); }, m_ids.pay);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { showPayments(); }, m_ids.payments);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { printSelected(kwPrintCommands::NAHLED); },
+        m_ids.printDoc);
+    if (m_ids.pdf >= 0)
+        Bind(
+            wxEVT_MENU, [this](wxCommandEvent&) { printSelected(kwPrintCommands::PDF); },
+            m_ids.pdf);
+    if (m_ids.email >= 0)
+        Bind(
+            wxEVT_MENU, [this](wxCommandEvent&) { emailSelected(); }, m_ids.email);
+}
+
+std::unique_ptr<DocumentPrint> kwFakturaListPage::fakturaPrint(wxWindow* parent,
+                                                               const Faktura& faktura) {
+    if (faktura.platce()) return std::make_unique<FakturaPlatcePrint>(parent, faktura);
+    return std::make_unique<FakturaNeplatcePrint>(parent, faktura);
+}
+
+void kwFakturaListPage::emailSelected() {
+    if (!hasSelection()) return;
+    const Faktura faktura = DbModel::instance()->getFaktura(m_rows[selectedRow()].id());
+    const SendEmailDialog::PrintBuilder build = [this](wxWindow* parent, const Faktura& f) {
+        return fakturaPrint(parent, f);
+    };
+    SendEmailDialog dialog(this, faktura, SendEmailDialog::pdfFrom(build),
+                           SendEmailDialog::previewFrom(build));
+    dialog.ShowModal();
+}
+
+void kwFakturaListPage::printSelected(kwPrintCommands::Command command) {
+    if (!hasSelection()) return;
+    const FakturaView& row = m_rows[selectedRow()];
+    // The built-in layout by the payer flag stored with the invoice.
+    kwPrintCommands::run(
+        this,
+        [this, &row]() -> std::unique_ptr<DocumentPrint> {
+            Faktura faktura = DbModel::instance()->getFaktura(row.id());
+            faktura.setPlatce(row.platce());
+            return fakturaPrint(this, faktura);
+        },
+        command, row.cislo(), wxString::Format(wxS("Faktura č. %s"), row.cislo()));
+}
+
+void kwFakturaListPage::addFaktura() {
+    DbModel* model = DbModel::instance();
+    wxSingleChoiceDialog typ(this, wxS("Vyberte typ faktury"), wxS("Typ faktury"),
+                             model->getFaTypyAsStrings());
+    if (typ.ShowModal() != wxID_OK) return;
+    FakturaDialog dialog(model->itemFaTyp(typ.GetSelection()).id(), m_vydana, this);
+    dialog.ShowModal();
+}
+
+void kwFakturaListPage::editSelected() {
+    const int id = selectedId();
+    if (id < 0) return;
+    FakturaDialog dialog(id, this, 1);
+    dialog.ShowModal();
+}
+
+void kwFakturaListPage::copySelected() {
+    const int id = selectedId();
+    if (id < 0) return;
+    const int kopie = DbModel::instance()->copyFaktura(id);
+    if (kopie < 0) return;
+    FakturaDialog dialog(kopie, this, 2);
+    dialog.ShowModal();
+}
+
+void kwFakturaListPage::deleteSelected() {
+    const int id = askDeleteSelected();
+    if (id >= 0) DbModel::instance()->deleteFaktura(id, true);
+}
+
+void kwFakturaListPage::paySelected() {
+    const int id = selectedId();
+    if (id < 0) return;
+    UhradaDialog dialog(this, DbModel::instance()->getFaktura(id));
+    dialog.ShowModal();
+}
+
+void kwFakturaListPage::showPayments() {
+    const int id = selectedId();
+    if (id < 0) return;
+    UhradyDialog dialog(this, id, -1);
+    dialog.ShowModal();
+}

@@ -1,0 +1,276 @@
+#include "gui/pages/kwListPage.h"
+
+#include "gui/dialogs/SortIcons.h"
+#include "gui/filters/kwFilterDialog.h"
+#include "gui/kwDialogs.h"
+#include "gui/pages/kwPageListCtrl.h"
+#include "kwSettings.h"
+#include "kwToolBar.h"
+#include "kwutils.h"
+#include "model/DbModel.h"
+#include "model/ModelEvents.h"
+
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/menu.h>
+#include <wx/sizer.h>
+#include <wx/textfile.h>
+#include <wx/wfstream.h>
+
+const wxString kwListPage::CSV_SEPARATOR = ",";
+
+kwListPage::kwListPage(wxWindow* parent, NAVIGATION navigation, const kwFilterArray& criteria)
+    : kwPage(parent, navigation), m_criteria(criteria), m_arrows(16, 16, true, 1) {}
+
+kwListPage::~kwListPage() = default;
+
+void kwListPage::create(const Layout& layout) {
+    m_layout = layout;
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    m_toolBar = new kwToolBar(this);
+    for (const Tool& tool : layout.tools) {
+        if (tool.id == 0) {
+            m_toolBar->AddSeparator();
+            continue;
+        }
+        m_toolBar->AddTool(tool.id, wxEmptyString, wxBitmap(tool.icon),
+                           kwutils::GreyScaledIcon(tool.icon),
+                           tool.check ? wxITEM_CHECK : wxITEM_NORMAL, tool.tip);
+    }
+    m_toolBar->Realize();
+    m_toolBar->EnableTool(layout.filterClearId, false);
+    sizer->Add(m_toolBar, 0, wxEXPAND | wxALL, 5);
+
+    for (const char* const* arrow : {asc_xpm, desc_xpm})
+        m_arrows.Add(wxBitmap(wxImage(arrow).Scale(16, 16, wxIMAGE_QUALITY_NORMAL)));
+
+    m_list = new kwPageListCtrl(this, this, layout.listId);
+    m_list->SetImageList(&m_arrows, wxIMAGE_LIST_SMALL);
+    for (size_t c = 0; c < layout.columns.size(); ++c)
+        m_list->InsertColumn(c, layout.columns[c].header, layout.columns[c].format, -1);
+    m_list->setResizeColumn(layout.resizeColumn);
+    for (size_t c = 0; c < layout.columns.size(); ++c)
+        if (layout.columns[c].width > 0) m_list->SetColumnWidth(c, layout.columns[c].width);
+    enableTools();
+    for (int id : m_unavailable)
+        m_toolBar->EnableTool(id, false);
+    sizer->Add(m_list, 1, wxEXPAND | wxALL, 5);
+    SetSizer(sizer);
+    sizer->Fit(this);
+    sizer->SetSizeHints(this);
+
+    Bind(wxEVT_LIST_COL_CLICK, &kwListPage::OnColumnClick, this, layout.listId);
+    Bind(wxEVT_LIST_ITEM_SELECTED, &kwListPage::OnItemSelected, this, layout.listId);
+    Bind(wxEVT_LIST_ITEM_DESELECTED, &kwListPage::OnItemDeselected, this, layout.listId);
+    Bind(wxEVT_LIST_ITEM_ACTIVATED, &kwListPage::OnItemActivated, this, layout.listId);
+    Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, &kwListPage::OnItemRightClick, this, layout.listId);
+    Bind(wxEVT_MENU, &kwListPage::OnFilter, this, layout.filterId);
+    Bind(wxEVT_MENU, &kwListPage::OnFilterClear, this, layout.filterClearId);
+}
+
+wxListItemAttr* kwListPage::getItemAttr(long) const { return nullptr; }
+
+void kwListPage::setUnavailable(std::initializer_list<int> ids) {
+    m_unavailable.insert(ids.begin(), ids.end());
+}
+
+void kwListPage::enableTool(int id, bool enable) {
+    m_toolBar->EnableTool(id, enable && available(id));
+}
+
+void kwListPage::enableTools() {
+    for (int id : m_layout.rowTools)
+        enableTool(id, hasSelection());
+}
+
+void kwListPage::updateData(int code) {
+    if (code != CHANGE_ALL && m_layout.codes.count(code) == 0) return;
+    const long oldCount = m_list->GetItemCount();
+    setColumnImage(m_sortColumn, m_ascending ? 0 : 1);
+    // The rows stay as they were when the model cannot give them.
+    if (!readModel([this] { getData(); })) return;
+    const long count = static_cast<long>(rowCount());
+    if (count > 0) sortRows(m_sortColumn, m_ascending);
+    m_list->SetItemCount(count);
+    if (count > 0) {
+        if (m_selected >= count || (m_selected < 0 && m_layout.selectFirstRow)) {
+            m_selected = 0;
+            m_list->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+        }
+        if (oldCount > count)
+            m_list->Refresh();
+        else
+            m_list->RefreshItems(0, count - 1);
+        for (int id : m_layout.listTools)
+            enableTool(id, true);
+        enableTool(m_layout.filterId, true);
+        enableTool(m_layout.filterClearId, m_filterActive);
+    } else {
+        m_list->Refresh();
+        for (int id : m_layout.rowTools)
+            enableTool(id, false);
+        for (int id : m_layout.listTools)
+            enableTool(id, false);
+        enableTool(m_layout.filterId, m_filterActive);
+        enableTool(m_layout.filterClearId, m_filterActive);
+    }
+    afterReload(count > 0);
+}
+
+void kwListPage::refreshItems() {
+    const long count = static_cast<long>(rowCount());
+    if (count == 0) {
+        m_list->Refresh();
+        return;
+    }
+    if (m_selected >= count) {
+        m_selected = 0;
+        m_list->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    }
+    if (count >= m_list->GetItemCount())
+        m_list->RefreshItems(0, count - 1);
+    else
+        m_list->Refresh();
+}
+
+void kwListPage::setColumnImage(int column, int image) {
+    wxListItem item;
+    item.SetMask(wxLIST_MASK_IMAGE);
+    item.SetImage(image);
+    m_list->SetColumn(column, item);
+}
+
+void kwListPage::OnColumnClick(wxListEvent& event) {
+    const int column = event.GetColumn();
+    if (column < 0 || column >= static_cast<int>(m_layout.columns.size())) return;
+    setColumnImage(m_sortColumn, -1);
+    m_sortColumn = column;
+    m_ascending = !m_ascending;
+    setColumnImage(column, m_ascending ? 0 : 1);
+    if (rowCount() > 0) sortRows(m_sortColumn, m_ascending);
+    refreshItems();
+}
+
+void kwListPage::OnItemSelected(wxListEvent& event) {
+    m_selected = event.GetIndex();
+    enableTools();
+}
+
+void kwListPage::OnItemDeselected(wxListEvent&) {
+    m_selected = -1;
+    enableTools();
+}
+
+void kwListPage::OnItemActivated(wxListEvent& event) {
+    m_selected = event.GetIndex();
+    enableTools();
+    if (hasSelection()) activateRow();
+}
+
+std::unique_ptr<wxMenu> kwListPage::contextMenu() {
+    auto menu = std::make_unique<wxMenu>();
+    fillMenu(*menu, hasSelection());
+    return menu;
+}
+
+void kwListPage::OnItemRightClick(wxListEvent& event) {
+    m_selected = event.GetIndex();
+    enableTools();
+    std::unique_ptr<wxMenu> menu = contextMenu();
+    PopupMenu(menu.get(), event.GetPoint() + m_list->GetPosition());
+}
+
+void kwListPage::addMenuItem(wxMenu& menu, int id, const wxString& text) {
+    menu.Append(id, text);
+    if (!available(id)) menu.Enable(id, false);
+}
+
+void kwListPage::markHeaders() {
+    if (m_list->GetColumnCount() != static_cast<int>(m_criteria.GetCount())) return;
+    for (size_t i = 0; i < m_criteria.GetCount(); ++i)
+        m_list->SetColumnHeaderFiltered(i, m_filterActive && m_criteria[i].active());
+    m_list->Update();
+}
+
+void kwListPage::OnFilter(wxCommandEvent&) {
+    std::unique_ptr<kwFilterDialog> dialog = filterDialog(m_criteria);
+    if (dialog->ShowModal() == wxID_OK) {
+        m_criteria = dialog->filters();
+        m_filterActive = false;
+        for (size_t i = 0; i < m_criteria.GetCount(); ++i)
+            if (m_criteria[i].active()) m_filterActive = true;
+    } else {
+        m_filterActive = false;
+    }
+    dialog.reset();
+    m_toolBar->ToggleTool(m_layout.filterId, m_filterActive);
+    m_toolBar->EnableTool(m_layout.filterClearId, m_filterActive);
+    markHeaders();
+    updateData(CHANGE_ALL);
+}
+
+void kwListPage::OnFilterClear(wxCommandEvent&) {
+    m_toolBar->ToggleTool(m_layout.filterId, false);
+    m_filterActive = false;
+    m_toolBar->EnableTool(m_layout.filterClearId, false);
+    markHeaders();
+    updateData(CHANGE_ALL);
+}
+
+bool kwListPage::askDelete(const wxString& format, const wxString& first, const wxString& second) {
+    return kwDialogs::ask(this, wxString::Format(format, first, second));
+}
+
+wxString kwListPage::csvLine(const std::vector<wxString>& cells, bool trailingSeparator) {
+    wxString line;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0) line += CSV_SEPARATOR;
+        line += cells[i];
+    }
+    if (trailingSeparator) line += CSV_SEPARATOR;
+    return line + "\n";
+}
+
+void kwListPage::exportCsv(const wxString& message, const std::function<wxString()>& content) {
+    const wxString path = kwDialogs::askCsvPath(this, message);
+    if (path.empty()) return;
+    wxString text;
+    if (!readModel([&text, &content] { text = content(); })) return;
+    if (!kwutils::writeTextFile(path, text))
+        kwDialogs::error(this, wxString::Format(wxS("Soubor %s se nepodařilo zapsat."), path));
+}
+
+bool kwListPage::readModel(const std::function<void()>& read) {
+    try {
+        read();
+        return true;
+    } catch (const wxSQLite3Exception& e) {
+        wxLogDebug(wxS("Chyba při čtení seznamu: %s"), e.GetMessage());
+        kwDialogs::error(this, wxString::Format(wxS("Seznam se nepodařilo načíst z databáze %s."),
+                                                kwSettings::instance()->dbname()));
+        return false;
+    }
+}
+
+wxString kwListPage::number(double value, int decimals) {
+    wxString text = wxString::FromCDouble(value, decimals);
+    text.Replace(".", ",");
+    return text;
+}
+
+wxString kwListPage::zbyvaText(double celkem, double uhrazeno) {
+    // Equal within the tolerance both ways: nothing to pay and nothing overpaid.
+    const bool vyrovnano =
+        DbModel::isUhrazeno(celkem, uhrazeno) && DbModel::isUhrazeno(uhrazeno, celkem);
+    return number(vyrovnano ? 0.0 : celkem - uhrazeno, 2);
+}
+
+wxListItemAttr* kwListPage::dokladAttr(double celkem, double uhrazeno,
+                                       const wxDateTime& splatnost) {
+    static wxListItemAttr green(wxColour(64, 157, 64), wxNullColour, wxNullFont);
+    static wxListItemAttr red(*wxRED, wxNullColour, wxNullFont);
+    if (DbModel::isUhrazeno(celkem, uhrazeno)) return nullptr;
+    return splatnost.GetDateOnly().IsLaterThan(kwSettings::instance()->datum().GetDateOnly())
+               ? &green
+               : &red;
+}

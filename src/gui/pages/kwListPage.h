@@ -1,0 +1,157 @@
+// The frame every list page of the page book is built on: a toolbar above a virtual report
+// list of the page's own copy of the model's rows, sorted by the clicked column, narrowed by
+// the page's filter criteria, with a context menu and a CSV export. A page never writes to
+// the database itself; it calls a dialog or a model writer and reloads when the change code
+// reaches updateData.
+#pragma once
+
+#include "kwPage.h"
+#include "model/Filter.h"
+
+#include <wx/imaglist.h>
+#include <wx/listbase.h>
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <set>
+#include <vector>
+
+class kwFilterDialog;
+class kwListCtrl;
+class kwToolBar;
+class wxMenu;
+
+class kwListPage : public kwPage {
+public:
+    // Reloads, re-sorts and redraws on CHANGE_ALL and on the page's own codes.
+    void updateData(int code) override;
+
+    // What the list control shows of a row; empty outside the rows and columns.
+    virtual wxString getItemText(long row, long column) const = 0;
+    // The row's colours; none unless the page colours its rows.
+    virtual wxListItemAttr* getItemAttr(long row) const;
+    virtual size_t rowCount() const = 0;
+
+    kwListCtrl* list() const { return m_list; }
+    kwToolBar* toolBar() const { return m_toolBar; }
+    long selectedRow() const { return m_selected; }
+    int sortColumn() const { return m_sortColumn; }
+    bool ascending() const { return m_ascending; }
+    bool filterActive() const { return m_filterActive; }
+    const kwFilterArray& criteria() const { return m_criteria; }
+    // The menu a right click on the selected row (or on no row) opens.
+    std::unique_ptr<wxMenu> contextMenu();
+
+    // The CSV separator of every export.
+    static const wxString CSV_SEPARATOR;
+    // Cells joined by the separator; with trailingSeparator the separator also ends the line.
+    static wxString csvLine(const std::vector<wxString>& cells, bool trailingSeparator);
+
+    // A number as the lists and exports show it: the given decimals and a decimal comma.
+    static wxString number(double value, int decimals);
+    // Amounts of the documents: paid within half a haléř counts as paid (overpaid too); the
+    // amount to pay is 0 within that tolerance, negative when overpaid.
+    static wxString zbyvaText(double celkem, double uhrazeno);
+
+protected:
+    // A toolbar entry; an id of 0 stands for a separator.
+    struct Tool {
+        int id;
+        const char* const* icon;
+        wxString tip;
+        bool check = false;
+    };
+    static Tool separator() { return {0, nullptr, wxString()}; }
+    struct Column {
+        wxString header;
+        wxListColumnFormat format = wxLIST_FORMAT_LEFT;
+        int width = -1; // -1: the toolkit's automatic width
+    };
+    struct Layout {
+        std::set<int> codes; // the change codes besides CHANGE_ALL
+        int listId;
+        int filterId;
+        int filterClearId;
+        std::vector<Tool> tools;
+        std::vector<Column> columns;
+        int resizeColumn;
+        std::vector<int> rowTools;  // enabled while a row is selected
+        std::vector<int> listTools; // enabled while the list has rows
+        // A reload that leaves rows always selects one, also when none was selected.
+        bool selectFirstRow = false;
+    };
+
+    // The criteria are the page's defaults, all switched off.
+    kwListPage(wxWindow* parent, NAVIGATION navigation, const kwFilterArray& criteria);
+    ~kwListPage() override;
+    // Builds the toolbar, the list and its columns; loads no rows.
+    void create(const Layout& layout);
+
+    // Refills the rows from the model, through the criteria when the filter is on.
+    virtual void getData() = 0;
+    virtual void sortRows(int column, bool ascending) = 0;
+    virtual std::unique_ptr<kwFilterDialog> filterDialog(const kwFilterArray& criteria) = 0;
+    // The menu entries: those for new records always, the row's when a row is selected.
+    virtual void fillMenu(wxMenu& menu, bool rowSelected) = 0;
+    // Double click or Enter on the selected row.
+    virtual void activateRow() = 0;
+    // Row tools by the selection; pages with conditional tools add theirs.
+    virtual void enableTools();
+    // Tools whose state depends on more than the list, set after every reload.
+    virtual void afterReload(bool /*hasRows*/) {}
+
+    bool hasSelection() const { return m_selected >= 0 && m_selected < (long)rowCount(); }
+    // Commands that cannot run yet: their tools stay disabled and their menu entries greyed,
+    // so that the user sees them rather than a command that does nothing.
+    void setUnavailable(std::initializer_list<int> ids);
+    bool available(int id) const { return m_unavailable.count(id) == 0; }
+    void enableTool(int id, bool enable);
+    // Appends a menu entry that runs the tool with the same id.
+    void addMenuItem(wxMenu& menu, int id, const wxString& text);
+    // The delete question ("Dotaz", OK and Cancel); true for OK.
+    bool askDelete(const wxString& format, const wxString& first, const wxString& second);
+    // Asks for the file (the message as the dialog's title) and writes the content made after
+    // the answer; tells the user when the file cannot be written.
+    void exportCsv(const wxString& message, const std::function<wxString()>& content);
+    // Runs a read of the model; when the database fails, tells the user and gives false.
+    bool readModel(const std::function<void()>& read);
+    // The colour of an unpaid document: green until its due date, red from it on.
+    static wxListItemAttr* dokladAttr(double celkem, double uhrazeno, const wxDateTime& splatnost);
+
+    // The rows of all that pass the criteria, tested in index order; all rows when the filter
+    // is off.
+    template <class Array, class Test> void filterRows(Array& rows, Array all, Test passes) {
+        if (!m_filterActive) {
+            rows = std::move(all);
+            return;
+        }
+        rows.Clear();
+        for (size_t i = 0; i < all.GetCount(); ++i)
+            if (passes(all[i])) rows.Add(all[i]);
+    }
+
+    kwFilterArray m_criteria;
+
+private:
+    void setColumnImage(int column, int image);
+    void refreshItems();
+    void markHeaders();
+    void OnColumnClick(wxListEvent& event);
+    void OnItemSelected(wxListEvent& event);
+    void OnItemDeselected(wxListEvent& event);
+    void OnItemActivated(wxListEvent& event);
+    void OnItemRightClick(wxListEvent& event);
+    void OnFilter(wxCommandEvent& event);
+    void OnFilterClear(wxCommandEvent& event);
+
+    Layout m_layout;
+    kwListCtrl* m_list = nullptr;
+    kwToolBar* m_toolBar = nullptr;
+    wxImageList m_arrows;
+    long m_selected = -1;
+    int m_sortColumn = 0;
+    bool m_ascending = true;
+    bool m_filterActive = false;
+    std::set<int> m_unavailable;
+};

@@ -1,0 +1,54 @@
+// Fixture of the document print tests: a VAT-paying firm with its address, one
+// partner, bank accounts with and without IBAN or BIC and a cash register, in
+// the Czech locale the program runs in; plus helpers that write a print as PDF,
+// keep a picture of its first page and read the QR code back from the PDF.
+#pragma once
+
+#include "model/ModelTest.h"
+#include "print/DocumentPrint.h"
+#include "print/PrintTestSupport.h"
+
+#include <wx/intl.h>
+
+#include <memory>
+
+class ImageElement;
+class LineElement;
+
+class DokladPrintFixture : public ModelTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Writes the print as PDF in the user data folder under the name and keeps its
+    // first page as artefacts/<name>.png.
+    wxString writePdf(DocumentPrint& print, const wxString& name);
+    // The QR code on the page of the PDF, decoded by zbarimg; empty when none.
+    wxString qrInPdf(const wxString& path, int page);
+
+    // An invoice of 2026 with the partner, paid by transfer to account BANKA_KB.
+    Faktura faktura(int id, bool vydana, bool platce, int typid = 1) const;
+    ZavPoh zavpoh(int id, bool zavazek, bool platce) const;
+    // Adds count lines of 100.00 + 21 % VAT to the invoice (or receivable).
+    void addPolozky(int fakturaid, int zavpohid, int count);
+    // A PNG of the given height in pixels, used as the firm's stamp.
+    wxString stampFile(int heightPx);
+    void setRazitko(const wxString& path);
+
+    static std::vector<ImageElement*> qrCodes(DocumentPrint& print);
+    static std::vector<LineElement*> lines(DocumentPrint& print, int page, int width);
+    static wxString texts(DocumentPrint& print);
+
+    static constexpr int BANKA_KB = 11;  // IBAN without BIC
+    static constexpr int BANKA_FIO = 12; // IBAN with BIC
+    static constexpr int BANKA_BEZ = 13; // no IBAN
+    static constexpr int POKLADNA = 11;
+    static constexpr int KONTAKT = 1;
+    static constexpr int UHRADA_HOTOVE = 1;
+    static constexpr int UHRADA_PREVOD = 2;
+
+    int sazba21 = -1;
+    int sazba12 = -1;
+    Firma firma;
+    std::unique_ptr<wxLocale> locale;
+};

@@ -1,0 +1,356 @@
+// The built-in invoice, receivable/liability and voucher prints: their QR
+// payment text, what their PDF files say, and how they break onto pages.
+#include "gui/prints/DokladPrintFixture.h"
+
+#include "gui/prints/BankovniDokladPrint.h"
+#include "gui/prints/FakturaNeplatcePrint.h"
+#include "gui/prints/FakturaPlatcePrint.h"
+#include "gui/prints/PokladniDokladPrint.h"
+#include "gui/prints/ZavpohPrint.h"
+#include "gui/prints/kwQrPlatba.h"
+#include "print/ImageElement.h"
+#include "print/LineElement.h"
+#include "print/TextElement.h"
+
+namespace {
+
+const wxString KB_IBAN = "CZ6501000000000123456789";
+const wxString FIO_IBAN = "CZ2820100000002000123456";
+
+} // namespace
+
+using QrPlatbaTest = DokladPrintFixture;
+
+TEST_F(QrPlatbaTest, PaymentTextOfEachCase) {
+    // The locale writes a decimal comma; the payment text must not.
+    ASSERT_EQ(wxString::Format("%.2f", 1.5), "1,50");
+    const Banka kb = model->getBanka(BANKA_KB);
+    const Banka fio = model->getBanka(BANKA_FIO);
+    const wxDateTime due(15, wxDateTime::Mar, 2026);
+    const wxDateTime march5(5, wxDateTime::Mar, 2026);
+    auto invoice = [&](double celkem, int menaid, const wxDateTime& splatnost, const wxString& vs,
+                       const wxString& ss, const wxString& ks) {
+        return Faktura(1, KONTAKT, "", celkem, "FV1", vs, ss, ks, 1, UHRADA_PREVOD, -1, 1, menaid,
+                       -1, 2026, true, true, due, due, due, splatnost, -1, 1.0, 0);
+    };
+    struct Case {
+        const char* name;
+        Faktura faktura;
+        Banka banka;
+        wxString expected;
+    };
+    const std::vector<Case> cases = {
+        {"IBAN without BIC, no SS or KS", invoice(1210, 1, due, "2026000001", "", ""), kb,
+         "SPD*1.0*ACC:" + KB_IBAN + "*AM:1210.00*CC:CZK*DT:20260315*X-VS:2026000001"},
+        {"IBAN with BIC, SS and KS", invoice(1210, 1, due, "2026000001", "77", "0308"), fio,
+         "SPD*1.0*ACC:" + FIO_IBAN +
+             "+FIOBCZPP*AM:1210.00*CC:CZK*DT:20260315*X-VS:2026000001*X-SS:77*X-KS:0308"},
+        {"total 0 in euro, empty VS", invoice(0, 2, due, "", "", ""), kb,
+         "SPD*1.0*ACC:" + KB_IBAN + "*AM:0.00*CC:EUR*DT:20260315*X-VS:"},
+        {"a million and more, no exponent", invoice(1234567.891, 1, due, "9", "", ""), kb,
+         "SPD*1.0*ACC:" + KB_IBAN + "*AM:1234567.89*CC:CZK*DT:20260315*X-VS:9"},
+        {"12.5, 5 March, KS only", invoice(12.5, 1, march5, "1", "", "0308"), kb,
+         "SPD*1.0*ACC:" + KB_IBAN + "*AM:12.50*CC:CZK*DT:20260305*X-VS:1*X-KS:0308"},
+        {"unknown currency gives CZK", invoice(10, 999, due, "1", "", ""), kb,
+         "SPD*1.0*ACC:" + KB_IBAN + "*AM:10.00*CC:CZK*DT:20260315*X-VS:1"},
+        {"values as stored, untrimmed", invoice(1, 1, due, " 12 ", "", ""), kb,
+         "SPD*1.0*ACC:" + KB_IBAN + "*AM:1.00*CC:CZK*DT:20260315*X-VS: 12 "},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(kwQrPlatba::text(c.faktura, c.banka), c.expected) << c.name;
+
+    // A receivable has no SS or KS: its text ends with the variable symbol.
+    EXPECT_EQ(kwQrPlatba::text(zavpoh(1, false, true), fio),
+              "SPD*1.0*ACC:" + FIO_IBAN +
+                  "+FIOBCZPP*AM:1210.00*CC:CZK*DT:20260420*X-VS:2026000777");
+}
+
+TEST_F(QrPlatbaTest, OnlyIssuedTransferInvoicesWithIbanGetTheCode) {
+    struct Case {
+        const char* name;
+        int uhradaid;
+        bool vydana;
+        int bankaid;
+        bool qr;
+    };
+    const Case cases[] = {
+        {"issued, transfer, IBAN", UHRADA_PREVOD, true, BANKA_KB, true},
+        {"paid in cash", UHRADA_HOTOVE, true, BANKA_KB, false},
+        {"unknown payment method", 99, true, BANKA_KB, false},
+        {"received invoice", UHRADA_PREVOD, false, BANKA_KB, false},
+        {"account without IBAN", UHRADA_PREVOD, true, BANKA_BEZ, false},
+        {"unknown account", UHRADA_PREVOD, true, 99, false},
+    };
+    int id = 1;
+    for (const Case& c : cases) {
+        const Faktura f = faktura(id, c.vydana, true);
+        const Faktura g(f.id(), f.protistranaid(), f.popis(), f.celkem(), f.cislo(), f.vs(), f.ss(),
+                        f.ks(), 1, c.uhradaid, -1, c.bankaid, 1, -1, 2026, c.vydana, true,
+                        f.vystaveni(), f.duzp(), f.dppd(), f.splatnost(), -1, 1.0, 0);
+        ASSERT_TRUE(model->addFaktura(g, false));
+        FakturaPlatcePrint platce(nullptr, g);
+        FakturaNeplatcePrint neplatce(nullptr, g);
+        EXPECT_EQ(qrCodes(platce).size(), c.qr ? 1u : 0u) << c.name;
+        EXPECT_EQ(qrCodes(neplatce).size(), c.qr ? 1u : 0u) << c.name;
+        ++id;
+    }
+    // A liability never has one; a receivable paid to an IBAN does.
+    ASSERT_TRUE(model->addZavPoh(zavpoh(1, true, true), false));
+    ASSERT_TRUE(model->addZavPoh(zavpoh(2, false, true), false));
+    ZavpohPrint zavazek(nullptr, zavpoh(1, true, true));
+    ZavpohPrint pohledavka(nullptr, zavpoh(2, false, true));
+    EXPECT_TRUE(qrCodes(zavazek).empty());
+    ASSERT_EQ(qrCodes(pohledavka).size(), 1u);
+    EXPECT_EQ(qrCodes(pohledavka)[0]->qrcodetxt(),
+              kwQrPlatba::text(zavpoh(2, false, true), model->getBanka(BANKA_FIO)));
+}
+
+using FakturaPrintTest = DokladPrintFixture;
+
+TEST_F(FakturaPrintTest, PayerInvoiceOverTwoPagesAsPdf) {
+    Faktura f = faktura(1, true, true);
+    f = Faktura(1, KONTAKT, f.popis(), 6655.0, "FV0001", "2026000001", "77", "", 1, UHRADA_PREVOD,
+                -1, BANKA_FIO, 1, -1, 2026, true, true, f.vystaveni(), f.duzp(), f.dppd(),
+                f.splatnost(), model->getDphDruhIdByZkratka("R25-4"), 1.0, 0);
+    ASSERT_TRUE(model->addFaktura(f, false));
+    addPolozky(1, -1, 45);
+    ASSERT_TRUE(model->addFaPolozka(FaPolozka(1000, wxS("Materiál"), "kg", 2.0, 121.0, sazba12,
+                                              12.96, 121.0, false, 1, -1, -1, false)));
+    FakturaPlatcePrint print(nullptr, f);
+    EXPECT_EQ(print.document()->pages(), 2);
+    const wxString path = writePdf(print, "faktura-platce");
+    ASSERT_FALSE(path.IsEmpty());
+    EXPECT_EQ(pdfPages(path), 2);
+    EXPECT_EQ(pdfInfoField(path, "Author"), firma.nazev());
+
+    const wxString page1 = pdfText(path, 1);
+    for (const wxString text :
+         {wxS("Faktura - daňový doklad č. FV0001"), wxS("Dodavatel:"), wxS("Odběratel:"),
+          wxS("Stavby Novák s.r.o."), wxS("DIČ: CZ12345679"), wxS("Odběr s.r.o."),
+          wxS("DIČ: CZ87654321"), wxS("Datum uskutečnění zdanitelného plnění"),
+          wxS("Bankovní spojení: 2000123456/2010"), wxS("Variabilní symbol: 2026000001"),
+          wxS("Specifický symbol: 77"), wxS("Fakturujeme vám:"), wxS("Položka číslo 1"),
+          wxS("1,000ks")})
+        EXPECT_TRUE(page1.Contains(text)) << text.utf8_string();
+    EXPECT_FALSE(page1.Contains(wxS("Konstantní symbol")));
+
+    const wxString page2 = pdfText(path, 2);
+    for (const wxString text :
+         {wxS("Položka číslo 45"), wxS("Materiál"), wxS("2,000kg"),
+          wxS("CELKEM K ÚHRADĚ: 6655,00 Kč"), wxS("Rekapitulace DPH:"), wxS("21%"), wxS("4500,00"),
+          wxS("945,00"), wxS("12%"), wxS("108,04"), wxS("12,96"), wxS("Daň odvede odběratel."),
+          wxS("razítko, podpis")})
+        EXPECT_TRUE(page2.Contains(text)) << text.utf8_string();
+    // Highest rate first.
+    EXPECT_LT(page2.Find("21%"), page2.Find("12%"));
+    EXPECT_FALSE(page2.Contains(wxS("Položka číslo 1\n")));
+
+    // The code on the paper is the payment text, read by a scanner.
+    ASSERT_EQ(qrCodes(print).size(), 1u);
+    const int qrPage = qrCodes(print)[0]->page();
+    EXPECT_EQ(qrInPdf(path, qrPage), kwQrPlatba::text(f, model->getBanka(BANKA_FIO)));
+}
+
+TEST_F(FakturaPrintTest, AdvanceReceivedAndNonPayerInvoices) {
+    ASSERT_TRUE(model->addFaktura(faktura(1, true, true, 2), false));
+    addPolozky(1, -1, 2);
+    FakturaPlatcePrint zaloha(nullptr, faktura(1, true, true, 2));
+    const wxString zalohaPdf = writePdf(zaloha, "faktura-zalohova");
+    const wxString zalohaText = pdfText(zalohaPdf);
+    EXPECT_TRUE(zalohaText.Contains(wxS("Zálohová faktura č. FV0001")));
+    EXPECT_TRUE(zalohaText.Contains(wxS("Není daňový doklad")));
+    EXPECT_EQ(pdfPages(zalohaPdf), 1);
+
+    const Faktura prijata = faktura(2, false, true);
+    ASSERT_TRUE(model->addFaktura(prijata, false));
+    addPolozky(2, -1, 3);
+    FakturaPlatcePrint prijataPrint(nullptr, prijata);
+    const wxString prijataText = pdfText(writePdf(prijataPrint, "faktura-prijata"));
+    EXPECT_TRUE(prijataText.Contains(wxS("Faktura přijatá - daňový doklad č. FV0002")));
+    EXPECT_TRUE(prijataText.Contains(wxS("CELKEM K ÚHRADĚ: 1210,00 Kč")));
+    EXPECT_TRUE(prijataText.Contains(wxS("300,00")));
+    EXPECT_TRUE(prijataText.Contains(wxS("63,00")));
+    EXPECT_FALSE(prijataText.Contains(wxS("razítko, podpis")));
+    EXPECT_FALSE(prijataText.Contains(wxS("Daň odvede odběratel.")));
+    EXPECT_TRUE(qrCodes(prijataPrint).empty());
+    // The firm stays on the left, now as the customer.
+    const wxString t = texts(prijataPrint);
+    EXPECT_LT(t.Find(wxS("Odběratel:")), t.Find(wxS("Dodavatel:")));
+
+    const Faktura neplatce = faktura(3, true, false);
+    ASSERT_TRUE(model->addFaktura(neplatce, false));
+    addPolozky(3, -1, 2);
+    FakturaNeplatcePrint neplatcePrint(nullptr, neplatce);
+    const wxString neplatcePdf = writePdf(neplatcePrint, "faktura-neplatce");
+    const wxString neplatceText = pdfText(neplatcePdf);
+    for (const wxString text :
+         {wxS("Neplátce DPH"), wxS("IČ: 12345679"), wxS("IČ: 87654321"), wxS("Cena za mj"),
+          wxS("CELKEM K ÚHRADĚ: 1210,00 Kč"), wxS("razítko, podpis")})
+        EXPECT_TRUE(neplatceText.Contains(text)) << text.utf8_string();
+    for (const wxString text :
+         {wxS("DIČ"), wxS("Rekapitulace"), wxS("zdanitelného plnění"), wxS("Sazba DPH")})
+        EXPECT_FALSE(neplatceText.Contains(text)) << text.utf8_string();
+    EXPECT_EQ(qrInPdf(neplatcePdf, 1), kwQrPlatba::text(neplatce, model->getBanka(BANKA_KB)));
+}
+
+TEST_F(FakturaPrintTest, WithoutQrOrStampTheCaptionKeepsRoomForAStamp) {
+    Faktura f = faktura(1, true, true);
+    f = Faktura(1, KONTAKT, f.popis(), 0, "FV0001", "", "", "", 1, UHRADA_HOTOVE, 1, -1, 1, -1,
+                2026, true, true, f.vystaveni(), f.duzp(), f.dppd(), f.splatnost(), -1, 1.0, 0);
+    ASSERT_TRUE(model->addFaktura(f, false));
+    FakturaPlatcePrint print(nullptr, f);
+    const wxString t = texts(print);
+    EXPECT_TRUE(t.Contains(wxS("Forma úhrady: Hotově")));
+    EXPECT_FALSE(t.Contains(wxS("Bankovní spojení")));
+    EXPECT_FALSE(t.Contains(wxS("Variabilní symbol")));
+    // The caption stands 30 mm below the recapitulation rule, the last rule of width 1.
+    const auto rules = lines(print, 1, 1);
+    ASSERT_FALSE(rules.empty());
+    const TextElement* caption = nullptr;
+    for (const auto& e : print.document()->elements())
+        if (auto* text = dynamic_cast<TextElement*>(e.get());
+            text && text->value() == wxS("razítko, podpis"))
+            caption = text;
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->pos().y, rules.back()->start().y + 30);
+}
+
+// A stamp that does not fit under the QR code moves to the next page; the frame of
+// the first page must still hold the QR code, and the next page starts with the
+// stamp alone.
+TEST_F(FakturaPrintTest, StampOnNextPageLeavesQrCodeInsideTheFrame) {
+    setRazitko(stampFile(425)); // about 150 mm
+    const Faktura f = faktura(1, true, true);
+    ASSERT_TRUE(model->addFaktura(f, false));
+    addPolozky(1, -1, 10);
+    FakturaPlatcePrint print(nullptr, f);
+    ASSERT_EQ(print.document()->pages(), 2);
+    ASSERT_EQ(qrCodes(print).size(), 1u);
+    const ImageElement* qr = qrCodes(print)[0];
+    ASSERT_EQ(qr->page(), 1);
+    const int qrBottom = qr->pos().y + qr->height(false);
+
+    // Page 1 closes with a bottom rule and two sides reaching down to it, below the code.
+    const auto frame1 = lines(print, 1, 3);
+    ASSERT_EQ(frame1.size(), 4u); // top, bottom, left, right
+    const int bottom = frame1[1]->start().y;
+    EXPECT_EQ(frame1[1]->end().y, bottom);
+    EXPECT_GE(bottom, qrBottom);
+    EXPECT_EQ(frame1[2]->end().y, bottom);
+    EXPECT_EQ(frame1[3]->end().y, bottom);
+
+    // Page 2: the stamp at the top margin, the caption right under it.
+    const ImageElement* stamp = nullptr;
+    const TextElement* caption = nullptr;
+    for (const auto& e : print.document()->elementsByPage(2)) {
+        if (auto* image = dynamic_cast<ImageElement*>(e.get()); image && !image->isqrcode())
+            stamp = image;
+        if (auto* text = dynamic_cast<TextElement*>(e.get())) caption = text;
+    }
+    ASSERT_NE(stamp, nullptr);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(stamp->pos().y, kwDokladPrint::TOP);
+    EXPECT_EQ(caption->pos().y, kwDokladPrint::TOP + stamp->height(false) + 1);
+    const wxString path = writePdf(print, "faktura-razitko-na-dalsi-strane");
+    EXPECT_EQ(pdfPages(path), 2);
+}
+
+TEST_F(FakturaPrintTest, EveryPageHasAClosedFrame) {
+    const Faktura f = faktura(1, true, true);
+    ASSERT_TRUE(model->addFaktura(f, false));
+    addPolozky(1, -1, 95);
+    FakturaPlatcePrint print(nullptr, f);
+    const int pages = print.document()->pages();
+    ASSERT_GE(pages, 3);
+    for (int page = 1; page <= pages; ++page) {
+        const auto frame = lines(print, page, 3);
+        ASSERT_EQ(frame.size(), 4u) << "page " << page;
+        EXPECT_EQ(frame[0]->start().y, kwDokladPrint::TOP) << "page " << page;
+        const int bottom = frame[1]->start().y;
+        EXPECT_LE(bottom - kwDokladPrint::TOP, 272) << "page " << page;
+        EXPECT_EQ(frame[2]->end().y, bottom) << "page " << page;
+        EXPECT_EQ(frame[3]->end().y, bottom) << "page " << page;
+        // Nothing of the page hangs below its frame.
+        for (const auto& e : print.document()->elementsByPage(page)) {
+            if (e->elementType() != ELEMENT_LINE) {
+                EXPECT_LE(e->posY() + e->height(false), bottom) << "page " << page;
+            }
+        }
+    }
+    EXPECT_EQ(pdfPages(writePdf(print, "faktura-tri-strany")), pages);
+}
+
+using ZavpohPrintTest = DokladPrintFixture;
+
+TEST_F(ZavpohPrintTest, ReceivableAndLiabilityAsPdf) {
+    ASSERT_TRUE(model->addZavPoh(zavpoh(1, false, true), false));
+    addPolozky(-1, 1, 3);
+    ZavpohPrint pohledavka(nullptr, zavpoh(1, false, true));
+    const wxString pohledavkaPdf = writePdf(pohledavka, "pohledavka");
+    const wxString p = pdfText(pohledavkaPdf);
+    for (const wxString text :
+         {wxS("Pohledávka č. ZP0001"), wxS("Položky:"), wxS("Rekapitulace DPH:"),
+          wxS("Variabilní symbol: 2026000777"), wxS("DIČ: CZ87654321"),
+          wxS("CELKEM K ÚHRADĚ: 1210,00 Kč"), wxS("razítko, podpis")})
+        EXPECT_TRUE(p.Contains(text)) << text.utf8_string();
+    EXPECT_EQ(pdfPages(pohledavkaPdf), 1);
+    EXPECT_EQ(qrInPdf(pohledavkaPdf, 1),
+              kwQrPlatba::text(zavpoh(1, false, true), model->getBanka(BANKA_FIO)));
+    const wxString t = texts(pohledavka);
+    EXPECT_LT(t.Find(wxS("Dodavatel:")), t.Find(wxS("Odběratel:")));
+
+    ASSERT_TRUE(model->addZavPoh(zavpoh(2, true, false), false));
+    addPolozky(-1, 2, 2);
+    ZavpohPrint zavazek(nullptr, zavpoh(2, true, false));
+    const wxString zavazekPdf = writePdf(zavazek, "zavazek");
+    const wxString z = pdfText(zavazekPdf);
+    for (const wxString text :
+         {wxS("Závazek č. ZP0002"), wxS("Neplátce DPH"), wxS("DIČ: CZ12345679"), wxS("Cena za mj"),
+          wxS("CELKEM K ÚHRADĚ: 1210,00 Kč")})
+        EXPECT_TRUE(z.Contains(text)) << text.utf8_string();
+    for (const wxString text : {wxS("Rekapitulace"), wxS("razítko, podpis"), wxS("zdanitelného")})
+        EXPECT_FALSE(z.Contains(text)) << text.utf8_string();
+    EXPECT_TRUE(qrCodes(zavazek).empty());
+    const wxString zt = texts(zavazek);
+    EXPECT_LT(zt.Find(wxS("Odběratel:")), zt.Find(wxS("Dodavatel:")));
+}
+
+using VoucherPrintTest = DokladPrintFixture;
+
+TEST_F(VoucherPrintTest, CashReceiptAndBankExpenseAsPdf) {
+    const int prijem = model->getPredkontaceIdByZkratka("P001");
+    const int vydaj = model->getPredkontaceIdByZkratka("V001");
+    const Denik hotove(1, wxDateTime(10, wxDateTime::May, 2026), "PP0001", wxS("Tržba za opravu"),
+                       125.0, 0, 1.0, "", 1, prijem, POKLADNA, -1, -1, KONTAKT, 2026, 0);
+    ASSERT_TRUE(model->addDenik(hotove));
+    PokladniDokladPrint pokladni(nullptr, hotove);
+    const wxString pokladniPdf = writePdf(pokladni, "pokladni-doklad");
+    const wxString c = pdfText(pokladniPdf);
+    for (const wxString text :
+         {wxS("Příjmový pokladní doklad č.PP0001"), wxS("Přijato od"), wxS("Odběr s.r.o."),
+          wxS("Pokladna: Hlavní pokladna"), wxS("Částka: 125,00Kč"),
+          wxS("Slovy: =jednostodvacetpětKč="), wxS("Účel platby: Tržba za opravu"),
+          wxS("Podpis pokladníka"), wxS("Podpis plátce")})
+        EXPECT_TRUE(c.Contains(text)) << text.utf8_string();
+    EXPECT_EQ(pdfPages(pokladniPdf), 1);
+    // The frame: 113 mm tall from 15 mm, sides at 15 and 185 mm.
+    const auto frame = lines(pokladni, 1, 3);
+    ASSERT_EQ(frame.size(), 4u);
+    EXPECT_EQ(frame[1]->start().y, 15 + 113);
+    EXPECT_EQ(frame[2]->start().x, 15);
+    EXPECT_EQ(frame[3]->start().x, 185);
+
+    const Denik banka(2, wxDateTime(11, wxDateTime::May, 2026), "BV0001", wxS("Nákup materiálu"), 0,
+                      40.5, 25.0, "", 2, vydaj, -1, BANKA_KB, 1, 99, 2026, 0);
+    // Its counterparty is not in the address book: the block keeps only its label.
+    BankovniDokladPrint bankovni(nullptr, banka);
+    const wxString bankovniPdf = writePdf(bankovni, "bankovni-doklad");
+    const wxString b = pdfText(bankovniPdf);
+    for (const wxString text :
+         {wxS("Výdajový bankovní doklad č.BV0001"), wxS("Vydáno"),
+          wxS("Účet: Běžný účet,123456789/0100"), wxS("Částka: 40,50EUR"), wxS("Vystavil")})
+        EXPECT_TRUE(b.Contains(text)) << text.utf8_string();
+    for (const wxString text : {wxS("Slovy"), wxS("Podpis"), wxS("IČ: 87654321")})
+        EXPECT_FALSE(b.Contains(text)) << text.utf8_string();
+    EXPECT_EQ(lines(bankovni, 1, 3).back()->end().y, 15 + 108);
+}
