@@ -23,6 +23,7 @@
 #include "gui/pages/VydanaPage.h"
 #include "gui/pages/ZavazekPage.h"
 #include "gui/taxes/DphDruhyDialog.h"
+#include "gui/taxes/DphshWizard.h"
 #include "gui/taxes/PriznaniDialog.h"
 #include "gui/taxes/SeznamDphDialog.h"
 #include "kwArt.h"
@@ -736,7 +737,10 @@ void rodoFrame::OnDphKH(wxCommandEvent&) {
 }
 
 void rodoFrame::OnDphSH(wxCommandEvent&) {
-    startFiling(wxS("Je třeba stáhnout číselníky potřebné pro hlášení.\nStáhnout teď?"));
+    if (!prepareFiling(wxS("Je třeba stáhnout číselníky potřebné pro hlášení.\nStáhnout teď?")))
+        return;
+    DphshWizard wizard(this);
+    wizard.RunWizard(wizard.GetFirstPage());
 }
 
 void rodoFrame::OnCheckVersion(wxCommandEvent&) {

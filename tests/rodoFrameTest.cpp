@@ -18,6 +18,7 @@
 #include "gui/dialogs/ObdobiPage.h"
 #include "gui/pages/VydanaPage.h"
 #include "gui/taxes/DphDruhyDialog.h"
+#include "gui/taxes/DphshWizard.h"
 #include "gui/taxes/PriznaniDialog.h"
 #include "gui/taxes/SeznamDphDialog.h"
 #include "kwBook.h"
@@ -1010,6 +1011,13 @@ TEST_F(FrameTest, FilingChecksCodeListsAndTaxpayerFirst) {
     wxTEST_DIALOG(frame->ProcessWindowEvent(priznani),
                   wxExpectDismissableModal<PriznaniDialog>(wxID_OK),
                   wxExpectModal<wxMessageDialog>(wxID_OK));
+    // With both in place the EC sales list command opens its wizard.
+    Priznani platce = DbModel::instance()->priznani();
+    platce.setJmeno(wxS("Jan"));
+    ASSERT_TRUE(DbModel::instance()->setPriznani(platce));
+    wxCommandEvent sh(wxEVT_MENU, ID_DPH_SH);
+    wxTEST_DIALOG(frame->ProcessWindowEvent(sh),
+                  wxExpectDismissableModal<DphshWizard>(wxID_CANCEL));
 }
 
 TEST_F(FrameTest, ControlStatementNeedsAYearAfter2015) {

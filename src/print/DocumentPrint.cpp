@@ -21,6 +21,7 @@ DocumentPrintout* DocumentPrint::newPrintout() const {
     printout->setDocument(m_document);
     copyPageSettingsTo(*printout);
     printout->setPages(m_document ? m_document->pages() : 1);
+    printout->setFooter(m_footer);
     printout->performPageSetup();
     return printout;
 }

@@ -41,6 +41,8 @@ public:
     void setPageWidth(int mm) { m_pageWidth = mm; }
     int pageHeight() const { return m_pageHeight; }
     void setPageHeight(int mm) { m_pageHeight = mm; }
+    // The footer every printout of the document draws (page numbers by default).
+    void setFooter(kwPrint::Footer footer) { m_footer = footer; }
 
 protected:
     // A printout of the document set up as every command needs it.
@@ -49,6 +51,7 @@ protected:
     std::shared_ptr<Document> m_document;
     int m_pageWidth = 210;
     int m_pageHeight = 297;
+    kwPrint::Footer m_footer = kwPrint::FOOTER_PAGES;
     wxWindow* m_parent;
     wxString m_title;
     bool m_pdfFailed = false;

@@ -23,7 +23,7 @@ public:
     explicit BankaPage(wxWindow* parent);
 
 protected:
-    bool pokladniDoklad(const DenikView&) const override { return false; }
+    bool pokladniDoklad(const Denik&) const override { return false; }
     kwDenikViewArray query() const override;
     std::unique_ptr<kwFilterDialog> filterDialog(const kwFilterArray& criteria) override;
 };

@@ -23,7 +23,7 @@ public:
     explicit PokladnaPage(wxWindow* parent);
 
 protected:
-    bool pokladniDoklad(const DenikView&) const override { return true; }
+    bool pokladniDoklad(const Denik&) const override { return true; }
     kwDenikViewArray query() const override;
     std::unique_ptr<kwFilterDialog> filterDialog(const kwFilterArray& criteria) override;
 };

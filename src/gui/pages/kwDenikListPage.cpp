@@ -246,8 +246,9 @@ void kwDenikListPage::createPage(const std::set<int>& codes, const Ids& ids, con
     m_menuIds = ids;
 }
 
-bool kwDenikListPage::pokladniDoklad(const DenikView& row) const {
-    return DbModel::instance()->hasPokladna(row.pokladnabanka());
+bool kwDenikListPage::pokladniDoklad(const Denik& denik) const {
+    // By the entry's own register: a register and an account may share a short code.
+    return DbModel::instance()->hasPokladna(denik.pokladnaid());
 }
 
 void kwDenikListPage::printDoklad() {
@@ -257,7 +258,7 @@ void kwDenikListPage::printDoklad() {
         this,
         [this, &selected]() -> std::unique_ptr<DocumentPrint> {
             const Denik denik = DbModel::instance()->getDenik(selected.id());
-            if (pokladniDoklad(selected)) return std::make_unique<PokladniDokladPrint>(this, denik);
+            if (pokladniDoklad(denik)) return std::make_unique<PokladniDokladPrint>(this, denik);
             return std::make_unique<BankovniDokladPrint>(this, denik);
         },
         kwPrintCommands::NAHLED, selected.cislo());

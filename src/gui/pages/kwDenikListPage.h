@@ -53,7 +53,7 @@ protected:
     void deleteSelected();
     // Whether the row's entry prints as a cash voucher (else a bank voucher): the journal
     // page asks whether the row's register-or-account code is a cash register's.
-    virtual bool pokladniDoklad(const DenikView& row) const;
+    virtual bool pokladniDoklad(const Denik& denik) const;
     // The voucher of the selected entry, in a preview from which it prints.
     void printDoklad();
 

@@ -160,7 +160,7 @@ TEST_F(AssetStockTripPagesTest, StockPageSortsAndFilters) {
                   setup::Answer<SkladFilter>(wxID_OK, [](SkladFilter& d) {
                       d.activeBox(1)->SetValue(true);
                       d.actionChoice(1)->SetSelection(1); // contains
-                      wxDynamicCast(d.valueControl(1), wxTextCtrl)->ChangeValue("ka");
+                      dynamic_cast<wxTextCtrl*>(d.valueControl(1))->ChangeValue("ka");
                   }));
     EXPECT_EQ(column(page, 1), (std::vector<wxString>{"Matka", wxS("Podložka")}));
     EXPECT_EQ(header(page, 1), wxS("Název*"));
@@ -199,7 +199,7 @@ TEST_F(AssetStockTripPagesTest, TripPageListsTheYearsTripsAndOffersCompensationF
                   setup::Answer<JizdaFilter>(wxID_OK, [](JizdaFilter& d) {
                       d.activeBox(3)->SetValue(true);
                       d.actionChoice(3)->SetSelection(4); // more than
-                      wxDynamicCast(d.valueControl(3), wxSpinCtrl)->SetValue(200);
+                      dynamic_cast<wxSpinCtrl*>(d.valueControl(3))->SetValue(200);
                   }));
     EXPECT_EQ(column(page, 1), std::vector<wxString>{"Ostrava"});
     command(page, ID_JIZDAPAGE_FILTER_CLEAR);

@@ -220,7 +220,7 @@ TEST_F(DocumentPagesTest, FilterOnTheAmountToPayUsesThePlainDifference) {
                       d.actionChoice(6)->SetSelection(4); // greater than 0
                       d.activeBox(6)->SetValue(true);
                       d.activeBox(0)->SetValue(true);
-                      wxDynamicCast(d.valueControl(0), wxTextCtrl)->ChangeValue("fv2");
+                      dynamic_cast<wxTextCtrl*>(d.valueControl(0))->ChangeValue("fv2");
                   }));
     EXPECT_EQ(column(vydana, 0), std::vector<wxString>{"FV2"});
     EXPECT_EQ(header(vydana, 0), "Doklad*");

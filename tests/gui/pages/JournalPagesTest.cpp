@@ -212,7 +212,7 @@ TEST_F(JournalPagesTest, EntryIsEditedWhereItIsBookedWhenRegisterAndAccountShare
     ASSERT_GE(row, 0);
     select(denik, row);
     auto bankEntry = [](PrijemVydejDialog& d) {
-        auto* vypis = wxDynamicCast(d.FindWindow("vypis"), wxSpinCtrl);
+        auto* vypis = dynamic_cast<wxSpinCtrl*>(d.FindWindow("vypis"));
         ASSERT_NE(vypis, nullptr);
         EXPECT_TRUE(vypis->IsShown());
         EXPECT_EQ(vypis->GetValue(), 4);
@@ -253,7 +253,7 @@ TEST_F(JournalPagesTest, ApostropheInCodesWorksInEveryCommand) {
     wxTEST_DIALOG(command(pokladna, ID_POKLADNAPAGE_FILTER),
                   setup::Answer<PokladnaFilter>(wxID_OK, [](PokladnaFilter& d) {
                       d.activeBox(2)->SetValue(true);
-                      wxDynamicCast(d.valueControl(2), wxTextCtrl)->ChangeValue("o'k");
+                      dynamic_cast<wxTextCtrl*>(d.valueControl(2))->ChangeValue("o'k");
                   }));
     ASSERT_EQ(column(pokladna, 1), std::vector<wxString>{"PP'9"});
     select(pokladna, 0);

@@ -72,6 +72,22 @@ TEST_F(PagePrintTest, JournalPagesOpenTheVoucherOfTheSelectedEntry) {
     EXPECT_EQ(previewTitles(), std::vector<wxString>{wxS("Bankovní doklad")});
 }
 
+// The journal decides by the entry's own register or account, not by a short code a
+// register and an account share.
+TEST_F(PagePrintTest, JournalVoucherFollowsTheEntrysAccountWhenTheCodeIsShared) {
+    ASSERT_TRUE(model->addBanka(
+        Banka(2, "POK1", wxS("Účet se stejnou zkratkou"), "123", "0100", "", "", 1)));
+    addDenik("BV9", wxS("Poplatek"), 50.0, false, -1, 2, wxDateTime(6, wxDateTime::Mar, 2026), 4);
+    auto* denik = open<DenikPage>(CHANGE_POKLADNA);
+    long row = -1;
+    for (long r = 0; r < static_cast<long>(denik->rowCount()); ++r)
+        if (denik->row(r).cislo() == "BV9") row = r;
+    ASSERT_GE(row, 0);
+    select(denik, row);
+    command(denik, ID_DENIKPAGE_PRINTDOKLAD);
+    EXPECT_EQ(previewTitles(), std::vector<wxString>{wxS("Bankovní doklad")});
+}
+
 TEST_F(PagePrintTest, DocumentPagesPreviewTheSelectedDocument) {
     Doklad neplatce{"FV0001", 1210.0};
     neplatce.platce = false;

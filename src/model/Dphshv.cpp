@@ -1,0 +1,313 @@
+#include "model/Dphshv.h"
+
+#include "kwVersion.h"
+
+#include <wx/file.h>
+#include <wx/log.h>
+#include <wx/filename.h>
+#include <wx/sstream.h>
+#include <wx/wfstream.h>
+
+namespace {
+const int ID_VETAD = 0;
+const int ID_VETAP = 1;
+const int FIRST_ROW_ID = 2;
+const wxString DATUM_FORMAT = "%d.%m.%Y";
+
+void addText(kwAtributArray& list, const wxString& name, bool required, int length) {
+    list.Add(Atribut(ATRIBUT_TEXT, name, required, length, 0, wxString()));
+}
+
+void addInt(kwAtributArray& list, const wxString& name, bool required, int length) {
+    list.Add(Atribut(ATRIBUT_INT, name, required, length, 0, wxString()));
+}
+} // namespace
+
+Dphshv::Dphshv() { buildHeader(); }
+
+void Dphshv::buildHeader() {
+    m_vety.Clear();
+    Veta d(ID_VETAD, "VetaD", 1, 1);
+    kwAtributArray da;
+    addInt(da, "ctvrt", false, 1);
+    da.Add(Atribut(ATRIBUT_DATUM, "d_poddp", true, 10, 0, DATUM_FORMAT));
+    addText(da, "dokument", true, 3);
+    addText(da, "k_uladis", true, 3);
+    addInt(da, "mesic", false, 2);
+    addInt(da, "rok", true, 4);
+    addText(da, "shvies_forma", true, 1);
+    d.setAtributy(da);
+    m_vety.Add(d);
+
+    Veta p(ID_VETAP, "VetaP", 1, 1);
+    kwAtributArray pa;
+    addText(pa, "c_orient", false, 4);
+    addInt(pa, "c_pop", false, 6);
+    addInt(pa, "c_pracufo", false, 4);
+    addText(pa, "c_telef", false, 14);
+    addInt(pa, "c_ufo", true, 3);
+    addText(pa, "dic", true, 10);
+    addText(pa, "dodobchjm", false, 11);
+    addText(pa, "jmeno", false, 20);
+    addText(pa, "naz_obce", false, 48);
+    addText(pa, "opr_jmeno", false, 20);
+    addText(pa, "opr_postaveni", false, 40);
+    addText(pa, "opr_prijmeni", false, 36);
+    addText(pa, "prijmeni", false, 36);
+    addText(pa, "psc", false, 5);
+    addText(pa, "sest_jmeno", false, 20);
+    addText(pa, "sest_prijmeni", false, 36);
+    addText(pa, "sest_telef", false, 14);
+    addText(pa, "stat", false, 25);
+    addText(pa, "titul", false, 10);
+    addText(pa, "typ_ds", true, 1);
+    addText(pa, "ulice", false, 38);
+    pa.Add(Atribut(ATRIBUT_DATUM, "zast_dat_nar", false, 10, 0, DATUM_FORMAT));
+    addText(pa, "zast_ev_cislo", false, 36);
+    addText(pa, "zast_ic", false, 10);
+    addText(pa, "zast_jmeno", false, 20);
+    addText(pa, "zast_kod", false, 2);
+    addText(pa, "zast_nazev", false, 255);
+    addText(pa, "zast_prijmeni", false, 36);
+    addText(pa, "zast_typ", false, 1);
+    addText(pa, "zkrobchjm", false, 255);
+    p.setAtributy(pa);
+    m_vety.Add(p);
+}
+
+Veta Dphshv::newVetaR(int id) {
+    Veta r(id, "VetaR", 1, 1);
+    kwAtributArray ra;
+    // Six digits: a long list numbers its rows on past 99 (the file splits them into pages).
+    addInt(ra, "c_rad", false, 6);
+    addText(ra, "c_vat", false, 12);
+    addInt(ra, "k_pln_eu", false, 1);
+    addText(ra, "k_stat", false, 2);
+    addText(ra, "k_storno", false, 1);
+    addInt(ra, "pln_hodnota", false, 14);
+    addInt(ra, "pln_pocet", false, 6);
+    r.setAtributy(ra);
+    return r;
+}
+
+void Dphshv::setAtributValue(int id, const wxString& name, const wxString& value) {
+    for (size_t i = 0; i < m_vety.GetCount(); ++i)
+        if (m_vety[i].id() == id) m_vety[i].setAtributValue(name, value);
+}
+void Dphshv::setAtributValue(int id, const wxString& name, int value) {
+    for (size_t i = 0; i < m_vety.GetCount(); ++i)
+        if (m_vety[i].id() == id) m_vety[i].setAtributValue(name, value);
+}
+void Dphshv::setAtributValue(int id, const wxString& name, double value) {
+    for (size_t i = 0; i < m_vety.GetCount(); ++i)
+        if (m_vety[i].id() == id) m_vety[i].setAtributValue(name, value);
+}
+void Dphshv::setAtributValue(int id, const wxString& name, const wxDateTime& value) {
+    for (size_t i = 0; i < m_vety.GetCount(); ++i)
+        if (m_vety[i].id() == id) m_vety[i].setAtributValue(name, value);
+}
+void Dphshv::setAtributValue(const wxString& name, const wxString& value) {
+    for (size_t i = 0; i < m_vety.GetCount(); ++i)
+        m_vety[i].setAtributValue(name, value);
+}
+void Dphshv::setAtributValue(const wxString& name, int value) {
+    for (size_t i = 0; i < m_vety.GetCount(); ++i)
+        m_vety[i].setAtributValue(name, value);
+}
+void Dphshv::setAtributValue(const wxString& name, double value) {
+    for (size_t i = 0; i < m_vety.GetCount(); ++i)
+        m_vety[i].setAtributValue(name, value);
+}
+void Dphshv::setAtributValue(const wxString& name, const wxDateTime& value) {
+    for (size_t i = 0; i < m_vety.GetCount(); ++i)
+        m_vety[i].setAtributValue(name, value);
+}
+
+namespace {
+const Atribut* findAtribut(const kwVetaArray& vety, const wxString& name, kwAtributArray& hold) {
+    for (size_t i = 0; i < vety.GetCount(); ++i) {
+        hold = vety[i].atributy();
+        for (size_t j = 0; j < hold.GetCount(); ++j)
+            if (hold[j].name() == name) return &hold[j];
+    }
+    return nullptr;
+}
+} // namespace
+
+wxString Dphshv::atributValue(const wxString& name) const {
+    kwAtributArray hold;
+    const Atribut* a = findAtribut(m_vety, name, hold);
+    return a ? a->value() : wxString();
+}
+int Dphshv::atributValueInt(const wxString& name) const {
+    kwAtributArray hold;
+    const Atribut* a = findAtribut(m_vety, name, hold);
+    return a ? a->valueInt() : 0;
+}
+double Dphshv::atributValueDouble(const wxString& name) const {
+    kwAtributArray hold;
+    const Atribut* a = findAtribut(m_vety, name, hold);
+    return a ? a->valueDouble() : 0.0;
+}
+wxDateTime Dphshv::atributValueDatum(const wxString& name) const {
+    kwAtributArray hold;
+    const Atribut* a = findAtribut(m_vety, name, hold);
+    return a ? a->valueDatum() : wxDateTime();
+}
+ATRIBUTTYPE Dphshv::atributType(const wxString& name) const {
+    kwAtributArray hold;
+    const Atribut* a = findAtribut(m_vety, name, hold);
+    return a ? a->type() : ATRIBUT_NONE;
+}
+
+kwAtributArray Dphshv::atributy() const {
+    kwAtributArray all;
+    for (size_t i = 0; i < m_vety.GetCount(); ++i) {
+        const kwAtributArray list = m_vety[i].atributy();
+        for (size_t j = 0; j < list.GetCount(); ++j)
+            all.Add(list[j]);
+    }
+    return all;
+}
+
+bool Dphshv::isEmpty() const {
+    for (size_t i = 0; i < m_vety.GetCount(); ++i)
+        if (m_vety[i].isForXml()) return false;
+    return true;
+}
+
+void Dphshv::clearData() { buildHeader(); }
+
+void Dphshv::addVetaR(const Veta& veta) { m_vety.Add(veta); }
+
+wxXmlDocument Dphshv::createXml() const {
+    wxXmlDocument doc;
+    wxXmlNode* root = new wxXmlNode(wxXML_ELEMENT_NODE, "Pisemnost");
+    root->AddAttribute("nazevSW", "rodo");
+    root->AddAttribute("verzeSW", RODO_VERSION);
+    doc.SetRoot(root);
+    wxXmlNode* form = new wxXmlNode(root, wxXML_ELEMENT_NODE, "DPHSHV");
+
+    bool paged = false;
+    for (size_t i = 0; i < m_vety.GetCount(); ++i)
+        if (m_vety[i].name() == "VetaR" && m_vety[i].atributValueInt("c_rad") > MAX_FILE_ROW)
+            paged = true;
+
+    wxXmlNode* last = nullptr;
+    for (size_t i = 0; i < m_vety.GetCount(); ++i) {
+        const Veta& veta = m_vety[i];
+        if (!veta.isForXml()) continue;
+        wxXmlNode* node = veta.createXmlNode();
+        // The file takes row numbers of two digits: a longer list goes as its printed
+        // pages, each row by its page and its place on that page.
+        const int rad = veta.atributValueInt("c_rad");
+        if (paged && veta.name() == "VetaR" && rad > 0) {
+            wxXmlNode* fresh = new wxXmlNode(wxXML_ELEMENT_NODE, "VetaR");
+            fresh->AddAttribute("por_c_stran",
+                                wxString::Format("%d", (rad - 1) / ROWS_PER_PAGE + 1));
+            for (wxXmlAttribute* a = node->GetAttributes(); a; a = a->GetNext()) {
+                if (a->GetName() == "c_rad")
+                    fresh->AddAttribute("c_rad",
+                                        wxString::Format("%d", (rad - 1) % ROWS_PER_PAGE + 1));
+                else
+                    fresh->AddAttribute(a->GetName(), a->GetValue());
+            }
+            delete node;
+            node = fresh;
+        }
+        if (last)
+            last->SetNext(node);
+        else
+            form->AddChild(node);
+        node->SetParent(form);
+        last = node;
+    }
+    return doc;
+}
+
+bool Dphshv::saveToXml(const wxString& path) const {
+    // The old file is replaced only by a complete new one.
+    const wxString temp = path + ".tmp";
+    // The caller reports a failure in its own words.
+    wxLogNull quiet;
+    {
+        wxFileOutputStream out(temp);
+        if (!out.IsOk()) return false;
+        if (!createXml().Save(out, 2) || !out.Close()) {
+            wxRemoveFile(temp);
+            return false;
+        }
+    }
+    if (!wxRenameFile(temp, path, true)) {
+        wxRemoveFile(temp);
+        return false;
+    }
+    return true;
+}
+
+wxString Dphshv::saveToString() const {
+    wxString text;
+    wxStringOutputStream out(&text, wxConvUTF8);
+    if (!out.IsOk()) return wxString();
+    if (!createXml().Save(out, 2)) return wxString();
+    return text;
+}
+
+bool Dphshv::readFromXml(const wxString& path) {
+    clearData();
+    if (path.empty() || !wxFileName::FileExists(path)) return false;
+    wxFileInputStream in(path);
+    if (!in.IsOk()) return false;
+    wxXmlDocument doc;
+    {
+        wxLogNull quiet;
+        if (!doc.Load(in, "UTF-8")) return false;
+    }
+    return readDocument(doc);
+}
+
+bool Dphshv::readFromString(const wxString& text) {
+    clearData();
+    if (text.empty()) return false;
+    wxStringInputStream in(text);
+    wxXmlDocument doc;
+    {
+        wxLogNull quiet;
+        if (!doc.Load(in, "UTF-8")) return false;
+    }
+    return readDocument(doc);
+}
+
+bool Dphshv::readDocument(const wxXmlDocument& doc) {
+    const wxXmlNode* root = doc.GetRoot();
+    if (!root || root->GetName() != "Pisemnost") return false;
+    const wxXmlNode* form = root->GetChildren();
+    while (form && form->GetType() != wxXML_ELEMENT_NODE)
+        form = form->GetNext();
+    if (!form || form->GetName() != "DPHSHV") return false;
+
+    int id = FIRST_ROW_ID;
+    for (const wxXmlNode* child = form->GetChildren(); child; child = child->GetNext()) {
+        if (child->GetType() != wxXML_ELEMENT_NODE) continue;
+        if (child->GetName() == "VetaR") {
+            Veta row = newVetaR(id++);
+            long page = 0;
+            for (wxXmlAttribute* a = child->GetAttributes(); a; a = a->GetNext()) {
+                if (a->GetName() == "por_c_stran")
+                    a->GetValue().ToLong(&page);
+                else
+                    row.setAtributValue(a->GetName(), a->GetValue());
+            }
+            // A row written by its page comes back with its number in the whole list.
+            const int rad = row.atributValueInt("c_rad");
+            if (page > 0 && rad > 0)
+                row.setAtributValue("c_rad", static_cast<int>((page - 1) * ROWS_PER_PAGE + rad));
+            m_vety.Add(row);
+        } else {
+            for (wxXmlAttribute* a = child->GetAttributes(); a; a = a->GetNext())
+                for (size_t i = 0; i < m_vety.GetCount(); ++i)
+                    m_vety[i].setAtributValue(a->GetName(), a->GetValue());
+        }
+    }
+    return true;
+}
