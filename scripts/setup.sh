@@ -13,6 +13,7 @@ PACKAGES=(
   libxml2-utils
   xvfb xauth x11-utils libx11-dev locales fonts-dejavu-core
   poppler-utils zbar-tools python3-aiosmtpd libxml2-utils
+  gnome-keyring dbus openssl
 )
 
 SUDO=""

@@ -31,6 +31,7 @@
 #include "gui/template/TemplateEditor.h"
 #include "kwArt.h"
 #include "kwClock.h"
+#include "gui/dialogs/OdeslaneDialog.h"
 #include "kwBook.h"
 #include "kwPaths.h"
 #include "kwVersion.h"
@@ -68,7 +69,7 @@ wxBEGIN_EVENT_TABLE(rodoFrame, wxFrame) EVT_MENU(wxID_EXIT, rodoFrame::OnQuit)
                 EVT_MENU(ID_DELETE_FIRMA,
                          rodoFrame::OnDeleteFirma) EVT_MENU(ID_CHANGE_FIRMA,
                                                             rodoFrame::OnChangeFirma)
-                    EVT_MENU(ID_ZALOHA, rodoFrame::OnZaloha) EVT_MENU(wxID_PREFERENCES,
+                    EVT_MENU(ID_ZALOHA, rodoFrame::OnZaloha) EVT_MENU(ID_ODESLANE, rodoFrame::OnOdeslane) EVT_MENU(wxID_PREFERENCES,
                                                                       rodoFrame::OnPreferences)
                         EVT_MENU(ID_STAV_POKLADEN_BANK, rodoFrame::OnStavPokladenBank) EVT_MENU(
                             wxID_HELP, rodoFrame::OnHelp) EVT_MENU(ID_OBNOVA, rodoFrame::OnObnova)
@@ -948,6 +949,11 @@ void rodoFrame::OnChangeFirma(wxCommandEvent& event) {
 }
 
 void rodoFrame::OnZaloha(wxCommandEvent&) { kwZaloha::zalohovat(this); }
+
+void rodoFrame::OnOdeslane(wxCommandEvent&) {
+    OdeslaneDialog dialog(this);
+    dialog.ShowModal();
+}
 
 void rodoFrame::OnObnova(wxCommandEvent&) {
     kwZaloha::obnovit(this);

@@ -113,6 +113,7 @@ public:
     void OnDeleteFirma(wxCommandEvent& event);
     void OnChangeFirma(wxCommandEvent& event);
     void OnZaloha(wxCommandEvent& event);
+    void OnOdeslane(wxCommandEvent& event);
     void OnPreferences(wxCommandEvent& event);
     void OnStavPokladenBank(wxCommandEvent& event);
     // The balance of every cash register and bank account, each in its currency.

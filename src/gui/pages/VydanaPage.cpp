@@ -28,8 +28,6 @@ VydanaPage::VydanaPage(wxWindow* parent)
                          ID_VYDANAPAGE_PRINTBOOK, ID_VYDANAPAGE_EXPORT, ID_VYDANAPAGE_LIST,
                          ID_VYDANAPAGE_FILTER, ID_VYDANAPAGE_FILTER_CLEAR},
                         true) {
-    // The e-mail does not exist yet.
-    setUnavailable({ID_VYDANAPAGE_EMAIL});
     createPage(CHANGE_FAKTURY_VYDANE);
     bindCommands();
     kwPrintCommand::bind(this, ID_VYDANAPAGE_PRINTBOOK, wxS("kniha faktur"), [this] {
