@@ -10,8 +10,10 @@ PACKAGES=(
   libcurl4-openssl-dev libcairo2-dev libsecret-1-dev
   libgtest-dev googletest
   wx3.2-i18n
+  libxml2-utils
   xvfb xauth x11-utils libx11-dev locales fonts-dejavu-core
   poppler-utils zbar-tools python3-aiosmtpd libxml2-utils
+  gnome-keyring dbus openssl
 )
 
 SUDO=""

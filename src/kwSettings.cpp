@@ -151,6 +151,7 @@ void kwSettings::setDefaults() {
     m_netKurzy = "https://www.cnb.cz";
     m_netCiselniky = "https://adisepo.financnisprava.cz";
     m_netUpdate.clear();
+    m_netSmtpCa.clear();
 }
 
 void kwSettings::load() {
@@ -194,6 +195,7 @@ void kwSettings::load() {
     m_netKurzy = config->Read(NET_KURZY, m_netKurzy);
     m_netCiselniky = config->Read(NET_CISELNIKY, m_netCiselniky);
     m_netUpdate = config->Read(NET_UPDATE, m_netUpdate);
+    m_netSmtpCa = config->Read(NET_SMTPCA, m_netSmtpCa);
 }
 
 bool kwSettings::save() {
@@ -224,6 +226,7 @@ bool kwSettings::save() {
     config->Write(NET_KURZY, m_netKurzy);
     config->Write(NET_CISELNIKY, m_netCiselniky);
     config->Write(NET_UPDATE, m_netUpdate);
+    config->Write(NET_SMTPCA, m_netSmtpCa);
     return config->Flush();
 }
 

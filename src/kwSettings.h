@@ -36,6 +36,9 @@ constexpr const char* BACKUP_BACKUPPATH = "/Backup/backupPath";
 constexpr const char* NET_KURZY = "/Net/kurzy";
 constexpr const char* NET_CISELNIKY = "/Net/ciselniky";
 constexpr const char* NET_UPDATE = "/Net/update";
+// A PEM file of the certificates the mail server's is checked against; empty = the
+// system's trusted authorities.
+constexpr const char* NET_SMTPCA = "/Net/smtpCa";
 } // namespace kwIniKey
 
 class kwSettings {
@@ -139,6 +142,8 @@ public:
     // The program's own server (uniform rates, newest version); empty when not set.
     wxString netUpdate() const { return m_netUpdate; }
     void setNetUpdate(const wxString& url) { m_netUpdate = url; }
+    wxString netSmtpCa() const { return m_netSmtpCa; }
+    void setNetSmtpCa(const wxString& path) { m_netSmtpCa = path; }
 
 private:
     kwSettings();
@@ -168,4 +173,5 @@ private:
     wxString m_netKurzy;
     wxString m_netCiselniky;
     wxString m_netUpdate;
+    wxString m_netSmtpCa;
 };

@@ -1,7 +1,10 @@
 #include "rodoApp.h"
 
 #include "gui/dialogs/FakturacePage.h"
+#include "gui/dialogs/EmailPage.h"
 #include "gui/dialogs/RadyPage.h"
+#include "mail/kwKeyring.h"
+#include "model/DbModel.h"
 #include "gui/kwDialogs.h"
 #include "kwArt.h"
 #include "kwPaths.h"
@@ -41,6 +44,10 @@ bool rodoApp::OnInit() {
     wxSystemOptions::SetOption("mac.listctrl.always_use_generic", 1);
 
     m_locale = createCzechLocale();
+
+    // Mail-server passwords live in the desktop keyring, never in the firm file.
+    static kwKeyring keyring;
+    DbModel::setSecretStore(&keyring);
 
     // Listening already while the first-run wizard asks for the firm.
     m_instance->listen(&rodoApp::raiseWindows);
@@ -109,6 +116,7 @@ void rodoApp::ShowPreferencesEditor(wxWindow* parent) {
     m_prefsEditor = std::make_unique<wxPreferencesEditor>(wxEmptyString);
     m_prefsEditor->AddPage(new FakturacePage());
     m_prefsEditor->AddPage(new RadyPage());
+    m_prefsEditor->AddPage(new EmailPage());
     m_prefsEditor->Show(parent);
 }
 

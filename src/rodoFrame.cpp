@@ -23,14 +23,18 @@
 #include "gui/pages/VydanaPage.h"
 #include "gui/pages/ZavazekPage.h"
 #include "gui/taxes/DphDruhyDialog.h"
+#include "gui/taxes/Dphdp3Wizard.h"
 #include "gui/taxes/DphshWizard.h"
+#include "gui/taxes/Dphkh1Wizard.h"
 #include "gui/taxes/MajetekZavazkyDialog.h"
 #include "gui/taxes/PriznaniDialog.h"
 #include "gui/taxes/PrijmyVydajeDialog.h"
 #include "gui/taxes/SeznamDphDialog.h"
 #include "gui/taxes/UlozeneDialog.h"
+#include "gui/template/TemplateEditor.h"
 #include "kwArt.h"
 #include "kwClock.h"
+#include "gui/dialogs/OdeslaneDialog.h"
 #include "kwBook.h"
 #include "kwPaths.h"
 #include "kwVersion.h"
@@ -61,14 +65,14 @@ wxBEGIN_EVENT_TABLE(rodoFrame, wxFrame) EVT_MENU(wxID_EXIT, rodoFrame::OnQuit)
     EVT_MENU(ID_JIZDY, rodoFrame::OnJizdy) EVT_MENU(ID_ADD_OBDOBI, rodoFrame::OnAddObdobi) EVT_MENU(
         ID_CHANGE_OBDOBI, rodoFrame::OnChangeObdobi) EVT_MENU(ID_DELETE_OBDOBI,
                                                               rodoFrame::OnDeleteObdobi)
-        EVT_MENU(ID_DATUM, rodoFrame::OnDatum) EVT_MENU(wxID_ABOUT, rodoFrame::OnAbout) EVT_MENU(
+        EVT_MENU(ID_DATUM, rodoFrame::OnDatum) EVT_MENU(wxID_ABOUT, rodoFrame::OnAbout) EVT_MENU(ID_TEMPLATE_EDITOR, rodoFrame::OnTemplateEditor) EVT_MENU(
             ID_ADRESAR, rodoFrame::OnAdresar) EVT_MENU(ID_CHECK_VERSION, rodoFrame::OnCheckVersion)
             EVT_MENU(ID_EDIT_FIRMA, rodoFrame::OnEditFirma) EVT_MENU(ID_ADD_FIRMA,
                                                                      rodoFrame::OnAddFirma)
                 EVT_MENU(ID_DELETE_FIRMA,
                          rodoFrame::OnDeleteFirma) EVT_MENU(ID_CHANGE_FIRMA,
                                                             rodoFrame::OnChangeFirma)
-                    EVT_MENU(ID_ZALOHA, rodoFrame::OnZaloha) EVT_MENU(wxID_PREFERENCES,
+                    EVT_MENU(ID_ZALOHA, rodoFrame::OnZaloha) EVT_MENU(ID_ODESLANE, rodoFrame::OnOdeslane) EVT_MENU(wxID_PREFERENCES,
                                                                       rodoFrame::OnPreferences)
                         EVT_MENU(ID_STAV_POKLADEN_BANK, rodoFrame::OnStavPokladenBank) EVT_MENU(
                             wxID_HELP, rodoFrame::OnHelp) EVT_MENU(ID_OBNOVA, rodoFrame::OnObnova)
@@ -670,6 +674,11 @@ wxAboutDialogInfo rodoFrame::aboutInfo() const {
 
 void rodoFrame::OnAbout(wxCommandEvent&) { wxAboutBox(aboutInfo()); }
 
+void rodoFrame::OnTemplateEditor(wxCommandEvent&) {
+    TemplateEditor editor(this);
+    editor.ShowModal();
+}
+
 void rodoFrame::OnAdresar(wxCommandEvent&) {
     KontaktyDialog dialog(this, false);
     dialog.ShowModal();
@@ -731,7 +740,11 @@ void rodoFrame::startFiling(const wxString& question) {
 }
 
 void rodoFrame::OnDphPriznani(wxCommandEvent&) {
-    startFiling(wxS("Je třeba stáhnout číselníky potřebné pro přiznání.\nStáhnout teď?"));
+    if (!prepareFiling(wxS("Je třeba stáhnout číselníky potřebné pro přiznání.\nStáhnout teď?")))
+        return;
+    Dphdp3Wizard wizard(this);
+    wizard.RunWizard(wizard.GetFirstPage());
+    wizard.Destroy();
 }
 
 void rodoFrame::OnDphKH(wxCommandEvent&) {
@@ -739,7 +752,10 @@ void rodoFrame::OnDphKH(wxCommandEvent&) {
         kwDialogs::info(this, wxS("Kontrolní hlášení se podává až od roku 2016."));
         return;
     }
-    startFiling(wxS("Je třeba stáhnout číselníky potřebné pro hlášení.\nStáhnout teď?"));
+    if (!prepareFiling(wxS("Je třeba stáhnout číselníky potřebné pro hlášení.\nStáhnout teď?")))
+        return;
+    Dphkh1Wizard wizard(this);
+    wizard.RunWizard(wizard.GetFirstPage());
 }
 
 void rodoFrame::OnDphSH(wxCommandEvent&) {
@@ -967,6 +983,11 @@ void rodoFrame::OnChangeFirma(wxCommandEvent& event) {
 }
 
 void rodoFrame::OnZaloha(wxCommandEvent&) { kwZaloha::zalohovat(this); }
+
+void rodoFrame::OnOdeslane(wxCommandEvent&) {
+    OdeslaneDialog dialog(this);
+    dialog.ShowModal();
+}
 
 void rodoFrame::OnObnova(wxCommandEvent&) {
     kwZaloha::obnovit(this);

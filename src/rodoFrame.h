@@ -96,6 +96,7 @@ public:
     void OnDatum(wxCommandEvent& event);
     void OnAbout(wxCommandEvent& event);
     void OnAdresar(wxCommandEvent& event);
+    void OnTemplateEditor(wxCommandEvent& event);
     void OnPredkontace(wxCommandEvent& event);
     void OnFauhrady(wxCommandEvent& event);
     void OnInventury(wxCommandEvent& event);
@@ -115,6 +116,7 @@ public:
     void OnDeleteFirma(wxCommandEvent& event);
     void OnChangeFirma(wxCommandEvent& event);
     void OnZaloha(wxCommandEvent& event);
+    void OnOdeslane(wxCommandEvent& event);
     void OnPreferences(wxCommandEvent& event);
     void OnStavPokladenBank(wxCommandEvent& event);
     // The balance of every cash register and bank account, each in its currency.

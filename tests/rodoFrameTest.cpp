@@ -18,6 +18,7 @@
 #include "gui/dialogs/ObdobiPage.h"
 #include "gui/pages/VydanaPage.h"
 #include "gui/taxes/DphDruhyDialog.h"
+#include "gui/taxes/Dphdp3Wizard.h"
 #include "gui/taxes/DphshWizard.h"
 #include "gui/taxes/MajetekZavazkyDialog.h"
 #include "gui/taxes/PrijmyVydajeDialog.h"
@@ -1029,10 +1030,10 @@ TEST_F(FrameTest, FilingChecksCodeListsAndTaxpayerFirst) {
     // starts no filing.
     wxTEST_DIALOG(frame->ProcessWindowEvent(priznani),
                   wxExpectDismissableModal<PriznaniDialog>(wxID_CANCEL));
-    // Confirmed, the command goes on to the filing.
+    // Confirmed, the command goes on to the VAT return wizard.
     wxTEST_DIALOG(frame->ProcessWindowEvent(priznani),
                   wxExpectDismissableModal<PriznaniDialog>(wxID_OK),
-                  wxExpectModal<wxMessageDialog>(wxID_OK));
+                  wxExpectDismissableModal<Dphdp3Wizard>(wxID_CANCEL));
     // With both in place the EC sales list command opens its wizard.
     Priznani platce = DbModel::instance()->priznani();
     platce.setJmeno(wxS("Jan"));

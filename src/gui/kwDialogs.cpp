@@ -29,6 +29,10 @@ void kwDialogs::warn(wxWindow* parent, const wxString& text) {
     wxMessageBox(text, wxS("Informace"), wxOK | wxCENTRE, parent);
 }
 
+void kwDialogs::caution(wxWindow* parent, const wxString& text) {
+    show(parent, text, wxS("Varování"), wxOK | wxICON_WARNING);
+}
+
 bool kwDialogs::ask(wxWindow* parent, const wxString& text) {
     return show(parent, text, wxS("Dotaz"), wxOK | wxCANCEL | wxICON_QUESTION) == wxID_OK;
 }

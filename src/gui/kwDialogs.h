@@ -20,6 +20,8 @@ public:
     static void info(wxWindow* parent, const wxString& text, long icon = wxICON_INFORMATION);
     // "Informace" with OK, centred: a warning after which the work goes on.
     static void warn(wxWindow* parent, const wxString& text);
+    // "Varování" with OK and the warning icon: the input cannot be used as it stands.
+    static void caution(wxWindow* parent, const wxString& text);
     // "Dotaz" with OK and Cancel; true for OK.
     static bool ask(wxWindow* parent, const wxString& text);
     // "Dotaz" with Yes and No; true for Yes.

@@ -43,16 +43,21 @@ Settings::Settings(int rok, int splatnost) : m_rok(rok), m_splatnost(splatnost) 
 
 bool Settings::isValid() const { return m_rok != -1; }
 
-Smtp::Smtp() : m_port(-1), m_ssl(false), m_autentifikace(false) {}
+Smtp::Smtp() : m_port(-1), m_tls(SMTP_TLS_NONE), m_autentifikace(false) {}
 
 Smtp::Smtp(const wxString& server, int port, bool ssl, bool autentifikace, const wxString& username,
            const wxString& password, const wxString& sender, const wxString& subject,
            const wxString& text)
-    : m_server(server), m_port(port), m_ssl(ssl), m_autentifikace(autentifikace),
-      m_username(username), m_password(password), m_sender(sender), m_subject(subject),
-      m_text(text) {}
+    : m_server(server), m_port(port), m_tls(ssl ? SMTP_TLS_IMPLICIT : SMTP_TLS_NONE),
+      m_autentifikace(autentifikace), m_username(username), m_password(password), m_sender(sender),
+      m_subject(subject), m_text(text) {}
 
 bool Smtp::isValid() const { return m_port != -1; }
+
+void Smtp::setTls(int value) {
+    m_tls = (value == SMTP_TLS_IMPLICIT || value == SMTP_TLS_STARTTLS) ? static_cast<SmtpTls>(value)
+                                                                       : SMTP_TLS_NONE;
+}
 
 Odeslany::Odeslany(int id, const wxDateTime& cas, const wxString& faktura, const wxString& prijemce)
     : m_id(id), m_cas(cas), m_faktura(faktura), m_prijemce(prijemce) {}

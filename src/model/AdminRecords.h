@@ -189,6 +189,10 @@ private:
 };
 WX_DECLARE_OBJARRAY(Settings, kwSettingsArray);
 
+// How the connection to the mail server is secured; the values are stored in the
+// smtp table's ssl column (1 was the only secured choice of older files).
+enum SmtpTls { SMTP_TLS_NONE = 0, SMTP_TLS_IMPLICIT = 1, SMTP_TLS_STARTTLS = 2 };
+
 // The mail-server settings for sending invoices, the single row of its table.
 class Smtp {
 public:
@@ -204,8 +208,12 @@ public:
     void setServer(const wxString& value) { m_server = value; }
     int port() const { return m_port; }
     void setPort(int value) { m_port = value; }
-    bool ssl() const { return m_ssl; }
-    void setSsl(bool value) { m_ssl = value; }
+    // True for either secured connection.
+    bool ssl() const { return m_tls != SMTP_TLS_NONE; }
+    void setSsl(bool value) { m_tls = value ? SMTP_TLS_IMPLICIT : SMTP_TLS_NONE; }
+    SmtpTls tls() const { return m_tls; }
+    // Values outside the enum count as no security.
+    void setTls(int value);
     bool autentifikace() const { return m_autentifikace; }
     void setAutentifikace(bool value) { m_autentifikace = value; }
     wxString username() const { return m_username; }
@@ -222,7 +230,7 @@ public:
 private:
     wxString m_server;
     int m_port;
-    bool m_ssl;
+    SmtpTls m_tls;
     bool m_autentifikace;
     wxString m_username;
     wxString m_password;

@@ -10,6 +10,7 @@
 #include "model/DocumentRecords.h"
 #include "model/ModelEvents.h"
 #include "model/MoneyRecords.h"
+#include "model/kwSecretStore.h"
 #include "model/kwSqliteConnection.h"
 
 #include <wx/arrstr.h>
@@ -838,7 +839,22 @@ public:
     bool setCurrentRok(int rok);
     bool addSettings(const Settings& settings);
     bool editSettings(const Settings& settings);
+    // Stores the SMTP row without its password, which stays in memory; false when the
+    // row could not be written. The secret store is not touched, so typing a server
+    // name leaves no entry per keystroke in the keyring.
     bool setSmtp(const Smtp& smtp);
+    // Puts the current SMTP password into the secret store under the current firm,
+    // server and user (once per value). False when there is no password or no store
+    // took it: the password then lives in memory only, until the program ends.
+    bool storeSmtpPassword();
+    // True when the secret store holds the current password under the current key.
+    bool smtpPasswordKept() const;
+    // A password typed when sending, for the stored server and user: into memory and,
+    // when one answers, the secret store. The file's row is not touched.
+    void keepSmtpPassword(const wxString& password);
+    // The store of secrets for every firm file opened from now on; null = none.
+    static void setSecretStore(kwSecretStore* store);
+    static kwSecretStore* secretStore();
     bool setSmtpSender(const wxString& sender);
 
     // ---- taxpayer, sent-mail log, saved filings --------------------------------
@@ -881,6 +897,9 @@ public:
     // elsewhere is left alone and the user is told. False when there was no such row or it
     // could not be deleted.
     bool deleteUlozene(int id);
+    // Whether the file lies in the folder of saved filings or below it: only such a file is
+    // deleted or replaced because a row names it.
+    static bool isInXmlFolder(const wxString& path);
 
     // ---- assets -------------------------------------------------------------
     // The depreciation groups are the schema's seed rows; nothing writes them.
@@ -1077,6 +1096,10 @@ private:
 
     void fillFirma();
     void fillSmtp();
+    // Moves a password left in the smtp table by an older version into the secret
+    // store, and clears it from the file only once the store holds it.
+    void moveSmtpPasswordToStore(const wxString& password);
+    wxString smtpSecretFirma() const;
     void fillPriznani();
 
     int countRows(const wxString& table);
@@ -1152,6 +1175,8 @@ private:
     Firma m_firma;
     int m_currentRok;
     Smtp m_smtp;
+    // Server, user and password as last found in or given to the secret store.
+    Smtp m_smtpKept;
     Priznani m_priznani;
     wxArrayString m_checkNotes;
     // The savepoint of the open document editor (empty when none) and the change codes

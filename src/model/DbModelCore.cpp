@@ -274,15 +274,25 @@ void DbModel::fillSmtp() {
     }
     t.SetRow(0);
     m_smtp.setAutentifikace(t.GetBool("autentifikace"));
-    m_smtp.setPassword(t.GetString("password", wxEmptyString));
     m_smtp.setPort(t.GetInt("port", 0));
     m_smtp.setSender(t.GetString("sender", wxEmptyString));
     m_smtp.setServer(t.GetString("server", wxEmptyString));
-    m_smtp.setSsl(t.GetBool("ssl"));
+    m_smtp.setTls(t.GetInt("ssl", 0));
     m_smtp.setSubject(t.GetString("subject", wxEmptyString));
     m_smtp.setText(t.GetString("text", wxEmptyString));
     m_smtp.setUsername(t.GetString("username", wxEmptyString));
     if (m_smtp.sender().IsEmpty()) m_smtp.setSender(m_firma.email());
+    const wxString filePassword = t.GetString("password", wxEmptyString);
+    m_smtpKept = Smtp();
+    if (!filePassword.IsEmpty()) {
+        m_smtp.setPassword(filePassword);
+        moveSmtpPasswordToStore(filePassword);
+    } else if (kwSecretStore* store = secretStore()) {
+        m_smtp.setPassword(store->lookup(smtpSecretFirma(), m_smtp.server(), m_smtp.username()));
+        if (!m_smtp.password().IsEmpty()) m_smtpKept = m_smtp;
+    } else {
+        m_smtp.setPassword(wxString());
+    }
 }
 
 void DbModel::fillPriznani() {

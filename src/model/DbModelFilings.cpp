@@ -62,16 +62,15 @@ wxString realFolder(const wxString& folder) {
     return wxString(resolved, wxConvFile);
 }
 
-// Whether the file lies in the folder of saved filings or below it, judged on the real
-// folders, so that neither ".." nor a linked folder leads out of it.
-bool isInXmlFolder(const wxString& path) {
+} // namespace
+
+// Judged on the real folders, so that neither ".." nor a linked folder leads out of it.
+bool DbModel::isInXmlFolder(const wxString& path) {
     const wxString xmlFolder = realFolder(kwPaths::userDataDir() + "/xml");
     const wxString folder = realFolder(wxFileName(path).GetPath());
     if (xmlFolder.IsEmpty() || folder.IsEmpty()) return false;
     return folder == xmlFolder || folder.StartsWith(xmlFolder + "/");
 }
-
-} // namespace
 
 Priznani DbModel::priznani() const { return m_priznani; }
 

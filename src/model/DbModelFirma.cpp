@@ -187,6 +187,55 @@ bool DbModel::editSettings(const Settings& settings) {
     return true;
 }
 
+namespace {
+kwSecretStore* g_secretStore = nullptr;
+}
+
+void DbModel::setSecretStore(kwSecretStore* store) { g_secretStore = store; }
+kwSecretStore* DbModel::secretStore() { return g_secretStore; }
+
+wxString DbModel::smtpSecretFirma() const {
+    // The firm's name with its IČ tells two firms of one name apart.
+    return m_firma.ic().IsEmpty() ? m_firma.nazev() : m_firma.nazev() + "_" + m_firma.ic();
+}
+
+void DbModel::moveSmtpPasswordToStore(const wxString& password) {
+    kwSecretStore* store = secretStore();
+    if (!store || !modelActive() || !m_db.IsOpen()) return;
+    if (!store->store(smtpSecretFirma(), m_smtp.server(), m_smtp.username(), password)) return;
+    m_smtpKept = m_smtp;
+    try {
+        // Freed space is zeroed, so the old value does not linger in the file's pages.
+        m_db.ExecuteUpdate("PRAGMA secure_delete=ON");
+        m_db.ExecuteUpdate("UPDATE smtp SET password=''");
+        m_db.ExecuteUpdate("PRAGMA secure_delete=OFF");
+    } catch (wxSQLite3Exception& e) {
+        wxLogDebug("Chyba při přesunu hesla SMTP: %s", e.GetMessage());
+    }
+}
+
+bool DbModel::smtpPasswordKept() const {
+    return !m_smtp.password().IsEmpty() && m_smtpKept.password() == m_smtp.password() &&
+           m_smtpKept.server() == m_smtp.server() && m_smtpKept.username() == m_smtp.username();
+}
+
+bool DbModel::storeSmtpPassword() {
+    if (m_smtp.password().IsEmpty()) return false;
+    if (smtpPasswordKept()) return true;
+    kwSecretStore* store = secretStore();
+    if (!store ||
+        !store->store(smtpSecretFirma(), m_smtp.server(), m_smtp.username(), m_smtp.password()))
+        return false;
+    m_smtpKept = m_smtp;
+    return true;
+}
+
+void DbModel::keepSmtpPassword(const wxString& password) {
+    if (password.IsEmpty()) return;
+    m_smtp.setPassword(password);
+    storeSmtpPassword();
+}
+
 bool DbModel::setSmtp(const Smtp& smtp) {
     const Smtp previous = m_smtp;
     m_smtp = smtp;
@@ -197,7 +246,7 @@ bool DbModel::setSmtp(const Smtp& smtp) {
             "subject=?,text=?");
         st.Bind(1, m_smtp.server());
         st.Bind(2, m_smtp.port());
-        st.Bind(3, m_smtp.ssl() ? 1 : 0);
+        st.Bind(3, static_cast<int>(m_smtp.tls()));
         st.Bind(4, m_smtp.autentifikace() ? 1 : 0);
         st.Bind(5, m_smtp.username());
         // The password stays in memory (and the desktop keyring), never in the file.

@@ -20,6 +20,7 @@ DocumentPrintout* DocumentPrint::newPrintout() const {
     DocumentPrintout* printout = new DocumentPrintout(printTitle());
     printout->setDocument(m_document);
     copyPageSettingsTo(*printout);
+    printout->setPaperOrientation(m_orientation);
     printout->setPages(m_document ? m_document->pages() : 1);
     printout->setFooter(m_footer);
     printout->performPageSetup();
@@ -35,7 +36,7 @@ void DocumentPrint::Preview(bool withPrint) {
     data.SetFromPage(1);
     data.SetToPage(pages);
     kwPrintPreview::show(preview, withPrint ? newPrintout() : nullptr, &data, m_parent, m_title,
-                         wxSize(880, 650));
+                         m_previewSize);
 }
 
 void DocumentPrint::Print() {

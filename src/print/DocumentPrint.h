@@ -7,6 +7,9 @@
 #include "print/Document.h"
 #include "print/kwPageSettings.h"
 
+#include <wx/cmndata.h>
+#include <wx/gdicmn.h>
+
 #include <memory>
 
 class DocumentPrintout;
@@ -43,15 +46,21 @@ public:
     void setPageHeight(int mm) { m_pageHeight = mm; }
     // The footer every printout of the document draws (page numbers by default).
     void setFooter(kwPrint::Footer footer) { m_footer = footer; }
+    wxPrintOrientation orientation() const { return m_orientation; }
+    void setOrientation(wxPrintOrientation orientation) { m_orientation = orientation; }
+    void setPreviewSize(const wxSize& size) { m_previewSize = size; }
 
 protected:
-    // A printout of the document set up as every command needs it.
-    DocumentPrintout* newPrintout() const;
+    // A printout of the document set up as every command needs it; a print that
+    // draws differently gives its own printout.
+    virtual DocumentPrintout* newPrintout() const;
 
     std::shared_ptr<Document> m_document;
     int m_pageWidth = 210;
     int m_pageHeight = 297;
     kwPrint::Footer m_footer = kwPrint::FOOTER_PAGES;
+    wxPrintOrientation m_orientation = wxPORTRAIT;
+    wxSize m_previewSize{880, 650};
     wxWindow* m_parent;
     wxString m_title;
     bool m_pdfFailed = false;

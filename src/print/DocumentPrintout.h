@@ -15,6 +15,6 @@ public:
     void setDocument(std::shared_ptr<Document> document);
     bool OnPrintPage(int page) override;
 
-private:
+protected:
     std::shared_ptr<Document> m_document;
 };

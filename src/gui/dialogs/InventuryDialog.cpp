@@ -4,6 +4,9 @@
 #include "gui/dialogs/PrintIcons.h"
 #include "gui/dialogs/ToolIcons.h"
 #include "gui/kwDialogs.h"
+#include "gui/prints/InventuraPrint.h"
+#include "gui/prints/KnihaInventurPrint.h"
+#include "gui/prints/kwPrintCommand.h"
 #include "kwutils.h"
 #include "model/DbModel.h"
 
@@ -37,10 +40,9 @@ InventuryDialog::InventuryDialog(wxWindow* parent)
                     {ID_INVENTURA_EDIT, edit_xpm, wxS("Upravit inventuru")},
                     {ID_INVENTURA_DELETE, delete_xpm, wxS("Smazat inventuru")},
                     {wxID_SEPARATOR, nullptr, wxString()},
-                    // The prints of a stocktaking and of the book are not part of the program yet.
-                    {ID_INVENTURA_PRINT, docprint_xpm, wxS("Vytisknout inventuru"), UNAVAILABLE},
+                    {ID_INVENTURA_PRINT, docprint_xpm, wxS("Vytisknout inventuru"), SELECTION},
                     {wxID_SEPARATOR, nullptr, wxString()},
-                    {ID_INVENTURY_PRINT, print_xpm, wxS("Vytisknout inventury"), UNAVAILABLE},
+                    {ID_INVENTURY_PRINT, print_xpm, wxS("Vytisknout inventury"), ROWS},
                     {ID_INVENTURY_EXPORT, csv_xpm, wxS("Exportovat inventury"), ROWS}},
                    {{wxS("Datum"), 150, wxLIST_FORMAT_LEFT},
                     {wxS("Číslo"), 70, wxLIST_FORMAT_LEFT},
@@ -114,6 +116,23 @@ void InventuryDialog::OnDeleteInventura(wxCommandEvent&) {
     fillList();
 }
 
+void InventuryDialog::OnPrintInventura(wxCommandEvent&) {
+    DbModel* model = DbModel::instance();
+    const int id = static_cast<int>(selectedID());
+    if (id == -1 || !model->hasInventura(id)) return;
+    kwPrintCommand::run(this, wxS("inventura"), [this, model, id] {
+        InventuraPrint print(this, model->getInventura(id));
+        print.Preview(true);
+    });
+}
+
+void InventuryDialog::OnPrintInventury(wxCommandEvent&) {
+    kwPrintCommand::run(this, wxS("kniha inventur"), [this] {
+        KnihaInventurPrint print(this);
+        print.Preview();
+    });
+}
+
 void InventuryDialog::OnExportInventury(wxCommandEvent&) {
     const wxString path = kwDialogs::askCsvPath(this, wxS("Exportovat knihu inventur do"));
     if (!path.empty()) exportTo(path);
@@ -130,5 +149,7 @@ wxBEGIN_EVENT_TABLE(InventuryDialog, wxDialog)
     EVT_MENU(ID_INVENTURA_ADD, InventuryDialog::OnAddInventura)
     EVT_MENU(ID_INVENTURA_EDIT, InventuryDialog::OnEditInventura)
     EVT_MENU(ID_INVENTURA_DELETE, InventuryDialog::OnDeleteInventura)
+    EVT_MENU(ID_INVENTURA_PRINT, InventuryDialog::OnPrintInventura)
+    EVT_MENU(ID_INVENTURY_PRINT, InventuryDialog::OnPrintInventury)
     EVT_MENU(ID_INVENTURY_EXPORT, InventuryDialog::OnExportInventury)
 wxEND_EVENT_TABLE()

@@ -32,6 +32,9 @@ public:
     void OnAddInventura(wxCommandEvent& event);
     void OnEditInventura(wxCommandEvent& event);
     void OnDeleteInventura(wxCommandEvent& event);
+    // Previews the selected stocktaking's sheet / the book of the year's stocktakings.
+    void OnPrintInventura(wxCommandEvent& event);
+    void OnPrintInventury(wxCommandEvent& event);
     void OnExportInventury(wxCommandEvent& event);
 
 protected:

@@ -2,6 +2,8 @@
 
 #include "gui/kwDialogs.h"
 #include "gui/kwFormGrid.h"
+#include "gui/prints/NahradaPrint.h"
+#include "gui/prints/kwPrintCommand.h"
 #include "kwSettings.h"
 #include "model/DbModel.h"
 
@@ -94,8 +96,6 @@ void NahradaDialog::createControls() {
         new wxStaticText(this, wxID_ANY, TEXT_PHM, wxDefaultPosition, wxDefaultSize, 0, "textphm");
     centred(m_textPhm);
     m_tisk = new wxButton(this, wxID_PRINT);
-    // The compensation sheet is not part of the program yet.
-    m_tisk->Disable();
     centred(m_tisk);
 
     m_sizer->Add(grid, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
@@ -115,8 +115,13 @@ void NahradaDialog::calculate() {
 void NahradaDialog::OnCalculate(wxCommandEvent&) { calculate(); }
 
 void NahradaDialog::OnPrint(wxCommandEvent&) {
-    // The compensation sheet comes with the book and card prints; until then the amounts only.
+    // The sheet shows the amounts of the values now in the dialog.
     calculate();
+    kwPrintCommand::run(this, wxS("náhrada za jízdu"), [this] {
+        NahradaPrint print(this, m_jizda, m_nahradaKm, m_nahradaPhm, m_sazba->GetValue(),
+                           m_cena->GetValue());
+        print.Preview(true);
+    });
 }
 
 void NahradaDialog::OnVozik(wxCommandEvent&) {

@@ -2,18 +2,22 @@
 
 #include "gui/dialogs/BankyDialog.h"
 #include "gui/filters/BankaFilter.h"
+#include "gui/prints/BankaKnihaPrint.h"
+#include "gui/prints/kwPrintCommand.h"
 
 BankaPage::BankaPage(wxWindow* parent)
     : kwDenikListPage(parent, NAV_BANKA, BankaFilter::defaultFilters(),
                       {DATUM, DOKLAD, KOD, VYPIS, TYP, POPIS, CASTKA}, false, true) {
-    // The book's print does not exist yet.
-    setUnavailable({ID_BANKAPAGE_PRINT});
     createPage({CHANGE_BANKA},
                {ID_BANKAPAGE_PRIJEM, ID_BANKAPAGE_VYDAJ, -1, ID_BANKAPAGE_EDIT, ID_BANKAPAGE_COPY,
                 ID_BANKAPAGE_DELETE, ID_BANKAPAGE_PRINTDOKLAD, ID_BANKAPAGE_PRINT,
                 ID_BANKAPAGE_EXPORT, ID_BANKAPAGE_SEZNAM, ID_BANKAPAGE_LIST, ID_BANKAPAGE_FILTER,
                 ID_BANKAPAGE_FILTER_CLEAR},
                wxS("bankovní knihu"), wxS("Seznam bankovních účtů"), 5);
+    kwPrintCommand::bind(this, ID_BANKAPAGE_PRINT, wxS("bankovní kniha"), [this] {
+        BankaKnihaPrint print(this);
+        print.Preview();
+    });
     Bind(
         wxEVT_MENU,
         [this](wxCommandEvent&) {

@@ -30,4 +30,8 @@ protected:
     std::unique_ptr<kwFilterDialog> filterDialog(const kwFilterArray& criteria) override;
     // The payment tool follows the unpaid documents of the whole database.
     void afterReload(bool hasRows) override;
+
+private:
+    // Asks for the form (list, simplified or full journal) and previews it.
+    void printDenik();
 };

@@ -6,14 +6,15 @@
 #include "gui/dialogs/VozidlaDialog.h"
 #include "gui/filters/JizdaFilter.h"
 #include "gui/pages/PageIcons.h"
+#include "gui/prints/JizdaPrint.h"
+#include "gui/prints/KnihaJizdPrint.h"
+#include "gui/prints/kwPrintCommand.h"
 #include "kwutils.h"
 
 #include <wx/menu.h>
 
 JizdaPage::JizdaPage(wxWindow* parent)
     : kwListPage(parent, NAV_JIZDY, JizdaFilter::defaultFilters()) {
-    // No prints exist yet.
-    setUnavailable({ID_JIZDAPAGE_PRINTBOOK, ID_JIZDAPAGE_PRINTJIZDA});
     Layout layout;
     layout.codes = {CHANGE_JIZDY};
     layout.listId = ID_JIZDAPAGE_LIST;
@@ -42,6 +43,15 @@ JizdaPage::JizdaPage(wxWindow* parent)
                        ID_JIZDAPAGE_PRINTJIZDA};
     layout.listTools = {ID_JIZDAPAGE_PRINTBOOK, ID_JIZDAPAGE_EXPORT};
     create(layout);
+    kwPrintCommand::bind(this, ID_JIZDAPAGE_PRINTBOOK, wxS("kniha jízd"), [this] {
+        KnihaJizdPrint print(this);
+        print.Preview();
+    });
+    kwPrintCommand::bind(this, ID_JIZDAPAGE_PRINTJIZDA, wxS("jízda"), [this] {
+        if (!hasSelection()) return;
+        JizdaPrint print(this, DbModel::instance()->getJizda(m_rows[selectedRow()].id()));
+        print.Preview(true);
+    });
 
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { addJizda(); }, ID_JIZDAPAGE_ADD);

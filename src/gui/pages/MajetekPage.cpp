@@ -4,14 +4,15 @@
 #include "gui/dialogs/ToolIcons.h"
 #include "gui/filters/MajetekFilter.h"
 #include "gui/pages/PageIcons.h"
+#include "gui/prints/KartaMajetkuPrint.h"
+#include "gui/prints/KnihaMajetkuPrint.h"
+#include "gui/prints/kwPrintCommand.h"
 #include "kwutils.h"
 
 #include <wx/menu.h>
 
 MajetekPage::MajetekPage(wxWindow* parent)
     : kwListPage(parent, NAV_MAJETEK, MajetekFilter::defaultFilters()) {
-    // No prints exist yet.
-    setUnavailable({ID_MAJETEKPAGE_PRINTBOOK, ID_MAJETEKPAGE_PRINTCARD});
     Layout layout;
     layout.codes = {CHANGE_MAJETEK};
     layout.listId = ID_MAJETEKPAGE_LIST;
@@ -43,6 +44,15 @@ MajetekPage::MajetekPage(wxWindow* parent)
                        ID_MAJETEKPAGE_PRINTCARD};
     layout.listTools = {ID_MAJETEKPAGE_ODPISY, ID_MAJETEKPAGE_PRINTBOOK, ID_MAJETEKPAGE_EXPORT};
     create(layout);
+    kwPrintCommand::bind(this, ID_MAJETEKPAGE_PRINTBOOK, wxS("kniha majetku"), [this] {
+        KnihaMajetkuPrint print(this);
+        print.Preview();
+    });
+    kwPrintCommand::bind(this, ID_MAJETEKPAGE_PRINTCARD, wxS("karta majetku"), [this] {
+        if (!hasSelection()) return;
+        KartaMajetkuPrint print(this, DbModel::instance()->getMajetek(m_rows[selectedRow()].id()));
+        print.Preview(true);
+    });
 
     Bind(
         wxEVT_MENU,

@@ -1,6 +1,8 @@
 #include "gui/pages/PohledavkaPage.h"
 
 #include "gui/filters/PohledavkaFilter.h"
+#include "gui/prints/KnihaZavpohPrint.h"
+#include "gui/prints/kwPrintCommand.h"
 
 namespace {
 const kwDokladListPage<kwZavPohViewArray, kwZavPohArray>::Texts TEXTS = {
@@ -26,10 +28,12 @@ PohledavkaPage::PohledavkaPage(wxWindow* parent)
                         ID_POHLEDAVKAPAGE_EXPORT, ID_POHLEDAVKAPAGE_LIST, ID_POHLEDAVKAPAGE_FILTER,
                         ID_POHLEDAVKAPAGE_FILTER_CLEAR},
                        false) {
-    // The book's print does not exist yet.
-    setUnavailable({ID_POHLEDAVKAPAGE_PRINTBOOK});
     createPage(CHANGE_POHLEDAVKY);
     bindCommands();
+    kwPrintCommand::bind(this, ID_POHLEDAVKAPAGE_PRINTBOOK, wxS("kniha pohledávek"), [this] {
+        KnihaZavpohPrint print(this, false);
+        print.Preview();
+    });
 }
 
 std::unique_ptr<kwFilterDialog> PohledavkaPage::filterDialog(const kwFilterArray& criteria) {

@@ -1,6 +1,8 @@
 #include "gui/pages/PrijataPage.h"
 
 #include "gui/filters/PrijataFilter.h"
+#include "gui/prints/KnihaFakturPrint.h"
+#include "gui/prints/kwPrintCommand.h"
 
 namespace {
 const kwDokladListPage<kwFakturaViewArray, kwFakturaArray>::Texts TEXTS = {
@@ -26,10 +28,12 @@ PrijataPage::PrijataPage(wxWindow* parent)
                          ID_PRIJATAPAGE_EXPORT, ID_PRIJATAPAGE_LIST, ID_PRIJATAPAGE_FILTER,
                          ID_PRIJATAPAGE_FILTER_CLEAR},
                         false) {
-    // The book's print does not exist yet.
-    setUnavailable({ID_PRIJATAPAGE_PRINTBOOK});
     createPage(CHANGE_FAKTURY_PRIJATE);
     bindCommands();
+    kwPrintCommand::bind(this, ID_PRIJATAPAGE_PRINTBOOK, wxS("kniha faktur"), [this] {
+        KnihaFakturPrint print(this, false);
+        print.Preview();
+    });
 }
 
 std::unique_ptr<kwFilterDialog> PrijataPage::filterDialog(const kwFilterArray& criteria) {

@@ -9,14 +9,15 @@
 #include "gui/filters/SkladFilter.h"
 #include "gui/kwDialogs.h"
 #include "gui/pages/PageIcons.h"
+#include "gui/prints/KartaZasobyPrint.h"
+#include "gui/prints/KnihaZasobPrint.h"
+#include "gui/prints/kwPrintCommand.h"
 #include "kwutils.h"
 
 #include <wx/menu.h>
 
 SkladPage::SkladPage(wxWindow* parent)
     : kwListPage(parent, NAV_SKLAD, SkladFilter::defaultFilters()) {
-    // No prints exist yet.
-    setUnavailable({ID_SKLADPAGE_PRINTBOOK, ID_SKLADPAGE_PRINTCARD});
     Layout layout;
     layout.codes = {CHANGE_ZASOBY};
     layout.listId = ID_SKLADPAGE_LIST;
@@ -51,6 +52,15 @@ SkladPage::SkladPage(wxWindow* parent)
                        ID_SKLADPAGE_COPY,     ID_SKLADPAGE_DELETE,  ID_SKLADPAGE_PRINTCARD};
     layout.listTools = {ID_SKLADPAGE_INVENTURA, ID_SKLADPAGE_PRINTBOOK, ID_SKLADPAGE_EXPORT};
     create(layout);
+    kwPrintCommand::bind(this, ID_SKLADPAGE_PRINTBOOK, wxS("kniha zásob"), [this] {
+        KnihaZasobPrint print(this);
+        print.Preview();
+    });
+    kwPrintCommand::bind(this, ID_SKLADPAGE_PRINTCARD, wxS("karta zásoby"), [this] {
+        if (!hasSelection()) return;
+        KartaZasobyPrint print(this, DbModel::instance()->getZasoba(m_rows[selectedRow()].id()));
+        print.Preview(true);
+    });
 
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { addZasoba(); }, ID_SKLADPAGE_ADD);

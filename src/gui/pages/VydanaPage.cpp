@@ -1,6 +1,8 @@
 #include "gui/pages/VydanaPage.h"
 
 #include "gui/filters/VydanaFilter.h"
+#include "gui/prints/KnihaFakturPrint.h"
+#include "gui/prints/kwPrintCommand.h"
 
 namespace {
 const kwDokladListPage<kwFakturaViewArray, kwFakturaArray>::Texts TEXTS = {
@@ -26,10 +28,12 @@ VydanaPage::VydanaPage(wxWindow* parent)
                          ID_VYDANAPAGE_PRINTBOOK, ID_VYDANAPAGE_EXPORT, ID_VYDANAPAGE_LIST,
                          ID_VYDANAPAGE_FILTER, ID_VYDANAPAGE_FILTER_CLEAR},
                         true) {
-    // The book's print and the e-mail do not exist yet.
-    setUnavailable({ID_VYDANAPAGE_PRINTBOOK, ID_VYDANAPAGE_EMAIL});
     createPage(CHANGE_FAKTURY_VYDANE);
     bindCommands();
+    kwPrintCommand::bind(this, ID_VYDANAPAGE_PRINTBOOK, wxS("kniha faktur"), [this] {
+        KnihaFakturPrint print(this, true);
+        print.Preview();
+    });
 }
 
 std::unique_ptr<kwFilterDialog> VydanaPage::filterDialog(const kwFilterArray& criteria) {

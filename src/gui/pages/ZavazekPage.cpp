@@ -1,6 +1,8 @@
 #include "gui/pages/ZavazekPage.h"
 
 #include "gui/filters/ZavazekFilter.h"
+#include "gui/prints/KnihaZavpohPrint.h"
+#include "gui/prints/kwPrintCommand.h"
 
 namespace {
 const kwDokladListPage<kwZavPohViewArray, kwZavPohArray>::Texts TEXTS = {
@@ -26,10 +28,12 @@ ZavazekPage::ZavazekPage(wxWindow* parent)
                         ID_ZAVAZEKPAGE_EXPORT, ID_ZAVAZEKPAGE_LIST, ID_ZAVAZEKPAGE_FILTER,
                         ID_ZAVAZEKPAGE_FILTER_CLEAR},
                        true) {
-    // The book's print does not exist yet.
-    setUnavailable({ID_ZAVAZEKPAGE_PRINTBOOK});
     createPage(CHANGE_ZAVAZKY);
     bindCommands();
+    kwPrintCommand::bind(this, ID_ZAVAZEKPAGE_PRINTBOOK, wxS("kniha závazků"), [this] {
+        KnihaZavpohPrint print(this, true);
+        print.Preview();
+    });
 }
 
 std::unique_ptr<kwFilterDialog> ZavazekPage::filterDialog(const kwFilterArray& criteria) {

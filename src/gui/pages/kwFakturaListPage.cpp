@@ -1,6 +1,7 @@
 #include "gui/pages/kwFakturaListPage.h"
 
 #include "gui/dialogs/FakturaDialog.h"
+#include "gui/dialogs/SendEmailDialog.h"
 #include "gui/dialogs/UhradaDialog.h"
 #include "gui/dialogs/UhradyDialog.h"
 #include "gui/prints/FakturaNeplatcePrint.h"
@@ -54,6 +55,26 @@ void kwFakturaListPage::bindCommands() {
         Bind(
             wxEVT_MENU, [this](wxCommandEvent&) { printSelected(kwPrintCommands::PDF); },
             m_ids.pdf);
+    if (m_ids.email >= 0)
+        Bind(
+            wxEVT_MENU, [this](wxCommandEvent&) { emailSelected(); }, m_ids.email);
+}
+
+std::unique_ptr<DocumentPrint> kwFakturaListPage::fakturaPrint(wxWindow* parent,
+                                                               const Faktura& faktura) {
+    if (faktura.platce()) return std::make_unique<FakturaPlatcePrint>(parent, faktura);
+    return std::make_unique<FakturaNeplatcePrint>(parent, faktura);
+}
+
+void kwFakturaListPage::emailSelected() {
+    if (!hasSelection()) return;
+    const Faktura faktura = DbModel::instance()->getFaktura(m_rows[selectedRow()].id());
+    const SendEmailDialog::PrintBuilder build = [this](wxWindow* parent, const Faktura& f) {
+        return fakturaPrint(parent, f);
+    };
+    SendEmailDialog dialog(this, faktura, SendEmailDialog::pdfFrom(build),
+                           SendEmailDialog::previewFrom(build));
+    dialog.ShowModal();
 }
 
 void kwFakturaListPage::printSelected(kwPrintCommands::Command command) {
@@ -63,9 +84,9 @@ void kwFakturaListPage::printSelected(kwPrintCommands::Command command) {
     kwPrintCommands::run(
         this,
         [this, &row]() -> std::unique_ptr<DocumentPrint> {
-            const Faktura faktura = DbModel::instance()->getFaktura(row.id());
-            if (row.platce()) return std::make_unique<FakturaPlatcePrint>(this, faktura);
-            return std::make_unique<FakturaNeplatcePrint>(this, faktura);
+            Faktura faktura = DbModel::instance()->getFaktura(row.id());
+            faktura.setPlatce(row.platce());
+            return fakturaPrint(this, faktura);
         },
         command, row.cislo(), wxString::Format(wxS("Faktura č. %s"), row.cislo()));
 }

@@ -3,11 +3,14 @@
 #include "gui/dialogs/PrintIcons.h"
 #include "gui/dialogs/ToolIcons.h"
 #include "gui/kwDialogs.h"
+#include "gui/prints/Dphkh1Print.h"
 #include "gui/prints/DphshPrint.h"
-#include "gui/taxes/UlozenePrint.h"
+#include "gui/taxes/Dphdp3Print.h"
 #include "kwToolBar.h"
 #include "kwutils.h"
 #include "model/DbModel.h"
+#include "model/Dphdp3.h"
+#include "model/Dphkh1.h"
 #include "model/Dphshv.h"
 #include "model/kwUlozenaPisemnost.h"
 
@@ -41,13 +44,20 @@ const wxString NAHLED = wxS("Náhled přiznání");
 const wxString ULOZIT = wxS("Uložit přiznání jako");
 const wxString SMAZAT = wxS("Smazat přiznání");
 
-// What the file holds, as a table: for a kind whose printed form the program does not draw.
-void nahledObsahu(wxWindow* parent, const Ulozene& ulozene) {
-    kwUlozenaPisemnost pisemnost;
-    pisemnost.read(ulozene.xml(), ulozene.typ());
-    UlozenePrint print(parent, kwUlozenaPisemnost::nazev(ulozene.typ()), ulozene.popis(),
-                       pisemnost);
-    print.Preview();
+// The VAT return on its printed form.
+void nahledDphdp3(wxWindow* parent, const Ulozene& ulozene) {
+    Dphdp3 dphdp3;
+    dphdp3.readFromXml(ulozene.xml());
+    Dphdp3Print print(parent, dphdp3.atributy());
+    print.Preview(true);
+}
+
+// The control statement's header on its printed form; its rows stay in the file only.
+void nahledDphkh1(wxWindow* parent, const Ulozene& ulozene) {
+    Dphkh1 dphkh1;
+    dphkh1.readFromXml(ulozene.xml());
+    Dphkh1Print print(parent, dphkh1.vety());
+    print.Preview(true);
 }
 
 // The EC sales list on its printed form.
@@ -97,12 +107,12 @@ UlozeneDialog::UlozeneDialog(wxWindow* parent)
 
 UlozeneDialog::Nahled UlozeneDialog::nahled(int typ) {
     switch (typ) {
+    case kwUlozenaPisemnost::PRIZNANI_DPH:
+        return nahledDphdp3;
     case kwUlozenaPisemnost::SOUHRNNE_HLASENI:
         return nahledDphshv;
-    // The VAT return and the control statement until their printed forms exist.
-    case kwUlozenaPisemnost::PRIZNANI_DPH:
     case kwUlozenaPisemnost::KONTROLNI_HLASENI:
-        return nahledObsahu;
+        return nahledDphkh1;
     default:
         return Nahled();
     }

@@ -23,6 +23,7 @@
 #include <wx/datectrl.h>
 #include <wx/dateevt.h>
 #include <wx/ffile.h>
+#include <wx/print.h>
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
 #include <wx/grid.h>
@@ -605,7 +606,8 @@ TEST_F(StocktakingTest, ListShowsSumsDeletesAndExportsCsv) {
     ListView view(dialog, ID_INVENTURY_LIST);
     const std::vector<int> tools{ID_INVENTURA_ADD,   ID_INVENTURA_EDIT,  ID_INVENTURA_DELETE,
                                  ID_INVENTURA_PRINT, ID_INVENTURY_PRINT, ID_INVENTURY_EXPORT};
-    EXPECT_EQ(view.enabledTools(tools), (std::vector<int>{ID_INVENTURA_ADD, ID_INVENTURY_EXPORT}));
+    EXPECT_EQ(view.enabledTools(tools),
+              (std::vector<int>{ID_INVENTURA_ADD, ID_INVENTURY_PRINT, ID_INVENTURY_EXPORT}));
     EXPECT_EQ(view.row(0),
               (std::vector<wxString>{"10.04.2026 12:00:00", "IV-1", wxS("Sklad, přízemí"),
                                      wxS("Jan \"Honza\"\nNovák"), "24,000", "23,000"}));
@@ -613,8 +615,20 @@ TEST_F(StocktakingTest, ListShowsSumsDeletesAndExportsCsv) {
     view.event(wxEVT_LIST_ITEM_SELECTED, 0);
     EXPECT_EQ(view.enabledTools(tools),
               (std::vector<int>{ID_INVENTURA_ADD, ID_INVENTURA_EDIT, ID_INVENTURA_DELETE,
-                                ID_INVENTURY_EXPORT}))
-        << "the prints are not offered yet";
+                                ID_INVENTURA_PRINT, ID_INVENTURY_PRINT, ID_INVENTURY_EXPORT}));
+    // Both prints open their preview, titled by the print.
+    for (int tool : {ID_INVENTURA_PRINT, ID_INVENTURY_PRINT}) {
+        command(dialog, wxEVT_MENU, tool);
+        wxPreviewFrame* preview = nullptr;
+        for (wxWindow* w : wxTopLevelWindows)
+            if (auto* frame = dynamic_cast<wxPreviewFrame*>(w))
+                if (!frame->IsBeingDeleted()) preview = frame;
+        ASSERT_NE(preview, nullptr) << tool;
+        EXPECT_EQ(preview->GetTitle(),
+                  tool == ID_INVENTURA_PRINT ? wxString("Inventura") : wxS("Kniha inventur"));
+        preview->Close(true);
+        wxTheApp->ProcessIdle();
+    }
     dialog.Show();
     saveScreenshot(&dialog, "inventury-dialog");
 

@@ -465,7 +465,7 @@ TEST_F(TripAssetDialogsTest, CompensationStartsFromTheStoredRateAndPriceAndFollo
     EXPECT_DOUBLE_EQ(sazba->GetValue(), osobni);
     EXPECT_DOUBLE_EQ(find<wxSpinCtrlDouble>(dialog, "cena")->GetValue(),
                      model->cenaPhm(1, wxDateTime(10, wxDateTime::Mar, 2026)));
-    EXPECT_FALSE(dialog.FindWindow(wxID_PRINT)->IsEnabled()) << "the sheet is not printed yet";
+    EXPECT_TRUE(dialog.FindWindow(wxID_PRINT)->IsEnabled());
 
     auto* vozik = find<wxCheckBox>(dialog, "vozik");
     vozik->SetValue(true);

@@ -191,7 +191,7 @@ TEST_F(AssetStockTripPagesTest, TripPageListsTheYearsTripsAndOffersCompensationF
     ASSERT_FALSE(menu.empty());
     EXPECT_EQ(menu.back(), wxS("Spočítat náhradu za použití vozidla"));
     select(page, 1);
-    EXPECT_EQ(menuEntries(page).back(), wxS("(Vytisknout jízdu)"));
+    EXPECT_EQ(menuEntries(page).back(), wxS("Vytisknout jízdu"));
 
     clickHeader(page, 3); // km, descending
     EXPECT_EQ(column(page, 3), (std::vector<wxString>{"640", "120"}));

@@ -152,8 +152,7 @@ TEST_F(JournalPagesTest, ToolsFollowTheSelectionAndTheRows) {
     for (int id : {ID_DENIKPAGE_EDIT, ID_DENIKPAGE_COPY, ID_DENIKPAGE_DELETE})
         EXPECT_TRUE(enabled(denik, id)) << id;
     EXPECT_TRUE(enabled(denik, ID_DENIKPAGE_PRINTDOKLAD));
-    // The book's print does not exist yet: its tool stays disabled.
-    EXPECT_FALSE(enabled(denik, ID_DENIKPAGE_PRINT));
+    EXPECT_TRUE(enabled(denik, ID_DENIKPAGE_PRINT));
     EXPECT_EQ(menuEntries(denik),
               (std::vector<wxString>{wxS("Nový příjem"), wxS("Nový výdaj"), "-",
                                      wxS("Upravit záznam"), wxS("Kopírovat záznam"),

@@ -5,7 +5,6 @@
 
 #include "gui/ExpectMessage.h"
 #include "gui/taxes/UlozeneDialog.h"
-#include "gui/taxes/UlozenePrint.h"
 #include "kwPaths.h"
 #include "kwToolBar.h"
 #include "print/PrintTestSupport.h"
@@ -26,6 +25,10 @@ const char* const DPHSHV =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
     "<Pisemnost><DPHSHV><VetaD rok=\"2026\" ctvrt=\"2\"/>"
     "<VetaR c_vat=\"123456789\" k_stat=\"DE\" pln_hodnota=\"5000\"/></DPHSHV></Pisemnost>\n";
+
+const char* const DPHKH1 = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                           "<Pisemnost><DPHKH1><VetaD rok=\"2026\" mesic=\"1\" khdph_forma=\"B\"/>"
+                           "<VetaP dic=\"12345679\"/></DPHKH1></Pisemnost>\n";
 
 wxString readAll(const wxString& path) {
     wxString text;
@@ -115,37 +118,34 @@ TEST_F(UlozeneDialogTest, ListsNewestFirstWithTheFirstRowCurrent) {
     EXPECT_TRUE(toolsEnabled(dialog, false));
 }
 
-TEST_F(UlozeneDialogTest, PreviewShowsTheFilingAndReportsAMissingFile) {
+TEST_F(UlozeneDialogTest, PreviewShowsEachFormAndReportsAMissingFile) {
+    writeFile(xmlDir + "/DPHKH1-1.xml", DPHKH1);
+    add(4, 2, wxS("Leden 2026"), wxDateTime(1, wxDateTime::Jan, 2026), xmlDir + "/DPHKH1-1.xml");
     UlozeneDialog dialog(nullptr);
-    select(dialog, 1);
+    ASSERT_EQ(dialog.list()->GetItemText(3, 0), wxS("Kontrolní hlášení DPH"));
     wxCommandEvent event;
-    dialog.OnPreviewUlozene(event);
-    EXPECT_EQ(previewFrames(), 1);
-    for (wxWindow* w : wxTopLevelWindows)
-        if (dynamic_cast<wxPreviewFrame*>(w)) saveScreenshot(w, "ulozene_nahled_dphdp3");
-
-    // What the preview prints: every record's values.
-    kwUlozenaPisemnost pisemnost;
-    ASSERT_TRUE(pisemnost.read(xmlDir + "/DPHDP3-1.xml", 0));
-    UlozenePrint print(nullptr, wxS("Přiznání k DPH"), wxS("Březen 2026"), pisemnost);
-    const wxString pdf = testDataDir() + "/nahled.pdf";
-    ASSERT_TRUE(print.writePdf(pdf, wxS("Přiznání k DPH")));
-    const wxString text = pdfText(pdf);
-    for (const char* word : {"VetaD", "DP3", "zkrobchjm", "Zkušební s.r.o.", "obrat23", "10000",
-                             "2100", "Březen 2026"})
-        EXPECT_TRUE(text.Contains(wxString::FromUTF8(word))) << word << "\n" << text;
-
-    // A kind without a form shows nothing.
-    select(dialog, 2);
-    dialog.OnPreviewUlozene(event);
-    EXPECT_EQ(previewFrames(), 1);
-
-    // The EC sales list on its own printed form.
-    select(dialog, 0);
-    dialog.OnPreviewUlozene(event);
-    EXPECT_EQ(previewFrames(), 2);
+    // Each kind on its own printed form: the EC sales list, the VAT return, the control
+    // statement; a kind without a form shows nothing.
+    const struct {
+        long row;
+        int frames;
+    } cases[] = {{0, 1}, {1, 2}, {2, 2}, {3, 3}};
+    for (const auto& c : cases) {
+        select(dialog, c.row);
+        dialog.OnPreviewUlozene(event);
+        EXPECT_EQ(previewFrames(), c.frames) << c.row;
+        if (c.row == 1) {
+            // The newest top-level window is the VAT return's preview.
+            wxWindow* last = nullptr;
+            for (wxWindow* w : wxTopLevelWindows)
+                if (dynamic_cast<wxPreviewFrame*>(w)) last = w;
+            ASSERT_NE(last, nullptr);
+            saveScreenshot(last, "ulozene_nahled_dphdp3");
+        }
+    }
 
     // A file removed outside the program, or not a filing of its kind, is reported.
+    select(dialog, 0);
     ASSERT_TRUE(wxRemoveFile(xmlDir + "/DPHSHV-1.xml"));
     wxTEST_DIALOG(dialog.OnPreviewUlozene(event),
                   ExpectMessage(wxString::Format(wxS("Soubor přiznání\n%s\nchybí nebo jej nelze "
@@ -158,7 +158,7 @@ TEST_F(UlozeneDialogTest, PreviewShowsTheFilingAndReportsAMissingFile) {
                                                      "přečíst jako Souhrnné hlášení DPH."),
                                                  xmlDir + "/DPHSHV-1.xml"),
                                 wxS("Chyba"), wxOK | wxICON_ERROR));
-    EXPECT_EQ(previewFrames(), 2);
+    EXPECT_EQ(previewFrames(), 3);
 }
 
 TEST_F(UlozeneDialogTest, SaveAsCopiesTheFileAndReportsFailures) {

@@ -1,0 +1,11 @@
+// The "E-mail" page of the preferences editor.
+#pragma once
+
+#include <wx/preferences.h>
+
+class EmailPage : public wxPreferencesPage {
+public:
+    wxString GetName() const override;
+    wxBitmap GetLargeIcon() const override;
+    wxWindow* CreateWindow(wxWindow* parent) override;
+};

@@ -1,0 +1,139 @@
+#include "gui/dialogs/OdeslaneDialog.h"
+
+#include "gui/dialogs/CellListCtrl.h"
+#include "gui/dialogs/PrintIcons.h"
+#include "gui/kwDialogs.h"
+#include "kwToolBar.h"
+#include "kwutils.h"
+
+#include <wx/filedlg.h>
+#include <wx/listctrl.h>
+#include <wx/log.h>
+#include <wx/sizer.h>
+#include <wx/wfstream.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(OdeslaneDialog, wxDialog);
+
+namespace {
+const int COLUMNS = 3;
+const char* const CAS_FORMAT = "%x %X";
+} // namespace
+
+OdeslaneDialog::OdeslaneDialog()
+    : m_sizer(nullptr), m_list(nullptr), m_sort(COLUMN_CAS, true, COLUMNS), m_toolBar(nullptr) {}
+
+OdeslaneDialog::OdeslaneDialog(wxWindow* parent)
+    : wxDialog(parent, wxID_ANY, wxS("Seznam odeslaných faktur")), m_sizer(nullptr),
+      m_list(nullptr), m_sort(COLUMN_CAS, true, COLUMNS), m_toolBar(nullptr) {
+    bool readFailed = false;
+    try {
+        m_rows = DbModel::instance()->odeslane();
+    } catch (wxSQLite3Exception& e) {
+        wxLogDebug("odeslane: %s", e.GetMessage());
+        readFailed = true;
+    }
+    createControls();
+    m_sizer->Fit(this);
+    m_sizer->SetSizeHints(this);
+    if (readFailed)
+        kwDialogs::error(parent, wxS("Seznam odeslaných faktur se nepodařilo přečíst ze souboru "
+                                     "firmy."));
+}
+
+void OdeslaneDialog::createControls() {
+    m_sizer = new wxBoxSizer(wxVERTICAL);
+    m_toolBar = new kwToolBar(this);
+    m_toolBar->AddTool(ID_ODESLANE_EXPORT, wxEmptyString, wxBitmap(csv_xpm),
+                       wxBitmap(kwutils::GreyScaledIcon(csv_xpm)), wxITEM_NORMAL,
+                       wxS("Exportovat seznam"));
+    m_toolBar->Realize();
+    m_sizer->Add(m_toolBar, 0, wxEXPAND | wxALL, 5);
+
+    m_list = new CellListCtrl(this, ID_ODESLANE_LIST,
+                              [this](long row, long column) { return getItemText(row, column); });
+    m_sort.attach(m_list);
+    m_list->AppendColumn(wxS("Datum a čas"), wxLIST_FORMAT_LEFT, 140);
+    m_list->AppendColumn(wxS("Faktura"), wxLIST_FORMAT_LEFT, 80);
+    m_list->AppendColumn(wxS("Příjemce"), wxLIST_FORMAT_LEFT, 150);
+    m_list->setResizeColumn(COLUMN_PRIJEMCE);
+    m_list->SetMinSize(wxSize(400, 200));
+    updateList();
+    m_sizer->Add(m_list, 1, wxEXPAND | wxALL, 5);
+
+    m_sizer->Add(kwDialogs::okCancelButtons(this, wxEmptyString, false), 0,
+                 wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
+    SetSizer(m_sizer);
+}
+
+wxString OdeslaneDialog::getItemText(long row, long column) const {
+    if (row < 0 || static_cast<size_t>(row) >= m_rows.GetCount()) return wxEmptyString;
+    const Odeslany& odeslany = m_rows[static_cast<size_t>(row)];
+    switch (column) {
+    case COLUMN_CAS:
+        return odeslany.cas().IsValid() ? odeslany.cas().Format(CAS_FORMAT) : wxString();
+    case COLUMN_FAKTURA:
+        return odeslany.faktura();
+    case COLUMN_PRIJEMCE:
+        return odeslany.prijemce();
+    default:
+        return wxEmptyString;
+    }
+}
+
+DbModel::OSort OdeslaneDialog::columnToOdeslaneSort(int column) {
+    switch (column) {
+    case COLUMN_FAKTURA:
+        return DbModel::OSORT_FAKTURA;
+    case COLUMN_PRIJEMCE:
+        return DbModel::OSORT_PRIJEMCE;
+    default:
+        return DbModel::OSORT_CAS;
+    }
+}
+
+void OdeslaneDialog::updateList() {
+    m_sort.showArrow();
+    DbModel::instance()->sortOdeslany(m_rows, columnToOdeslaneSort(m_sort.column()),
+                                      m_sort.ascending());
+    m_list->SetItemCount(static_cast<long>(m_rows.GetCount()));
+    m_list->Refresh();
+    m_toolBar->EnableTool(ID_ODESLANE_EXPORT, m_rows.GetCount() > 0);
+}
+
+bool OdeslaneDialog::exportCsv(const wxString& path) const {
+    const wxString sep = ",";
+    wxString text = wxS("Datum a čas,Faktura,Příjemce,\n");
+    for (size_t i = 0; i < m_rows.GetCount(); ++i) {
+        const long row = static_cast<long>(i);
+        text << kwutils::enquotes(getItemText(row, COLUMN_CAS), sep) << sep
+             << kwutils::enquotes(getItemText(row, COLUMN_FAKTURA), sep) << sep
+             << kwutils::enquotes(getItemText(row, COLUMN_PRIJEMCE), sep) << sep << "\n";
+    }
+    wxFileOutputStream out(path);
+    if (!out.IsOk()) return false;
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    return out.WriteAll(utf8.data(), utf8.length()) && out.Close();
+}
+
+void OdeslaneDialog::OnOk(wxCommandEvent&) { kwDialogs::end(this, wxID_OK); }
+
+void OdeslaneDialog::OnExport(wxCommandEvent&) {
+    wxFileDialog dialog(this, wxS("Exportovat seznam do"), wxEmptyString, wxEmptyString,
+                        wxS("CSV soubory (*.csv)|*.csv"), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dialog.ShowModal() != wxID_OK) return;
+    wxString path = dialog.GetPath();
+    kwutils::correctEmptyFileExt("csv", path);
+    if (!exportCsv(path))
+        kwDialogs::error(this, wxString::Format(wxS("Soubor %s se nepodařilo zapsat."), path));
+}
+
+void OdeslaneDialog::OnColumnClick(wxListEvent& event) {
+    if (m_sort.click(event.GetColumn())) updateList();
+}
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(OdeslaneDialog, wxDialog)
+    EVT_BUTTON(wxID_OK, OdeslaneDialog::OnOk)
+    EVT_MENU(ID_ODESLANE_EXPORT, OdeslaneDialog::OnExport)
+    EVT_LIST_COL_CLICK(ID_ODESLANE_LIST, OdeslaneDialog::OnColumnClick)
+wxEND_EVENT_TABLE()

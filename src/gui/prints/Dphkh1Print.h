@@ -1,0 +1,48 @@
+// The check print of the VAT control statement on its form: the identification page, a
+// page (or more) per row section and one for A.5, B.3 and C. Not for filing.
+#pragma once
+
+#include "model/TaxRecords.h"
+#include "print/DocumentPrint.h"
+
+class Dphkh1Print : public DocumentPrint {
+public:
+    // Builds the whole form from a copy of the statement's records.
+    Dphkh1Print(wxWindow* parent, const kwVetaArray& vety);
+
+    // The first value of the name in record order; empty when none has it.
+    wxString atributValue(const wxString& name) const;
+    // Whether the section's records are printed: never for a quick reply to a call.
+    bool hasVeta(const wxString& name) const;
+    bool newXML() const { return m_newXML; }
+
+    void createDocument() override;
+
+private:
+    struct Sloupec {
+        wxString header;
+        int width; // 0: takes what the others leave
+        int align; // 1 left, 2 centre, 3 right
+        wxString (*value)(const Veta&);
+    };
+
+    void fillNewXMLValue();
+    void identification();
+    void section(const wxString& name, const wxString& title, const wxString& popis, int right,
+                 const std::vector<Sloupec>& sloupce);
+    void souhrny();
+    void summaryTable(const wxString& name, int& height);
+    void addBox(int x, int y, int width);
+    void addField(int x, int y, int width, const wxString& label, const wxString& value,
+                  int align = 1);
+    wxString codeListName(const wxString& file, const wxString& key, const wxString& nameKey,
+                          const wxString& code) const;
+
+    kwVetaArray m_vety;
+    bool m_newXML = false;
+    int m_page = 1;
+    int m_left = 5;
+    int m_right = 15;
+    static constexpr int TOP = 5;
+    static constexpr int LIMIT = 190;
+};

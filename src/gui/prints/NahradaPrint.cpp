@@ -1,0 +1,50 @@
+#include "gui/prints/NahradaPrint.h"
+
+#include "gui/prints/kwCardLayout.h"
+#include "model/DbModel.h"
+
+NahradaPrint::NahradaPrint(wxWindow* parent, const Jizda& jizda, double nahradaKm,
+                           double nahradaPhm, double sazbaKm, double cenaPhm)
+    : DocumentPrint(parent, wxS("Jízda")), m_jizda(jizda), m_nahradaKm(nahradaKm),
+      m_nahradaPhm(nahradaPhm), m_sazbaKm(sazbaKm), m_cenaPhm(cenaPhm) {
+    kwCardLayout::setSheetMargins(*this);
+    createDocument();
+}
+
+void NahradaPrint::createDocument() {
+    m_document = std::make_shared<Document>();
+    DbModel* model = DbModel::instance();
+    kwCardLayout card(*m_document, *this, m_pageWidth, m_pageHeight);
+
+    card.head(wxS("Náhrada za jízdu soukromým vozidlem"));
+    card.add(
+        card.body(wxString::Format(wxS("Začátek cesty: %s"), m_jizda.startcas().Format("%x %X"))));
+    card.add(card.body(wxString::Format(wxS("Konec cesty: %s"), m_jizda.endcas().Format("%x %X"))));
+    card.add(card.body(wxString::Format(wxS("Počáteční stav tachometru: %d"), m_jizda.startkm())));
+    card.add(card.body(wxString::Format(wxS("Konečný stav tachometru: %d"), m_jizda.endkm())));
+    card.add(card.body(wxString::Format(wxS("Ujeto km: %d"), m_jizda.endkm() - m_jizda.startkm())));
+    card.add(card.body(wxString::Format(wxS("Cesta: %s"), m_jizda.cesta())));
+    card.add(card.body(wxString::Format(wxS("Účel cesty: %s"), m_jizda.ucel())));
+    const Vozidlo vozidlo = model->getVozidlo(m_jizda.vozidloid());
+    if (vozidlo.isValid()) {
+        // The second cell is wider than the page so that name and plate never wrap.
+        const wxArrayInt widths = kwInts({20, 500});
+        const wxArrayInt left = kwInts({wxTEXT_ALIGNMENT_LEFT, wxTEXT_ALIGNMENT_LEFT});
+        card.add(card.row(kwTexts({wxS("Vozidlo: "), vozidlo.jmeno()}), widths, left, false));
+        card.add(card.row(kwTexts({" ", vozidlo.rz()}), widths, left, false));
+    }
+    const Ridic ridic = model->getRidic(m_jizda.ridicid());
+    if (ridic.isValid()) card.add(card.body(wxString::Format(wxS("Řidič: %s"), ridic.jmeno())));
+    card.add(card.body(wxString::Format(wxS("Výše náhrady za km: %.2f Kč"), m_sazbaKm)));
+    card.add(card.body(wxString::Format(wxS("Cena PHM: %.2f Kč"), m_cenaPhm)));
+    const TextStyle bold = TextStyle::plain(12, true);
+    const wxPoint below(card.left(), card.at().y + 5);
+    card.add(TextElement(1, wxString::Format(wxS("Náhrada za ujeté km: %.0f Kč"), m_nahradaKm),
+                         below, card.width(), wxTEXT_ALIGNMENT_LEFT, bold),
+             5);
+    card.add(TextElement(
+                 1, wxString::Format(wxS("Náhrada za spotřebované palivo: %.0f Kč"), m_nahradaPhm),
+                 card.at(), card.width(), wxTEXT_ALIGNMENT_LEFT, bold),
+             2);
+    card.finish();
+}

@@ -1,0 +1,216 @@
+#include "gui/template/FakturaXmlPrint.h"
+
+#include "gui/template/TemplateKeywords.h"
+#include "gui/template/TemplatePrintout.h"
+#include "gui/kwDialogs.h"
+#include "gui/prints/kwQrPlatba.h"
+#include "kwutils.h"
+#include "model/DbModel.h"
+#include "print/ImageElement.h"
+#include "print/LineElement.h"
+#include "print/RectangleElement.h"
+
+#include <algorithm>
+
+FakturaXmlPrint::FakturaXmlPrint(wxWindow* parent, const Faktura& faktura, const wxString& path)
+    : DocumentPrint(parent, wxS("Faktura")), m_faktura(faktura), m_path(path) {
+    Document source;
+    m_ready = source.readFromXml(path);
+    if (!m_ready) {
+        wxLogDebug(wxS("Šablonu faktury %s nelze načíst"), path);
+        m_document = std::make_shared<Document>();
+        return;
+    }
+    m_document = fill(source);
+    paginate();
+}
+
+void FakturaXmlPrint::reportUnreadable() const {
+    kwDialogs::error(
+        m_parent,
+        wxString::Format(wxS("Šablonu faktury „%s“ nelze načíst, faktura se netiskne."), m_path));
+}
+
+void FakturaXmlPrint::Preview(bool withPrint) {
+    if (!m_ready) return reportUnreadable();
+    DocumentPrint::Preview(withPrint);
+}
+
+void FakturaXmlPrint::Print() {
+    if (!m_ready) return reportUnreadable();
+    DocumentPrint::Print();
+}
+
+wxString FakturaXmlPrint::CreatePDF(const wxString& name, const wxString& title, bool askPath) {
+    if (!m_ready) {
+        reportUnreadable();
+        return wxString();
+    }
+    return DocumentPrint::CreatePDF(name, title, askPath);
+}
+
+DocumentPrintout* FakturaXmlPrint::newPrintout() const {
+    return kwNewTemplatePrintout(printTitle(), TemplatePrintout::SHIFT_ON_PDF, m_document, *this);
+}
+
+TemplateFill::Values FakturaXmlPrint::fakturaValues(const wxString& text) {
+    DbModel* model = DbModel::instance();
+    const FaUhrada uhrada = model->getFaUhrada(m_faktura.uhradaid());
+    wxString banka = " ";
+    if (text.Contains(wxS("{faktura-banka}")) && uhrada.isValid() && !uhrada.pokladnou()) {
+        const Banka ucet = model->getBanka(m_faktura.bankaid());
+        if (ucet.isValid()) banka = wxString::Format("%s/%s", ucet.cislouctu(), ucet.kodbanky());
+    }
+    return {{wxS("{faktura-cislo}"), m_faktura.cislo()},
+            {wxS("{faktura-celkem}"), wxString::Format("%.2f", m_faktura.celkem())},
+            {wxS("{faktura-vystaveni}"), m_faktura.vystaveni().FormatDate()},
+            {wxS("{faktura-splatnost}"), m_faktura.splatnost().FormatDate()},
+            {wxS("{faktura-duzp}"), m_faktura.duzp().FormatDate()},
+            {wxS("{faktura-uhrada}"), uhrada.isValid() ? uhrada.uhrada() : wxString(" ")},
+            {wxS("{faktura-mena}"), model->zkratkaMena(m_faktura.menaid())},
+            {wxS("{faktura-banka}"), banka},
+            {wxS("{faktura-vs}"), m_faktura.vs()},
+            {wxS("{faktura-ks}"), m_faktura.ks()},
+            {wxS("{faktura-ss}"), m_faktura.ss()}};
+}
+
+TemplateFill::Values FakturaXmlPrint::kontaktValues() {
+    DbModel* model = DbModel::instance();
+    const Kontakt kontakt = model->getKontakt(m_faktura.protistranaid());
+    const bool hasKontakt = kontakt.isValid();
+    const Adresa adresa = model->getAdresa(hasKontakt ? kontakt.adresaid() : -1);
+    const bool hasAdresa = adresa.isValid();
+    auto value = [](bool ok, const wxString& text) { return ok ? text : wxString(" "); };
+    return {{wxS("{kontakt-nazev}"), value(hasKontakt, kontakt.jmeno())},
+            {wxS("{kontakt-ulice}"),
+             value(hasAdresa, wxString::Format("%s %s", adresa.ulice(), adresa.cp()))},
+            {wxS("{kontakt-misto}"), value(hasAdresa, adresa.misto())},
+            {wxS("{kontakt-psc}"), value(hasAdresa, adresa.psc())},
+            {wxS("{kontakt-zeme}"), value(hasAdresa, adresa.zeme())},
+            {wxS("{kontakt-ic}"), value(hasKontakt, kontakt.ic())},
+            {wxS("{kontakt-dic}"), value(hasKontakt, kontakt.dic())}};
+}
+
+std::vector<TemplateFill::Line> FakturaXmlPrint::lines() {
+    DbModel* model = DbModel::instance();
+    std::vector<Line> result;
+    const kwFaPolozkaArray polozky = model->fapolozkyByFakturaId(m_faktura.id());
+    for (size_t i = 0; i < polozky.GetCount(); ++i) {
+        const FaPolozka& polozka = polozky[i];
+        const int sazba = model->hasDphSazba(polozka.sazbaid())
+                              ? model->getDphSazba(polozka.sazbaid()).sazba()
+                              : 0;
+        result.push_back({polozka, sazba});
+    }
+    return result;
+}
+
+std::vector<TemplateFill::Rate> FakturaXmlPrint::rates() {
+    std::vector<Rate> result;
+    const kwFaDphSazbaArray souhrn = DbModel::instance()->dphFakturaSouhrn(m_faktura.id(), false);
+    for (size_t i = 0; i < souhrn.GetCount(); ++i) {
+        const FaDphSazba& rate = souhrn[i];
+        if (kwutils::isSameDouble(rate.zaklad(), 0, 1e-12, 1e-8)) continue;
+        result.push_back({rate.sazba(), rate.zaklad(), rate.dph()});
+    }
+    return result;
+}
+
+bool FakturaXmlPrint::fillImage(ImageElement& image) {
+    if (image.path() != kwQrKeyword) return true;
+    if (!isFakturaForQrPlatba()) return false;
+    ImageElement qr(image.page(), qrtext(), image.pos());
+    qr.setSection(image.section());
+    image = qr;
+    return true;
+}
+
+bool FakturaXmlPrint::isFakturaForQrPlatba() {
+    return kwQrPlatba::patriNaDoklad(m_faktura.uhradaid(), m_faktura.vydana(),
+                                     DbModel::instance()->getBanka(m_faktura.bankaid()));
+}
+
+// The same payment text as the built-in invoice's QR code.
+wxString FakturaXmlPrint::qrtext() {
+    return kwQrPlatba::text(m_faktura, DbModel::instance()->getBanka(m_faktura.bankaid()));
+}
+
+// Paper keeps a line or rectangle tied to its section on the section's edges.
+void FakturaXmlPrint::moveElements(const kwElementsArray& elements, int offset, int height) {
+    for (const auto& element : elements) {
+        if (element->elementType() == ELEMENT_LINE) {
+            auto* line = static_cast<LineElement*>(element.get());
+            if (line->anchor()) {
+                line->setStart(line->start() + wxPoint(0, offset));
+                line->setEnd(line->end() + wxPoint(0, offset + height));
+            } else if (line->borderTop()) {
+                line->setStart(wxPoint(line->start().x, offset));
+                line->setEnd(wxPoint(line->end().x, offset));
+            } else if (line->borderBottom()) {
+                line->setStart(line->start() + wxPoint(0, offset + height));
+                line->setEnd(line->end() + wxPoint(0, offset + height));
+            } else {
+                kwShiftElement(line, offset);
+            }
+        } else if (element->elementType() == ELEMENT_RECTANGLE &&
+                   static_cast<RectangleElement*>(element.get())->anchor()) {
+            auto* rect = static_cast<RectangleElement*>(element.get());
+            rect->setStart(rect->start() + wxPoint(0, offset));
+            rect->setSize(rect->size() + wxSize(0, height));
+        } else {
+            kwShiftElement(element.get(), offset);
+        }
+    }
+}
+
+void FakturaXmlPrint::paginate() {
+    Document& document = *m_document;
+    const int totals = laidHeight(DOCSECTION_CELKEM) + laidHeight(DOCSECTION_DPH);
+    const int footerTop = sectionOffset(DOCSECTION_PATICKA3);
+    const int itemsEnd = sectionOffset(DOCSECTION_POLOZKY) + laidHeight(DOCSECTION_POLOZKY);
+    if (itemsEnd + totals <= footerTop) return;
+
+    // The item rows run to the bottom margin of each page and go on at the top
+    // of the next; the totals and the footer follow the last row.
+    const int pageTop = sectionOffset(DOCSECTION_HLAVICKA1);
+    const int pageEnd = 297 - document.marginBottom();
+    kwElementsArray items;
+    for (const auto& element : document.elementsBySection(DOCSECTION_POLOZKY))
+        if (element->page() == 1) items.push_back(element);
+    std::stable_sort(items.begin(), items.end(),
+                     [](const auto& a, const auto& b) { return a->posY() < b->posY(); });
+    int page = 1;
+    int shift = 0;
+    int bottom = itemsEnd;
+    for (const auto& element : items) {
+        const int top = element->posY() + shift;
+        const int height = element->height(false);
+        if (top + height > pageEnd && top > pageTop) {
+            ++page;
+            shift = pageTop - element->posY();
+        }
+        kwShiftElement(element.get(), shift);
+        element->setPage(page);
+        bottom = element->posY() + height;
+    }
+    // The totals below the last row, or on a page of their own when the footer
+    // would cover them.
+    int totalsShift = bottom - sectionOffset(DOCSECTION_CELKEM);
+    int totalsPage = page;
+    if (bottom + totals > footerTop) {
+        ++totalsPage;
+        totalsShift = pageTop - sectionOffset(DOCSECTION_CELKEM);
+    }
+    for (DOCSECTION section : {DOCSECTION_CELKEM, DOCSECTION_DPH}) {
+        for (const auto& element : document.elementsBySection(section)) {
+            if (element->page() != 1) continue;
+            kwShiftElement(element.get(), totalsShift);
+            element->setPage(totalsPage);
+        }
+    }
+    for (DOCSECTION section : {DOCSECTION_PATICKA3, DOCSECTION_PATICKA2, DOCSECTION_PATICKA1}) {
+        for (const auto& element : document.elementsBySection(section))
+            if (element->page() == 1) element->setPage(totalsPage);
+    }
+    document.setPages(std::max(document.pages(), totalsPage));
+}

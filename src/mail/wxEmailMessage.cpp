@@ -1,0 +1,198 @@
+#include "mail/wxEmailMessage.h"
+
+#include "mail/wxEmailMessageID.h"
+
+#include <wx/base64.h>
+#include <wx/datetime.h>
+#include <wx/ffile.h>
+#include <wx/filename.h>
+
+#include <atomic>
+#include <ctime>
+#include <random>
+
+namespace {
+const char* const BOUNDARY = "pj+EhsWuSQJxx7pr";
+const wchar_t ID_KEY = L'\x5A3C';
+const char* const CRLF = "\r\n";
+
+wxString base64(const std::string& bytes) {
+    if (bytes.empty()) return wxString();
+    return wxBase64Encode(bytes.data(), bytes.size());
+}
+
+bool hasLineBreak(const wxString& text) {
+    return text.find('\r') != wxString::npos || text.find('\n') != wxString::npos;
+}
+
+bool isAscii(const wxString& text) {
+    for (wxUniChar c : text)
+        if (c.GetValue() > 0x7E || (c.GetValue() < 0x20 && c != '\t')) return false;
+    return true;
+}
+} // namespace
+
+wxEmailMessage& wxEmailMessage::SetFrom(const wxString& from) {
+    m_from = from;
+    return *this;
+}
+
+wxEmailMessage& wxEmailMessage::SetTo(const wxString& to) {
+    m_to = to;
+    return *this;
+}
+
+wxEmailMessage& wxEmailMessage::SetSubject(const wxString& subject) {
+    m_subject = subject;
+    return *this;
+}
+
+wxEmailMessage& wxEmailMessage::SetMessage(const wxString& message) {
+    m_message = message;
+    return *this;
+}
+
+wxEmailMessage& wxEmailMessage::AddAttachment(const wxString& path) {
+    if (m_attachments.Index(path, true) == wxNOT_FOUND) m_attachments.Add(path);
+    return *this;
+}
+
+wxString wxEmailMessage::BareAddress(const wxString& text) {
+    const int open = text.Find('<');
+    if (open == wxNOT_FOUND) return text;
+    const wxString rest = text.Mid(open + 1);
+    const int close = rest.Find('>', true);
+    if (close == wxNOT_FOUND) return wxString();
+    return rest.Left(close);
+}
+
+wxString wxEmailMessage::GetFromEmail() const { return BareAddress(m_from); }
+wxString wxEmailMessage::GetToEmail() const { return BareAddress(m_to); }
+
+wxString wxEmailMessage::Problem() const {
+    if (hasLineBreak(m_from)) return wxS("Odesílatel nesmí obsahovat konec řádku.");
+    if (hasLineBreak(m_to)) return wxS("Příjemce nesmí obsahovat konec řádku.");
+    if (hasLineBreak(m_subject)) return wxS("Předmět nesmí obsahovat konec řádku.");
+    if (GetFromEmail().IsEmpty() || GetFromEmail().Find('@') == wxNOT_FOUND)
+        return wxS("Adresa odesílatele není platná.");
+    if (GetToEmail().IsEmpty() || GetToEmail().Find('@') == wxNOT_FOUND)
+        return wxS("Adresa příjemce není platná.");
+    return wxString();
+}
+
+wxString wxEmailMessage::GenerateID() {
+    static const time_t starupTime = time(nullptr);
+    static std::atomic<unsigned long> counter{0};
+    static const unsigned long salt = std::random_device{}();
+    const time_t now = time(nullptr);
+    const wxString stamp = wxString::Format("%lld.%lld", static_cast<long long>(starupTime),
+                                            static_cast<long long>(now));
+    // The time stamp alone repeats within a second; the counter and the per-run
+    // salt make every identifier of every run distinct.
+    return wxS("<") + wxEmailMessageID(stamp).Encrypt(ID_KEY) +
+           wxString::Format(".%lu.%08lx", ++counter, salt) + wxS("@wxmailer>");
+}
+
+wxString wxEmailMessage::FormatDate(const wxDateTime& moment) {
+    static const char* const days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const time_t ticks = moment.GetTicks();
+    struct tm local {};
+    localtime_r(&ticks, &local);
+    const long offset = local.tm_gmtoff / 60;
+    const long magnitude = offset < 0 ? -offset : offset;
+    return wxString::Format("%s, %02d %s %04d %02d:%02d:%02d %c%02ld%02ld", days[local.tm_wday],
+                            local.tm_mday, months[local.tm_mon], local.tm_year + 1900,
+                            local.tm_hour, local.tm_min, local.tm_sec, offset < 0 ? '-' : '+',
+                            magnitude / 60, magnitude % 60);
+}
+
+wxString wxEmailMessage::EncodeWord(const wxString& text) {
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    return wxS("=?UTF-8?B?") + base64(std::string(utf8.data(), utf8.length())) + wxS("?=");
+}
+
+wxString wxEmailMessage::EncodeAddress(const wxString& address) {
+    if (isAscii(address)) return address;
+    const int open = address.Find('<');
+    if (open == wxNOT_FOUND) return EncodeWord(address);
+    wxString name = address.Left(open).Trim().Trim(false);
+    if (name.length() >= 2 && name.StartsWith("\"") && name.EndsWith("\""))
+        name = name.Mid(1, name.length() - 2);
+    return EncodeWord(name) + wxS(" ") + address.Mid(open);
+}
+
+wxString wxEmailMessage::ToCrLf(const wxString& text) {
+    wxString result;
+    result.reserve(text.length() + text.length() / 20);
+    for (size_t i = 0; i < text.length(); ++i) {
+        const wxUniChar c = text[i];
+        if (c == '\r') {
+            result += CRLF;
+            if (i + 1 < text.length() && text[i + 1] == '\n') ++i;
+        } else if (c == '\n') {
+            result += CRLF;
+        } else {
+            result += c;
+        }
+    }
+    return result;
+}
+
+wxString wxEmailMessage::PayLoad() const {
+    wxString payload;
+    payload << "Date: " << FormatDate(wxDateTime::Now()) << CRLF;
+    payload << "To: " << EncodeAddress(m_to) << CRLF;
+    payload << "From: " << EncodeAddress(m_from) << CRLF;
+    payload << "Message-ID: " << GenerateID() << CRLF;
+    payload << "Subject: " << EncodeWord(m_subject) << CRLF;
+    payload << "Reply-To: " << GetFromEmail() << CRLF;
+    payload << "MIME-Version: 1.0" << CRLF;
+    payload << "Content-Type: multipart/mixed; boundary=\"" << BOUNDARY << "\"" << CRLF;
+    payload << CRLF;
+    if (!m_message.IsEmpty()) {
+        payload << "--" << BOUNDARY << CRLF;
+        payload << "Content-Type: text/plain; charset=\"utf-8\"" << CRLF;
+        payload << "Content-Transfer-Encoding: 8bit" << CRLF;
+        payload << CRLF;
+        payload << ToCrLf(m_message) << CRLF;
+    }
+    for (const wxString& path : m_attachments)
+        DoAddAttachment(path, payload);
+    payload << "--" << BOUNDARY << "--" << CRLF;
+    return payload;
+}
+
+void wxEmailMessage::DoAddAttachment(const wxString& path, wxString& payload) const {
+    const wxFileName name(path);
+    if (!name.IsOk() || !name.FileExists()) return;
+    wxFFile file(path, "rb");
+    if (!file.IsOpened()) return;
+    const wxFileOffset size = file.Length();
+    if (size <= 0) return;
+    std::string bytes(static_cast<size_t>(size), '\0');
+    if (file.Read(&bytes[0], bytes.size()) != bytes.size()) return;
+    const wxString encoded = base64(bytes);
+    if (encoded.IsEmpty()) return;
+
+    const wxString fileName = EncodeWord(name.GetFullName());
+    payload << CRLF;
+    payload << "--" << BOUNDARY << CRLF;
+    payload << "Content-Type: application/octet-stream; name=\"" << fileName << "\"" << CRLF;
+    payload << "Content-Transfer-Encoding: base64" << CRLF;
+    payload << "Content-Disposition: attachment; filename=\"" << fileName << "\"" << CRLF;
+    payload << CRLF;
+    for (size_t i = 0; i < encoded.length(); i += 72)
+        payload << encoded.Mid(i, 72) << CRLF;
+}
+
+wxEmailMessage& wxEmailMessage::Finalize() {
+    m_payload = PayLoad();
+    const wxScopedCharBuffer utf8 = m_payload.utf8_str();
+    m_buffer.assign(utf8.data(), utf8.data() + utf8.length());
+    m_buffer.push_back('\0');
+    m_length = utf8.length();
+    m_position = 0;
+    return *this;
+}

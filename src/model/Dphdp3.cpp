@@ -1,0 +1,415 @@
+#include "model/Dphdp3.h"
+
+#include "kwVersion.h"
+
+#include <wx/file.h>
+#include <wx/filename.h>
+#include <wx/mstream.h>
+#include <wx/sstream.h>
+#include <wx/tokenzr.h>
+#include <wx/wfstream.h>
+
+#include <cmath>
+#include <map>
+#include <vector>
+
+namespace {
+
+const char* const DATUM_FORMAT = "%d.%m.%Y";
+
+struct AtributDef {
+    ATRIBUTTYPE type;
+    const char* name;
+    bool required;
+    int length;
+};
+
+struct VetaDef {
+    const char* name;
+    int minOccurs;
+    std::vector<AtributDef> atributy;
+};
+
+// Every amount of lines 1 to 61: a real with two decimals, at most ten characters.
+AtributDef castka(const char* name) { return {ATRIBUT_DOUBLE, name, false, 10}; }
+
+const std::vector<VetaDef>& schema() {
+    static const std::vector<VetaDef> vety = {
+        {"VetaD",
+         1,
+         {{ATRIBUT_INT, "c_okec", true, 6},
+          {ATRIBUT_INT, "ctvrt", false, 1},
+          {ATRIBUT_DATUM, "d_poddp", true, 10},
+          {ATRIBUT_DATUM, "d_zjist", false, 10},
+          {ATRIBUT_TEXT, "dapdph_forma", true, 1},
+          {ATRIBUT_TEXT, "dokument", true, 3},
+          {ATRIBUT_TEXT, "k_uladis", true, 3},
+          {ATRIBUT_TEXT, "kod_zo", false, 3},
+          {ATRIBUT_INT, "mesic", false, 2},
+          {ATRIBUT_INT, "rok", true, 4},
+          {ATRIBUT_TEXT, "trans", false, 1},
+          {ATRIBUT_TEXT, "typ_platce", true, 1},
+          {ATRIBUT_DATUM, "zdobd_do", false, 10},
+          {ATRIBUT_DATUM, "zdobd_od", false, 10}}},
+        {"VetaP",
+         1,
+         {{ATRIBUT_TEXT, "c_orient", false, 4},
+          {ATRIBUT_INT, "c_pop", false, 6},
+          {ATRIBUT_INT, "c_pracufo", false, 4},
+          {ATRIBUT_TEXT, "c_telef", false, 14},
+          {ATRIBUT_INT, "c_ufo", true, 3},
+          {ATRIBUT_TEXT, "dic", true, 10},
+          {ATRIBUT_TEXT, "email", false, 255},
+          {ATRIBUT_TEXT, "jmeno", false, 20},
+          {ATRIBUT_TEXT, "naz_obce", false, 48},
+          {ATRIBUT_TEXT, "opr_jmeno", false, 20},
+          {ATRIBUT_TEXT, "opr_postaveni", false, 40},
+          {ATRIBUT_TEXT, "opr_prijmeni", false, 36},
+          {ATRIBUT_TEXT, "prijmeni", false, 36},
+          {ATRIBUT_TEXT, "psc", false, 5},
+          {ATRIBUT_TEXT, "sest_jmeno", false, 20},
+          {ATRIBUT_TEXT, "sest_prijmeni", false, 36},
+          {ATRIBUT_TEXT, "sest_telef", false, 14},
+          {ATRIBUT_TEXT, "stat", false, 25},
+          {ATRIBUT_TEXT, "titul", false, 10},
+          {ATRIBUT_TEXT, "typ_ds", true, 1},
+          {ATRIBUT_TEXT, "ulice", false, 38},
+          {ATRIBUT_DATUM, "zast_dat_nar", false, 10},
+          {ATRIBUT_TEXT, "zast_ev_cislo", false, 36},
+          {ATRIBUT_TEXT, "zast_ic", false, 10},
+          {ATRIBUT_TEXT, "zast_jmeno", false, 20},
+          {ATRIBUT_TEXT, "zast_kod", false, 2},
+          {ATRIBUT_TEXT, "zast_nazev", false, 255},
+          {ATRIBUT_TEXT, "zast_prijmeni", false, 36},
+          {ATRIBUT_TEXT, "zast_typ", false, 1},
+          {ATRIBUT_TEXT, "zkrobchjm", false, 255}}},
+        {"Veta1", 0, {castka("dan23"),       castka("dan5"),         castka("dan_dzb23"),
+                      castka("dan_dzb5"),    castka("dan_pdop_nrg"), castka("dan_psl23_e"),
+                      castka("dan_psl23_z"), castka("dan_psl5_e"),   castka("dan_psl5_z"),
+                      castka("dan_pzb23"),   castka("dan_pzb5"),     castka("dan_rpren23"),
+                      castka("dan_rpren5"),  castka("dov_zb23"),     castka("dov_zb5"),
+                      castka("obrat23"),     castka("obrat5"),       castka("p_dop_nrg"),
+                      castka("p_sl23_e"),    castka("p_sl23_z"),     castka("p_sl5_e"),
+                      castka("p_sl5_z"),     castka("p_zb23"),       castka("p_zb5"),
+                      castka("rez_pren23"),  castka("rez_pren5")}},
+        {"Veta2",
+         0,
+         {castka("dod_dop_nrg"), castka("dod_zb"), castka("pln_ost"), castka("pln_rez_pren"),
+          castka("pln_sluzby"), castka("pln_vyvoz"), castka("pln_zaslani")}},
+        {"Veta3",
+         0,
+         {castka("dov_osv"), castka("opr_dluz"), castka("opr_verit"), castka("tri_dozb"),
+          castka("tri_pozb")}},
+        {"Veta4", 0, {castka("dov_cu"),      castka("nar_maj"),      castka("nar_zdp23"),
+                      castka("nar_zdp5"),    castka("od_maj"),       castka("od_zdp23"),
+                      castka("od_zdp5"),     castka("odkr_maj"),     castka("odkr_zdp23"),
+                      castka("odkr_zdp5"),   castka("odp_cu"),       castka("odp_cu_nar"),
+                      castka("odp_rez_nar"), castka("odp_rezim"),    castka("odp_sum_kr"),
+                      castka("odp_sum_nar"), castka("odp_tuz23"),    castka("odp_tuz23_nar"),
+                      castka("odp_tuz5"),    castka("odp_tuz5_nar"), castka("pln23"),
+                      castka("pln5")}},
+        {"Veta5",
+         0,
+         {{ATRIBUT_DOUBLE, "koef_p20_nov", false, 6},
+          {ATRIBUT_DOUBLE, "koef_p20_vypor", false, 6},
+          castka("odp_uprav_kf"),
+          castka("pln_nkf"),
+          castka("plnosv_kf"),
+          castka("plnosv_nkf"),
+          castka("vypor_odp")}},
+        {"Veta6",
+         0,
+         {castka("dan_vrac"), castka("dan_zocelk"), castka("dano"), castka("dano_da"),
+          castka("dano_no"), castka("odp_zocelk"), castka("uprav_odp")}},
+    };
+    return vety;
+}
+
+// Attribute name -> index of the fixed record that holds it.
+const std::map<wxString, size_t>& vetaIndex() {
+    static const std::map<wxString, size_t> index = [] {
+        std::map<wxString, size_t> names;
+        for (size_t i = 0; i < schema().size(); ++i)
+            for (const AtributDef& atribut : schema()[i].atributy)
+                names[atribut.name] = i;
+        return names;
+    }();
+    return index;
+}
+
+const size_t FIXED_VETY = 8;
+
+} // namespace
+
+Dphdp3::Dphdp3() {
+    int id = 0;
+    for (const VetaDef& def : schema()) {
+        Veta veta(id++, def.name, def.minOccurs, 1);
+        kwAtributArray atributy;
+        for (const AtributDef& a : def.atributy) {
+            const int fraction = a.type == ATRIBUT_DOUBLE ? 2 : 0;
+            const wxString format = a.type == ATRIBUT_DATUM ? DATUM_FORMAT : "";
+            atributy.Add(Atribut(a.type, a.name, a.required, a.length, fraction, format));
+        }
+        veta.setAtributy(atributy);
+        m_vety.Add(veta);
+    }
+}
+
+namespace {
+// The records a by-name operation looks at: the fixed one of that name, or every appended
+// reason record for the reason attributes.
+template <typename Fn> void forVety(kwVetaArray& vety, const wxString& name, Fn fn) {
+    const auto found = vetaIndex().find(name);
+    if (found != vetaIndex().end()) {
+        fn(vety[found->second]);
+        return;
+    }
+    for (size_t i = FIXED_VETY; i < vety.GetCount(); ++i)
+        fn(vety[i]);
+}
+} // namespace
+
+void Dphdp3::setAtributValue(int id, const wxString& name, const wxString& value) {
+    for (size_t i = 0; i < m_vety.GetCount(); ++i)
+        if (m_vety[i].id() == id) m_vety[i].setAtributValue(name, value);
+}
+void Dphdp3::setAtributValue(int id, const wxString& name, int value) {
+    for (size_t i = 0; i < m_vety.GetCount(); ++i)
+        if (m_vety[i].id() == id) m_vety[i].setAtributValue(name, value);
+}
+void Dphdp3::setAtributValue(int id, const wxString& name, double value) {
+    for (size_t i = 0; i < m_vety.GetCount(); ++i)
+        if (m_vety[i].id() == id) m_vety[i].setAtributValue(name, value);
+}
+void Dphdp3::setAtributValue(int id, const wxString& name, const wxDateTime& value) {
+    for (size_t i = 0; i < m_vety.GetCount(); ++i)
+        if (m_vety[i].id() == id) m_vety[i].setAtributValue(name, value);
+}
+
+void Dphdp3::setAtributValue(const wxString& name, const wxString& value) {
+    forVety(m_vety, name, [&](Veta& veta) { veta.setAtributValue(name, value); });
+}
+void Dphdp3::setAtributValue(const wxString& name, int value) {
+    forVety(m_vety, name, [&](Veta& veta) { veta.setAtributValue(name, value); });
+}
+void Dphdp3::setAtributValue(const wxString& name, double value) {
+    forVety(m_vety, name, [&](Veta& veta) { veta.setAtributValue(name, value); });
+}
+void Dphdp3::setAtributValue(const wxString& name, const wxDateTime& value) {
+    forVety(m_vety, name, [&](Veta& veta) { veta.setAtributValue(name, value); });
+}
+
+wxString Dphdp3::atributValue(const wxString& name) const {
+    const auto found = vetaIndex().find(name);
+    if (found != vetaIndex().end()) return m_vety[found->second].atributValue(name);
+    for (size_t i = FIXED_VETY; i < m_vety.GetCount(); ++i) {
+        const wxString value = m_vety[i].atributValue(name);
+        if (!value.empty()) return value;
+    }
+    return wxString();
+}
+
+int Dphdp3::atributValueInt(const wxString& name) const {
+    const auto found = vetaIndex().find(name);
+    return found == vetaIndex().end() ? 0 : m_vety[found->second].atributValueInt(name);
+}
+
+double Dphdp3::atributValueDouble(const wxString& name) const {
+    const auto found = vetaIndex().find(name);
+    return found == vetaIndex().end() ? 0.0 : m_vety[found->second].atributValueDouble(name);
+}
+
+wxDateTime Dphdp3::atributValueDatum(const wxString& name) const {
+    const auto found = vetaIndex().find(name);
+    return found == vetaIndex().end() ? wxDateTime()
+                                      : m_vety[found->second].atributValueDatum(name);
+}
+
+int Dphdp3::atributType(const wxString& name) const {
+    const auto found = vetaIndex().find(name);
+    if (found == vetaIndex().end()) return ATRIBUT_NONE;
+    for (const AtributDef& a : schema()[found->second].atributy)
+        if (name == a.name) return a.type;
+    return ATRIBUT_NONE;
+}
+
+kwAtributArray Dphdp3::atributy() const {
+    kwAtributArray all;
+    for (size_t i = 0; i < m_vety.GetCount(); ++i) {
+        const kwAtributArray atributy = m_vety[i].atributy();
+        for (size_t j = 0; j < atributy.GetCount(); ++j)
+            all.Add(atributy[j]);
+    }
+    return all;
+}
+
+bool Dphdp3::isEmpty() const {
+    for (size_t i = 0; i < m_vety.GetCount(); ++i)
+        if (m_vety[i].isForXml()) return false;
+    return true;
+}
+
+void Dphdp3::clearData() {
+    for (size_t i = 0; i < m_vety.GetCount(); ++i)
+        m_vety[i].clearData();
+}
+
+wxXmlDocument Dphdp3::createXml() const {
+    wxXmlDocument document;
+    wxXmlNode* root = new wxXmlNode(wxXML_ELEMENT_NODE, "Pisemnost");
+    root->AddAttribute("nazevSW", "rodo");
+    root->AddAttribute("verzeSW", RODO_VERSION);
+    wxXmlNode* form = new wxXmlNode(wxXML_ELEMENT_NODE, "DPHDP3");
+    for (size_t i = 0; i < m_vety.GetCount(); ++i)
+        if (m_vety[i].isForXml()) form->AddChild(m_vety[i].createXmlNode());
+    root->AddChild(form);
+    document.SetRoot(root);
+    return document;
+}
+
+bool Dphdp3::saveToXml(const wxString& path) const {
+    // Written beside the target and renamed over it, so a failed write never leaves half a
+    // filing where the old one was.
+    const wxString temp = path + ".tmp";
+    {
+        wxLogNull quiet;
+        wxFileOutputStream out(temp);
+        if (!out.IsOk()) return false;
+        if (!createXml().Save(out, 2) || !out.Close()) {
+            wxRemoveFile(temp);
+            return false;
+        }
+    }
+    if (!wxRenameFile(temp, path, true)) {
+        wxRemoveFile(temp);
+        return false;
+    }
+    return true;
+}
+
+wxString Dphdp3::saveToString() const {
+    wxStringOutputStream out(nullptr, wxConvUTF8);
+    if (!out.IsOk() || !createXml().Save(out, 2)) return wxString();
+    return out.GetString();
+}
+
+bool Dphdp3::readDocument(wxXmlDocument& document) {
+    const wxXmlNode* root = document.GetRoot();
+    if (root == nullptr || root->GetName() != "Pisemnost") return false;
+    const wxXmlNode* form = root->GetChildren();
+    if (form == nullptr || form->GetName() != "DPHDP3") return false;
+    for (const wxXmlNode* child = form->GetChildren(); child; child = child->GetNext())
+        for (const wxXmlAttribute* a = child->GetAttributes(); a; a = a->GetNext())
+            setAtributValue(a->GetName(), a->GetValue());
+    return true;
+}
+
+bool Dphdp3::readFromXml(const wxString& path) {
+    clearData();
+    if (!wxFileName::FileExists(path)) return false;
+    wxLogNull quiet;
+    wxFileInputStream in(path);
+    if (!in.IsOk()) return false;
+    wxXmlDocument document;
+    if (!document.Load(in, "UTF-8")) return false;
+    return readDocument(document);
+}
+
+bool Dphdp3::readFromString(const wxString& xml) {
+    clearData();
+    if (xml.empty()) return false;
+    wxLogNull quiet;
+    const wxScopedCharBuffer utf8 = xml.utf8_str();
+    wxMemoryInputStream in(utf8.data(), utf8.length());
+    if (!in.IsOk()) return false;
+    wxXmlDocument document;
+    if (!document.Load(in, "UTF-8")) return false;
+    return readDocument(document);
+}
+
+double Dphdp3::zaokrouhli(double value) { return std::round(value); }
+
+namespace {
+double suma(const Dphdp3& form, std::initializer_list<const char*> names) {
+    double total = 0.0;
+    for (const char* name : names)
+        total += form.atributValueDouble(name);
+    return total;
+}
+} // namespace
+
+void Dphdp3::fillRadek46() {
+    const double nar = suma(*this, {"odp_tuz23_nar", "odp_tuz5_nar", "odp_cu_nar", "od_zdp23",
+                                    "od_zdp5", "odp_rez_nar"});
+    const double kr =
+        suma(*this, {"odp_tuz23", "odp_tuz5", "odp_cu", "odkr_zdp23", "odkr_zdp5", "odp_rezim"});
+    if (nar != 0.0) setAtributValue("odp_sum_nar", nar);
+    if (kr != 0.0) setAtributValue("odp_sum_kr", kr);
+}
+
+void Dphdp3::fillRadek52() {
+    const double kr = atributValueDouble("odp_sum_kr");
+    if (kr == 0.0) return;
+    setAtributValue("odp_uprav_kf", zaokrouhli(kr * atributValueDouble("koef_p20_nov") / 100.0));
+}
+
+void Dphdp3::fillVeta6() {
+    const double dan = suma(*this, {"dan23", "dan5", "dan_pzb23", "dan_pzb5", "dan_psl23_e",
+                                    "dan_psl5_e", "dan_dzb23", "dan_dzb5", "dan_pdop_nrg",
+                                    "dan_rpren23", "dan_rpren5", "dan_psl23_z", "dan_psl5_z"}) -
+                       atributValueDouble("dan_vrac");
+    if (dan != 0.0) setAtributValue("dan_zocelk", dan);
+    const double odpocet = suma(*this, {"odp_sum_nar", "odp_uprav_kf", "vypor_odp", "uprav_odp"});
+    if (odpocet != 0.0) setAtributValue("odp_zocelk", odpocet);
+    if (dan > odpocet)
+        setAtributValue("dano_da", dan - odpocet);
+    else
+        setAtributValue("dano_no", odpocet - dan);
+}
+
+void Dphdp3::fillDodatecne(const Dphdp3& previous) {
+    fillRadek46();
+    fillRadek52();
+    fillVeta6();
+    for (size_t i = 0; i < m_vety.GetCount(); ++i) {
+        Veta& veta = m_vety[i];
+        if (veta.name() == "VetaD" || veta.name() == "VetaP") continue;
+        const kwAtributArray atributy = veta.atributy();
+        for (size_t j = 0; j < atributy.GetCount(); ++j) {
+            const wxString name = atributy[j].name();
+            if (name == "koef_p20_nov") continue;
+            const double p = previous.atributValueDouble(name);
+            if (p == 0.0) continue;
+            const double d = atributy[j].valueDouble() - p;
+            if (d != 0.0)
+                veta.setAtributValue(name, d);
+            else
+                veta.clearAtributValue(name);
+        }
+    }
+    setAtributValue("dano_da", wxString());
+    setAtributValue("dano_no", wxString());
+    setAtributValue("dano", atributValueDouble("dan_zocelk") - atributValueDouble("odp_zocelk"));
+}
+
+void Dphdp3::addVetaR(const wxString& text) {
+    int poradi = 1;
+    const wxArrayString lines = wxStringTokenize(text, "\r\n", wxTOKEN_STRTOK);
+    for (wxString line : lines) {
+        while (!line.empty()) {
+            const wxString piece = line.Left(72);
+            line = line.Mid(72);
+            Veta veta(static_cast<int>(m_vety.GetCount()), "VetaR", 0, 999);
+            kwAtributArray atributy;
+            atributy.Add(Atribut(ATRIBUT_TEXT, "kod_sekce", true, 1, 0, ""));
+            atributy.Add(Atribut(ATRIBUT_INT, "poradi", true, 3, 0, ""));
+            atributy.Add(Atribut(ATRIBUT_TEXT, "t_prilohy", false, 72, 0, ""));
+            veta.setAtributy(atributy);
+            veta.setAtributValue("kod_sekce", wxString("D"));
+            veta.setAtributValue("poradi", poradi++);
+            veta.setAtributValue("t_prilohy", piece);
+            m_vety.Add(veta);
+        }
+    }
+}

@@ -1,0 +1,347 @@
+#include "model/Dphkh1.h"
+
+#include "kwVersion.h"
+
+#include <wx/filefn.h>
+#include <wx/sstream.h>
+#include <wx/wfstream.h>
+
+namespace {
+
+const char* const DATUM = "%d.%m.%Y";
+
+Atribut text(const wxString& name, int length, bool required = true) {
+    return Atribut(ATRIBUT_TEXT, name, required, length, 0, wxEmptyString);
+}
+Atribut cislo(const wxString& name, int length, bool required = true) {
+    return Atribut(ATRIBUT_INT, name, required, length, 0, wxEmptyString);
+}
+Atribut castka(const wxString& name, int length = 17) {
+    return Atribut(ATRIBUT_DOUBLE, name, true, length, 2, wxEmptyString);
+}
+Atribut datum(const wxString& name, bool required = true) {
+    return Atribut(ATRIBUT_DATUM, name, required, 10, 0, DATUM);
+}
+
+Veta makeVeta(int id, const wxString& name, std::initializer_list<Atribut> atributy) {
+    Veta veta(id, name, 1, 1);
+    kwAtributArray array;
+    for (const Atribut& atribut : atributy)
+        array.Add(atribut);
+    veta.setAtributy(array);
+    return veta;
+}
+
+Veta vetaD() {
+    return makeVeta(0, "VetaD",
+                    {text("c_jed_vyzvy", 32, false), cislo("ctvrt", 1, false), datum("d_poddp"),
+                     datum("d_zjist", false), text("dokument", 3), text("k_uladis", 3),
+                     text("khdph_forma", 1), cislo("mesic", 2, false), cislo("rok", 4),
+                     text("vyzva_odp", 1, false), datum("zdobd_do", false),
+                     datum("zdobd_od", false)});
+}
+
+// The schema has no data-box identifier on the taxpayer's record, so it is not carried.
+Veta vetaP() {
+    return makeVeta(1, "VetaP",
+                    {text("c_orient", 4, false),
+                     cislo("c_pop", 6, false),
+                     cislo("c_pracufo", 4, false),
+                     text("c_telef", 14, false),
+                     cislo("c_ufo", 3),
+                     text("dic", 10),
+                     text("email", 255, false),
+                     text("jmeno", 20, false),
+                     text("naz_obce", 48, false),
+                     text("opr_jmeno", 20, false),
+                     text("opr_postaveni", 40, false),
+                     text("opr_prijmeni", 36, false),
+                     text("prijmeni", 36, false),
+                     text("psc", 5, false),
+                     text("sest_jmeno", 20, false),
+                     text("sest_prijmeni", 36, false),
+                     text("sest_telef", 14, false),
+                     text("stat", 25, false),
+                     text("titul", 10, false),
+                     text("typ_ds", 1),
+                     text("ulice", 38, false),
+                     datum("zast_dat_nar", false),
+                     text("zast_ev_cislo", 36, false),
+                     text("zast_ic", 10, false),
+                     text("zast_jmeno", 20, false),
+                     text("zast_kod", 2, false),
+                     text("zast_nazev", 255, false),
+                     text("zast_prijmeni", 36, false),
+                     text("zast_typ", 1, false),
+                     text("zkrobchjm", 255, false)});
+}
+
+const char* const C_NAMES[] = {"celk_zd_a2", "obrat23",      "obrat5",     "pln23",
+                               "pln5",       "pln_rez_pren", "rez_pren23", "rez_pren5"};
+
+} // namespace
+
+Dphkh1::Dphkh1() {
+    m_vety.Add(vetaD());
+    m_vety.Add(vetaP());
+}
+
+Veta Dphkh1::novaVeta(const wxString& name, int id, bool manual) {
+    const Atribut evid = text("c_evid_dd", 60);
+    const Atribut radek = cislo("c_radku", 6, false);
+    if (name == "VetaA1")
+        return makeVeta(id, name,
+                        {evid, radek, text("dic_odb", 10), datum("duzp"), text("kod_pred_pl", 3),
+                         castka("zakl_dane1")});
+    if (name == "VetaA2")
+        return makeVeta(id, name,
+                        {evid, radek, castka("dan1"), castka("dan2"), castka("dan3"), datum("dppd"),
+                         text("k_stat", 2), text("vatid_dod", 12), castka("zakl_dane1"),
+                         castka("zakl_dane2"), castka("zakl_dane3")});
+    if (name == "VetaA3") {
+        if (manual)
+            return makeVeta(id, name,
+                            {evid, radek, datum("d_narozeni"), datum("dup"),
+                             text("jm_prijm_obch", 57), text("k_stat", 2),
+                             text("m_pobytu_sidlo", 100), castka("osv_plneni"),
+                             text("vatid_odb", 12)});
+        return makeVeta(id, name,
+                        {evid, radek, datum("d_narozeni"), datum("dup"), castka("osv_plneni"),
+                         text("k_stat", 2), text("vatid_odb", 12), text("jm_prijm_obch", 57),
+                         text("m_pobytu_sidlo", 100)});
+    }
+    if (name == "VetaA4")
+        return makeVeta(id, name,
+                        {evid, radek, castka("dan1"), castka("dan2"), castka("dan3"), datum("dppd"),
+                         text("dic_odb", manual ? 12 : 10), castka("zakl_dane1"),
+                         castka("zakl_dane2"), castka("zakl_dane3"), text("kod_rezim_pl", 1),
+                         text("zdph_44", 1)});
+    if (name == "VetaA5" || name == "VetaB3")
+        return makeVeta(id, name,
+                        {castka("dan1"), castka("dan2"), castka("dan3"), castka("zakl_dane1"),
+                         castka("zakl_dane2"), castka("zakl_dane3")});
+    if (name == "VetaB1")
+        return makeVeta(id, name,
+                        {evid, radek, castka("dan1"), castka("dan2"), castka("dan3"), datum("duzp"),
+                         text("dic_dod", 12), castka("zakl_dane1"), castka("zakl_dane2"),
+                         castka("zakl_dane3"), text("kod_pred_pl", 3)});
+    if (name == "VetaB2")
+        return makeVeta(id, name,
+                        {evid, radek, castka("dan1"), castka("dan2"), castka("dan3"), datum("dppd"),
+                         text("dic_dod", manual ? 12 : 10), castka("zakl_dane1"),
+                         castka("zakl_dane2"), castka("zakl_dane3"), text("pomer", 1),
+                         text("zdph_44", 1)});
+    if (name == "VetaC") {
+        Veta veta(id, name, 1, 1);
+        kwAtributArray array;
+        for (const char* c : C_NAMES)
+            array.Add(castka(c, 19));
+        veta.setAtributy(array);
+        return veta;
+    }
+    return Veta(id, name, 1, 1);
+}
+
+void Dphkh1::addVeta(const Veta& veta) { m_vety.Add(veta); }
+
+void Dphkh1::removeVety(const wxString& name) {
+    for (size_t i = m_vety.GetCount(); i-- > 0;)
+        if (m_vety[i].name() == name) m_vety.RemoveAt(i);
+}
+
+void Dphkh1::clearData() {
+    for (size_t i = 0; i < m_vety.GetCount(); ++i)
+        m_vety[i].clearData();
+}
+
+bool Dphkh1::isEmpty() const {
+    for (size_t i = 0; i < m_vety.GetCount(); ++i)
+        if (m_vety[i].isForXml()) return false;
+    return true;
+}
+
+#define KH1_SETTERS(Type)                                                                          \
+    void Dphkh1::setAtributValue(int id, const wxString& name, Type value) {                       \
+        for (size_t i = 0; i < m_vety.GetCount(); ++i)                                             \
+            if (m_vety[i].id() == id) m_vety[i].setAtributValue(name, value);                      \
+    }                                                                                              \
+    void Dphkh1::setAtributValue(const wxString& name, Type value) {                               \
+        for (size_t i = 0; i < m_vety.GetCount(); ++i)                                             \
+            m_vety[i].setAtributValue(name, value);                                                \
+    }
+KH1_SETTERS(const wxString&)
+KH1_SETTERS(int)
+KH1_SETTERS(double)
+KH1_SETTERS(const wxDateTime&)
+#undef KH1_SETTERS
+
+std::optional<Atribut> Dphkh1::find(const wxString& name) const {
+    for (size_t i = 0; i < m_vety.GetCount(); ++i) {
+        const kwAtributArray atributy = m_vety[i].atributy();
+        for (size_t j = 0; j < atributy.GetCount(); ++j)
+            if (atributy[j].name() == name) return atributy[j];
+    }
+    return std::nullopt;
+}
+
+wxString Dphkh1::atributValue(const wxString& name) const {
+    const auto a = find(name);
+    return a ? a->value() : wxString();
+}
+int Dphkh1::atributValueInt(const wxString& name) const {
+    const auto a = find(name);
+    return a ? a->valueInt() : 0;
+}
+double Dphkh1::atributValueDouble(const wxString& name) const {
+    const auto a = find(name);
+    return a ? a->valueDouble() : 0.0;
+}
+wxDateTime Dphkh1::atributValueDatum(const wxString& name) const {
+    const auto a = find(name);
+    return a ? a->valueDatum() : wxDateTime();
+}
+int Dphkh1::atributType(const wxString& name) const {
+    const auto a = find(name);
+    return a ? static_cast<int>(a->type()) : 0;
+}
+
+kwAtributArray Dphkh1::atributy() const {
+    kwAtributArray all;
+    for (size_t i = 0; i < m_vety.GetCount(); ++i) {
+        const kwAtributArray atributy = m_vety[i].atributy();
+        for (size_t j = 0; j < atributy.GetCount(); ++j)
+            all.Add(atributy[j]);
+    }
+    return all;
+}
+
+void Dphkh1::fillVetaC() {
+    double celkA2 = 0, obrat23 = 0, obrat5 = 0, pln23 = 0, pln5 = 0, rezPren = 0, rez23 = 0,
+           rez5 = 0;
+    for (size_t i = 0; i < m_vety.GetCount(); ++i) {
+        const Veta& v = m_vety[i];
+        const wxString n = v.name();
+        const double z1 = v.atributValueDouble("zakl_dane1");
+        const double z23 = v.atributValueDouble("zakl_dane2") + v.atributValueDouble("zakl_dane3");
+        if (n == "VetaA1") {
+            rezPren += z1;
+        } else if (n == "VetaA2") {
+            celkA2 += z1 + z23;
+        } else if (n == "VetaA4" || n == "VetaA5") {
+            obrat23 += z1;
+            obrat5 += z23;
+        } else if (n == "VetaB1") {
+            rez23 += z1;
+            rez5 += z23;
+        } else if (n == "VetaB2" || n == "VetaB3") {
+            pln23 += z1;
+            pln5 += z23;
+        }
+    }
+    Veta c = novaVeta("VetaC", static_cast<int>(m_vety.GetCount()) + 1);
+    const double sums[] = {celkA2, obrat23, obrat5, pln23, pln5, rezPren, rez23, rez5};
+    for (size_t i = 0; i < WXSIZEOF(C_NAMES); ++i)
+        c.setAtributValue(C_NAMES[i], sums[i]);
+    m_vety.Add(c);
+}
+
+bool Dphkh1::isNulove() const {
+    for (size_t i = 0; i < m_vety.GetCount(); ++i)
+        if (m_vety[i].name() == "VetaA3" && m_vety[i].atributValueDouble("osv_plneni") != 0.0)
+            return false;
+    for (const char* c : C_NAMES)
+        if (atributValueDouble(c) != 0.0) return false;
+    return true;
+}
+
+wxXmlDocument Dphkh1::createXml() const {
+    wxXmlDocument doc;
+    auto* root = new wxXmlNode(wxXML_ELEMENT_NODE, "Pisemnost");
+    root->AddAttribute("nazevSW", "rodo");
+    root->AddAttribute("verzeSW", RODO_VERSION);
+    doc.SetRoot(root);
+    auto* form = new wxXmlNode(root, wxXML_ELEMENT_NODE, "DPHKH1");
+    wxXmlNode* last = nullptr;
+    for (size_t i = 0; i < m_vety.GetCount(); ++i) {
+        if (!m_vety[i].isForXml()) continue;
+        wxXmlNode* node = m_vety[i].createXmlNode();
+        if (last)
+            last->SetNext(node);
+        else
+            form->AddChild(node);
+        node->SetParent(form);
+        last = node;
+    }
+    return doc;
+}
+
+bool Dphkh1::saveToXml(const wxString& path) const {
+    // Written beside the target first, so a failed write leaves an older file whole.
+    const wxString temp = path + ".tmp";
+    bool ok = false;
+    {
+        wxFileOutputStream out(temp);
+        if (!out.IsOk()) return false;
+        ok = createXml().Save(out, 2) && out.Close();
+    }
+    if (!ok || !wxRenameFile(temp, path, true)) {
+        wxRemoveFile(temp);
+        return false;
+    }
+    return true;
+}
+
+wxString Dphkh1::saveToString() const {
+    wxStringOutputStream out(nullptr, wxConvUTF8);
+    if (!createXml().Save(out, 2)) return wxString();
+    return out.GetString();
+}
+
+bool Dphkh1::readDocument(const wxXmlDocument& doc) {
+    if (!doc.IsOk()) return false;
+    const wxXmlNode* root = doc.GetRoot();
+    if (!root || root->GetName() != "Pisemnost") return false;
+    const wxXmlNode* form = root->GetChildren();
+    while (form && form->GetType() != wxXML_ELEMENT_NODE)
+        form = form->GetNext();
+    if (!form || form->GetName() != "DPHKH1") return false;
+    kwVetaArray vety;
+    vety.Add(vetaD());
+    vety.Add(vetaP());
+    int id = 0;
+    for (const wxXmlNode* node = form->GetChildren(); node; node = node->GetNext()) {
+        if (node->GetType() != wxXML_ELEMENT_NODE) continue;
+        const wxString name = node->GetName();
+        if (name == "VetaD") {
+            vety[0].readXmlNode(*node);
+        } else if (name == "VetaP") {
+            vety[1].readXmlNode(*node);
+        } else {
+            Veta veta = novaVeta(name, id++);
+            if (veta.atributy().IsEmpty()) continue;
+            veta.readXmlNode(*node);
+            vety.Add(veta);
+        }
+    }
+    m_vety = vety;
+    return true;
+}
+
+bool Dphkh1::readFromXml(const wxString& path) {
+    clearData();
+    if (!wxFileExists(path)) return false;
+    wxFileInputStream in(path);
+    if (!in.IsOk()) return false;
+    wxXmlDocument doc;
+    if (!doc.Load(in, "UTF-8")) return false;
+    return readDocument(doc);
+}
+
+bool Dphkh1::readFromString(const wxString& text) {
+    clearData();
+    if (text.empty()) return false;
+    wxStringInputStream in(text);
+    wxXmlDocument doc;
+    if (!doc.Load(in, "UTF-8")) return false;
+    return readDocument(doc);
+}

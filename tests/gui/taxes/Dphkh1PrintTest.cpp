@@ -1,0 +1,151 @@
+// The control statement's check print written to PDF: the identification page, each section
+// where the form places it, and long sections continued on further pages.
+#include "support/TestSupport.h"
+
+#include "gui/prints/Dphkh1Print.h"
+#include "model/AdminRecords.h"
+#include "model/Dphkh1Sestava.h"
+#include "print/PrintTestSupport.h"
+
+#include <wx/filename.h>
+
+namespace {
+
+DphDoklad doklad(const wxString& cislo, double z21, double z12) {
+    kwDphForDokladArray dph;
+    dph.Add(DphForDoklad(21, true, z21, z21 * 0.21));
+    dph.Add(DphForDoklad(12, false, z12, z12 * 0.12));
+    dph.Add(DphForDoklad(0, false, 0, 0));
+    return DphDoklad(cislo, "CZ12345678", wxDateTime(5, wxDateTime::Mar, 2024),
+                     wxDateTime(6, wxDateTime::Mar, 2024), "x", "FV", dph, 0, "1", "0", 0);
+}
+
+// A March 2024 statement with `a4` rows in A.4 and one row in every other section.
+Dphkh1 statement(int a4, const wxString& vyzvaOdp = wxString()) {
+    Dphkh1Hlavicka h;
+    h.vyhotoveni = wxDateTime(10, wxDateTime::Apr, 2024);
+    h.obdobi = 0;
+    h.mesic = 3;
+    h.rok = 2024;
+    h.start = wxDateTime(1, wxDateTime::Mar, 2024);
+    h.end = wxDateTime(31, wxDateTime::Mar, 2024);
+    h.forma = "N";
+    h.dzjist = wxDateTime(9, wxDateTime::Apr, 2024);
+    h.vyzvaOdp = vyzvaOdp;
+    if (!vyzvaOdp.empty()) h.cJedVyzvy = "1/02/0003-00004-000005";
+    Priznani p;
+    p.setDic("12345679");
+    p.setPrijmeni(wxS("Nováková"));
+    p.setJmeno("Eva");
+    p.setNaz_obce("Brno");
+    p.setUlice(wxS("Dlouhá"));
+    p.setC_pop(12);
+    p.setC_orient("3a");
+    Dphkh1Oddily o;
+    o.a1.Add(Dphkh1Sestava::vetaA1(doklad("PA1", 1000, 0), 0));
+    o.a2.Add(Dphkh1Sestava::vetaA2(doklad("PA2", 2000, 0), 0));
+    Veta a3 = Dphkh1Sestava::prazdnaVeta("VetaA3", 0);
+    a3.setAtributValue("c_evid_dd", wxString("PA3"));
+    a3.setAtributValue("vatid_odb", wxString("87654321"));
+    a3.setAtributValue("osv_plneni", 5000.0);
+    o.a3.Add(a3);
+    for (int i = 0; i < a4; ++i)
+        o.a4.Add(Dphkh1Sestava::vetaA4(doklad(wxString::Format("RADA4-%03d", i + 1), 20000, 0), i));
+    o.a5 = Dphkh1::novaVeta("VetaA5", 1);
+    Dphkh1Sestava::pridejCastky(o.a5, doklad("", 123.45, 0).dph(), true);
+    o.b1.Add(Dphkh1Sestava::vetaB1(doklad("PB1", 300, 0), 0));
+    o.b2.Add(Dphkh1Sestava::vetaB2(doklad("PB2", 0, 15000), 0));
+    o.b3 = Dphkh1::novaVeta("VetaB3", 1);
+    Dphkh1Sestava::pridejCastky(o.b3, doklad("", 10, 0).dph(), true);
+    Dphkh1 kh;
+    Dphkh1Sestava::sestav(kh, h, p, o);
+    return kh;
+}
+
+wxString pdf(const Dphkh1& kh, const wxString& name) {
+    Dphkh1Print print(nullptr, kh.vety());
+    const wxString path = print.CreatePDF(name, wxS("Kontrolní hlášení DPH"), false);
+    EXPECT_FALSE(path.empty());
+    return path;
+}
+
+} // namespace
+
+TEST(Dphkh1PrintPdf, EverySectionOnItsPageAndLongSectionsContinue) {
+    const int rows = 150;
+    const wxString path = pdf(statement(rows), "kh1-full");
+    ASSERT_FALSE(path.empty());
+    // Kept for a person to look at.
+    wxFileName::Mkdir(RODO_ARTEFACTS_DIR, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    wxCopyFile(path, wxString(RODO_ARTEFACTS_DIR) + "/kh1-full.pdf");
+    // 1 identification, A.1, A.2, A.3, A.4 over three pages (63 rows a page after the
+    // first), B.1, B.2, summaries.
+    const int pages = pdfPages(path);
+    EXPECT_EQ(pages, 10);
+    EXPECT_TRUE(pdfInfoField(path, "Page size").StartsWith("841"))
+        << pdfInfoField(path, "Page size");
+
+    const wxString first = pdfText(path, 1);
+    for (const char* text :
+         {"KONTROLNÍ HLÁŠENÍ", "Kontrolní tisk, neslouží k podání", "CZ12345679", "následné",
+          "Nováková", "Dlouhá 12/3a", "Brno", "09.04.2024", "10.04.2024", "Stránka 1 z 10"})
+        EXPECT_TRUE(first.Contains(wxString::FromUTF8(text))) << text << "\n" << first;
+
+    EXPECT_TRUE(pdfText(path, 2).Contains("A.1.")) << pdfText(path, 2);
+    EXPECT_TRUE(pdfText(path, 2).Contains("PA1"));
+    EXPECT_TRUE(pdfText(path, 3).Contains("PA2"));
+    EXPECT_TRUE(pdfText(path, 3).Contains("DE") || pdfText(path, 3).Contains("CZ12345678"));
+    EXPECT_TRUE(pdfText(path, 4).Contains("87654321"));
+    EXPECT_TRUE(pdfText(path, 5).Contains("A.4."));
+
+    // Every A.4 row once, none dropped, none twice; the header only on the first page.
+    wxString all;
+    for (int page = 5; page <= 7; ++page)
+        all += pdfText(path, page);
+    for (int i = 1; i <= rows; ++i) {
+        const wxString cislo = wxString::Format("RADA4-%03d", i);
+        EXPECT_EQ(all.Freq('\n') > 0 ? static_cast<int>(all.find(cislo) != wxString::npos) : 0, 1)
+            << cislo;
+        EXPECT_EQ(all.find(cislo), all.rfind(cislo)) << cislo;
+    }
+    EXPECT_FALSE(pdfText(path, 6).Contains("A.4."));
+    EXPECT_TRUE(pdfText(path, 8).Contains("B.1."));
+    EXPECT_TRUE(pdfText(path, 8).Contains("PB1"));
+    EXPECT_TRUE(pdfText(path, 9).Contains("15000.00"));
+
+    const wxString last = pdfText(path, 10);
+    for (const char* text :
+         {"A.5.", "B.3.", "C. ODDÍL", "123.45", "3+4+5+6+9+12+13", "3000123.45", "Stránka 10 z 10"})
+        EXPECT_TRUE(last.Contains(wxString::FromUTF8(text))) << text << "\n" << last;
+}
+
+TEST(Dphkh1PrintPdf, QuickReplyPrintsTheIdentificationPageAlone) {
+    const wxString path = pdf(statement(3, "P"), "kh1-reply");
+    ASSERT_FALSE(path.empty());
+    EXPECT_EQ(pdfPages(path), 1);
+    const wxString text = pdfText(path, 1);
+    EXPECT_TRUE(text.Contains(wxS("Potvrzuji správnost naposledy podaného KH"))) << text;
+    EXPECT_TRUE(text.Contains("1/02/0003-00004-000005")) << text;
+}
+
+TEST(Dphkh1PrintPdf, WordingFollowsThePeriodEnd) {
+    struct Case {
+        const char* mesic;
+        const char* ctvrt;
+        const char* zdobdDo;
+        bool newXml;
+    };
+    const Case cases[] = {{"8", "", "", false},         {"9", "", "", true},
+                          {"", "3", "", true},          {"", "", "29.09.2019", false},
+                          {"", "", "30.09.2019", true}, {"1", "", "30.09.2019", true}};
+    for (const Case& c : cases) {
+        Dphkh1 kh;
+        kh.setAtributValue("rok", 2019);
+        kh.setAtributValue("mesic", wxString(c.mesic));
+        kh.setAtributValue("ctvrt", wxString(c.ctvrt));
+        kh.setAtributValue("zdobd_do", wxString(c.zdobdDo));
+        Dphkh1Print print(nullptr, kh.vety());
+        EXPECT_EQ(print.newXML(), c.newXml) << c.mesic << c.ctvrt << c.zdobdDo;
+        EXPECT_TRUE(print.atributValue("nic").empty());
+    }
+}

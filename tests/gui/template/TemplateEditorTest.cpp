@@ -1,0 +1,308 @@
+// The template editor window on a real firm file: its tools, the element list,
+// designing a template through the element dialogs, saving and reopening it,
+// printing an invoice with it, and never losing changes unasked.
+#include "gui/template/TemplateTestSupport.h"
+
+#include "gui/ExpectMessage.h"
+#include "gui/template/FakturaXmlPrint.h"
+#include "gui/template/TemplateEditor.h"
+#include "gui/template/TextDialog.h"
+#include "gui/template/RowDialog.h"
+#include "gui/template/LineDialog.h"
+#include "gui/template/kwTemplateControls.h"
+#include "kwToolBar.h"
+#include "print/PrintTestSupport.h"
+#include "print/TextElement.h"
+
+#include <wx/choice.h>
+#include <wx/ffile.h>
+#include <wx/filedlg.h>
+#include <wx/fontdlg.h>
+#include <wx/listbox.h>
+#include <wx/print.h>
+#include <wx/spinctrl.h>
+#include <wx/textctrl.h>
+
+namespace {
+
+struct EditorPeek : TemplateEditor {
+    using TemplateEditor::m_changed, TemplateEditor::m_document, TemplateEditor::m_list,
+        TemplateEditor::m_path, TemplateEditor::m_selected, TemplateEditor::m_toolBar;
+};
+struct TextPeek : TextDialog {
+    using TextDialog::m_section, TextDialog::m_text, TextDialog::m_x, TextDialog::m_y,
+        TextDialog::m_width;
+};
+struct RowPeek : RowDialog {
+    using RowDialog::m_element, RowDialog::m_section, RowDialog::m_y;
+};
+struct LinePeek : LineDialog {
+    using LineDialog::m_section, LineDialog::m_endX, LineDialog::m_borderBottom;
+};
+
+class TemplateEditorTest : public TemplateTest {
+protected:
+    void SetUp() override {
+        TemplateTest::SetUp();
+        editor = std::make_unique<TemplateEditor>(nullptr);
+        p = static_cast<EditorPeek*>(editor.get());
+    }
+    void TearDown() override {
+        p->m_changed = false;
+        editor.reset();
+        TemplateTest::TearDown();
+    }
+    void command(int id) {
+        wxCommandEvent event(wxEVT_MENU, id);
+        editor->GetEventHandler()->ProcessEvent(event);
+    }
+    wxArrayString rows() const { return p->m_list->GetStrings(); }
+    bool toolEnabled(int id) const { return p->m_toolBar->GetToolEnabled(id); }
+
+    std::unique_ptr<TemplateEditor> editor;
+    EditorPeek* p = nullptr;
+};
+
+TEST_F(TemplateEditorTest, EmptyTemplateOffersOnlyAdding) {
+    EXPECT_EQ(editor->GetTitle(), wxS("Editor šablon"));
+    EXPECT_TRUE(rows().IsEmpty());
+    EXPECT_EQ(p->m_selected, -1);
+    EXPECT_TRUE(toolEnabled(TemplateEditor::ID_ADD_ELEMENT));
+    for (int id : {TemplateEditor::ID_EDIT_ELEMENT, TemplateEditor::ID_COPY_ELEMENT,
+                   TemplateEditor::ID_DELETE_ELEMENT})
+        EXPECT_FALSE(toolEnabled(id));
+    command(wxID_CLEAR);
+    EXPECT_FALSE(p->m_changed);
+}
+
+TEST_F(TemplateEditorTest, DefaultTemplateShowsOnThePage) {
+    setPlatce(true);
+    wxTEST_DIALOG(command(wxID_OPEN), ChooseEntry(wxS("Typ šablony"), 0));
+    EXPECT_EQ(rows().GetCount(), 30u);
+    EXPECT_EQ(p->m_selected, 0);
+    EXPECT_TRUE(toolEnabled(TemplateEditor::ID_EDIT_ELEMENT));
+    EXPECT_FALSE(p->m_changed);
+    // Sorted by section: the title of section 0 comes before the frame of section 9.
+    EXPECT_EQ(rows()[0], wxS("Text"));
+    EXPECT_EQ(rows().Last(), wxS("Čára"));
+    editor->Show();
+    editor->SetSize(wxSize(900, 760));
+    wxYield();
+    editor->Update();
+    EXPECT_FALSE(saveScreenshot(editor.get(), "template_editor").IsEmpty());
+    editor->Hide();
+
+    setPlatce(false);
+    wxTEST_DIALOG(command(wxID_OPEN), ChooseEntry(wxS("Typ šablony"), 0));
+    EXPECT_EQ(rows().GetCount(), 25u);
+}
+
+TEST_F(TemplateEditorTest, PreviewShowsTheTemplateFilledWithSampleData) {
+    setPlatce(true);
+    wxTEST_DIALOG(command(wxID_OPEN), ChooseEntry(wxS("Typ šablony"), 0));
+    command(wxID_PREVIEW);
+    wxPreviewFrame* frame = nullptr;
+    for (wxWindow* w : wxTopLevelWindows)
+        if (auto* f = dynamic_cast<wxPreviewFrame*>(w)) frame = f;
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->GetTitle(), wxS("Šablona"));
+    EXPECT_EQ(frame->GetSize().x, 1280);
+    wxYield();
+    saveScreenshot(frame, "template_preview");
+    EXPECT_FALSE(p->m_changed);
+    frame->Close(true);
+    wxTheApp->ProcessIdle();
+}
+
+TEST_F(TemplateEditorTest, DesignedTemplateIsSavedReopenedAndPrintsAnInvoice) {
+    // A text in the header, moved and styled.
+    WorkDialog<TextDialog> text([](TextDialog* dialog) {
+        TextPeek* t = static_cast<TextPeek*>(dialog);
+        t->m_text->SetValue(wxS("Faktura {faktura-cislo} pro {kontakt-nazev}"));
+        choose(t->m_section, DOCSECTION_HLAVICKA1);
+        t->m_x->SetValue(20);
+        t->m_width->SetValue(170);
+        WorkDialog<wxFontDialog> bold([](wxFontDialog* font) {
+            font->GetFontData().SetChosenFont(TextStyle::printFont(14, true));
+            return wxID_OK;
+        });
+        wxTEST_DIALOG(press(dialog, ID_TEMPLATE_FONT), bold);
+        press(dialog, wxID_OK);
+        return wxID_OK;
+    });
+    wxTEST_DIALOG(command(TemplateEditor::ID_ADD_ELEMENT), ChooseEntry(wxS("Prvek"), 1), text);
+    EXPECT_TRUE(p->m_changed);
+    ASSERT_EQ(rows().GetCount(), 1u);
+
+    // An item row in section "Položky".
+    WorkDialog<RowDialog> row([](RowDialog* dialog) {
+        RowPeek* r = static_cast<RowPeek*>(dialog);
+        wxArrayString cells;
+        cells.Add(wxS("{polozka-popis}"));
+        cells.Add(wxS("{polozka-celkem} Kč"));
+        r->m_element.setValue(cells);
+        choose(r->m_section, DOCSECTION_POLOZKY);
+        r->m_y->SetValue(2);
+        press(dialog, wxID_OK);
+        return wxID_OK;
+    });
+    wxTEST_DIALOG(command(TemplateEditor::ID_ADD_ELEMENT), ChooseEntry(wxS("Prvek"), 3), row);
+    // A rule under the header, then moved by editing it.
+    WorkDialog<LineDialog> line([](LineDialog* dialog) {
+        LinePeek* l = static_cast<LinePeek*>(dialog);
+        choose(l->m_section, DOCSECTION_HLAVICKA1);
+        l->m_endX->SetValue(190);
+        tick(l->m_borderBottom, true);
+        press(dialog, wxID_OK);
+        return wxID_OK;
+    });
+    wxTEST_DIALOG(command(TemplateEditor::ID_ADD_ELEMENT), ChooseEntry(wxS("Prvek"), 0), line);
+    EXPECT_EQ(rows(), wxSplit(wxS("Text|Čára|Řádek tabulky"), '|'));
+
+    // Editing the first row moves the text down; the list is sorted again.
+    WorkDialog<TextDialog> move([](TextDialog* dialog) {
+        static_cast<TextPeek*>(dialog)->m_y->SetValue(4);
+        press(dialog, wxID_OK);
+        return wxID_OK;
+    });
+    wxTEST_DIALOG(command(TemplateEditor::ID_EDIT_ELEMENT), move);
+    EXPECT_EQ(p->m_selected, 0);
+    TextElement* moved = nullptr;
+    for (const auto& element : p->m_document.elements())
+        if (element->elementType() == ELEMENT_TEXT)
+            moved = static_cast<TextElement*>(element.get());
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved->pos(), wxPoint(20, 4));
+    EXPECT_TRUE(moved->style().font().GetWeight() == wxFONTWEIGHT_BOLD);
+
+    // Saved under a name without an extension: ".xml" is added.
+    const wxString path = dir() + "/moje";
+    wxTEST_DIALOG(command(wxID_SAVE), ChooseFile(path));
+    EXPECT_FALSE(p->m_changed);
+    EXPECT_EQ(p->m_path, path + ".xml");
+    ASSERT_TRUE(wxFileExists(path + ".xml"));
+
+    // Reopened in a new editor.
+    TemplateEditor second(nullptr);
+    auto* q = static_cast<EditorPeek*>(&second);
+    wxCommandEvent open(wxEVT_MENU, wxID_OPEN);
+    wxTEST_DIALOG(second.GetEventHandler()->ProcessEvent(open), ChooseEntry(wxS("Typ šablony"), 1),
+                  ChooseFile(path + ".xml"));
+    EXPECT_EQ(q->m_list->GetStrings(), rows());
+    EXPECT_EQ(q->m_path, path + ".xml");
+
+    // The invoice print fills the keywords.
+    const int id = addInvoice({{wxS("Šroubky"), 121}, {wxS("Matky"), 242}}, 363);
+    FakturaXmlPrint print(nullptr, invoice(id), path + ".xml");
+    const wxString printed = pdfText(print.CreatePDF("navrh", "Faktura", false));
+    EXPECT_TRUE(printed.Contains(wxS("Faktura FV2026/7 pro Odběratel s.r.o.")))
+        << printed.utf8_string();
+    EXPECT_TRUE(printed.Contains(wxS("Šroubky"))) << printed.utf8_string();
+    EXPECT_TRUE(printed.Contains(wxS("242.00 Kč"))) << printed.utf8_string();
+}
+
+TEST_F(TemplateEditorTest, CopyAndDeleteWorkOnTheSelectedElement) {
+    wxTEST_DIALOG(command(wxID_OPEN), ChooseEntry(wxS("Typ šablony"), 0));
+    const size_t count = rows().GetCount();
+    WorkDialog<TextDialog> same([](TextDialog* dialog) {
+        press(dialog, wxID_OK);
+        return wxID_OK;
+    });
+    wxTEST_DIALOG(command(TemplateEditor::ID_COPY_ELEMENT), same);
+    EXPECT_EQ(rows().GetCount(), count + 1);
+    EXPECT_TRUE(p->m_changed);
+    wxTEST_DIALOG(
+        command(TemplateEditor::ID_DELETE_ELEMENT),
+        ExpectMessage(wxS("Opravdu smazat prvek?"), wxS("Dotaz"), wxICON_QUESTION, wxID_CANCEL));
+    EXPECT_EQ(rows().GetCount(), count + 1);
+    wxTEST_DIALOG(command(TemplateEditor::ID_DELETE_ELEMENT),
+                  ExpectMessage(wxS("Opravdu smazat prvek?"), wxS("Dotaz"), wxICON_QUESTION));
+    EXPECT_EQ(rows().GetCount(), count);
+}
+
+TEST_F(TemplateEditorTest, FailedSaveIsReportedAndKeepsTheChanges) {
+    wxTEST_DIALOG(command(wxID_OPEN), ChooseEntry(wxS("Typ šablony"), 0));
+    command(wxID_CLEAR);
+    ASSERT_TRUE(p->m_changed);
+    p->m_path = dir() + "/missing-folder/sablona.xml";
+    wxTEST_DIALOG(
+        command(wxID_SAVE),
+        ExpectMessage(
+            wxString::Format(wxS("Šablonu se nepodařilo uložit do souboru „%s“."), p->m_path),
+            wxS("Chyba"), wxICON_ERROR));
+    EXPECT_TRUE(p->m_changed);
+}
+
+TEST_F(TemplateEditorTest, DefaultTemplateIsNeverSavedOverTheFileOpenedBefore) {
+    const wxString path = dir() + "/vlastni.xml";
+    Document own;
+    own.addElement(TextElement(1, wxS("vlastní"), wxPoint(0, 0), 50, wxTEXT_ALIGNMENT_LEFT));
+    ASSERT_TRUE(own.saveToXml(path));
+    wxTEST_DIALOG(command(wxID_OPEN), ChooseEntry(wxS("Typ šablony"), 1), ChooseFile(path));
+    ASSERT_EQ(p->m_path, path);
+    wxTEST_DIALOG(command(wxID_OPEN), ChooseEntry(wxS("Typ šablony"), 0));
+    // Save asks where to write the program's template; cancelling writes nothing.
+    wxTEST_DIALOG(command(wxID_SAVE), wxExpectModal<wxFileDialog>(wxString(), wxID_CANCEL));
+    Document kept;
+    ASSERT_TRUE(kept.readFromXml(path));
+    EXPECT_EQ(kept.getElementsCount(), 1u);
+}
+
+TEST_F(TemplateEditorTest, UnreadableFileIsReportedAndTheTemplateKept) {
+    wxTEST_DIALOG(command(wxID_OPEN), ChooseEntry(wxS("Typ šablony"), 0));
+    const wxString path = dir() + "/nic.xml";
+    {
+        wxFFile file(path, "w");
+        file.Write("nic");
+    }
+    wxTEST_DIALOG(
+        command(wxID_OPEN), ChooseEntry(wxS("Typ šablony"), 1), ChooseFile(path),
+        ExpectMessage(
+            wxString::Format(wxS("Soubor „%s“ není šablona tisku nebo ho nelze přečíst."), path),
+            wxS("Chyba"), wxICON_ERROR));
+    EXPECT_EQ(rows().GetCount(), 25u);
+}
+
+TEST_F(TemplateEditorTest, ChangesAreNeverDroppedUnasked) {
+    wxTEST_DIALOG(command(wxID_OPEN), ChooseEntry(wxS("Typ šablony"), 0));
+    command(wxID_CLEAR);
+    ASSERT_TRUE(p->m_changed);
+    const wxString question = wxS("Šablona byla změněna, chcete ji uložit?");
+
+    // Opening another template asks; Cancel keeps the edited one.
+    wxTEST_DIALOG(command(wxID_OPEN), ChooseEntry(wxS("Typ šablony"), 0),
+                  ExpectMessage(question, wxS("Dotaz"), wxICON_QUESTION, wxID_CANCEL));
+    EXPECT_TRUE(rows().IsEmpty());
+    EXPECT_TRUE(p->m_changed);
+
+    // Closing asks; Yes without a file opens the save dialog, and cancelling it
+    // keeps the editor open.
+    editor->Show();
+    wxTEST_DIALOG(EXPECT_FALSE(editor->Close()),
+                  ExpectMessage(question, wxS("Dotaz"), wxICON_QUESTION, wxID_YES),
+                  wxExpectModal<wxFileDialog>(wxString(), wxID_CANCEL));
+    EXPECT_TRUE(editor->IsShown());
+    wxTEST_DIALOG(EXPECT_FALSE(editor->Close()),
+                  ExpectMessage(question, wxS("Dotaz"), wxICON_QUESTION, wxID_CANCEL));
+    EXPECT_TRUE(editor->IsShown());
+
+    // Yes with a file saves and closes.
+    const wxString path = dir() + "/zavreni.xml";
+    wxTEST_DIALOG(editor->Close(), ExpectMessage(question, wxS("Dotaz"), wxICON_QUESTION, wxID_YES),
+                  ChooseFile(path));
+    EXPECT_FALSE(editor->IsShown());
+    EXPECT_EQ(editor->GetReturnCode(), wxID_OK);
+    EXPECT_TRUE(wxFileExists(path));
+}
+
+TEST_F(TemplateEditorTest, NoAnswerDropsTheChanges) {
+    wxTEST_DIALOG(command(wxID_OPEN), ChooseEntry(wxS("Typ šablony"), 0));
+    command(wxID_CLEAR);
+    wxTEST_DIALOG(command(wxID_OPEN), ChooseEntry(wxS("Typ šablony"), 0),
+                  ExpectMessage(wxS("Šablona byla změněna, chcete ji uložit?"), wxS("Dotaz"),
+                                wxICON_QUESTION, wxID_NO));
+    EXPECT_EQ(rows().GetCount(), 25u);
+    EXPECT_FALSE(p->m_changed);
+}
+
+} // namespace

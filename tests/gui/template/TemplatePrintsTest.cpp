@@ -1,0 +1,325 @@
+// The template prints on a real firm file: keyword substitution, the sample print
+// of the editor and the invoice print to PDF, with the invoice's lines and VAT
+// rates repeated, the QR payment text and the faults they must not have.
+#include "gui/template/TemplateTestSupport.h"
+
+#include "gui/ExpectMessage.h"
+#include "gui/prints/FakturaNeplatcePrint.h"
+#include "gui/prints/FakturaPlatcePrint.h"
+#include "gui/template/FakturaXmlPrint.h"
+#include "gui/template/TemplateKeywords.h"
+#include "gui/template/TemplatePrint.h"
+#include "gui/template/kwDefaultTemplates.h"
+#include "print/ImageElement.h"
+#include "print/LineElement.h"
+#include "print/PrintTestSupport.h"
+#include "print/TableRowElement.h"
+#include "print/TextElement.h"
+
+#include <wx/ffile.h>
+#include <wx/tokenzr.h>
+
+#include <set>
+
+namespace {
+
+wxArrayString cells(std::initializer_list<const wchar_t*> values) {
+    wxArrayString result;
+    for (const wchar_t* value : values)
+        result.Add(value);
+    return result;
+}
+
+TableRowElement row(const wxArrayString& values, int y, DOCSECTION section) {
+    wxArrayInt widths, aligns;
+    for (size_t i = 0; i < values.GetCount(); ++i) {
+        widths.Add(40);
+        aligns.Add(wxTEXT_ALIGNMENT_LEFT);
+    }
+    TableRowElement element(1, values, wxPoint(10, y), widths, aligns);
+    element.setSection(section);
+    return element;
+}
+
+// The cell texts of the document's table rows, row by row.
+std::vector<wxString> rowTexts(const Document& document) {
+    std::vector<wxString> result;
+    for (const auto& element : document.elements())
+        if (element->elementType() == ELEMENT_TABLEROW)
+            result.push_back(wxJoin(static_cast<TableRowElement*>(element.get())->value(), '|'));
+    return result;
+}
+
+std::multiset<wxString> words(const wxString& text) {
+    std::multiset<wxString> result;
+    for (const wxString& word : wxStringTokenize(text, " \t\r\n\f"))
+        result.insert(word);
+    return result;
+}
+
+class TemplatePrintsTest : public TemplateTest {
+protected:
+    wxString writeTemplate(const Document& document, const wxString& name) {
+        const wxString path = dir() + "/" + name;
+        EXPECT_TRUE(document.saveToXml(path));
+        return path;
+    }
+    Document itemTemplate() {
+        Document doc;
+        doc.addElement(row(cells({L"{polozka-popis}", L"{polozka-cenamj}", L"{polozka-sazba}"}), 0,
+                           DOCSECTION_POLOZKY));
+        doc.addElement(
+            row(cells({L"{dph-sazba}", L"{dph-zaklad}", L"{dph-dph}"}), 0, DOCSECTION_DPH));
+        return doc;
+    }
+};
+
+TEST_F(TemplatePrintsTest, KeywordTestsMatchWholeKeywordsOnly) {
+    struct Case {
+        const wchar_t* text;
+        bool faktura, firma, kontakt, polozka, sazba;
+    } cases[] = {
+        {L"č. {faktura-cislo}", true, false, false, false, false},
+        {L"{firma-psc} {kontakt-misto}", false, true, true, false, false},
+        {L"{polozka-mj} {dph-dph}", false, false, false, true, true},
+        {L"{Faktura-cislo} {faktura-cislo {faktura-neco}", false, false, false, false, false},
+        {L"", false, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(wxString(c.text).utf8_string());
+        EXPECT_EQ(isRightFakturaTag(c.text), c.faktura);
+        EXPECT_EQ(isRightFirmaTag(c.text), c.firma);
+        EXPECT_EQ(isRightKontaktTag(c.text), c.kontakt);
+        EXPECT_EQ(isRightPolozkaTag(c.text), c.polozka);
+        EXPECT_EQ(isRightSazbaTag(c.text), c.sazba);
+    }
+}
+
+TEST_F(TemplatePrintsTest, SampleTextsGetSampleInvoiceAndRealFirm) {
+    TemplatePrint print(nullptr, wxS("Šablona"), Document());
+    EXPECT_EQ(print.parseLine(wxS("Faktura - daňový doklad č. {faktura-cislo}")),
+              wxS("Faktura - daňový doklad č. FV0001"));
+    EXPECT_EQ(print.parseLine(wxS("{firma-psc} {firma-misto}, {kontakt-nazev}")),
+              wxS("11000 Praha, RuZe s.r.o"));
+    EXPECT_EQ(print.parseLine(wxS("{faktura-vystaveni}")), wxDateTime::Today().FormatDate());
+    // Unknown, misspelt and line keywords print as written.
+    EXPECT_EQ(print.parseLine(wxS("{Faktura-cislo} {faktura-cislo {polozka-popis}")),
+              wxS("{Faktura-cislo} {faktura-cislo {polozka-popis}"));
+}
+
+TEST_F(TemplatePrintsTest, SamplePrintRepeatsRowsByTheFirmsVatStatus) {
+    setPlatce(true);
+    {
+        TemplatePrint print(nullptr, wxS("Šablona"), itemTemplate());
+        EXPECT_EQ(rowTexts(*print.document()),
+                  (std::vector<wxString>{wxS("Položka č.1|100.00|21"), wxS("Položka č.2|100.00|15"),
+                                         wxS("Položka č.3|100.00|0"), wxS("21%|100.00|21.00"),
+                                         wxS("15%|100.00|15.00"), wxS("0%|100.00|0.00")}));
+    }
+    setPlatce(false);
+    TemplatePrint print(nullptr, wxS("Šablona"), itemTemplate());
+    EXPECT_EQ(rowTexts(*print.document()),
+              (std::vector<wxString>{wxS("Položka č.1|121.00|21"), wxS("Položka č.2|115.00|15"),
+                                     wxS("Položka č.3|100.00|0"),
+                                     wxS("{dph-sazba}|{dph-zaklad}|{dph-dph}")}));
+}
+
+TEST_F(TemplatePrintsTest, SampleLayoutFitsAnchoredLinesToTheirSection) {
+    setPlatce(true);
+    Document doc = itemTemplate();
+    LineElement anchored(1, wxPoint(100, 40), wxPoint(100, 90), LineStyle::plain());
+    anchored.setSection(DOCSECTION_POLOZKY);
+    anchored.setAnchor(true);
+    doc.addElement(anchored);
+    doc.setHeaderCenterText(wxS("Hlavička"));
+    TemplatePrint print(nullptr, wxS("Šablona"), doc);
+    const kwElementsArray items = print.document()->elementsBySection(DOCSECTION_POLOZKY);
+    int rowsTop = 1000, rowsBottom = 0;
+    LineElement* line = nullptr;
+    for (const auto& element : items) {
+        if (element->elementType() == ELEMENT_LINE) {
+            line = static_cast<LineElement*>(element.get());
+            continue;
+        }
+        rowsTop = std::min(rowsTop, element->posY());
+        rowsBottom = std::max(rowsBottom, element->posY() + element->height(false));
+    }
+    ASSERT_NE(line, nullptr);
+    // Section 3 follows the empty sections 0 to 2 right at the top margin.
+    EXPECT_EQ(rowsTop, doc.marginTop());
+    EXPECT_EQ(line->start().y, rowsTop);
+    EXPECT_EQ(line->end().y, rowsBottom);
+    EXPECT_EQ(print.headerCenterText(), wxS("Hlavička"));
+}
+
+TEST_F(TemplatePrintsTest, RepeatedRowsStackUnderTheTemplateRow) {
+    setPlatce(true);
+    const int id = addInvoice({{wxS("Šroubky"), 121}, {wxS("Matky"), 242}}, 363);
+    FakturaXmlPrint print(nullptr, invoice(id), writeTemplate(itemTemplate(), "rows.xml"));
+    ASSERT_TRUE(print.isReady());
+    std::vector<int> ys;
+    for (const auto& element : print.document()->elementsBySection(DOCSECTION_POLOZKY))
+        ys.push_back(element->posY());
+    ASSERT_EQ(ys.size(), 2u);
+    EXPECT_GT(ys[1], ys[0]);
+    EXPECT_EQ(rowTexts(*print.document()),
+              (std::vector<wxString>{wxS("Šroubky|100.00|21"), wxS("Matky|200.00|21"),
+                                     wxS("21%|300.00|63.00")}));
+}
+
+TEST_F(TemplatePrintsTest, DefaultTemplatesPrintTheInvoiceToPdf) {
+    for (bool platce : {true, false}) {
+        SCOPED_TRACE(platce ? "payer" : "non-payer");
+        setPlatce(platce);
+        const int id =
+            addInvoice({{wxS("Šroubky"), 121}, {wxS("Matky"), 242}}, 363, platce ? 7 : 8);
+        const wxString path = writeTemplate(
+            platce ? kwDefaultTemplates::platce() : kwDefaultTemplates::neplatce(), "default.xml");
+        FakturaXmlPrint print(nullptr, invoice(id), path);
+        const wxString pdf =
+            print.CreatePDF(platce ? "platce" : "neplatce", "Faktura č. FV2026/7", false);
+        ASSERT_FALSE(pdf.IsEmpty());
+        EXPECT_EQ(pdfPages(pdf), 1);
+        const wxString text = pdfText(pdf);
+        for (const wchar_t* expected :
+             {L"Faktura - daňový doklad č. FV2026/7", L"Test", L"Dlouhá 5", L"11000 Praha",
+              L"Odběratel s.r.o.", L"Krátká 7", L"IČ: 87654321", L"Šroubky", L"Matky",
+              L"CELKEM K ÚHRADĚ: 363.00 Kč", L"Převodem", L"123456789/0100",
+              L"Variabilní symbol: 2026000007", L"QR Platba", L"razítko, podpis"})
+            EXPECT_TRUE(text.Contains(expected)) << wxString(expected).utf8_string() << "\n"
+                                                 << text.utf8_string();
+        EXPECT_EQ(text.Contains(wxS("Rekapitulace DPH")), platce);
+        EXPECT_EQ(text.Contains(wxS("21%")), platce);
+        EXPECT_FALSE(text.Contains(wxS("{"))) << text.utf8_string();
+    }
+}
+
+TEST_F(TemplatePrintsTest, DefaultTemplatesShowWhatTheBuiltInInvoiceShows) {
+    for (bool platce : {true, false}) {
+        SCOPED_TRACE(platce ? "payer" : "non-payer");
+        setPlatce(platce);
+        const int id =
+            addInvoice({{wxS("Šroubky M8"), 121}, {wxS("Matky M8"), 242}}, 363, platce ? 7 : 8);
+        std::unique_ptr<DocumentPrint> builtIn;
+        if (platce)
+            builtIn = std::make_unique<FakturaPlatcePrint>(nullptr, invoice(id));
+        else
+            builtIn = std::make_unique<FakturaNeplatcePrint>(nullptr, invoice(id));
+        const wxString builtInText = pdfText(builtIn->CreatePDF("vestavena", "Faktura", false));
+        FakturaXmlPrint print(
+            nullptr, invoice(id),
+            writeTemplate(platce ? kwDefaultTemplates::platce() : kwDefaultTemplates::neplatce(),
+                          "default.xml"));
+        const wxString templateText = pdfText(print.CreatePDF("sablona", "Faktura", false));
+        // The same words, whatever the order the two layouts put them in; the template
+        // also labels the empty specific symbol.
+        const std::multiset<wxString> builtInWords = words(builtInText);
+        std::multiset<wxString> templateWords = words(templateText);
+        ASSERT_EQ(templateWords.erase(wxS("Specifický")), 1u);
+        const auto symbol = templateWords.find(wxS("symbol:"));
+        ASSERT_NE(symbol, templateWords.end());
+        templateWords.erase(symbol);
+        EXPECT_EQ(templateWords, builtInWords);
+        EXPECT_TRUE(builtInWords.count(wxS("M8")) == 2);
+    }
+}
+
+TEST_F(TemplatePrintsTest, ShippedDefaultTemplatesPrintAsTheBuiltOnes) {
+    for (bool platce : {true, false}) {
+        SCOPED_TRACE(platce ? "payer" : "non-payer");
+        setPlatce(platce);
+        const int id = addInvoice({{wxS("Šroubky"), 121}}, 121, platce ? 7 : 8);
+        const wxString shipped = kwDefaultTemplates::shippedPath(platce);
+        ASSERT_TRUE(wxFileExists(shipped)) << shipped.utf8_string();
+        const wxString built = writeTemplate(
+            platce ? kwDefaultTemplates::platce() : kwDefaultTemplates::neplatce(), "built.xml");
+        FakturaXmlPrint fromShipped(nullptr, invoice(id), shipped);
+        FakturaXmlPrint fromBuilt(nullptr, invoice(id), built);
+        ASSERT_TRUE(fromShipped.isReady());
+        EXPECT_EQ(pdfText(fromShipped.CreatePDF("shipped", "Faktura", false)),
+                  pdfText(fromBuilt.CreatePDF("built", "Faktura", false)));
+    }
+}
+
+TEST_F(TemplatePrintsTest, QrAmountIsTheTwoDecimalPaymentAmount) {
+    struct Case {
+        double celkem;
+        const char* amount;
+    } cases[] = {{1000000, "*AM:1000000.00*"}, {1234.5, "*AM:1234.50*"}, {0.1 + 0.2, "*AM:0.30*"}};
+    int id = 10;
+    for (const Case& c : cases) {
+        addInvoice({}, c.celkem, ++id);
+        FakturaXmlPrint print(nullptr, invoice(id), writeTemplate(Document(), "empty.xml"));
+        const wxString qr = print.qrtext();
+        EXPECT_TRUE(qr.Contains(c.amount)) << qr.utf8_string();
+        EXPECT_TRUE(qr.StartsWith(wxS("SPD*1.0*ACC:CZ6508000000192000145399*AM:")));
+        EXPECT_TRUE(qr.EndsWith(wxS("*CC:CZK*DT:20260329*X-VS:2026000007*X-KS:0308")))
+            << qr.utf8_string();
+    }
+}
+
+TEST_F(TemplatePrintsTest, QrImagePrintsOnlyForABankPayment) {
+    Document doc;
+    ImageElement qr(1, kwSampleQrText, wxPoint(12, 2));
+    qr.setSection(DOCSECTION_PATICKA1);
+    doc.addElement(qr);
+    const wxString path = writeTemplate(doc, "qr.xml");
+    const int id = addInvoice({}, 500);
+    auto images = [&]() {
+        FakturaXmlPrint print(nullptr, invoice(id), path);
+        kwElementsArray result = print.document()->elementsBySection(DOCSECTION_PATICKA1);
+        return result.empty() ? wxString()
+                              : static_cast<ImageElement*>(result[0].get())->qrcodetxt();
+    };
+    EXPECT_TRUE(images().Contains(wxS("*AM:500.00*")));
+    Faktura hotove = invoice(id);
+    hotove.setUhradaid(1);
+    ASSERT_TRUE(model->editFaktura(hotove));
+    EXPECT_TRUE(images().IsEmpty());
+}
+
+TEST_F(TemplatePrintsTest, LinesThatDoNotFitGoOnTheNextPage) {
+    setPlatce(true);
+    std::vector<std::pair<wxString, double>> lines;
+    for (int i = 1; i <= 70; ++i)
+        lines.push_back({wxString::Format(wxS("Položka %02d"), i), 121});
+    const int id = addInvoice(lines, 70 * 121);
+    FakturaXmlPrint print(nullptr, invoice(id),
+                          writeTemplate(kwDefaultTemplates::platce(), "long.xml"));
+    const wxString pdf = print.CreatePDF("dlouha", "Faktura", false);
+    ASSERT_FALSE(pdf.IsEmpty());
+    const int pages = pdfPages(pdf);
+    ASSERT_GE(pages, 2);
+    const wxString all = pdfText(pdf);
+    for (int i = 1; i <= 70; ++i)
+        EXPECT_TRUE(all.Contains(wxString::Format(wxS("Položka %02d"), i))) << i;
+    // The totals and the footer follow the last line; nothing lies below a page's
+    // printable area.
+    EXPECT_TRUE(pdfText(pdf, pages).Contains(wxS("CELKEM K ÚHRADĚ")));
+    EXPECT_TRUE(pdfText(pdf, pages).Contains(wxS("razítko, podpis")));
+    EXPECT_FALSE(pdfText(pdf, 1).Contains(wxS("CELKEM K ÚHRADĚ")));
+    for (const auto& element : print.document()->elements())
+        EXPECT_LE(element->posY() + element->height(false), 297 - print.document()->marginBottom())
+            << element->elementType() << " on page " << element->page();
+}
+
+TEST_F(TemplatePrintsTest, UnreadableTemplateStopsThePrintWithAMessage) {
+    const int id = addInvoice({{wxS("Šroubky"), 121}}, 121);
+    const wxString path = dir() + "/broken.xml";
+    {
+        wxFFile file(path, "w");
+        file.Write("<rodoDocument><Elements>");
+    }
+    for (const wxString& bad : {path, dir() + "/missing.xml"}) {
+        FakturaXmlPrint print(nullptr, invoice(id), bad);
+        EXPECT_FALSE(print.isReady());
+        const wxString message =
+            wxString::Format(wxS("Šablonu faktury „%s“ nelze načíst, faktura se netiskne."), bad);
+        wxTEST_DIALOG(EXPECT_TRUE(print.CreatePDF("rozbita", "Faktura", false).IsEmpty()),
+                      ExpectMessage(message, wxS("Chyba"), wxICON_ERROR));
+        EXPECT_FALSE(wxFileExists(testDataDir() + "/rozbita.pdf"));
+        wxTEST_DIALOG(print.Preview(true), ExpectMessage(message, wxS("Chyba"), wxICON_ERROR));
+    }
+}
+
+} // namespace

@@ -1,0 +1,156 @@
+// Sending through a local SMTP server: plain, STARTTLS and implicit TLS against a
+// test authority, and the refusals a user must be told about.
+#include "mail/SmtpSink.h"
+
+#include "mail/wxEmailMessage.h"
+#include "mail/wxMailer.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+const std::string BOUNDARY = "pj+EhsWuSQJxx7pr";
+
+class MailerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(TestCa::instance().ok()) << "openssl could not make the test CA";
+    }
+
+    static void fill(wxEmailMessage& message, const wxString& attachment = wxString()) {
+        message.SetFrom(wxS("Firma s.r.o. <ucetni@firma.cz>"))
+            .SetTo(wxS("Jan Novák <jan@novak.cz>"))
+            .SetSubject(wxS("Faktura FV0001"))
+            .SetMessage(wxS("Dobrý den"));
+        if (!attachment.IsEmpty()) message.AddAttachment(attachment);
+        message.Finalize();
+    }
+};
+} // namespace
+
+TEST_F(MailerTest, PlainSmtpDeliversToTheBareAddressWithTheMessageIntact) {
+    SmtpSink sink;
+    ASSERT_TRUE(sink.start());
+    const wxString pdf = wxFileName::CreateTempFileName("rodo-pdf");
+    std::string bytes = "%PDF-1.4 binary:";
+    for (int i = 0; i < 200000; ++i)
+        bytes.push_back(static_cast<char>(i % 251));
+    {
+        wxFFile out(pdf, "wb");
+        out.Write(bytes.data(), bytes.size());
+    }
+    wxEmailMessage message;
+    fill(message, pdf);
+    wxMailer mailer("", "", sink.url(), false, false);
+    ASSERT_TRUE(mailer.Send(message)) << mailer.LastError();
+    wxRemoveFile(pdf);
+
+    const std::vector<std::string> got = sink.messages();
+    ASSERT_EQ(got.size(), 1u);
+    const std::string envelope = sink.envelope(0);
+    EXPECT_NE(envelope.find("\"from\": \"ucetni@firma.cz\""), std::string::npos) << envelope;
+    EXPECT_NE(envelope.find("\"to\": [\"jan@novak.cz\"]"), std::string::npos) << envelope;
+    const std::vector<std::string> parts = mime::parts(got[0], BOUNDARY);
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_EQ(mime::decodeBase64Body(parts[1]), bytes);
+    // The message data went out once: a second send without Finalize has nothing left.
+    EXPECT_FALSE(message.HasMore());
+}
+
+TEST_F(MailerTest, StartTlsAndImplicitTlsWithATrustedCertificate) {
+    const TestCa& ca = TestCa::instance();
+    for (SmtpSink::Mode mode : {SmtpSink::STARTTLS, SmtpSink::SMTPS}) {
+        SmtpSink sink;
+        ASSERT_TRUE(sink.start(mode, ca.serverCert(), ca.serverKey()));
+        wxEmailMessage message;
+        fill(message);
+        wxMailer mailer("", "", sink.url(), false, true);
+        mailer.SetCaFile(ca.caFile());
+        EXPECT_TRUE(mailer.Send(message)) << mode << ": " << mailer.LastError();
+        EXPECT_EQ(sink.messages().size(), 1u) << mode;
+    }
+}
+
+TEST_F(MailerTest, UntrustedCertificateIsRefusedWithACzechMessage) {
+    const TestCa& ca = TestCa::instance();
+    struct Case {
+        SmtpSink::Mode mode;
+        wxString cert, key, trusted;
+    } cases[] = {
+        // A self-signed server certificate.
+        {SmtpSink::STARTTLS, ca.untrustedCert(), ca.untrustedKey(), ca.caFile()},
+        {SmtpSink::SMTPS, ca.untrustedCert(), ca.untrustedKey(), ca.caFile()},
+        // The test authority's certificate, but the system's authorities are asked.
+        {SmtpSink::SMTPS, ca.serverCert(), ca.serverKey(), wxString()},
+    };
+    for (const Case& c : cases) {
+        SmtpSink sink;
+        ASSERT_TRUE(sink.start(c.mode, c.cert, c.key));
+        wxEmailMessage message;
+        fill(message);
+        wxMailer mailer("", "", sink.url(), false, true);
+        mailer.SetCaFile(c.trusted);
+        EXPECT_FALSE(mailer.Send(message));
+        EXPECT_EQ(mailer.LastError(),
+                  wxS("Certifikát poštovního serveru není důvěryhodný nebo nepatří k jeho adrese, "
+                      "spojení bylo odmítnuto."));
+        EXPECT_TRUE(sink.messages().empty());
+    }
+}
+
+TEST_F(MailerTest, StartTlsAskedForButNotOfferedSendsNothing) {
+    SmtpSink sink;
+    ASSERT_TRUE(sink.start());
+    wxEmailMessage message;
+    fill(message);
+    wxMailer mailer("user", "secret", sink.url(), true, true);
+    EXPECT_FALSE(mailer.Send(message));
+    EXPECT_EQ(mailer.LastError(),
+              wxS("Poštovní server nenabízí šifrované spojení (STARTTLS), e-mail nebyl odeslán."));
+    EXPECT_TRUE(sink.messages().empty());
+}
+
+TEST_F(MailerTest, FailuresAreDescribedInCzechAndNothingIsTracedToStandardError) {
+    // stderr goes to a file while the sender works: libcurl's protocol trace (with the
+    // login in it) would land there.
+    const wxString trace = wxFileName::CreateTempFileName("rodo-trace");
+    fflush(stderr);
+    const int saved = dup(2);
+    const int fd = open(trace.fn_str(), O_WRONLY | O_TRUNC);
+    ASSERT_GE(fd, 0);
+    dup2(fd, 2);
+    close(fd);
+
+    SmtpSink sink;
+    const bool started = sink.start();
+    wxEmailMessage message;
+    fill(message);
+    wxMailer withLogin("ucetni", "Tajne-Heslo-42", sink.url(), true, false);
+    const bool sent = started && withLogin.Send(message);
+    const int closedPort = sink.port();
+    sink.stop();
+    wxEmailMessage again;
+    fill(again);
+    wxMailer refused("ucetni", "Tajne-Heslo-42",
+                     wxString::Format("smtp://127.0.0.1:%d", closedPort), true, false);
+    const bool sentToNobody = refused.Send(again);
+
+    fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    ASSERT_TRUE(started);
+    EXPECT_TRUE(sent) << withLogin.LastError();
+    EXPECT_FALSE(sentToNobody);
+    EXPECT_EQ(refused.LastError(), wxS("K poštovnímu serveru se nepodařilo připojit."));
+    const std::string written = mime::readFile(trace);
+    wxRemoveFile(trace);
+    EXPECT_EQ(written.find("Tajne-Heslo-42"), std::string::npos);
+    EXPECT_EQ(written.find("AUTH"), std::string::npos);
+    EXPECT_EQ(written.find("EHLO"), std::string::npos) << written;
+
+    wxEmailMessage injected;
+    injected.SetFrom("a@b.cz").SetTo("c@d.cz").SetSubject("X\r\nBcc: e@f.cz").Finalize();
+    wxMailer mailer("", "", "smtp://127.0.0.1:1", false, false);
+    EXPECT_FALSE(mailer.Send(injected));
+    EXPECT_EQ(mailer.LastError(), wxS("Předmět nesmí obsahovat konec řádku."));
+}
