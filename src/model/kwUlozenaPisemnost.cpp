@@ -30,8 +30,7 @@ wxString kwUlozenaPisemnost::nazev(int typ) {
     }
 }
 
-bool kwUlozenaPisemnost::read(const wxString& path, int typ) {
-    m_vety.clear();
+bool kwUlozenaPisemnost::isReadable(const wxString& path, int typ) {
     const wxString form = formular(typ);
     if (form.IsEmpty() || !wxFileName::FileExists(path)) return false;
     wxXmlDocument doc;
@@ -45,13 +44,5 @@ bool kwUlozenaPisemnost::read(const wxString& path, int typ) {
     const wxXmlNode* formNode = root->GetChildren();
     while (formNode && formNode->GetType() != wxXML_ELEMENT_NODE)
         formNode = formNode->GetNext();
-    if (!formNode || formNode->GetName() != form) return false;
-    for (const wxXmlNode* node = formNode->GetChildren(); node; node = node->GetNext()) {
-        if (node->GetType() != wxXML_ELEMENT_NODE) continue;
-        Veta veta{node->GetName(), {}};
-        for (const wxXmlAttribute* a = node->GetAttributes(); a; a = a->GetNext())
-            veta.atributy.emplace_back(a->GetName(), a->GetValue());
-        m_vety.push_back(veta);
-    }
-    return true;
+    return formNode && formNode->GetName() == form;
 }

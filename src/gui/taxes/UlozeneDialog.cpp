@@ -157,8 +157,7 @@ void UlozeneDialog::preview() {
     if (!u) return;
     const Nahled show = nahled(u->typ());
     if (!show) return;
-    kwUlozenaPisemnost pisemnost;
-    if (!pisemnost.read(u->xml(), u->typ())) {
+    if (!kwUlozenaPisemnost::isReadable(u->xml(), u->typ())) {
         kwDialogs::error(this, wxString::Format(wxS("Soubor přiznání\n%s\nchybí nebo jej nelze "
                                                     "přečíst jako %s."),
                                                 u->xml(), kwUlozenaPisemnost::nazev(u->typ())));
