@@ -51,6 +51,13 @@ private:
     std::vector<wxString> m_messages;
 };
 
+// The child window of that name, cast to its class; a failure when there is none.
+template <class T> T* findNamed(wxWindow& window, const char* name) {
+    auto* child = dynamic_cast<T*>(window.FindWindow(name));
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+}
+
 // The user data directory of the test run ($HOME/.rodo), created when missing.
 wxString testDataDir();
 

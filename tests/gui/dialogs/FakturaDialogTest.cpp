@@ -37,13 +37,7 @@ namespace {
 // The application date of the tests; made at run time, once the time zone is set.
 wxDateTime datum() { return wxDateTime(15, wxDateTime::Mar, 2026); }
 
-template <class T> T* find(wxWindow& dialog, const char* name) {
-    auto* window = dynamic_cast<T*>(dialog.FindWindow(name));
-    EXPECT_NE(window, nullptr) << name;
-    return window;
-}
-
-wxTextCtrl* text(wxWindow& dialog, const char* name) { return find<wxTextCtrl>(dialog, name); }
+wxTextCtrl* text(wxWindow& dialog, const char* name) { return findNamed<wxTextCtrl>(dialog, name); }
 
 // Some static text or box of the window or its children shows exactly the label.
 bool hasLabel(wxWindow* window, const wxString& label) {
@@ -78,7 +72,7 @@ protected:
         text(*dialog, "popis")->ChangeValue(m_radek.popis);
         if (auto* sazba = dynamic_cast<wxChoice*>(dialog->FindWindow("sazba"))) {
             EXPECT_TRUE(sazba->SetStringSelection(wxString::Format("%d%%", m_radek.sazba)));
-            find<wxCheckBox>(*dialog, "bezdph")->SetValue(m_radek.bezDph);
+            findNamed<wxCheckBox>(*dialog, "bezdph")->SetValue(m_radek.bezDph);
         }
         text(*dialog, "pocet")->ChangeValue(number(m_radek.pocet, 3));
         text(*dialog, "cenamj")->ChangeValue(number(m_radek.cena, 2));
@@ -165,7 +159,7 @@ protected:
         dialog.GetEventHandler()->ProcessEvent(event);
     }
     static void choose(wxDialog& dialog, const char* name, const wxString& item) {
-        auto* choice = find<wxChoice>(dialog, name);
+        auto* choice = findNamed<wxChoice>(dialog, name);
         ASSERT_TRUE(choice->SetStringSelection(item)) << item;
         wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
         event.SetInt(choice->GetSelection());
@@ -173,7 +167,7 @@ protected:
         dialog.GetEventHandler()->ProcessEvent(event);
     }
     static void setDate(wxDialog& dialog, const char* name, const wxDateTime& date) {
-        auto* picker = find<wxDatePickerCtrl>(dialog, name);
+        auto* picker = findNamed<wxDatePickerCtrl>(dialog, name);
         picker->SetValue(date);
         wxDateEvent event(picker, date, wxEVT_DATE_CHANGED);
         dialog.GetEventHandler()->ProcessEvent(event);
@@ -317,21 +311,21 @@ TEST_F(FakturaDialogTest, RowsFollowTheKindOfInvoiceAndTheFirm) {
             EXPECT_EQ(text(dialog, name)->GetValue(), "") << name;
         EXPECT_TRUE(hasLabel(&dialog, wxString::FromUTF8(c.uhraditLabel)));
         EXPECT_TRUE(hasLabel(&dialog, wxString::FromUTF8(c.box)));
-        EXPECT_EQ(find<wxChoice>(dialog, "uhrada")->GetStringSelection(), wxS("Hotově"));
-        EXPECT_EQ(find<wxDatePickerCtrl>(dialog, "vystaveni")->GetValue(), datum());
-        EXPECT_EQ(find<wxDatePickerCtrl>(dialog, "splatnost")->GetValue(),
+        EXPECT_EQ(findNamed<wxChoice>(dialog, "uhrada")->GetStringSelection(), wxS("Hotově"));
+        EXPECT_EQ(findNamed<wxDatePickerCtrl>(dialog, "vystaveni")->GetValue(), datum());
+        EXPECT_EQ(findNamed<wxDatePickerCtrl>(dialog, "splatnost")->GetValue(),
                   datum() + wxDateSpan::Days(14));
         // Crowns first: the rate row, where there is one, is hidden and the rate is 1.
-        EXPECT_EQ(find<wxChoice>(dialog, "mena")->GetStringSelection(), wxS("Kč - Česká koruna"));
+        EXPECT_EQ(findNamed<wxChoice>(dialog, "mena")->GetStringSelection(), wxS("Kč - Česká koruna"));
         EXPECT_EQ(dialog.getMenaId(), 1);
         EXPECT_DOUBLE_EQ(dialog.kurz(), 1.0);
         if (wxWindow* kurz = dialog.FindWindow("kurz")) {
             EXPECT_FALSE(kurz->IsShown());
         }
-        EXPECT_FALSE(find<wxButton>(dialog, "zaokrouhlit")->IsEnabled());
-        EXPECT_EQ(find<wxStaticText>(dialog, "celkem")->GetLabel(), "0,00");
-        EXPECT_TRUE(find<wxButton>(dialog, "kontakt")->IsEnabled());
-        EXPECT_FALSE(find<wxBitmapButton>(dialog, "clearkontakt")->IsEnabled());
+        EXPECT_FALSE(findNamed<wxButton>(dialog, "zaokrouhlit")->IsEnabled());
+        EXPECT_EQ(findNamed<wxStaticText>(dialog, "celkem")->GetLabel(), "0,00");
+        EXPECT_TRUE(findNamed<wxButton>(dialog, "kontakt")->IsEnabled());
+        EXPECT_FALSE(findNamed<wxBitmapButton>(dialog, "clearkontakt")->IsEnabled());
         if (auto* pausal = dynamic_cast<wxChoice*>(dialog.FindWindow("pausal"))) {
             EXPECT_EQ(wxJoin(pausal->GetStrings(), ','), "80,60,40,30,0");
             EXPECT_EQ(pausal->GetStringSelection(), "60");
@@ -380,11 +374,11 @@ TEST_F(FakturaDialogTest, StoredInvoiceFillsTheEditor) {
     EXPECT_EQ(text(dialog, "cislo")->GetValue(), "FV0042");
     EXPECT_EQ(text(dialog, "vs")->GetValue(), "2026000042");
     EXPECT_EQ(text(dialog, "ks")->GetValue(), "0308");
-    EXPECT_EQ(find<wxChoice>(dialog, "uhrada")->GetStringSelection(), wxS("Převodem"));
+    EXPECT_EQ(findNamed<wxChoice>(dialog, "uhrada")->GetStringSelection(), wxS("Převodem"));
     EXPECT_EQ(text(dialog, "bankapokladna")->GetValue(), "BU1");
     EXPECT_EQ(text(dialog, "predkontace")->GetValue(), "P001");
     EXPECT_EQ(text(dialog, "dphdruh")->GetValue(), "R1,2");
-    EXPECT_EQ(find<wxDatePickerCtrl>(dialog, "duzp")->GetValue(),
+    EXPECT_EQ(findNamed<wxDatePickerCtrl>(dialog, "duzp")->GetValue(),
               wxDateTime(14, wxDateTime::Mar, 2026));
     EXPECT_EQ(text(dialog, "nazev")->GetValue(), wxS("Novák a syn"));
     EXPECT_EQ(text(dialog, "jmeno")->GetValue(), wxS("Jan Novák"));
@@ -393,10 +387,10 @@ TEST_F(FakturaDialogTest, StoredInvoiceFillsTheEditor) {
     EXPECT_EQ(text(dialog, "email")->GetValue(), "jan@novak.cz");
     // A partner from the address book is not edited here: only clearing is offered.
     EXPECT_FALSE(text(dialog, "nazev")->IsEnabled());
-    EXPECT_FALSE(find<wxButton>(dialog, "kontakt")->IsEnabled());
-    EXPECT_TRUE(find<wxBitmapButton>(dialog, "clearkontakt")->IsEnabled());
-    EXPECT_EQ(find<wxStaticText>(dialog, "celkem")->GetLabel(), "121,00");
-    EXPECT_EQ(find<wxChoice>(dialog, "mena")->GetCount(), 1u);
+    EXPECT_FALSE(findNamed<wxButton>(dialog, "kontakt")->IsEnabled());
+    EXPECT_TRUE(findNamed<wxBitmapButton>(dialog, "clearkontakt")->IsEnabled());
+    EXPECT_EQ(findNamed<wxStaticText>(dialog, "celkem")->GetLabel(), "121,00");
+    EXPECT_EQ(findNamed<wxChoice>(dialog, "mena")->GetCount(), 1u);
 }
 
 TEST_F(FakturaDialogTest, StoredForeignInvoiceOffersOnlyItsCurrencyAndRate) {
@@ -404,7 +398,7 @@ TEST_F(FakturaDialogTest, StoredForeignInvoiceOffersOnlyItsCurrencyAndRate) {
     ASSERT_TRUE(model->addKurz(Kurz(model->getLastId("kurz"), datum(), 24.5, "EUR", false)));
     const int id = storeFaktura(true, true, {100.0}, 2, 24.5);
     FakturaDialog dialog(id, nullptr, FakturaDialog::MODE_EDIT);
-    auto* mena = find<wxChoice>(dialog, "mena");
+    auto* mena = findNamed<wxChoice>(dialog, "mena");
     EXPECT_EQ(mena->GetCount(), 1u);
     EXPECT_EQ(mena->GetStringSelection(), "EUR - Euro");
     EXPECT_TRUE(dialog.FindWindow("kurz")->IsShown());
@@ -412,9 +406,9 @@ TEST_F(FakturaDialogTest, StoredForeignInvoiceOffersOnlyItsCurrencyAndRate) {
     EXPECT_EQ(text(dialog, "kurz")->GetValue(),
               wxNumberFormatter::ToString(24.5, 6, wxNumberFormatter::Style_WithThousandsSep));
     // The day's rate is stored: nothing to download.
-    EXPECT_FALSE(find<wxBitmapButton>(dialog, "kurzdownload")->IsEnabled());
+    EXPECT_FALSE(findNamed<wxBitmapButton>(dialog, "kurzdownload")->IsEnabled());
     // The VAT summary is in crowns.
-    auto* souhrn = find<wxListCtrl>(dialog, "dphsouhrn");
+    auto* souhrn = findNamed<wxListCtrl>(dialog, "dphsouhrn");
     EXPECT_EQ(souhrn->GetItemText(0, 0), "21%");
     EXPECT_EQ(souhrn->GetItemText(0, 3), "2450,00");
 }
@@ -433,10 +427,10 @@ TEST_F(FakturaDialogTest, StoredDatesOutsideThePickersRangesAreKept) {
     f.setSplatnost(splatnost);
     ASSERT_TRUE(model->editFaktura(f));
     FakturaDialog dialog(id, nullptr, FakturaDialog::MODE_EDIT);
-    EXPECT_EQ(find<wxDatePickerCtrl>(dialog, "vystaveni")->GetValue(), vystaveni);
-    EXPECT_EQ(find<wxDatePickerCtrl>(dialog, "duzp")->GetValue(), duzp);
-    EXPECT_EQ(find<wxDatePickerCtrl>(dialog, "dppd")->GetValue(), dppd);
-    EXPECT_EQ(find<wxDatePickerCtrl>(dialog, "splatnost")->GetValue(), splatnost);
+    EXPECT_EQ(findNamed<wxDatePickerCtrl>(dialog, "vystaveni")->GetValue(), vystaveni);
+    EXPECT_EQ(findNamed<wxDatePickerCtrl>(dialog, "duzp")->GetValue(), duzp);
+    EXPECT_EQ(findNamed<wxDatePickerCtrl>(dialog, "dppd")->GetValue(), dppd);
+    EXPECT_EQ(findNamed<wxDatePickerCtrl>(dialog, "splatnost")->GetValue(), splatnost);
     ASSERT_TRUE(model->tryExecuteUpdate(
         "UPDATE dphdruh SET od='2011-01-01', do='2100-01-01' WHERE zkratka='R40,41'"));
     press(dialog, wxID_OK);
@@ -477,7 +471,7 @@ TEST_F(FakturaDialogTest, StoredValuesThatTheEditorCannotShowAreLeftOut) {
         FakturaDialog dialog(id, nullptr, FakturaDialog::MODE_EDIT);
         EXPECT_EQ(text(dialog, "nazev")->GetValue(), "");
         EXPECT_EQ(text(dialog, "nazev")->IsEnabled(), c.kontaktVolny);
-        EXPECT_EQ(find<wxBitmapButton>(dialog, "clearkontakt")->IsEnabled(), !c.kontaktVolny);
+        EXPECT_EQ(findNamed<wxBitmapButton>(dialog, "clearkontakt")->IsEnabled(), !c.kontaktVolny);
         EXPECT_DOUBLE_EQ(dialog.kurz(), c.kurzDialogu);
         if (auto* pausal = dynamic_cast<wxChoice*>(dialog.FindWindow("pausal"))) {
             EXPECT_EQ(wxJoin(pausal->GetStrings(), ','), c.pausaly);
@@ -503,10 +497,10 @@ TEST_F(FakturaDialogTest, NewIssuedInvoiceOfAVatPayerIsStoredWithItsLinesAndVat)
 
     addLine(dialog, {wxS("Práce"), 10.0, 100.0, 21, true});
     addLine(dialog, {wxS("Materiál"), 2.0, 50.0, 12, false});
-    EXPECT_EQ(find<wxStaticText>(dialog, "celkem")->GetLabel(), "1310,00");
+    EXPECT_EQ(findNamed<wxStaticText>(dialog, "celkem")->GetLabel(), "1310,00");
     // The description takes the first line's when the user left it empty.
     EXPECT_EQ(text(dialog, "popis")->GetValue(), wxS("Práce"));
-    auto* souhrn = find<wxListCtrl>(dialog, "dphsouhrn");
+    auto* souhrn = findNamed<wxListCtrl>(dialog, "dphsouhrn");
     ASSERT_GE(souhrn->GetItemCount(), 3);
     const char* const rows[][4] = {{"21%", "1000,00", "210,00", "1210,00"},
                                    {"12%", "89,29", "10,71", "100,00"}};
@@ -610,8 +604,8 @@ TEST_F(FakturaDialogTest, ReceivedAdvanceAndNonPayerInvoicesAreStored) {
         choose(dialog, "uhrada", wxS("Převodem"));
         fillHeader(dialog, "BU1", c.vydana ? "P001" : "V001", c.vydana ? "R1,2" : "R40,41");
         if (c.platce) {
-            find<wxDatePickerCtrl>(dialog, "duzp")->SetValue(duzp);
-            if (!c.vydana) find<wxDatePickerCtrl>(dialog, "dppd")->SetValue(dppd);
+            findNamed<wxDatePickerCtrl>(dialog, "duzp")->SetValue(duzp);
+            if (!c.vydana) findNamed<wxDatePickerCtrl>(dialog, "dppd")->SetValue(dppd);
         }
         sink->clear();
         press(dialog, wxID_OK);
@@ -743,7 +737,7 @@ TEST_F(FakturaDialogTest, ForeignCurrencyNeedsARate) {
     choose(dialog, "mena", "EUR - Euro");
     EXPECT_TRUE(dialog.FindWindow("kurz")->IsShown());
     EXPECT_DOUBLE_EQ(dialog.kurz(), 0.0);
-    EXPECT_TRUE(find<wxBitmapButton>(dialog, "kurzdownload")->IsEnabled());
+    EXPECT_TRUE(findNamed<wxBitmapButton>(dialog, "kurzdownload")->IsEnabled());
     const int kontakty = model->getLastId("kontakt");
     wxTEST_DIALOG(press(dialog, wxID_OK),
                   ExpectMessage(wxS("Kurz musí být větší než nula"), wxS("Informace"),
@@ -755,7 +749,7 @@ TEST_F(FakturaDialogTest, ForeignCurrencyNeedsARate) {
     // A rate typed by the user is taken, and the summary follows it.
     text(dialog, "kurz")->SetValue(number(25.5, 6));
     EXPECT_DOUBLE_EQ(dialog.kurz(), 25.5);
-    EXPECT_EQ(find<wxListCtrl>(dialog, "dphsouhrn")->GetItemText(0, 3), "3085,50");
+    EXPECT_EQ(findNamed<wxListCtrl>(dialog, "dphsouhrn")->GetItemText(0, 3), "3085,50");
     press(dialog, wxID_OK);
     EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
     EXPECT_EQ(model->getFaktura(id).menaid(), 2);
@@ -898,7 +892,7 @@ TEST_F(FakturaDialogTest, CancelOfAnEditedInvoiceRestoresTheLinesItOpenedWith) {
     }
     FakturaDialog dialog(id, nullptr, FakturaDialog::MODE_EDIT);
     addLine(dialog, {wxS("Navíc"), 1.0, 10.0, 21, true});
-    auto* list = find<wxListCtrl>(dialog, "polozky");
+    auto* list = findNamed<wxListCtrl>(dialog, "polozky");
     ASSERT_EQ(list->GetItemCount(), 3);
     wxListEvent select(wxEVT_LIST_ITEM_SELECTED, list->GetId());
     select.m_itemIndex = 0;
@@ -963,7 +957,7 @@ TEST_F(FakturaDialogTest, CopyIsStoredUnderTheNextNumberOrDeletedOnCancel) {
         ASSERT_NE(copy, -1);
         FakturaDialog dialog(copy, nullptr, FakturaDialog::MODE_COPY);
         EXPECT_EQ(text(dialog, "cislo")->GetValue(), "FV0001");
-        EXPECT_EQ(find<wxListCtrl>(dialog, "polozky")->GetItemCount(), 1);
+        EXPECT_EQ(findNamed<wxListCtrl>(dialog, "polozky")->GetItemCount(), 1);
         sink->clear();
         if (!ok) {
             press(dialog, wxID_CANCEL);
@@ -1135,7 +1129,7 @@ TEST_F(FakturaDialogTest, RoundingLineMakesTheTotalWhole) {
             addPolozka(id, celkem, c.platce && !c.bezSazby ? sazba21 : 0, false);
         if (!c.hotove) choose(dialog, "uhrada", wxS("Převodem"));
         dialog.updateData();
-        ASSERT_TRUE(find<wxButton>(dialog, "zaokrouhlit")->IsEnabled());
+        ASSERT_TRUE(findNamed<wxButton>(dialog, "zaokrouhlit")->IsEnabled());
         const int zaokrouhleni = model->getLastId("fapolozka");
         press(dialog, ID_FAKTURA_ZAOKROUHLIT);
 
@@ -1151,7 +1145,7 @@ TEST_F(FakturaDialogTest, RoundingLineMakesTheTotalWhole) {
         EXPECT_NEAR(p.dph(), c.castka * c.sazba / (100.0 + c.sazba), 1e-9);
         EXPECT_EQ(p.bezdph(), !c.platce);
         EXPECT_EQ(p.fakturaid(), id);
-        EXPECT_EQ(find<wxStaticText>(dialog, "celkem")->GetLabel(), c.total);
+        EXPECT_EQ(findNamed<wxStaticText>(dialog, "celkem")->GetLabel(), c.total);
     }
 }
 
@@ -1248,7 +1242,7 @@ TEST_F(FakturaDialogTest, PaymentMethodKeepsOnlyAFittingRegisterOrAccount) {
 
 TEST_F(FakturaDialogTest, NewPaymentMethodIsChosenAtOnce) {
     FakturaDialog dialog(1, true, nullptr);
-    auto* uhrada = find<wxChoice>(dialog, "uhrada");
+    auto* uhrada = findNamed<wxChoice>(dialog, "uhrada");
     const unsigned int count = uhrada->GetCount();
     text(dialog, "bankapokladna")->ChangeValue("POK1");
     wxTEST_DIALOG(press(dialog, ID_FAKTURA_ADD_UHRADA),
@@ -1278,22 +1272,22 @@ TEST_F(FakturaDialogTest, ForeignAccountDecidesTheCurrencyOfANewInvoice) {
         Kurz(model->getLastId("kurz"), wxDateTime(10, wxDateTime::Mar, 2026), 24.4, "EUR", false)));
     FakturaDialog dialog(1, true, nullptr);
     choose(dialog, "uhrada", wxS("Převodem"));
-    EXPECT_GT(find<wxChoice>(dialog, "mena")->GetCount(), 1u);
+    EXPECT_GT(findNamed<wxChoice>(dialog, "mena")->GetCount(), 1u);
     // A euro account picked for the invoice restricts the currency and loads the newest euro
     // rate before the day.
     wxTEST_DIALOG(press(dialog, ID_FAKTURA_BANKAPOKLADNA), PickRow<BankyDialog>(1));
     EXPECT_EQ(text(dialog, "bankapokladna")->GetValue(), "EUR1");
-    EXPECT_EQ(find<wxChoice>(dialog, "mena")->GetCount(), 1u);
+    EXPECT_EQ(findNamed<wxChoice>(dialog, "mena")->GetCount(), 1u);
     EXPECT_EQ(dialog.getMenaId(), 2);
     EXPECT_DOUBLE_EQ(dialog.kurz(), 24.4);
     EXPECT_TRUE(dialog.FindWindow("kurz")->IsShown());
     // No rate of the day itself: it may still be fetched.
-    EXPECT_TRUE(find<wxBitmapButton>(dialog, "kurzdownload")->IsEnabled());
+    EXPECT_TRUE(findNamed<wxBitmapButton>(dialog, "kurzdownload")->IsEnabled());
 
     // Back to the crown account: every currency again, the rate 1 and the row hidden.
     text(dialog, "bankapokladna")->ChangeValue("BU1");
     choose(dialog, "uhrada", wxS("Převodem"));
-    EXPECT_GT(find<wxChoice>(dialog, "mena")->GetCount(), 1u);
+    EXPECT_GT(findNamed<wxChoice>(dialog, "mena")->GetCount(), 1u);
     EXPECT_EQ(dialog.getMenaId(), 1);
     EXPECT_DOUBLE_EQ(dialog.kurz(), 1.0);
     EXPECT_FALSE(dialog.FindWindow("kurz")->IsShown());
@@ -1305,19 +1299,19 @@ TEST_F(FakturaDialogTest, DatesMoveTogether) {
     {
         FakturaDialog dialog(1, false, nullptr);
         setDate(dialog, "vystaveni", den);
-        EXPECT_EQ(find<wxDatePickerCtrl>(dialog, "duzp")->GetValue(), den);
-        EXPECT_EQ(find<wxDatePickerCtrl>(dialog, "dppd")->GetValue(), den);
-        EXPECT_EQ(find<wxDatePickerCtrl>(dialog, "splatnost")->GetValue(),
+        EXPECT_EQ(findNamed<wxDatePickerCtrl>(dialog, "duzp")->GetValue(), den);
+        EXPECT_EQ(findNamed<wxDatePickerCtrl>(dialog, "dppd")->GetValue(), den);
+        EXPECT_EQ(findNamed<wxDatePickerCtrl>(dialog, "splatnost")->GetValue(),
                   den + wxDateSpan::Days(14));
         setDate(dialog, "duzp", wxDateTime(18, wxDateTime::Mar, 2026));
-        EXPECT_EQ(find<wxDatePickerCtrl>(dialog, "dppd")->GetValue(),
+        EXPECT_EQ(findNamed<wxDatePickerCtrl>(dialog, "dppd")->GetValue(),
                   wxDateTime(18, wxDateTime::Mar, 2026));
         // Crowns: nothing to download.
-        EXPECT_FALSE(find<wxBitmapButton>(dialog, "kurzdownload")->IsEnabled());
+        EXPECT_FALSE(findNamed<wxBitmapButton>(dialog, "kurzdownload")->IsEnabled());
     }
     FakturaDialog dialog(1, true, nullptr);
     setDate(dialog, "vystaveni", den);
-    EXPECT_EQ(find<wxDatePickerCtrl>(dialog, "duzp")->GetValue(), den);
+    EXPECT_EQ(findNamed<wxDatePickerCtrl>(dialog, "duzp")->GetValue(), den);
     EXPECT_EQ(dialog.FindWindow("dppd"), nullptr);
 }
 
@@ -1331,12 +1325,12 @@ TEST_F(FakturaDialogTest, RateFollowsTheTaxDateOfAForeignInvoice) {
     FakturaDialog dialog(id, nullptr, FakturaDialog::MODE_EDIT);
     setDate(dialog, "dppd", wxDateTime(16, wxDateTime::Mar, 2026));
     EXPECT_DOUBLE_EQ(dialog.kurz(), 25.0);
-    EXPECT_FALSE(find<wxBitmapButton>(dialog, "kurzdownload")->IsEnabled());
-    EXPECT_EQ(find<wxListCtrl>(dialog, "dphsouhrn")->GetItemText(0, 3), "2500,00");
+    EXPECT_FALSE(findNamed<wxBitmapButton>(dialog, "kurzdownload")->IsEnabled());
+    EXPECT_EQ(findNamed<wxListCtrl>(dialog, "dphsouhrn")->GetItemText(0, 3), "2500,00");
     setDate(dialog, "dppd", wxDateTime(1, wxDateTime::Mar, 2026));
     // No rate on or before the day.
     EXPECT_DOUBLE_EQ(dialog.kurz(), 0.0);
-    EXPECT_TRUE(find<wxBitmapButton>(dialog, "kurzdownload")->IsEnabled());
+    EXPECT_TRUE(findNamed<wxBitmapButton>(dialog, "kurzdownload")->IsEnabled());
 }
 
 TEST_F(FakturaDialogTest, RateDownloadGoesThroughTheSharedDownloader) {
@@ -1345,7 +1339,7 @@ TEST_F(FakturaDialogTest, RateDownloadGoesThroughTheSharedDownloader) {
         Kurz(model->getLastId("kurz"), wxDateTime(10, wxDateTime::Mar, 2026), 24.4, "EUR", false)));
     const int id = storeFaktura(true, true, {100.0}, 2, 30.0);
     FakturaDialog dialog(id, nullptr, FakturaDialog::MODE_EDIT);
-    auto* download = find<wxBitmapButton>(dialog, "kurzdownload");
+    auto* download = findNamed<wxBitmapButton>(dialog, "kurzdownload");
     ASSERT_TRUE(download->IsEnabled());
     // The address of the central bank is the setting's; nothing listens there.
     kwSettings::instance()->setNetKurzy("http://127.0.0.1:9");
@@ -1395,7 +1389,7 @@ TEST_F(FakturaDialogTest, PartnerIsPickedFromTheAddressBookOrCleared) {
     EXPECT_EQ(text(dialog, "psc")->GetValue(), "11000");
     EXPECT_EQ(text(dialog, "dic")->GetValue(), "CZ12345679");
     EXPECT_FALSE(text(dialog, "email")->IsEnabled());
-    EXPECT_TRUE(find<wxBitmapButton>(dialog, "clearkontakt")->IsEnabled());
+    EXPECT_TRUE(findNamed<wxBitmapButton>(dialog, "clearkontakt")->IsEnabled());
     fillHeader(dialog, "POK1", "P001", "");
     press(dialog, wxID_OK);
     EXPECT_EQ(model->getFaktura(dialog.fakturaId()).protistranaid(), kontakt);
@@ -1409,14 +1403,14 @@ TEST_F(FakturaDialogTest, PartnerIsPickedFromTheAddressBookOrCleared) {
         EXPECT_EQ(text(other, name)->GetValue(), "") << name;
         EXPECT_TRUE(text(other, name)->IsEnabled()) << name;
     }
-    EXPECT_TRUE(find<wxButton>(other, "kontakt")->IsEnabled());
-    EXPECT_FALSE(find<wxBitmapButton>(other, "clearkontakt")->IsEnabled());
+    EXPECT_TRUE(findNamed<wxButton>(other, "kontakt")->IsEnabled());
+    EXPECT_FALSE(findNamed<wxBitmapButton>(other, "clearkontakt")->IsEnabled());
 }
 
 TEST_F(FakturaDialogTest, FlatRateValueIsAddedInTextOrder) {
     firma(false, true);
     FakturaDialog dialog(1, true, nullptr);
-    auto* pausal = find<wxChoice>(dialog, "pausal");
+    auto* pausal = findNamed<wxChoice>(dialog, "pausal");
     // The prompt starts at 1, which the user confirms.
     wxTEST_DIALOG(press(dialog, ID_FAKTURA_PAUSAL_ADD),
                   wxExpectDismissableModal<wxNumberEntryDialog>(wxID_OK));
@@ -1443,7 +1437,7 @@ TEST_F(FakturaDialogTest, LineListShowsTheLinesAndOffersWhatFitsTheSelection) {
     firma(true, false);
     FakturaDialog dialog(1, true, nullptr);
     const int id = dialog.fakturaId();
-    auto* tools = find<wxToolBar>(dialog, "polozkytools");
+    auto* tools = findNamed<wxToolBar>(dialog, "polozkytools");
     EXPECT_TRUE(tools->GetToolEnabled(ID_FAKTURA_ADD_POLOZKA));
     EXPECT_FALSE(tools->GetToolEnabled(ID_FAKTURA_EDIT_POLOZKA));
     EXPECT_FALSE(tools->GetToolEnabled(ID_FAKTURA_DELETE_POLOZKA));
@@ -1473,7 +1467,7 @@ TEST_F(FakturaDialogTest, LineListShowsTheLinesAndOffersWhatFitsTheSelection) {
     // A rounding line is deleted but never edited.
     addPolozka(id, 0.5, 0, true, wxS("Zaokrouhlení"));
     dialog.updateData();
-    auto* list = find<wxListCtrl>(dialog, "polozky");
+    auto* list = findNamed<wxListCtrl>(dialog, "polozky");
     wxListEvent select(wxEVT_LIST_ITEM_SELECTED, list->GetId());
     select.m_itemIndex = 1;
     dialog.GetEventHandler()->ProcessEvent(select);
@@ -1501,7 +1495,7 @@ TEST_F(FakturaDialogTest, OnlyRoundingLinesLeaveNothingToRound) {
     FakturaDialog dialog(1, true, nullptr);
     addPolozka(dialog.fakturaId(), 0.5, 0, true, wxS("Zaokrouhlení"));
     dialog.updateData();
-    EXPECT_FALSE(find<wxButton>(dialog, "zaokrouhlit")->IsEnabled());
+    EXPECT_FALSE(findNamed<wxButton>(dialog, "zaokrouhlit")->IsEnabled());
     EXPECT_EQ(text(dialog, "popis")->GetValue(), wxS("Zaokrouhlení"));
 }
 
@@ -1514,7 +1508,7 @@ TEST_F(FakturaDialogTest, LineIsEditedThroughTheLineDialog) {
                   ExpectPolozka({wxS("Opraveno"), 2.0, 100.0, 21, true}));
     EXPECT_EQ(model->getFaPolozka(line).popis(), wxS("Opraveno"));
     EXPECT_DOUBLE_EQ(model->getFaPolozka(line).celkem(), 242.0);
-    EXPECT_EQ(find<wxStaticText>(dialog, "celkem")->GetLabel(), "242,00");
+    EXPECT_EQ(findNamed<wxStaticText>(dialog, "celkem")->GetLabel(), "242,00");
 }
 
 TEST_F(FakturaDialogTest, LinesOfAnInvoiceDatedBeforeTheYearAreLocked) {

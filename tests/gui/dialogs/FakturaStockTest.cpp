@@ -25,13 +25,7 @@ wxDateTime den(int day, wxDateTime::Month month = wxDateTime::Mar) {
     return wxDateTime(day, month, 2026);
 }
 
-template <class T> T* find(wxWindow& dialog, const char* name) {
-    auto* window = dynamic_cast<T*>(dialog.FindWindow(name));
-    EXPECT_NE(window, nullptr) << name;
-    return window;
-}
-
-wxTextCtrl* text(wxWindow& dialog, const char* name) { return find<wxTextCtrl>(dialog, name); }
+wxTextCtrl* text(wxWindow& dialog, const char* name) { return findNamed<wxTextCtrl>(dialog, name); }
 
 const wxString INVENTURA_KONEC =
     wxS("\nprotože datum poslední inventury\nje později než datum vystavení faktury");
@@ -132,13 +126,13 @@ protected:
         dialog.GetEventHandler()->ProcessEvent(event);
     }
     static void setDate(wxDialog& dialog, const char* name, const wxDateTime& date) {
-        auto* picker = find<wxDatePickerCtrl>(dialog, name);
+        auto* picker = findNamed<wxDatePickerCtrl>(dialog, name);
         picker->SetValue(date);
         wxDateEvent event(picker, date, wxEVT_DATE_CHANGED);
         dialog.GetEventHandler()->ProcessEvent(event);
     }
     static void choose(wxDialog& dialog, const char* name, const wxString& item) {
-        auto* choice = find<wxChoice>(dialog, name);
+        auto* choice = findNamed<wxChoice>(dialog, name);
         ASSERT_TRUE(choice->SetStringSelection(item)) << item;
         wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
         event.SetInt(choice->GetSelection());
@@ -433,7 +427,7 @@ TEST_F(FakturaStockTest, ChangedPaidInvoiceIsDetectedByTheComparedFieldsOnly) {
              text(d, "popis")->ChangeValue(wxS("Jiný popis"));
              text(d, "vs")->ChangeValue("1");
              text(d, "ks")->ChangeValue("2");
-             find<wxDatePickerCtrl>(d, "splatnost")->SetValue(den(31));
+             findNamed<wxDatePickerCtrl>(d, "splatnost")->SetValue(den(31));
              text(d, "nazev")->ChangeValue(wxS("Jiný partner"));
          },
          false},

@@ -39,12 +39,6 @@ wxDateTime den(int day, wxDateTime::Month month = wxDateTime::Mar) {
     return wxDateTime(day, month, 2026);
 }
 
-template <class T> T* find(wxWindow& dialog, const char* name) {
-    auto* window = dynamic_cast<T*>(dialog.FindWindow(name));
-    EXPECT_NE(window, nullptr) << name;
-    return window;
-}
-
 const long WARN = wxOK | wxICON_EXCLAMATION;
 const long INFO = wxOK | wxICON_INFORMATION;
 
@@ -98,9 +92,9 @@ protected:
     int novyPohyb(int zasobaid, bool prijem, const wxDateTime& datum, double pocet,
                   double cena = 0) {
         PohybzasobDialog dialog(nullptr, prijem, zasobaid);
-        find<wxDatePickerCtrl>(dialog, "datectrl")->SetValue(datum);
-        find<wxSpinCtrlDouble>(dialog, "pocet")->SetValue(pocet);
-        if (prijem) find<wxSpinCtrlDouble>(dialog, "cenamj")->SetValue(cena);
+        findNamed<wxDatePickerCtrl>(dialog, "datectrl")->SetValue(datum);
+        findNamed<wxSpinCtrlDouble>(dialog, "pocet")->SetValue(pocet);
+        if (prijem) findNamed<wxSpinCtrlDouble>(dialog, "cenamj")->SetValue(cena);
         press(dialog, wxID_OK);
         return dialog.GetReturnCode();
     }
@@ -203,9 +197,9 @@ TEST_F(StockDialogsTest, StockCardBooksReceiptAndIssueValuedByItsMethod) {
     const wxString pr = model->getCisloDokladu("PR");
     wxTEST_DIALOG(command(card, wxEVT_MENU, ID_ZASOBA_ADD_POHYB), ChooseKind(true),
                   Answer<PohybzasobDialog>(wxID_OK, [](PohybzasobDialog& d) {
-                      find<wxDatePickerCtrl>(d, "datectrl")->SetValue(den(1));
-                      find<wxSpinCtrlDouble>(d, "pocet")->SetValue(10);
-                      find<wxSpinCtrlDouble>(d, "cenamj")->SetValue(5);
+                      findNamed<wxDatePickerCtrl>(d, "datectrl")->SetValue(den(1));
+                      findNamed<wxSpinCtrlDouble>(d, "pocet")->SetValue(10);
+                      findNamed<wxSpinCtrlDouble>(d, "cenamj")->SetValue(5);
                   }));
     EXPECT_NE(model->getCisloDokladu("PR"), pr) << "the receipt series advanced";
     EXPECT_EQ(novyPohyb(id, true, den(2), 10, 7), wxID_OK);
@@ -213,8 +207,8 @@ TEST_F(StockDialogsTest, StockCardBooksReceiptAndIssueValuedByItsMethod) {
                   Answer<PohybzasobDialog>(wxID_OK, [](PohybzasobDialog& d) {
                       EXPECT_EQ(d.GetTitle(), wxS("Výdej ze skladu"));
                       EXPECT_EQ(d.FindWindow("cenamj"), nullptr) << "an issue has no price";
-                      find<wxDatePickerCtrl>(d, "datectrl")->SetValue(den(3));
-                      find<wxSpinCtrlDouble>(d, "pocet")->SetValue(15);
+                      findNamed<wxDatePickerCtrl>(d, "datectrl")->SetValue(den(3));
+                      findNamed<wxSpinCtrlDouble>(d, "pocet")->SetValue(15);
                   }));
     card.fillPohyby();
     ListView pohyby(card, ID_ZASOBA_POHYBY);
@@ -223,13 +217,13 @@ TEST_F(StockDialogsTest, StockCardBooksReceiptAndIssueValuedByItsMethod) {
               (std::vector<wxString>{wxS("Příjem na sklad"), wxS("Příjem na sklad"),
                                      wxS("Výdej ze skladu")}));
     EXPECT_EQ(pohyby.row(0)[0], "01.03.2026 10:30:15");
-    EXPECT_EQ(find<wxStaticText>(card, "stav")->GetLabel(), "5.000 ks");
-    EXPECT_EQ(find<wxStaticText>(card, "hodnota")->GetLabel(), wxS("35.00 Kč"));
+    EXPECT_EQ(findNamed<wxStaticText>(card, "stav")->GetLabel(), "5.000 ks");
+    EXPECT_EQ(findNamed<wxStaticText>(card, "hodnota")->GetLabel(), wxS("35.00 Kč"));
 
     // The weighted average is stored at once, before OK.
     choice(card, "ocenovani")->SetSelection(1);
     command(card, wxEVT_CHOICE, ID_ZASOBA_OCENOVANI);
-    EXPECT_EQ(find<wxStaticText>(card, "hodnota")->GetLabel(), wxS("30.00 Kč"));
+    EXPECT_EQ(findNamed<wxStaticText>(card, "hodnota")->GetLabel(), wxS("30.00 Kč"));
     EXPECT_DOUBLE_EQ(model->getZasoba(id).celkem(), 30.0);
     card.Show();
     saveScreenshot(&card, "zasoba-dialog");
@@ -261,7 +255,7 @@ TEST_F(StockDialogsTest, MovementDialogRefusesZeroQuantityZeroPriceAndAnIssueOve
         PohybzasobDialog dialog(nullptr, true, id);
         wxTEST_DIALOG(press(dialog, wxID_OK),
                       ExpectMessage(wxS("Nulový příjem na sklad"), wxS("Informace"), WARN));
-        find<wxSpinCtrlDouble>(dialog, "pocet")->SetValue(1);
+        findNamed<wxSpinCtrlDouble>(dialog, "pocet")->SetValue(1);
         wxTEST_DIALOG(press(dialog, wxID_OK),
                       ExpectMessage(wxS("Nulová cena za měrnou jednotku"), wxS("Informace"), WARN));
         EXPECT_EQ(dialog.GetReturnCode(), 0);
@@ -273,8 +267,8 @@ TEST_F(StockDialogsTest, MovementDialogRefusesZeroQuantityZeroPriceAndAnIssueOve
         wxTEST_DIALOG(press(dialog, wxID_OK),
                       ExpectMessage(wxS("Nulový výdej ze skladu"), wxS("Informace"), WARN));
         // On 1 March at the clock's 10:30 the receipt of noon is not on stock yet.
-        find<wxDatePickerCtrl>(dialog, "datectrl")->SetValue(den(1));
-        find<wxSpinCtrlDouble>(dialog, "pocet")->SetValue(2);
+        findNamed<wxDatePickerCtrl>(dialog, "datectrl")->SetValue(den(1));
+        findNamed<wxSpinCtrlDouble>(dialog, "pocet")->SetValue(2);
         wxTEST_DIALOG(press(dialog, wxID_OK),
                       ExpectMessage(wxString::Format(wxS("Stav zásoby %.3f na skladě je nižší "
                                                          "než požadovaný výdej %.3f"),
@@ -294,8 +288,8 @@ TEST_F(StockDialogsTest, EditingAMovementCannotMakeALaterStockNegative) {
     {
         PohybzasobDialog dialog(nullptr, prijem);
         EXPECT_EQ(dialog.GetTitle(), wxS("Příjem na sklad"));
-        EXPECT_FALSE(find<wxDatePickerCtrl>(dialog, "datectrl")->IsEnabled());
-        find<wxSpinCtrlDouble>(dialog, "pocet")->SetValue(5);
+        EXPECT_FALSE(findNamed<wxDatePickerCtrl>(dialog, "datectrl")->IsEnabled());
+        findNamed<wxSpinCtrlDouble>(dialog, "pocet")->SetValue(5);
         wxTEST_DIALOG(press(dialog, wxID_OK),
                       ExpectMessage(wxString::Format(wxS("Po této změně by stav zásoby k "
                                                          "05.03.2026 09:00:01 klesl na %.3f.\n"
@@ -303,7 +297,7 @@ TEST_F(StockDialogsTest, EditingAMovementCannotMakeALaterStockNegative) {
                                                      -3.0),
                                     wxS("Informace"), WARN));
         EXPECT_EQ(dialog.GetReturnCode(), 0);
-        find<wxSpinCtrlDouble>(dialog, "pocet")->SetValue(8);
+        findNamed<wxSpinCtrlDouble>(dialog, "pocet")->SetValue(8);
         press(dialog, wxID_OK);
         EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
     }
@@ -317,8 +311,8 @@ TEST_F(StockDialogsTest, FailedMovementWriteKeepsTheDialogOpen) {
                                         "BEGIN SELECT RAISE(ABORT, 'zakazano'); END"));
     const wxString pr = model->getCisloDokladu("PR");
     PohybzasobDialog dialog(nullptr, true, id);
-    find<wxSpinCtrlDouble>(dialog, "pocet")->SetValue(1);
-    find<wxSpinCtrlDouble>(dialog, "cenamj")->SetValue(1);
+    findNamed<wxSpinCtrlDouble>(dialog, "pocet")->SetValue(1);
+    findNamed<wxSpinCtrlDouble>(dialog, "cenamj")->SetValue(1);
     wxTEST_DIALOG(press(dialog, wxID_OK), ExpectMessage(wxS("Pohyb zásoby se nepodařilo uložit."),
                                                         wxS("Chyba"), wxOK | wxICON_ERROR));
     EXPECT_EQ(dialog.GetReturnCode(), 0);
@@ -376,7 +370,7 @@ TEST_F(StockDialogsTest, VatPayerCardStoresThePriceWithItsRate) {
         const std::vector<wxString> sazby = entries(choice(card, "dph"));
         ASSERT_FALSE(sazby.empty());
         EXPECT_EQ(choice(card, "dph")->GetStringSelection(), "21%");
-        find<wxCheckBox>(card, "bezdph")->SetValue(false);
+        findNamed<wxCheckBox>(card, "bezdph")->SetValue(false);
         choice(card, "dph")->SetSelection(static_cast<int>(sazby.size()) - 1);
         press(card, wxID_OK);
         EXPECT_EQ(card.GetReturnCode(), wxID_OK);
@@ -469,13 +463,13 @@ protected:
     // A new stocktaking on 10 April at 12:00 with the counted quantities typed in.
     int inventura(const std::vector<wxString>& zjisteno, int expected = wxID_OK) {
         InventuraDialog dialog(nullptr);
-        find<wxDatePickerCtrl>(dialog, "datectrl")->SetValue(den(10, wxDateTime::Apr));
-        find<wxTimePickerCtrl>(dialog, "timectrl")
+        findNamed<wxDatePickerCtrl>(dialog, "datectrl")->SetValue(den(10, wxDateTime::Apr));
+        findNamed<wxTimePickerCtrl>(dialog, "timectrl")
             ->SetValue(wxDateTime(10, wxDateTime::Apr, 2026, 12, 0, 0));
-        wxDateEvent changed(find<wxDatePickerCtrl>(dialog, "datectrl"), den(10, wxDateTime::Apr),
+        wxDateEvent changed(findNamed<wxDatePickerCtrl>(dialog, "datectrl"), den(10, wxDateTime::Apr),
                             wxEVT_DATE_CHANGED);
         dialog.OnDatum(changed);
-        auto* grid = find<wxGrid>(dialog, "polozky");
+        auto* grid = findNamed<wxGrid>(dialog, "polozky");
         for (size_t i = 0; i < zjisteno.size(); ++i)
             grid->SetCellValue(static_cast<int>(i), InventuraDialog::COL_ZJISTENO, zjisteno[i]);
         press(dialog, wxID_OK);
@@ -491,7 +485,7 @@ protected:
 TEST_F(StocktakingTest, BooksTheDifferencesAsMovementsOfTheStocktaking) {
     {
         InventuraDialog dialog(nullptr);
-        auto* grid = find<wxGrid>(dialog, "polozky");
+        auto* grid = findNamed<wxGrid>(dialog, "polozky");
         ASSERT_EQ(grid->GetNumberRows(), 2);
         dialog.Show();
         saveScreenshot(&dialog, "inventura-dialog");
@@ -529,8 +523,8 @@ TEST_F(StocktakingTest, BooksTheDifferencesAsMovementsOfTheStocktaking) {
     // Editing rewrites the counted quantities and the movements at the stored moment.
     {
         InventuraDialog dialog(nullptr, inventury[0].id(), true);
-        EXPECT_FALSE(find<wxChoice>(dialog, "sklad")->IsEnabled());
-        find<wxGrid>(dialog, "polozky")->SetCellValue(1, InventuraDialog::COL_ZJISTENO, "4");
+        EXPECT_FALSE(findNamed<wxChoice>(dialog, "sklad")->IsEnabled());
+        findNamed<wxGrid>(dialog, "polozky")->SetCellValue(1, InventuraDialog::COL_ZJISTENO, "4");
         press(dialog, wxID_OK);
         EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
     }
@@ -567,7 +561,7 @@ TEST_F(StocktakingTest, FailedWriteLeavesNothingOfTheStocktaking) {
 
 TEST_F(StockDialogsTest, StocktakingWithoutAWarehouseIsRefusedWithAMessage) {
     InventuraDialog dialog(nullptr);
-    EXPECT_EQ(find<wxGrid>(dialog, "polozky")->GetNumberRows(), 0);
+    EXPECT_EQ(findNamed<wxGrid>(dialog, "polozky")->GetNumberRows(), 0);
     wxTEST_DIALOG(press(dialog, wxID_OK),
                   ExpectMessage(wxS("Inventura potřebuje sklad.\nNejdříve zadejte sklad."),
                                 wxS("Informace"), WARN));

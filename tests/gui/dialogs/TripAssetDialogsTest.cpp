@@ -26,12 +26,6 @@ using namespace setup;
 
 namespace {
 
-template <class T> T* find(wxWindow& dialog, const char* name) {
-    auto* window = dynamic_cast<T*>(dialog.FindWindow(name));
-    EXPECT_NE(window, nullptr) << name;
-    return window;
-}
-
 // Takes the preselected entry of a route or purpose picker.
 class PickOffered : public wxExpectModalBase<wxSingleChoiceDialog, PickOffered> {
 public:
@@ -105,7 +99,7 @@ TEST_F(TripAssetDialogsTest, AssetCardStoresANewAssetWithItsDepreciationPlan) {
         // Shown, the card puts the price into its field; the user types afterwards.
         dialog.Show();
         type(dialog, {{"nazev", wxS("Soustruh")}, {"cena", wxS("cena")}});
-        find<wxDatePickerCtrl>(dialog, "datectrl")->SetValue(wxDateTime(15, wxDateTime::Jan, 2026));
+        findNamed<wxDatePickerCtrl>(dialog, "datectrl")->SetValue(wxDateTime(15, wxDateTime::Jan, 2026));
         wxTEST_DIALOG(press(dialog, wxID_OK),
                       ExpectMessage(wxS("Cena majetku musí být číslo"), wxS("Informace"), WARN));
         EXPECT_EQ(dialog.GetReturnCode(), 0);
@@ -145,7 +139,7 @@ TEST_F(TripAssetDialogsTest, AssetEditLocksTheDepreciationBasisAndRetires) {
     EXPECT_FALSE(text(dialog, "cena")->IsEnabled());
     EXPECT_FALSE(choice(dialog, "skupina")->IsShown()) << "excluded from depreciation";
     press(dialog, ID_MAJETEK_VYRADIT);
-    auto* vyrazeni = find<wxDatePickerCtrl>(dialog, "vyrazeni");
+    auto* vyrazeni = findNamed<wxDatePickerCtrl>(dialog, "vyrazeni");
     EXPECT_TRUE(vyrazeni->IsShown());
     wxDateTime od;
     wxDateTime po;
@@ -198,8 +192,8 @@ TEST_F(TripAssetDialogsTest, VehicleDialogRefusesEmptyAndTakenPlates) {
                       ExpectMessage(wxS("RZ 1A2 3456 už existuje"), wxS("Informace"), WARN));
         // Another case is another plate; a name with an apostrophe is stored as typed.
         type(dialog, {{"rz", "1a2 3456"}, {"jmeno", wxS("O'Brienův vůz")}});
-        find<wxSpinCtrlDouble>(dialog, "spotreba")->SetValue(5.75);
-        find<wxCheckBox>(dialog, "soukrome")->SetValue(true);
+        findNamed<wxSpinCtrlDouble>(dialog, "spotreba")->SetValue(5.75);
+        findNamed<wxCheckBox>(dialog, "soukrome")->SetValue(true);
         choice(dialog, "phm")->SetSelection(2);
         dialog.Show();
         saveScreenshot(&dialog, "vozidlo-dialog");
@@ -334,11 +328,11 @@ TEST_F(TripAssetDialogsTest, NewTripTakesOdometerAndTimeDefaultsAndAddsTheDriver
     text(dialog, "startkm")->SetValue("1000");
     EXPECT_EQ(text(dialog, "endkm")->GetValue(), "1001");
 
-    EXPECT_EQ(find<wxComboBox>(dialog, "ridic")->GetValue(), wxS("Jan")) << "the first driver";
-    find<wxComboBox>(dialog, "ridic")->SetValue(wxString());
+    EXPECT_EQ(findNamed<wxComboBox>(dialog, "ridic")->GetValue(), wxS("Jan")) << "the first driver";
+    findNamed<wxComboBox>(dialog, "ridic")->SetValue(wxString());
     wxTEST_DIALOG(press(dialog, wxID_OK),
                   ExpectMessage(wxS("Jméno řidiče nemůže být prázdné"), wxS("Informace"), WARN));
-    find<wxComboBox>(dialog, "ridic")->SetValue(wxS("jan"));
+    findNamed<wxComboBox>(dialog, "ridic")->SetValue(wxS("jan"));
     wxTEST_DIALOG(press(dialog, wxID_OK),
                   ExpectMessage(wxS("Cesta nemůže být prázdná"), wxS("Informace"), WARN));
     wxTEST_DIALOG(press(dialog, ID_JIZDA_CESTA), PickOffered());
@@ -364,7 +358,7 @@ TEST_F(TripAssetDialogsTest, NewTripTakesOdometerAndTimeDefaultsAndAddsTheDriver
 TEST_F(TripAssetDialogsTest, TripRefusesAnEndReadingBelowTheStartOrAnEmptyOne) {
     addVozidlo("1A2 3456");
     JizdaDialog dialog(nullptr);
-    find<wxComboBox>(dialog, "ridic")->SetValue(wxS("Jan"));
+    findNamed<wxComboBox>(dialog, "ridic")->SetValue(wxS("Jan"));
     type(dialog, {{"cesta", wxS("Praha")}, {"ucel", wxS("Nákup")}});
     text(dialog, "startkm")->SetValue("500");
     text(dialog, "endkm")->SetValue("400");
@@ -387,7 +381,7 @@ TEST_F(TripAssetDialogsTest, FailedTripWriteKeepsTheDialogOpenAndAddsNoDriver) {
     ASSERT_TRUE(model->tryExecuteUpdate("CREATE TRIGGER zadna BEFORE INSERT ON jizda "
                                         "BEGIN SELECT RAISE(ABORT, 'zakazano'); END"));
     JizdaDialog dialog(nullptr);
-    find<wxComboBox>(dialog, "ridic")->SetValue(wxS("Nový řidič"));
+    findNamed<wxComboBox>(dialog, "ridic")->SetValue(wxS("Nový řidič"));
     type(dialog, {{"cesta", wxS("Praha")}, {"ucel", wxS("Nákup")}});
     wxTEST_DIALOG(press(dialog, wxID_OK), ExpectMessage(wxS("Jízdu se nepodařilo uložit."),
                                                         wxS("Chyba"), wxOK | wxICON_ERROR));
@@ -401,8 +395,8 @@ TEST_F(TripAssetDialogsTest, TripTimesStayInOrderAndACancelledCopyGoes) {
     const int kopie = model->copyJizda(id);
     JizdaDialog dialog(nullptr, kopie, JizdaDialog::KOPIE);
     EXPECT_EQ(dialog.createDateTime(true), wxDateTime(2, wxDateTime::Mar, 2026, 8, 0, 0));
-    find<wxDatePickerCtrl>(dialog, "startdatum")->SetValue(wxDateTime(4, wxDateTime::Mar, 2026));
-    wxDateEvent posun(find<wxDatePickerCtrl>(dialog, "startdatum"),
+    findNamed<wxDatePickerCtrl>(dialog, "startdatum")->SetValue(wxDateTime(4, wxDateTime::Mar, 2026));
+    wxDateEvent posun(findNamed<wxDatePickerCtrl>(dialog, "startdatum"),
                       wxDateTime(4, wxDateTime::Mar, 2026), wxEVT_DATE_CHANGED);
     dialog.OnDate(posun);
     EXPECT_EQ(dialog.createDateTime(false), wxDateTime(4, wxDateTime::Mar, 2026, 8, 0, 0));
@@ -439,13 +433,13 @@ TEST_F(TripAssetDialogsTest, CompensationFiguresOfTheWorkedCases) {
                           wxDateTime(2, wxDateTime::Mar, 2026, 10, 0, 0), 1000, 1000 + c.km, "", "",
                           vozidlo, 1);
         NahradaDialog dialog(nullptr, jizda);
-        find<wxSpinCtrlDouble>(dialog, "sazba")->SetValue(c.sazba);
-        find<wxSpinCtrlDouble>(dialog, "cena")->SetValue(c.cena);
-        EXPECT_EQ(find<wxStaticText>(dialog, "textkm")->GetLabel(), wxS("Náhrada za ujeté km"));
+        findNamed<wxSpinCtrlDouble>(dialog, "sazba")->SetValue(c.sazba);
+        findNamed<wxSpinCtrlDouble>(dialog, "cena")->SetValue(c.cena);
+        EXPECT_EQ(findNamed<wxStaticText>(dialog, "textkm")->GetLabel(), wxS("Náhrada za ujeté km"));
         press(dialog, wxID_APPLY);
-        EXPECT_EQ(find<wxStaticText>(dialog, "textkm")->GetLabel(),
+        EXPECT_EQ(findNamed<wxStaticText>(dialog, "textkm")->GetLabel(),
                   wxS("Náhrada za ujeté km: ") + wxString::FromUTF8(c.zaKm));
-        EXPECT_EQ(find<wxStaticText>(dialog, "textphm")->GetLabel(),
+        EXPECT_EQ(findNamed<wxStaticText>(dialog, "textphm")->GetLabel(),
                   wxS("Náhrada za spotřebované palivo: ") + wxString::FromUTF8(c.zaPhm));
         EXPECT_DOUBLE_EQ(dialog.nahradaZaKm(), c.km * c.sazba) << "kept unrounded";
         EXPECT_EQ(dialog.FindWindow("vozik"), nullptr) << "only a passenger car has a trailer";
@@ -461,23 +455,23 @@ TEST_F(TripAssetDialogsTest, CompensationStartsFromTheStoredRateAndPriceAndFollo
     const double prives = model->nahradaKm(0, 2026);
     ASSERT_NE(osobni, prives) << "the seeded rates differ";
     NahradaDialog dialog(nullptr, jizda);
-    auto* sazba = find<wxSpinCtrlDouble>(dialog, "sazba");
+    auto* sazba = findNamed<wxSpinCtrlDouble>(dialog, "sazba");
     EXPECT_DOUBLE_EQ(sazba->GetValue(), osobni);
-    EXPECT_DOUBLE_EQ(find<wxSpinCtrlDouble>(dialog, "cena")->GetValue(),
+    EXPECT_DOUBLE_EQ(findNamed<wxSpinCtrlDouble>(dialog, "cena")->GetValue(),
                      model->cenaPhm(1, wxDateTime(10, wxDateTime::Mar, 2026)));
     EXPECT_TRUE(dialog.FindWindow(wxID_PRINT)->IsEnabled());
 
-    auto* vozik = find<wxCheckBox>(dialog, "vozik");
+    auto* vozik = findNamed<wxCheckBox>(dialog, "vozik");
     vozik->SetValue(true);
     command(dialog, wxEVT_CHECKBOX, ID_NAHRADA_VOZIK);
     EXPECT_DOUBLE_EQ(sazba->GetValue(), prives);
-    EXPECT_EQ(find<wxStaticText>(dialog, "textkm")->GetLabel(), wxS("Náhrada za ujeté km"))
+    EXPECT_EQ(findNamed<wxStaticText>(dialog, "textkm")->GetLabel(), wxS("Náhrada za ujeté km"))
         << "no amounts before the first calculation";
     press(dialog, wxID_APPLY);
     vozik->SetValue(false);
     command(dialog, wxEVT_CHECKBOX, ID_NAHRADA_VOZIK);
     EXPECT_DOUBLE_EQ(sazba->GetValue(), osobni);
-    EXPECT_EQ(find<wxStaticText>(dialog, "textkm")->GetLabel(),
+    EXPECT_EQ(findNamed<wxStaticText>(dialog, "textkm")->GetLabel(),
               wxS("Náhrada za ujeté km: ") + NahradaDialog::castka(123 * osobni));
     dialog.Show();
     saveScreenshot(&dialog, "nahrada-dialog");

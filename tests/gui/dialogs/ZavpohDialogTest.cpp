@@ -37,13 +37,7 @@ namespace {
 
 wxDateTime datum() { return wxDateTime(15, wxDateTime::Mar, 2026); }
 
-template <class T> T* find(wxWindow& dialog, const char* name) {
-    auto* window = dynamic_cast<T*>(dialog.FindWindow(name));
-    EXPECT_NE(window, nullptr) << name;
-    return window;
-}
-
-wxTextCtrl* text(wxWindow& dialog, const char* name) { return find<wxTextCtrl>(dialog, name); }
+wxTextCtrl* text(wxWindow& dialog, const char* name) { return findNamed<wxTextCtrl>(dialog, name); }
 
 bool hasLabel(wxWindow* window, const wxString& label) {
     if ((dynamic_cast<wxStaticText*>(window) || dynamic_cast<wxStaticBox*>(window)) &&
@@ -78,7 +72,7 @@ protected:
         text(*dialog, "popis")->ChangeValue(m_radek.popis);
         if (auto* sazba = dynamic_cast<wxChoice*>(dialog->FindWindow("sazba"))) {
             EXPECT_TRUE(sazba->SetStringSelection(wxString::Format("%d%%", m_radek.sazba)));
-            find<wxCheckBox>(*dialog, "bezdph")->SetValue(m_radek.bezDph);
+            findNamed<wxCheckBox>(*dialog, "bezdph")->SetValue(m_radek.bezDph);
         }
         text(*dialog, "pocet")->ChangeValue(number(m_radek.pocet, 3));
         text(*dialog, "cenamj")->ChangeValue(number(m_radek.cena, 2));
@@ -181,7 +175,7 @@ protected:
         dialog.GetEventHandler()->ProcessEvent(event);
     }
     static void choose(wxDialog& dialog, const char* name, const wxString& item) {
-        auto* choice = find<wxChoice>(dialog, name);
+        auto* choice = findNamed<wxChoice>(dialog, name);
         ASSERT_TRUE(choice->SetStringSelection(item)) << item;
         wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
         event.SetInt(choice->GetSelection());
@@ -189,7 +183,7 @@ protected:
         dialog.GetEventHandler()->ProcessEvent(event);
     }
     static void setDate(wxDialog& dialog, const char* name, const wxDateTime& date) {
-        auto* picker = find<wxDatePickerCtrl>(dialog, name);
+        auto* picker = findNamed<wxDatePickerCtrl>(dialog, name);
         picker->SetValue(date);
         wxDateEvent event(picker, date, wxEVT_DATE_CHANGED);
         dialog.GetEventHandler()->ProcessEvent(event);
@@ -333,20 +327,20 @@ TEST_F(ZavpohDialogTest, RowsFollowTheKindOfDocumentAndTheFirm) {
         EXPECT_TRUE(hasLabel(&dialog, wxS("Protistrana")));
         EXPECT_TRUE(hasLabel(&dialog, wxS("Položky")));
         EXPECT_TRUE(text(dialog, "cislo")->GetValue().StartsWith(c.cislo));
-        EXPECT_EQ(find<wxChoice>(dialog, "uhrada")->GetStringSelection(), wxS("Hotově"));
-        EXPECT_EQ(find<wxDatePickerCtrl>(dialog, "vystaveni")->GetValue(), datum());
-        EXPECT_EQ(find<wxDatePickerCtrl>(dialog, "splatnost")->GetValue(),
+        EXPECT_EQ(findNamed<wxChoice>(dialog, "uhrada")->GetStringSelection(), wxS("Hotově"));
+        EXPECT_EQ(findNamed<wxDatePickerCtrl>(dialog, "vystaveni")->GetValue(), datum());
+        EXPECT_EQ(findNamed<wxDatePickerCtrl>(dialog, "splatnost")->GetValue(),
                   datum() + wxDateSpan::Days(14));
-        EXPECT_EQ(find<wxChoice>(dialog, "mena")->GetStringSelection(), wxS("Kč - Česká koruna"));
+        EXPECT_EQ(findNamed<wxChoice>(dialog, "mena")->GetStringSelection(), wxS("Kč - Česká koruna"));
         EXPECT_DOUBLE_EQ(dialog.kurz(), 1.0);
         if (wxWindow* kurz = dialog.FindWindow("kurz")) {
             EXPECT_FALSE(kurz->IsShown());
         }
-        EXPECT_FALSE(find<wxButton>(dialog, "zaokrouhlit")->IsEnabled());
-        EXPECT_EQ(find<wxStaticText>(dialog, "celkem")->GetLabel(), "0,00");
-        EXPECT_TRUE(find<wxButton>(dialog, "kontakt")->IsEnabled());
-        EXPECT_FALSE(find<wxBitmapButton>(dialog, "clearkontakt")->IsEnabled());
-        auto* list = find<wxListCtrl>(dialog, "polozky");
+        EXPECT_FALSE(findNamed<wxButton>(dialog, "zaokrouhlit")->IsEnabled());
+        EXPECT_EQ(findNamed<wxStaticText>(dialog, "celkem")->GetLabel(), "0,00");
+        EXPECT_TRUE(findNamed<wxButton>(dialog, "kontakt")->IsEnabled());
+        EXPECT_FALSE(findNamed<wxBitmapButton>(dialog, "clearkontakt")->IsEnabled());
+        auto* list = findNamed<wxListCtrl>(dialog, "polozky");
         EXPECT_EQ(list->GetColumnCount(), 5);
         if (auto* pausal = dynamic_cast<wxChoice*>(dialog.FindWindow("pausal"))) {
             EXPECT_EQ(wxJoin(pausal->GetStrings(), ','), "80,60,40,30,0");
@@ -386,9 +380,9 @@ TEST_F(ZavpohDialogTest, NewReceivableOfAVatPayerIsStoredWithItsLinesAndVat) {
 
     addLine(dialog, {wxS("Práce"), 10.0, 100.0, 21, true});
     addLine(dialog, {wxS("Materiál"), 2.0, 50.0, 12, false});
-    EXPECT_EQ(find<wxStaticText>(dialog, "celkem")->GetLabel(), "1310,00");
+    EXPECT_EQ(findNamed<wxStaticText>(dialog, "celkem")->GetLabel(), "1310,00");
     EXPECT_EQ(text(dialog, "popis")->GetValue(), wxS("Práce"));
-    auto* souhrn = find<wxListCtrl>(dialog, "dphsouhrn");
+    auto* souhrn = findNamed<wxListCtrl>(dialog, "dphsouhrn");
     ASSERT_GE(souhrn->GetItemCount(), 3);
     const char* const rows[][4] = {{"21%", "1000,00", "210,00", "1210,00"},
                                    {"12%", "89,29", "10,71", "100,00"}};
@@ -583,7 +577,7 @@ TEST_F(ZavpohDialogTest, ForeignCurrencyNeedsARateAndSumsVatInCrowns) {
     choose(dialog, "mena", "EUR - Euro");
     EXPECT_TRUE(dialog.FindWindow("kurz")->IsShown());
     EXPECT_DOUBLE_EQ(dialog.kurz(), 0.0);
-    EXPECT_TRUE(find<wxBitmapButton>(dialog, "kurzdownload")->IsEnabled());
+    EXPECT_TRUE(findNamed<wxBitmapButton>(dialog, "kurzdownload")->IsEnabled());
     const int kontakty = model->getLastId("kontakt");
     wxTEST_DIALOG(press(dialog, wxID_OK),
                   ExpectMessage(wxS("Kurz musí být větší než nula"), wxS("Informace"),
@@ -599,13 +593,13 @@ TEST_F(ZavpohDialogTest, ForeignCurrencyNeedsARateAndSumsVatInCrowns) {
     setDate(dialog, "dppd", datum() - wxDateSpan::Days(1));
     EXPECT_DOUBLE_EQ(dialog.kurz(), 25.0);
     // Only an earlier day's rate: today's may still be fetched.
-    EXPECT_TRUE(find<wxBitmapButton>(dialog, "kurzdownload")->IsEnabled());
-    EXPECT_EQ(find<wxListCtrl>(dialog, "dphsouhrn")->GetItemText(0, 3), "3025,00");
+    EXPECT_TRUE(findNamed<wxBitmapButton>(dialog, "kurzdownload")->IsEnabled());
+    EXPECT_EQ(findNamed<wxListCtrl>(dialog, "dphsouhrn")->GetItemText(0, 3), "3025,00");
 
     // A typed rate wins.
     text(dialog, "kurz")->SetValue(number(25.5, 6));
     EXPECT_DOUBLE_EQ(dialog.kurz(), 25.5);
-    EXPECT_EQ(find<wxListCtrl>(dialog, "dphsouhrn")->GetItemText(0, 3), "3085,50");
+    EXPECT_EQ(findNamed<wxListCtrl>(dialog, "dphsouhrn")->GetItemText(0, 3), "3085,50");
     press(dialog, wxID_OK);
     EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
     EXPECT_EQ(model->getZavPoh(id).menaid(), 2);
@@ -618,13 +612,13 @@ TEST_F(ZavpohDialogTest, StoredForeignDocumentOffersOnlyItsCurrency) {
     ASSERT_TRUE(model->addKurz(Kurz(model->getLastId("kurz"), datum(), 25.0, "EUR", false)));
     const int id = storeZavpoh(false, true, {121.0}, 2, 24.5);
     ZavpohDialog dialog(id, nullptr, ZavpohDialog::MODE_EDIT);
-    auto* mena = find<wxChoice>(dialog, "mena");
+    auto* mena = findNamed<wxChoice>(dialog, "mena");
     ASSERT_EQ(mena->GetCount(), 1u);
     EXPECT_EQ(mena->GetString(0), "EUR - Euro");
     EXPECT_TRUE(dialog.FindWindow("kurz")->IsShown());
     EXPECT_DOUBLE_EQ(dialog.kurz(), 24.5);
     // The day's rate is stored already.
-    EXPECT_FALSE(find<wxBitmapButton>(dialog, "kurzdownload")->IsEnabled());
+    EXPECT_FALSE(findNamed<wxBitmapButton>(dialog, "kurzdownload")->IsEnabled());
     EXPECT_EQ(text(dialog, "cislo")->GetValue(), "PO0042");
     EXPECT_EQ(text(dialog, "predkontace")->GetValue(), "P001");
     EXPECT_EQ(text(dialog, "dphdruh")->GetValue(), "R1,2");
@@ -671,7 +665,7 @@ TEST_F(ZavpohDialogTest, NewDocumentNeedsNeitherTheFirstPaymentMethodNorTheFirst
     ZavpohDialog dialog(false, nullptr);
     const int id = dialog.zavpohId();
     ASSERT_TRUE(model->getZavPoh(id).isValid());
-    EXPECT_EQ(find<wxChoice>(dialog, "uhrada")->GetStringSelection(), wxS("Převodem"));
+    EXPECT_EQ(findNamed<wxChoice>(dialog, "uhrada")->GetStringSelection(), wxS("Převodem"));
     fillHeader(dialog, "BU1", "P002", "");
     press(dialog, wxID_OK);
     EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
@@ -716,7 +710,7 @@ TEST_F(ZavpohDialogTest, CancelOfAnEditedDocumentRestoresTheLinesItOpenedWith) {
     }
     ZavpohDialog dialog(id, nullptr, ZavpohDialog::MODE_EDIT);
     addLine(dialog, {wxS("Navíc"), 1.0, 10.0, 21, true});
-    auto* list = find<wxListCtrl>(dialog, "polozky");
+    auto* list = findNamed<wxListCtrl>(dialog, "polozky");
     ASSERT_EQ(list->GetItemCount(), 3);
     select(dialog, 0);
     wxTEST_DIALOG(command(dialog, ID_ZAVPOH_DELETE_POLOZKA),
@@ -746,7 +740,7 @@ TEST_F(ZavpohDialogTest, CopyIsStoredUnderTheNextNumberOrDeletedOnCancel) {
         ASSERT_NE(copy, -1);
         ZavpohDialog dialog(copy, nullptr, ZavpohDialog::MODE_COPY);
         EXPECT_EQ(text(dialog, "cislo")->GetValue(), "PO0001");
-        EXPECT_EQ(find<wxListCtrl>(dialog, "polozky")->GetItemCount(), 1);
+        EXPECT_EQ(findNamed<wxListCtrl>(dialog, "polozky")->GetItemCount(), 1);
         sink->clear();
         if (!ok) {
             press(dialog, wxID_CANCEL);
@@ -806,7 +800,7 @@ TEST_F(ZavpohDialogTest, ChangedDocumentWithPaymentsAsksBeforeDroppingThem) {
         } else {
             text(dialog, "popis")->ChangeValue(wxS("Jen popis"));
             text(dialog, "vs")->ChangeValue("123");
-            find<wxDatePickerCtrl>(dialog, "splatnost")->SetValue(datum() + wxDateSpan::Days(30));
+            findNamed<wxDatePickerCtrl>(dialog, "splatnost")->SetValue(datum() + wxDateSpan::Days(30));
             text(dialog, "nazev")->ChangeValue(wxS("Jiný partner"));
         }
         sink->clear();
@@ -1012,7 +1006,7 @@ TEST_F(ZavpohDialogTest, RoundingLineMakesTheTotalWhole) {
             addPolozka(id, v, c.bezSazby ? 0 : sazba21, false);
         ZavpohDialog dialog(id, nullptr, ZavpohDialog::MODE_EDIT);
         if (!c.hotove) choose(dialog, "uhrada", wxS("Převodem"));
-        ASSERT_TRUE(find<wxButton>(dialog, "zaokrouhlit")->IsEnabled());
+        ASSERT_TRUE(findNamed<wxButton>(dialog, "zaokrouhlit")->IsEnabled());
         zaokrouhlit(dialog);
         const FaPolozka z = zaokrouhleni(id);
         ASSERT_TRUE(z.zaokrouhleni());
@@ -1026,7 +1020,7 @@ TEST_F(ZavpohDialogTest, RoundingLineMakesTheTotalWhole) {
         double total = 0.0;
         for (double v : c.celkem)
             total += v;
-        EXPECT_EQ(find<wxStaticText>(dialog, "celkem")->GetLabel(),
+        EXPECT_EQ(findNamed<wxStaticText>(dialog, "celkem")->GetLabel(),
                   wxString::Format("%.0f,00", std::ceil(total) == 0.0 ? 0.0 : std::ceil(total)));
         press(dialog, wxID_CANCEL);
     }
@@ -1048,7 +1042,7 @@ TEST_F(ZavpohDialogTest, RoundingLineIsReusedAndDroppedWhenNotNeeded) {
     wxTEST_DIALOG(zaokrouhlit(dialog), ExpectMessage(wxS("Zaokrouhlení není potřeba"),
                                                      wxS("Informace"), wxOK | wxICON_EXCLAMATION));
     EXPECT_FALSE(zaokrouhleni(id).zaokrouhleni());
-    EXPECT_EQ(find<wxStaticText>(dialog, "celkem")->GetLabel(), "121,00");
+    EXPECT_EQ(findNamed<wxStaticText>(dialog, "celkem")->GetLabel(), "121,00");
 }
 
 TEST_F(ZavpohDialogTest, SumsThatAreWholeUpToBinaryFractionsNeedNoRounding) {
@@ -1085,15 +1079,15 @@ TEST_F(ZavpohDialogTest, DatesMoveTogether) {
         firma(c.platce, false);
         ZavpohDialog dialog(c.zavazek, nullptr);
         setDate(dialog, "vystaveni", novy);
-        EXPECT_EQ(find<wxDatePickerCtrl>(dialog, "splatnost")->GetValue(),
+        EXPECT_EQ(findNamed<wxDatePickerCtrl>(dialog, "splatnost")->GetValue(),
                   novy + wxDateSpan::Days(14));
         if (c.platce) {
-            EXPECT_EQ(find<wxDatePickerCtrl>(dialog, "duzp")->GetValue(), novy);
+            EXPECT_EQ(findNamed<wxDatePickerCtrl>(dialog, "duzp")->GetValue(), novy);
         }
         if (c.platce && c.zavazek) {
-            EXPECT_EQ(find<wxDatePickerCtrl>(dialog, "dppd")->GetValue(), novy);
+            EXPECT_EQ(findNamed<wxDatePickerCtrl>(dialog, "dppd")->GetValue(), novy);
             setDate(dialog, "duzp", novy + wxDateSpan::Days(1));
-            EXPECT_EQ(find<wxDatePickerCtrl>(dialog, "dppd")->GetValue(),
+            EXPECT_EQ(findNamed<wxDatePickerCtrl>(dialog, "dppd")->GetValue(),
                       novy + wxDateSpan::Days(1));
         }
         press(dialog, wxID_CANCEL);
@@ -1107,14 +1101,14 @@ TEST_F(ZavpohDialogTest, ForeignAccountDecidesTheCurrencyOfANewDocument) {
     ASSERT_TRUE(model->addKurz(Kurz(model->getLastId("kurz"), datum(), 25.0, "EUR", false)));
     ZavpohDialog dialog(false, nullptr);
     choose(dialog, "uhrada", wxS("Převodem"));
-    EXPECT_GT(find<wxChoice>(dialog, "mena")->GetCount(), 1u);
+    EXPECT_GT(findNamed<wxChoice>(dialog, "mena")->GetCount(), 1u);
     wxTEST_DIALOG(press(dialog, ID_ZAVPOH_BANKAPOKLADNA), PickBanka(1));
     EXPECT_EQ(text(dialog, "bankapokladna")->GetValue(), "EU'R");
-    auto* mena = find<wxChoice>(dialog, "mena");
+    auto* mena = findNamed<wxChoice>(dialog, "mena");
     ASSERT_EQ(mena->GetCount(), 1u);
     EXPECT_EQ(dialog.getMenaId(), 2);
     EXPECT_DOUBLE_EQ(dialog.kurz(), 25.0);
-    EXPECT_FALSE(find<wxBitmapButton>(dialog, "kurzdownload")->IsEnabled());
+    EXPECT_FALSE(findNamed<wxBitmapButton>(dialog, "kurzdownload")->IsEnabled());
     // A cash method drops the account, and the currency list opens again.
     choose(dialog, "uhrada", wxS("Hotově"));
     EXPECT_EQ(text(dialog, "bankapokladna")->GetValue(), "");
@@ -1130,7 +1124,7 @@ TEST_F(ZavpohDialogTest, FlatRateValueIsAddedInTextOrder) {
     ASSERT_TRUE(
         model->tryExecuteUpdate(wxString::Format("UPDATE zavpoh SET pausal=50 WHERE id=%d", id)));
     ZavpohDialog dialog(id, nullptr, ZavpohDialog::MODE_EDIT);
-    auto* pausal = find<wxChoice>(dialog, "pausal");
+    auto* pausal = findNamed<wxChoice>(dialog, "pausal");
     EXPECT_EQ(wxJoin(pausal->GetStrings(), ','), "80,60,50,40,30,0");
     EXPECT_EQ(pausal->GetStringSelection(), "50");
     wxTEST_DIALOG(press(dialog, ID_ZAVPOH_PAUSAL_ADD), ExpectNumber(5));
@@ -1157,13 +1151,13 @@ TEST_F(ZavpohDialogTest, CounterpartyIsPickedFromTheAddressBookOrCleared) {
     EXPECT_EQ(text(dialog, "nazev")->GetValue(), wxS("Dodavatel"));
     EXPECT_EQ(text(dialog, "ulice")->GetValue(), wxS("Dlouhá"));
     EXPECT_FALSE(text(dialog, "nazev")->IsEnabled());
-    EXPECT_FALSE(find<wxButton>(dialog, "kontakt")->IsEnabled());
-    EXPECT_TRUE(find<wxBitmapButton>(dialog, "clearkontakt")->IsEnabled());
+    EXPECT_FALSE(findNamed<wxButton>(dialog, "kontakt")->IsEnabled());
+    EXPECT_TRUE(findNamed<wxBitmapButton>(dialog, "clearkontakt")->IsEnabled());
     press(dialog, ID_ZAVPOH_CLEAR_KONTAKT);
     EXPECT_EQ(text(dialog, "nazev")->GetValue(), "");
     EXPECT_EQ(text(dialog, "email")->GetValue(), "");
     EXPECT_TRUE(text(dialog, "nazev")->IsEnabled());
-    EXPECT_FALSE(find<wxBitmapButton>(dialog, "clearkontakt")->IsEnabled());
+    EXPECT_FALSE(findNamed<wxBitmapButton>(dialog, "clearkontakt")->IsEnabled());
     fillHeader(dialog, "POK1", "V001", "");
     press(dialog, wxID_OK);
     EXPECT_EQ(model->getZavPoh(id).protistranaid(), 0);
@@ -1190,7 +1184,7 @@ TEST_F(ZavpohDialogTest, LineListShowsTheLinesAndOffersWhatFitsTheSelection) {
     for (long row : {-1L, 2L})
         EXPECT_EQ(dialog.getPolozkaText(row, 0), "") << row;
     EXPECT_EQ(dialog.getPolozkaText(0, 5), "");
-    auto* tools = find<wxToolBar>(dialog, "polozkytools");
+    auto* tools = findNamed<wxToolBar>(dialog, "polozkytools");
     EXPECT_TRUE(tools->GetToolEnabled(ID_ZAVPOH_EDIT_POLOZKA));
     EXPECT_TRUE(tools->GetToolEnabled(ID_ZAVPOH_DELETE_POLOZKA));
 
@@ -1229,7 +1223,7 @@ TEST_F(ZavpohDialogTest, OnlyRoundingLinesLeaveNothingToRound) {
     const int id = storeZavpoh(false, false, {});
     addPolozka(id, 0.40, 0, true, wxS("Zaokrouhlení"));
     ZavpohDialog dialog(id, nullptr, ZavpohDialog::MODE_EDIT);
-    EXPECT_FALSE(find<wxButton>(dialog, "zaokrouhlit")->IsEnabled());
+    EXPECT_FALSE(findNamed<wxButton>(dialog, "zaokrouhlit")->IsEnabled());
     press(dialog, wxID_CANCEL);
 }
 
@@ -1240,7 +1234,7 @@ TEST_F(ZavpohDialogTest, LineIsEditedThroughTheLineDialog) {
     wxTEST_DIALOG(command(dialog, ID_ZAVPOH_EDIT_POLOZKA),
                   ExpectPolozka({wxS("Změněná"), 2.0, 75.0, 0, false}));
     EXPECT_EQ(dialog.getPolozkaText(0, 0), wxS("Změněná"));
-    EXPECT_EQ(find<wxStaticText>(dialog, "celkem")->GetLabel(), "150,00");
+    EXPECT_EQ(findNamed<wxStaticText>(dialog, "celkem")->GetLabel(), "150,00");
     press(dialog, wxID_CANCEL);
     EXPECT_EQ(model->fapolozkyByZavpohId(id)[0].popis(), wxS("Položka"));
 }
@@ -1248,7 +1242,7 @@ TEST_F(ZavpohDialogTest, LineIsEditedThroughTheLineDialog) {
 TEST_F(ZavpohDialogTest, NewPaymentMethodIsAddedAndChosen) {
     ZavpohDialog dialog(false, nullptr);
     wxTEST_DIALOG(press(dialog, ID_ZAVPOH_ADD_UHRADA), ExpectFauhrada(wxS("Kartou"), false));
-    auto* uhrada = find<wxChoice>(dialog, "uhrada");
+    auto* uhrada = findNamed<wxChoice>(dialog, "uhrada");
     EXPECT_EQ(uhrada->GetStringSelection(), wxS("Kartou"));
     fillHeader(dialog, "BU1", "P001", "");
     press(dialog, wxID_OK);

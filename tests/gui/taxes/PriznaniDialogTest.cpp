@@ -21,13 +21,8 @@ void writeList(const wxString& name, const wxString& content) {
     ASSERT_TRUE(file.Write(content, wxConvUTF8));
 }
 
-template <class T> T* find(wxWindow& dialog, const char* name) {
-    auto* window = dynamic_cast<T*>(dialog.FindWindow(name));
-    EXPECT_NE(window, nullptr) << name;
-    return window;
-}
-wxTextCtrl* text(wxWindow& dialog, const char* name) { return find<wxTextCtrl>(dialog, name); }
-wxChoice* choice(wxWindow& dialog, const char* name) { return find<wxChoice>(dialog, name); }
+wxTextCtrl* text(wxWindow& dialog, const char* name) { return findNamed<wxTextCtrl>(dialog, name); }
+wxChoice* choice(wxWindow& dialog, const char* name) { return findNamed<wxChoice>(dialog, name); }
 
 void press(wxDialog& dialog, int id) {
     wxCommandEvent event(wxEVT_BUTTON, id);
@@ -122,8 +117,8 @@ TEST_F(PriznaniDialogTest, ProposalFromTheFirm) {
     EXPECT_EQ(text(dialog, "c_pop")->GetValue(), "5");
     // The postcode as the firm writes it, with a blank, still finds Brno.
     EXPECT_EQ(text(dialog, "psc")->GetValue(), "60200");
-    EXPECT_EQ(find<wxComboBox>(dialog, "obec")->GetValue(), "Brno");
-    EXPECT_EQ(find<wxComboBox>(dialog, "obec")->GetCount(), 2u);
+    EXPECT_EQ(findNamed<wxComboBox>(dialog, "obec")->GetValue(), "Brno");
+    EXPECT_EQ(findNamed<wxComboBox>(dialog, "obec")->GetCount(), 2u);
     EXPECT_EQ(text(dialog, "dic")->GetValue(), "12345679");
     EXPECT_EQ(text(dialog, "email")->GetValue(), "jan@novak.cz");
     EXPECT_EQ(text(dialog, "telefon")->GetValue(), "777123456");
@@ -224,13 +219,13 @@ TEST_F(PriznaniDialogTest, TypedPostcodeResolvesMunicipalitiesOfficeAndWorkplace
     PriznaniDialog dialog(nullptr, false);
     auto* psc = text(dialog, "psc");
     psc->SetValue("18000");
-    EXPECT_EQ(find<wxComboBox>(dialog, "obec")->GetValue(), "PRAHA 8");
+    EXPECT_EQ(findNamed<wxComboBox>(dialog, "obec")->GetValue(), "PRAHA 8");
     EXPECT_EQ(choice(dialog, "ufo")->GetStringSelection(),
               wxS("Finanční úřad pro hlavní město Prahu"));
     EXPECT_EQ(choice(dialog, "pracufo")->GetStringSelection(),
               wxS("Územní pracoviště pro Prahu 8"));
     psc->SetValue("60200");
-    auto* obec = find<wxComboBox>(dialog, "obec");
+    auto* obec = findNamed<wxComboBox>(dialog, "obec");
     EXPECT_EQ(obec->GetCount(), 2u);
     EXPECT_EQ(obec->GetValue(), wxS("Brno-střed"));
     // The last municipality of the postcode decides the workplace of a typed postcode.
@@ -256,7 +251,7 @@ TEST_F(PriznaniDialogTest, MissingAndUnsoundCodeListsAreToldByName) {
             PriznaniDialog dialog(nullptr, false);
             EXPECT_EQ(choice(dialog, "ufo")->GetCount(), 0u);
             EXPECT_EQ(choice(dialog, "pracufo")->GetCount(), 0u);
-            EXPECT_EQ(find<wxComboBox>(dialog, "obec")->GetCount(), 2u) << "obce.xml is sound";
+            EXPECT_EQ(findNamed<wxComboBox>(dialog, "obec")->GetCount(), 2u) << "obce.xml is sound";
         },
         ExpectMessageWith({testDataDir() + "/ufo.xml", wxS("nebyl nalezen"),
                            testDataDir() + "/pracufo.xml", wxS("nemá údaj c_pufo")}));
