@@ -416,8 +416,13 @@ void DbModel::sortMajetekView(kwMajetekViewArray& rows, MSort column, bool ascen
         return sortById(
             rows, [text = TextKeys()](const R& r) mutable { return text(r.odpis()); }, ascending);
     case MSORT_PORIZEN:
+        // The day the list read from the stored text, the moment's local day otherwise.
         return sortById(
-            rows, [day = DayKeys()](const R& r) mutable { return day(r.porizen()); }, ascending);
+            rows,
+            [day = DayKeys()](const R& r) mutable {
+                return r.porizenDen() != 0 ? r.porizenDen() : day(r.porizen());
+            },
+            ascending);
     case MSORT_PORCENA:
         return sortById(
             rows, [](const R& r) { return numberKey(r.cena()); }, ascending);
