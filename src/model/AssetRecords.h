@@ -111,7 +111,14 @@ public:
     wxString nazev() const { return m_nazev; }
     void setNazev(const wxString& value) { m_nazev = value; }
     wxDateTime porizen() const { return m_porizen; }
-    void setPorizen(const wxDateTime& value) { m_porizen = value; }
+    void setPorizen(const wxDateTime& value) {
+        m_porizen = value;
+        m_porizenDen = 0;
+    }
+    // The calendar day of porizen as YYYYMMDD when the list read it from the stored text, so
+    // that a sort by date needs no conversion to local time; 0 when it is not known.
+    int porizenDen() const { return m_porizenDen; }
+    void setPorizenDen(int value) { m_porizenDen = value; }
     bool vyrazen() const { return m_vyrazen; }
     void setVyrazen(bool value) { m_vyrazen = value; }
     double cena() const { return m_cena; }
@@ -128,6 +135,7 @@ private:
     wxString m_cislo;
     wxString m_nazev;
     wxDateTime m_porizen;
+    int m_porizenDen = 0;
     bool m_vyrazen;
     double m_cena;
     double m_zustatkovaCena;

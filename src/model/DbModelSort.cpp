@@ -143,25 +143,11 @@ public:
         if (m_dense) m_table.assign(static_cast<size_t>(maxId + 1), -1);
     }
 
-    // Sets the key of every id of the comma-separated list (ASCII text).
-    void setAll(const unsigned char* ids, int length, int key) {
-        long long id = 0;
-        bool digits = false;
-        bool negative = false;
-        for (int i = 0; i <= length; ++i) {
-            const unsigned char c = i < length ? ids[i] : ',';
-            if (c >= '0' && c <= '9') {
-                if (id <= INT_MAX) id = id * 10 + (c - '0');
-                digits = true;
-            } else if (c == '-' && !digits) {
-                negative = true;
-            } else {
-                if (digits && id <= INT_MAX) set(static_cast<int>(negative ? -id : id), key);
-                id = 0;
-                digits = false;
-                negative = false;
-            }
-        }
+    void set(int id, int key) {
+        if (!m_dense)
+            m_map[id] = key;
+        else if (id >= 0 && static_cast<size_t>(id) < m_table.size())
+            m_table[id] = key;
     }
 
     int get(int id) const {
@@ -171,13 +157,6 @@ public:
     }
 
 private:
-    void set(int id, int key) {
-        if (!m_dense)
-            m_map[id] = key;
-        else if (id >= 0 && static_cast<size_t>(id) < m_table.size())
-            m_table[id] = key;
-    }
-
     bool m_dense = false;
     std::vector<int> m_table;
     std::unordered_map<int, int> m_map;
@@ -295,20 +274,29 @@ void DbModel::sortDenik(kwDenikArray& rows, DSort column, bool ascending) {
     case DSORT_SLOUPEC: {
         // The journal column of the stored entry's pre-posting, as denikSloupecByDenikId
         // answers: -1 for an entry that is not stored, a throw for a missing pre-posting.
-        // The stored entries come grouped by pre-posting, so that SQLite walks the
-        // pre-posting index and the model reads a row per pre-posting, not per entry.
+        // The columns of the few pre-postings come first; then each stored entry's
+        // pre-posting, which SQLite reads from the pre-posting index alone.
         DenikIdKeys keys(rows);
         if (modelActive()) {
-            wxSQLite3ResultSet rs = m_db.ExecuteQuery(
-                "SELECT predkontace.id IS NULL,coalesce(predkontace.deniksloupecid,0),g.ids FROM "
-                "(SELECT predkontaceid,group_concat(id) AS ids FROM denik GROUP BY "
-                "predkontaceid) AS g LEFT JOIN predkontace ON predkontace.id=g.predkontaceid");
+            std::unordered_map<int, int> sloupec;
+            wxSQLite3ResultSet pk =
+                m_db.ExecuteQuery("SELECT id,coalesce(deniksloupecid,0) FROM predkontace");
+            while (pk.NextRow())
+                sloupec[pk.GetInt(0, 0)] = pk.GetInt(1, 0);
+            pk.Finalize();
+            // Entries come in runs of one pre-posting (SQLite walks its index): one look-up
+            // per run. A NULL pre-posting is one no pre-posting has.
+            wxSQLite3ResultSet rs = m_db.ExecuteQuery("SELECT id,predkontaceid FROM denik");
+            int lastPredkontace = INT_MIN;
+            int lastKey = DenikIdKeys::BEZ_PREDKONTACE;
             while (rs.NextRow()) {
-                // The list of ids is read as the bytes SQLite holds, not as a toolkit text.
-                int length = 0;
-                const unsigned char* ids = rs.GetBlob(2, length);
-                keys.setAll(ids, ids ? length : 0,
-                            rs.GetInt(0, 0) != 0 ? DenikIdKeys::BEZ_PREDKONTACE : rs.GetInt(1, 0));
+                const int predkontace = rs.GetInt(1, INT_MIN);
+                if (predkontace != lastPredkontace) {
+                    const auto found = sloupec.find(predkontace);
+                    lastKey = found == sloupec.end() ? DenikIdKeys::BEZ_PREDKONTACE : found->second;
+                    lastPredkontace = predkontace;
+                }
+                keys.set(rs.GetInt(0, 0), lastKey);
             }
             rs.Finalize();
         }
@@ -416,8 +404,13 @@ void DbModel::sortMajetekView(kwMajetekViewArray& rows, MSort column, bool ascen
         return sortById(
             rows, [text = TextKeys()](const R& r) mutable { return text(r.odpis()); }, ascending);
     case MSORT_PORIZEN:
+        // The day the list read from the stored text, the moment's local day otherwise.
         return sortById(
-            rows, [day = DayKeys()](const R& r) mutable { return day(r.porizen()); }, ascending);
+            rows,
+            [day = DayKeys()](const R& r) mutable {
+                return r.porizenDen() != 0 ? r.porizenDen() : day(r.porizen());
+            },
+            ascending);
     case MSORT_PORCENA:
         return sortById(
             rows, [](const R& r) { return numberKey(r.cena()); }, ascending);

@@ -15,32 +15,53 @@ int digits(const wxString& text, size_t at, size_t n) {
 
 } // namespace
 
-bool kwStoredDate::parseCanonical(const wxString& text, bool whole, wxDateTime& result) {
+namespace {
+
+struct Fields {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+};
+
+// The fields of the stored forms, as parseCanonical describes them.
+bool readCanonical(const wxString& text, bool whole, Fields& f) {
     const size_t length = text.length();
     if (length < 10 || text[4] != '-' || text[7] != '-') return false;
     const bool withTime = length >= 19 && text[10] == ' ' && text[13] == ':' && text[16] == ':';
     if (whole && length != 10 && !(withTime && length == 19)) return false;
     // A date followed by anything but the time of day is left to the toolkit's parser.
     if (!whole && length != 10 && text[10] != ' ' && text[10] != 'T') return false;
-    const int year = digits(text, 0, 4);
-    const int month = digits(text, 5, 2);
-    const int day = digits(text, 8, 2);
-    if (year < 1 || month < 1 || month > 12 || day < 1) return false;
-    const wxDateTime::Month mon = static_cast<wxDateTime::Month>(month - 1);
-    if (day > wxDateTime::GetNumberOfDays(mon, year)) return false;
-    int hour = 0, minute = 0, second = 0;
+    f.year = digits(text, 0, 4);
+    f.month = digits(text, 5, 2);
+    f.day = digits(text, 8, 2);
+    if (f.year < 1 || f.month < 1 || f.month > 12 || f.day < 1) return false;
+    if (f.day > wxDateTime::GetNumberOfDays(static_cast<wxDateTime::Month>(f.month - 1), f.year))
+        return false;
     if (whole && withTime) {
-        hour = digits(text, 11, 2);
-        minute = digits(text, 14, 2);
-        second = digits(text, 17, 2);
-        if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
+        f.hour = digits(text, 11, 2);
+        f.minute = digits(text, 14, 2);
+        f.second = digits(text, 17, 2);
+        if (f.hour < 0 || f.hour > 23 || f.minute < 0 || f.minute > 59 || f.second < 0 ||
+            f.second > 59)
             return false;
     }
-    result = wxDateTime(static_cast<wxDateTime::wxDateTime_t>(day), mon, year,
-                        static_cast<wxDateTime::wxDateTime_t>(hour),
-                        static_cast<wxDateTime::wxDateTime_t>(minute),
-                        static_cast<wxDateTime::wxDateTime_t>(second));
     return true;
+}
+
+} // namespace
+
+bool kwStoredDate::parseCanonical(const wxString& text, bool whole, wxDateTime& result) {
+    Fields f;
+    if (!readCanonical(text, whole, f)) return false;
+    result = wxDateTime(static_cast<wxDateTime::wxDateTime_t>(f.day),
+                        static_cast<wxDateTime::Month>(f.month - 1), f.year,
+                        static_cast<wxDateTime::wxDateTime_t>(f.hour),
+                        static_cast<wxDateTime::wxDateTime_t>(f.minute),
+                        static_cast<wxDateTime::wxDateTime_t>(f.second));
+    return true;
+}
+
+int kwStoredDate::canonicalDay(const wxString& text) {
+    Fields f;
+    return readCanonical(text, false, f) ? f.year * 10000 + f.month * 100 + f.day : 0;
 }
 
 wxDateTime kwStoredDate::parse(const wxString& text) {

@@ -15,6 +15,9 @@ public:
     // whole is false the text may go on after the date (" ..." or "T..."), whose time is
     // then not read.
     static bool parseCanonical(const wxString& text, bool whole, wxDateTime& result);
+    // The calendar day of a text parseCanonical reads (whole false) as YYYYMMDD, taken from
+    // its digits: the day of the local moment it stands for. 0 for any other text.
+    static int canonicalDay(const wxString& text);
     // The invalid date for NULL.
     static wxDateTime read(wxSQLite3ResultSet& rs, const wxString& column);
     static wxDateTime read(wxSQLite3ResultSet& rs, int column);

@@ -5,6 +5,10 @@
 #include "kwClock.h"
 #include "kwSettings.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -447,4 +451,58 @@ TEST_F(AssetsTest, SwitchedOffModelTouchesNothingButStillAnnounces) {
     EXPECT_EQ(model->tableRows("odpis"), 0);
     // getMajetekStav runs the depreciation, then add, delete and the run itself.
     EXPECT_EQ(sink->updates(), std::vector<int>(4, CHANGE_MAJETEK));
+}
+
+// The list takes the day of the acquisition date from the stored text; the sort by date
+// must still order as the local calendar day of the date read, also on the days the
+// clocks change and for times of day that the change skips or repeats.
+TEST_F(AssetsTest, SortByAcquisitionDayFromTheStoredTextAgreesWithTheLocalDay) {
+    const char* const dates[] = {
+        "2025-03-30",          "2025-03-30 02:30:00", "2025-03-29 23:59:59",
+        "2025-03-31",          "2025-10-26",          "2025-10-26 02:30:00",
+        "2025-10-25 23:30:00", "2025-10-27 00:00:00", "2024-03-31T01:00:00",
+        "2024-02-29",          "2025-03-30",          "2024-10-27 02:59:59",
+    };
+    model->closeDatabase();
+    int id = 0;
+    for (const char* date : dates) {
+        ++id;
+        const std::string sql =
+            "INSERT INTO majetek(id,cislo,nazev,popis,porizen,vyrazen,datumvyrazeni,cena,typ,"
+            "odpis,skupinaid) VALUES(" +
+            std::to_string(id) + ",'MA" + std::to_string(id) + "','stroj','','" + date +
+            "',0,NULL,1000,1,1,1)";
+        rawExec({sql.c_str()});
+    }
+    reopen();
+
+    const kwMajetekViewArray rows = model->majetekview();
+    ASSERT_EQ(rows.GetCount(), std::size(dates));
+    // The order the comparison of the dates read gives: local day, then id.
+    std::vector<std::pair<int, int>> expected;
+    for (size_t i = 0; i < rows.GetCount(); ++i) {
+        const wxDateTime::Tm tm = rows[i].porizen().GetTm();
+        const int day = tm.year * 10000 + (tm.mon + 1) * 100 + tm.mday;
+        EXPECT_EQ(rows[i].porizenDen(), day) << dates[rows[i].id() - 1];
+        expected.emplace_back(day, rows[i].id());
+    }
+    std::sort(expected.begin(), expected.end());
+    for (bool ascending : {true, false}) {
+        kwMajetekViewArray sorted = rows;
+        model->sortMajetekView(sorted, DbModel::MSORT_PORIZEN, ascending);
+        std::vector<int> ids, want;
+        for (size_t i = 0; i < sorted.GetCount(); ++i)
+            ids.push_back(sorted[i].id());
+        for (const auto& e : expected)
+            want.push_back(e.second);
+        if (!ascending) std::reverse(want.begin(), want.end());
+        EXPECT_EQ(ids, want) << (ascending ? "ascending" : "descending");
+    }
+
+    // A date set after loading is sorted by its own local day, not the day read before.
+    kwMajetekViewArray changed = rows;
+    const int last = changed[changed.GetCount() - 1].id();
+    changed[changed.GetCount() - 1].setPorizen(wxDateTime(1, wxDateTime::Jan, 2020));
+    model->sortMajetekView(changed, DbModel::MSORT_PORIZEN, true);
+    EXPECT_EQ(changed[0].id(), last);
 }

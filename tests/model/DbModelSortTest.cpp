@@ -3,7 +3,9 @@
 #include "model/ModelTest.h"
 
 #include <ostream>
+#include <algorithm>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -697,6 +699,40 @@ TEST_F(DbModelSortTest, JournalColumnsReadFromTheDatabase) {
         SCOPED_TRACE(::testing::Message() << "column " << c.column << " asc " << c.ascending);
         EXPECT_EQ(sorted(rows, c.column, c.ascending), c.expected);
     }
+}
+
+// The journal column comes from each stored entry's own pre-posting, whatever the row in
+// memory says, as denikSloupecByDenikId answers it: an entry that is not stored has -1,
+// one whose stored pre-posting is missing cannot be sorted.
+TEST_F(DbModelSortTest, JournalColumnFollowsEachStoredEntry) {
+    kwDenikArray rows;
+    const char* const predkontace[] = {"P101", "V001", "P001", "V001", "P101", "P001", "V001"};
+    int id = 0;
+    for (const char* zkratka : predkontace)
+        rows.Add(addEntry(++id, zkratka, 2, 0));
+    // Rows in memory that differ from the file: another pre-posting, an id never stored.
+    rows[1].setPredkontaceid(model->getPredkontaceIdByZkratka("P101"));
+    Denik unstored = rows[0];
+    unstored.setId(99);
+    rows.Add(unstored);
+
+    std::vector<std::pair<int, int>> expected;
+    for (size_t i = 0; i < rows.GetCount(); ++i)
+        expected.emplace_back(model->denikSloupecByDenikId(rows[i].id()), rows[i].id());
+    ASSERT_EQ(expected.back().first, -1);
+    std::sort(expected.begin(), expected.end());
+    std::vector<int> want;
+    for (const auto& e : expected)
+        want.push_back(e.second);
+    EXPECT_EQ(sorted(rows, DbModel::DSORT_SLOUPEC, ASC), want);
+    std::reverse(want.begin(), want.end());
+    EXPECT_EQ(sorted(rows, DbModel::DSORT_SLOUPEC, DSC), want);
+
+    // A file damaged by another program: the stored pre-posting does not exist.
+    ASSERT_TRUE(model->tryExecuteUpdate("PRAGMA foreign_keys=OFF"));
+    ASSERT_TRUE(model->tryExecuteUpdate("UPDATE denik SET predkontaceid=9999 WHERE id=4"));
+    EXPECT_ANY_THROW(model->sortDenik(rows, DbModel::DSORT_SLOUPEC, true));
+    EXPECT_EQ(rows.GetCount(), 8u);
 }
 
 // A pre-posting that does not exist makes its look-up throw; the entries must come back
