@@ -120,3 +120,25 @@ TEST_F(InvoiceTemplateTest, UnreadableTemplateStopsWithAMessageAndWritesNothing)
     wxDir::GetAllFiles(dir, &pdfs, "*.pdf");
     EXPECT_TRUE(pdfs.IsEmpty());
 }
+
+TEST_F(InvoiceTemplateTest, AdvanceInvoiceRemembersItsOwnTemplate) {
+    Faktura zaloha = model->getFaktura(model->vystavene()[0].id());
+    zaloha.setTypid(2);
+    ASSERT_TRUE(model->editFaktura(zaloha));
+    settings()->setFakturaSablona(sablona);
+    select(page, 0);
+    // The invoice's template is not offered for the advance invoice.
+    const wxString pdf = dir + "/zaloha.pdf";
+    wxTEST_DIALOG(command(page, ID_VYDANAPAGE_PDF),
+                  ExpectSablona(ExpectSablona::withoutLast(),
+                                wxString::FromUTF8(kwFakturaSablona::ZE_SOUBORU)),
+                  ChooseFile(sablona), wxExpectModal<wxFileDialog>(pdf),
+                  ExpectMessage(wxS("Doklad FV0042 byl uložen do souboru\n") + pdf,
+                                wxS("Informace"), wxICON_INFORMATION));
+    ASSERT_TRUE(wxFileExists(pdf));
+    EXPECT_TRUE(pdfText(pdf).Contains(wxS("Moje faktura č. FV0042")));
+    EXPECT_EQ(settings()->zalohaSablona(), sablona);
+    settings()->setFakturaSablona(kwSettings::SABLONA_INTERNAL);
+    EXPECT_EQ(settings()->zalohaSablona(), sablona);
+    settings()->setZalohaSablona(kwSettings::SABLONA_INTERNAL);
+}
