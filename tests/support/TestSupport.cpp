@@ -218,3 +218,13 @@ WithoutWriteAccess::~WithoutWriteAccess() {
     for (auto it = m_modes.rbegin(); it != m_modes.rend(); ++it)
         chmod(it->path.fn_str(), it->mode);
 }
+
+int ChooseFile::OnInvoked(wxFileDialog* dialog) const {
+    dialog->SetPath(m_path);
+    for (int i = 0; i < 200 && dialog->GetPath() != m_path; ++i) {
+        wxYield();
+        wxMilliSleep(5);
+    }
+    EXPECT_EQ(dialog->GetPath(), m_path);
+    return wxID_OK;
+}

@@ -15,6 +15,7 @@ inline void PrintTo(const wxString& text, std::ostream* os) { *os << '"' << text
 // failures are reported to GoogleTest.
 class GTestModalHook;
 #define wxTEST_DIALOG_HOOK_CLASS GTestModalHook
+#include <wx/filedlg.h>
 #include <wx/testing.h>
 
 class GTestModalHook : public wxTestingModalHook {
@@ -99,4 +100,18 @@ private:
     };
     std::vector<Mode> m_modes;
     bool m_asNobody = false;
+};
+
+// Answers the file dialog with the path. GTK takes a chosen file in on a later turn
+// of its loop, so the expectation lets the loop run until the dialog has it.
+class ChooseFile : public wxExpectModalBase<wxFileDialog, ChooseFile> {
+public:
+    explicit ChooseFile(const wxString& path) : m_path(path) {}
+
+protected:
+    int OnInvoked(wxFileDialog* dialog) const override;
+    wxString GetDefaultDescription() const override { return wxS("file ") + m_path; }
+
+private:
+    wxString m_path;
 };

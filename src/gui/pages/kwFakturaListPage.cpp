@@ -4,8 +4,8 @@
 #include "gui/dialogs/SendEmailDialog.h"
 #include "gui/dialogs/UhradaDialog.h"
 #include "gui/dialogs/UhradyDialog.h"
-#include "gui/prints/FakturaNeplatcePrint.h"
-#include "gui/prints/FakturaPlatcePrint.h"
+#include "gui/prints/kwFakturaSablona.h"
+#include "print/DocumentPrint.h"
 
 #include <wx/choicdlg.h>
 
@@ -60,33 +60,38 @@ void kwFakturaListPage::bindCommands() {
             wxEVT_MENU, [this](wxCommandEvent&) { emailSelected(); }, m_ids.email);
 }
 
-std::unique_ptr<DocumentPrint> kwFakturaListPage::fakturaPrint(wxWindow* parent,
-                                                               const Faktura& faktura) {
-    if (faktura.platce()) return std::make_unique<FakturaPlatcePrint>(parent, faktura);
-    return std::make_unique<FakturaNeplatcePrint>(parent, faktura);
-}
-
 void kwFakturaListPage::emailSelected() {
     if (!hasSelection()) return;
     const Faktura faktura = DbModel::instance()->getFaktura(m_rows[selectedRow()].id());
-    const SendEmailDialog::PrintBuilder build = [this](wxWindow* parent, const Faktura& f) {
-        return fakturaPrint(parent, f);
+    // Sending asks for the layout until a preview's question has been answered; then
+    // it takes the layout remembered by that answer.
+    auto asked = std::make_shared<bool>(false);
+    const SendEmailDialog::PrintBuilder forPdf = [asked](wxWindow* parent, const Faktura& f) {
+        return *asked ? kwFakturaSablona::remembered(parent, f) : kwFakturaSablona::ask(parent, f);
     };
-    SendEmailDialog dialog(this, faktura, SendEmailDialog::pdfFrom(build),
-                           SendEmailDialog::previewFrom(build));
+    const SendEmailDialog::PrintBuilder forPreview = [asked](wxWindow* parent, const Faktura& f) {
+        bool confirmed = false;
+        std::unique_ptr<DocumentPrint> print = kwFakturaSablona::ask(parent, f, &confirmed);
+        if (confirmed) *asked = true;
+        return print;
+    };
+    SendEmailDialog dialog(this, faktura, SendEmailDialog::pdfFrom(forPdf),
+                           SendEmailDialog::previewFrom(forPreview));
     dialog.ShowModal();
 }
 
 void kwFakturaListPage::printSelected(kwPrintCommands::Command command) {
     if (!hasSelection()) return;
     const FakturaView& row = m_rows[selectedRow()];
-    // The built-in layout by the payer flag stored with the invoice.
+    // The built-in layout goes by the payer flag stored with the invoice.
     kwPrintCommands::run(
         this,
         [this, &row]() -> std::unique_ptr<DocumentPrint> {
             Faktura faktura = DbModel::instance()->getFaktura(row.id());
             faktura.setPlatce(row.platce());
-            return fakturaPrint(this, faktura);
+            // Only issued invoices have a template layout.
+            if (!m_vydana) return kwFakturaSablona::builtIn(this, faktura);
+            return kwFakturaSablona::ask(this, faktura);
         },
         command, row.cislo(), wxString::Format(wxS("Faktura č. %s"), row.cislo()));
 }

@@ -28,12 +28,11 @@ private:
     void deleteSelected();
     void paySelected();
     void showPayments();
-    // The selected invoice in the built-in layout: preview (printing from it) or PDF.
+    // The selected invoice in the layout the user picks (built-in or a template):
+    // preview (printing from it) or PDF.
     void printSelected(kwPrintCommands::Command command);
-    // The selected invoice by e-mail, as a PDF in the built-in layout.
+    // The selected invoice by e-mail, as a PDF in the layout the user picks.
     void emailSelected();
-    // The built-in layout of the invoice's own payer flag.
-    std::unique_ptr<DocumentPrint> fakturaPrint(wxWindow* parent, const Faktura& faktura);
 
     bool m_vydana;
 };

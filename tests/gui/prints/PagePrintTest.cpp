@@ -3,6 +3,7 @@
 #include "gui/pages/ListPageFixture.h"
 
 #include "gui/ExpectMessage.h"
+#include "gui/ExpectSablona.h"
 #include "gui/pages/BankaPage.h"
 #include "gui/pages/DenikPage.h"
 #include "gui/pages/PohledavkaPage.h"
@@ -10,6 +11,7 @@
 #include "gui/pages/PrijataPage.h"
 #include "gui/pages/VydanaPage.h"
 #include "gui/pages/ZavazekPage.h"
+#include "kwSettings.h"
 #include "print/PrintTestSupport.h"
 
 #include <wx/filedlg.h>
@@ -97,14 +99,17 @@ TEST_F(PagePrintTest, DocumentPagesPreviewTheSelectedDocument) {
     addZavPoh({"ZP0001", 300.0}, false);
     addZavPoh({"ZV0001", 200.0}, true);
 
+    kwSettings::instance()->setFakturaSablona(kwSettings::SABLONA_INTERNAL);
+    const ExpectSablona builtIn(ExpectSablona::withoutLast(),
+                                wxString::FromUTF8(kwFakturaSablona::VYCHOZI));
     auto* vydane = open<VydanaPage>(CHANGE_FAKTURY_VYDANE);
     ASSERT_EQ(vydane->rowCount(), 1u);
     select(vydane, 0);
-    command(vydane, ID_VYDANAPAGE_PRINTDOC);
+    wxTEST_DIALOG(command(vydane, ID_VYDANAPAGE_PRINTDOC), builtIn);
     EXPECT_EQ(previewTitles(), std::vector<wxString>{"Faktura"});
     // The PDF in the layout of the invoice's own payer flag.
     const wxString path = printTestDir() + "/FV0001.pdf";
-    wxTEST_DIALOG(command(vydane, ID_VYDANAPAGE_PDF), wxExpectModal<wxFileDialog>(path),
+    wxTEST_DIALOG(command(vydane, ID_VYDANAPAGE_PDF), builtIn, wxExpectModal<wxFileDialog>(path),
                   ExpectMessage(wxS("Doklad FV0001 byl uložen do souboru\n") + path,
                                 wxS("Informace"), wxICON_INFORMATION));
     const wxString text = pdfText(path);

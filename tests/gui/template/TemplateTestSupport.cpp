@@ -79,13 +79,3 @@ void spinTo(wxSpinCtrl* spin, int value) {
     event.SetPosition(value);
     spin->GetEventHandler()->ProcessEvent(event);
 }
-
-int ChooseFile::OnInvoked(wxFileDialog* dialog) const {
-    dialog->SetPath(m_path);
-    for (int i = 0; i < 200 && dialog->GetPath() != m_path; ++i) {
-        wxYield();
-        wxMilliSleep(5);
-    }
-    EXPECT_EQ(dialog->GetPath(), m_path);
-    return wxID_OK;
-}

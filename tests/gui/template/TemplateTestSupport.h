@@ -64,20 +64,6 @@ private:
     std::function<int(D*)> m_work;
 };
 
-// Answers the file dialog with the path. GTK takes a chosen file in on a later turn
-// of its loop, so the expectation lets the loop run until the dialog has it.
-class ChooseFile : public wxExpectModalBase<wxFileDialog, ChooseFile> {
-public:
-    explicit ChooseFile(const wxString& path) : m_path(path) {}
-
-protected:
-    int OnInvoked(wxFileDialog* dialog) const override;
-    wxString GetDefaultDescription() const override { return wxS("file ") + m_path; }
-
-private:
-    wxString m_path;
-};
-
 // Presses a button of the dialog as the user does.
 void press(wxWindow* dialog, int id);
 
