@@ -44,7 +44,7 @@ CellDialog::CellDialog(wxWindow* parent, const wxString& text, int width,
 wxString CellDialog::text() const { return m_text->GetValue(); }
 int CellDialog::width() const { return m_width->GetValue(); }
 wxTextAttrAlignment CellDialog::alignment() const {
-    return static_cast<wxTextAttrAlignment>(m_alignment->GetSelection() + 1);
+    return kwTemplateControls::alignment(m_alignment);
 }
 
 void CellDialog::OnKeyword(wxCommandEvent&) {

@@ -153,7 +153,7 @@ void ImageDialog::OnPath(wxCommandEvent&) {
 }
 
 void ImageDialog::OnAlignment(wxCommandEvent&) {
-    const auto alignment = static_cast<wxTextAttrAlignment>(m_alignment->GetSelection() + 1);
+    const auto alignment = kwTemplateControls::alignment(m_alignment);
     m_element.setAlignment(alignment);
     m_canvas->SetAlignment(alignment);
     m_canvas->Refresh();
@@ -163,7 +163,7 @@ void ImageDialog::OnOk(wxCommandEvent&) {
     m_element.setPage(1);
     m_element.setPos(wxPoint(m_x->GetValue(), m_y->GetValue()));
     m_element.setWidth(m_width->GetValue());
-    m_element.setAlignment(static_cast<wxTextAttrAlignment>(m_alignment->GetSelection() + 1));
+    m_element.setAlignment(kwTemplateControls::alignment(m_alignment));
     m_element.setPath(m_path->GetValue());
     const bool qr = m_path->GetValue() == kwQrKeyword;
     m_element.setIsqrcode(qr);

@@ -10,7 +10,6 @@
 #include <wx/gbsizer.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
-#include <wx/stattext.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(LineDialog, wxDialog);
 
@@ -48,10 +47,7 @@ void LineDialog::createControls() {
     auto* grid = new wxGridBagSizer(5, 5);
     int row = 0;
     auto add = [&](const wxString& text, wxWindow* control) {
-        if (!text.empty())
-            grid->Add(new wxStaticText(this, wxID_ANY, text), wxGBPosition(row, 0), wxDefaultSpan,
-                      wxALIGN_CENTER_VERTICAL);
-        grid->Add(control, wxGBPosition(row++, 1), wxDefaultSpan, wxEXPAND);
+        kwTemplateControls::addRow(this, grid, row, text, control);
     };
     m_section = kwTemplateControls::sectionChoice(this, ID_TEMPLATE_SECTION);
     m_startX = kwTemplateControls::spin(this, 0, 210);
@@ -93,8 +89,7 @@ void LineDialog::fillControls() {
     m_startY->SetValue(m_element.start().y);
     m_endX->SetValue(m_element.end().x);
     m_endY->SetValue(m_element.end().y);
-    m_width->SetValue(m_element.lineStyle().width());
-    m_style->SetSelection(kwTemplateControls::lineStyleIndex(m_element.lineStyle().style()));
+    kwTemplateControls::showLineStyle(m_element.lineStyle(), m_style, m_width);
     m_canvas->setElement(m_element);
     m_section->SetSelection(m_element.section());
     m_anchor->SetValue(m_element.anchor());
@@ -132,24 +127,18 @@ void LineDialog::OnBorderBottom(wxCommandEvent&) {
 }
 
 void LineDialog::OnStyle(wxCommandEvent&) {
-    LineStyle style = m_element.lineStyle();
-    style.setStyle(static_cast<wxPenStyle>(m_style->GetSelection() + 100));
-    m_element.setLineStyle(style);
+    m_element.setLineStyle(kwTemplateControls::withPenStyle(m_element.lineStyle(), m_style));
     repaint();
 }
 
 void LineDialog::OnWidth(wxSpinEvent&) {
-    LineStyle style = m_element.lineStyle();
-    style.setWidth(m_width->GetValue());
-    m_element.setLineStyle(style);
+    m_element.setLineStyle(kwTemplateControls::withWidth(m_element.lineStyle(), m_width));
     repaint();
 }
 
 void LineDialog::OnColor(wxCommandEvent&) {
     LineStyle style = m_element.lineStyle();
-    wxColour colour = style.lineColour();
-    if (!kwTemplateControls::chooseColour(this, wxS("Vyberte barvu čáry"), colour)) return;
-    style.setLineColour(colour);
+    if (!kwTemplateControls::chooseLineColour(this, wxS("Vyberte barvu čáry"), style)) return;
     m_element.setLineStyle(style);
     repaint();
 }
@@ -158,10 +147,7 @@ void LineDialog::OnOk(wxCommandEvent&) {
     m_element.setPage(1);
     m_element.setStart(wxPoint(m_startX->GetValue(), m_startY->GetValue()));
     m_element.setEnd(wxPoint(m_endX->GetValue(), m_endY->GetValue()));
-    LineStyle style = m_element.lineStyle();
-    style.setWidth(m_width->GetValue());
-    style.setStyle(static_cast<wxPenStyle>(m_style->GetSelection() + 100));
-    m_element.setLineStyle(style);
+    m_element.setLineStyle(kwTemplateControls::withPen(m_element.lineStyle(), m_style, m_width));
     m_element.setSection(static_cast<DOCSECTION>(m_section->GetSelection()));
     m_element.setAnchor(m_anchor->GetValue());
     m_element.setBorderBottom(m_borderBottom->GetValue());

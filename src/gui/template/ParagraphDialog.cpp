@@ -10,7 +10,6 @@
 #include <wx/gbsizer.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
-#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(ParagraphDialog, wxDialog);
@@ -59,12 +58,9 @@ void ParagraphDialog::createControls() {
     m_sizer = new wxBoxSizer(wxVERTICAL);
     auto* grid = new wxGridBagSizer(5, 5);
     auto label = [&](const wxString& text, int row) {
-        grid->Add(new wxStaticText(this, wxID_ANY, text), wxGBPosition(row, 0), wxDefaultSpan,
-                  wxALIGN_CENTER_VERTICAL);
+        kwTemplateControls::addLabel(this, grid, text, row);
     };
-    auto wide = [&](wxWindow* control, int row) {
-        grid->Add(control, wxGBPosition(row, 1), wxGBSpan(1, 3), wxEXPAND);
-    };
+    auto wide = [&](wxWindow* control, int row) { kwTemplateControls::addWide(grid, control, row); };
     m_section = kwTemplateControls::sectionChoice(this);
     m_x = kwTemplateControls::spin(this, 0, 210);
     m_y = kwTemplateControls::spin(this, 0, 297);
@@ -125,8 +121,7 @@ void ParagraphDialog::fillControls() {
     m_border->SetValue(m_element.border());
     wxCommandEvent none;
     OnBorder(none);
-    m_borderWidth->SetValue(m_element.borderStyle().width());
-    m_borderStyle->SetSelection(kwTemplateControls::lineStyleIndex(m_element.borderStyle().style()));
+    kwTemplateControls::showLineStyle(m_element.borderStyle(), m_borderStyle, m_borderWidth);
     setPreviewSize();
     m_canvas->setElement(m_element);
     m_section->SetSelection(m_element.section());
@@ -167,7 +162,7 @@ void ParagraphDialog::OnWidth(wxSpinEvent&) {
 }
 
 void ParagraphDialog::OnAlignment(wxCommandEvent&) {
-    const auto alignment = static_cast<wxTextAttrAlignment>(m_alignment->GetSelection() + 1);
+    const wxTextAttrAlignment alignment = kwTemplateControls::alignment(m_alignment);
     m_element.setAlignment(alignment);
     m_canvas->SetAlignment(alignment);
     m_canvas->Refresh();
@@ -204,25 +199,20 @@ void ParagraphDialog::OnBorder(wxCommandEvent&) {
 }
 
 void ParagraphDialog::OnBorderStyle(wxCommandEvent&) {
-    LineStyle style = m_element.borderStyle();
-    style.setStyle(static_cast<wxPenStyle>(m_borderStyle->GetSelection() + 100));
-    m_element.setBorderStyle(style);
+    m_element.setBorderStyle(
+        kwTemplateControls::withPenStyle(m_element.borderStyle(), m_borderStyle));
     repaint();
 }
 
 void ParagraphDialog::OnBorderColor(wxCommandEvent&) {
     LineStyle style = m_element.borderStyle();
-    wxColour colour = style.lineColour();
-    if (!kwTemplateControls::chooseColour(this, wxS("Vyberte barvu okraje"), colour)) return;
-    style.setLineColour(colour);
+    if (!kwTemplateControls::chooseLineColour(this, wxS("Vyberte barvu okraje"), style)) return;
     m_element.setBorderStyle(style);
     repaint();
 }
 
 void ParagraphDialog::OnBorderWidth(wxSpinEvent&) {
-    LineStyle style = m_element.borderStyle();
-    style.setWidth(m_borderWidth->GetValue());
-    m_element.setBorderStyle(style);
+    m_element.setBorderStyle(kwTemplateControls::withWidth(m_element.borderStyle(), m_borderWidth));
     repaint();
 }
 
@@ -234,13 +224,11 @@ void ParagraphDialog::OnOk(wxCommandEvent&) {
     m_element.setPage(1);
     m_element.setPos(wxPoint(m_x->GetValue(), m_y->GetValue()));
     m_element.setWidth(m_width->GetValue());
-    m_element.setAlignment(static_cast<wxTextAttrAlignment>(m_alignment->GetSelection() + 1));
+    m_element.setAlignment(kwTemplateControls::alignment(m_alignment));
     m_element.setValue(fieldLines());
     m_element.setBorder(m_border->GetValue());
-    LineStyle style = m_element.borderStyle();
-    style.setWidth(m_borderWidth->GetValue());
-    style.setStyle(static_cast<wxPenStyle>(m_borderStyle->GetSelection() + 100));
-    m_element.setBorderStyle(style);
+    m_element.setBorderStyle(
+        kwTemplateControls::withPen(m_element.borderStyle(), m_borderStyle, m_borderWidth));
     m_element.setSection(static_cast<DOCSECTION>(m_section->GetSelection()));
     kwDialogs::end(this, wxID_OK);
 }

@@ -16,7 +16,6 @@
 #include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
-#include <wx/stattext.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(RowDialog, wxDialog);
 
@@ -70,12 +69,9 @@ void RowDialog::createControls() {
     m_sizer = new wxBoxSizer(wxVERTICAL);
     auto* grid = new wxGridBagSizer(5, 5);
     auto label = [&](const wxString& text, int row) {
-        grid->Add(new wxStaticText(this, wxID_ANY, text), wxGBPosition(row, 0), wxDefaultSpan,
-                  wxALIGN_CENTER_VERTICAL);
+        kwTemplateControls::addLabel(this, grid, text, row);
     };
-    auto wide = [&](wxWindow* control, int row) {
-        grid->Add(control, wxGBPosition(row, 1), wxGBSpan(1, 3), wxEXPAND);
-    };
+    auto wide = [&](wxWindow* control, int row) { kwTemplateControls::addWide(grid, control, row); };
     m_section = kwTemplateControls::sectionChoice(this);
     m_x = kwTemplateControls::spin(this, 0, 210);
     m_y = kwTemplateControls::spin(this, 0, 297);
@@ -143,8 +139,7 @@ void RowDialog::fillControls() {
     fillList();
     m_border->SetValue(m_element.border());
     enableBorder();
-    m_borderWidth->SetValue(m_element.borderStyle().width());
-    m_borderStyle->SetSelection(kwTemplateControls::lineStyleIndex(m_element.borderStyle().style()));
+    kwTemplateControls::showLineStyle(m_element.borderStyle(), m_borderStyle, m_borderWidth);
     setPreviewSize();
     m_canvas->setElement(m_element);
     m_section->SetSelection(m_element.section());
@@ -242,25 +237,20 @@ void RowDialog::OnBorder(wxCommandEvent&) {
 }
 
 void RowDialog::OnBorderStyle(wxCommandEvent&) {
-    LineStyle style = m_element.borderStyle();
-    style.setStyle(static_cast<wxPenStyle>(m_borderStyle->GetSelection() + 100));
-    m_element.setBorderStyle(style);
+    m_element.setBorderStyle(
+        kwTemplateControls::withPenStyle(m_element.borderStyle(), m_borderStyle));
     repaint();
 }
 
 void RowDialog::OnBorderColor(wxCommandEvent&) {
     LineStyle style = m_element.borderStyle();
-    wxColour colour = style.lineColour();
-    if (!kwTemplateControls::chooseColour(this, wxS("Vyberte barvu okraje"), colour)) return;
-    style.setLineColour(colour);
+    if (!kwTemplateControls::chooseLineColour(this, wxS("Vyberte barvu okraje"), style)) return;
     m_element.setBorderStyle(style);
     repaint();
 }
 
 void RowDialog::OnBorderWidth(wxSpinEvent&) {
-    LineStyle style = m_element.borderStyle();
-    style.setWidth(m_borderWidth->GetValue());
-    m_element.setBorderStyle(style);
+    m_element.setBorderStyle(kwTemplateControls::withWidth(m_element.borderStyle(), m_borderWidth));
     repaint();
 }
 
@@ -333,10 +323,8 @@ void RowDialog::OnOk(wxCommandEvent&) {
     m_element.setPage(1);
     m_element.setPos(wxPoint(m_x->GetValue(), m_y->GetValue()));
     m_element.setBorder(m_border->GetValue());
-    LineStyle style = m_element.borderStyle();
-    style.setWidth(m_borderWidth->GetValue());
-    style.setStyle(static_cast<wxPenStyle>(m_borderStyle->GetSelection() + 100));
-    m_element.setBorderStyle(style);
+    m_element.setBorderStyle(
+        kwTemplateControls::withPen(m_element.borderStyle(), m_borderStyle, m_borderWidth));
     m_element.setSection(static_cast<DOCSECTION>(m_section->GetSelection()));
     kwDialogs::end(this, wxID_OK);
 }

@@ -10,7 +10,6 @@
 #include <wx/gbsizer.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
-#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(TextDialog, wxDialog);
@@ -45,12 +44,9 @@ void TextDialog::createControls() {
     m_sizer = new wxBoxSizer(wxVERTICAL);
     auto* grid = new wxGridBagSizer(5, 5);
     auto label = [&](const wxString& text, int row) {
-        grid->Add(new wxStaticText(this, wxID_ANY, text), wxGBPosition(row, 0), wxDefaultSpan,
-                  wxALIGN_CENTER_VERTICAL);
+        kwTemplateControls::addLabel(this, grid, text, row);
     };
-    auto wide = [&](wxWindow* control, int row) {
-        grid->Add(control, wxGBPosition(row, 1), wxGBSpan(1, 3), wxEXPAND);
-    };
+    auto wide = [&](wxWindow* control, int row) { kwTemplateControls::addWide(grid, control, row); };
     m_section = kwTemplateControls::sectionChoice(this);
     m_x = kwTemplateControls::spin(this, 0, 210);
     m_y = kwTemplateControls::spin(this, 0, 297);
@@ -132,7 +128,7 @@ void TextDialog::OnForceSpace(wxCommandEvent&) {
 }
 
 void TextDialog::OnAlignment(wxCommandEvent&) {
-    const auto alignment = static_cast<wxTextAttrAlignment>(m_alignment->GetSelection() + 1);
+    const wxTextAttrAlignment alignment = kwTemplateControls::alignment(m_alignment);
     m_element.setAlignment(alignment);
     m_canvas->SetAlignment(alignment);
     m_canvas->Refresh();
@@ -169,7 +165,7 @@ void TextDialog::OnOk(wxCommandEvent&) {
     m_element.setPage(1);
     m_element.setPos(wxPoint(m_x->GetValue(), m_y->GetValue()));
     m_element.setWidth(m_width->GetValue());
-    m_element.setAlignment(static_cast<wxTextAttrAlignment>(m_alignment->GetSelection() + 1));
+    m_element.setAlignment(kwTemplateControls::alignment(m_alignment));
     m_element.setValue(m_text->GetValue());
     m_element.setSection(static_cast<DOCSECTION>(m_section->GetSelection()));
     m_element.setForceSpace(m_forceSpace->GetValue());

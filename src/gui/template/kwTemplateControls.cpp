@@ -9,7 +9,9 @@
 #include <wx/colordlg.h>
 #include <wx/dcscreen.h>
 #include <wx/fontdlg.h>
+#include <wx/gbsizer.h>
 #include <wx/spinctrl.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 wxChoice* kwTemplateControls::sectionChoice(wxWindow* parent, int id) {
@@ -55,6 +57,55 @@ int kwTemplateControls::alignmentIndex(int alignment) {
 
 int kwTemplateControls::lineStyleIndex(int penStyle) {
     return penStyle >= 100 && penStyle <= 104 ? penStyle - 100 : 0;
+}
+
+wxTextAttrAlignment kwTemplateControls::alignment(const wxChoice* choice) {
+    return static_cast<wxTextAttrAlignment>(choice->GetSelection() + 1);
+}
+
+LineStyle kwTemplateControls::withPenStyle(LineStyle style, const wxChoice* choice) {
+    style.setStyle(static_cast<wxPenStyle>(choice->GetSelection() + 100));
+    return style;
+}
+
+LineStyle kwTemplateControls::withWidth(LineStyle style, const wxSpinCtrl* width) {
+    style.setWidth(width->GetValue());
+    return style;
+}
+
+LineStyle kwTemplateControls::withPen(LineStyle style, const wxChoice* choice,
+                                      const wxSpinCtrl* width) {
+    return withPenStyle(withWidth(style, width), choice);
+}
+
+void kwTemplateControls::showLineStyle(const LineStyle& style, wxChoice* choice,
+                                       wxSpinCtrl* width) {
+    width->SetValue(style.width());
+    choice->SetSelection(lineStyleIndex(style.style()));
+}
+
+bool kwTemplateControls::chooseLineColour(wxWindow* parent, const wxString& title,
+                                          LineStyle& style) {
+    wxColour colour = style.lineColour();
+    if (!chooseColour(parent, title, colour)) return false;
+    style.setLineColour(colour);
+    return true;
+}
+
+void kwTemplateControls::addRow(wxWindow* parent, wxGridBagSizer* grid, int& row,
+                                const wxString& text, wxWindow* control) {
+    if (!text.empty()) addLabel(parent, grid, text, row);
+    grid->Add(control, wxGBPosition(row++, 1), wxDefaultSpan, wxEXPAND);
+}
+
+void kwTemplateControls::addLabel(wxWindow* parent, wxGridBagSizer* grid, const wxString& text,
+                                  int row) {
+    grid->Add(new wxStaticText(parent, wxID_ANY, text), wxGBPosition(row, 0), wxDefaultSpan,
+              wxALIGN_CENTER_VERTICAL);
+}
+
+void kwTemplateControls::addWide(wxGridBagSizer* grid, wxWindow* control, int row) {
+    grid->Add(control, wxGBPosition(row, 1), wxGBSpan(1, 3), wxEXPAND);
 }
 
 wxString kwTemplateControls::alignmentName(int alignment) {

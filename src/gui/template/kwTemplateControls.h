@@ -3,13 +3,16 @@
 // choices and the keyword picker.
 #pragma once
 
+#include "print/LineStyle.h"
 #include "print/TextStyle.h"
 
 #include <wx/arrstr.h>
 #include <wx/defs.h>
+#include <wx/textctrl.h>
 
 class wxButton;
 class wxChoice;
+class wxGridBagSizer;
 class wxSpinCtrl;
 class wxTextCtrl;
 class wxWindow;
@@ -60,6 +63,25 @@ public:
     static int alignmentIndex(int alignment);
     static int lineStyleIndex(int penStyle);
     static wxString alignmentName(int alignment);
+    // The alignment the alignment list shows.
+    static wxTextAttrAlignment alignment(const wxChoice* choice);
+
+    // The style with the pen style of a line-style list, the width of a spin, or both.
+    static LineStyle withPenStyle(LineStyle style, const wxChoice* choice);
+    static LineStyle withWidth(LineStyle style, const wxSpinCtrl* width);
+    static LineStyle withPen(LineStyle style, const wxChoice* choice, const wxSpinCtrl* width);
+    // The style's pen style and width into a line-style list and a spin.
+    static void showLineStyle(const LineStyle& style, wxChoice* choice, wxSpinCtrl* width);
+    // The style's line colour through the colour dialog titled so; true on OK.
+    static bool chooseLineColour(wxWindow* parent, const wxString& title, LineStyle& style);
+
+    // A grid row of a label (none for an empty text) and its control, the next row after.
+    static void addRow(wxWindow* parent, wxGridBagSizer* grid, int& row, const wxString& text,
+                       wxWindow* control);
+    // A label in the first column of the row.
+    static void addLabel(wxWindow* parent, wxGridBagSizer* grid, const wxString& text, int row);
+    // A control over columns 1 to 3 of the row.
+    static void addWide(wxGridBagSizer* grid, wxWindow* control, int row);
 
     // The font dialog seeded with the style's font and colour; on OK both go into
     // the style and true is returned.
