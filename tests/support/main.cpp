@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -49,6 +50,10 @@ void prepareEnvironment() {
         std::exit(4);
     }
     setenv("HOME", buf.data(), 1);
+    // Temporary files of its own, so that tests counting what a run leaves in the
+    // temporary folder see only their own program's.
+    const std::string tmp = std::string(buf.data()) + "/tmp";
+    if (mkdir(tmp.c_str(), 0700) == 0) setenv("TMPDIR", tmp.c_str(), 1);
     setenv("LANG", "cs_CZ.UTF-8", 1);
     unsetenv("LC_ALL");
     setenv("TZ", "Europe/Prague", 1);
