@@ -8,6 +8,7 @@
 #include "gui/dialogs/ToolIcons.h"
 #include "gui/pages/PageIcons.h"
 #include "gui/pages/kwListPage.h"
+#include "gui/prints/kwPrintCommands.h"
 #include "kwutils.h"
 #include "model/DbModel.h"
 
@@ -101,6 +102,69 @@ protected:
     virtual double uhrazeno(int id) const = 0;
     virtual bool hasPayments(int id) const = 0;
     virtual void sortView(View& rows, DbModel::FZPSort key, bool ascending) const = 0;
+
+    // The page's own dialogs and model calls behind the record commands.
+    virtual void addDoklad() = 0;
+    // Opens the document's dialog: mode 1 edits it, 2 edits a fresh copy.
+    virtual void openDoklad(int id, int mode) = 0;
+    // The copy's id, or -1 when none was made.
+    virtual int copyDoklad(int id) = 0;
+    virtual void deleteDoklad(int id) = 0;
+    virtual void payDoklad(int id) = 0;
+    virtual void showDokladPayments(int id) = 0;
+    virtual void printSelected(kwPrintCommands::Command command) = 0;
+    // Only the pages with an e-mail id send.
+    virtual void emailSelected() {}
+
+    void activateRow() override { editSelected(); }
+
+    // Binds the record commands to their ids.
+    void bindCommands() {
+        const Ids& i = m_ids;
+        this->Bind(
+            wxEVT_MENU, [this](wxCommandEvent&) { addDoklad(); }, i.add);
+        this->Bind(
+            wxEVT_MENU, [this](wxCommandEvent&) { editSelected(); }, i.edit);
+        this->Bind(
+            wxEVT_MENU, [this](wxCommandEvent&) { copySelected(); }, i.copy);
+        this->Bind(
+            wxEVT_MENU, [this](wxCommandEvent&) { deleteSelected(); }, i.del);
+        this->Bind(
+            wxEVT_MENU, [this](wxCommandEvent&) { withSelected([this](int id) { payDoklad(id); }); },
+            i.pay);
+        this->Bind(
+            wxEVT_MENU,
+            [this](wxCommandEvent&) { withSelected([this](int id) { showDokladPayments(id); }); },
+            i.payments);
+        this->Bind(
+            wxEVT_MENU, [this](wxCommandEvent&) { printSelected(kwPrintCommands::NAHLED); },
+            i.printDoc);
+        if (i.pdf >= 0)
+            this->Bind(
+                wxEVT_MENU, [this](wxCommandEvent&) { printSelected(kwPrintCommands::PDF); },
+                i.pdf);
+        if (i.email >= 0)
+            this->Bind(
+                wxEVT_MENU, [this](wxCommandEvent&) { emailSelected(); }, i.email);
+    }
+
+    template <class F> void withSelected(F f) {
+        const int id = selectedId();
+        if (id >= 0) f(id);
+    }
+    void editSelected() {
+        withSelected([this](int id) { openDoklad(id, 1); });
+    }
+    void copySelected() {
+        withSelected([this](int id) {
+            const int kopie = copyDoklad(id);
+            if (kopie >= 0) openDoklad(kopie, 2);
+        });
+    }
+    void deleteSelected() {
+        const int id = askDeleteSelected();
+        if (id >= 0) deleteDoklad(id);
+    }
 
     // Builds the toolbar and the list, and binds the export.
     void createPage(int changeCode) {

@@ -35,31 +35,6 @@ void kwFakturaListPage::sortView(kwFakturaViewArray& rows, DbModel::FZPSort key,
     DbModel::instance()->sortFakturyView(rows, key, ascending);
 }
 
-void kwFakturaListPage::bindCommands() {
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { addFaktura(); }, m_ids.add);
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { editSelected(); }, m_ids.edit);
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { copySelected(); }, m_ids.copy);
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { deleteSelected(); }, m_ids.del);
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { paySelected(); }, m_ids.pay);
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { showPayments(); }, m_ids.payments);
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { printSelected(kwPrintCommands::NAHLED); },
-        m_ids.printDoc);
-    if (m_ids.pdf >= 0)
-        Bind(
-            wxEVT_MENU, [this](wxCommandEvent&) { printSelected(kwPrintCommands::PDF); },
-            m_ids.pdf);
-    if (m_ids.email >= 0)
-        Bind(
-            wxEVT_MENU, [this](wxCommandEvent&) { emailSelected(); }, m_ids.email);
-}
-
 void kwFakturaListPage::emailSelected() {
     if (!hasSelection()) return;
     const Faktura faktura = DbModel::instance()->getFaktura(m_rows[selectedRow()].id());
@@ -96,7 +71,7 @@ void kwFakturaListPage::printSelected(kwPrintCommands::Command command) {
         command, row.cislo(), wxString::Format(wxS("Faktura č. %s"), row.cislo()));
 }
 
-void kwFakturaListPage::addFaktura() {
+void kwFakturaListPage::addDoklad() {
     DbModel* model = DbModel::instance();
     wxSingleChoiceDialog typ(this, wxS("Vyberte typ faktury"), wxS("Typ faktury"),
                              model->getFaTypyAsStrings());
@@ -105,37 +80,25 @@ void kwFakturaListPage::addFaktura() {
     dialog.ShowModal();
 }
 
-void kwFakturaListPage::editSelected() {
-    const int id = selectedId();
-    if (id < 0) return;
-    FakturaDialog dialog(id, this, 1);
+void kwFakturaListPage::openDoklad(int id, int mode) {
+    FakturaDialog dialog(id, this, mode);
     dialog.ShowModal();
 }
 
-void kwFakturaListPage::copySelected() {
-    const int id = selectedId();
-    if (id < 0) return;
-    const int kopie = DbModel::instance()->copyFaktura(id);
-    if (kopie < 0) return;
-    FakturaDialog dialog(kopie, this, 2);
-    dialog.ShowModal();
+int kwFakturaListPage::copyDoklad(int id) {
+    return DbModel::instance()->copyFaktura(id);
 }
 
-void kwFakturaListPage::deleteSelected() {
-    const int id = askDeleteSelected();
-    if (id >= 0) DbModel::instance()->deleteFaktura(id, true);
+void kwFakturaListPage::deleteDoklad(int id) {
+    DbModel::instance()->deleteFaktura(id, true);
 }
 
-void kwFakturaListPage::paySelected() {
-    const int id = selectedId();
-    if (id < 0) return;
+void kwFakturaListPage::payDoklad(int id) {
     UhradaDialog dialog(this, DbModel::instance()->getFaktura(id));
     dialog.ShowModal();
 }
 
-void kwFakturaListPage::showPayments() {
-    const int id = selectedId();
-    if (id < 0) return;
+void kwFakturaListPage::showDokladPayments(int id) {
     UhradyDialog dialog(this, id, -1);
     dialog.ShowModal();
 }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "gui/pages/kwDokladListPage.h"
-#include "gui/prints/kwPrintCommands.h"
 
 class kwFakturaListPage : public kwDokladListPage<kwFakturaViewArray, kwFakturaArray> {
 protected:
@@ -15,24 +14,19 @@ protected:
     double uhrazeno(int id) const override;
     bool hasPayments(int id) const override;
     void sortView(kwFakturaViewArray& rows, DbModel::FZPSort key, bool ascending) const override;
-    void activateRow() override { editSelected(); }
-
-    // Binds the record commands to their ids.
-    void bindCommands();
-
-private:
     // Asks for the invoice type first.
-    void addFaktura();
-    void editSelected();
-    void copySelected();
-    void deleteSelected();
-    void paySelected();
-    void showPayments();
+    void addDoklad() override;
+    void openDoklad(int id, int mode) override;
+    int copyDoklad(int id) override;
+    void deleteDoklad(int id) override;
+    void payDoklad(int id) override;
+    void showDokladPayments(int id) override;
     // The selected invoice in the layout the user picks (built-in or a template):
     // preview (printing from it) or PDF.
-    void printSelected(kwPrintCommands::Command command);
+    void printSelected(kwPrintCommands::Command command) override;
     // The selected invoice by e-mail, as a PDF in the layout the user picks.
-    void emailSelected();
+    void emailSelected() override;
 
+private:
     bool m_vydana;
 };

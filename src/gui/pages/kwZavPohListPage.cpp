@@ -32,24 +32,7 @@ void kwZavPohListPage::sortView(kwZavPohViewArray& rows, DbModel::FZPSort key,
     DbModel::instance()->sortZavPohView(rows, key, ascending);
 }
 
-void kwZavPohListPage::bindCommands() {
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { addZavPoh(); }, m_ids.add);
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { editSelected(); }, m_ids.edit);
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { copySelected(); }, m_ids.copy);
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { deleteSelected(); }, m_ids.del);
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { paySelected(); }, m_ids.pay);
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { showPayments(); }, m_ids.payments);
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { printSelected(); }, m_ids.printDoc);
-}
-
-void kwZavPohListPage::printSelected() {
+void kwZavPohListPage::printSelected(kwPrintCommands::Command command) {
     if (!hasSelection()) return;
     const int id = selectedId();
     kwPrintCommands::run(
@@ -57,45 +40,33 @@ void kwZavPohListPage::printSelected() {
         [this, id]() -> std::unique_ptr<DocumentPrint> {
             return std::make_unique<ZavpohPrint>(this, DbModel::instance()->getZavPoh(id));
         },
-        kwPrintCommands::NAHLED, m_rows[selectedRow()].cislo());
+        command, m_rows[selectedRow()].cislo());
 }
 
-void kwZavPohListPage::addZavPoh() {
+void kwZavPohListPage::addDoklad() {
     ZavpohDialog dialog(m_zavazek, this);
     dialog.ShowModal();
 }
 
-void kwZavPohListPage::editSelected() {
-    const int id = selectedId();
-    if (id < 0) return;
-    ZavpohDialog dialog(id, this, 1);
+void kwZavPohListPage::openDoklad(int id, int mode) {
+    ZavpohDialog dialog(id, this, mode);
     dialog.ShowModal();
 }
 
-void kwZavPohListPage::copySelected() {
-    const int id = selectedId();
-    if (id < 0) return;
-    const int kopie = DbModel::instance()->copyZavPoh(id);
-    if (kopie < 0) return;
-    ZavpohDialog dialog(kopie, this, 2);
-    dialog.ShowModal();
+int kwZavPohListPage::copyDoklad(int id) {
+    return DbModel::instance()->copyZavPoh(id);
 }
 
-void kwZavPohListPage::deleteSelected() {
-    const int id = askDeleteSelected();
-    if (id >= 0) DbModel::instance()->deleteZavPoh(id, true);
+void kwZavPohListPage::deleteDoklad(int id) {
+    DbModel::instance()->deleteZavPoh(id, true);
 }
 
-void kwZavPohListPage::paySelected() {
-    const int id = selectedId();
-    if (id < 0) return;
+void kwZavPohListPage::payDoklad(int id) {
     UhradaDialog dialog(this, DbModel::instance()->getZavPoh(id));
     dialog.ShowModal();
 }
 
-void kwZavPohListPage::showPayments() {
-    const int id = selectedId();
-    if (id < 0) return;
+void kwZavPohListPage::showDokladPayments(int id) {
     UhradyDialog dialog(this, -1, id);
     dialog.ShowModal();
 }

@@ -14,20 +14,15 @@ protected:
     double uhrazeno(int id) const override;
     bool hasPayments(int id) const override;
     void sortView(kwZavPohViewArray& rows, DbModel::FZPSort key, bool ascending) const override;
-    void activateRow() override { editSelected(); }
-
-    // Binds the record commands to their ids.
-    void bindCommands();
+    void addDoklad() override;
+    void openDoklad(int id, int mode) override;
+    int copyDoklad(int id) override;
+    void deleteDoklad(int id) override;
+    void payDoklad(int id) override;
+    void showDokladPayments(int id) override;
+    // The selected record in a preview, from which it prints.
+    void printSelected(kwPrintCommands::Command command) override;
 
 private:
-    void addZavPoh();
-    void editSelected();
-    void copySelected();
-    void deleteSelected();
-    void paySelected();
-    void showPayments();
-    // The selected record in a preview, from which it prints.
-    void printSelected();
-
     bool m_zavazek;
 };
