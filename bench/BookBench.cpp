@@ -6,6 +6,7 @@
 //   xvfb-run -a build/bench/book_bench [entries]
 //
 // Prints "NAME: model MS ms, limit MS ms, ratio R" and the peak memory.
+#include "BenchCairo.h"
 #include "gui/prints/SimpleDenikPrint.h"
 #include "kwSettings.h"
 #include "model/DbModel.h"
@@ -86,22 +87,8 @@ void cairoDirect(const Table& table, const std::string& path) {
     cairo_t* cr = cairo_create(surface);
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, 8);
-    const double mm = 72 / 25.4;
     for (const TableRowsPerPage& range : table.rowsPerPage()) {
-        double y = 25 * mm;
-        for (int r = range.rowStart(); r <= range.rowEnd(); ++r) {
-            double x = 15 * mm;
-            const kwTableCellArray cells = table.cells(r);
-            for (size_t c = 0; c < cells.size(); ++c) {
-                cairo_move_to(cr, x + 2 * mm, y + 3 * mm);
-                cairo_show_text(cr, cells[c].value().utf8_str());
-                x += table.columnWidth(c) * mm;
-            }
-            cairo_move_to(cr, 15 * mm, y);
-            cairo_line_to(cr, x, y);
-            cairo_stroke(cr);
-            y += table.rowHeight(r) * mm;
-        }
+        benchCairoRows(cr, table, range, 15, 25);
         cairo_show_page(cr);
     }
     cairo_destroy(cr);

@@ -5,6 +5,7 @@
 //
 // Prints the medians as "NAME: model MS ms, limit MS ms, ratio R" and the pages
 // per second of both.
+#include "BenchCairo.h"
 #include "print/TablePrint.h"
 
 #include <cairo-pdf.h>
@@ -76,7 +77,7 @@ void cairoDirect(const Table& table, const std::string& path) {
     cairo_surface_t* surface = cairo_pdf_surface_create(path.c_str(), 595.2756, 841.8898);
     cairo_t* cr = cairo_create(surface);
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    const double mm = 72 / 25.4;
+    const double mm = BENCH_MM;
     const kwTableRowsPerPageArray ranges = table.rowsPerPage();
     int page = 0;
     for (const TableRowsPerPage& range : ranges) {
@@ -85,20 +86,7 @@ void cairoDirect(const Table& table, const std::string& path) {
         cairo_move_to(cr, 15 * mm, 10 * mm);
         cairo_show_text(cr, "Firma s.r.o.");
         cairo_set_font_size(cr, 8);
-        double y = 15 * mm;
-        for (int r = range.rowStart(); r <= range.rowEnd(); ++r) {
-            double x = 30 * mm;
-            const kwTableCellArray cells = table.cells(r);
-            for (size_t c = 0; c < cells.size(); ++c) {
-                cairo_move_to(cr, x + 2 * mm, y + 3 * mm);
-                cairo_show_text(cr, cells[c].value().utf8_str());
-                x += table.columnWidth(c) * mm;
-            }
-            cairo_move_to(cr, 30 * mm, y);
-            cairo_line_to(cr, x, y);
-            cairo_stroke(cr);
-            y += table.rowHeight(r) * mm;
-        }
+        benchCairoRows(cr, table, range, 30, 15);
         cairo_set_font_size(cr, 10);
         cairo_move_to(cr, 95 * mm, 287 * mm);
         cairo_show_text(
