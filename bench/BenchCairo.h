@@ -3,7 +3,10 @@
 
 #include "print/Table.h"
 
+#include <cairo-pdf.h>
 #include <cairo.h>
+
+#include <string>
 
 // Millimetres in the PDF's points.
 constexpr double BENCH_MM = 72 / 25.4;
@@ -26,4 +29,15 @@ inline void benchCairoRows(cairo_t* cr, const Table& table, const TableRowsPerPa
         cairo_stroke(cr);
         y += table.rowHeight(r) * mm;
     }
+}
+
+// An A4 PDF at path, drawn by draw(cairo_t*) in DejaVu Sans.
+template <typename Draw> void benchCairoPdf(const std::string& path, Draw&& draw) {
+    cairo_surface_t* surface = cairo_pdf_surface_create(path.c_str(), 595.2756, 841.8898);
+    cairo_t* cr = cairo_create(surface);
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    draw(cr);
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    cairo_surface_destroy(surface);
 }

@@ -11,7 +11,6 @@
 #include "kwSettings.h"
 #include "model/DbModel.h"
 
-#include <cairo-pdf.h>
 #include <cairo.h>
 #include <sys/resource.h>
 #include <wx/app.h>
@@ -83,17 +82,13 @@ void fill(const wxString& path, int entries) {
 
 // The same cells drawn with cairo's own text calls, page by page.
 void cairoDirect(const Table& table, const std::string& path) {
-    cairo_surface_t* surface = cairo_pdf_surface_create(path.c_str(), 595.2756, 841.8898);
-    cairo_t* cr = cairo_create(surface);
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, 8);
-    for (const TableRowsPerPage& range : table.rowsPerPage()) {
-        benchCairoRows(cr, table, range, 15, 25);
-        cairo_show_page(cr);
-    }
-    cairo_destroy(cr);
-    cairo_surface_finish(surface);
-    cairo_surface_destroy(surface);
+    benchCairoPdf(path, [&table](cairo_t* cr) {
+        cairo_set_font_size(cr, 8);
+        for (const TableRowsPerPage& range : table.rowsPerPage()) {
+            benchCairoRows(cr, table, range, 15, 25);
+            cairo_show_page(cr);
+        }
+    });
 }
 
 } // namespace
