@@ -6,11 +6,11 @@
 //   xvfb-run -a build/bench/book_bench [entries]
 //
 // Prints "NAME: model MS ms, limit MS ms, ratio R" and the peak memory.
+#include "BenchCairo.h"
 #include "gui/prints/SimpleDenikPrint.h"
 #include "kwSettings.h"
 #include "model/DbModel.h"
 
-#include <cairo-pdf.h>
 #include <cairo.h>
 #include <sys/resource.h>
 #include <wx/app.h>
@@ -82,31 +82,13 @@ void fill(const wxString& path, int entries) {
 
 // The same cells drawn with cairo's own text calls, page by page.
 void cairoDirect(const Table& table, const std::string& path) {
-    cairo_surface_t* surface = cairo_pdf_surface_create(path.c_str(), 595.2756, 841.8898);
-    cairo_t* cr = cairo_create(surface);
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, 8);
-    const double mm = 72 / 25.4;
-    for (const TableRowsPerPage& range : table.rowsPerPage()) {
-        double y = 25 * mm;
-        for (int r = range.rowStart(); r <= range.rowEnd(); ++r) {
-            double x = 15 * mm;
-            const kwTableCellArray cells = table.cells(r);
-            for (size_t c = 0; c < cells.size(); ++c) {
-                cairo_move_to(cr, x + 2 * mm, y + 3 * mm);
-                cairo_show_text(cr, cells[c].value().utf8_str());
-                x += table.columnWidth(c) * mm;
-            }
-            cairo_move_to(cr, 15 * mm, y);
-            cairo_line_to(cr, x, y);
-            cairo_stroke(cr);
-            y += table.rowHeight(r) * mm;
+    benchCairoPdf(path, [&table](cairo_t* cr) {
+        cairo_set_font_size(cr, 8);
+        for (const TableRowsPerPage& range : table.rowsPerPage()) {
+            benchCairoRows(cr, table, range, 15, 25);
+            cairo_show_page(cr);
         }
-        cairo_show_page(cr);
-    }
-    cairo_destroy(cr);
-    cairo_surface_finish(surface);
-    cairo_surface_destroy(surface);
+    });
 }
 
 } // namespace

@@ -5,9 +5,9 @@
 //
 // Prints the medians as "NAME: model MS ms, limit MS ms, ratio R" and the pages
 // per second of both.
+#include "BenchCairo.h"
 #include "print/TablePrint.h"
 
-#include <cairo-pdf.h>
 #include <cairo.h>
 #include <wx/app.h>
 #include <wx/filename.h>
@@ -73,42 +73,25 @@ double median(std::vector<double> v) {
 
 // The same rows drawn with cairo's own text calls: texts, row rules, footer.
 void cairoDirect(const Table& table, const std::string& path) {
-    cairo_surface_t* surface = cairo_pdf_surface_create(path.c_str(), 595.2756, 841.8898);
-    cairo_t* cr = cairo_create(surface);
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    const double mm = 72 / 25.4;
-    const kwTableRowsPerPageArray ranges = table.rowsPerPage();
-    int page = 0;
-    for (const TableRowsPerPage& range : ranges) {
-        ++page;
-        cairo_set_font_size(cr, 10);
-        cairo_move_to(cr, 15 * mm, 10 * mm);
-        cairo_show_text(cr, "Firma s.r.o.");
-        cairo_set_font_size(cr, 8);
-        double y = 15 * mm;
-        for (int r = range.rowStart(); r <= range.rowEnd(); ++r) {
-            double x = 30 * mm;
-            const kwTableCellArray cells = table.cells(r);
-            for (size_t c = 0; c < cells.size(); ++c) {
-                cairo_move_to(cr, x + 2 * mm, y + 3 * mm);
-                cairo_show_text(cr, cells[c].value().utf8_str());
-                x += table.columnWidth(c) * mm;
-            }
-            cairo_move_to(cr, 30 * mm, y);
-            cairo_line_to(cr, x, y);
-            cairo_stroke(cr);
-            y += table.rowHeight(r) * mm;
+    benchCairoPdf(path, [&table](cairo_t* cr) {
+        const double mm = BENCH_MM;
+        const kwTableRowsPerPageArray ranges = table.rowsPerPage();
+        int page = 0;
+        for (const TableRowsPerPage& range : ranges) {
+            ++page;
+            cairo_set_font_size(cr, 10);
+            cairo_move_to(cr, 15 * mm, 10 * mm);
+            cairo_show_text(cr, "Firma s.r.o.");
+            cairo_set_font_size(cr, 8);
+            benchCairoRows(cr, table, range, 30, 15);
+            cairo_set_font_size(cr, 10);
+            cairo_move_to(cr, 95 * mm, 287 * mm);
+            cairo_show_text(
+                cr, wxString::Format(wxS("Stránka %d z %d"), page, static_cast<int>(ranges.size()))
+                        .utf8_str());
+            cairo_show_page(cr);
         }
-        cairo_set_font_size(cr, 10);
-        cairo_move_to(cr, 95 * mm, 287 * mm);
-        cairo_show_text(
-            cr, wxString::Format(wxS("Stránka %d z %d"), page, static_cast<int>(ranges.size()))
-                    .utf8_str());
-        cairo_show_page(cr);
-    }
-    cairo_destroy(cr);
-    cairo_surface_finish(surface);
-    cairo_surface_destroy(surface);
+    });
 }
 
 } // namespace

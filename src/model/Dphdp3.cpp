@@ -1,13 +1,6 @@
 #include "model/Dphdp3.h"
 
-#include "kwVersion.h"
-
-#include <wx/file.h>
-#include <wx/filename.h>
-#include <wx/mstream.h>
-#include <wx/sstream.h>
 #include <wx/tokenzr.h>
-#include <wx/wfstream.h>
 
 #include <cmath>
 #include <map>
@@ -171,20 +164,16 @@ template <typename Fn> void forVety(kwVetaArray& vety, const wxString& name, Fn 
 } // namespace
 
 void Dphdp3::setAtributValue(int id, const wxString& name, const wxString& value) {
-    for (size_t i = 0; i < m_vety.GetCount(); ++i)
-        if (m_vety[i].id() == id) m_vety[i].setAtributValue(name, value);
+    kwSetAtributValue(m_vety, id, name, value);
 }
 void Dphdp3::setAtributValue(int id, const wxString& name, int value) {
-    for (size_t i = 0; i < m_vety.GetCount(); ++i)
-        if (m_vety[i].id() == id) m_vety[i].setAtributValue(name, value);
+    kwSetAtributValue(m_vety, id, name, value);
 }
 void Dphdp3::setAtributValue(int id, const wxString& name, double value) {
-    for (size_t i = 0; i < m_vety.GetCount(); ++i)
-        if (m_vety[i].id() == id) m_vety[i].setAtributValue(name, value);
+    kwSetAtributValue(m_vety, id, name, value);
 }
 void Dphdp3::setAtributValue(int id, const wxString& name, const wxDateTime& value) {
-    for (size_t i = 0; i < m_vety.GetCount(); ++i)
-        if (m_vety[i].id() == id) m_vety[i].setAtributValue(name, value);
+    kwSetAtributValue(m_vety, id, name, value);
 }
 
 void Dphdp3::setAtributValue(const wxString& name, const wxString& value) {
@@ -234,21 +223,9 @@ int Dphdp3::atributType(const wxString& name) const {
     return ATRIBUT_NONE;
 }
 
-kwAtributArray Dphdp3::atributy() const {
-    kwAtributArray all;
-    for (size_t i = 0; i < m_vety.GetCount(); ++i) {
-        const kwAtributArray atributy = m_vety[i].atributy();
-        for (size_t j = 0; j < atributy.GetCount(); ++j)
-            all.Add(atributy[j]);
-    }
-    return all;
-}
+kwAtributArray Dphdp3::atributy() const { return kwAllAtributy(m_vety); }
 
-bool Dphdp3::isEmpty() const {
-    for (size_t i = 0; i < m_vety.GetCount(); ++i)
-        if (m_vety[i].isForXml()) return false;
-    return true;
-}
+bool Dphdp3::isEmpty() const { return kwNothingForXml(m_vety); }
 
 void Dphdp3::clearData() {
     for (size_t i = 0; i < m_vety.GetCount(); ++i)
@@ -257,48 +234,20 @@ void Dphdp3::clearData() {
 
 wxXmlDocument Dphdp3::createXml() const {
     wxXmlDocument document;
-    wxXmlNode* root = new wxXmlNode(wxXML_ELEMENT_NODE, "Pisemnost");
-    root->AddAttribute("nazevSW", "rodo");
-    root->AddAttribute("verzeSW", RODO_VERSION);
-    wxXmlNode* form = new wxXmlNode(wxXML_ELEMENT_NODE, "DPHDP3");
+    wxXmlNode* form = kwNewPisemnost(document, "DPHDP3");
+    wxXmlNode* last = nullptr;
     for (size_t i = 0; i < m_vety.GetCount(); ++i)
-        if (m_vety[i].isForXml()) form->AddChild(m_vety[i].createXmlNode());
-    root->AddChild(form);
-    document.SetRoot(root);
+        if (m_vety[i].isForXml()) kwAppendXmlNode(form, last, m_vety[i].createXmlNode());
     return document;
 }
 
-bool Dphdp3::saveToXml(const wxString& path) const {
-    // Written beside the target and renamed over it, so a failed write never leaves half a
-    // filing where the old one was.
-    const wxString temp = path + ".tmp";
-    {
-        wxLogNull quiet;
-        wxFileOutputStream out(temp);
-        if (!out.IsOk()) return false;
-        if (!createXml().Save(out, 2) || !out.Close()) {
-            wxRemoveFile(temp);
-            return false;
-        }
-    }
-    if (!wxRenameFile(temp, path, true)) {
-        wxRemoveFile(temp);
-        return false;
-    }
-    return true;
-}
+bool Dphdp3::saveToXml(const wxString& path) const { return kwSaveXmlFile(createXml(), path); }
 
-wxString Dphdp3::saveToString() const {
-    wxStringOutputStream out(nullptr, wxConvUTF8);
-    if (!out.IsOk() || !createXml().Save(out, 2)) return wxString();
-    return out.GetString();
-}
+wxString Dphdp3::saveToString() const { return kwXmlToString(createXml()); }
 
-bool Dphdp3::readDocument(wxXmlDocument& document) {
-    const wxXmlNode* root = document.GetRoot();
-    if (root == nullptr || root->GetName() != "Pisemnost") return false;
-    const wxXmlNode* form = root->GetChildren();
-    if (form == nullptr || form->GetName() != "DPHDP3") return false;
+bool Dphdp3::readDocument(const wxXmlDocument& document) {
+    const wxXmlNode* form = kwPisemnostForm(document, "DPHDP3");
+    if (form == nullptr) return false;
     for (const wxXmlNode* child = form->GetChildren(); child; child = child->GetNext())
         for (const wxXmlAttribute* a = child->GetAttributes(); a; a = a->GetNext())
             setAtributValue(a->GetName(), a->GetValue());
@@ -307,25 +256,14 @@ bool Dphdp3::readDocument(wxXmlDocument& document) {
 
 bool Dphdp3::readFromXml(const wxString& path) {
     clearData();
-    if (!wxFileName::FileExists(path)) return false;
-    wxLogNull quiet;
-    wxFileInputStream in(path);
-    if (!in.IsOk()) return false;
     wxXmlDocument document;
-    if (!document.Load(in, "UTF-8")) return false;
-    return readDocument(document);
+    return kwLoadXmlFile(path, document) && readDocument(document);
 }
 
 bool Dphdp3::readFromString(const wxString& xml) {
     clearData();
-    if (xml.empty()) return false;
-    wxLogNull quiet;
-    const wxScopedCharBuffer utf8 = xml.utf8_str();
-    wxMemoryInputStream in(utf8.data(), utf8.length());
-    if (!in.IsOk()) return false;
     wxXmlDocument document;
-    if (!document.Load(in, "UTF-8")) return false;
-    return readDocument(document);
+    return kwLoadXmlString(xml, document) && readDocument(document);
 }
 
 double Dphdp3::zaokrouhli(double value) { return std::round(value); }

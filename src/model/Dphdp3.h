@@ -55,7 +55,7 @@ public:
     static double zaokrouhli(double value);
 
 private:
-    bool readDocument(wxXmlDocument& document);
+    bool readDocument(const wxXmlDocument& document);
     const Atribut* find(const wxString& name) const;
 
     kwVetaArray m_vety;

@@ -1,11 +1,5 @@
 #include "model/Dphkh1.h"
 
-#include "kwVersion.h"
-
-#include <wx/filefn.h>
-#include <wx/sstream.h>
-#include <wx/wfstream.h>
-
 namespace {
 
 const char* const DATUM = "%d.%m.%Y";
@@ -154,20 +148,14 @@ void Dphkh1::clearData() {
         m_vety[i].clearData();
 }
 
-bool Dphkh1::isEmpty() const {
-    for (size_t i = 0; i < m_vety.GetCount(); ++i)
-        if (m_vety[i].isForXml()) return false;
-    return true;
-}
+bool Dphkh1::isEmpty() const { return kwNothingForXml(m_vety); }
 
 #define KH1_SETTERS(Type)                                                                          \
     void Dphkh1::setAtributValue(int id, const wxString& name, Type value) {                       \
-        for (size_t i = 0; i < m_vety.GetCount(); ++i)                                             \
-            if (m_vety[i].id() == id) m_vety[i].setAtributValue(name, value);                      \
+        kwSetAtributValue(m_vety, id, name, value);                                                \
     }                                                                                              \
     void Dphkh1::setAtributValue(const wxString& name, Type value) {                               \
-        for (size_t i = 0; i < m_vety.GetCount(); ++i)                                             \
-            m_vety[i].setAtributValue(name, value);                                                \
+        kwSetAtributValue(m_vety, name, value);                                                    \
     }
 KH1_SETTERS(const wxString&)
 KH1_SETTERS(int)
@@ -176,12 +164,7 @@ KH1_SETTERS(const wxDateTime&)
 #undef KH1_SETTERS
 
 std::optional<Atribut> Dphkh1::find(const wxString& name) const {
-    for (size_t i = 0; i < m_vety.GetCount(); ++i) {
-        const kwAtributArray atributy = m_vety[i].atributy();
-        for (size_t j = 0; j < atributy.GetCount(); ++j)
-            if (atributy[j].name() == name) return atributy[j];
-    }
-    return std::nullopt;
+    return kwFindAtribut(m_vety, name);
 }
 
 wxString Dphkh1::atributValue(const wxString& name) const {
@@ -205,15 +188,7 @@ int Dphkh1::atributType(const wxString& name) const {
     return a ? static_cast<int>(a->type()) : 0;
 }
 
-kwAtributArray Dphkh1::atributy() const {
-    kwAtributArray all;
-    for (size_t i = 0; i < m_vety.GetCount(); ++i) {
-        const kwAtributArray atributy = m_vety[i].atributy();
-        for (size_t j = 0; j < atributy.GetCount(); ++j)
-            all.Add(atributy[j]);
-    }
-    return all;
-}
+kwAtributArray Dphkh1::atributy() const { return kwAllAtributy(m_vety); }
 
 void Dphkh1::fillVetaC() {
     double celkA2 = 0, obrat23 = 0, obrat5 = 0, pln23 = 0, pln5 = 0, rezPren = 0, rez23 = 0,
@@ -256,55 +231,20 @@ bool Dphkh1::isNulove() const {
 
 wxXmlDocument Dphkh1::createXml() const {
     wxXmlDocument doc;
-    auto* root = new wxXmlNode(wxXML_ELEMENT_NODE, "Pisemnost");
-    root->AddAttribute("nazevSW", "rodo");
-    root->AddAttribute("verzeSW", RODO_VERSION);
-    doc.SetRoot(root);
-    auto* form = new wxXmlNode(root, wxXML_ELEMENT_NODE, "DPHKH1");
+    wxXmlNode* form = kwNewPisemnost(doc, "DPHKH1");
     wxXmlNode* last = nullptr;
-    for (size_t i = 0; i < m_vety.GetCount(); ++i) {
-        if (!m_vety[i].isForXml()) continue;
-        wxXmlNode* node = m_vety[i].createXmlNode();
-        if (last)
-            last->SetNext(node);
-        else
-            form->AddChild(node);
-        node->SetParent(form);
-        last = node;
-    }
+    for (size_t i = 0; i < m_vety.GetCount(); ++i)
+        if (m_vety[i].isForXml()) kwAppendXmlNode(form, last, m_vety[i].createXmlNode());
     return doc;
 }
 
-bool Dphkh1::saveToXml(const wxString& path) const {
-    // Written beside the target first, so a failed write leaves an older file whole.
-    const wxString temp = path + ".tmp";
-    bool ok = false;
-    {
-        wxFileOutputStream out(temp);
-        if (!out.IsOk()) return false;
-        ok = createXml().Save(out, 2) && out.Close();
-    }
-    if (!ok || !wxRenameFile(temp, path, true)) {
-        wxRemoveFile(temp);
-        return false;
-    }
-    return true;
-}
+bool Dphkh1::saveToXml(const wxString& path) const { return kwSaveXmlFile(createXml(), path); }
 
-wxString Dphkh1::saveToString() const {
-    wxStringOutputStream out(nullptr, wxConvUTF8);
-    if (!createXml().Save(out, 2)) return wxString();
-    return out.GetString();
-}
+wxString Dphkh1::saveToString() const { return kwXmlToString(createXml()); }
 
 bool Dphkh1::readDocument(const wxXmlDocument& doc) {
-    if (!doc.IsOk()) return false;
-    const wxXmlNode* root = doc.GetRoot();
-    if (!root || root->GetName() != "Pisemnost") return false;
-    const wxXmlNode* form = root->GetChildren();
-    while (form && form->GetType() != wxXML_ELEMENT_NODE)
-        form = form->GetNext();
-    if (!form || form->GetName() != "DPHKH1") return false;
+    const wxXmlNode* form = kwPisemnostForm(doc, "DPHKH1");
+    if (!form) return false;
     kwVetaArray vety;
     vety.Add(vetaD());
     vety.Add(vetaP());
@@ -329,19 +269,12 @@ bool Dphkh1::readDocument(const wxXmlDocument& doc) {
 
 bool Dphkh1::readFromXml(const wxString& path) {
     clearData();
-    if (!wxFileExists(path)) return false;
-    wxFileInputStream in(path);
-    if (!in.IsOk()) return false;
     wxXmlDocument doc;
-    if (!doc.Load(in, "UTF-8")) return false;
-    return readDocument(doc);
+    return kwLoadXmlFile(path, doc) && readDocument(doc);
 }
 
 bool Dphkh1::readFromString(const wxString& text) {
     clearData();
-    if (text.empty()) return false;
-    wxStringInputStream in(text);
     wxXmlDocument doc;
-    if (!doc.Load(in, "UTF-8")) return false;
-    return readDocument(doc);
+    return kwLoadXmlString(text, doc) && readDocument(doc);
 }

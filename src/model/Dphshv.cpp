@@ -1,13 +1,5 @@
 #include "model/Dphshv.h"
 
-#include "kwVersion.h"
-
-#include <wx/file.h>
-#include <wx/log.h>
-#include <wx/filename.h>
-#include <wx/sstream.h>
-#include <wx/wfstream.h>
-
 namespace {
 const int ID_VETAD = 0;
 const int ID_VETAP = 1;
@@ -91,90 +83,55 @@ Veta Dphshv::newVetaR(int id) {
 }
 
 void Dphshv::setAtributValue(int id, const wxString& name, const wxString& value) {
-    for (size_t i = 0; i < m_vety.GetCount(); ++i)
-        if (m_vety[i].id() == id) m_vety[i].setAtributValue(name, value);
+    kwSetAtributValue(m_vety, id, name, value);
 }
 void Dphshv::setAtributValue(int id, const wxString& name, int value) {
-    for (size_t i = 0; i < m_vety.GetCount(); ++i)
-        if (m_vety[i].id() == id) m_vety[i].setAtributValue(name, value);
+    kwSetAtributValue(m_vety, id, name, value);
 }
 void Dphshv::setAtributValue(int id, const wxString& name, double value) {
-    for (size_t i = 0; i < m_vety.GetCount(); ++i)
-        if (m_vety[i].id() == id) m_vety[i].setAtributValue(name, value);
+    kwSetAtributValue(m_vety, id, name, value);
 }
 void Dphshv::setAtributValue(int id, const wxString& name, const wxDateTime& value) {
-    for (size_t i = 0; i < m_vety.GetCount(); ++i)
-        if (m_vety[i].id() == id) m_vety[i].setAtributValue(name, value);
+    kwSetAtributValue(m_vety, id, name, value);
 }
 void Dphshv::setAtributValue(const wxString& name, const wxString& value) {
-    for (size_t i = 0; i < m_vety.GetCount(); ++i)
-        m_vety[i].setAtributValue(name, value);
+    kwSetAtributValue(m_vety, name, value);
 }
 void Dphshv::setAtributValue(const wxString& name, int value) {
-    for (size_t i = 0; i < m_vety.GetCount(); ++i)
-        m_vety[i].setAtributValue(name, value);
+    kwSetAtributValue(m_vety, name, value);
 }
 void Dphshv::setAtributValue(const wxString& name, double value) {
-    for (size_t i = 0; i < m_vety.GetCount(); ++i)
-        m_vety[i].setAtributValue(name, value);
+    kwSetAtributValue(m_vety, name, value);
 }
 void Dphshv::setAtributValue(const wxString& name, const wxDateTime& value) {
-    for (size_t i = 0; i < m_vety.GetCount(); ++i)
-        m_vety[i].setAtributValue(name, value);
+    kwSetAtributValue(m_vety, name, value);
 }
 
-namespace {
-const Atribut* findAtribut(const kwVetaArray& vety, const wxString& name, kwAtributArray& hold) {
-    for (size_t i = 0; i < vety.GetCount(); ++i) {
-        hold = vety[i].atributy();
-        for (size_t j = 0; j < hold.GetCount(); ++j)
-            if (hold[j].name() == name) return &hold[j];
-    }
-    return nullptr;
-}
-} // namespace
 
 wxString Dphshv::atributValue(const wxString& name) const {
-    kwAtributArray hold;
-    const Atribut* a = findAtribut(m_vety, name, hold);
+    const auto a = kwFindAtribut(m_vety, name);
     return a ? a->value() : wxString();
 }
 int Dphshv::atributValueInt(const wxString& name) const {
-    kwAtributArray hold;
-    const Atribut* a = findAtribut(m_vety, name, hold);
+    const auto a = kwFindAtribut(m_vety, name);
     return a ? a->valueInt() : 0;
 }
 double Dphshv::atributValueDouble(const wxString& name) const {
-    kwAtributArray hold;
-    const Atribut* a = findAtribut(m_vety, name, hold);
+    const auto a = kwFindAtribut(m_vety, name);
     return a ? a->valueDouble() : 0.0;
 }
 wxDateTime Dphshv::atributValueDatum(const wxString& name) const {
-    kwAtributArray hold;
-    const Atribut* a = findAtribut(m_vety, name, hold);
+    const auto a = kwFindAtribut(m_vety, name);
     return a ? a->valueDatum() : wxDateTime();
 }
 ATRIBUTTYPE Dphshv::atributType(const wxString& name) const {
-    kwAtributArray hold;
-    const Atribut* a = findAtribut(m_vety, name, hold);
+    const auto a = kwFindAtribut(m_vety, name);
     return a ? a->type() : ATRIBUT_NONE;
 }
 
-kwAtributArray Dphshv::atributy() const {
-    kwAtributArray all;
-    for (size_t i = 0; i < m_vety.GetCount(); ++i) {
-        const kwAtributArray list = m_vety[i].atributy();
-        for (size_t j = 0; j < list.GetCount(); ++j)
-            all.Add(list[j]);
-    }
-    return all;
-}
+kwAtributArray Dphshv::atributy() const { return kwAllAtributy(m_vety); }
 
-bool Dphshv::isEmpty() const {
-    for (size_t i = 0; i < m_vety.GetCount(); ++i)
-        if (m_vety[i].isForXml()) return false;
-    return true;
-}
+bool Dphshv::isEmpty() const { return kwNothingForXml(m_vety); }
 
 void Dphshv::clearData() { buildHeader(); }
 
@@ -182,11 +139,7 @@ void Dphshv::addVetaR(const Veta& veta) { m_vety.Add(veta); }
 
 wxXmlDocument Dphshv::createXml() const {
     wxXmlDocument doc;
-    wxXmlNode* root = new wxXmlNode(wxXML_ELEMENT_NODE, "Pisemnost");
-    root->AddAttribute("nazevSW", "rodo");
-    root->AddAttribute("verzeSW", RODO_VERSION);
-    doc.SetRoot(root);
-    wxXmlNode* form = new wxXmlNode(root, wxXML_ELEMENT_NODE, "DPHSHV");
+    wxXmlNode* form = kwNewPisemnost(doc, "DPHSHV");
 
     bool paged = false;
     for (size_t i = 0; i < m_vety.GetCount(); ++i)
@@ -215,76 +168,30 @@ wxXmlDocument Dphshv::createXml() const {
             delete node;
             node = fresh;
         }
-        if (last)
-            last->SetNext(node);
-        else
-            form->AddChild(node);
-        node->SetParent(form);
-        last = node;
+        kwAppendXmlNode(form, last, node);
     }
     return doc;
 }
 
-bool Dphshv::saveToXml(const wxString& path) const {
-    // The old file is replaced only by a complete new one.
-    const wxString temp = path + ".tmp";
-    // The caller reports a failure in its own words.
-    wxLogNull quiet;
-    {
-        wxFileOutputStream out(temp);
-        if (!out.IsOk()) return false;
-        if (!createXml().Save(out, 2) || !out.Close()) {
-            wxRemoveFile(temp);
-            return false;
-        }
-    }
-    if (!wxRenameFile(temp, path, true)) {
-        wxRemoveFile(temp);
-        return false;
-    }
-    return true;
-}
+bool Dphshv::saveToXml(const wxString& path) const { return kwSaveXmlFile(createXml(), path); }
 
-wxString Dphshv::saveToString() const {
-    wxString text;
-    wxStringOutputStream out(&text, wxConvUTF8);
-    if (!out.IsOk()) return wxString();
-    if (!createXml().Save(out, 2)) return wxString();
-    return text;
-}
+wxString Dphshv::saveToString() const { return kwXmlToString(createXml()); }
 
 bool Dphshv::readFromXml(const wxString& path) {
     clearData();
-    if (path.empty() || !wxFileName::FileExists(path)) return false;
-    wxFileInputStream in(path);
-    if (!in.IsOk()) return false;
     wxXmlDocument doc;
-    {
-        wxLogNull quiet;
-        if (!doc.Load(in, "UTF-8")) return false;
-    }
-    return readDocument(doc);
+    return kwLoadXmlFile(path, doc) && readDocument(doc);
 }
 
 bool Dphshv::readFromString(const wxString& text) {
     clearData();
-    if (text.empty()) return false;
-    wxStringInputStream in(text);
     wxXmlDocument doc;
-    {
-        wxLogNull quiet;
-        if (!doc.Load(in, "UTF-8")) return false;
-    }
-    return readDocument(doc);
+    return kwLoadXmlString(text, doc) && readDocument(doc);
 }
 
 bool Dphshv::readDocument(const wxXmlDocument& doc) {
-    const wxXmlNode* root = doc.GetRoot();
-    if (!root || root->GetName() != "Pisemnost") return false;
-    const wxXmlNode* form = root->GetChildren();
-    while (form && form->GetType() != wxXML_ELEMENT_NODE)
-        form = form->GetNext();
-    if (!form || form->GetName() != "DPHSHV") return false;
+    const wxXmlNode* form = kwPisemnostForm(doc, "DPHSHV");
+    if (!form) return false;
 
     int id = FIRST_ROW_ID;
     for (const wxXmlNode* child = form->GetChildren(); child; child = child->GetNext()) {

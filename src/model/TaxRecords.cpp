@@ -1,6 +1,12 @@
 #include "model/TaxRecords.h"
 
+#include "kwVersion.h"
+
 #include <wx/arrimpl.cpp>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/sstream.h>
+#include <wx/wfstream.h>
 #include <wx/xml/xml.h>
 
 #include <cstdlib>
@@ -157,4 +163,96 @@ void Veta::readXmlNode(const wxXmlNode& node) {
     clearData();
     for (wxXmlAttribute* attr = node.GetAttributes(); attr; attr = attr->GetNext())
         setAtributValue(attr->GetName(), attr->GetValue());
+}
+
+std::optional<Atribut> kwFindAtribut(const kwVetaArray& vety, const wxString& name) {
+    for (size_t i = 0; i < vety.GetCount(); ++i) {
+        const kwAtributArray atributy = vety[i].atributy();
+        for (size_t j = 0; j < atributy.GetCount(); ++j)
+            if (atributy[j].name() == name) return atributy[j];
+    }
+    return std::nullopt;
+}
+
+kwAtributArray kwAllAtributy(const kwVetaArray& vety) {
+    kwAtributArray all;
+    for (size_t i = 0; i < vety.GetCount(); ++i) {
+        const kwAtributArray atributy = vety[i].atributy();
+        for (size_t j = 0; j < atributy.GetCount(); ++j)
+            all.Add(atributy[j]);
+    }
+    return all;
+}
+
+bool kwNothingForXml(const kwVetaArray& vety) {
+    for (size_t i = 0; i < vety.GetCount(); ++i)
+        if (vety[i].isForXml()) return false;
+    return true;
+}
+
+wxXmlNode* kwNewPisemnost(wxXmlDocument& document, const wxString& form) {
+    wxXmlNode* root = new wxXmlNode(wxXML_ELEMENT_NODE, "Pisemnost");
+    root->AddAttribute("nazevSW", "rodo");
+    root->AddAttribute("verzeSW", RODO_VERSION);
+    document.SetRoot(root);
+    return new wxXmlNode(root, wxXML_ELEMENT_NODE, form);
+}
+
+void kwAppendXmlNode(wxXmlNode* parent, wxXmlNode*& last, wxXmlNode* node) {
+    if (last)
+        last->SetNext(node);
+    else
+        parent->AddChild(node);
+    node->SetParent(parent);
+    last = node;
+}
+
+const wxXmlNode* kwPisemnostForm(const wxXmlDocument& document, const wxString& form) {
+    if (!document.IsOk()) return nullptr;
+    const wxXmlNode* root = document.GetRoot();
+    if (!root || root->GetName() != "Pisemnost") return nullptr;
+    const wxXmlNode* node = root->GetChildren();
+    while (node && node->GetType() != wxXML_ELEMENT_NODE)
+        node = node->GetNext();
+    if (!node || node->GetName() != form) return nullptr;
+    return node;
+}
+
+bool kwSaveXmlFile(const wxXmlDocument& document, const wxString& path) {
+    const wxString temp = path + ".tmp";
+    wxLogNull quiet;
+    {
+        wxFileOutputStream out(temp);
+        if (!out.IsOk()) return false;
+        if (!document.Save(out, 2) || !out.Close()) {
+            wxRemoveFile(temp);
+            return false;
+        }
+    }
+    if (!wxRenameFile(temp, path, true)) {
+        wxRemoveFile(temp);
+        return false;
+    }
+    return true;
+}
+
+wxString kwXmlToString(const wxXmlDocument& document) {
+    wxStringOutputStream out(nullptr, wxConvUTF8);
+    if (!out.IsOk() || !document.Save(out, 2)) return wxString();
+    return out.GetString();
+}
+
+bool kwLoadXmlFile(const wxString& path, wxXmlDocument& document) {
+    if (path.empty() || !wxFileName::FileExists(path)) return false;
+    wxLogNull quiet;
+    wxFileInputStream in(path);
+    if (!in.IsOk()) return false;
+    return document.Load(in, "UTF-8");
+}
+
+bool kwLoadXmlString(const wxString& text, wxXmlDocument& document) {
+    if (text.empty()) return false;
+    wxLogNull quiet;
+    wxStringInputStream in(text);
+    return document.Load(in, "UTF-8");
 }

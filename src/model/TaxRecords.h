@@ -8,6 +8,8 @@
 #include <wx/dynarray.h>
 #include <wx/string.h>
 
+#include <optional>
+
 class wxXmlNode;
 
 enum ATRIBUTTYPE : int {
@@ -119,3 +121,43 @@ private:
     kwAtributArray m_atributy;
 };
 WX_DECLARE_OBJARRAY(Veta, kwVetaArray);
+
+// The form-wide views of a filing's records, shared by the forms.
+// Sets the named attribute in every record with the id.
+template <typename T>
+void kwSetAtributValue(kwVetaArray& vety, int id, const wxString& name, const T& value) {
+    for (size_t i = 0; i < vety.GetCount(); ++i)
+        if (vety[i].id() == id) vety[i].setAtributValue(name, value);
+}
+// Sets the named attribute in every record that has it.
+template <typename T>
+void kwSetAtributValue(kwVetaArray& vety, const wxString& name, const T& value) {
+    for (size_t i = 0; i < vety.GetCount(); ++i)
+        vety[i].setAtributValue(name, value);
+}
+// A copy of the first attribute of the name in record order; none for an unknown name.
+std::optional<Atribut> kwFindAtribut(const kwVetaArray& vety, const wxString& name);
+// Copies of every attribute, records in order.
+kwAtributArray kwAllAtributy(const kwVetaArray& vety);
+// True when no record has a value to write.
+bool kwNothingForXml(const kwVetaArray& vety);
+
+class wxXmlDocument;
+
+// The filing file the tax portal takes: a root "Pisemnost" naming this program and under it
+// one element named after the form. Gives that form element to add the records to.
+wxXmlNode* kwNewPisemnost(wxXmlDocument& document, const wxString& form);
+// Adds node as the last child of parent; last is the previous one added (nullptr at first),
+// so a long filing does not walk its whole list for every record.
+void kwAppendXmlNode(wxXmlNode* parent, wxXmlNode*& last, wxXmlNode* node);
+// The form element of a filing, or nullptr when the document is no "Pisemnost" of that form.
+const wxXmlNode* kwPisemnostForm(const wxXmlDocument& document, const wxString& form);
+
+// Written beside the target and renamed over it, so a failed write never leaves half a
+// filing where the old one was. Quiet: the caller reports a failure in its own words.
+bool kwSaveXmlFile(const wxXmlDocument& document, const wxString& path);
+// The document as UTF-8 text indented like the file; empty when it cannot be written.
+wxString kwXmlToString(const wxXmlDocument& document);
+// Quiet; false for a missing or unreadable file, empty text or malformed XML.
+bool kwLoadXmlFile(const wxString& path, wxXmlDocument& document);
+bool kwLoadXmlString(const wxString& text, wxXmlDocument& document);

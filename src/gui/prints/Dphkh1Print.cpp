@@ -207,61 +207,38 @@ void Dphkh1Print::section(const wxString& name, const wxString& title, const wxS
     int fixed = 0;
     for (const Sloupec& s : sloupce)
         fixed += s.width;
-    wxArrayInt widths, centred, aligns;
+    wxArrayInt widths, aligns;
     wxArrayString headers;
     for (const Sloupec& s : sloupce) {
         widths.Add(s.width ? s.width : cw - fixed);
         headers.Add(s.header);
-        centred.Add(2);
         aligns.Add(s.align);
     }
-    TableRowElement header(m_page, headers, wxPoint(m_left, TOP + height), widths, centred);
-    header.setBorder(true);
-    m_document->addElement(header);
-    height += header.height(false);
-
-    for (size_t i = 0; i < m_vety.GetCount(); ++i) {
-        if (m_vety[i].name() != name) continue;
-        wxArrayString cells;
-        for (const Sloupec& s : sloupce)
-            cells.Add(s.value(m_vety[i]));
-        TableRowElement row(m_page, cells, wxPoint(m_left, TOP + height), widths, aligns);
-        row.setBorder(true);
-        height += row.height(false);
-        // A row that does not fit goes whole onto the next page.
-        if (height > LIMIT) {
-            ++m_page;
-            row.setPage(m_page);
-            row.setPos(wxPoint(m_left, TOP));
-            height = row.height(false);
-        }
-        m_document->addElement(row);
-    }
+    recordTable(name, m_left, headers, widths, aligns,
+                [&sloupce](const Veta& veta) {
+                    wxArrayString cells;
+                    for (const Sloupec& s : sloupce)
+                        cells.Add(s.value(veta));
+                    return cells;
+                },
+                height);
 }
 
-void Dphkh1Print::summaryTable(const wxString& name, int& height) {
-    const int x = (pageWidth() - 264) / 2;
-    wxArrayInt widths, centred, right;
-    wxArrayString headers;
-    const char* const names[] = {"zakl_dane1", "dan1", "zakl_dane2", "dan2", "zakl_dane3", "dan3"};
-    const char* const titles[] = {"Základ daně 1", "Daň 1",         "Základ daně 2",
-                                  "Daň 2",         "Základ daně 3", "Daň 3"};
-    for (int i = 0; i < 6; ++i) {
-        widths.Add(44);
+void Dphkh1Print::recordTable(const wxString& name, int x, const wxArrayString& headers,
+                              const wxArrayInt& widths, const wxArrayInt& aligns,
+                              const std::function<wxArrayString(const Veta&)>& cellsOf,
+                              int& height) {
+    wxArrayInt centred;
+    for (size_t i = 0; i < widths.GetCount(); ++i)
         centred.Add(2);
-        right.Add(3);
-        headers.Add(wxString::FromUTF8(titles[i]));
-    }
     TableRowElement header(m_page, headers, wxPoint(x, TOP + height), widths, centred);
     header.setBorder(true);
     m_document->addElement(header);
     height += header.height(false);
+
     for (size_t i = 0; i < m_vety.GetCount(); ++i) {
         if (m_vety[i].name() != name) continue;
-        wxArrayString cells;
-        for (const char* n : names)
-            cells.Add(m_vety[i].atributValue(n));
-        TableRowElement row(m_page, cells, wxPoint(x, TOP + height), widths, right);
+        TableRowElement row(m_page, cellsOf(m_vety[i]), wxPoint(x, TOP + height), widths, aligns);
         row.setBorder(true);
         height += row.height(false);
         if (height > LIMIT) {
@@ -272,6 +249,29 @@ void Dphkh1Print::summaryTable(const wxString& name, int& height) {
         }
         m_document->addElement(row);
     }
+}
+
+void Dphkh1Print::summaryTable(const wxString& name, int& height) {
+    const int x = (pageWidth() - 264) / 2;
+    wxArrayInt widths, right;
+    wxArrayString headers;
+    static const char* const names[] = {"zakl_dane1", "dan1", "zakl_dane2",
+                                        "dan2",       "zakl_dane3", "dan3"};
+    const char* const titles[] = {"Základ daně 1", "Daň 1",         "Základ daně 2",
+                                  "Daň 2",         "Základ daně 3", "Daň 3"};
+    for (int i = 0; i < 6; ++i) {
+        widths.Add(44);
+        right.Add(3);
+        headers.Add(wxString::FromUTF8(titles[i]));
+    }
+    recordTable(name, x, headers, widths, right,
+                [](const Veta& veta) {
+                    wxArrayString cells;
+                    for (const char* n : names)
+                        cells.Add(veta.atributValue(n));
+                    return cells;
+                },
+                height);
 }
 
 void Dphkh1Print::souhrny() {

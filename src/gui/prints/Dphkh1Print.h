@@ -5,6 +5,8 @@
 #include "model/TaxRecords.h"
 #include "print/DocumentPrint.h"
 
+#include <functional>
+
 class Dphkh1Print : public DocumentPrint {
 public:
     // Builds the whole form from a copy of the statement's records.
@@ -32,6 +34,11 @@ private:
                  const std::vector<Sloupec>& sloupce);
     void souhrny();
     void summaryTable(const wxString& name, int& height);
+    // A bordered table at x, from height on: the centred header, then one row of cellsOf per
+    // record of the name. A row that does not fit goes whole onto the next page.
+    void recordTable(const wxString& name, int x, const wxArrayString& headers,
+                     const wxArrayInt& widths, const wxArrayInt& aligns,
+                     const std::function<wxArrayString(const Veta&)>& cellsOf, int& height);
     void addBox(int x, int y, int width);
     void addField(int x, int y, int width, const wxString& label, const wxString& value,
                   int align = 1);
