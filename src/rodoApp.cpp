@@ -77,7 +77,7 @@ wxLocale* rodoApp::createCzechLocale() {
 
 void rodoApp::raiseWindows() {
     for (wxWindow* window : wxTopLevelWindows) {
-        auto* top = wxDynamicCast(window, wxTopLevelWindow);
+        auto* top = dynamic_cast<wxTopLevelWindow*>(window);
         if (!top || !top->IsShown() || wxPendingDelete.Member(top)) continue;
         top->Iconize(false);
         top->Raise();

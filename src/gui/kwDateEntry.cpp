@@ -12,7 +12,7 @@ namespace {
 
 template <class Visit> void forEachPicker(wxWindow* window, const Visit& visit) {
     for (wxWindow* child : window->GetChildren()) {
-        if (auto* picker = wxDynamicCast(child, wxDatePickerCtrl))
+        if (auto* picker = dynamic_cast<wxDatePickerCtrl*>(child))
             visit(picker);
         else
             forEachPicker(child, visit);
@@ -21,9 +21,9 @@ template <class Visit> void forEachPicker(wxWindow* window, const Visit& visit) 
 
 wxTextCtrl* findText(wxWindow* window) {
     for (wxWindow* child : window->GetChildren()) {
-        if (auto* combo = wxDynamicCast(child, wxComboCtrl))
+        if (auto* combo = dynamic_cast<wxComboCtrl*>(child))
             if (combo->GetTextCtrl()) return combo->GetTextCtrl();
-        if (auto* text = wxDynamicCast(child, wxTextCtrl)) return text;
+        if (auto* text = dynamic_cast<wxTextCtrl*>(child)) return text;
         if (wxTextCtrl* inner = findText(child)) return inner;
     }
     return nullptr;

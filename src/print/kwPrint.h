@@ -12,7 +12,8 @@
 
 class kwPrint : public wxPrintout, public kwPageSettings {
 public:
-    enum Footer { FOOTER_PAGES = 0, FOOTER_TEXT = 1, FOOTER_NONE = 2 };
+    // A whole number underneath: a kind read from a template may be any number.
+    enum Footer : int { FOOTER_PAGES = 0, FOOTER_TEXT = 1, FOOTER_NONE = 2 };
 
     explicit kwPrint(const wxString& title);
 

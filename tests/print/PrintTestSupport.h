@@ -21,10 +21,12 @@ wxString pdfInfoField(const wxString& path, const wxString& field);
 wxString printTestDir();
 
 // The preview a preview frame shows (the frame keeps it to itself).
+// Read through a pointer to the frame's own member, so no frame is cast to a class it is not.
 class PreviewOf : public wxPreviewFrame {
 public:
     static wxPrintPreviewBase* get(wxPreviewFrame* frame) {
-        return static_cast<PreviewOf*>(frame)->m_printPreview;
+        wxPrintPreviewBase* wxPreviewFrame::*preview = &PreviewOf::m_printPreview;
+        return frame->*preview;
     }
 };
 
