@@ -25,14 +25,14 @@ wxBEGIN_EVENT_TABLE(RectDialog, wxDialog)
 wxEND_EVENT_TABLE()
 
 RectDialog::RectDialog(wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, wxS("Vlastnosti obdelníku")) {
+    : wxDialog(parent, wxID_ANY, wxS("Vlastnosti obdélníku")) {
     createControls();
     m_sizer->Fit(this);
     m_sizer->SetSizeHints(this);
 }
 
 RectDialog::RectDialog(wxWindow* parent, const RectangleElement& element)
-    : wxDialog(parent, wxID_ANY, wxS("Vlastnosti obdelníku")), m_element(element) {
+    : wxDialog(parent, wxID_ANY, wxS("Vlastnosti obdélníku")), m_element(element) {
     createControls();
     fillControls();
     m_sizer->Fit(this);
@@ -62,10 +62,10 @@ void RectDialog::createControls() {
     m_canvas->SetMinSize(wxSize(400, 180));
 
     add(wxS("Sekce"), m_section);
-    add(wxS("Počátek obdelníku - Xová souřadnice"), m_x);
-    add(wxS("Počátek obdelníku - Yová souřadnice"), m_y);
-    add(wxS("Šířka obdelníku"), m_sizeX);
-    add(wxS("Výška obdelníku"), m_sizeY);
+    add(wxS("Počátek obdélníku - Xová souřadnice"), m_x);
+    add(wxS("Počátek obdélníku - Yová souřadnice"), m_y);
+    add(wxS("Šířka obdélníku"), m_sizeX);
+    add(wxS("Výška obdélníku"), m_sizeY);
     add(wxS("Styl čáry"), m_style);
     add(wxEmptyString, m_color);
     add(wxS("Šířka čáry"), m_width);

@@ -71,7 +71,7 @@ wxString rowText(int type) {
     case ELEMENT_LINE:
         return wxS("Čára");
     case ELEMENT_RECTANGLE:
-        return wxS("Obdelník");
+        return wxS("Obdélník");
     default:
         return wxS("prd");
     }
@@ -337,7 +337,7 @@ void TemplateEditor::addRectangle() {
 void TemplateEditor::OnAddElement(wxCommandEvent&) {
     wxArrayString kinds;
     for (const wchar_t* kind :
-         {L"Čára", L"Text", L"Textový odstavec", L"Řádek tabulky", L"Obrázek", L"Obdelník"})
+         {L"Čára", L"Text", L"Textový odstavec", L"Řádek tabulky", L"Obrázek", L"Obdélník"})
         kinds.Add(kind);
     wxSingleChoiceDialog choice(this, wxS("Vyberte prvek"), wxS("Prvek"), kinds);
     if (choice.ShowModal() != wxID_OK) return;
