@@ -10,6 +10,7 @@
 #include "model/DocumentRecords.h"
 #include "model/ModelEvents.h"
 #include "model/MoneyRecords.h"
+#include "model/kwIdKeys.h"
 #include "model/kwSecretStore.h"
 #include "model/kwSqliteConnection.h"
 
@@ -798,8 +799,8 @@ public:
 
     // What the documents of rok and earlier years still owe at its end, in CZK: issued
     // invoices and receivables, or received invoices and liabilities. Only payments of period
-    // years up to rok count. A foreign amount is valued at the uniform rate of rok, or of the year before when
-    // rok is today's year; at 1 when that rate is missing.
+    // years up to rok count. A foreign amount is valued at the uniform rate of rok, or of the year
+    // before when rok is today's year; at 1 when that rate is missing.
     double getPohledavkyStav(int rok);
     double getZavazkyStav(int rok);
     // A foreign-currency document of rok or earlier is unpaid at the end of rok.
@@ -1170,8 +1171,15 @@ private:
     bool stavDokladu(const char* table, const char* column, int id, double& celkem,
                      double& uhrazeno);
 
+    // Keeps the stored pre-posting of each entry of a journal list just read, for the
+    // journal-column sort; what was kept before goes unless the file is unchanged since.
+    void rememberPredkontace(const kwDenikArray& rows);
+
     wxEvtHandler* m_parent;
     kwSqliteConnection m_db;
+    // The pre-postings rememberPredkontace kept and the connection's stamp when it did.
+    kwSqliteConnection::Stamp m_predkontaceStamp;
+    kwIdKeys m_predkontaceById;
     Firma m_firma;
     int m_currentRok;
     Smtp m_smtp;
@@ -1204,6 +1212,9 @@ private:
                          const kwPohybzasobArray& pohyby, double& pocet, double& celkem);
     void recomputeZasoba(int zasobaid);
     void recomputeVsechnyZasoby();
+    // getZasobaStav over movements kept elsewhere.
+    static void valueMovements(bool fifo, std::vector<const Pohybzasob*> pohyby, double* pocet,
+                               double* celkem);
     // The movements the item's state at the moment is valued from.
     kwPohybzasobArray pohybyZasobyBefore(int zasobaid, const wxDateTime& datum);
     // Deletes the stocktaking's adjustment movements and revalues their items; the items.

@@ -137,11 +137,15 @@ bool DbModel::openFile(const wxString& path, int flags, const char* caller) {
 
 bool DbModel::checkFirmFile(const wxString& path) {
     // Only reads: a file that is not sound or not a firm file is left as it was.
+    // A file shorter than its header says was cut off. Damage inside a page shows
+    // when the checks read it and rolls the whole open back; the cell-size checks
+    // find a damaged page before SQLite writes into it.
     try {
-        wxSQLite3ResultSet rs = m_db.ExecuteQuery("PRAGMA quick_check");
-        const bool sound = rs.NextRow() && rs.GetString(0) == "ok";
-        rs.Finalize();
-        if (!sound) return refuseOpen(failureText(SQLITE_CORRUPT, path));
+        m_db.ExecuteUpdate("PRAGMA cell_size_check=ON");
+        const unsigned long long pages = m_db.ExecuteScalar("PRAGMA page_count");
+        const unsigned long long pageSize = m_db.ExecuteScalar("PRAGMA page_size");
+        if (wxFileName::GetSize(path).GetValue() < pages * pageSize)
+            return refuseOpen(failureText(SQLITE_CORRUPT, path));
         if (!m_db.TableExists("firma") || m_db.ExecuteScalar("SELECT count(*) FROM firma") < 1)
             return refuseOpen(notFirmFile(path));
     } catch (wxSQLite3Exception& e) {

@@ -251,19 +251,41 @@ int DbModel::copyDenik(int id) {
     return addDenik(kopie) ? newId : -1;
 }
 
+void DbModel::rememberPredkontace(const kwDenikArray& rows) {
+    // Rows read inside a transaction may yet be undone without the stamp noticing.
+    if (m_db.inTransaction()) {
+        m_predkontaceById.clear();
+        m_predkontaceStamp = kwSqliteConnection::Stamp();
+        return;
+    }
+    const kwSqliteConnection::Stamp stamp = m_db.changeStamp();
+    if (!(stamp == m_predkontaceStamp)) {
+        m_predkontaceById.clear();
+        m_predkontaceStamp = stamp;
+    }
+    for (size_t i = 0; i < rows.GetCount(); ++i)
+        m_predkontaceById.set(rows[i].id(), rows[i].predkontaceid());
+}
+
 kwDenikArray DbModel::denik() {
     if (!modelActive()) return kwDenikArray();
-    return readDeniky(m_db, wxString::Format(SELECT_ROK, currentRok(), ""));
+    kwDenikArray rows = readDeniky(m_db, wxString::Format(SELECT_ROK, currentRok(), ""));
+    rememberPredkontace(rows);
+    return rows;
 }
 
 kwDenikArray DbModel::denikPokladna() {
     if (!modelActive()) return kwDenikArray();
-    return readDeniky(m_db, wxString::Format(SELECT_ROK, currentRok(), V_POKLADNE));
+    kwDenikArray rows = readDeniky(m_db, wxString::Format(SELECT_ROK, currentRok(), V_POKLADNE));
+    rememberPredkontace(rows);
+    return rows;
 }
 
 kwDenikArray DbModel::denikBanka() {
     if (!modelActive()) return kwDenikArray();
-    return readDeniky(m_db, wxString::Format(SELECT_ROK, currentRok(), V_BANCE));
+    kwDenikArray rows = readDeniky(m_db, wxString::Format(SELECT_ROK, currentRok(), V_BANCE));
+    rememberPredkontace(rows);
+    return rows;
 }
 
 kwDenikArray DbModel::denikPokladnaById(int pokladnaid) {

@@ -275,7 +275,8 @@ void DbModel::sortDenik(kwDenikArray& rows, DSort column, bool ascending) {
         // The journal column of the stored entry's pre-posting, as denikSloupecByDenikId
         // answers: -1 for an entry that is not stored, a throw for a missing pre-posting.
         // The columns of the few pre-postings come first; then each stored entry's
-        // pre-posting, which SQLite reads from the pre-posting index alone.
+        // pre-posting: kept from the journal list that read the entry when the file has not
+        // changed since, else read from the pre-posting index alone.
         DenikIdKeys keys(rows);
         if (modelActive()) {
             std::unordered_map<int, int> sloupec;
@@ -284,21 +285,33 @@ void DbModel::sortDenik(kwDenikArray& rows, DSort column, bool ascending) {
             while (pk.NextRow())
                 sloupec[pk.GetInt(0, 0)] = pk.GetInt(1, 0);
             pk.Finalize();
-            // Entries come in runs of one pre-posting (SQLite walks its index): one look-up
-            // per run. A NULL pre-posting is one no pre-posting has.
-            wxSQLite3ResultSet rs = m_db.ExecuteQuery("SELECT id,predkontaceid FROM denik");
-            int lastPredkontace = INT_MIN;
-            int lastKey = DenikIdKeys::BEZ_PREDKONTACE;
-            while (rs.NextRow()) {
-                const int predkontace = rs.GetInt(1, INT_MIN);
-                if (predkontace != lastPredkontace) {
-                    const auto found = sloupec.find(predkontace);
-                    lastKey = found == sloupec.end() ? DenikIdKeys::BEZ_PREDKONTACE : found->second;
-                    lastPredkontace = predkontace;
+            auto keyOf = [&sloupec](int predkontace) {
+                const auto found = sloupec.find(predkontace);
+                return found == sloupec.end() ? DenikIdKeys::BEZ_PREDKONTACE : found->second;
+            };
+            // Entries a journal list read since the file last changed need no reading.
+            bool remembered = m_db.changeStamp() == m_predkontaceStamp;
+            for (size_t i = 0; remembered && i < rows.GetCount(); ++i)
+                remembered = m_predkontaceById.get(rows[i].id()) != m_predkontaceById.absent();
+            if (remembered) {
+                for (size_t i = 0; i < rows.GetCount(); ++i)
+                    keys.set(rows[i].id(), keyOf(m_predkontaceById.get(rows[i].id())));
+            } else {
+                // Entries come in runs of one pre-posting (SQLite walks its index): one
+                // look-up per run. A NULL pre-posting is one no pre-posting has.
+                wxSQLite3ResultSet rs = m_db.ExecuteQuery("SELECT id,predkontaceid FROM denik");
+                int lastPredkontace = INT_MIN;
+                int lastKey = DenikIdKeys::BEZ_PREDKONTACE;
+                while (rs.NextRow()) {
+                    const int predkontace = rs.GetInt(1, INT_MIN);
+                    if (predkontace != lastPredkontace) {
+                        lastKey = keyOf(predkontace);
+                        lastPredkontace = predkontace;
+                    }
+                    keys.set(rs.GetInt(0, 0), lastKey);
                 }
-                keys.set(rs.GetInt(0, 0), lastKey);
+                rs.Finalize();
             }
-            rs.Finalize();
         }
         return sortById(
             rows,

@@ -527,21 +527,60 @@ bool DbModel::editPohybzasobDatum(int zasobaid, int fakturaid, const wxDateTime&
 // ---- valuation ------------------------------------------------------------
 
 void DbModel::getZasobaStav(bool fifo, kwPohybzasobArray pohyby, double* pocet, double* celkem) {
+    std::vector<const Pohybzasob*> ukazatele;
+    ukazatele.reserve(pohyby.GetCount());
+    for (size_t i = 0; i < pohyby.GetCount(); ++i)
+        ukazatele.push_back(&pohyby[i]);
+    valueMovements(fifo, ukazatele, pocet, celkem);
+}
+
+namespace {
+
+// The order of kwSortPohybzasobByDatumAsc, with each movement's key computed once.
+void sortByDatum(std::vector<const Pohybzasob*>& pohyby) {
+    struct Key {
+        bool valid;
+        wxLongLong_t ms;
+        bool pocatek;
+        int id;
+        const Pohybzasob* pohyb;
+    };
+    std::vector<Key> keys;
+    keys.reserve(pohyby.size());
+    for (const Pohybzasob* p : pohyby) {
+        const wxDateTime datum = p->datum();
+        keys.push_back({datum.IsValid(), datum.IsValid() ? datum.GetValue().GetValue() : 0,
+                        p->pocatek(), p->id(), p});
+    }
+    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        if (a.valid != b.valid) return !a.valid;
+        if (a.ms != b.ms) return a.ms < b.ms;
+        if (a.pocatek != b.pocatek) return a.pocatek;
+        return a.id < b.id;
+    });
+    for (size_t i = 0; i < keys.size(); ++i)
+        pohyby[i] = keys[i].pohyb;
+}
+
+} // namespace
+
+void DbModel::valueMovements(bool fifo, std::vector<const Pohybzasob*> pohyby, double* pocet,
+                             double* celkem) {
     *pocet = 0.0;
     *celkem = 0.0;
-    pohyby.Sort(kwSortPohybzasobByDatumAsc);
-    const size_t n = pohyby.GetCount();
+    sortByDatum(pohyby);
+    const size_t n = pohyby.size();
     if (fifo) {
         // What is left of each receipt once the issues have taken from the earliest receipts
         // before them. An issue never takes from a later receipt nor below zero.
         std::vector<double> zbyva(n, 0.0);
         for (size_t i = 0; i < n; ++i)
-            if (pohyby[i].prijemka()) zbyva[i] = pohyby[i].pocet();
+            if (pohyby[i]->prijemka()) zbyva[i] = pohyby[i]->pocet();
         // Receipts before `prvni` are used up, so no issue needs to look at them again.
         size_t prvni = 0;
         for (size_t i = 0; i < n; ++i) {
-            if (pohyby[i].prijemka()) continue;
-            double otevreno = pohyby[i].pocet();
+            if (pohyby[i]->prijemka()) continue;
+            double otevreno = pohyby[i]->pocet();
             while (prvni < i && zbyva[prvni] == 0.0)
                 ++prvni;
             for (size_t j = prvni; j < i && otevreno != 0.0; ++j) {
@@ -555,9 +594,9 @@ void DbModel::getZasobaStav(bool fifo, kwPohybzasobArray pohyby, double* pocet, 
             }
         }
         for (size_t i = 0; i < n; ++i) {
-            if (!pohyby[i].prijemka()) continue;
+            if (!pohyby[i]->prijemka()) continue;
             *pocet += zbyva[i];
-            *celkem += zbyva[i] * pohyby[i].cenamj();
+            *celkem += zbyva[i] * pohyby[i]->cenamj();
         }
         return;
     }
@@ -565,7 +604,7 @@ void DbModel::getZasobaStav(bool fifo, kwPohybzasobArray pohyby, double* pocet, 
     double hodnota = 0.0;
     double mnozstvi = 0.0;
     for (size_t i = 0; i < n; ++i) {
-        const Pohybzasob& p = pohyby[i];
+        const Pohybzasob& p = *pohyby[i];
         if (p.prijemka()) {
             *pocet += p.pocet();
             mnozstvi += p.pocet();
@@ -738,6 +777,8 @@ void DbModel::recomputeVsechnyZasoby() {
         double celkem = 0.0;
         recomputeZasoba(zasoby[i], roky, found == pohyby.end() ? none : found->second, pocet,
                         celkem);
+        // An item whose stored state is already right is not written again.
+        if (pocet == zasoby[i].pocet() && celkem == zasoby[i].celkem()) continue;
         bindStav(store, zasoby[i].id(), pocet, celkem);
         store.ExecuteUpdate();
         store.Reset();
@@ -768,24 +809,27 @@ void DbModel::recomputeZasoba(const Zasoba& zasoba, const wxArrayInt& roky,
     size_t next = 0; // the item's movements come by year, then by date and id
     for (size_t r = 0; r < roky.GetCount(); ++r) {
         const int rok = roky[r];
-        kwPohybzasobArray pohyby;
+        // The year's movements are valued where they are; only a changed or new opening
+        // movement is a copy of its own.
+        std::vector<const Pohybzasob*> pohyby;
         while (next < vsechny.GetCount() && vsechny[next].obdobirok() < rok)
             ++next;
         // The year's opening movement is known by its flag, not by its place: another
         // movement dated 1 January 00:00:00 may come first.
         int pocatek = -1;
         for (; next < vsechny.GetCount() && vsechny[next].obdobirok() == rok; ++next) {
-            pohyby.Add(vsechny[next]);
-            if (r > 0 && pocatek < 0 && pohyby.Last().pocatek())
-                pocatek = static_cast<int>(pohyby.GetCount()) - 1;
+            pohyby.push_back(&vsechny[next]);
+            if (r > 0 && pocatek < 0 && pohyby.back()->pocatek())
+                pocatek = static_cast<int>(pohyby.size()) - 1;
         }
+        Pohybzasob otevreni;
         // The earliest year has nothing to carry over: an opening movement there is an
         // ordinary receipt.
         if (r > 0) {
             const double cena = averagePrice(pocet, celkem);
             if (pocatek >= 0) {
-                Pohybzasob& otevreni = pohyby[pocatek];
-                if (otevreni.pocet() != pocet || otevreni.cenamj() != cena) {
+                if (pohyby[pocatek]->pocet() != pocet || pohyby[pocatek]->cenamj() != cena) {
+                    otevreni = *pohyby[pocatek];
                     wxSQLite3Statement st =
                         m_db.PrepareStatement("UPDATE pohybzasob SET pocet=?,cenamj=? WHERE id=?");
                     st.Bind(1, pocet);
@@ -794,15 +838,16 @@ void DbModel::recomputeZasoba(const Zasoba& zasoba, const wxArrayInt& roky,
                     st.ExecuteUpdate();
                     otevreni.setPocet(pocet);
                     otevreni.setCenamj(cena);
+                    pohyby[pocatek] = &otevreni;
                 }
             } else {
-                const Pohybzasob otevreni(
+                otevreni = Pohybzasob(
                     getLastId("pohybzasob"), wxDateTime(1, wxDateTime::Jan, rok, 0, 0, 0, 0),
                     wxEmptyString, pocet, cena, true, true, -1, zasoba.id(), rok, false, -1);
                 insertPohybzasob(otevreni);
-                pohyby.Add(otevreni);
+                pohyby.push_back(&otevreni);
             }
         }
-        getZasobaStav(fifo, pohyby, &pocet, &celkem);
+        valueMovements(fifo, pohyby, &pocet, &celkem);
     }
 }

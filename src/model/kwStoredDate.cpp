@@ -1,5 +1,8 @@
 #include "model/kwStoredDate.h"
 
+#include <climits>
+#include <unordered_map>
+
 namespace {
 
 // The value of n digits from position at; -1 when one of them is no digit.
@@ -46,16 +49,63 @@ bool readCanonical(const wxString& text, bool whole, Fields& f) {
     return true;
 }
 
+// Days from 1 January 1970 to the day of the proleptic Gregorian calendar.
+long long daysFromCivil(int year, int month, int day) {
+    year -= month <= 2;
+    const long long era = (year >= 0 ? year : year - 399) / 400;
+    const long long yoe = year - era * 400;
+    const long long doy = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+// The moment as the toolkit's constructor gives it.
+wxDateTime localMoment(const Fields& f) {
+    return wxDateTime(static_cast<wxDateTime::wxDateTime_t>(f.day),
+                      static_cast<wxDateTime::Month>(f.month - 1), f.year,
+                      static_cast<wxDateTime::wxDateTime_t>(f.hour),
+                      static_cast<wxDateTime::wxDateTime_t>(f.minute),
+                      static_cast<wxDateTime::wxDateTime_t>(f.second));
+}
+
+// The toolkit converts each local time through the C library, which is slow
+// for the thousands of rows of a list. Within one day the zone's offset only
+// changes on the days clocks change; for every other day it is found once and
+// the moment computed from it, giving exactly what the constructor gives.
+wxDateTime fastLocalMoment(const Fields& f) {
+    const long long civil = daysFromCivil(f.year, f.month, f.day) * 86400;
+    const int key = f.year * 10000 + f.month * 100 + f.day;
+    // Day -> offset in seconds, or LLONG_MIN for a day whose offset changes.
+    thread_local std::unordered_map<int, long long> offsets;
+    auto found = offsets.find(key);
+    if (found == offsets.end()) {
+        long long offset = LLONG_MIN;
+        Fields first = f;
+        first.hour = first.minute = first.second = 0;
+        Fields last = f;
+        last.hour = 23;
+        last.minute = last.second = 59;
+        const wxDateTime a = localMoment(first);
+        const wxDateTime b = localMoment(last);
+        if (a.IsValid() && b.IsValid()) {
+            const long long offsetA = civil - a.GetValue().GetValue() / 1000;
+            const long long offsetB = civil + 86399 - b.GetValue().GetValue() / 1000;
+            if (offsetA == offsetB && a.GetValue().GetValue() % 1000 == 0) offset = offsetA;
+        }
+        if (offsets.size() > 100000) offsets.clear();
+        found = offsets.emplace(key, offset).first;
+    }
+    if (found->second == LLONG_MIN) return localMoment(f);
+    const long long seconds = civil + f.hour * 3600 + f.minute * 60 + f.second - found->second;
+    return wxDateTime(wxLongLong(seconds * 1000));
+}
+
 } // namespace
 
 bool kwStoredDate::parseCanonical(const wxString& text, bool whole, wxDateTime& result) {
     Fields f;
     if (!readCanonical(text, whole, f)) return false;
-    result = wxDateTime(static_cast<wxDateTime::wxDateTime_t>(f.day),
-                        static_cast<wxDateTime::Month>(f.month - 1), f.year,
-                        static_cast<wxDateTime::wxDateTime_t>(f.hour),
-                        static_cast<wxDateTime::wxDateTime_t>(f.minute),
-                        static_cast<wxDateTime::wxDateTime_t>(f.second));
+    result = fastLocalMoment(f);
     return true;
 }
 

@@ -246,6 +246,30 @@ TEST_F(ListLoadTest, AssetListCarriesTheResidualValueOfEachAsset) {
 
 // ---- stored dates -------------------------------------------------------------------------
 
+// Every hour of every day of years inside and outside the C library's range, each day
+// read more than once, so that a day's remembered zone offset is used as well as found.
+TEST(StoredDates, EveryHourOfTheYearReadsAsTheToolkitReadsIt) {
+    for (int year : {1969, 2026, 2040}) {
+        SCOPED_TRACE(year);
+        for (wxDateTime day(1, wxDateTime::Jan, year); day.GetYear() == year;
+             day += wxDateSpan::Day()) {
+            for (int pass = 0; pass < 2; ++pass) {
+                for (int hour = 0; hour < 24; ++hour) {
+                    const wxString text =
+                        day.Format("%Y-%m-%d ") +
+                        wxString::Format("%02d:%02d:%02d", hour, pass * 30, pass * 59);
+                    wxDateTime expected;
+                    wxString::const_iterator end;
+                    ASSERT_TRUE(expected.ParseFormat(text, "%Y-%m-%d %H:%M:%S", &end));
+                    const wxDateTime read = kwStoredDate::parse(text);
+                    ASSERT_TRUE(read.IsValid()) << text;
+                    ASSERT_EQ(read.GetValue(), expected.GetValue()) << text;
+                }
+            }
+        }
+    }
+}
+
 TEST(StoredDates, HandReadingAgreesWithTheToolkitsParser) {
     // Ordinary days, month ends, leap days, both changes of summer time (a moment that
     // does not exist and one that exists twice) and texts that are no stored date.
@@ -307,6 +331,92 @@ TEST(StoredDates, HandReadingAgreesWithTheToolkitsParser) {
 
 // The journal-column key is the stored entry's: an entry not in the file comes first, and
 // a stored entry whose pre-posting is gone stops the sort before any row moves.
+// The sort by journal column keeps the pre-postings a journal list has just read, but only
+// while nothing in the file can have changed since: after each kind of change it follows
+// the file as denikSloupecByDenikId reads it.
+TEST_F(ListLoadTest, KeptJournalColumnsGiveWayToEveryChangeOfTheFile) {
+    for (int i = 1; i <= 4; ++i)
+        addDenik(i, 10.0 * i);
+    const char* const toHighest =
+        "UPDATE denik SET predkontaceid=(SELECT min(id) FROM predkontace WHERE "
+        "deniksloupecid=(SELECT max(deniksloupecid) FROM predkontace)) WHERE id=%d";
+    const char* const toLowest =
+        "UPDATE denik SET predkontaceid=(SELECT min(id) FROM predkontace WHERE "
+        "deniksloupecid=(SELECT min(deniksloupecid) FROM predkontace)) WHERE id=%d";
+    exec({wxString::Format(toHighest, 1), wxString::Format(toLowest, 4)});
+    openModel();
+
+    auto ids = [](const kwDenikArray& rows) {
+        std::vector<int> result;
+        for (size_t i = 0; i < rows.GetCount(); ++i)
+            result.push_back(rows[i].id());
+        return result;
+    };
+    // The order of the rows by the file's own answer for each entry, then by id.
+    auto fileOrder = [&](const kwDenikArray& rows) {
+        std::vector<std::pair<int, int>> keyed;
+        for (size_t i = 0; i < rows.GetCount(); ++i)
+            keyed.emplace_back(model->denikSloupecByDenikId(rows[i].id()), rows[i].id());
+        std::sort(keyed.begin(), keyed.end());
+        std::vector<int> result;
+        for (const auto& k : keyed)
+            result.push_back(k.second);
+        return result;
+    };
+    auto sortedIds = [&](kwDenikArray rows) {
+        model->sortDenik(rows, DbModel::DSORT_SLOUPEC, true);
+        return ids(rows);
+    };
+    auto change = [&](const wxString& sql) { ASSERT_TRUE(model->tryExecuteUpdate(sql)); };
+
+    // Unchanged: the entries need no reading, only the pre-postings' columns.
+    kwDenikArray rows = model->denik();
+    ASSERT_EQ(rows.GetCount(), 4u);
+    EXPECT_EQ(statements([&] { sortedIds(rows); }), 1u);
+    EXPECT_EQ(sortedIds(rows), fileOrder(rows));
+    EXPECT_EQ(sortedIds(rows).back(), 1);
+
+    {
+        SCOPED_TRACE("an entry written");
+        rows = model->denik();
+        change(wxString::Format(toLowest, 1));
+        EXPECT_EQ(sortedIds(rows), fileOrder(rows));
+    }
+    {
+        SCOPED_TRACE("a pre-posting renumbered, its entries following it");
+        rows = model->denik();
+        change("UPDATE predkontace SET id=9000 WHERE id=(SELECT predkontaceid FROM denik WHERE "
+               "id=2)");
+        ASSERT_EQ(model->getDenik(2).predkontaceid(), 9000);
+        EXPECT_EQ(sortedIds(rows), fileOrder(rows));
+    }
+    {
+        SCOPED_TRACE("a change undone");
+        change("SAVEPOINT zkouska");
+        change(wxString::Format(toHighest, 3));
+        rows = model->denik();
+        change("ROLLBACK TO zkouska");
+        change("RELEASE zkouska");
+        EXPECT_EQ(sortedIds(rows), fileOrder(rows));
+    }
+    {
+        SCOPED_TRACE("the file changed by another program while the firm was closed");
+        rows = model->denik();
+        model->closeDatabase();
+        rawExec({"UPDATE denik SET predkontaceid=(SELECT min(id) FROM predkontace WHERE "
+                 "deniksloupecid=(SELECT max(deniksloupecid) FROM predkontace)) WHERE id=4"});
+        openModel();
+        EXPECT_EQ(sortedIds(rows), fileOrder(rows));
+    }
+    {
+        SCOPED_TRACE("every entry deleted at once");
+        rows = model->denik();
+        change("DELETE FROM denik");
+        EXPECT_EQ(sortedIds(rows), fileOrder(rows));
+        EXPECT_EQ(sortedIds(rows), (std::vector<int>{1, 2, 3, 4}));
+    }
+}
+
 TEST_F(ListLoadTest, JournalColumnSortTakesTheStoredEntries) {
     addDenik(1, 10.0);
     addDenik(2, 20.0);

@@ -595,7 +595,10 @@ TEST_F(StockTest, AFailedWriteLeavesMovementsAndStoredStateAsTheyWere) {
     EXPECT_FALSE(model->editPohybzasobDatum(z, 7, at("2024-03-02 10:00:00")));
     EXPECT_STAV(z, 10.0, 50.0);
 
-    // A refresh that cannot finish leaves no opening movement of the new year behind.
+    // A refresh that cannot finish leaves no opening movement of the new year behind. The
+    // stored value is made stale, so that the refresh has to store the item's state.
+    ASSERT_TRUE(
+        model->tryExecuteUpdate(wxString::Format("UPDATE zasoba SET celkem=1 WHERE id=%d", z)));
     EXPECT_FALSE(model->updateStavZasob(-1));
     ASSERT_TRUE(model->setCurrentRok(2025));
     EXPECT_EQ(openings(z, 2025), 0);

@@ -119,6 +119,8 @@ struct CheckTools {
     // Rebuilds the table from its definition; nullFix repairs the NULLs that
     // the definition's NOT NULL columns would refuse.
     std::function<bool(const std::string& nullFix)> rebuild;
+    // Whether any row of the table meets one of the conditions.
+    std::function<bool(const wxArrayString& conditions)> anyRow;
 };
 
 struct AddedColumn {
@@ -199,39 +201,50 @@ bool checkDocumentTable(DbModel& model, const DocumentTable& t, const CheckTools
         tools.rebuild(nullFix.ToStdString());
     }
 
-    // Value repairs: each statement repairs every row at once.
-    auto repair = [&](const wxString& sql) {
-        if (tools.changes(sql) != 0) ok = false;
-    };
-    repair("UPDATE " + table + " SET kurz=1 WHERE coalesce(kurz,0)<=0");
-    repair("UPDATE " + table + " SET protistranaid=0 WHERE " +
-           pointsNowhere("protistranaid", "kontakt", "id"));
-    if (t.invoice)
-        repair("UPDATE " + table + " SET typid=1 WHERE " + pointsNowhere("typid", "fatyp", "id"));
-    repair("UPDATE " + table + " SET uhradaid=" + firstId("fauhrada") + " WHERE " +
-           pointsNowhere("uhradaid", "fauhrada", "id"));
-    repair("UPDATE " + table + " SET pokladnaid=" + firstId("pokladna") +
-           " WHERE coalesce(pokladnaid,0)<>0 AND " + pointsNowhere("pokladnaid", "pokladna", "id"));
-    repair("UPDATE " + table + " SET bankaid=" + firstId("banka") +
-           " WHERE coalesce(bankaid,0)<>0 AND " + pointsNowhere("bankaid", "banka", "id"));
-    repair("UPDATE " + table + " SET menaid=1 WHERE " + pointsNowhere("menaid", "mena", "id"));
-    repair("UPDATE " + table + " SET predkontaceid=" + firstId("predkontace") + " WHERE " +
-           pointsNowhere("predkontaceid", "predkontace", "id"));
-
     // This calendar year always has its period row; adding it is not reported.
     if (!model.hasTableId("obdobi", "rok", year))
         model.tryExecuteUpdate(
             wxString::Format("INSERT INTO obdobi (rok,current) VALUES (%d,0)", year));
-    repair(wxString::Format("UPDATE %s SET obdobirok=%d WHERE ", table, year) +
-           pointsNowhere("obdobirok", "obdobi", "rok"));
 
-    repair("UPDATE " + table + " SET dphdruhid=1 WHERE coalesce(platce,0)<>0 AND " +
-           pointsNowhere("dphdruhid", "dphdruh", "id"));
+    // Value repairs: each statement repairs every row at once. One read of the
+    // table first tells whether any row needs one; the repairs touch different
+    // columns or rows, so none of them makes work for another.
+    struct Repair {
+        wxString set;
+        wxString where;
+        bool reported;
+    };
     // A non-payer's documents carry the kind of their side; setting it is not reported.
     const wxString kind = wxString::Format("(CASE WHEN %s THEN %d ELSE %d END)", t.outputSide,
                                            DPHDRUH_BEZ_DPH_VYSTUP, DPHDRUH_BEZ_DPH_VSTUP);
-    tools.changes("UPDATE " + table + " SET dphdruhid=" + kind +
-                  " WHERE coalesce(platce,0)=0 AND dphdruhid IS NOT " + kind);
+    std::vector<Repair> repairs = {
+        {"kurz=1", "coalesce(kurz,0)<=0", true},
+        {"protistranaid=0", pointsNowhere("protistranaid", "kontakt", "id"), true},
+        {"uhradaid=" + firstId("fauhrada"), pointsNowhere("uhradaid", "fauhrada", "id"), true},
+        {"pokladnaid=" + firstId("pokladna"),
+         "coalesce(pokladnaid,0)<>0 AND " + pointsNowhere("pokladnaid", "pokladna", "id"), true},
+        {"bankaid=" + firstId("banka"),
+         "coalesce(bankaid,0)<>0 AND " + pointsNowhere("bankaid", "banka", "id"), true},
+        {"menaid=1", pointsNowhere("menaid", "mena", "id"), true},
+        {"predkontaceid=" + firstId("predkontace"),
+         pointsNowhere("predkontaceid", "predkontace", "id"), true},
+        {wxString::Format("obdobirok=%d", year), pointsNowhere("obdobirok", "obdobi", "rok"), true},
+        {"dphdruhid=1", "coalesce(platce,0)<>0 AND " + pointsNowhere("dphdruhid", "dphdruh", "id"),
+         true},
+        {"dphdruhid=" + kind, "coalesce(platce,0)=0 AND dphdruhid IS NOT " + kind, false},
+    };
+    if (t.invoice)
+        repairs.insert(repairs.begin() + 2,
+                       Repair{"typid=1", pointsNowhere("typid", "fatyp", "id"), true});
+    wxArrayString conditions;
+    for (const Repair& r : repairs)
+        conditions.Add(r.where);
+    if (!tools.anyRow(conditions)) return ok;
+    for (const Repair& r : repairs) {
+        const int changed =
+            tools.changes("UPDATE " + table + " SET " + r.set + " WHERE " + r.where);
+        if (r.reported && changed != 0) ok = false;
+    }
     return ok;
 }
 
@@ -267,22 +280,24 @@ bool DbModel::checkTableFauhrada() {
 
 bool DbModel::checkTableFaktura() {
     if (!modelActive()) return true;
-    return checkDocumentTable(*this, FAKTURA,
-                              {[this](const wxString& sql) { return executeChanges(sql); },
-                               [this](const std::string& nullFix) {
-                                   return rebuildTable("faktura", sqlite_tb_faktura,
-                                                       columnDefinitions(sqlite_tb_faktura[0]),
-                                                       {nullFix.c_str()});
-                               }});
+    return checkDocumentTable(
+        *this, FAKTURA,
+        {[this](const wxString& sql) { return executeChanges(sql); },
+         [this](const std::string& nullFix) {
+             return rebuildTable("faktura", sqlite_tb_faktura,
+                                 columnDefinitions(sqlite_tb_faktura[0]), {nullFix.c_str()});
+         },
+         [this](const wxArrayString& conditions) { return anyRowWhere("faktura", conditions); }});
 }
 
 bool DbModel::checkTableZavpoh() {
     if (!modelActive()) return true;
-    return checkDocumentTable(*this, ZAVPOH,
-                              {[this](const wxString& sql) { return executeChanges(sql); },
-                               [this](const std::string& nullFix) {
-                                   return rebuildTable("zavpoh", sqlite_tb_zavpoh,
-                                                       columnDefinitions(sqlite_tb_zavpoh[0]),
-                                                       {nullFix.c_str()});
-                               }});
+    return checkDocumentTable(
+        *this, ZAVPOH,
+        {[this](const wxString& sql) { return executeChanges(sql); },
+         [this](const std::string& nullFix) {
+             return rebuildTable("zavpoh", sqlite_tb_zavpoh, columnDefinitions(sqlite_tb_zavpoh[0]),
+                                 {nullFix.c_str()});
+         },
+         [this](const wxArrayString& conditions) { return anyRowWhere("zavpoh", conditions); }});
 }

@@ -269,29 +269,42 @@ bool DbModel::checkTableUhrada() {
                    ? wxString::Format(wxS("Úhrada č. %d"), rs.GetInt(0))
                    : wxString::Format(wxS("Úhrada č. %d dokladu %s"), rs.GetInt(0), cislo);
     };
-    note(payments + "WHERE " + pointsNowhere("u.denikid", "denik", "id") + " ORDER BY u.id",
-         [&](wxSQLite3ResultSet& rs) {
-             return payment(rs) + wxS(": chybí její zápis v peněžním deníku");
-         });
-    note(payments + "WHERE coalesce(u.fakturaid,0)<>0 AND " +
-             pointsNowhere("u.fakturaid", "faktura", "id") + " ORDER BY u.id",
-         [&](wxSQLite3ResultSet& rs) { return payment(rs) + wxS(": hrazená faktura neexistuje"); });
-    note(payments + "WHERE coalesce(u.zavpohid,0)<>0 AND " +
-             pointsNowhere("u.zavpohid", "zavpoh", "id") + " ORDER BY u.id",
-         [&](wxSQLite3ResultSet& rs) {
-             return payment(rs) + wxS(": hrazený závazek či pohledávka neexistuje");
-         });
-    note(payments + "WHERE " + pointsNowhere("u.obdobirok", "obdobi", "rok") + " ORDER BY u.id",
-         [&](wxSQLite3ResultSet& rs) {
-             if (rs.IsNull(2)) return payment(rs) + wxS(": chybí účetní období");
-             return payment(rs) +
-                    wxString::Format(wxS(": účetní období %d neexistuje"), rs.GetInt(2));
-         });
-    note(payments + "JOIN denik d ON d.id=u.denikid WHERE NOT " +
-             sqlSameAmount("coalesce(u.castka,0)", "coalesce(d.castkacizi,0)") + " ORDER BY u.id",
-         [&](wxSQLite3ResultSet& rs) {
-             return payment(rs) + wxS(": částka se liší od zápisu v peněžním deníku");
-         });
+    // One read of the payments tells whether any of them needs a note.
+    wxArrayString misfits;
+    misfits.Add(pointsNowhere("denikid", "denik", "id"));
+    misfits.Add("coalesce(fakturaid,0)<>0 AND " + pointsNowhere("fakturaid", "faktura", "id"));
+    misfits.Add("coalesce(zavpohid,0)<>0 AND " + pointsNowhere("zavpohid", "zavpoh", "id"));
+    misfits.Add(pointsNowhere("obdobirok", "obdobi", "rok"));
+    misfits.Add("EXISTS(SELECT 1 FROM denik d WHERE d.id=uhrada.denikid AND NOT " +
+                sqlSameAmount("coalesce(uhrada.castka,0)", "coalesce(d.castkacizi,0)") + ")");
+    if (anyRowWhere("uhrada", misfits)) {
+        note(payments + "WHERE " + pointsNowhere("u.denikid", "denik", "id") + " ORDER BY u.id",
+             [&](wxSQLite3ResultSet& rs) {
+                 return payment(rs) + wxS(": chybí její zápis v peněžním deníku");
+             });
+        note(payments + "WHERE coalesce(u.fakturaid,0)<>0 AND " +
+                 pointsNowhere("u.fakturaid", "faktura", "id") + " ORDER BY u.id",
+             [&](wxSQLite3ResultSet& rs) {
+                 return payment(rs) + wxS(": hrazená faktura neexistuje");
+             });
+        note(payments + "WHERE coalesce(u.zavpohid,0)<>0 AND " +
+                 pointsNowhere("u.zavpohid", "zavpoh", "id") + " ORDER BY u.id",
+             [&](wxSQLite3ResultSet& rs) {
+                 return payment(rs) + wxS(": hrazený závazek či pohledávka neexistuje");
+             });
+        note(payments + "WHERE " + pointsNowhere("u.obdobirok", "obdobi", "rok") + " ORDER BY u.id",
+             [&](wxSQLite3ResultSet& rs) {
+                 if (rs.IsNull(2)) return payment(rs) + wxS(": chybí účetní období");
+                 return payment(rs) +
+                        wxString::Format(wxS(": účetní období %d neexistuje"), rs.GetInt(2));
+             });
+        note(payments + "JOIN denik d ON d.id=u.denikid WHERE NOT " +
+                 sqlSameAmount("coalesce(u.castka,0)", "coalesce(d.castkacizi,0)") +
+                 " ORDER BY u.id",
+             [&](wxSQLite3ResultSet& rs) {
+                 return payment(rs) + wxS(": částka se liší od zápisu v peněžním deníku");
+             });
+    }
     const wxString overpaid = wxS(": úhrady převyšují částku dokladu");
     note("SELECT f.cislo FROM faktura f JOIN (SELECT fakturaid AS docid, total(castka) AS paid "
          "FROM uhrada WHERE fakturaid>=1 GROUP BY fakturaid) p ON p.docid=f.id "
