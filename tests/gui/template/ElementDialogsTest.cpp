@@ -29,38 +29,103 @@
 
 namespace {
 
-struct TextPeek : TextDialog {
+struct TextAccess : TextDialog {
     using TextDialog::m_alignment, TextDialog::m_canvas, TextDialog::m_forceSpace,
         TextDialog::m_section, TextDialog::m_text, TextDialog::m_width, TextDialog::m_x;
 };
-struct ParagraphPeek : ParagraphDialog {
+struct TextPeek {
+    TextDialog& dialog;
+    PEEK(TextAccess, m_alignment)
+    PEEK(TextAccess, m_canvas)
+    PEEK(TextAccess, m_forceSpace)
+    PEEK(TextAccess, m_section)
+    PEEK(TextAccess, m_text)
+    PEEK(TextAccess, m_width)
+    PEEK(TextAccess, m_x)
+};
+struct ParagraphAccess : ParagraphDialog {
     using ParagraphDialog::m_border, ParagraphDialog::m_borderColor, ParagraphDialog::m_borderStyle,
         ParagraphDialog::m_borderWidth, ParagraphDialog::m_canvas, ParagraphDialog::m_text;
 };
-struct RowPeek : RowDialog {
+struct ParagraphPeek {
+    ParagraphDialog& dialog;
+    PEEK(ParagraphAccess, m_border)
+    PEEK(ParagraphAccess, m_borderColor)
+    PEEK(ParagraphAccess, m_borderStyle)
+    PEEK(ParagraphAccess, m_borderWidth)
+    PEEK(ParagraphAccess, m_canvas)
+    PEEK(ParagraphAccess, m_text)
+};
+struct RowAccess : RowDialog {
     using RowDialog::m_border, RowDialog::m_borderStyle, RowDialog::m_cells, RowDialog::m_current,
         RowDialog::m_section, RowDialog::m_canvas;
     using RowDialog::OnAddCell, RowDialog::OnCopyCell, RowDialog::OnDeleteCell;
 };
-struct CellPeek : CellDialog {
+struct RowPeek {
+    RowDialog& dialog;
+    PEEK(RowAccess, m_border)
+    PEEK(RowAccess, m_borderStyle)
+    PEEK(RowAccess, m_cells)
+    PEEK(RowAccess, m_current)
+    PEEK(RowAccess, m_section)
+    PEEK(RowAccess, m_canvas)
+    PEEK_CALL(RowAccess, OnAddCell)
+    PEEK_CALL(RowAccess, OnCopyCell)
+    PEEK_CALL(RowAccess, OnDeleteCell)
+};
+struct CellAccess : CellDialog {
     using CellDialog::m_text, CellDialog::m_width, CellDialog::m_alignment;
 };
-struct ImagePeek : ImageDialog {
+struct CellPeek {
+    CellDialog& dialog;
+    PEEK(CellAccess, m_text)
+    PEEK(CellAccess, m_width)
+    PEEK(CellAccess, m_alignment)
+};
+struct ImageAccess : ImageDialog {
     using ImageDialog::m_width, ImageDialog::m_alignment, ImageDialog::m_path;
 };
-struct LinePeek : LineDialog {
+struct ImagePeek {
+    ImageDialog& dialog;
+    PEEK(ImageAccess, m_width)
+    PEEK(ImageAccess, m_alignment)
+    PEEK(ImageAccess, m_path)
+};
+struct LineAccess : LineDialog {
     using LineDialog::m_anchor, LineDialog::m_borderBottom, LineDialog::m_borderTop,
         LineDialog::m_section, LineDialog::m_style, LineDialog::m_endY;
 };
-struct RectPeek : RectDialog {
+struct LinePeek {
+    LineDialog& dialog;
+    PEEK(LineAccess, m_anchor)
+    PEEK(LineAccess, m_borderBottom)
+    PEEK(LineAccess, m_borderTop)
+    PEEK(LineAccess, m_section)
+    PEEK(LineAccess, m_style)
+    PEEK(LineAccess, m_endY)
+};
+struct RectAccess : RectDialog {
     using RectDialog::m_anchor, RectDialog::m_section, RectDialog::m_fillet, RectDialog::m_sizeX;
 };
-struct DokumentPeek : DokumentDialog {
+struct RectPeek {
+    RectDialog& dialog;
+    PEEK(RectAccess, m_anchor)
+    PEEK(RectAccess, m_section)
+    PEEK(RectAccess, m_fillet)
+    PEEK(RectAccess, m_sizeX)
+};
+struct DokumentAccess : DokumentDialog {
     using DokumentDialog::m_footer, DokumentDialog::m_footerText, DokumentDialog::m_top,
         DokumentDialog::m_canvas, DokumentDialog::m_headerCenter;
 };
-
-template <class Peek, class D> Peek* peek(D& dialog) { return static_cast<Peek*>(&dialog); }
+struct DokumentPeek {
+    DokumentDialog& dialog;
+    PEEK(DokumentAccess, m_footer)
+    PEEK(DokumentAccess, m_footerText)
+    PEEK(DokumentAccess, m_top)
+    PEEK(DokumentAccess, m_canvas)
+    PEEK(DokumentAccess, m_headerCenter)
+};
 
 class ElementDialogsTest : public TemplateTest {};
 
@@ -70,7 +135,7 @@ WorkDialog<wxSingleChoiceDialog> pickKeyword(const wxString& keyword, size_t off
         EXPECT_EQ(dialog->GetTitle(), wxS("Klíčové slovo"));
         wxArrayString entries;
         for (wxWindow* child : dialog->GetChildren())
-            if (auto* list = wxDynamicCast(child, wxListBox)) entries = list->GetStrings();
+            if (auto* list = dynamic_cast<wxListBox*>(child)) entries = list->GetStrings();
         EXPECT_EQ(entries.GetCount(), offered);
         dialog->SetSelection(entries.Index(keyword));
         return wxID_OK;
@@ -80,7 +145,7 @@ WorkDialog<wxSingleChoiceDialog> pickKeyword(const wxString& keyword, size_t off
 TEST_F(ElementDialogsTest, TextDialogStartsFromTheTemplateStyleAndHandsBackItsControls) {
     const TextStyle style(TextStyle::printFont(14), *wxBLUE, *wxWHITE);
     TextDialog dialog(nullptr, style);
-    TextPeek* p = peek<TextPeek>(dialog);
+    auto p = peek<TextPeek>(dialog);
     EXPECT_EQ(p->m_text->GetValue(), wxS("Text"));
     EXPECT_EQ(p->m_width->GetValue(), 100);
     EXPECT_EQ(p->m_section->GetStringSelection(), wxS("Žádná"));
@@ -115,7 +180,7 @@ TEST_F(ElementDialogsTest, TextPreviewFollowsWidthWrapAndFont) {
                         wxTEXT_ALIGNMENT_CENTRE, TextStyle::plain(10));
     element.setSection(DOCSECTION_PATICKA1);
     TextDialog dialog(nullptr, element);
-    TextPeek* p = peek<TextPeek>(dialog);
+    auto p = peek<TextPeek>(dialog);
     EXPECT_EQ(p->m_section->GetStringSelection(), wxS("Patička 1"));
     EXPECT_EQ(p->m_alignment->GetStringSelection(), wxS("Na střed"));
     const int oneLine = p->m_canvas->GetMinSize().y;
@@ -142,7 +207,7 @@ TEST_F(ElementDialogsTest, TextPreviewFollowsWidthWrapAndFont) {
 
 TEST_F(ElementDialogsTest, ParagraphDialogEditsLinesAndBorder) {
     ParagraphDialog dialog(nullptr, TextStyle::plain(12));
-    ParagraphPeek* p = peek<ParagraphPeek>(dialog);
+    auto p = peek<ParagraphPeek>(dialog);
     EXPECT_EQ(p->m_text->GetValue(), wxS("Text1\nText2"));
     EXPECT_FALSE(p->m_border->GetValue());
     EXPECT_FALSE(p->m_borderStyle->IsEnabled());
@@ -172,7 +237,7 @@ TEST_F(ElementDialogsTest, ParagraphDialogEditsLinesAndBorder) {
 TEST_F(ElementDialogsTest, RowDialogEditsCellsThroughTheCellDialog) {
     setPlatce(true);
     RowDialog dialog(nullptr, TextStyle::plain(12));
-    RowPeek* p = peek<RowPeek>(dialog);
+    auto p = peek<RowPeek>(dialog);
     ASSERT_EQ(p->m_cells->GetItemCount(), 2);
     EXPECT_EQ(p->m_cells->GetItemText(0, 0), wxS("Text1"));
     EXPECT_EQ(p->m_cells->GetItemText(0, 1), wxS("100"));
@@ -181,7 +246,7 @@ TEST_F(ElementDialogsTest, RowDialogEditsCellsThroughTheCellDialog) {
     EXPECT_FALSE(p->m_borderStyle->IsEnabled());
 
     WorkDialog<CellDialog> addCell([](CellDialog* cell) {
-        CellPeek* c = static_cast<CellPeek*>(cell);
+        auto c = peek<CellPeek>(cell);
         EXPECT_EQ(c->m_text->GetValue(), wxS("Text"));
         EXPECT_EQ(c->m_width->GetValue(), 50);
         c->m_text->SetValue(wxS("Cena "));
@@ -219,7 +284,7 @@ TEST_F(ElementDialogsTest, RowDialogEditsCellsThroughTheCellDialog) {
 TEST_F(ElementDialogsTest, CellKeywordsOfANonPayerLeaveOutVatRates) {
     setPlatce(false);
     CellDialog dialog(nullptr, wxS("x"), 10, wxTEXT_ALIGNMENT_CENTRE);
-    EXPECT_EQ(static_cast<CellPeek*>(&dialog)->m_alignment->GetStringSelection(), wxS("Na střed"));
+    EXPECT_EQ(peek<CellPeek>(&dialog)->m_alignment->GetStringSelection(), wxS("Na střed"));
     wxTEST_DIALOG(press(&dialog, ID_TEMPLATE_KEYWORD), pickKeyword(wxS("{polozka-mj}"), 7));
     EXPECT_EQ(dialog.text(), wxS("x{polozka-mj}"));
     EXPECT_EQ(dialog.width(), 10);
@@ -227,7 +292,7 @@ TEST_F(ElementDialogsTest, CellKeywordsOfANonPayerLeaveOutVatRates) {
 
 TEST_F(ElementDialogsTest, ImageDialogHidesWidthAndAlignmentForTheQrCode) {
     ImageDialog dialog(nullptr);
-    ImagePeek* p = peek<ImagePeek>(dialog);
+    auto p = peek<ImagePeek>(dialog);
     EXPECT_EQ(p->m_width->GetValue(), 100);
     EXPECT_EQ(p->m_alignment->GetStringSelection(), wxS("Na střed"));
     wxTEST_DIALOG(press(&dialog, ID_TEMPLATE_PATH), ChooseEntry(wxS("Cesta k obrázku"), 2));
@@ -252,7 +317,7 @@ TEST_F(ElementDialogsTest, ImageDialogHidesWidthAndAlignmentForTheQrCode) {
 
 TEST_F(ElementDialogsTest, LinePlacementBoxesExcludeEachOtherAndNeedASection) {
     LineDialog dialog(nullptr);
-    LinePeek* p = peek<LinePeek>(dialog);
+    auto p = peek<LinePeek>(dialog);
     EXPECT_EQ(p->m_endY->GetMax(), 297);
     for (wxCheckBox* box : {p->m_anchor, p->m_borderTop, p->m_borderBottom})
         EXPECT_FALSE(box->IsEnabled());
@@ -280,7 +345,7 @@ TEST_F(ElementDialogsTest, RectangleAnchorNeedsASection) {
     anchored.setAnchor(true);
     anchored.setFillet(5);
     RectDialog dialog(nullptr, anchored);
-    RectPeek* p = peek<RectPeek>(dialog);
+    auto p = peek<RectPeek>(dialog);
     EXPECT_FALSE(p->m_anchor->IsEnabled());
     EXPECT_EQ(p->m_fillet->GetMax(), 40);
     choose(p->m_section, DOCSECTION_CELKEM);
@@ -296,7 +361,7 @@ TEST_F(ElementDialogsTest, RectangleAnchorNeedsASection) {
 TEST_F(ElementDialogsTest, DocumentPropertiesEditThePageSettings) {
     Document document;
     DokumentDialog dialog(nullptr, document);
-    DokumentPeek* p = peek<DokumentPeek>(dialog);
+    auto p = peek<DokumentPeek>(dialog);
     EXPECT_EQ(p->m_top->GetValue(), 10);
     EXPECT_EQ(p->m_top->GetMin(), 10);
     EXPECT_EQ(p->m_footer->GetStringSelection(), wxS("Číslování stránek"));

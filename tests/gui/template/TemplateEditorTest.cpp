@@ -25,19 +25,48 @@
 
 namespace {
 
-struct EditorPeek : TemplateEditor {
+struct EditorAccess : TemplateEditor {
     using TemplateEditor::m_changed, TemplateEditor::m_document, TemplateEditor::m_list,
         TemplateEditor::m_path, TemplateEditor::m_selected, TemplateEditor::m_toolBar;
 };
-struct TextPeek : TextDialog {
+struct EditorPeek {
+    TemplateEditor& dialog;
+    PEEK(EditorAccess, m_changed)
+    PEEK(EditorAccess, m_document)
+    PEEK(EditorAccess, m_list)
+    PEEK(EditorAccess, m_path)
+    PEEK(EditorAccess, m_selected)
+    PEEK(EditorAccess, m_toolBar)
+};
+struct TextAccess : TextDialog {
     using TextDialog::m_section, TextDialog::m_text, TextDialog::m_x, TextDialog::m_y,
         TextDialog::m_width;
 };
-struct RowPeek : RowDialog {
+struct TextPeek {
+    TextDialog& dialog;
+    PEEK(TextAccess, m_section)
+    PEEK(TextAccess, m_text)
+    PEEK(TextAccess, m_x)
+    PEEK(TextAccess, m_y)
+    PEEK(TextAccess, m_width)
+};
+struct RowAccess : RowDialog {
     using RowDialog::m_element, RowDialog::m_section, RowDialog::m_y;
 };
-struct LinePeek : LineDialog {
+struct RowPeek {
+    RowDialog& dialog;
+    PEEK(RowAccess, m_element)
+    PEEK(RowAccess, m_section)
+    PEEK(RowAccess, m_y)
+};
+struct LineAccess : LineDialog {
     using LineDialog::m_section, LineDialog::m_endX, LineDialog::m_borderBottom;
+};
+struct LinePeek {
+    LineDialog& dialog;
+    PEEK(LineAccess, m_section)
+    PEEK(LineAccess, m_endX)
+    PEEK(LineAccess, m_borderBottom)
 };
 
 class TemplateEditorTest : public TemplateTest {
@@ -45,10 +74,11 @@ protected:
     void SetUp() override {
         TemplateTest::SetUp();
         editor = std::make_unique<TemplateEditor>(nullptr);
-        p = static_cast<EditorPeek*>(editor.get());
+        p = peek<EditorPeek>(editor.get());
     }
     void TearDown() override {
         p->m_changed = false;
+        p.reset();
         editor.reset();
         TemplateTest::TearDown();
     }
@@ -60,7 +90,7 @@ protected:
     bool toolEnabled(int id) const { return p->m_toolBar->GetToolEnabled(id); }
 
     std::unique_ptr<TemplateEditor> editor;
-    EditorPeek* p = nullptr;
+    std::unique_ptr<EditorPeek> p;
 };
 
 TEST_F(TemplateEditorTest, EmptyTemplateOffersOnlyAdding) {
@@ -117,7 +147,7 @@ TEST_F(TemplateEditorTest, PreviewShowsTheTemplateFilledWithSampleData) {
 TEST_F(TemplateEditorTest, DesignedTemplateIsSavedReopenedAndPrintsAnInvoice) {
     // A text in the header, moved and styled.
     WorkDialog<TextDialog> text([](TextDialog* dialog) {
-        TextPeek* t = static_cast<TextPeek*>(dialog);
+        auto t = peek<TextPeek>(dialog);
         t->m_text->SetValue(wxS("Faktura {faktura-cislo} pro {kontakt-nazev}"));
         choose(t->m_section, DOCSECTION_HLAVICKA1);
         t->m_x->SetValue(20);
@@ -136,7 +166,7 @@ TEST_F(TemplateEditorTest, DesignedTemplateIsSavedReopenedAndPrintsAnInvoice) {
 
     // An item row in section "Položky".
     WorkDialog<RowDialog> row([](RowDialog* dialog) {
-        RowPeek* r = static_cast<RowPeek*>(dialog);
+        auto r = peek<RowPeek>(dialog);
         wxArrayString cells;
         cells.Add(wxS("{polozka-popis}"));
         cells.Add(wxS("{polozka-celkem} Kč"));
@@ -149,7 +179,7 @@ TEST_F(TemplateEditorTest, DesignedTemplateIsSavedReopenedAndPrintsAnInvoice) {
     wxTEST_DIALOG(command(TemplateEditor::ID_ADD_ELEMENT), ChooseEntry(wxS("Prvek"), 3), row);
     // A rule under the header, then moved by editing it.
     WorkDialog<LineDialog> line([](LineDialog* dialog) {
-        LinePeek* l = static_cast<LinePeek*>(dialog);
+        auto l = peek<LinePeek>(dialog);
         choose(l->m_section, DOCSECTION_HLAVICKA1);
         l->m_endX->SetValue(190);
         tick(l->m_borderBottom, true);
@@ -161,7 +191,7 @@ TEST_F(TemplateEditorTest, DesignedTemplateIsSavedReopenedAndPrintsAnInvoice) {
 
     // Editing the first row moves the text down; the list is sorted again.
     WorkDialog<TextDialog> move([](TextDialog* dialog) {
-        static_cast<TextPeek*>(dialog)->m_y->SetValue(4);
+        peek<TextPeek>(dialog)->m_y->SetValue(4);
         press(dialog, wxID_OK);
         return wxID_OK;
     });
@@ -184,7 +214,7 @@ TEST_F(TemplateEditorTest, DesignedTemplateIsSavedReopenedAndPrintsAnInvoice) {
 
     // Reopened in a new editor.
     TemplateEditor second(nullptr);
-    auto* q = static_cast<EditorPeek*>(&second);
+    auto q = peek<EditorPeek>(&second);
     wxCommandEvent open(wxEVT_MENU, wxID_OPEN);
     wxTEST_DIALOG(second.GetEventHandler()->ProcessEvent(open), ChooseEntry(wxS("Typ šablony"), 1),
                   ChooseFile(path + ".xml"));

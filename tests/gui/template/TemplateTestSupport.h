@@ -2,6 +2,9 @@
 // bank transfer, and answers to the editor's choice and element dialogs.
 #pragma once
 
+#include <memory>
+#include <utility>
+
 #include "model/ModelTest.h"
 
 #include <wx/choicdlg.h>
@@ -74,3 +77,19 @@ class wxSpinCtrl;
 void choose(wxChoice* choice, int index);
 void tick(wxCheckBox* box, bool on);
 void spinTo(wxSpinCtrl* spin, int value);
+
+// A view of the protected members of a real dialog, reached through pointers to members:
+// no cast to a class the dialog is not. Access derives from the dialog's class only to
+// name the members (using-declarations); a view struct holds `dialog` first and then one
+// PEEK or PEEK_CALL per member.
+#define PEEK(Access, name) decltype(Access::name)& name = dialog.*(&Access::name);
+#define PEEK_CALL(Access, name)                                                                    \
+    template <class... Args> decltype(auto) name(Args&&... args) {                                 \
+        return (dialog.*(&Access::name))(std::forward<Args>(args)...);                             \
+    }
+
+// The view Peek of the dialog.
+template <class Peek, class D> std::unique_ptr<Peek> peek(D* dialog) {
+    return std::unique_ptr<Peek>(new Peek{*dialog});
+}
+template <class Peek, class D> std::unique_ptr<Peek> peek(D& dialog) { return peek<Peek>(&dialog); }
