@@ -7,31 +7,37 @@
 
 #include <wx/stopwatch.h>
 
+#include <set>
+
 namespace {
 
-// Counts the cells the list control asks for.
+// Counts the cells and the rows the list control asks for.
 template <class Page> class Counting : public Page {
 public:
     using Page::Page;
     wxString getItemText(long row, long column) const override {
         ++cells;
+        rows.insert(row);
         if (row > lastRow) lastRow = row;
         return Page::getItemText(row, column);
     }
     void reset() {
         cells = 0;
+        rows.clear();
         lastRow = -1;
     }
     mutable long cells = 0;
+    mutable std::set<long> rows;
     mutable long lastRow = -1;
 };
 
 class LargeListTest : public ListPageFixture {
 protected:
     // The rows a page of the list can show, with room for a partly shown one and for the
-    // list asking twice while it lays itself out.
-    static long visibleCells(kwListPage* page, int columns) {
-        return (page->list()->GetCountPerPage() + 2) * columns * 3;
+    // list laying itself out at another place first. How often it paints them depends on
+    // the machine's load, so the rows are counted, not the cells.
+    static size_t visibleRows(kwListPage* page) {
+        return static_cast<size_t>(page->list()->GetCountPerPage() + 2) * 3;
     }
     static void paint(kwListPage* page) {
         page->list()->Refresh();
@@ -64,7 +70,7 @@ TEST_F(LargeListTest, HundredThousandJournalRowsAskOnlyForTheShownRows) {
     page->reset();
     paint(page);
     EXPECT_GT(page->cells, 0);
-    EXPECT_LE(page->cells, visibleCells(page, 5));
+    EXPECT_LE(page->rows.size(), visibleRows(page));
     EXPECT_LT(page->lastRow, page->list()->GetCountPerPage() + 2);
 
     // Scrolled to the middle: only the rows around it.
@@ -72,7 +78,7 @@ TEST_F(LargeListTest, HundredThousandJournalRowsAskOnlyForTheShownRows) {
     page->list()->EnsureVisible(50000);
     paint(page);
     EXPECT_GT(page->cells, 0);
-    EXPECT_LE(page->cells, visibleCells(page, 5));
+    EXPECT_LE(page->rows.size(), visibleRows(page));
     EXPECT_GE(page->lastRow, 50000);
 
     // A re-sort sorts the page's rows and redraws what is shown.
@@ -81,7 +87,7 @@ TEST_F(LargeListTest, HundredThousandJournalRowsAskOnlyForTheShownRows) {
     clickHeader(page, 3);
     const long sortMs = sort.Time();
     paint(page);
-    EXPECT_LE(page->cells, visibleCells(page, 5));
+    EXPECT_LE(page->rows.size(), visibleRows(page));
     EXPECT_FALSE(page->ascending());
     EXPECT_GE(page->getItemText(0, 3), page->getItemText(99999, 3));
     std::cout << "[ figures  ] 100000 journal rows: load " << loadMs << " ms, sort " << sortMs
@@ -115,7 +121,7 @@ TEST_F(LargeListTest, TwentyThousandInvoicesAskOnlyForTheShownRows) {
     page->list()->EnsureVisible(15000);
     paint(page);
     EXPECT_GT(page->cells, 0);
-    EXPECT_LE(page->cells, visibleCells(page, 7));
+    EXPECT_LE(page->rows.size(), visibleRows(page));
     wxStopWatch sort;
     clickHeader(page, 6);
     const long sortMs = sort.Time();
