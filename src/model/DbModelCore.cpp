@@ -144,7 +144,11 @@ bool DbModel::checkFirmFile(const wxString& path) {
         m_db.ExecuteUpdate("PRAGMA cell_size_check=ON");
         const unsigned long long pages = m_db.ExecuteScalar("PRAGMA page_count");
         const unsigned long long pageSize = m_db.ExecuteScalar("PRAGMA page_size");
-        if (wxFileName::GetSize(path).GetValue() < pages * pageSize)
+        // In a write-ahead log the newest pages may not be in the file itself yet.
+        wxSQLite3ResultSet mode = m_db.ExecuteQuery("PRAGMA journal_mode");
+        const bool wal = mode.NextRow() && mode.GetString(0).IsSameAs("wal", false);
+        mode.Finalize();
+        if (!wal && wxFileName::GetSize(path).GetValue() < pages * pageSize)
             return refuseOpen(failureText(SQLITE_CORRUPT, path));
         if (!m_db.TableExists("firma") || m_db.ExecuteScalar("SELECT count(*) FROM firma") < 1)
             return refuseOpen(notFirmFile(path));
