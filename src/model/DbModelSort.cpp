@@ -126,41 +126,8 @@ long long toPayHalere(double celkem, double uhrazeno) {
     return std::llround((celkem - uhrazeno) * 100.0);
 }
 
-// A key per journal entry id, -1 for an id that is not stored; a table over the ids when
-// they are dense, as ids from the database are, a map otherwise.
-class DenikIdKeys {
-public:
-    static const int BEZ_PREDKONTACE = INT_MIN;
-
-    explicit DenikIdKeys(const kwDenikArray& rows) {
-        int maxId = -1;
-        bool dense = true;
-        for (size_t i = 0; i < rows.GetCount(); ++i) {
-            dense = dense && rows[i].id() >= 0;
-            maxId = std::max(maxId, rows[i].id());
-        }
-        m_dense = dense && static_cast<size_t>(maxId) <= 4 * rows.GetCount() + 1024;
-        if (m_dense) m_table.assign(static_cast<size_t>(maxId + 1), -1);
-    }
-
-    void set(int id, int key) {
-        if (!m_dense)
-            m_map[id] = key;
-        else if (id >= 0 && static_cast<size_t>(id) < m_table.size())
-            m_table[id] = key;
-    }
-
-    int get(int id) const {
-        if (m_dense) return id >= 0 && static_cast<size_t>(id) < m_table.size() ? m_table[id] : -1;
-        const auto found = m_map.find(id);
-        return found == m_map.end() ? -1 : found->second;
-    }
-
-private:
-    bool m_dense = false;
-    std::vector<int> m_table;
-    std::unordered_map<int, int> m_map;
-};
+// The sort key of an entry whose stored pre-posting does not exist.
+const int BEZ_PREDKONTACE = INT_MIN;
 
 template <typename Record> int idOf(const Record& r) { return r.id(); }
 template <typename Record> int noId(const Record&) { return 0; }
@@ -277,7 +244,7 @@ void DbModel::sortDenik(kwDenikArray& rows, DSort column, bool ascending) {
         // The columns of the few pre-postings come first; then each stored entry's
         // pre-posting: kept from the journal list that read the entry when the file has not
         // changed since, else read from the pre-posting index alone.
-        DenikIdKeys keys(rows);
+        kwIdKeys keys(-1, rows); // -1 for an entry that is not stored
         if (modelActive()) {
             std::unordered_map<int, int> sloupec;
             wxSQLite3ResultSet pk =
@@ -287,7 +254,7 @@ void DbModel::sortDenik(kwDenikArray& rows, DSort column, bool ascending) {
             pk.Finalize();
             auto keyOf = [&sloupec](int predkontace) {
                 const auto found = sloupec.find(predkontace);
-                return found == sloupec.end() ? DenikIdKeys::BEZ_PREDKONTACE : found->second;
+                return found == sloupec.end() ? BEZ_PREDKONTACE : found->second;
             };
             // Entries a journal list read since the file last changed need no reading.
             bool remembered = m_db.changeStamp() == m_predkontaceStamp;
@@ -301,7 +268,7 @@ void DbModel::sortDenik(kwDenikArray& rows, DSort column, bool ascending) {
                 // look-up per run. A NULL pre-posting is one no pre-posting has.
                 wxSQLite3ResultSet rs = m_db.ExecuteQuery("SELECT id,predkontaceid FROM denik");
                 int lastPredkontace = INT_MIN;
-                int lastKey = DenikIdKeys::BEZ_PREDKONTACE;
+                int lastKey = BEZ_PREDKONTACE;
                 while (rs.NextRow()) {
                     const int predkontace = rs.GetInt(1, INT_MIN);
                     if (predkontace != lastPredkontace) {
@@ -317,7 +284,7 @@ void DbModel::sortDenik(kwDenikArray& rows, DSort column, bool ascending) {
             rows,
             [&keys](const Denik& r) {
                 const int key = keys.get(r.id());
-                if (key == DenikIdKeys::BEZ_PREDKONTACE)
+                if (key == BEZ_PREDKONTACE)
                     throw wxSQLite3Exception(WXSQLITE_ERROR, "Invalid scalar query");
                 return key;
             },

@@ -14,6 +14,8 @@
 
 #include <wx/log.h>
 
+#include <algorithm>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -65,23 +67,21 @@ Pohybzasob firstPohyb(wxSQLite3ResultSet rs) {
     return pohyby.IsEmpty() ? Pohybzasob() : pohyby[0];
 }
 
-int kwSortPohybzasobByIdAsc(Pohybzasob** a, Pohybzasob** b) {
-    const int x = (*a)->id();
-    const int y = (*b)->id();
-    return x < y ? -1 : (x == y ? 0 : 1);
-}
-
 // By date and time; at the same moment an opening movement comes first, so that
 // nothing dated 1 January 00:00:00 is valued before the stock carried into the
 // year, and other movements follow in id order. A movement without a readable
 // date stands first (the toolkit asserts when an invalid date is compared).
+using DatumKey = std::tuple<bool, wxLongLong_t, bool, int>;
+DatumKey datumOrder(const Pohybzasob& p) {
+    const wxDateTime datum = p.datum();
+    return {datum.IsValid(), datum.IsValid() ? datum.GetValue().GetValue() : 0, !p.pocatek(),
+            p.id()};
+}
+
 int kwSortPohybzasobByDatumAsc(Pohybzasob** a, Pohybzasob** b) {
-    const wxDateTime x = (*a)->datum();
-    const wxDateTime y = (*b)->datum();
-    if (x.IsValid() != y.IsValid()) return x.IsValid() ? 1 : -1;
-    if (x.IsValid() && x != y) return x.IsEarlierThan(y) ? -1 : 1;
-    if ((*a)->pocatek() != (*b)->pocatek()) return (*a)->pocatek() ? -1 : 1;
-    return kwSortPohybzasobByIdAsc(a, b);
+    const auto x = datumOrder(**a);
+    const auto y = datumOrder(**b);
+    return x < y ? -1 : (y < x ? 1 : 0);
 }
 
 const char* const STORE_STAV = "UPDATE zasoba SET pocet=?,celkem=? WHERE id=?";
@@ -538,28 +538,14 @@ namespace {
 
 // The order of kwSortPohybzasobByDatumAsc, with each movement's key computed once.
 void sortByDatum(std::vector<const Pohybzasob*>& pohyby) {
-    struct Key {
-        bool valid;
-        wxLongLong_t ms;
-        bool pocatek;
-        int id;
-        const Pohybzasob* pohyb;
-    };
-    std::vector<Key> keys;
+    std::vector<std::pair<DatumKey, const Pohybzasob*>> keys;
     keys.reserve(pohyby.size());
-    for (const Pohybzasob* p : pohyby) {
-        const wxDateTime datum = p->datum();
-        keys.push_back({datum.IsValid(), datum.IsValid() ? datum.GetValue().GetValue() : 0,
-                        p->pocatek(), p->id(), p});
-    }
-    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
-        if (a.valid != b.valid) return !a.valid;
-        if (a.ms != b.ms) return a.ms < b.ms;
-        if (a.pocatek != b.pocatek) return a.pocatek;
-        return a.id < b.id;
-    });
+    for (const Pohybzasob* p : pohyby)
+        keys.emplace_back(datumOrder(*p), p);
+    std::sort(keys.begin(), keys.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
     for (size_t i = 0; i < keys.size(); ++i)
-        pohyby[i] = keys[i].pohyb;
+        pohyby[i] = keys[i].second;
 }
 
 } // namespace
