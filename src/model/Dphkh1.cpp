@@ -1,5 +1,7 @@
 #include "model/Dphkh1.h"
 
+#include <map>
+
 namespace {
 
 const char* const DATUM = "%d.%m.%Y";
@@ -10,9 +12,11 @@ Atribut text(const wxString& name, int length, bool required = true) {
 Atribut cislo(const wxString& name, int length, bool required = true) {
     return Atribut(ATRIBUT_INT, name, required, length, 0, wxEmptyString);
 }
-Atribut castka(const wxString& name, int length = 17) {
-    return Atribut(ATRIBUT_DOUBLE, name, true, length, 2, wxEmptyString);
+Atribut castka(const wxString& name, int length = 17, bool required = true) {
+    return Atribut(ATRIBUT_DOUBLE, name, required, length, 2, wxEmptyString);
 }
+// An amount a row may leave out of the file.
+Atribut nepovinna(const wxString& name) { return castka(name, 17, false); }
 Atribut datum(const wxString& name, bool required = true) {
     return Atribut(ATRIBUT_DATUM, name, required, 10, 0, DATUM);
 }
@@ -81,7 +85,8 @@ Dphkh1::Dphkh1() {
 }
 
 Veta Dphkh1::novaVeta(const wxString& name, int id, bool manual) {
-    const Atribut evid = text("c_evid_dd", 60);
+    // The required flags are the filing schema's: a row without one of them is refused.
+    const Atribut evid = text("c_evid_dd", 60, name != "VetaA2");
     const Atribut radek = cislo("c_radku", 6, false);
     if (name == "VetaA1")
         return makeVeta(id, name,
@@ -89,41 +94,44 @@ Veta Dphkh1::novaVeta(const wxString& name, int id, bool manual) {
                          castka("zakl_dane1")});
     if (name == "VetaA2")
         return makeVeta(id, name,
-                        {evid, radek, castka("dan1"), castka("dan2"), castka("dan3"), datum("dppd"),
-                         text("k_stat", 2), text("vatid_dod", 12), castka("zakl_dane1"),
-                         castka("zakl_dane2"), castka("zakl_dane3")});
+                        {evid, radek, nepovinna("dan1"), nepovinna("dan2"), nepovinna("dan3"),
+                         datum("dppd"), text("k_stat", 2, false), text("vatid_dod", 12, false),
+                         nepovinna("zakl_dane1"), nepovinna("zakl_dane2"),
+                         nepovinna("zakl_dane3")});
     if (name == "VetaA3") {
         if (manual)
             return makeVeta(id, name,
-                            {evid, radek, datum("d_narozeni"), datum("dup"),
-                             text("jm_prijm_obch", 57), text("k_stat", 2),
-                             text("m_pobytu_sidlo", 100), castka("osv_plneni"),
-                             text("vatid_odb", 12)});
+                            {evid, radek, datum("d_narozeni", false), datum("dup"),
+                             text("jm_prijm_obch", 57, false), text("k_stat", 2, false),
+                             text("m_pobytu_sidlo", 100, false), castka("osv_plneni"),
+                             text("vatid_odb", 12, false)});
         return makeVeta(id, name,
-                        {evid, radek, datum("d_narozeni"), datum("dup"), castka("osv_plneni"),
-                         text("k_stat", 2), text("vatid_odb", 12), text("jm_prijm_obch", 57),
-                         text("m_pobytu_sidlo", 100)});
+                        {evid, radek, datum("d_narozeni", false), datum("dup"),
+                         castka("osv_plneni"), text("k_stat", 2, false),
+                         text("vatid_odb", 12, false), text("jm_prijm_obch", 57, false),
+                         text("m_pobytu_sidlo", 100, false)});
     }
     if (name == "VetaA4")
         return makeVeta(id, name,
-                        {evid, radek, castka("dan1"), castka("dan2"), castka("dan3"), datum("dppd"),
-                         text("dic_odb", manual ? 12 : 10), castka("zakl_dane1"),
-                         castka("zakl_dane2"), castka("zakl_dane3"), text("kod_rezim_pl", 1),
+                        {evid, radek, nepovinna("dan1"), nepovinna("dan2"), nepovinna("dan3"),
+                         datum("dppd"), text("dic_odb", manual ? 12 : 10), nepovinna("zakl_dane1"),
+                         nepovinna("zakl_dane2"), nepovinna("zakl_dane3"), text("kod_rezim_pl", 1),
                          text("zdph_44", 1)});
     if (name == "VetaA5" || name == "VetaB3")
         return makeVeta(id, name,
-                        {castka("dan1"), castka("dan2"), castka("dan3"), castka("zakl_dane1"),
-                         castka("zakl_dane2"), castka("zakl_dane3")});
+                        {nepovinna("dan1"), nepovinna("dan2"), nepovinna("dan3"),
+                         nepovinna("zakl_dane1"), nepovinna("zakl_dane2"),
+                         nepovinna("zakl_dane3")});
     if (name == "VetaB1")
         return makeVeta(id, name,
-                        {evid, radek, castka("dan1"), castka("dan2"), castka("dan3"), datum("duzp"),
-                         text("dic_dod", 12), castka("zakl_dane1"), castka("zakl_dane2"),
-                         castka("zakl_dane3"), text("kod_pred_pl", 3)});
+                        {evid, radek, nepovinna("dan1"), nepovinna("dan2"), nepovinna("dan3"),
+                         datum("duzp"), text("dic_dod", 12), nepovinna("zakl_dane1"),
+                         nepovinna("zakl_dane2"), nepovinna("zakl_dane3"), text("kod_pred_pl", 3)});
     if (name == "VetaB2")
         return makeVeta(id, name,
-                        {evid, radek, castka("dan1"), castka("dan2"), castka("dan3"), datum("dppd"),
-                         text("dic_dod", manual ? 12 : 10), castka("zakl_dane1"),
-                         castka("zakl_dane2"), castka("zakl_dane3"), text("pomer", 1),
+                        {evid, radek, nepovinna("dan1"), nepovinna("dan2"), nepovinna("dan3"),
+                         datum("dppd"), text("dic_dod", manual ? 12 : 10), nepovinna("zakl_dane1"),
+                         nepovinna("zakl_dane2"), nepovinna("zakl_dane3"), text("pomer", 1),
                          text("zdph_44", 1)});
     if (name == "VetaC") {
         Veta veta(id, name, 1, 1);
@@ -227,6 +235,60 @@ bool Dphkh1::isNulove() const {
     for (const char* c : C_NAMES)
         if (atributValueDouble(c) != 0.0) return false;
     return true;
+}
+
+namespace {
+
+// What the user calls a row's value in a message.
+wxString nazevUdaje(const wxString& atribut) {
+    static const std::map<wxString, wxString> nazvy = {
+        {"c_evid_dd", wxS("evidenční číslo daňového dokladu")},
+        {"dic_odb", wxS("DIČ odběratele")},
+        {"dic_dod", wxS("DIČ dodavatele")},
+        {"duzp", wxS("DUZP")},
+        {"dppd", wxS("DPPD")},
+        {"dup", wxS("DUP")},
+        {"zakl_dane1", wxS("základ daně")},
+        {"kod_pred_pl", wxS("kód předmětu plnění")},
+        {"osv_plneni", wxS("hodnota osvobozeného plnění")},
+        {"kod_rezim_pl", wxS("kód režimu plnění")},
+        {"zdph_44", wxS("označení opravy u nedobytné pohledávky")},
+        {"pomer", wxS("označení poměru")},
+    };
+    const auto it = nazvy.find(atribut);
+    return it == nazvy.end() ? atribut : it->second;
+}
+
+// The filing takes a domestic DIČ as one to ten digits, without the country code.
+bool jeDicBezStatu(const wxString& dic) {
+    if (dic.empty() || dic.length() > 10) return false;
+    for (wxUniChar c : dic)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+} // namespace
+
+wxString Dphkh1::chybaRadku() const {
+    for (size_t i = 0; i < m_vety.GetCount(); ++i) {
+        const Veta& veta = m_vety[i];
+        const wxString name = veta.name();
+        if (!name.StartsWith("VetaA") && !name.StartsWith("VetaB")) continue;
+        const wxString kde =
+            wxString::Format(wxS("Oddíl %s.%s, řádek %s, doklad %s: "), name.Mid(4, 1), name.Mid(5),
+                             veta.atributValue("c_radku"), veta.atributValue("c_evid_dd"));
+        const kwAtributArray atributy = veta.atributy();
+        for (size_t j = 0; j < atributy.GetCount(); ++j) {
+            const Atribut& a = atributy[j];
+            if (a.required() && a.value().empty())
+                return kde + wxS("chybí ") + nazevUdaje(a.name()) + ".";
+            if ((a.name() == "dic_odb" || a.name() == "dic_dod") && !a.value().empty() &&
+                !jeDicBezStatu(a.value()))
+                return kde + nazevUdaje(a.name()) +
+                       wxS(" se zapisuje jen číslicemi, bez kódu státu (nejvýše 10).");
+        }
+    }
+    return wxString();
 }
 
 wxXmlDocument Dphkh1::createXml() const {

@@ -50,6 +50,11 @@ public:
     // Nothing to report: no exempt A.3 supply and a zero section C.
     bool isNulove() const;
 
+    // Why the filing cannot go as it stands: the first row of sections A.1 to B.2 that
+    // lacks a value the filing requires, or whose DIČ is not one the filing takes, named by
+    // section, row and document; empty when every row is complete.
+    wxString chybaRadku() const;
+
     wxXmlDocument createXml() const;
     // False when the file cannot be written whole; an earlier file stays as it was then.
     bool saveToXml(const wxString& path) const;

@@ -171,6 +171,50 @@ TEST(Dphkh1Xml, FullStatementValidatesAndReadsBackEqual) {
     }
 }
 
+// A row the filing would refuse is named before anything is written: its section, row
+// number and document, and the value it lacks.
+TEST(Dphkh1Xml, RowWithoutARequiredValueIsNamed) {
+    EXPECT_EQ(plne().chybaRadku(), wxString());
+    struct Case {
+        const char* veta;
+        const char* atribut;
+        const char* value;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"VetaA1", "kod_pred_pl", "",
+         "Oddíl A.1, řádek 1, doklad A1-1: chybí kód předmětu plnění."},
+        {"VetaA2", "dppd", "", "Oddíl A.2, řádek 1, doklad A2-1: chybí DPPD."},
+        {"VetaA3", "c_evid_dd", "",
+         "Oddíl A.3, řádek 1, doklad : chybí evidenční číslo daňového dokladu."},
+        {"VetaA4", "dic_odb", "", "Oddíl A.4, řádek 1, doklad A4-1: chybí DIČ odběratele."},
+        {"VetaA4", "dic_odb", "CZ1234",
+         "Oddíl A.4, řádek 1, doklad A4-1: DIČ odběratele se zapisuje jen číslicemi, bez kódu "
+         "státu (nejvýše 10)."},
+        {"VetaA4", "zdph_44", "",
+         "Oddíl A.4, řádek 1, doklad A4-1: chybí označení opravy u nedobytné pohledávky."},
+        {"VetaB1", "duzp", "", "Oddíl B.1, řádek 1, doklad B1-1: chybí DUZP."},
+        {"VetaB2", "pomer", "", "Oddíl B.2, řádek 1, doklad B2-1: chybí označení poměru."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(wxString(c.veta) + " " + c.atribut + "=" + c.value);
+        Dphkh1 kh = plne();
+        kwVetaArray vety = kh.vety();
+        for (size_t i = 0; i < vety.GetCount(); ++i)
+            if (vety[i].name() == c.veta) {
+                if (wxString(c.veta) == "VetaA3") vety[i].clearAtributValue("c_evid_dd");
+                vety[i].setAtributValue(c.atribut, wxString(c.value));
+            }
+        kh.setVety(vety);
+        EXPECT_EQ(kh.chybaRadku(), wxString::FromUTF8(c.message));
+        // The schema agrees: such a file would be refused.
+        const wxString file = wxFileName::CreateTempFileName("kh") + ".xml";
+        ASSERT_TRUE(kh.saveToXml(file));
+        EXPECT_FALSE(validates(file));
+        wxRemoveFile(file);
+    }
+}
+
 // The check itself tells a foreign record from a valid one.
 TEST(Dphkh1Xml, SchemaCheckRefusesAForeignRecord) {
     const wxString file = wxFileName::CreateTempFileName("kh") + ".xml";

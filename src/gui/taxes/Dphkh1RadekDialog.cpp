@@ -2,246 +2,261 @@
 
 #include "gui/kwDialogs.h"
 #include "gui/kwFormGrid.h"
+#include "kwClock.h"
+#include "kwutils.h"
 #include "model/DbModel.h"
-#include "model/Dphkh1Sestava.h"
 
-#include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/datectrl.h>
 #include <wx/gbsizer.h>
 #include <wx/sizer.h>
+#include <wx/spinctrl.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/valtext.h>
+#include <wx/validate.h>
 #include <wx/wxsqlite3.h>
+
+#include <cmath>
+
+wxIMPLEMENT_ABSTRACT_CLASS(Dphkh1RadekDialog, wxDialog);
 
 namespace {
 
-const int ID_FIRST_FIELD = wxID_HIGHEST + 100;
+// The largest amount the filing's fields hold: fourteen nines.
+const double MAX_ZAKLAD = 99999999999999.0;
 
-wxString label(const wxString& section, const wxString& name) {
-    static const std::map<wxString, wxString> labels = {
-        {"c_evid_dd", wxS("Ev. číslo daňového dokladu")},
-        {"dic_odb", wxS("DIČ odběratele")},
-        {"dic_dod", wxS("DIČ dodavatele")},
-        {"k_stat", wxS("Kód státu")},
-        {"vatid_dod", wxS("DIČ dodavatele (bez kódu státu)")},
-        {"vatid_odb", wxS("DIČ odběratele (bez kódu státu)")},
-        {"jm_prijm_obch", wxS("Jméno, příjmení / obchodní jméno")},
-        {"m_pobytu_sidlo", wxS("Místo pobytu / Sídlo")},
-        {"d_narozeni", wxS("Datum narození")},
-        {"duzp", wxS("DUZP")},
-        {"dppd", wxS("DPPD")},
-        {"dup", wxS("DUP")},
-        {"kod_pred_pl", wxS("Kód předmětu plnění")},
-        {"kod_rezim_pl", wxS("Kód režimu plnění")},
-        {"zdph_44", wxS("Opravy u nedobytné pohledávky")},
-        {"pomer", wxS("Použit poměr")},
-        {"osv_plneni", wxS("Hodnota osvoboz. plnění")},
-        {"zakl_dane1", wxS("Základ daně\npro základní sazbu")},
-        {"zakl_dane2", wxS("Základ daně\npro 1. sníženou sazbu")},
-        {"zakl_dane3", wxS("Základ daně\npro 2. sníženou sazbu")},
-        {"dan1", wxS("Daň\npro základní sazbu")},
-        {"dan2", wxS("Daň\npro 1. sníženou sazbu")},
-        {"dan3", wxS("Daň\npro 2. sníženou sazbu")},
-    };
-    // A.1 has one base, the whole supply.
-    if (section == "A1" && name == "zakl_dane1") return wxS("Základ daně");
-    const auto it = labels.find(name);
-    return it == labels.end() ? name : it->second;
-}
+const char* const ZAKLAD[] = {"zakl_dane1", "zakl_dane2", "zakl_dane3"};
+const char* const DAN[] = {"dan1", "dan2", "dan3"};
+const char* const SAZBA_NAZEV[] = {"základní sazbu", "1. sníženou sazbu", "2. sníženou sazbu"};
+
+// A computed amount that is zero within floating noise is stored as 0.00, never -0.00.
+double bezZapornePuly(double value) { return std::fabs(value) < 0.005 ? 0.0 : value; }
 
 } // namespace
 
-Dphkh1RadekDialog::Dphkh1RadekDialog(wxWindow* parent, const Veta& veta, int year, bool newLayout)
-    : wxDialog(parent, wxID_ANY, wxS("Upravit řádek ") + veta.name().Mid(4)), m_veta(veta),
-      m_year(year), m_newLayout(newLayout) {
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    auto* grid = new wxGridBagSizer(5, 5);
-    // The fields in reading order: who, which document, when, how much, the codes. The row
-    // number is the statement's business, not the user's.
-    static const char* const ORDER[] = {
-        "dic_odb",    "dic_dod",        "k_stat",       "vatid_dod",  "vatid_odb", "jm_prijm_obch",
-        "d_narozeni", "m_pobytu_sidlo", "c_evid_dd",    "duzp",       "dppd",      "dup",
-        "osv_plneni", "zakl_dane1",     "dan1",         "zakl_dane2", "dan2",      "zakl_dane3",
-        "dan3",       "kod_pred_pl",    "kod_rezim_pl", "pomer",      "zdph_44"};
-    const kwAtributArray atributy = m_veta.atributy();
-    int row = 0;
-    for (const char* name : ORDER)
-        for (size_t i = 0; i < atributy.GetCount(); ++i)
-            if (atributy[i].name() == name) addField(grid, row++, atributy[i]);
-    grid->AddGrowableCol(1);
-    sizer->Add(grid, 0, wxALL | wxEXPAND, 5);
-    kwDialogs::addOkCancel(this, sizer);
-    SetSizerAndFit(sizer);
+Dphkh1RadekDialog::Dphkh1RadekDialog() = default;
+
+Dphkh1RadekDialog::Dphkh1RadekDialog(wxWindow* parent, const wxString& section, const Veta& veta,
+                                     int year)
+    : wxDialog(parent, wxID_ANY, wxS("Upravit řádek ") + section), m_veta(veta), m_year(year) {
+    m_sizer = new wxBoxSizer(wxVERTICAL);
+    m_grid = new wxGridBagSizer(5, 5);
+}
+
+int Dphkh1RadekDialog::sazba(int sloupec, int rok) {
+    DbModel* db = DbModel::instance();
+    if (sloupec == 1) return db->zakladniSazba(rok);
+    if (sloupec == 2) return db->prvniSnizenaSazba(rok);
+    return db->druhaSnizenaSazba(rok);
+}
+
+wxString Dphkh1RadekDialog::amountText(double value) { return kwutils::czechAmount(value); }
+
+wxTextCtrl* Dphkh1RadekDialog::addText(const wxString& label, const char* atribut, int maxLength,
+                                       const wxValidator* validator) {
+    auto* field = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
+                                 validator ? *validator : wxDefaultValidator, atribut);
+    field->SetMaxLength(maxLength);
+    // A longer stored text is shown as it is; the limit holds for what is typed.
+    field->ChangeValue(m_veta.atributValue(atribut));
+    addField(label, field);
+    return field;
+}
+
+wxDatePickerCtrl* Dphkh1RadekDialog::addDate(const wxString& label, const char* atribut) {
+    wxDateTime date = kwClock::today();
+    if (!m_veta.atributValue(atribut).empty()) {
+        const wxDateTime stored = m_veta.atributValueDatum(atribut);
+        if (stored.IsValid()) date = stored;
+    }
+    wxDatePickerCtrl* picker = kwFormGrid::newDate(this, wxID_ANY, date, atribut);
+    addField(label, picker);
+    return picker;
+}
+
+wxChoice* Dphkh1RadekDialog::addKodPredmetu(const wxString& label) {
+    wxArrayString codes;
+    try {
+        codes = DbModel::instance()->getDphDruhKpp();
+    } catch (const wxSQLite3Exception&) {
+        kwDialogs::error(this, wxS("Kódy předmětu plnění se nepodařilo načíst z účetního "
+                                   "souboru."));
+    }
+    auto* choice = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, codes, 0,
+                                wxDefaultValidator, "kod_pred_pl");
+    const wxString code = m_veta.atributValue("kod_pred_pl");
+    if (!code.empty())
+        choice->SetSelection(codes.Index(code));
+    else if (!codes.IsEmpty())
+        choice->SetSelection(0);
+    addField(label, choice);
+    return choice;
+}
+
+void Dphkh1RadekDialog::addField(const wxString& label, wxWindow* control) {
+    kwFormGrid::addLabel(this, m_grid, label, m_gridRow);
+    kwFormGrid::addControl(m_grid, control, m_gridRow++, false);
+}
+
+void Dphkh1RadekDialog::addNarrow(const wxString& label, wxWindow* control) {
+    if (!label.empty()) kwFormGrid::addLabel(this, m_grid, label, m_gridRow);
+    m_grid->Add(control, wxGBPosition(m_gridRow++, 1), wxDefaultSpan, wxALIGN_CENTER_VERTICAL);
+}
+
+void Dphkh1RadekDialog::addSpanning(wxWindow* control, int column) {
+    m_grid->Add(control, wxGBPosition(m_gridRow++, column), wxGBSpan(1, 2 - column), wxEXPAND);
+}
+
+void Dphkh1RadekDialog::addSazby(int firstId, bool negative, double factor) {
+    for (int n = 0; n < 3; ++n) {
+        auto* base = new wxSpinCtrlDouble(this, firstId + n, wxEmptyString, wxDefaultPosition,
+                                          wxDefaultSize, wxSP_ARROW_KEYS, 0, 100, 0, 1, ZAKLAD[n]);
+        base->SetDigits(2);
+        base->SetRange(negative ? -MAX_ZAKLAD : 0, MAX_ZAKLAD);
+        // Setting the value sends no change: a stored tax is shown as stored.
+        if (!m_veta.atributValue(ZAKLAD[n]).empty())
+            base->SetValue(bezZapornePuly(m_veta.atributValueDouble(ZAKLAD[n]) * factor));
+        m_zaklad[n] = base;
+
+        auto* tax = new wxStaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                     wxDefaultSize, wxALIGN_RIGHT, DAN[n]);
+        const wxString stored = m_veta.atributValue(DAN[n]);
+        if (!stored.empty()) {
+            const double value = bezZapornePuly(m_veta.atributValueDouble(DAN[n]) * factor);
+            m_danText[n] = factor == 1.0 ? stored : wxString::FromCDouble(value, 2);
+            tax->SetLabel(amountText(value));
+        }
+        m_dan[n] = tax;
+
+        const wxString rate = wxString::FromUTF8(SAZBA_NAZEV[n]);
+        addField(wxS("Základ daně\npro ") + rate, base);
+        kwFormGrid::addLabel(this, m_grid, wxS("Daň\npro ") + rate, m_gridRow);
+        m_grid->Add(tax, wxGBPosition(m_gridRow++, 1), wxDefaultSpan,
+                    wxALIGN_CENTER_VERTICAL | wxALIGN_RIGHT);
+    }
+    Bind(wxEVT_SPINCTRLDOUBLE, &Dphkh1RadekDialog::OnZaklad1, this, firstId);
+    Bind(wxEVT_SPINCTRLDOUBLE, &Dphkh1RadekDialog::OnZaklad2, this, firstId + 1);
+    Bind(wxEVT_SPINCTRLDOUBLE, &Dphkh1RadekDialog::OnZaklad3, this, firstId + 2);
+}
+
+void Dphkh1RadekDialog::finish() {
+    m_grid->AddGrowableCol(1);
+    m_sizer->Add(m_grid, 0, wxALL | wxEXPAND, 5);
+    kwDialogs::addOkCancel(this, m_sizer);
+    SetSizerAndFit(m_sizer);
+    SetMinSize(GetSize());
     Bind(wxEVT_BUTTON, &Dphkh1RadekDialog::OnOk, this, wxID_OK);
+    Bind(wxEVT_BUTTON, &Dphkh1RadekDialog::OnCancel, this, wxID_CANCEL);
 }
 
-void Dphkh1RadekDialog::addField(wxGridBagSizer* grid, int row, const Atribut& atribut) {
-    Field f;
-    f.name = atribut.name();
-    const wxString section = m_veta.name().Mid(4);
-    wxWindow* control = nullptr;
-    const wxString value = atribut.value();
-    if (f.name == "kod_pred_pl") {
-        try {
-            f.codes = DbModel::instance()->getDphDruhKpp();
-        } catch (const wxSQLite3Exception&) {
-            // The row's own code stays selectable; the list of others is missing.
-            f.codes.Clear();
+int Dphkh1RadekDialog::sazbaOrTell(int sloupec, bool always) {
+    try {
+        return sazba(sloupec, m_year);
+    } catch (const wxSQLite3Exception&) {
+        if (always || !m_rateToldOnce) {
+            m_rateToldOnce = true;
+            kwDialogs::error(this, wxString::Format(wxS("Rok %d nemá základní sazbu DPH, daň "
+                                                        "nelze spočítat."),
+                                                    m_year));
         }
-        if (!value.empty() && f.codes.Index(value) == wxNOT_FOUND) f.codes.Add(value);
-        f.choice = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, f.codes);
-        f.choice->SetSelection(value.empty() ? (f.codes.IsEmpty() ? wxNOT_FOUND : 0)
-                                             : f.codes.Index(value));
-        control = f.choice;
-    } else if (f.name == "zdph_44") {
-        for (const char* code : {"N", "P", "A"})
-            f.codes.Add(code);
-        wxArrayString items;
-        if (m_newLayout) {
-            items.Add(wxS("N – nejedná se o opravu nedobytné pohledávky"));
-            items.Add(section == "B2" ? wxS("P – jedná se o opravu podle § 74a ZDPH")
-                                      : wxS("P – jedná se o opravu podle § 46 a násl. ZDPH"));
-            items.Add(wxS("A – jedná se o opravu podle § 44 ZDPH ve znění do 31.3.2019"));
-        } else {
-            items.Add(wxS("N – nejedná se o opravu podle § 44 ZDPH"));
-            items.Add(wxS("P – jedná se o opravu podle § 46 a násl. ZDPH"));
-            items.Add(wxS("A – jedná se o opravu podle § 44 ZDPH"));
-        }
-        f.choice = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, items);
-        const int at = f.codes.Index(value);
-        f.choice->SetSelection(at == wxNOT_FOUND ? 0 : at);
-        control = f.choice;
-    } else if (f.name == "pomer") {
-        f.check = new wxCheckBox(this, wxID_ANY, wxEmptyString);
-        f.check->SetValue(value == "A");
-        control = f.check;
-    } else if (atribut.type() == ATRIBUT_DATUM) {
-        const wxDateTime date = atribut.valueDatum();
-        const bool optional = f.name == "d_narozeni";
-        f.date = new wxDatePickerCtrl(
-            this, wxID_ANY, date.IsValid() ? date : (optional ? wxDateTime() : wxDateTime::Today()),
-            wxDefaultPosition, wxDefaultSize,
-            wxDP_DROPDOWN | wxDP_SHOWCENTURY | (optional ? wxDP_ALLOWNONE : 0));
-        control = f.date;
-    } else if (atribut.type() == ATRIBUT_DOUBLE) {
-        // Credit notes carry negative amounts and a rate may have none: both are kept.
-        double& amount = m_amounts[f.name];
-        amount = atribut.valueDouble();
-        f.value = new ValueCtrl(this, ID_FIRST_FIELD + static_cast<int>(m_fields.size()),
-                                wxEmptyString, wxDefaultPosition, wxDefaultSize, wxTE_RIGHT,
-                                ValueCtrl::validator(&amount, 2));
-        f.value->showValue();
-        control = f.value;
+        return -1;
+    }
+}
+
+void Dphkh1RadekDialog::zmenaZakladu(int sloupec) {
+    const int n = sloupec - 1;
+    const int rate = sazbaOrTell(sloupec, false);
+    if (rate < 0) {
+        m_danText[n].clear();
+        m_dan[n]->SetLabel(wxEmptyString);
     } else {
-        f.text = new wxTextCtrl(this, wxID_ANY, value);
-        f.text->SetMaxLength(atribut.length());
-        control = f.text;
+        const double tax = m_zaklad[n]->GetValue() * (rate / 100.0);
+        m_danText[n] = wxString::FromCDouble(bezZapornePuly(tax), 2);
+        m_dan[n]->SetLabel(amountText(tax));
     }
-    control->SetName(f.name);
-    grid->Add(new wxStaticText(this, wxID_ANY, label(section, f.name)), wxGBPosition(row, 0),
-              wxDefaultSpan, wxALIGN_CENTER_VERTICAL);
-    grid->Add(control, wxGBPosition(row, 1), wxDefaultSpan, wxEXPAND);
-    m_fields.push_back(f);
+    m_grid->Layout();
 }
 
-Dphkh1RadekDialog::Field* Dphkh1RadekDialog::field(const wxString& name) {
-    for (Field& f : m_fields)
-        if (f.name == name) return &f;
-    return nullptr;
+void Dphkh1RadekDialog::OnZaklad1(wxSpinDoubleEvent&) { zmenaZakladu(1); }
+void Dphkh1RadekDialog::OnZaklad2(wxSpinDoubleEvent&) { zmenaZakladu(2); }
+void Dphkh1RadekDialog::OnZaklad3(wxSpinDoubleEvent&) { zmenaZakladu(3); }
+
+bool Dphkh1RadekDialog::notEmpty(wxTextCtrl* field, const wxString& message) {
+    if (!field->GetValue().empty()) return true;
+    return kwDialogs::refuse(this, field, message);
 }
 
-void Dphkh1RadekDialog::calculateValues(int id) {
-    const int index = id - ID_FIRST_FIELD;
-    if (index < 0 || index >= static_cast<int>(m_fields.size())) return;
-    Field& base = m_fields[index];
-    if (!base.name.StartsWith("zakl_dane") || !base.value->readValue()) return;
-    const wxString n = base.name.Right(1);
-    Field* tax = field("dan" + n);
-    if (!tax || !tax->value) return;
-    long column = 0;
-    n.ToLong(&column);
-    m_amounts["dan" + n] =
-        Dphkh1Sestava::dan(m_amounts[base.name], static_cast<int>(column), m_year);
-    tax->value->showValue();
-}
-
-bool Dphkh1RadekDialog::validate() {
-    const auto empty = [this](const char* name) {
-        Field* f = field(name);
-        return f && f->text && f->text->GetValue().Strip(wxString::both).empty();
-    };
-    const auto refuse = [this](const char* name, const wxString& text) {
-        return kwDialogs::refuse(this, field(name)->text, text);
-    };
-    if (empty("dic_odb")) return refuse("dic_odb", wxS("DIČ odběratele nemůže být prázdné"));
-    if (empty("dic_dod")) return refuse("dic_dod", wxS("DIČ dodavatele nemůže být prázdné"));
-    if (m_veta.name() == "VetaA2") {
-        if (empty("k_stat")) return refuse("k_stat", wxS("Kód státu nemůže být prázdný"));
-        if (empty("vatid_dod"))
-            return refuse("vatid_dod", wxS("DIČ dodavatele nemůže být prázdné"));
-    }
-    if (m_veta.name() == "VetaA3") {
-        // The customer is named either by a VAT number or as a person with an address.
-        if (!empty("k_stat") || !empty("vatid_odb")) {
-            if (empty("k_stat")) return refuse("k_stat", wxS("Kód státu nemůže být prázdný"));
-            if (empty("vatid_odb"))
-                return refuse("vatid_odb", wxS("DIČ odběratele nemůže být prázdné"));
-        } else {
-            if (empty("jm_prijm_obch"))
-                return refuse("jm_prijm_obch",
-                              wxS("Zadejte DIČ odběratele, nebo jeho jméno a místo pobytu"));
-            if (empty("m_pobytu_sidlo"))
-                return refuse("m_pobytu_sidlo", wxS("Místo pobytu / sídlo nemůže být prázdné"));
-        }
-    }
-    if (empty("c_evid_dd"))
-        return refuse("c_evid_dd", wxS("Ev. číslo daňového dokladu nemůže být prázdné"));
-    for (Field& f : m_fields)
-        if (f.value && !f.value->readValue())
-            return kwDialogs::refuse(this, f.value, wxS("Zadejte platnou částku."));
+bool Dphkh1RadekDialog::digitsOnly(wxTextCtrl* field, const wxString& what) {
+    const wxString text = field->GetValue();
+    for (wxUniChar c : text)
+        if (c < '0' || c > '9')
+            return kwDialogs::refuse(
+                this, field,
+                what + wxS(" se zapisuje jen číslicemi, bez kódu státu (např. 12345678)."));
     return true;
 }
 
-void Dphkh1RadekDialog::store() {
-    const bool byVatId = m_veta.name() == "VetaA3" && field("k_stat") &&
-                         !field("k_stat")->text->GetValue().Strip(wxString::both).empty();
-    for (Field& f : m_fields) {
-        if (m_veta.name() == "VetaA3") {
-            const bool personField =
-                f.name == "jm_prijm_obch" || f.name == "m_pobytu_sidlo" || f.name == "d_narozeni";
-            const bool vatField = f.name == "k_stat" || f.name == "vatid_odb";
-            if ((byVatId && personField) || (!byVatId && vatField)) {
-                m_veta.clearAtributValue(f.name);
-                continue;
-            }
-        }
-        if (f.text) {
-            const wxString text = f.text->GetValue().Strip(wxString::both);
-            if (text.empty())
-                m_veta.clearAtributValue(f.name);
-            else
-                m_veta.setAtributValue(f.name, text);
-        } else if (f.value) {
-            m_veta.setAtributValue(f.name, m_amounts[f.name]);
-        } else if (f.date) {
-            const wxDateTime date = f.date->GetValue();
-            if (date.IsValid())
-                m_veta.setAtributValue(f.name, date);
-            else
-                m_veta.clearAtributValue(f.name);
-        } else if (f.choice) {
-            const int at = f.choice->GetSelection();
-            m_veta.setAtributValue(f.name, at == wxNOT_FOUND ? wxString() : f.codes[at]);
-        } else if (f.check) {
-            m_veta.setAtributValue(f.name, wxString(f.check->GetValue() ? "A" : "N"));
-        }
+bool Dphkh1RadekDialog::kodChosen(wxChoice* choice) {
+    if (choice->GetSelection() != wxNOT_FOUND) return true;
+    return kwDialogs::refuse(this, choice,
+                             choice->IsEmpty()
+                                 ? wxS("Žádný druh DPH nemá kód předmětu plnění; doplňte ho v "
+                                       "druzích DPH.")
+                                 : wxS("Vyberte kód předmětu plnění."));
+}
+
+void Dphkh1RadekDialog::storeText(const char* atribut, wxTextCtrl* field) {
+    m_veta.setAtributValue(atribut, field->GetValue());
+}
+
+void Dphkh1RadekDialog::storeDate(const char* atribut, wxDatePickerCtrl* picker) {
+    m_veta.setAtributValue(atribut, picker->GetValue());
+}
+
+void Dphkh1RadekDialog::storeKodPredmetu(wxChoice* choice) {
+    const int at = choice->GetSelection();
+    m_veta.setAtributValue("kod_pred_pl", at == wxNOT_FOUND ? wxString() : choice->GetString(at));
+}
+
+void Dphkh1RadekDialog::storeSazbyAsShown() {
+    for (int n = 0; n < 3; ++n) {
+        m_veta.setAtributValue(ZAKLAD[n], bezZapornePuly(m_zaklad[n]->GetValue()));
+        m_veta.setAtributValue(DAN[n], m_danText[n]);
     }
 }
 
+bool Dphkh1RadekDialog::storeSazbyComputed(double sign) {
+    double zaklad[3];
+    double dan[3];
+    for (int n = 0; n < 3; ++n) {
+        const double v = m_zaklad[n]->GetValue();
+        zaklad[n] = dan[n] = 0.0;
+        if (kwutils::isSameDouble(v, 0, 1e-12, 1e-8)) continue;
+        // Asked again now: the rates may have been changed while the dialog was open.
+        const int rate = sazbaOrTell(n + 1, true);
+        if (rate < 0) {
+            m_zaklad[n]->SetFocus();
+            return false;
+        }
+        zaklad[n] = bezZapornePuly(v * sign);
+        dan[n] = bezZapornePuly(v * (rate / 100.0) * sign);
+    }
+    for (int n = 0; n < 3; ++n) {
+        m_veta.setAtributValue(ZAKLAD[n], zaklad[n]);
+        m_veta.setAtributValue(DAN[n], dan[n]);
+    }
+    return true;
+}
+
 void Dphkh1RadekDialog::OnOk(wxCommandEvent&) {
-    if (!validate()) return;
-    store();
+    if (!check()) return;
+    // The row changes all at once or not at all.
+    const Veta before = m_veta;
+    if (!store()) {
+        m_veta = before;
+        return;
+    }
     kwDialogs::end(this, wxID_OK);
 }
+
+void Dphkh1RadekDialog::OnCancel(wxCommandEvent&) { kwDialogs::end(this, wxID_CANCEL); }

@@ -166,7 +166,16 @@ bool Dphkh1Wizard::canFile() {
     return true;
 }
 
+bool Dphkh1Wizard::isComplete() {
+    // A row without a value the filing requires would make the whole file be refused.
+    const wxString chyba = m_dphkh1.chybaRadku();
+    if (chyba.empty()) return true;
+    kwDialogs::info(this, chyba, wxICON_EXCLAMATION);
+    return false;
+}
+
 bool Dphkh1Wizard::exportTo(const wxString& path) {
+    if (!isComplete()) return false;
     if (m_dphkh1.saveToXml(path)) return true;
     kwDialogs::error(this,
                      wxString::Format(wxS("Hlášení se nepodařilo zapsat do souboru\n%s."), path));
@@ -221,7 +230,7 @@ void Dphkh1Wizard::OnPriznani(wxCommandEvent&) {
 void Dphkh1Wizard::OnPrint(wxCommandEvent&) { print(); }
 
 void Dphkh1Wizard::OnExport(wxCommandEvent&) {
-    if (!canFile()) return;
+    if (!canFile() || !isComplete()) return;
     wxFileDialog dialog(this, wxS("Exportovat hlášení do"), wxEmptyString, wxEmptyString,
                         wxS("XML soubory (*.xml)|*.xml"), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() != wxID_OK) return;

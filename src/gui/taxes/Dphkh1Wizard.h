@@ -51,7 +51,10 @@ public:
     kwVetaArray vety() const { return m_dphkh1.vety(); }
     const Dphkh1& dphkh1() const { return m_dphkh1; }
 
-    // Writes the XML to the path; a failure is reported to the user. True when written.
+    // False, with the section, row and value named, when a row lacks what the filing needs.
+    bool isComplete();
+    // Writes the XML to the path when the statement is complete; a failure is reported to
+    // the user. True when written.
     bool exportTo(const wxString& path);
     // Writes the XML into the program's xml folder and lists it among the saved filings;
     // on any failure the user is told and neither the file nor the row remains.

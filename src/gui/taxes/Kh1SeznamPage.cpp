@@ -2,7 +2,12 @@
 
 #include "gui/dialogs/ToolIcons.h"
 #include "gui/kwDialogs.h"
-#include "gui/taxes/Dphkh1RadekDialog.h"
+#include "gui/taxes/Dphkh1Vetaa1Dialog.h"
+#include "gui/taxes/Dphkh1Vetaa2Dialog.h"
+#include "gui/taxes/Dphkh1Vetaa3Dialog.h"
+#include "gui/taxes/Dphkh1Vetaa4Dialog.h"
+#include "gui/taxes/Dphkh1Vetab1Dialog.h"
+#include "gui/taxes/Dphkh1Vetab2Dialog.h"
 #include "gui/taxes/Dphkh1Wizard.h"
 #include "kwListCtrl.h"
 #include "kwToolBar.h"
@@ -208,20 +213,31 @@ void Kh1SeznamPage::selectIndex(long index) {
                          wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
 }
 
+std::unique_ptr<Dphkh1RadekDialog> Kh1SeznamPage::rowDialog(const Veta& veta) {
+    // The rates are those of the year in which the statement's period ends.
+    const int year = m_wizard->end().GetYear();
+    const bool newXml = m_wizard->newXML();
+    if (m_section == "A1") return std::make_unique<Dphkh1Vetaa1Dialog>(this, veta);
+    if (m_section == "A2") return std::make_unique<Dphkh1Vetaa2Dialog>(this, veta, year);
+    if (m_section == "A3") return std::make_unique<Dphkh1Vetaa3Dialog>(this, veta);
+    if (m_section == "A4") return std::make_unique<Dphkh1Vetaa4Dialog>(this, veta, year, newXml);
+    if (m_section == "B1") return std::make_unique<Dphkh1Vetab1Dialog>(this, veta, year);
+    return std::make_unique<Dphkh1Vetab2Dialog>(this, veta, year, newXml);
+}
+
 void Kh1SeznamPage::OnAdd(wxCommandEvent&) {
-    Dphkh1RadekDialog dialog(this, Dphkh1Sestava::prazdnaVeta(rowName(), m_vety.GetCount()),
-                             m_wizard->end().GetYear(), m_wizard->newXML());
-    if (dialog.ShowModal() != wxID_OK) return;
-    m_vety.Add(dialog.veta());
+    auto dialog = rowDialog(Dphkh1Sestava::prazdnaVeta(rowName(), m_vety.GetCount()));
+    if (dialog->ShowModal() != wxID_OK) return;
+    m_vety.Add(dialog->veta());
     fillList(false);
     selectIndex(static_cast<long>(m_vety.GetCount()) - 1);
 }
 
 void Kh1SeznamPage::edit(long index) {
     if (index < 0 || index >= static_cast<long>(m_vety.GetCount())) return;
-    Dphkh1RadekDialog dialog(this, m_vety[index], m_wizard->end().GetYear(), m_wizard->newXML());
-    if (dialog.ShowModal() != wxID_OK) return;
-    m_vety[index] = dialog.veta();
+    auto dialog = rowDialog(m_vety[index]);
+    if (dialog->ShowModal() != wxID_OK) return;
+    m_vety[index] = dialog->veta();
     fillList(false);
     selectIndex(index);
 }

@@ -7,8 +7,10 @@
 #include <wx/wizard.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
+class Dphkh1RadekDialog;
 class Dphkh1Wizard;
 class kwListCtrl;
 class kwToolBar;
@@ -50,6 +52,8 @@ private:
     wxString rowName() const { return "Veta" + m_section; }
     wxString title() const;
     wxString lastHeader() const;
+    // The row dialog of the page's section over a copy of the row.
+    std::unique_ptr<Dphkh1RadekDialog> rowDialog(const Veta& veta);
     void edit(long index);
     void selectIndex(long index);
 

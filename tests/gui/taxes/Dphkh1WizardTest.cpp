@@ -4,7 +4,9 @@
 #include "support/SchemaCheck.h"
 
 #include "gui/ExpectMessage.h"
-#include "gui/taxes/Dphkh1RadekDialog.h"
+#include "gui/taxes/Dphkh1Vetaa3Dialog.h"
+#include "gui/taxes/Dphkh1Vetaa4Dialog.h"
+#include "gui/taxes/Dphkh1Vetab2Dialog.h"
 #include "gui/taxes/Dphkh1Wizard.h"
 #include "gui/taxes/Kh1Page2.h"
 #include "gui/taxes/Kh1Page3.h"
@@ -16,22 +18,60 @@
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/datectrl.h>
 #include <wx/filename.h>
 #include <wx/radiobut.h>
+#include <wx/spinctrl.h>
 #include <wx/textctrl.h>
+
+#include <map>
+#include <vector>
 
 namespace {
 
 bool validates(const wxString& file) { return validatesAgainst(file, "dphkh1_epo2.xsd"); }
 
-template <class T> T* child(wxWindow* parent, const char* name) {
-    return dynamic_cast<T*>(wxWindow::FindWindowByName(name, parent));
+// A row dialog the page opens, filled in by the test and confirmed with its OK button.
+template <class D> class FillRow : public wxExpectModalBase<D, FillRow<D>> {
+public:
+    explicit FillRow(std::function<void(D&)> fill) : m_fill(std::move(fill)) {}
+
+protected:
+    int OnInvoked(D* dialog) const override {
+        m_fill(*dialog);
+        wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+        ok.SetEventObject(dialog);
+        dialog->ProcessWindowEvent(ok);
+        return dialog->GetReturnCode();
+    }
+
+private:
+    std::function<void(D&)> m_fill;
+};
+
+// Each record's values by name (a row added by hand orders its attributes otherwise).
+std::vector<std::map<wxString, wxString>> values(const kwVetaArray& vety) {
+    std::vector<std::map<wxString, wxString>> all;
+    for (size_t i = 0; i < vety.GetCount(); ++i) {
+        std::map<wxString, wxString> record{{"", vety[i].name()}};
+        const kwAtributArray a = vety[i].atributy();
+        for (size_t j = 0; j < a.GetCount(); ++j)
+            if (a[j].isForXml()) record[a[j].name()] = a[j].value();
+        all.push_back(record);
+    }
+    return all;
 }
 
-void press(wxDialog& dialog, int id) {
-    wxCommandEvent event(wxEVT_BUTTON, id);
-    event.SetEventObject(&dialog);
-    dialog.ProcessWindowEvent(event);
+template <class T> T* named(wxWindow& dialog, const char* name) {
+    return findNamed<T>(dialog, name);
+}
+
+void setBase(wxWindow& dialog, const char* name, double value) {
+    auto* spin = named<wxSpinCtrlDouble>(dialog, name);
+    spin->SetValue(value);
+    wxSpinDoubleEvent event(wxEVT_SPINCTRLDOUBLE, spin->GetId(), value);
+    event.SetEventObject(spin);
+    spin->ProcessWindowEvent(event);
 }
 
 class Dphkh1WizardTest : public ModelTest {
@@ -214,67 +254,76 @@ TEST_F(Dphkh1WizardTest, NilStatementIsRefused) {
                                 wxOK | wxICON_EXCLAMATION));
 }
 
-// Credit notes keep their minus, a zero stays zero, and confirming a row again changes
-// nothing.
-TEST_F(Dphkh1WizardTest, RowDialogKeepsNegativeAndZeroAmounts) {
-    Veta row = Dphkh1Sestava::prazdnaVeta("VetaA4", 0);
-    Dphkh1RadekDialog dialog(nullptr, row, 2024, true);
-    child<wxTextCtrl>(&dialog, "dic_odb")->SetValue("12345678");
-    child<wxTextCtrl>(&dialog, "c_evid_dd")->SetValue("DOB-1");
-    auto* base = child<wxTextCtrl>(&dialog, "zakl_dane1");
-    ASSERT_NE(base, nullptr);
-    base->SetValue("-1000");
-    dialog.calculateValues(base->GetId());
-    const wxString tax = child<wxTextCtrl>(&dialog, "dan1")->GetValue();
-    EXPECT_TRUE(tax.StartsWith("-210")) << tax;
-    child<wxTextCtrl>(&dialog, "zakl_dane2")->SetValue("0");
-    child<wxChoice>(&dialog, "zdph_44")->SetSelection(1);
-    dialog.Show();
-    wxYield();
-    saveScreenshot(&dialog, "kh1_row_A4");
-    press(dialog, wxID_OK);
-    Veta edited = dialog.veta();
-    EXPECT_EQ(edited.atributValue("zakl_dane1"), "-1000.00");
-    EXPECT_EQ(edited.atributValue("dan1"), "-210.00");
-    EXPECT_EQ(edited.atributValue("zakl_dane2"), "0.00");
-    EXPECT_EQ(edited.atributValue("zdph_44"), "P");
-    EXPECT_EQ(edited.atributValue("c_radku"), "1");
-
-    for (int round = 0; round < 2; ++round) {
-        Dphkh1RadekDialog again(nullptr, edited, 2024, true);
-        press(again, wxID_OK);
-        EXPECT_EQ(again.veta().atributValue("zakl_dane1"), "-1000.00");
-        EXPECT_EQ(again.veta().atributValue("dan1"), "-210.00");
-        edited = again.veta();
+// Rows added by hand through the pages' row dialogs: corrections in A.4 and B.2 and a
+// natural person in A.3. The file passes the schema and reads back as it was written.
+TEST_F(Dphkh1WizardTest, HandAddedCorrectionsAndAPersonExportValid) {
+    auto wizard = march();
+    wxCommandEvent add;
+    const auto correction = [](const char* dic, const char* doc, const char* base) {
+        return [=](auto& d) {
+            named<wxTextCtrl>(d, dic)->ChangeValue("12345678");
+            named<wxTextCtrl>(d, "c_evid_dd")->ChangeValue(doc);
+            setBase(d, base, 5000);
+            named<wxChoice>(d, "zdph_44")->SetSelection(1);
+        };
+    };
+    wxTEST_DIALOG(wizard->seznam("A4")->OnAdd(add),
+                  FillRow<Dphkh1Vetaa4Dialog>(correction("dic_odb", "OPR-A4", "zakl_dane1")));
+    wxTEST_DIALOG(wizard->seznam("B2")->OnAdd(add),
+                  FillRow<Dphkh1Vetab2Dialog>(correction("dic_dod", "OPR-B2", "zakl_dane2")));
+    wxTEST_DIALOG(wizard->seznam("A3")->OnAdd(add), FillRow<Dphkh1Vetaa3Dialog>([](auto& d) {
+                      auto* sDic = named<wxCheckBox>(d, "s_dic");
+                      sDic->SetValue(false);
+                      auto* fyzicka = named<wxCheckBox>(d, "fyzicka");
+                      fyzicka->SetValue(true);
+                      wxCommandEvent tick(wxEVT_CHECKBOX, fyzicka->GetId());
+                      d.OnFyzicka(tick);
+                      named<wxTextCtrl>(d, "jm_prijm_obch")->ChangeValue(wxS("Jan Novák"));
+                      named<wxTextCtrl>(d, "m_pobytu_sidlo")->ChangeValue(wxS("Brno, Údolní 5"));
+                      named<wxDatePickerCtrl>(d, "d_narozeni")
+                          ->SetValue(wxDateTime(7, wxDateTime::Nov, 1970));
+                      named<wxTextCtrl>(d, "c_evid_dd")->ChangeValue("ZL-1");
+                      named<wxSpinCtrlDouble>(d, "osv_plneni")->SetValue(120000);
+                  }));
+    ASSERT_TRUE(wizard->canFile());
+    const wxString xml = wizard->dphkh1().saveToString();
+    EXPECT_TRUE(xml.Contains("c_evid_dd=\"OPR-A4\"")) << xml;
+    EXPECT_TRUE(xml.Contains("d_narozeni=\"07.11.1970\"")) << xml;
+    const wxString file = wxFileName::CreateTempFileName("kh") + ".xml";
+    ASSERT_TRUE(wizard->exportTo(file));
+    EXPECT_TRUE(validates(file));
+    Dphkh1 back;
+    ASSERT_TRUE(back.readFromXml(file));
+    EXPECT_EQ(values(back.vety()), values(wizard->dphkh1().vety()));
+    // The corrections went in negative, once.
+    const kwVetaArray rows = back.vety();
+    int corrections = 0;
+    for (size_t i = 0; i < rows.GetCount(); ++i) {
+        if (rows[i].atributValue("zdph_44") != "P") continue;
+        ++corrections;
+        const wxString base = rows[i].name() == "VetaA4" ? "zakl_dane1" : "zakl_dane2";
+        EXPECT_EQ(rows[i].atributValue(base), "-5000.00");
     }
+    EXPECT_EQ(corrections, 2);
+    wxRemoveFile(file);
 }
 
-TEST_F(Dphkh1WizardTest, RowDialogsRefuseMissingIdentification) {
-    struct Case {
-        const char* veta;
-        const char* message;
-    };
-    const Case cases[] = {
-        {"VetaA1", "DIČ odběratele nemůže být prázdné"},
-        {"VetaA2", "Kód státu nemůže být prázdný"},
-        {"VetaA3", "Ev. číslo daňového dokladu nemůže být prázdné"},
-        {"VetaA4", "DIČ odběratele nemůže být prázdné"},
-        {"VetaB1", "DIČ dodavatele nemůže být prázdné"},
-        {"VetaB2", "DIČ dodavatele nemůže být prázdné"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.veta);
-        Veta row = Dphkh1Sestava::prazdnaVeta(c.veta, 0);
-        if (wxString(c.veta) == "VetaA3") row.setAtributValue("vatid_odb", wxString("123"));
-        Dphkh1RadekDialog dialog(nullptr, row, 2024, true);
-        dialog.Show();
-        wxYield();
-        saveScreenshot(&dialog, wxString("kh1_row_") + wxString(c.veta).Mid(4));
-        wxTEST_DIALOG(press(dialog, wxID_OK),
-                      ExpectMessage(wxString::FromUTF8(c.message), wxS("Informace"), wxOK));
-        EXPECT_TRUE(dialog.IsShown());
-        dialog.Hide();
-    }
+// A row the filing would refuse stops the export and the saving with its name; nothing is
+// written.
+TEST_F(Dphkh1WizardTest, RowLackingARequiredValueIsRefusedBeforeExport) {
+    // Eleven digits do not fit the DIČ of a row built from the documents.
+    exec("UPDATE kontakt SET dic='CZ12345678901' WHERE id=5");
+    auto wizard = march();
+    ASSERT_TRUE(wizard->canFile());
+    const wxString file = wxFileName::CreateTempFileName("kh") + ".xml";
+    wxRemoveFile(file);
+    const ExpectMessage refused(wxS("Oddíl A.4, řádek 1, doklad F01: chybí DIČ odběratele."),
+                                wxS("Informace"), wxOK | wxICON_EXCLAMATION);
+    wxTEST_DIALOG(EXPECT_FALSE(wizard->exportTo(file)), refused);
+    EXPECT_FALSE(wxFileExists(file));
+    const int before = model->getUlozeneCount();
+    wxTEST_DIALOG(EXPECT_FALSE(wizard->ulozit()), refused);
+    EXPECT_EQ(model->getUlozeneCount(), before);
 }
 
 // Deleting and adding rows keeps the numbers unique, and the list shows the rows it holds.
