@@ -151,6 +151,14 @@ protected:
 
 const char* const TODAY = "15.06.2026";
 
+// What the A.4 and B.2 dialogs store for the amounts: 0.00 for every base and tax, but
+// for the given ones.
+Attributes amounts(Attributes stored) {
+    for (const char* name : {"zakl_dane1", "dan1", "zakl_dane2", "dan2", "zakl_dane3", "dan3"})
+        stored.emplace(name, "0.00");
+    return stored;
+}
+
 } // namespace
 
 TEST_F(Dphkh1RadekDialogTest, A1) {
@@ -526,39 +534,22 @@ TEST_F(Dphkh1RadekDialogTest, A4) {
              "DIČ odběratele se zapisuje jen číslicemi, bez kódu státu (např. 12345678).",
              {}},
             // Unlike A.2 and B.1, the taxes of untouched bases are stored as 0.00.
-            {"identification only",
-             nullptr,
-             filled,
-             nullptr,
-             {{"dic_odb", "12345678"},
-              {"c_evid_dd", "FV-9"},
-              {"dppd", TODAY},
-              {"zakl_dane1", "0.00"},
-              {"dan1", "0.00"},
-              {"zakl_dane2", "0.00"},
-              {"dan2", "0.00"},
-              {"zakl_dane3", "0.00"},
-              {"dan3", "0.00"}}},
-            {"ordinary row",
-             nullptr,
+            {"identification only", nullptr, filled, nullptr,
+             amounts({{"dic_odb", "12345678"}, {"c_evid_dd", "FV-9"}, {"dppd", TODAY}})},
+            {"ordinary row", nullptr,
              [&](wxDialog& d) {
                  filled(d);
                  base(d, "zakl_dane1", 1000);
                  EXPECT_EQ(label(d, "dan1"), wxS("210,00"));
              },
              nullptr,
-             {{"dic_odb", "12345678"},
-              {"c_evid_dd", "FV-9"},
-              {"dppd", TODAY},
-              {"zakl_dane1", "1000.00"},
-              {"dan1", "210.00"},
-              {"zakl_dane2", "0.00"},
-              {"dan2", "0.00"},
-              {"zakl_dane3", "0.00"},
-              {"dan3", "0.00"}}},
+             amounts({{"dic_odb", "12345678"},
+                      {"c_evid_dd", "FV-9"},
+                      {"dppd", TODAY},
+                      {"zakl_dane1", "1000.00"},
+                      {"dan1", "210.00"}})},
             // A correction is stored negative; its label shows the tax as entered.
-            {"correction P",
-             nullptr,
+            {"correction P", nullptr,
              [&](wxDialog& d) {
                  filled(d);
                  base(d, "zakl_dane1", 1000);
@@ -566,32 +557,23 @@ TEST_F(Dphkh1RadekDialogTest, A4) {
                  EXPECT_EQ(label(d, "dan1"), wxS("210,00"));
              },
              nullptr,
-             {{"dic_odb", "12345678"},
-              {"c_evid_dd", "FV-9"},
-              {"dppd", TODAY},
-              {"zdph_44", "P"},
-              {"zakl_dane1", "-1000.00"},
-              {"dan1", "-210.00"},
-              {"zakl_dane2", "0.00"},
-              {"dan2", "0.00"},
-              {"zakl_dane3", "0.00"},
-              {"dan3", "0.00"}}},
-            {"credit note below zero",
-             nullptr,
+             amounts({{"dic_odb", "12345678"},
+                      {"c_evid_dd", "FV-9"},
+                      {"dppd", TODAY},
+                      {"zdph_44", "P"},
+                      {"zakl_dane1", "-1000.00"},
+                      {"dan1", "-210.00"}})},
+            {"credit note below zero", nullptr,
              [&](wxDialog& d) {
                  filled(d);
                  base(d, "zakl_dane1", -500);
              },
              nullptr,
-             {{"dic_odb", "12345678"},
-              {"c_evid_dd", "FV-9"},
-              {"dppd", TODAY},
-              {"zakl_dane1", "-500.00"},
-              {"dan1", "-105.00"},
-              {"zakl_dane2", "0.00"},
-              {"dan2", "0.00"},
-              {"zakl_dane3", "0.00"},
-              {"dan3", "0.00"}}},
+             amounts({{"dic_odb", "12345678"},
+                      {"c_evid_dd", "FV-9"},
+                      {"dppd", TODAY},
+                      {"zakl_dane1", "-500.00"},
+                      {"dan1", "-105.00"}})},
             // Confirming a stored correction again changes nothing: the sign goes on once.
             {"stored correction P confirmed again",
              correction("P"),
@@ -629,37 +611,24 @@ TEST_F(Dphkh1RadekDialogTest, A4) {
                            wxS("2 - § 90 ZDPH (zvláštní režim pro použité zboží)"));
                  choose(d, "kod_rezim_pl", 1);
              },
-             nullptr,
-             {{"kod_rezim_pl", "1"},
-              {"dppd", TODAY},
-              {"zakl_dane1", "0.00"},
-              {"dan1", "0.00"},
-              {"zakl_dane2", "0.00"},
-              {"dan2", "0.00"},
-              {"zakl_dane3", "0.00"},
-              {"dan3", "0.00"}}},
+             nullptr, amounts({{"kod_rezim_pl", "1"}, {"dppd", TODAY}})},
         });
     // The form of periods before October 2019 knows only the mark of § 44.
     run("A4", makeIn(false),
         {
-            {"old form: § 44 ticked",
-             nullptr,
+            {"old form: § 44 ticked", nullptr,
              [&](wxDialog& d) {
                  filled(d);
                  base(d, "zakl_dane1", 1000);
                  tick(d, "zdph_44", true);
              },
              nullptr,
-             {{"dic_odb", "12345678"},
-              {"c_evid_dd", "FV-9"},
-              {"dppd", TODAY},
-              {"zdph_44", "A"},
-              {"zakl_dane1", "-1000.00"},
-              {"dan1", "-210.00"},
-              {"zakl_dane2", "0.00"},
-              {"dan2", "0.00"},
-              {"zakl_dane3", "0.00"},
-              {"dan3", "0.00"}}},
+             amounts({{"dic_odb", "12345678"},
+                      {"c_evid_dd", "FV-9"},
+                      {"dppd", TODAY},
+                      {"zdph_44", "A"},
+                      {"zakl_dane1", "-1000.00"},
+                      {"dan1", "-210.00"}})},
             {"old form: stored A confirmed again", correction("A"), nullptr, nullptr, {}},
             // "P" has no place in the older form: the row opens as no correction.
             {"old form: P becomes N",
@@ -692,8 +661,7 @@ TEST_F(Dphkh1RadekDialogTest, B2) {
              [](wxDialog& d) { type(d, "dic_dod", "1"); },
              "Ev. číslo daňového dokladu nemůže být prázdné",
              {}},
-            {"ratio and correction",
-             nullptr,
+            {"ratio and correction", nullptr,
              [](wxDialog& d) {
                  type(d, "dic_dod", "87654321");
                  type(d, "c_evid_dd", "PF-1");
@@ -702,17 +670,13 @@ TEST_F(Dphkh1RadekDialogTest, B2) {
                  choose(d, "zdph_44", 2);
              },
              nullptr,
-             {{"dic_dod", "87654321"},
-              {"c_evid_dd", "PF-1"},
-              {"dppd", TODAY},
-              {"pomer", "A"},
-              {"zdph_44", "A"},
-              {"zakl_dane1", "0.00"},
-              {"dan1", "0.00"},
-              {"zakl_dane2", "-1000.00"},
-              {"dan2", "-120.00"},
-              {"zakl_dane3", "0.00"},
-              {"dan3", "0.00"}}},
+             amounts({{"dic_dod", "87654321"},
+                      {"c_evid_dd", "PF-1"},
+                      {"dppd", TODAY},
+                      {"pomer", "A"},
+                      {"zdph_44", "A"},
+                      {"zakl_dane2", "-1000.00"},
+                      {"dan2", "-120.00"}})},
             {"ratio cleared",
              [](Veta& v) {
                  v.setAtributValue("pomer", wxString("A"));
@@ -723,15 +687,7 @@ TEST_F(Dphkh1RadekDialogTest, B2) {
                  EXPECT_TRUE(field<wxCheckBox>(d, "pomer")->GetValue());
                  tick(d, "pomer", false);
              },
-             nullptr,
-             {{"pomer", "N"},
-              {"dppd", TODAY},
-              {"zakl_dane1", "0.00"},
-              {"dan1", "0.00"},
-              {"zakl_dane2", "0.00"},
-              {"dan2", "0.00"},
-              {"zakl_dane3", "0.00"},
-              {"dan3", "0.00"}}},
+             nullptr, amounts({{"pomer", "N"}, {"dppd", TODAY}})},
         });
     shoot(make, Dphkh1Sestava::prazdnaVeta("VetaB2", 0), "kh1_row_B2");
 }
