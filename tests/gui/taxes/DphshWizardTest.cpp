@@ -441,3 +441,24 @@ TEST_F(DphshWizardTest, GoingBackRefillsTheListFromThePages) {
     EXPECT_EQ(rows(wizard.vety()), rows(wizard.page3()->vetyR()));
     EXPECT_EQ(wizard.vety().GetCount(), 4u);
 }
+
+// A firm file that cannot answer is told in Czech; the rows and the list stay as they were,
+// and the period page is not left.
+TEST_F(DphshWizardTest, UnreadableDocumentsKeepTheRows) {
+    DphshWizard wizard(nullptr);
+    prepare(wizard);
+    ShPage3* page = wizard.page3();
+    const wxString before = rows(page->vetyR());
+    exec("ALTER TABLE faktura RENAME TO faktura_jinde");
+    const ExpectMessage told(wxS("Doklady období se nepodařilo načíst z účetního souboru."),
+                             wxS("Chyba"), wxOK);
+    wxCommandEvent reload(wxEVT_BUTTON, ID_SH_RELOAD);
+    wxTEST_DIALOG(page->ProcessWindowEvent(reload), told);
+    wxWizardEvent next(wxEVT_WIZARD_PAGE_CHANGING, wizard.GetId(), true, wizard.page2());
+    wxTEST_DIALOG(wizard.page2()->ProcessWindowEvent(next), told);
+    EXPECT_FALSE(next.IsAllowed());
+    EXPECT_EQ(rows(page->vetyR()), before);
+    EXPECT_TRUE(page->list()->IsShown());
+    ASSERT_EQ(page->list()->GetItemCount(), 3);
+    EXPECT_EQ(page->list()->GetItemText(2, 2), "123456789");
+}
