@@ -45,6 +45,23 @@ int kwCiselniky::code(const wxString& text) {
     return trimmed.ToLong(&value, 10) ? static_cast<int>(value) : 0;
 }
 
+wxString kwCiselniky::lookup(const wxString& name, const wxString& key, const wxString& code,
+                             const wxString& field) {
+    const wxString file = path(name);
+    if (code.empty() || !wxFileName::FileExists(file)) return wxString();
+    wxXmlDocument doc;
+    {
+        wxLogNull quiet;
+        if (!doc.Load(file, "UTF-8")) return wxString();
+    }
+    const wxXmlNode* root = doc.GetRoot();
+    if (!root || root->GetName() != "Ciselnik") return wxString();
+    for (const wxXmlNode* row = root->GetChildren(); row; row = row->GetNext())
+        if (row->GetType() == wxXML_ELEMENT_NODE && row->GetAttribute(key) == code)
+            return row->GetAttribute(field);
+    return wxString();
+}
+
 bool kwCiselniky::readRows(const wxString& name, const std::vector<wxString>& texts,
                            const std::vector<wxString>& codes, std::vector<Row>& rows,
                            wxString* problem) {

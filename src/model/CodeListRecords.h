@@ -113,4 +113,10 @@ public:
                          wxString* problem);
     // A checked code as a number ("01110" is 1110).
     static int code(const wxString& text);
+
+    // For the printed forms: the field of the list's first row whose key field holds the
+    // code; empty when the code is empty or the file is missing, unreadable or no code list.
+    // The XML parser's own complaints are kept from the user: the form leaves the box empty.
+    static wxString lookup(const wxString& name, const wxString& key, const wxString& code,
+                           const wxString& field);
 };

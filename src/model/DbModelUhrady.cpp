@@ -9,6 +9,7 @@
 
 #include "kwClock.h"
 #include "kwSettings.h"
+#include "model/kwCastka.h"
 #include "model/kwSavepoint.h"
 #include "model/kwSqlDate.h"
 
@@ -20,7 +21,6 @@
 
 namespace {
 
-const double HALF_HALER = 0.005;
 const int MENA_CZK = 1;
 
 // Invoices and receivables/liabilities differ here only in their table and in
@@ -102,7 +102,9 @@ bool isPoSplatnosti(const wxDateTime& splatnost) {
 
 } // namespace
 
-bool DbModel::isUhrazeno(double celkem, double uhrazeno) { return celkem - uhrazeno <= HALF_HALER; }
+bool DbModel::isUhrazeno(double celkem, double uhrazeno) {
+    return !kwCastka::isVetsi(celkem, uhrazeno);
+}
 
 double DbModel::zbyvaUhradit(double celkem, double uhrazeno) {
     return isUhrazeno(celkem, uhrazeno) ? 0.0 : celkem - uhrazeno;
@@ -336,7 +338,7 @@ bool DbModel::hasJednotneKurzyForPohledavkyDluhy(int rok) {
     bool missing = false;
     // An overpaid document is not settled either: its excess is valued too.
     auto visit = [&](const Stav& s) {
-        if (std::fabs(s.celkem - s.uhrazeno) <= HALF_HALER) return true;
+        if (kwCastka::isStejna(s.celkem, s.uhrazeno)) return true;
         missing = !hasJednotnyKurz(valuationYear(rok), zkratkaMena(s.menaid));
         return !missing;
     };

@@ -1,5 +1,7 @@
 #include "model/Dphdp3.h"
 
+#include "model/kwCastka.h"
+
 #include <wx/tokenzr.h>
 
 #include <cmath>
@@ -282,13 +284,13 @@ void Dphdp3::fillRadek46() {
                                     "od_zdp5", "odp_rez_nar"});
     const double kr =
         suma(*this, {"odp_tuz23", "odp_tuz5", "odp_cu", "odkr_zdp23", "odkr_zdp5", "odp_rezim"});
-    if (nar != 0.0) setAtributValue("odp_sum_nar", nar);
-    if (kr != 0.0) setAtributValue("odp_sum_kr", kr);
+    if (!kwCastka::isNula(nar)) setAtributValue("odp_sum_nar", nar);
+    if (!kwCastka::isNula(kr)) setAtributValue("odp_sum_kr", kr);
 }
 
 void Dphdp3::fillRadek52() {
     const double kr = atributValueDouble("odp_sum_kr");
-    if (kr == 0.0) return;
+    if (kwCastka::isNula(kr)) return;
     setAtributValue("odp_uprav_kf", zaokrouhli(kr * atributValueDouble("koef_p20_nov") / 100.0));
 }
 
@@ -297,13 +299,14 @@ void Dphdp3::fillVeta6() {
                                     "dan_psl5_e", "dan_dzb23", "dan_dzb5", "dan_pdop_nrg",
                                     "dan_rpren23", "dan_rpren5", "dan_psl23_z", "dan_psl5_z"}) -
                        atributValueDouble("dan_vrac");
-    if (dan != 0.0) setAtributValue("dan_zocelk", dan);
+    if (!kwCastka::isNula(dan)) setAtributValue("dan_zocelk", dan);
     const double odpocet = suma(*this, {"odp_sum_nar", "odp_uprav_kf", "vypor_odp", "uprav_odp"});
-    if (odpocet != 0.0) setAtributValue("odp_zocelk", odpocet);
-    if (dan > odpocet)
+    if (!kwCastka::isNula(odpocet)) setAtributValue("odp_zocelk", odpocet);
+    // Tax and deduction equal up to the noise are an excess deduction of exactly 0.00.
+    if (kwCastka::isVetsi(dan, odpocet))
         setAtributValue("dano_da", dan - odpocet);
     else
-        setAtributValue("dano_no", odpocet - dan);
+        setAtributValue("dano_no", kwCastka::isNula(odpocet - dan) ? 0.0 : odpocet - dan);
 }
 
 void Dphdp3::fillDodatecne(const Dphdp3& previous) {
@@ -318,9 +321,9 @@ void Dphdp3::fillDodatecne(const Dphdp3& previous) {
             const wxString name = atributy[j].name();
             if (name == "koef_p20_nov") continue;
             const double p = previous.atributValueDouble(name);
-            if (p == 0.0) continue;
+            if (kwCastka::isNula(p)) continue;
             const double d = atributy[j].valueDouble() - p;
-            if (d != 0.0)
+            if (!kwCastka::isNula(d))
                 veta.setAtributValue(name, d);
             else
                 veta.clearAtributValue(name);
@@ -328,7 +331,8 @@ void Dphdp3::fillDodatecne(const Dphdp3& previous) {
     }
     setAtributValue("dano_da", wxString());
     setAtributValue("dano_no", wxString());
-    setAtributValue("dano", atributValueDouble("dan_zocelk") - atributValueDouble("odp_zocelk"));
+    const double dano = atributValueDouble("dan_zocelk") - atributValueDouble("odp_zocelk");
+    setAtributValue("dano", kwCastka::isNula(dano) ? 0.0 : dano);
 }
 
 void Dphdp3::addVetaR(const wxString& text) {

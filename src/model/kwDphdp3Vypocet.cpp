@@ -3,6 +3,7 @@
 #include "kwPaths.h"
 #include "kwutils.h"
 #include "model/DbModel.h"
+#include "model/kwCastka.h"
 
 #include <wx/tokenzr.h>
 
@@ -11,9 +12,10 @@ namespace {
 // The key list "3,4|3,4,43,44" split into its keys.
 wxArrayString klice(const wxString& list) { return wxSplit(list, '|', '\\'); }
 
-// A sum is stored in whole crowns; zero leaves the attribute as it was.
+// A sum is stored in whole crowns; zero (up to the noise of summing) leaves the attribute as
+// it was.
 void store(Dphdp3& form, const wxString& name, double sum) {
-    if (sum == 0.0 || name.empty()) return;
+    if (kwCastka::isNula(sum) || name.empty()) return;
     form.setAtributValue(name, Dphdp3::zaokrouhli(sum));
 }
 
@@ -156,7 +158,7 @@ void kwDphdp3Vypocet::fillVeta1to6(DbModel& model, Dphdp3& form, const wxDateTim
 
 void kwDphdp3Vypocet::fillVeta1to6Summary(DbModel& model, Dphdp3& form, const wxDateTime& start,
                                           const wxDateTime& end, double vyporOdp) {
-    if (!model.someDokladForDph(start, end) && vyporOdp == 0.0) return;
+    if (!model.someDokladForDph(start, end) && kwCastka::isNula(vyporOdp)) return;
     form.fillRadek46();
     form.fillRadek52();
     form.fillVeta6();
@@ -171,7 +173,7 @@ void kwDphdp3Vypocet::fillData(DbModel& model, Dphdp3& form, const Volby& v) {
     form.setAtributValue("dokument", wxString("DP3"));
     form.setAtributValue("k_uladis", wxString("DPH"));
     form.setAtributValue("kod_zo", v.kodZo);
-    if (!model.someDokladForDph(v.start, v.end) && v.vyporOdp == 0.0)
+    if (!model.someDokladForDph(v.start, v.end) && kwCastka::isNula(v.vyporOdp))
         form.setAtributValue("trans", wxString("N"));
     form.setAtributValue("typ_platce", wxString("P"));
     if (v.forma == "B" || v.forma == "O") {
@@ -183,7 +185,7 @@ void kwDphdp3Vypocet::fillData(DbModel& model, Dphdp3& form, const Volby& v) {
         }
         form.setAtributValue("rok", v.rok);
         fillVeta1to6(model, form, v.start, v.end, v.koefP20Nov);
-        if (v.vyporOdp != 0.0) {
+        if (!kwCastka::isNula(v.vyporOdp)) {
             form.setAtributValue("koef_p20_vypor", v.koefP20Vypor);
             form.setAtributValue("vypor_odp", v.vyporOdp);
         }
@@ -257,7 +259,7 @@ bool kwDphdp3Vypocet::vypoctiKoefP20Vypor(const std::vector<wxString>& ulozeneXm
     n += plneni(current);
     x += n + current.atributValueDouble("plnosv_kf") + current.atributValueDouble("plnosv_nkf");
     // Without any supply the coefficient has no value; a division would store NaN.
-    if (x == 0.0) return false;
+    if (kwCastka::isNula(x)) return false;
     const double k = n / x;
     vyporOdp = k * s - u;
     koef = k * 100.0;

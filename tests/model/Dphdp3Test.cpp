@@ -11,6 +11,8 @@
 #include <wx/ffile.h>
 
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -138,6 +140,68 @@ TEST(Dphdp3Form, SupplementaryDifferencesAndReasons) {
     EXPECT_EQ(now.vety()[10].id(), 10);
     EXPECT_TRUE(
         now.saveToString().Contains("<VetaR kod_sekce=\"D\" poradi=\"3\" t_prilohy=\"b\"/>"));
+}
+
+// Amounts that cancel out up to the noise of binary fractions (0.1 + 0.2 - 0.3 is not 0) are
+// no amount: the derived lines leave them out, and a balance within the noise is an excess
+// deduction of 0.00, not an own tax.
+TEST(Dphdp3Form, NoiseOfSummingIsNoAmount) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, double>> lines;
+        std::vector<std::pair<const char*, const char*>> expected;
+    };
+    const Case cases[] = {
+        {"line 46 whose deductions cancel",
+         {{"odp_tuz23_nar", 0.1},
+          {"odp_tuz5_nar", 0.2},
+          {"odp_cu_nar", -0.3},
+          {"odp_tuz23", 0.1},
+          {"odp_tuz5", 0.2},
+          {"odp_cu", -0.3},
+          {"koef_p20_nov", 100.0}},
+         {{"odp_sum_nar", ""},
+          {"odp_sum_kr", ""},
+          {"odp_uprav_kf", ""},
+          {"odp_zocelk", ""},
+          {"dano_da", ""},
+          {"dano_no", "0.00"}}},
+        {"tax taken back by the refund of line 61",
+         {{"dan23", 0.1}, {"dan5", 0.2}, {"dan_vrac", 0.3}},
+         {{"dan_zocelk", ""}, {"dano_da", ""}, {"dano_no", "0.00"}}},
+        {"tax above the deduction by the noise only",
+         {{"dan23", 0.1}, {"dan5", 0.2}, {"uprav_odp", 0.3}},
+         {{"dan_zocelk", "0.30"}, {"odp_zocelk", "0.30"}, {"dano_da", ""}, {"dano_no", "0.00"}}},
+        {"deduction above the tax by the noise only",
+         {{"dan23", 0.3}, {"vypor_odp", 0.1}, {"uprav_odp", 0.2}},
+         {{"dan_zocelk", "0.30"}, {"odp_zocelk", "0.30"}, {"dano_da", ""}, {"dano_no", "0.00"}}},
+        {"tax above the deduction by a haléř",
+         {{"dan23", 0.31}, {"uprav_odp", 0.3}},
+         {{"dano_da", "0.01"}, {"dano_no", ""}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Dphdp3 form;
+        for (const auto& line : c.lines)
+            form.setAtributValue(line.first, line.second);
+        form.fillRadek46();
+        form.fillRadek52();
+        form.fillVeta6();
+        for (const auto& value : c.expected)
+            EXPECT_EQ(form.atributValue(value.first), wxString(value.second)) << value.first;
+        EXPECT_FALSE(form.saveToString().Contains("\"-0.00\""));
+    }
+
+    // A line of the supplemented return that differs by less than half a haléř did not change.
+    Dphdp3 previous;
+    previous.setAtributValue("dan23", wxString("1000.001"));
+    previous.fillVeta6();
+    Dphdp3 now;
+    now.setAtributValue("dan23", 1000.0);
+    now.fillDodatecne(previous);
+    EXPECT_EQ(now.atributValue("dan23"), "");
+    EXPECT_EQ(now.atributValue("dan_zocelk"), "");
+    EXPECT_EQ(now.atributValue("dano"), "0.00");
 }
 
 // A fixture firm of 2024 with one VAT kind per kind of line and documents in February and
@@ -326,6 +390,46 @@ TEST_F(Dphdp3VypocetTest, PeriodWithoutDocuments) {
     EXPECT_EQ(settled.atributValue("koef_p20_vypor"), "75.50");
     EXPECT_EQ(settled.atributValue("odp_zocelk"), "150.00");
     EXPECT_EQ(settled.atributValue("dano_no"), "150.00");
+}
+
+// Document sums and a settlement deduction that are zero up to the noise of summing write no
+// line: neither "0.00" nor "-0.00" reaches the file.
+TEST_F(Dphdp3VypocetTest, SumsThatCancelWriteNoLine) {
+    doklad(20, true, 901, "2024-06-03", {{21, 0.1, 0}});
+    doklad(21, true, 901, "2024-06-04", {{21, 0.2, 0}});
+    doklad(22, true, 901, "2024-06-05", {{21, -0.3, 0}});
+    kwDphdp3Vypocet::Volby june = mesic(6);
+    // A settlement deduction that is zero but for the noise of its computation.
+    kwDphdp3Vypocet::Volby may = mesic(5);
+    may.koefP20Vypor = 50.0;
+    may.vyporOdp = 0.1 + 0.2 - 0.3;
+    struct Case {
+        const char* what;
+        kwDphdp3Vypocet::Volby volby;
+        std::vector<std::pair<const char*, const char*>> expected;
+    };
+    const Case cases[] = {
+        {"documents that cancel",
+         june,
+         {{"obrat23", ""}, {"dan23", ""}, {"trans", ""}, {"dano_da", ""}, {"dano_no", "0.00"}}},
+        {"no documents, no settlement",
+         may,
+         {{"trans", "N"},
+          {"koef_p20_vypor", ""},
+          {"vypor_odp", ""},
+          {"odp_zocelk", ""},
+          {"dano_no", ""}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Dphdp3 form;
+        kwDphdp3Vypocet::fillData(*model, form, c.volby);
+        for (const auto& value : c.expected)
+            EXPECT_EQ(form.atributValue(value.first), wxString(value.second)) << value.first;
+        const wxString xml = form.saveToString();
+        EXPECT_FALSE(xml.Contains("obrat23=")) << xml;
+        EXPECT_FALSE(xml.Contains("\"-0.00\"")) << xml;
+    }
 }
 
 TEST(Dphdp3Koeficient, SettlementFromSavedAndCurrentReturns) {

@@ -1,13 +1,10 @@
 #include "gui/prints/Dphkh1Print.h"
 
-#include "kwPaths.h"
 #include "kwutils.h"
+#include "model/CodeListRecords.h"
 #include "print/RectangleElement.h"
 #include "print/TableRowElement.h"
 #include "print/TextElement.h"
-
-#include <wx/filename.h>
-#include <wx/xml/xml.h>
 
 namespace {
 
@@ -95,18 +92,6 @@ void Dphkh1Print::addField(int x, int y, int width, const wxString& label, const
                                        zarovnani(align), styl(10)));
 }
 
-wxString Dphkh1Print::codeListName(const wxString& file, const wxString& key,
-                                   const wxString& nameKey, const wxString& code) const {
-    const wxString path = kwPaths::userDataDir() + "/" + file;
-    if (code.empty() || !wxFileExists(path)) return wxString();
-    wxXmlDocument doc;
-    if (!doc.Load(path, "UTF-8") || !doc.GetRoot() || doc.GetRoot()->GetName() != "Ciselnik")
-        return wxString();
-    for (wxXmlNode* row = doc.GetRoot()->GetChildren(); row; row = row->GetNext())
-        if (row->GetAttribute(key) == code) return row->GetAttribute(nameKey);
-    return wxString();
-}
-
 void Dphkh1Print::identification() {
     const int cw = pageWidth() - m_left - m_right;
     static const std::map<wxString, wxString> formy = {{"B", wxS("řádné")},
@@ -122,9 +107,10 @@ void Dphkh1Print::identification() {
     if (!atributValue("c_orient").empty()) ulice += "/" + atributValue("c_orient");
 
     addField(0, 5, 80, wxS("Finančnímu úřadu pro / Specializovanému finančnímu úřadu"),
-             codeListName("ufo.xml", "c_ufo", "nazu_ufo", atributValue("c_ufo")));
+             kwCiselniky::lookup(kwCiselniky::UFO, "c_ufo", atributValue("c_ufo"), "nazu_ufo"));
     addField(0, 15, 80, wxS("Územní pracoviště v, ve, pro"),
-             codeListName("pracufo.xml", "c_pracufo", "nazu_pracufo", atributValue("c_pracufo")));
+             kwCiselniky::lookup(kwCiselniky::PRACUFO, "c_pracufo", atributValue("c_pracufo"),
+                                 "nazu_pracufo"));
     addField(0, 25, 60, wxS("Daňové identifikační číslo"), "CZ" + atributValue("dic"));
     addField(0, 35, 80, wxS("Druh kontrolního hlášení"),
              forma == formy.end() ? wxString() : forma->second);

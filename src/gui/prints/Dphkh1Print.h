@@ -42,8 +42,6 @@ private:
     void addBox(int x, int y, int width);
     void addField(int x, int y, int width, const wxString& label, const wxString& value,
                   int align = 1);
-    wxString codeListName(const wxString& file, const wxString& key, const wxString& nameKey,
-                          const wxString& code) const;
 
     kwVetaArray m_vety;
     bool m_newXML = false;

@@ -1,13 +1,10 @@
 #include "gui/prints/DphshPrint.h"
 
-#include "kwPaths.h"
+#include "model/CodeListRecords.h"
 #include "print/LineElement.h"
 #include "print/RectangleElement.h"
 #include "print/TextElement.h"
 #include "print/TextStyle.h"
-
-#include <wx/filename.h>
-#include <wx/xml/xml.h>
 
 namespace {
 const wxString TITLE = wxS("Souhrnné hlášení VIES");
@@ -59,23 +56,6 @@ wxString DphshPrint::atributValue(const wxString& name) const {
     return wxString();
 }
 
-wxString DphshPrint::codeListName(const wxString& file, const wxString& keyName,
-                                  const wxString& nameName, const wxString& key) const {
-    const wxString path = kwPaths::userDataDir() + "/" + file;
-    if (!wxFileName::FileExists(path)) return wxString();
-    wxXmlDocument doc;
-    {
-        wxLogNull quiet;
-        if (!doc.Load(path, "UTF-8")) return wxString();
-    }
-    const wxXmlNode* root = doc.GetRoot();
-    if (!root || root->GetName() != "Ciselnik") return wxString();
-    for (const wxXmlNode* row = root->GetChildren(); row; row = row->GetNext())
-        if (row->GetType() == wxXML_ELEMENT_NODE && row->GetAttribute(keyName) == key)
-            return row->GetAttribute(nameName);
-    return wxString();
-}
-
 void DphshPrint::drawPageNumber(Document& doc, int page, int pages, int right) {
     label(doc, page, wxS("Pořadové číslo strany / Celkový počet stran"), 0, 15, right - 22,
           wxTEXT_ALIGNMENT_RIGHT);
@@ -90,12 +70,14 @@ void DphshPrint::drawSectionA(Document& doc, int L, int R) {
     text(doc, p, wxS("A. ODDÍL"), L, 12, 60, wxTEXT_ALIGNMENT_LEFT, TextStyle::plain(12, true));
     label(doc, p, wxS("Finančnímu úřadu pro / Specializovanému finančnímu úřadu"), L, 18, 150);
     box(doc, p, L + 1, 23, 80, 6);
-    value(doc, p, codeListName("ufo.xml", "c_ufo", "nazu_ufo", atributValue("c_ufo")), L, 24, 80);
+    value(doc, p, kwCiselniky::lookup(kwCiselniky::UFO, "c_ufo", atributValue("c_ufo"), "nazu_ufo"),
+          L, 24, 80);
     label(doc, p, wxS("Územní pracoviště v, ve, pro"), L, 29, 150);
     box(doc, p, L + 1, 34, 80, 6);
     value(doc, p,
-          codeListName("pracufo.xml", "c_pracufo", "nazu_pracufo", atributValue("c_pracufo")), L,
-          35, 80);
+          kwCiselniky::lookup(kwCiselniky::PRACUFO, "c_pracufo", atributValue("c_pracufo"),
+                              "nazu_pracufo"),
+          L, 35, 80);
     label(doc, p, wxS("Daňové identifikační číslo"), L, 40, 150);
     box(doc, p, L + 1, 45, 60, 6);
     value(doc, p, "CZ" + atributValue("dic"), L, 46, 60);

@@ -19,8 +19,6 @@ private:
     // The rows table with its frame, grid, headers and slot numbers; top is the frame's top.
     void drawTable(Document& doc, int page, int left, int top, int shift, bool storno);
     void drawPageNumber(Document& doc, int page, int pages, int right);
-    wxString codeListName(const wxString& file, const wxString& keyName, const wxString& nameName,
-                          const wxString& key) const;
 
     kwVetaArray m_vety;
 };

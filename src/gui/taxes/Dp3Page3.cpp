@@ -51,6 +51,8 @@ wxBEGIN_EVENT_TABLE(Dp3Page3, wxWizardPageSimple) EVT_RADIOBUTTON(ID_DP3_RADNE, 
 void Dp3Page3::refill() {
     DbModel* model = DbModel::instance();
     const int rok = m_wizard->rok();
+    // The return the user chose stays chosen while the list still offers it.
+    const int chosen = ulozene().id();
     m_ulozene->Clear();
     m_ulozeneRows.clear();
     try {
@@ -69,7 +71,10 @@ void Dp3Page3::refill() {
         m_ulozeneRows.clear();
     }
     const bool some = !m_ulozeneRows.empty();
-    if (some) m_ulozene->SetSelection(0);
+    int selection = 0;
+    for (size_t i = 0; i < m_ulozeneRows.size(); ++i)
+        if (chosen >= 0 && m_ulozeneRows[i].id() == chosen) selection = static_cast<int>(i);
+    if (some) m_ulozene->SetSelection(selection);
     // Without a return to amend a supplementary one cannot be made.
     m_dodatecne->Enable(some);
     m_dodatecneOpravne->Enable(some);

@@ -29,7 +29,8 @@ public:
     Ulozene ulozene() const;
 
     // Lists the saved regular and corrective returns of the period page's year again; the
-    // supplementary kinds are offered only while one of them is chosen.
+    // supplementary kinds are offered only while one of them is chosen. The chosen return
+    // stays chosen while it is listed; otherwise the first one is.
     void refill();
 
     void OnRadne(wxCommandEvent& event);

@@ -15,7 +15,6 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/log.h>
-#include <wx/xml/xml.h>
 
 namespace {
 
@@ -25,23 +24,6 @@ const char* const SPECIAL_TAGS[] = {"{c_okec}",     "{c_pop}", "{c_ufo}",       
 // The page every element is drawn on is 5 mm up and left of its template position.
 const int FORM_OFFSET = -5;
 const int PAGE_HEIGHT = 297;
-
-// The field of the code list's first row whose key field holds the code; empty when the
-// list cannot be read or has no such row.
-wxString lookup(const wxString& list, const wxString& key, const wxString& code,
-                const wxString& field) {
-    const wxString path = kwCiselniky::path(list);
-    if (code.empty() || !wxFileName::FileExists(path)) return wxString();
-    wxLogNull quiet;
-    wxXmlDocument document;
-    if (!document.Load(path, "UTF-8") || !document.GetRoot() ||
-        document.GetRoot()->GetName() != "Ciselnik")
-        return wxString();
-    for (const wxXmlNode* row = document.GetRoot()->GetChildren(); row; row = row->GetNext())
-        if (row->GetType() == wxXML_ELEMENT_NODE && row->GetAttribute(key) == code)
-            return row->GetAttribute(field);
-    return wxString();
-}
 
 void shift(Element& element, int dx, int dy) {
     const wxPoint by(dx, dy);
@@ -150,7 +132,8 @@ void Dphdp3Print::parseSpecialTag(const TextElement& source) {
     TextElement element = source;
     const wxString text = element.value();
     if (text.Contains("{c_okec}")) {
-        const wxString name = lookup(kwCiselniky::OKEC, "c_nace", value("c_okec"), "naz_nace");
+        const wxString name =
+            kwCiselniky::lookup(kwCiselniky::OKEC, "c_nace", value("c_okec"), "naz_nace");
         if (name.empty()) return;
         element.setValue(name);
         m_document->addElement(element);
@@ -165,15 +148,16 @@ void Dphdp3Print::parseSpecialTag(const TextElement& source) {
         return;
     }
     if (text.Contains("{c_ufo}")) {
-        const wxString name = lookup(kwCiselniky::UFO, "c_ufo", value("c_ufo"), "nazu_ufo");
+        const wxString name =
+            kwCiselniky::lookup(kwCiselniky::UFO, "c_ufo", value("c_ufo"), "nazu_ufo");
         if (name.empty()) return;
         element.setValue(name);
         m_document->addElement(element);
         return;
     }
     if (text.Contains("{c_pracufo}")) {
-        const wxString name =
-            lookup(kwCiselniky::PRACUFO, "c_pracufo", value("c_pracufo"), "nazu_pracufo");
+        const wxString name = kwCiselniky::lookup(kwCiselniky::PRACUFO, "c_pracufo",
+                                                  value("c_pracufo"), "nazu_pracufo");
         if (name.empty()) return;
         element.setValue(name);
         m_document->addElement(element);

@@ -18,6 +18,8 @@
 #include <wx/stattext.h>
 #include <wx/wxsqlite3.h>
 
+#include <vector>
+
 Dphkh1Wizard::Dphkh1Wizard(wxWindow* parent)
     : wxWizard(parent, wxID_ANY, wxS("Průvodce kontrolním hlášením DPH")) {
     m_page1 = new wxWizardPageSimple(this);
@@ -111,19 +113,25 @@ Kh1SouhrnPage* Dphkh1Wizard::souhrn(const wxString& section) const {
 }
 
 bool Dphkh1Wizard::fillPages() {
+    // Every section is read before any page changes: a failed read leaves all pages as they
+    // were, never some of them built from another period than the rest.
+    Kh1SeznamPage* const seznamy[] = {m_a1, m_a2, m_a3, m_a4, m_b1, m_b2};
+    std::vector<kwVetaArray> vety;
+    Veta a5;
+    Veta b3;
     try {
-        m_a1->fillList(true);
-        m_a2->fillList(true);
-        m_a3->fillList(true);
-        m_a4->fillList(true);
-        m_a5->fillData();
-        m_b1->fillList(true);
-        m_b2->fillList(true);
-        m_b3->fillData();
+        for (Kh1SeznamPage* page : seznamy)
+            vety.push_back(page->nacti());
+        a5 = m_a5->nacti();
+        b3 = m_b3->nacti();
     } catch (const wxSQLite3Exception&) {
         kwDialogs::error(this, wxS("Doklady období se nepodařilo načíst z účetního souboru."));
         return false;
     }
+    for (size_t i = 0; i < vety.size(); ++i)
+        seznamy[i]->setVety(vety[i]);
+    m_a5->setVeta(a5);
+    m_b3->setVeta(b3);
     return true;
 }
 
@@ -217,7 +225,11 @@ void Dphkh1Wizard::print() {
 
 void Dphkh1Wizard::OnPageChanging(wxWizardEvent& event) {
     wxWizardPage* page = event.GetPage();
-    if (event.GetDirection() && page == m_page3 && m_page3->vyzvaOdp().empty()) fillPages();
+    // Sections that could not be read for the period are not shown as if they were.
+    if (event.GetDirection() && page == m_page3 && m_page3->vyzvaOdp().empty() && !fillPages()) {
+        event.Veto();
+        return;
+    }
     if ((event.GetDirection() && page == m_page2) || (!event.GetDirection() && page == m_pageEP))
         m_dphkh1.clearData();
 }

@@ -42,7 +42,7 @@ public:
     bool newXML() const;
 
     // Builds every section page anew from the period's documents; false (and the user told)
-    // when the documents could not be read.
+    // when the documents could not be read, and then every page keeps what it showed.
     bool fillPages();
     // Puts the statement together from the pages unless it already is.
     void fillData();

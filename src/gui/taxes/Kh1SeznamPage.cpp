@@ -161,7 +161,25 @@ wxString Kh1SeznamPage::title() const {
                         "§ 44 bez ohledu na limit");
 }
 
+kwVetaArray Kh1SeznamPage::nacti() const {
+    const wxDateTime start = m_wizard->start();
+    const wxDateTime end = m_wizard->end();
+    if (m_section == "A1") return Dphkh1Sestava::nactiA1(start, end);
+    if (m_section == "A2") return Dphkh1Sestava::nactiA2(start, end);
+    if (m_section == "A3") return Dphkh1Sestava::nactiA3(start, end);
+    if (m_section == "A4") return Dphkh1Sestava::nactiA4(start, end);
+    if (m_section == "B1") return Dphkh1Sestava::nactiB1(start, end);
+    return Dphkh1Sestava::nactiB2(start, end);
+}
+
+void Kh1SeznamPage::setVety(const kwVetaArray& vety) {
+    m_vety = vety;
+    fillList(false);
+}
+
 void Kh1SeznamPage::fillList(bool reload) {
+    // The read comes first: when it throws, the rows and the list stay as they were.
+    if (reload) m_vety = nacti();
     m_title->SetLabel(title());
     m_title->Wrap(900);
     if (m_section == "A4" || m_section == "B2") {
@@ -172,16 +190,6 @@ void Kh1SeznamPage::fillList(bool reload) {
     }
     m_list->DeleteAllItems();
     m_list->Hide();
-    if (reload) {
-        const wxDateTime start = m_wizard->start();
-        const wxDateTime end = m_wizard->end();
-        if (m_section == "A1") m_vety = Dphkh1Sestava::nactiA1(start, end);
-        if (m_section == "A2") m_vety = Dphkh1Sestava::nactiA2(start, end);
-        if (m_section == "A3") m_vety = Dphkh1Sestava::nactiA3(start, end);
-        if (m_section == "A4") m_vety = Dphkh1Sestava::nactiA4(start, end);
-        if (m_section == "B1") m_vety = Dphkh1Sestava::nactiB1(start, end);
-        if (m_section == "B2") m_vety = Dphkh1Sestava::nactiB2(start, end);
-    }
     for (size_t i = 0; i < m_vety.GetCount(); ++i) {
         const long row = m_list->InsertItem(static_cast<long>(i), m_columns[0].text(m_vety[i]));
         for (size_t c = 1; c < m_columns.size(); ++c)

@@ -24,8 +24,15 @@ public:
     // reload) start there.
     Kh1SeznamPage(Dphkh1Wizard* wizard, const wxString& section, int firstId);
 
-    // Shows the rows; with reload true first builds them anew from the documents.
+    // Shows the rows; with reload true first builds them anew from the documents. A read
+    // that fails throws wxSQLite3Exception before anything changes, so the page keeps
+    // showing the rows it had.
     void fillList(bool reload);
+    // The section's rows built from the period's documents; throws wxSQLite3Exception when
+    // the firm file cannot answer. The page is not touched.
+    kwVetaArray nacti() const;
+    // Replaces the rows with these and shows them.
+    void setVety(const kwVetaArray& vety);
     size_t getVetyCount() const { return m_vety.GetCount(); }
     // The rows as they go into the statement. Rows of A.3 that name no customer are
     // dropped from the page too, so the list shows what is filed.

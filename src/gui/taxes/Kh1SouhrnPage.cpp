@@ -48,7 +48,14 @@ Kh1SouhrnPage::Kh1SouhrnPage(Dphkh1Wizard* wizard, const wxString& section, int 
     Bind(wxEVT_BUTTON, &Kh1SouhrnPage::OnReload, this, firstId + 3);
 }
 
-void Kh1SouhrnPage::fillData() {
+void Kh1SouhrnPage::fillData() { setVeta(nacti()); }
+
+Veta Kh1SouhrnPage::nacti() const {
+    return m_section == "A5" ? Dphkh1Sestava::nactiA5(m_wizard->start(), m_wizard->end())
+                             : Dphkh1Sestava::nactiB3(m_wizard->start(), m_wizard->end());
+}
+
+void Kh1SouhrnPage::setVeta(const Veta& veta) {
     if (m_section == "A5") {
         m_title->SetLabel(
             m_wizard->newXML()
@@ -59,10 +66,8 @@ void Kh1SouhrnPage::fillData() {
                       "přiznat daň dle § 108 odst. 1 písm. a) s hodnotou do 10.000,- Kč včetně "
                       "daně,\nnebo plnění, u nichž nevznikla povinnost vystavit daňový doklad"));
         m_title->Wrap(900);
-        m_veta = Dphkh1Sestava::nactiA5(m_wizard->start(), m_wizard->end());
-    } else {
-        m_veta = Dphkh1Sestava::nactiB3(m_wizard->start(), m_wizard->end());
     }
+    m_veta = veta;
     show();
 }
 

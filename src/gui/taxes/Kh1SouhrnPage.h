@@ -15,8 +15,14 @@ public:
     // section: "A5" or "B3"; firstId: the three bases' ids and the reload button's after them.
     Kh1SouhrnPage(Dphkh1Wizard* wizard, const wxString& section, int firstId);
 
-    // Sums the documents anew into the row and shows it.
+    // Sums the documents anew into the row and shows it. A read that fails throws
+    // wxSQLite3Exception before anything changes, so the page keeps the row it had.
     void fillData();
+    // The row summed from the period's documents; throws wxSQLite3Exception when the firm
+    // file cannot answer. The page is not touched.
+    Veta nacti() const;
+    // Replaces the row with this one and shows it.
+    void setVeta(const Veta& veta);
     Veta veta() const { return m_veta; }
 
     void calculateValues(int id) override;

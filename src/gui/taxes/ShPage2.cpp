@@ -67,7 +67,8 @@ void ShPage2::OnPageChanging(wxWizardEvent& event) {
 }
 
 void ShPage2::OnRadne(wxCommandEvent&) {
-    m_nasledne->Enable(DbModel::instance()->someUlozeneDphShv());
+    // The saved lists were read when the page was built; a handler reads nothing more.
+    m_nasledne->Enable(!m_seznam.empty());
     m_ulozene->Disable();
     // Wide enough for a description such as "Souhrnné hlášení 4. čtvrtletí/2024".
     m_ulozene->SetMinSize(

@@ -14,8 +14,11 @@
 #include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
+#include <wx/wxsqlite3.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 wxBEGIN_EVENT_TABLE(ShPage3, wxWizardPageSimple) EVT_MENU(ID_SH_ADD, ShPage3::OnAdd)
     EVT_MENU(ID_SH_EDIT, ShPage3::OnEdit) EVT_MENU(ID_SH_DELETE, ShPage3::OnDelete)
@@ -73,10 +76,9 @@ ShPage3::ShPage3(wxWizard* parent)
 }
 
 bool ShPage3::fillList(bool reload) {
+    if (reload && !fillVety()) return false;
     m_list->DeleteAllItems();
     m_list->Hide();
-    bool ok = true;
-    if (reload) ok = fillVety();
     for (size_t i = 0; i < m_vety.GetCount(); ++i) {
         const Veta& row = m_vety[i];
         const long item = m_list->InsertItem(static_cast<long>(i), row.atributValue("k_storno"));
@@ -91,39 +93,64 @@ bool ShPage3::fillList(bool reload) {
     if (some) m_list->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
     m_toolBar->EnableTool(ID_SH_EDIT, some);
     m_toolBar->EnableTool(ID_SH_DELETE, some);
-    return ok;
+    return true;
 }
 
 bool ShPage3::fillVety() {
-    m_vety.Clear();
-    if (m_wizard->forma() != "R") {
+    // Everything is read before the page changes, so that a read that fails leaves the rows
+    // and the period as they were.
+    kwVetaArray storno;
+    int obdobi = m_obdobi;
+    int mesic = m_mesic;
+    int ctvrtleti = m_ctvrtleti;
+    int rok = m_rok;
+    std::vector<std::pair<int, kwDphDokladArray>> doklady;
+    try {
         DbModel* model = DbModel::instance();
-        const wxString path = model->ulozeneXml(m_wizard->ulozeneID());
-        Dphshv puvodni;
-        // Without the corrected list the follow-up list has neither its period nor the
-        // rows it cancels: better stop than file a list for year 0.
-        if (!puvodni.readFromXml(path) || puvodni.atributValueInt("rok") == 0) {
-            kwDialogs::error(
-                this, wxString::Format(wxS("Uložené souhrnné hlášení %s nelze přečíst.\nNásledné "
-                                           "hlášení k němu nelze vytvořit."),
-                                       path.empty() ? wxString(wxS("(soubor chybí)")) : path));
-            return false;
-        }
-        const kwVetaArray vety = puvodni.vety();
-        for (size_t i = 0; i < vety.GetCount(); ++i) {
-            Veta veta = vety[i];
-            if (veta.name() == "VetaR") {
-                veta.setAtributValue("k_storno", wxString("A"));
-                m_vety.Add(veta);
-            } else if (veta.name() == "VetaD") {
-                m_mesic = veta.atributValueInt("mesic");
-                m_ctvrtleti = veta.atributValueInt("ctvrt");
-                m_rok = veta.atributValueInt("rok");
-                m_obdobi = m_mesic == 0 ? 1 : 0;
+        if (m_wizard->forma() != "R") {
+            const wxString path = model->ulozeneXml(m_wizard->ulozeneID());
+            Dphshv puvodni;
+            // Without the corrected list the follow-up list has neither its period nor the
+            // rows it cancels: better stop than file a list for year 0.
+            if (!puvodni.readFromXml(path) || puvodni.atributValueInt("rok") == 0) {
+                kwDialogs::error(
+                    this,
+                    wxString::Format(wxS("Uložené souhrnné hlášení %s nelze přečíst.\nNásledné "
+                                         "hlášení k němu nelze vytvořit."),
+                                     path.empty() ? wxString(wxS("(soubor chybí)")) : path));
+                return false;
+            }
+            const kwVetaArray vety = puvodni.vety();
+            for (size_t i = 0; i < vety.GetCount(); ++i) {
+                Veta veta = vety[i];
+                if (veta.name() == "VetaR") {
+                    veta.setAtributValue("k_storno", wxString("A"));
+                    storno.Add(veta);
+                } else if (veta.name() == "VetaD") {
+                    mesic = veta.atributValueInt("mesic");
+                    ctvrtleti = veta.atributValueInt("ctvrt");
+                    rok = veta.atributValueInt("rok");
+                    obdobi = mesic == 0 ? 1 : 0;
+                }
             }
         }
+        for (const Pass& pass : PASSES) {
+            const wxArrayInt ids = model->getDphDruhIdByRadek(wxString(pass.radek));
+            if (ids.IsEmpty()) continue;
+            doklady.emplace_back(
+                pass.kod, model->dokladyForDph(ids, m_wizard->start(), m_wizard->end(), true));
+        }
+    } catch (const wxSQLite3Exception&) {
+        kwDialogs::error(this, wxS("Doklady období se nepodařilo načíst z účetního souboru."));
+        return false;
     }
-    addVetyForDoklady();
+    m_vety = storno;
+    m_obdobi = obdobi;
+    m_mesic = mesic;
+    m_ctvrtleti = ctvrtleti;
+    m_rok = rok;
+    for (const auto& pass : doklady)
+        addVetyForDoklady(pass.first, pass.second);
     finishVety();
     return true;
 }
@@ -137,24 +164,17 @@ void ShPage3::finishVety() {
     }
 }
 
-void ShPage3::addVetyForDoklady() {
-    DbModel* model = DbModel::instance();
-    for (const Pass& pass : PASSES) {
-        const wxArrayInt ids = model->getDphDruhIdByRadek(wxString(pass.radek));
-        if (ids.IsEmpty()) continue;
-        const kwDphDokladArray doklady =
-            model->dokladyForDph(ids, m_wizard->start(), m_wizard->end(), true);
-        for (size_t i = 0; i < doklady.GetCount(); ++i) {
-            double sum = 0;
-            const kwDphForDokladArray dph = doklady[i].dph();
-            for (size_t j = 0; j < dph.GetCount(); ++j)
-                sum += dph[j].zaklad();
-            const wxString dic = doklady[i].dic();
-            if (hasVetaR(dic, pass.kod))
-                editVetaR(dic, pass.kod, sum);
-            else
-                addVetaR(dic, pass.kod, sum);
-        }
+void ShPage3::addVetyForDoklady(int kod, const kwDphDokladArray& doklady) {
+    for (size_t i = 0; i < doklady.GetCount(); ++i) {
+        double sum = 0;
+        const kwDphForDokladArray dph = doklady[i].dph();
+        for (size_t j = 0; j < dph.GetCount(); ++j)
+            sum += dph[j].zaklad();
+        const wxString dic = doklady[i].dic();
+        if (hasVetaR(dic, kod))
+            editVetaR(dic, kod, sum);
+        else
+            addVetaR(dic, kod, sum);
     }
 }
 

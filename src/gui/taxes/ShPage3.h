@@ -3,6 +3,7 @@
 // starts with the rows of the list it corrects, marked as cancelled.
 #pragma once
 
+#include "model/DocumentRecords.h"
 #include "model/TaxRecords.h"
 
 #include <wx/wizard.h>
@@ -16,11 +17,11 @@ class ShPage3 : public wxWizardPageSimple {
 public:
     explicit ShPage3(wxWizard* parent);
 
-    // With reload the rows are built afresh first; false (rows left empty) when a
-    // follow-up list's corrected list cannot be read.
+    // With reload the rows are built afresh first; false (the user told, the rows and the
+    // list kept as they were) when the documents or a follow-up list's corrected list
+    // cannot be read.
     bool fillList(bool reload);
     bool fillVety();
-    void addVetyForDoklady();
     // Each row's summed bases become its value in whole CZK, rounded up; the working sum
     // is emptied so that it never reaches the file.
     void finishVety();
@@ -45,6 +46,8 @@ public:
     void OnReload(wxCommandEvent& event);
 
 private:
+    // The documents of one kind of supply summed into the rows, one row per customer.
+    void addVetyForDoklady(int kod, const kwDphDokladArray& doklady);
     void editRow(long index);
 
     DphshWizard* m_wizard;

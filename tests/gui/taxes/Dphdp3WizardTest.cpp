@@ -23,6 +23,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -117,14 +118,19 @@ private:
 };
 
 namespace {
-bool forward(Dphdp3Wizard* wizard) {
-    auto* button = dynamic_cast<wxButton*>(wizard->FindWindow(wxID_FORWARD));
+// Presses the wizard's button of that id as a click does; false when it is missing or off.
+bool press(Dphdp3Wizard* wizard, int id) {
+    auto* button = dynamic_cast<wxButton*>(wizard->FindWindow(id));
     if (!button || !button->IsEnabled()) return false;
-    wxCommandEvent event(wxEVT_BUTTON, wxID_FORWARD);
+    wxCommandEvent event(wxEVT_BUTTON, id);
     event.SetEventObject(button);
     button->GetEventHandler()->ProcessEvent(event);
     return true;
 }
+
+bool forward(Dphdp3Wizard* wizard) { return press(wizard, wxID_FORWARD); }
+
+bool backward(Dphdp3Wizard* wizard) { return press(wizard, wxID_BACKWARD); }
 } // namespace
 
 TEST_F(Dphdp3WizardTest, PagesStartAsTheCalendarSaysAndLookRight) {
@@ -379,4 +385,55 @@ TEST_F(Dphdp3WizardTest, UnwritablePdfIsReported) {
                       "Chyba", wxICON_ERROR));
     EXPECT_EQ(path, "");
     wxRmdir(blocked);
+}
+
+// The saved return chosen for a supplementary one stays chosen when the user steps back to
+// the period and forward again; only a year that no longer lists it brings the first one of
+// the new list.
+TEST_F(Dphdp3WizardTest, ChosenSavedReturnSurvivesSteppingBackAndForth) {
+    ASSERT_TRUE(model->addObdobi(Obdobi(2025, false)));
+    const auto save = [this](int id, const wxString& popis, int ctvrtleti, int rok) {
+        const wxDateTime from(1, static_cast<wxDateTime::Month>(3 * (ctvrtleti - 1)), rok);
+        const wxDateTime to = wxDateTime(from).Add(wxDateSpan::Months(2)).SetToLastMonthDay();
+        ASSERT_TRUE(
+            model->addUlozene(Ulozene(id, 0, popis, "B", 1, 0, ctvrtleti, rok, from, to,
+                                      testDataDir() + wxString::Format("/dp3-%d.xml", id))));
+    };
+    save(1, wxS("Řádné přiznání 1. čtvrtletí/2024"), 1, 2024);
+    save(2, wxS("Řádné přiznání 2. čtvrtletí/2024"), 2, 2024);
+    save(3, wxS("Řádné přiznání 1. čtvrtletí/2025"), 1, 2025);
+
+    Dphdp3Wizard wizard(nullptr);
+    auto* rok = dynamic_cast<wxChoice*>(wizard.periodPage()->GetChildren()[5]);
+    ASSERT_NE(rok, nullptr);
+    rok->Append("2025");
+    auto* ulozene = dynamic_cast<wxChoice*>(
+        wizard.kindPage()->GetChildren()[5]); // after the four kinds and their caption
+    ASSERT_NE(ulozene, nullptr);
+    std::vector<int> chosen;
+    auto steps = [&](Dphdp3Wizard* w) {
+        Dp3Page3* kind = w->kindPage();
+        ASSERT_TRUE(forward(w));
+        ASSERT_TRUE(forward(w));
+        ASSERT_EQ(w->GetCurrentPage(), kind);
+        click(w->FindWindow(ID_DP3_DODATECNE));
+        // The later quarter comes first; the user takes the first quarter.
+        ASSERT_EQ(ulozene->GetString(1), wxS("Řádné přiznání 1. čtvrtletí/2024"));
+        ulozene->SetSelection(1);
+        chosen.push_back(kind->ulozeneID());
+        for (int round = 0; round < 2; ++round) {
+            ASSERT_TRUE(backward(w));
+            ASSERT_TRUE(forward(w));
+            ASSERT_EQ(w->GetCurrentPage(), kind);
+            chosen.push_back(kind->ulozeneID());
+        }
+        ASSERT_TRUE(backward(w));
+        rok->SetStringSelection("2025");
+        ASSERT_TRUE(forward(w));
+        chosen.push_back(kind->ulozeneID());
+        EXPECT_EQ(kind->forma(), "D");
+        w->Hide();
+    };
+    wxTEST_DIALOG(wizard.RunWizard(wizard.GetFirstPage()), wxExpectModal<Dphdp3Wizard>(steps));
+    EXPECT_EQ(chosen, std::vector<int>({1, 1, 1, 3}));
 }

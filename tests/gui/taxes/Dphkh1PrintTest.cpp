@@ -5,8 +5,11 @@
 #include "gui/prints/Dphkh1Print.h"
 #include "model/AdminRecords.h"
 #include "model/Dphkh1Sestava.h"
+#include "model/CodeListRecords.h"
 #include "print/PrintTestSupport.h"
+#include "print/TextElement.h"
 
+#include <wx/ffile.h>
 #include <wx/filename.h>
 
 namespace {
@@ -148,4 +151,49 @@ TEST(Dphkh1PrintPdf, WordingFollowsThePeriodEnd) {
         EXPECT_EQ(print.newXML(), c.newXml) << c.mesic << c.ctvrt << c.zdobdDo;
         EXPECT_TRUE(print.atributValue("nic").empty());
     }
+}
+
+// The tax office and its workplace are named from the downloaded code lists. A list that is
+// damaged or no code list leaves the box empty, and the XML parser logs nothing that the
+// user would see.
+TEST(Dphkh1PrintPdf, CodeListsNameTheOfficeOrLeaveItEmptyQuietly) {
+    const wxString office = wxS("Finanční úřad pro hlavní město Prahu");
+    const wxString workplace = wxS("Územní pracoviště pro Prahu 1");
+    struct Case {
+        const char* what;
+        wxString ufo;
+        wxString pracufo;
+        bool named;
+    };
+    const Case cases[] = {
+        {"sound lists",
+         wxS("<?xml version=\"1.0\" encoding=\"UTF-8\"?><Ciselnik><R c_ufo=\"451\" nazu_ufo=\"") +
+             office + "\"/></Ciselnik>",
+         wxS("<Ciselnik><R c_pracufo=\"2001\" nazu_pracufo=\"") + workplace + "\"/></Ciselnik>",
+         true},
+        {"damaged XML", "<Ciselnik><R c_ufo=\"451\" nazu_ufo=", "<Ciselnik><R", false},
+        {"no code list", "<Seznam><R c_ufo=\"451\" nazu_ufo=\"x\"/></Seznam>", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& file : {std::make_pair(kwCiselniky::UFO, c.ufo),
+                                 std::make_pair(kwCiselniky::PRACUFO, c.pracufo)}) {
+            wxFFile out(testDataDir() + "/" + file.first, "w");
+            ASSERT_TRUE(out.Write(file.second, wxConvUTF8));
+        }
+        Dphkh1 kh = statement(1);
+        kh.setAtributValue("c_ufo", 451);
+        kh.setAtributValue("c_pracufo", 2001);
+        TestLog::clear();
+        Dphkh1Print print(nullptr, kh.vety());
+        EXPECT_EQ(TestLog::joined(), wxString());
+        wxArrayString texts;
+        for (const auto& element : print.document()->elements())
+            if (element->elementType() == ELEMENT_TEXT)
+                texts.Add(static_cast<TextElement*>(element.get())->value());
+        EXPECT_EQ(texts.Index(office) != wxNOT_FOUND, c.named);
+        EXPECT_EQ(texts.Index(workplace) != wxNOT_FOUND, c.named);
+    }
+    wxRemoveFile(kwCiselniky::path(kwCiselniky::UFO));
+    wxRemoveFile(kwCiselniky::path(kwCiselniky::PRACUFO));
 }

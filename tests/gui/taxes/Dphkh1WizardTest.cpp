@@ -24,7 +24,9 @@
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 
+#include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -365,16 +367,59 @@ TEST_F(Dphkh1WizardTest, CommandOpensTheWizard) {
         wxExpectDismissableModal<Dphkh1Wizard>(wxID_CANCEL));
 }
 
-// A firm file that cannot answer is told in Czech; the page keeps the rows it had.
+// A firm file that cannot answer is told in Czech; the page keeps the rows it had and shows
+// them.
 TEST_F(Dphkh1WizardTest, UnreadableDocumentsAreToldOnReload) {
     auto wizard = march();
     Kh1SeznamPage* a4 = wizard->seznam("A4");
+    Kh1SouhrnPage* a5 = wizard->souhrn("A5");
     const size_t count = a4->getVetyCount();
+    const wxString second = a4->list()->GetItemText(1, 1);
+    const wxString sums = a5->veta().atributValue("zakl_dane1");
     exec("ALTER TABLE faktura RENAME TO faktura_jinde");
     const ExpectMessage told(wxS("Doklady období se nepodařilo načíst z účetního souboru."),
                              wxS("Chyba"), wxOK);
     wxCommandEvent event;
-    wxTEST_DIALOG(a4->OnReload(event), told);
-    EXPECT_EQ(a4->getVetyCount(), count);
+    const std::pair<const char*, std::function<void()>> reads[] = {
+        {"A.4 reload", [&] { wxTEST_DIALOG(a4->OnReload(event), told); }},
+        {"A.5 reload", [&] { wxTEST_DIALOG(a5->OnReload(event), told); }},
+        {"every page", [&] { wxTEST_DIALOG(EXPECT_FALSE(wizard->fillPages()), told); }},
+    };
+    for (const auto& read : reads) {
+        SCOPED_TRACE(read.first);
+        read.second();
+        EXPECT_EQ(a4->getVetyCount(), count);
+        EXPECT_TRUE(a4->list()->IsShown());
+        ASSERT_EQ(a4->list()->GetItemCount(), static_cast<int>(count));
+        EXPECT_EQ(a4->list()->GetItemText(1, 1), second);
+        EXPECT_EQ(a5->veta().atributValue("zakl_dane1"), sums);
+    }
+}
+
+// A section that cannot be read leaves every page as it was, those read before it included,
+// and the wizard stays on the kind page.
+TEST_F(Dphkh1WizardTest, FailedFillKeepsEveryPage) {
+    exec(wxString::Format("UPDATE faktura SET dphdruhid=%d WHERE id=3",
+                          model->getDphDruhIdByKh("A1")[0]));
+    exec(wxString::Format("UPDATE faktura SET dphdruhid=%d WHERE id=4",
+                          model->getDphDruhIdByKh("A3")[0]));
+    auto wizard = march();
+    Kh1SeznamPage* a1 = wizard->seznam("A1");
+    ASSERT_EQ(a1->getVetyCount(), 1u);
+    ASSERT_EQ(wizard->seznam("A3")->getVetyCount(), 1u);
+    // A.1 would now read no row; A.3 needs the partner's address, which cannot be read.
+    exec("DELETE FROM fapolozka WHERE fakturaid=3");
+    exec("DELETE FROM faktura WHERE id=3");
+    exec("ALTER TABLE adresa RENAME TO adresa_jinde");
+    const ExpectMessage told(wxS("Doklady období se nepodařilo načíst z účetního souboru."),
+                             wxS("Chyba"), wxOK);
     wxTEST_DIALOG(EXPECT_FALSE(wizard->fillPages()), told);
+    EXPECT_EQ(a1->getVetyCount(), 1u);
+    EXPECT_EQ(a1->list()->GetItemCount(), 1);
+
+    wxWizardEvent next(wxEVT_WIZARD_PAGE_CHANGING, wizard->GetId(), true, wizard->page3());
+    next.SetEventObject(wizard.get());
+    wxTEST_DIALOG(wizard->ProcessWindowEvent(next), told);
+    EXPECT_FALSE(next.IsAllowed());
+    EXPECT_EQ(a1->list()->GetItemCount(), 1);
 }

@@ -106,6 +106,15 @@ protected:
         ASSERT_TRUE(wizard.fillPage3List());
     }
 
+    // Keeps the first quarter's list among the saved filings, as Finish does.
+    void saveQuarter() {
+        DphshWizard wizard(nullptr);
+        prepare(wizard);
+        wxTEST_DIALOG(
+            EXPECT_TRUE(wizard.saveUlozene()),
+            ExpectMessage(wxS("Uložit souhrnné hlášení?"), wxS("Dotaz"), wxOK | wxCANCEL));
+    }
+
     void chooseFollowUp(DphshWizard& wizard) {
         auto radios = children<wxRadioButton>(wizard.page2());
         ASSERT_EQ(radios.size(), 2u);
@@ -181,13 +190,7 @@ TEST_F(DphshWizardTest, FailedSaveIsToldAndAddsNoRow) {
 }
 
 TEST_F(DphshWizardTest, FollowUpListCancelsTheSavedRows) {
-    {
-        DphshWizard wizard(nullptr);
-        prepare(wizard);
-        wxTEST_DIALOG(
-            EXPECT_TRUE(wizard.saveUlozene()),
-            ExpectMessage(wxS("Uložit souhrnné hlášení?"), wxS("Dotaz"), wxOK | wxCANCEL));
-    }
+    saveQuarter();
     DphshWizard wizard(nullptr);
     chooseFollowUp(wizard);
     EXPECT_EQ(wizard.forma(), "N");
@@ -219,13 +222,7 @@ TEST_F(DphshWizardTest, FollowUpListCancelsTheSavedRows) {
 
 // Without the corrected list there is no period: the user is told, and nothing is built.
 TEST_F(DphshWizardTest, UnreadableCorrectedListStopsTheFollowUp) {
-    {
-        DphshWizard wizard(nullptr);
-        prepare(wizard);
-        wxTEST_DIALOG(
-            EXPECT_TRUE(wizard.saveUlozene()),
-            ExpectMessage(wxS("Uložit souhrnné hlášení?"), wxS("Dotaz"), wxOK | wxCANCEL));
-    }
+    saveQuarter();
     ASSERT_TRUE(wxRemoveFile(xmlDir() + "/DPHSHV-1.xml"));
     DphshWizard wizard(nullptr);
     chooseFollowUp(wizard);
@@ -440,4 +437,41 @@ TEST_F(DphshWizardTest, GoingBackRefillsTheListFromThePages) {
     wizard.fillData();
     EXPECT_EQ(rows(wizard.vety()), rows(wizard.page3()->vetyR()));
     EXPECT_EQ(wizard.vety().GetCount(), 4u);
+}
+
+// A firm file that cannot answer is told in Czech; the rows and the list stay as they were,
+// and the period page is not left.
+TEST_F(DphshWizardTest, UnreadableDocumentsKeepTheRows) {
+    DphshWizard wizard(nullptr);
+    prepare(wizard);
+    ShPage3* page = wizard.page3();
+    const wxString before = rows(page->vetyR());
+    exec("ALTER TABLE faktura RENAME TO faktura_jinde");
+    const ExpectMessage told(wxS("Doklady období se nepodařilo načíst z účetního souboru."),
+                             wxS("Chyba"), wxOK);
+    wxCommandEvent reload(wxEVT_BUTTON, ID_SH_RELOAD);
+    wxTEST_DIALOG(page->ProcessWindowEvent(reload), told);
+    wxWizardEvent next(wxEVT_WIZARD_PAGE_CHANGING, wizard.GetId(), true, wizard.page2());
+    wxTEST_DIALOG(wizard.page2()->ProcessWindowEvent(next), told);
+    EXPECT_FALSE(next.IsAllowed());
+    EXPECT_EQ(rows(page->vetyR()), before);
+    EXPECT_TRUE(page->list()->IsShown());
+    ASSERT_EQ(page->list()->GetItemCount(), 3);
+    EXPECT_EQ(page->list()->GetItemText(2, 2), "123456789");
+}
+
+// Choosing the regular list again reads nothing from the firm file: a file that cannot answer
+// changes nothing there.
+TEST_F(DphshWizardTest, RegularKindChosenAgainReadsNothing) {
+    saveQuarter();
+    DphshWizard wizard(nullptr);
+    chooseFollowUp(wizard);
+    exec("ALTER TABLE ulozene RENAME TO ulozene_jinde");
+    auto radios = children<wxRadioButton>(wizard.page2());
+    ASSERT_EQ(radios.size(), 2u);
+    radios[0]->SetValue(true);
+    wxCommandEvent click(wxEVT_RADIOBUTTON, radios[0]->GetId());
+    EXPECT_NO_THROW(wizard.page2()->ProcessWindowEvent(click));
+    EXPECT_EQ(wizard.forma(), "R");
+    EXPECT_TRUE(radios[1]->IsEnabled());
 }
