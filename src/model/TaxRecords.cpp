@@ -211,10 +211,10 @@ const wxXmlNode* kwPisemnostForm(const wxXmlDocument& document, const wxString& 
     if (!document.IsOk()) return nullptr;
     const wxXmlNode* root = document.GetRoot();
     if (!root || root->GetName() != "Pisemnost") return nullptr;
+    // Only the first child counts: a comment, instruction or text before the form element
+    // makes the file no filing of the program's making.
     const wxXmlNode* node = root->GetChildren();
-    while (node && node->GetType() != wxXML_ELEMENT_NODE)
-        node = node->GetNext();
-    if (!node || node->GetName() != form) return nullptr;
+    if (!node || node->GetType() != wxXML_ELEMENT_NODE || node->GetName() != form) return nullptr;
     return node;
 }
 

@@ -150,7 +150,8 @@ wxXmlNode* kwNewPisemnost(wxXmlDocument& document, const wxString& form);
 // Adds node as the last child of parent; last is the previous one added (nullptr at first),
 // so a long filing does not walk its whole list for every record.
 void kwAppendXmlNode(wxXmlNode* parent, wxXmlNode*& last, wxXmlNode* node);
-// The form element of a filing, or nullptr when the document is no "Pisemnost" of that form.
+// The form element of a filing, or nullptr when the document is no "Pisemnost" of that form:
+// the root's first child, whatever its kind, must be the form's element.
 const wxXmlNode* kwPisemnostForm(const wxXmlDocument& document, const wxString& form);
 
 // Written beside the target and renamed over it, so a failed write never leaves half a

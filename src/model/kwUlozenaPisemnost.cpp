@@ -1,7 +1,7 @@
 #include "model/kwUlozenaPisemnost.h"
 
-#include <wx/filename.h>
-#include <wx/log.h>
+#include "model/TaxRecords.h"
+
 #include <wx/xml/xml.h>
 
 wxString kwUlozenaPisemnost::formular(int typ) {
@@ -32,17 +32,7 @@ wxString kwUlozenaPisemnost::nazev(int typ) {
 
 bool kwUlozenaPisemnost::isReadable(const wxString& path, int typ) {
     const wxString form = formular(typ);
-    if (form.IsEmpty() || !wxFileName::FileExists(path)) return false;
+    if (form.IsEmpty()) return false;
     wxXmlDocument doc;
-    {
-        // A broken file is the caller's message, not the toolkit's log box.
-        wxLogNull quiet;
-        if (!doc.Load(path, "UTF-8")) return false;
-    }
-    const wxXmlNode* root = doc.GetRoot();
-    if (!root || root->GetName() != "Pisemnost") return false;
-    const wxXmlNode* formNode = root->GetChildren();
-    while (formNode && formNode->GetType() != wxXML_ELEMENT_NODE)
-        formNode = formNode->GetNext();
-    return formNode && formNode->GetName() == form;
+    return kwLoadXmlFile(path, doc) && kwPisemnostForm(doc, form) != nullptr;
 }

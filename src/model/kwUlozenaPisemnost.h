@@ -15,6 +15,6 @@ public:
     static wxString nazev(int typ);
 
     // False when the file is missing or unreadable, is not XML, its root is not
-    // "Pisemnost" or its first element is not the kind's form.
+    // "Pisemnost" or the root's first child is not the kind's form element.
     static bool isReadable(const wxString& path, int typ);
 };
