@@ -46,12 +46,16 @@ public:
     // Text has no type gate: the XML readers set every value as text.
     void setValue(const wxString& text);
     void setValue(int value);
+    // Whole numbers past the range of int (an amount of 14 digits).
+    void setValue(long long value);
     // Fixed-point with fraction() decimals and a "." whatever the user's locale.
     void setValue(double value);
     void setValue(const wxDateTime& value);
 
     // 0 unless the attribute is a whole number whose text starts with one.
     int valueInt() const;
+    // The same for a whole number of any length the attribute holds.
+    long long valueLong() const;
     // 0 unless the attribute is decimal; read with "." whatever the user's locale.
     double valueDouble() const;
     // Invalid unless the attribute is a date whose whole text parses with format().
@@ -93,10 +97,12 @@ public:
     // Each finds the first attribute of that name; an unknown name changes or finds nothing.
     void setAtributValue(const wxString& name, const wxString& text);
     void setAtributValue(const wxString& name, int value);
+    void setAtributValue(const wxString& name, long long value);
     void setAtributValue(const wxString& name, double value);
     void setAtributValue(const wxString& name, const wxDateTime& value);
     wxString atributValue(const wxString& name) const;
     int atributValueInt(const wxString& name) const;
+    long long atributValueLong(const wxString& name) const;
     double atributValueDouble(const wxString& name) const;
     wxDateTime atributValueDatum(const wxString& name) const;
     void clearAtributValue(const wxString& name);

@@ -106,3 +106,36 @@ TEST_F(DphshPrintTest, RowsArePlacedByPositionNotByNumber) {
     EXPECT_EQ(ys, (std::set<int>{171, 176, 181}));
     EXPECT_EQ(storno, 2);
 }
+
+// Values and page totals past two billion crowns are printed whole.
+TEST_F(DphshPrintTest, ValuesPastTwoBillionArePrintedWhole) {
+    Dphshv l = list(0, "R");
+    const long long values[] = {3000000000LL, 3000000000LL, 3000000000LL, 99999999999999LL};
+    int i = 0;
+    for (long long value : values) {
+        ++i;
+        Veta row = Dphshv::newVetaR(i + 1);
+        row.setAtributValue("c_rad", i);
+        row.setAtributValue("k_stat", wxString("DE"));
+        row.setAtributValue("c_vat", wxString::Format("V%08d", i));
+        row.setAtributValue("k_pln_eu", 0);
+        row.setAtributValue("pln_pocet", 1);
+        row.setAtributValue("pln_hodnota", value);
+        l.addVetaR(row);
+    }
+    DphshPrint print(frame, l.vety());
+    ASSERT_EQ(print.document()->pages(), 1);
+    std::multiset<wxString> texts;
+    for (const auto& element : print.document()->elementsByPage(1))
+        if (const auto* text = dynamic_cast<const TextElement*>(element.get()))
+            texts.insert(text->value());
+    EXPECT_EQ(texts.count("3000000000"), 3u);
+    EXPECT_EQ(texts.count("99999999999999"), 1u);
+    EXPECT_EQ(texts.count("100008999999999"), 1u); // the page's checksum
+    const wxString path = print.CreatePDF("shv-big", wxS("Souhrnné hlášení VIES"), false);
+    ASSERT_FALSE(path.empty());
+    const wxString page = pdfText(path, 1);
+    EXPECT_TRUE(page.Contains("3000000000")) << page;
+    EXPECT_TRUE(page.Contains("99999999999999")) << page;
+    EXPECT_TRUE(page.Contains("100008999999999")) << page;
+}

@@ -441,3 +441,45 @@ TEST_F(DphshWizardTest, GoingBackRefillsTheListFromThePages) {
     EXPECT_EQ(rows(wizard.vety()), rows(wizard.page3()->vetyR()));
     EXPECT_EQ(wizard.vety().GetCount(), 4u);
 }
+
+// Values and totals keep the schema's 14 digits: nothing passes through an int.
+TEST_F(DphshWizardTest, ValuesPastTwoBillionStayWhole) {
+    DphshWizard wizard(nullptr);
+    prepare(wizard);
+    ShPage3* page = wizard.page3();
+    // Two documents of one customer make one row of their sum.
+    page->addVetaR("PL0000000001", 0, 3000000000.0);
+    page->editVetaR("PL0000000001", 0, 2999999999.5);
+    page->addVetaR("PL0000000002", 0, 3000000000.0);
+    page->addVetaR("PL0000000003", 0, 99999999999998.5);
+    page->finishVety();
+    page->fillList(false);
+    const kwVetaArray vety = page->vetyR();
+    ASSERT_EQ(vety.GetCount(), 6u);
+    EXPECT_EQ(vety[3].atributValue("pln_hodnota"), "6000000000");
+    EXPECT_EQ(vety[4].atributValue("pln_hodnota"), "3000000000");
+    EXPECT_EQ(vety[5].atributValue("pln_hodnota"), "99999999999999");
+    EXPECT_EQ(vety[5].atributValueLong("pln_hodnota"), 99999999999999LL);
+    EXPECT_EQ(page->list()->GetItemText(3, 5), "6000000000");
+
+    wizard.fillData();
+    const wxString file =
+        wxFileName::GetTempDir() + wxString::Format("/shv-big-%lu.xml", wxGetProcessId());
+    ASSERT_TRUE(wizard.saveXml(file));
+    EXPECT_EQ(schemaErrors(file), wxString());
+    Dphshv back;
+    ASSERT_TRUE(back.readFromXml(file));
+    EXPECT_EQ(rows(back.vety()), rows(wizard.vety()));
+    EXPECT_TRUE(rows(back.vety()).Contains("|PL|0000000003|0|1|99999999999999|6\n"));
+    wxRemoveFile(file);
+
+    // The row dialog takes and gives back a value of 14 digits.
+    DphshVetarDialog dialog(nullptr, vety[4]);
+    auto texts = children<wxTextCtrl>(&dialog);
+    ASSERT_EQ(texts.size(), 4u);
+    texts[3]->ChangeValue("12345678901234");
+    wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+    dialog.ProcessWindowEvent(ok);
+    EXPECT_EQ(dialog.veta().atributValue("pln_hodnota"), "12345678901234");
+    EXPECT_EQ(dialog.veta().atributValueLong("pln_hodnota"), 12345678901234LL);
+}
