@@ -354,6 +354,17 @@ wxString readAll(const wxString& path) {
     if (file.IsOpened()) file.ReadAll(&text);
     return text;
 }
+
+// The first row of A.4 deleted on its page; the next output puts the statement together anew.
+void deleteFirstA4Row(Dphkh1Wizard& wizard) {
+    Kh1SeznamPage* a4 = wizard.seznam("A4");
+    a4->list()->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    wxCommandEvent event;
+    wxTEST_DIALOG(a4->OnDelete(event),
+                  ExpectMessage(wxS("Smazat řádek pro CZ12345678,\ndoklad F01?"), wxS("Dotaz"),
+                                wxOK | wxCANCEL));
+    refresh(wizard);
+}
 } // namespace
 
 // Saving the same period and kind again replaces the saved statement, its row and its file;
@@ -368,13 +379,7 @@ TEST_F(Dphkh1WizardTest, SavingAgainReplacesTheSavedStatement) {
     const wxString before = readAll(first[0].xml());
 
     // A row deleted on a section page reaches the file saved again.
-    Kh1SeznamPage* a4 = wizard->seznam("A4");
-    a4->list()->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-    wxCommandEvent event;
-    wxTEST_DIALOG(a4->OnDelete(event),
-                  ExpectMessage(wxS("Smazat řádek pro CZ12345678,\ndoklad F01?"), wxS("Dotaz"),
-                                wxOK | wxCANCEL));
-    refresh(*wizard);
+    deleteFirstA4Row(*wizard);
     ASSERT_TRUE(wizard->ulozit());
     const kwUlozeneArray again = model->ulozene();
     ASSERT_EQ(again.GetCount(), 1u);
@@ -446,13 +451,7 @@ TEST_F(Dphkh1WizardTest, FailedReplacementKeepsTheSavedStatement) {
     ASSERT_TRUE(wizard->ulozit());
     const Ulozene saved = model->ulozene()[0];
     const wxString before = readAll(saved.xml());
-    Kh1SeznamPage* a4 = wizard->seznam("A4");
-    a4->list()->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-    wxCommandEvent event;
-    wxTEST_DIALOG(a4->OnDelete(event),
-                  ExpectMessage(wxS("Smazat řádek pro CZ12345678,\ndoklad F01?"), wxS("Dotaz"),
-                                wxOK | wxCANCEL));
-    refresh(*wizard);
+    deleteFirstA4Row(*wizard);
 
     // The new file cannot be written.
     const wxString blocker = saved.xml() + ".new.tmp";
