@@ -170,7 +170,12 @@ wxString kwutils::getUniqueDbName() {
 
 wxString kwutils::getUniqueXmlPath(const wxString& base) {
     const wxString dir = userDataDir() + "/xml";
-    makePrivateDir(dir);
+    {
+        wxLogNull quiet; // the caller tells the user
+        makePrivateDir(dir);
+    }
+    // A folder that cannot be made (a file stands in its place) gives no name.
+    if (!wxDirExists(dir)) return wxString();
     // "%" in the base must not reach the format.
     wxString format = normalizeFilename(base);
     format.Replace("%", "%%");

@@ -41,7 +41,7 @@ public:
     // empty when the back-end is not the SQLite file or no name is free.
     static wxString getUniqueDbName();
     // Full path of the first free "<base>-1.xml", "<base>-2.xml", ... in the folder of
-    // saved filings; empty when no name is free.
+    // saved filings; empty when the folder cannot be made or no name is free.
     static wxString getUniqueXmlPath(const wxString& base);
     // Appends "." and the extension when the file name has none.
     static void correctEmptyFileExt(const wxString& ext, wxString& filename);

@@ -702,7 +702,7 @@ void rodoFrame::OnInventury(wxCommandEvent&) {
 }
 
 void rodoFrame::OnDphDruh(wxCommandEvent&) {
-    DphDruhyDialog dialog(this, false, DphDruhyDialog::Vsechny, wxDateTime::Today());
+    DphDruhyDialog dialog(this, false, DphDruhyDialog::Vsechny, kwClock::today());
     dialog.ShowModal();
 }
 
@@ -732,11 +732,6 @@ bool rodoFrame::prepareFiling(const wxString& question) {
         if (dialog.ShowModal() == wxID_CANCEL) return false;
     }
     return true;
-}
-
-void rodoFrame::startFiling(const wxString& question) {
-    if (!prepareFiling(question)) return;
-    kwDialogs::info(this, wxS("Elektronické podání tohoto formuláře program zatím neumí."));
 }
 
 void rodoFrame::OnDphPriznani(wxCommandEvent&) {

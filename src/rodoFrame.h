@@ -129,7 +129,6 @@ private:
     // Before a filing: the code lists present (downloaded when the user agrees) and the
     // taxpayer filled in; false when the filing must not start.
     bool prepareFiling(const wxString& question);
-    void startFiling(const wxString& question);
     // Shows the page of the tree node, creating it on its first showing.
     void showPageOf(const wxTreeItemId& item);
     // Enables the items that follow the open firm: firm change, period delete, VAT.

@@ -383,6 +383,19 @@ TEST(kwutilsFiles, UniqueXmlPathInPrivateFolder) {
     EXPECT_EQ(kwutils::getUniqueXmlPath("100%s"), xmlDir + "/100%s-1.xml");
 }
 
+// A file standing where the folder should be: no name can be given.
+TEST(kwutilsFiles, UniqueXmlPathWithoutTheFolderIsEmpty) {
+    const wxString xmlDir = testDataDir() + "/xml";
+    if (wxDirExists(xmlDir)) wxFileName::Rmdir(xmlDir, wxPATH_RMDIR_RECURSIVE);
+    {
+        wxFFile blocker(xmlDir, "w");
+        ASSERT_TRUE(blocker.IsOpened());
+    }
+    EXPECT_EQ(kwutils::getUniqueXmlPath("DPHKH1"), "");
+    EXPECT_TRUE(wxFileExists(xmlDir));
+    wxRemoveFile(xmlDir);
+}
+
 TEST(kwutilsFiles, CorrectEmptyFileExt) {
     struct Case {
         const char* name;

@@ -88,6 +88,9 @@ void Dphshv::setAtributValue(int id, const wxString& name, const wxString& value
 void Dphshv::setAtributValue(int id, const wxString& name, int value) {
     kwSetAtributValue(m_vety, id, name, value);
 }
+void Dphshv::setAtributValue(int id, const wxString& name, long long value) {
+    kwSetAtributValue(m_vety, id, name, value);
+}
 void Dphshv::setAtributValue(int id, const wxString& name, double value) {
     kwSetAtributValue(m_vety, id, name, value);
 }
@@ -98,6 +101,9 @@ void Dphshv::setAtributValue(const wxString& name, const wxString& value) {
     kwSetAtributValue(m_vety, name, value);
 }
 void Dphshv::setAtributValue(const wxString& name, int value) {
+    kwSetAtributValue(m_vety, name, value);
+}
+void Dphshv::setAtributValue(const wxString& name, long long value) {
     kwSetAtributValue(m_vety, name, value);
 }
 void Dphshv::setAtributValue(const wxString& name, double value) {
@@ -115,6 +121,10 @@ wxString Dphshv::atributValue(const wxString& name) const {
 int Dphshv::atributValueInt(const wxString& name) const {
     const auto a = kwFindAtribut(m_vety, name);
     return a ? a->valueInt() : 0;
+}
+long long Dphshv::atributValueLong(const wxString& name) const {
+    const auto a = kwFindAtribut(m_vety, name);
+    return a ? a->valueLong() : 0;
 }
 double Dphshv::atributValueDouble(const wxString& name) const {
     const auto a = kwFindAtribut(m_vety, name);

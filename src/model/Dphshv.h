@@ -23,16 +23,20 @@ public:
 
     void setAtributValue(int id, const wxString& name, const wxString& value);
     void setAtributValue(int id, const wxString& name, int value);
+    void setAtributValue(int id, const wxString& name, long long value);
     void setAtributValue(int id, const wxString& name, double value);
     void setAtributValue(int id, const wxString& name, const wxDateTime& value);
     void setAtributValue(const wxString& name, const wxString& value);
     void setAtributValue(const wxString& name, int value);
+    void setAtributValue(const wxString& name, long long value);
     void setAtributValue(const wxString& name, double value);
     void setAtributValue(const wxString& name, const wxDateTime& value);
 
     // The first record having the attribute answers, even with an empty value.
     wxString atributValue(const wxString& name) const;
     int atributValueInt(const wxString& name) const;
+    // For values past the range of int, as a row's pln_hodnota of up to 14 digits.
+    long long atributValueLong(const wxString& name) const;
     double atributValueDouble(const wxString& name) const;
     wxDateTime atributValueDatum(const wxString& name) const;
     ATRIBUTTYPE atributType(const wxString& name) const;

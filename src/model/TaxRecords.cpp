@@ -43,6 +43,11 @@ void Atribut::setValue(int value) {
     storeChecked(wxString::Format("%d", value));
 }
 
+void Atribut::setValue(long long value) {
+    if (m_type != ATRIBUT_INT) return;
+    storeChecked(wxString::Format("%lld", value));
+}
+
 void Atribut::setValue(double value) {
     if (m_type != ATRIBUT_DOUBLE) return;
     // The filings want "." and no grouping, whatever the user's locale says.
@@ -60,6 +65,11 @@ void Atribut::setValue(const wxDateTime& value) {
 int Atribut::valueInt() const {
     if (m_type != ATRIBUT_INT) return 0;
     return static_cast<int>(std::strtol(m_value.utf8_str(), nullptr, 10));
+}
+
+long long Atribut::valueLong() const {
+    if (m_type != ATRIBUT_INT) return 0;
+    return std::strtoll(m_value.utf8_str(), nullptr, 10);
 }
 
 double Atribut::valueDouble() const {
@@ -106,6 +116,10 @@ void Veta::setAtributValue(const wxString& name, int value) {
     if (Atribut* atribut = find(name)) atribut->setValue(value);
 }
 
+void Veta::setAtributValue(const wxString& name, long long value) {
+    if (Atribut* atribut = find(name)) atribut->setValue(value);
+}
+
 void Veta::setAtributValue(const wxString& name, double value) {
     if (Atribut* atribut = find(name)) atribut->setValue(value);
 }
@@ -122,6 +136,11 @@ wxString Veta::atributValue(const wxString& name) const {
 int Veta::atributValueInt(const wxString& name) const {
     const Atribut* atribut = find(name);
     return atribut ? atribut->valueInt() : 0;
+}
+
+long long Veta::atributValueLong(const wxString& name) const {
+    const Atribut* atribut = find(name);
+    return atribut ? atribut->valueLong() : 0;
 }
 
 double Veta::atributValueDouble(const wxString& name) const {
@@ -211,10 +230,10 @@ const wxXmlNode* kwPisemnostForm(const wxXmlDocument& document, const wxString& 
     if (!document.IsOk()) return nullptr;
     const wxXmlNode* root = document.GetRoot();
     if (!root || root->GetName() != "Pisemnost") return nullptr;
+    // Only the first child counts: a comment, instruction or text before the form element
+    // makes the file no filing of the program's making.
     const wxXmlNode* node = root->GetChildren();
-    while (node && node->GetType() != wxXML_ELEMENT_NODE)
-        node = node->GetNext();
-    if (!node || node->GetName() != form) return nullptr;
+    if (!node || node->GetType() != wxXML_ELEMENT_NODE || node->GetName() != form) return nullptr;
     return node;
 }
 

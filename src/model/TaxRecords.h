@@ -46,12 +46,16 @@ public:
     // Text has no type gate: the XML readers set every value as text.
     void setValue(const wxString& text);
     void setValue(int value);
+    // Whole numbers past the range of int (an amount of 14 digits).
+    void setValue(long long value);
     // Fixed-point with fraction() decimals and a "." whatever the user's locale.
     void setValue(double value);
     void setValue(const wxDateTime& value);
 
     // 0 unless the attribute is a whole number whose text starts with one.
     int valueInt() const;
+    // The same for a whole number of any length the attribute holds.
+    long long valueLong() const;
     // 0 unless the attribute is decimal; read with "." whatever the user's locale.
     double valueDouble() const;
     // Invalid unless the attribute is a date whose whole text parses with format().
@@ -93,10 +97,12 @@ public:
     // Each finds the first attribute of that name; an unknown name changes or finds nothing.
     void setAtributValue(const wxString& name, const wxString& text);
     void setAtributValue(const wxString& name, int value);
+    void setAtributValue(const wxString& name, long long value);
     void setAtributValue(const wxString& name, double value);
     void setAtributValue(const wxString& name, const wxDateTime& value);
     wxString atributValue(const wxString& name) const;
     int atributValueInt(const wxString& name) const;
+    long long atributValueLong(const wxString& name) const;
     double atributValueDouble(const wxString& name) const;
     wxDateTime atributValueDatum(const wxString& name) const;
     void clearAtributValue(const wxString& name);
@@ -150,7 +156,8 @@ wxXmlNode* kwNewPisemnost(wxXmlDocument& document, const wxString& form);
 // Adds node as the last child of parent; last is the previous one added (nullptr at first),
 // so a long filing does not walk its whole list for every record.
 void kwAppendXmlNode(wxXmlNode* parent, wxXmlNode*& last, wxXmlNode* node);
-// The form element of a filing, or nullptr when the document is no "Pisemnost" of that form.
+// The form element of a filing, or nullptr when the document is no "Pisemnost" of that form:
+// the root's first child, whatever its kind, must be the form's element.
 const wxXmlNode* kwPisemnostForm(const wxXmlDocument& document, const wxString& form);
 
 // Written beside the target and renamed over it, so a failed write never leaves half a

@@ -1,9 +1,9 @@
 #include "model/kwDphdp3Vypocet.h"
 
-#include "kwPaths.h"
 #include "kwutils.h"
 #include "model/DbModel.h"
 #include "model/kwCastka.h"
+#include "model/kwUlozenaPisemnost.h"
 
 #include <wx/tokenzr.h>
 
@@ -274,7 +274,7 @@ wxString kwDphdp3Vypocet::obdobiText(int obdobi, int mesic, int ctvrtleti, int r
 }
 
 bool kwDphdp3Vypocet::uloz(DbModel& model, const Dphdp3& form, const Volby& v,
-                           const Ulozene& amended, wxString* error) {
+                           const Ulozene& amended, wxString* error, wxString* notice) {
     const bool radne = v.forma == "B" || v.forma == "O";
     wxString popis;
     if (v.forma == "B")
@@ -298,33 +298,24 @@ bool kwDphdp3Vypocet::uloz(DbModel& model, const Dphdp3& form, const Volby& v,
     }
     // Only a filing of the same form and period is replaced: a corrective return never takes
     // the place of the regular one it corrects.
-    const int id = model.getUlozeneId(0, v.forma, row.obdobi(), row.from(), row.to());
-    if (id >= 0) {
-        row.setId(id);
-        row.setXml(model.ulozeneXml(id));
-        // A file outside the folder of saved filings is not replaced: the row gets a new one.
-        if (!DbModel::isInXmlFolder(row.xml())) row.setXml(kwutils::getUniqueXmlPath("DPHDP3"));
-    } else {
-        row.setId(model.getLastId("ulozene"));
-        row.setXml(kwutils::getUniqueXmlPath("DPHDP3"));
-    }
-    if (row.xml().empty()) {
+    const kwUlozenaPisemnost::Ulozeni u = kwUlozenaPisemnost::uloz(
+        model, row, [&form](const wxString& path) { return form.saveToXml(path); });
+    if (notice) *notice = kwUlozenaPisemnost::ponechanyText(u);
+    switch (u.vysledek) {
+    case kwUlozenaPisemnost::ULOZENO:
+        return true;
+    case kwUlozenaPisemnost::BEZ_CESTY:
         if (error)
             *error = wxString::Format(wxS("Přiznání se nepodařilo uložit do složky %s."),
-                                      kwPaths::userDataDir() + "/xml");
-        return false;
-    }
-    if (!form.saveToXml(row.xml())) {
+                                      kwUlozenaPisemnost::slozka());
+        break;
+    case kwUlozenaPisemnost::SOUBOR_NEZAPSAN:
         if (error)
-            *error =
-                wxString::Format(wxS("Přiznání se nepodařilo uložit do souboru %s."), row.xml());
-        return false;
-    }
-    const bool saved = id >= 0 ? model.editUlozene(row) : model.addUlozene(row);
-    if (!saved) {
-        if (id < 0) wxRemoveFile(row.xml());
+            *error = wxString::Format(wxS("Přiznání se nepodařilo uložit do souboru %s."), u.xml);
+        break;
+    case kwUlozenaPisemnost::RADEK_NEZAPSAN:
         if (error) *error = wxS("Uložené přiznání se nepodařilo zapsat do databáze firmy.");
-        return false;
+        break;
     }
-    return true;
+    return false;
 }

@@ -52,10 +52,12 @@ public:
     static wxString obdobiText(int obdobi, int mesic, int ctvrtleti, int rok,
                                const wxDateTime& start, const wxDateTime& end);
 
-    // Saves the computed return as a saved filing: the row of the same form and period is
-    // updated and its file replaced, otherwise a new file and row. The file is written
-    // first: when it cannot be written no row changes and false comes back with a Czech
-    // reason. amended is the filing a supplementary return amends (ignored for B and O).
+    // Saves the computed return as a saved filing (kwUlozenaPisemnost::uloz): the row of the
+    // same form and period is updated and its file replaced, otherwise a new file and row.
+    // When anything fails, false comes back with a Czech reason and the filings stay as they
+    // were. notice gets the Czech notice of a file left alone outside the folder of saved
+    // filings (empty when none). amended is the filing a supplementary return amends
+    // (ignored for B and O).
     static bool uloz(DbModel& model, const Dphdp3& form, const Volby& volby, const Ulozene& amended,
-                     wxString* error);
+                     wxString* error, wxString* notice = nullptr);
 };

@@ -1,5 +1,6 @@
 #include "print/kwPdfDC.h"
 
+#include "kwClock.h"
 #include "kwVersion.h"
 #include "model/DbModel.h"
 #include "print/kwPrint.h"
@@ -133,6 +134,9 @@ void kwPdfDC::setMetadata(const wxString& title, const wxString& author, const w
     impl->setMetadata(CAIRO_PDF_METADATA_TITLE, title);
     impl->setMetadata(CAIRO_PDF_METADATA_AUTHOR, author);
     impl->setMetadata(CAIRO_PDF_METADATA_CREATOR, creator);
+    // Left unset, cairo would stamp the file with the system clock's time.
+    impl->setMetadata(CAIRO_PDF_METADATA_CREATE_DATE,
+                      kwClock::now().Format("%Y-%m-%dT%H:%M:%SZ", wxDateTime::UTC));
 }
 
 bool kwPdfDC::finish() { return static_cast<PdfDCImpl*>(GetImpl())->finish(); }

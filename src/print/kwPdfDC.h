@@ -15,7 +15,8 @@ public:
     explicit kwPdfDC(const wxString& path, wxPrintOrientation orientation = wxPORTRAIT);
     ~kwPdfDC() override;
 
-    // Title, author and creator of the file; an empty text is left out.
+    // Title, author and creator of the file; an empty text is left out. The file's creation
+    // date is the program clock's now.
     void setMetadata(const wxString& title, const wxString& author, const wxString& creator);
     // Completes the file and moves it to its name; false when any write failed.
     bool finish();

@@ -529,12 +529,17 @@ TEST_F(Dphdp3VypocetTest, FileOutsideTheDataFolderIsNotReplaced) {
     Dphdp3 form;
     kwDphdp3Vypocet::fillData(*model, form, v);
     wxString error;
-    ASSERT_TRUE(kwDphdp3Vypocet::uloz(*model, form, v, Ulozene(), &error)) << error;
+    wxString notice;
+    ASSERT_TRUE(kwDphdp3Vypocet::uloz(*model, form, v, Ulozene(), &error, &notice)) << error;
     wxString content;
     wxFFile(outside).ReadAll(&content);
     EXPECT_EQ(content, "cizi");
     const Ulozene row = model->getUlozene(7);
     EXPECT_TRUE(DbModel::isInXmlFolder(row.xml())) << row.xml();
+    EXPECT_EQ(notice, wxS("Soubor\n") + outside +
+                          wxS("\nneleží ve složce uložených podání, proto nebyl přepsán.\n"
+                              "Podání bylo uloženo do souboru\n") +
+                          row.xml() + ".");
     EXPECT_EQ(model->ulozene().GetCount(), 1u);
     wxRemoveFile(outside);
 }

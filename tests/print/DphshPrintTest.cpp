@@ -11,10 +11,12 @@
 #include <wx/ffile.h>
 
 #include <set>
+#include <vector>
 
 namespace {
 
-Dphshv list(int rows, const wxString& forma) {
+// A list of the given rows' values, every odd row cancelled unless only values are asked.
+Dphshv list(const std::vector<long long>& values, const wxString& forma, bool storno = true) {
     Dphshv l;
     l.setAtributValue("ctvrt", 1);
     l.setAtributValue("rok", 2024);
@@ -25,18 +27,26 @@ Dphshv list(int rows, const wxString& forma) {
     l.setAtributValue("ulice", wxS("Hlavní"));
     l.setAtributValue("c_pop", 12);
     l.setAtributValue("c_orient", wxString("3"));
-    for (int i = 1; i <= rows; ++i) {
+    for (int i = 1; i <= static_cast<int>(values.size()); ++i) {
         Veta row = Dphshv::newVetaR(i + 1);
         row.setAtributValue("c_rad", i);
         row.setAtributValue("k_stat", wxString("DE"));
         row.setAtributValue("c_vat", wxString::Format("V%08d", i));
         row.setAtributValue("k_pln_eu", 0);
         row.setAtributValue("pln_pocet", 1);
-        row.setAtributValue("pln_hodnota", 1000 * i);
-        if (i % 2) row.setAtributValue("k_storno", wxString("A"));
+        row.setAtributValue("pln_hodnota", values[i - 1]);
+        if (storno && i % 2) row.setAtributValue("k_storno", wxString("A"));
         l.addVetaR(row);
     }
     return l;
+}
+
+// Rows of 1000, 2000, ... crowns.
+Dphshv list(int rows, const wxString& forma) {
+    std::vector<long long> values;
+    for (int i = 1; i <= rows; ++i)
+        values.push_back(1000LL * i);
+    return list(values, forma);
 }
 
 class DphshPrintTest : public ModelTest {
@@ -105,4 +115,24 @@ TEST_F(DphshPrintTest, RowsArePlacedByPositionNotByNumber) {
     }
     EXPECT_EQ(ys, (std::set<int>{171, 176, 181}));
     EXPECT_EQ(storno, 2);
+}
+
+// Values and page totals past two billion crowns are printed whole.
+TEST_F(DphshPrintTest, ValuesPastTwoBillionArePrintedWhole) {
+    const Dphshv l = list({3000000000LL, 3000000000LL, 3000000000LL, 99999999999999LL}, "R", false);
+    DphshPrint print(frame, l.vety());
+    ASSERT_EQ(print.document()->pages(), 1);
+    std::multiset<wxString> texts;
+    for (const auto& element : print.document()->elementsByPage(1))
+        if (const auto* text = dynamic_cast<const TextElement*>(element.get()))
+            texts.insert(text->value());
+    EXPECT_EQ(texts.count("3000000000"), 3u);
+    EXPECT_EQ(texts.count("99999999999999"), 1u);
+    EXPECT_EQ(texts.count("100008999999999"), 1u); // the page's checksum
+    const wxString path = print.CreatePDF("shv-big", wxS("Souhrnné hlášení VIES"), false);
+    ASSERT_FALSE(path.empty());
+    const wxString page = pdfText(path, 1);
+    EXPECT_TRUE(page.Contains("3000000000")) << page;
+    EXPECT_TRUE(page.Contains("99999999999999")) << page;
+    EXPECT_TRUE(page.Contains("100008999999999")) << page;
 }

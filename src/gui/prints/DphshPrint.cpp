@@ -209,7 +209,7 @@ void DphshPrint::createDocument() {
                   wxTEXT_ALIGNMENT_CENTRE);
             label(*doc, page, r.atributValue("pln_hodnota"), L + 120 + S, y, 55,
                   wxTEXT_ALIGNMENT_RIGHT);
-            checksum += r.atributValueInt("pln_hodnota");
+            checksum += r.atributValueLong("pln_hodnota");
         }
         label(*doc, page, wxString::Format("%lld", checksum), L + 120 + S, top + 108, 55,
               wxTEXT_ALIGNMENT_RIGHT);

@@ -102,14 +102,18 @@ bool Dphdp3Wizard::saveFiling() {
     if (!kwDialogs::ask(this, wxS("Uložit daňové přiznání?"))) return true;
     computeAfresh();
     wxString error;
+    wxString notice;
     bool saved = false;
     try {
-        saved = kwDphdp3Vypocet::uloz(*model, m_dphdp3, v, amended, &error);
+        saved = kwDphdp3Vypocet::uloz(*model, m_dphdp3, v, amended, &error, &notice);
     } catch (const wxSQLite3Exception& e) {
         wxLogDebug("Chyba v Dphdp3Wizard::saveFiling: %s", e.GetMessage());
         error = wxS("Přiznání se nepodařilo uložit do databáze firmy.");
     }
-    if (!saved) kwDialogs::error(this, error);
+    if (!saved)
+        kwDialogs::error(this, error);
+    else if (!notice.empty())
+        kwDialogs::info(this, notice);
     return saved;
 }
 

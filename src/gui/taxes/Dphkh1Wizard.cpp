@@ -10,6 +10,7 @@
 #include "kwutils.h"
 #include "model/AdminRecords.h"
 #include "model/DbModel.h"
+#include "model/kwUlozenaPisemnost.h"
 
 #include <wx/button.h>
 #include <wx/filedlg.h>
@@ -191,30 +192,38 @@ bool Dphkh1Wizard::exportTo(const wxString& path) {
 }
 
 bool Dphkh1Wizard::ulozit() {
-    if (!canFile()) return false;
-    const wxString path = kwutils::getUniqueXmlPath("DPHKH1");
-    if (!exportTo(path)) return false;
-    DbModel* db = DbModel::instance();
+    if (!canFile() || !isComplete()) return false;
     const Dphkh1Hlavicka h = hlavicka();
     wxString obdobi;
     if (h.obdobi == 0) obdobi = wxString::Format("%s %d", kwutils::mesicString(h.mesic), h.rok);
     if (h.obdobi == 1)
         obdobi = wxString::Format("%s %d", kwutils::ctvrtletiString(h.ctvrtleti), h.rok);
     if (h.obdobi == 2) obdobi = h.start.Format("%d.%m.%Y") + " - " + h.end.Format("%d.%m.%Y");
-    bool added = false;
-    try {
-        const Ulozene ulozene(db->getLastId("ulozene"), 2, wxS("Kontrolní hlášení DPH ") + obdobi,
-                              h.forma, h.obdobi, h.mesic, h.ctvrtleti, h.rok, h.start, h.end, path);
-        added = db->addUlozene(ulozene);
-    } catch (const wxSQLite3Exception&) {
-        added = false;
-    }
-    if (!added) {
-        wxRemoveFile(path);
+    // One saved statement per period and kind: saving again replaces it, its file written
+    // over only inside the folder of saved filings.
+    const Ulozene row(-1, kwUlozenaPisemnost::KONTROLNI_HLASENI,
+                      wxS("Kontrolní hlášení DPH ") + obdobi, h.forma, h.obdobi, h.mesic,
+                      h.ctvrtleti, h.rok, h.start, h.end, wxString());
+    const kwUlozenaPisemnost::Ulozeni u =
+        kwUlozenaPisemnost::uloz(*DbModel::instance(), row,
+                                 [this](const wxString& path) { return m_dphkh1.saveToXml(path); });
+    switch (u.vysledek) {
+    case kwUlozenaPisemnost::ULOZENO:
+        if (!u.ponechany.empty()) kwDialogs::info(this, kwUlozenaPisemnost::ponechanyText(u));
+        return true;
+    case kwUlozenaPisemnost::BEZ_CESTY:
+        kwDialogs::error(this, wxString::Format(wxS("Hlášení se nepodařilo uložit do složky\n%s."),
+                                                kwUlozenaPisemnost::slozka()));
+        break;
+    case kwUlozenaPisemnost::SOUBOR_NEZAPSAN:
+        kwDialogs::error(
+            this, wxString::Format(wxS("Hlášení se nepodařilo zapsat do souboru\n%s."), u.xml));
+        break;
+    case kwUlozenaPisemnost::RADEK_NEZAPSAN:
         kwDialogs::error(this, wxS("Hlášení se nepodařilo zapsat mezi uložená podání."));
-        return false;
+        break;
     }
-    return true;
+    return false;
 }
 
 void Dphkh1Wizard::print() {

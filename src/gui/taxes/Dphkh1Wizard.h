@@ -56,8 +56,8 @@ public:
     // Writes the XML to the path when the statement is complete; a failure is reported to
     // the user. True when written.
     bool exportTo(const wxString& path);
-    // Writes the XML into the program's xml folder and lists it among the saved filings;
-    // on any failure the user is told and neither the file nor the row remains.
+    // Keeps the statement among the saved filings (one per period and kind: saving again
+    // replaces it); on any failure the user is told and the saved filings stay as they were.
     bool ulozit();
     void print();
 

@@ -7,20 +7,19 @@
 #include "gui/taxes/ShPage4.h"
 #include "kwutils.h"
 #include "model/DbModel.h"
+#include "model/kwUlozenaPisemnost.h"
 
 #include <wx/filename.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(DphshWizard, wxWizard);
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(DphshWizard, wxWizard)
     EVT_WIZARD_PAGE_CHANGED(wxID_ANY, DphshWizard::OnPageChanged)
-        EVT_WIZARD_PAGE_CHANGING(wxID_ANY, DphshWizard::OnPageChanging)
-            EVT_WIZARD_FINISHED(wxID_ANY, DphshWizard::OnFinished) wxEND_EVENT_TABLE()
-
-                namespace {
-    const int TYP_DPHSHV = 1;
-    const wxString DATUM_FORMAT = "%d.%m.%Y";
-} // namespace
+    EVT_WIZARD_PAGE_CHANGING(wxID_ANY, DphshWizard::OnPageChanging)
+    EVT_WIZARD_FINISHED(wxID_ANY, DphshWizard::OnFinished)
+wxEND_EVENT_TABLE();
+// clang-format on
 
 DphshWizard::DphshWizard() = default;
 
@@ -119,39 +118,31 @@ bool DphshWizard::saveUlozene() {
                            (obdobi != 0 ? kwutils::ctvrtletiString(m_page1->ctvrtleti())
                                         : kwutils::mesicString(m_page1->mesic())) +
                            wxString::Format("/%d", m_page1->rok());
-    if (model->hasUlozene(TYP_DPHSHV, "R", obdobi, od, to)) {
-        const int id = model->getUlozeneId(TYP_DPHSHV, "R", obdobi, od, to);
-        const wxString path = model->ulozeneXml(id);
-        if (!m_dphshv.saveToXml(path)) {
-            kwDialogs::error(
-                this, wxString::Format(wxS("Souhrnné hlášení se nepodařilo uložit do souboru %s."),
-                                       path));
-            return false;
-        }
-        const Ulozene row(id, TYP_DPHSHV, popis, "R", obdobi, m_page1->mesic(),
-                          m_page1->ctvrtleti(), m_page1->rok(), od, to, path);
-        if (!model->editUlozene(row)) {
-            kwDialogs::error(this, wxS("Uložené souhrnné hlášení se nepodařilo přepsat."));
-            return false;
-        }
+    // The list of the same period takes the place of the one kept before; its file is written
+    // over only inside the folder of saved filings.
+    const Ulozene row(-1, kwUlozenaPisemnost::SOUHRNNE_HLASENI, popis, "R", obdobi,
+                      m_page1->mesic(), m_page1->ctvrtleti(), m_page1->rok(), od, to, wxString());
+    const kwUlozenaPisemnost::Ulozeni u = kwUlozenaPisemnost::uloz(
+        *model, row, [this](const wxString& path) { return m_dphshv.saveToXml(path); });
+    switch (u.vysledek) {
+    case kwUlozenaPisemnost::ULOZENO:
+        if (!u.ponechany.empty()) kwDialogs::info(this, kwUlozenaPisemnost::ponechanyText(u));
         return true;
-    }
-    const wxString path = kwutils::getUniqueXmlPath("DPHSHV");
-    // A list whose file was not written gets no saved-filing row.
-    if (path.empty() || !m_dphshv.saveToXml(path)) {
+    case kwUlozenaPisemnost::BEZ_CESTY:
+        kwDialogs::error(
+            this, wxString::Format(wxS("Souhrnné hlášení se nepodařilo uložit do složky %s."),
+                                   kwUlozenaPisemnost::slozka()));
+        break;
+    case kwUlozenaPisemnost::SOUBOR_NEZAPSAN:
         kwDialogs::error(
             this,
-            wxString::Format(wxS("Souhrnné hlášení se nepodařilo uložit do souboru %s."), path));
-        return false;
-    }
-    const Ulozene row(model->getLastId("ulozene"), TYP_DPHSHV, popis, "R", obdobi, m_page1->mesic(),
-                      m_page1->ctvrtleti(), m_page1->rok(), od, to, path);
-    if (!model->addUlozene(row)) {
-        wxRemoveFile(path);
+            wxString::Format(wxS("Souhrnné hlášení se nepodařilo uložit do souboru %s."), u.xml));
+        break;
+    case kwUlozenaPisemnost::RADEK_NEZAPSAN:
         kwDialogs::error(this, wxS("Souhrnné hlášení se nepodařilo zapsat mezi uložená podání."));
-        return false;
+        break;
     }
-    return true;
+    return false;
 }
 
 void DphshWizard::OnPageChanging(wxWizardEvent& event) {

@@ -27,13 +27,17 @@ wxBEGIN_EVENT_TABLE(ShPage3, wxWizardPageSimple) EVT_MENU(ID_SH_ADD, ShPage3::On
                 EVT_BUTTON(ID_SH_RELOAD, ShPage3::OnReload) wxEND_EVENT_TABLE()
 
                     namespace {
+    // A running sum holds the value's 14 whole digits and two decimals.
+    const int RUNNING_SUM_LENGTH = 14 + 3;
+
     // A row built from documents: the row of the readers with the running sum before the value.
     Veta documentRow(int id) {
         const kwAtributArray base = Dphshv::newVetaR(id).atributy();
         kwAtributArray list;
         for (size_t i = 0; i < base.GetCount(); ++i) {
             if (base[i].name() == "pln_hodnota")
-                list.Add(Atribut(ATRIBUT_DOUBLE, "pln_hodnotad", false, 16, 2, wxString()));
+                list.Add(Atribut(ATRIBUT_DOUBLE, "pln_hodnotad", false, RUNNING_SUM_LENGTH, 2,
+                                 wxString()));
             list.Add(base[i]);
         }
         Veta row(id, "VetaR", 1, 1);
@@ -159,7 +163,7 @@ void ShPage3::finishVety() {
     for (size_t i = 0; i < m_vety.GetCount(); ++i) {
         Veta& row = m_vety[i];
         const double sum = row.atributValueDouble("pln_hodnotad");
-        if (sum != 0.0) row.setAtributValue("pln_hodnota", static_cast<int>(std::ceil(sum)));
+        if (sum != 0.0) row.setAtributValue("pln_hodnota", static_cast<long long>(std::ceil(sum)));
         row.clearAtributValue("pln_hodnotad");
     }
 }

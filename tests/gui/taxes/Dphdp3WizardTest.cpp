@@ -226,11 +226,10 @@ TEST_F(Dphdp3WizardTest, FailedSaveOrExportIsReportedAndInsertsNothing) {
     wxFFile blocker(xmlDir, "w");
     blocker.Close();
     bool allowed = true;
-    wxTEST_DIALOG(
-        allowed = finish(wizard),
-        ExpectMessage(wxS("Uložit daňové přiznání?"), "Dotaz", wxOK | wxCANCEL),
-        ExpectMessage(wxS("Přiznání se nepodařilo uložit do souboru ") + xmlDir + "/DPHDP3-1.xml.",
-                      "Chyba", wxICON_ERROR));
+    wxTEST_DIALOG(allowed = finish(wizard),
+                  ExpectMessage(wxS("Uložit daňové přiznání?"), "Dotaz", wxOK | wxCANCEL),
+                  ExpectMessage(wxS("Přiznání se nepodařilo uložit do složky ") + xmlDir + ".",
+                                "Chyba", wxICON_ERROR));
     EXPECT_FALSE(allowed) << "the wizard stays open";
     EXPECT_EQ(model->ulozene().GetCount(), 0u);
     wxRemoveFile(xmlDir);

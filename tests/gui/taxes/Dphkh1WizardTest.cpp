@@ -12,13 +12,17 @@
 #include "gui/taxes/Kh1Page3.h"
 #include "gui/taxes/Kh1SeznamPage.h"
 #include "gui/taxes/Kh1SouhrnPage.h"
+#include "kwClock.h"
 #include "kwListCtrl.h"
+#include "kwPaths.h"
 #include "kwutils.h"
 #include "model/AdminRecords.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/datectrl.h>
+#include <wx/dir.h>
+#include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/radiobut.h>
 #include <wx/spinctrl.h>
@@ -76,10 +80,20 @@ void setBase(wxWindow& dialog, const char* name, double value) {
     spin->ProcessWindowEvent(event);
 }
 
+// Stepping back from the last page: the next output puts the statement together anew.
+void refresh(Dphkh1Wizard& wizard) {
+    wxWizardEvent back(wxEVT_WIZARD_PAGE_CHANGING, wizard.GetId(), false, wizard.lastPage());
+    back.SetEventObject(&wizard);
+    wizard.ProcessWindowEvent(back);
+}
+
 class Dphkh1WizardTest : public ModelTest {
 protected:
     void SetUp() override {
         ModelTest::SetUp();
+        // Saved statements of earlier tests would take the file names.
+        const wxString xmlDir = kwPaths::userDataDir() + "/xml";
+        if (wxDirExists(xmlDir)) wxFileName::Rmdir(xmlDir, wxPATH_RMDIR_RECURSIVE);
         createFirm(2024);
         exec("INSERT INTO kontakt (id,nazev,dic,public,adresaid) VALUES "
              "(5,'Partner','CZ12345678',1,0),(6,'Bez DIC','',1,0)");
@@ -214,8 +228,11 @@ TEST_F(Dphkh1WizardTest, SavingAddsOneFilingAndAFailureAddsNone) {
     EXPECT_TRUE(wxFileExists(saved.xml()));
     EXPECT_TRUE(validates(saved.xml()));
 
-    // The filings table refuses the row: the user is told, no file stays behind.
+    // The filings table refuses the row of another kind: the user is told, no file stays
+    // behind.
     exec("CREATE TRIGGER odmitni BEFORE INSERT ON ulozene BEGIN SELECT RAISE(ABORT,'x'); END");
+    wizard->page3()->m_forma[1]->SetValue(true);
+    refresh(*wizard);
     const wxString next = kwutils::getUniqueXmlPath("DPHKH1");
     wxTEST_DIALOG(EXPECT_FALSE(wizard->ulozit()),
                   ExpectMessage(wxS("Hlášení se nepodařilo zapsat mezi uložená podání."),
@@ -422,4 +439,131 @@ TEST_F(Dphkh1WizardTest, FailedFillKeepsEveryPage) {
     wxTEST_DIALOG(wizard->ProcessWindowEvent(next), told);
     EXPECT_FALSE(next.IsAllowed());
     EXPECT_EQ(a1->list()->GetItemCount(), 1);
+}
+
+namespace {
+wxString readAll(const wxString& path) {
+    wxString text;
+    wxFFile file(path);
+    if (file.IsOpened()) file.ReadAll(&text);
+    return text;
+}
+
+// The first row of A.4 deleted on its page; the next output puts the statement together anew.
+void deleteFirstA4Row(Dphkh1Wizard& wizard) {
+    Kh1SeznamPage* a4 = wizard.seznam("A4");
+    a4->list()->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    wxCommandEvent event;
+    wxTEST_DIALOG(a4->OnDelete(event),
+                  ExpectMessage(wxS("Smazat řádek pro CZ12345678,\ndoklad F01?"), wxS("Dotaz"),
+                                wxOK | wxCANCEL));
+    refresh(wizard);
+}
+} // namespace
+
+// Saving the same period and kind again replaces the saved statement, its row and its file;
+// another kind of the period is a filing of its own.
+TEST_F(Dphkh1WizardTest, SavingAgainReplacesTheSavedStatement) {
+    auto wizard = march();
+    ASSERT_TRUE(wizard->ulozit());
+    const kwUlozeneArray first = model->ulozene();
+    ASSERT_EQ(first.GetCount(), 1u);
+    const wxString xmlDir = kwPaths::userDataDir() + "/xml";
+    EXPECT_EQ(wxFileName(first[0].xml()).GetPath(), xmlDir);
+    const wxString before = readAll(first[0].xml());
+
+    // A row deleted on a section page reaches the file saved again.
+    deleteFirstA4Row(*wizard);
+    ASSERT_TRUE(wizard->ulozit());
+    const kwUlozeneArray again = model->ulozene();
+    ASSERT_EQ(again.GetCount(), 1u);
+    EXPECT_EQ(again[0].id(), first[0].id());
+    EXPECT_EQ(again[0].xml(), first[0].xml());
+    EXPECT_EQ(again[0].popis(), first[0].popis());
+    const wxString after = readAll(first[0].xml());
+    EXPECT_NE(after, before);
+    Dphkh1 back;
+    ASSERT_TRUE(back.readFromXml(first[0].xml()));
+    EXPECT_EQ(back.saveToString(), wizard->dphkh1().saveToString());
+    wxArrayString files;
+    wxDir::GetAllFiles(xmlDir, &files);
+    EXPECT_EQ(files.GetCount(), 1u) << wxJoin(files, ' ');
+
+    // The corrective statement of the period gets its own row and file.
+    wizard->page3()->m_forma[1]->SetValue(true);
+    refresh(*wizard);
+    ASSERT_TRUE(wizard->ulozit());
+    EXPECT_EQ(model->getUlozeneCount(), 2);
+    EXPECT_EQ(readAll(first[0].xml()), after);
+}
+
+// Without a name in the folder of saved filings (the folder cannot be made) nothing is
+// written and the user is told.
+TEST_F(Dphkh1WizardTest, SavingWithoutAFolderStopsWithAMessage) {
+    auto wizard = march();
+    const wxString xmlDir = kwPaths::userDataDir() + "/xml";
+    if (wxDirExists(xmlDir)) wxFileName::Rmdir(xmlDir, wxPATH_RMDIR_RECURSIVE);
+    wxFFile blocker(xmlDir, "w");
+    blocker.Close();
+    wxTEST_DIALOG(EXPECT_FALSE(wizard->ulozit()),
+                  ExpectMessage(wxS("Hlášení se nepodařilo uložit do složky\n") + xmlDir + ".",
+                                wxS("Chyba"), wxOK | wxICON_ERROR));
+    EXPECT_EQ(model->getUlozeneCount(), 0);
+    EXPECT_EQ(readAll(xmlDir), "");
+    wxRemoveFile(xmlDir);
+}
+
+// A saved statement whose row names a file elsewhere: the file is left alone, the
+// statement goes to a fresh file in the folder and the user is told.
+TEST_F(Dphkh1WizardTest, SavedRowNamingAFileOutsideTheFolderLeavesItAlone) {
+    auto wizard = march();
+    const wxString outside = wxFileName::CreateTempFileName("rodo-kh1");
+    {
+        wxFFile file(outside, "w");
+        file.Write("cizi");
+    }
+    ASSERT_TRUE(model->addUlozene(Ulozene(9, 2, wxS("Kontrolní hlášení DPH Březen 2024"), "B", 0, 3,
+                                          0, 2024, wxDateTime(1, wxDateTime::Mar, 2024),
+                                          wxDateTime(31, wxDateTime::Mar, 2024), outside)));
+    const wxString fresh = kwPaths::userDataDir() + "/xml/DPHKH1-1.xml";
+    wxTEST_DIALOG(EXPECT_TRUE(wizard->ulozit()),
+                  ExpectMessage(wxS("Soubor\n") + outside +
+                                    wxS("\nneleží ve složce uložených podání, proto nebyl "
+                                        "přepsán.\nPodání bylo uloženo do souboru\n") +
+                                    fresh + ".",
+                                wxS("Informace"), wxOK));
+    EXPECT_EQ(readAll(outside), "cizi");
+    ASSERT_EQ(model->getUlozeneCount(), 1);
+    EXPECT_EQ(model->getUlozene(9).xml(), fresh);
+    EXPECT_TRUE(validates(fresh));
+    wxRemoveFile(outside);
+}
+
+// A replacement that fails leaves the saved statement as it was: its row and its whole file.
+TEST_F(Dphkh1WizardTest, FailedReplacementKeepsTheSavedStatement) {
+    auto wizard = march();
+    ASSERT_TRUE(wizard->ulozit());
+    const Ulozene saved = model->ulozene()[0];
+    const wxString before = readAll(saved.xml());
+    deleteFirstA4Row(*wizard);
+
+    // The new file cannot be written.
+    const wxString blocker = saved.xml() + ".new.tmp";
+    ASSERT_TRUE(wxFileName::Mkdir(blocker, 0700, wxPATH_MKDIR_FULL));
+    wxTEST_DIALOG(
+        EXPECT_FALSE(wizard->ulozit()),
+        ExpectMessage(wxS("Hlášení se nepodařilo zapsat do souboru\n") + saved.xml() + ".",
+                      wxS("Chyba"), wxOK | wxICON_ERROR));
+    wxRmdir(blocker);
+    EXPECT_EQ(readAll(saved.xml()), before);
+
+    // The row cannot be stored.
+    exec("CREATE TRIGGER odmitni BEFORE UPDATE ON ulozene BEGIN SELECT RAISE(ABORT,'x'); END");
+    wxTEST_DIALOG(EXPECT_FALSE(wizard->ulozit()),
+                  ExpectMessage(wxS("Hlášení se nepodařilo zapsat mezi uložená podání."),
+                                wxS("Chyba"), wxOK | wxICON_ERROR));
+    EXPECT_EQ(readAll(saved.xml()), before);
+    EXPECT_FALSE(wxFileExists(saved.xml() + ".new"));
+    EXPECT_EQ(model->getUlozeneCount(), 1);
+    EXPECT_EQ(model->ulozene()[0].xml(), saved.xml());
 }

@@ -18,6 +18,7 @@
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/ffile.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/listctrl.h>
@@ -474,4 +475,129 @@ TEST_F(DphshWizardTest, RegularKindChosenAgainReadsNothing) {
     EXPECT_NO_THROW(wizard.page2()->ProcessWindowEvent(click));
     EXPECT_EQ(wizard.forma(), "R");
     EXPECT_TRUE(radios[1]->IsEnabled());
+}
+
+// A saved list whose row names a file elsewhere: that file is left as it was, the list goes
+// to a fresh file in the folder of saved filings, the row follows it and the user is told.
+TEST_F(DphshWizardTest, SavedRowNamingAFileOutsideTheFolderLeavesItAlone) {
+    const wxString outside = wxFileName::CreateTempFileName("rodo-shv");
+    {
+        wxFFile file(outside, "w");
+        file.Write("cizi");
+    }
+    ASSERT_TRUE(model->addUlozene(Ulozene(4, 1, wxS("Souhrnné hlášení 1. čtvrtletí/2024"), "R", 1,
+                                          0, 1, 2024, wxDateTime(1, wxDateTime::Jan, 2024),
+                                          wxDateTime(31, wxDateTime::Mar, 2024), outside)));
+    DphshWizard wizard(nullptr);
+    prepare(wizard);
+    const wxString fresh = xmlDir() + "/DPHSHV-1.xml";
+    wxTEST_DIALOG(
+        EXPECT_TRUE(wizard.saveUlozene()),
+        ExpectMessage(wxS("Uložit souhrnné hlášení?"), wxS("Dotaz"), wxOK | wxCANCEL),
+        ExpectMessage(wxS("Soubor\n") + outside +
+                          wxS("\nneleží ve složce uložených podání, proto nebyl přepsán.\n"
+                              "Podání bylo uloženo do souboru\n") +
+                          fresh + ".",
+                      wxS("Informace"), wxOK));
+    wxString content;
+    ASSERT_TRUE(wxFFile(outside).ReadAll(&content));
+    EXPECT_EQ(content, "cizi");
+    const kwUlozeneArray saved = model->ulozeneDphShv();
+    ASSERT_EQ(saved.GetCount(), 1u);
+    EXPECT_EQ(saved[0].id(), 4);
+    EXPECT_EQ(saved[0].xml(), fresh);
+    Dphshv back;
+    ASSERT_TRUE(back.readFromXml(fresh));
+    EXPECT_EQ(rows(back.vety()), rows(wizard.vety()));
+    wxRemoveFile(outside);
+}
+
+// Saving the list again writes its own file over completely; a file that cannot be written
+// leaves the saved list and its file as they were.
+TEST_F(DphshWizardTest, SavingAgainKeepsTheOldListUntilTheNewOneIsWhole) {
+    DphshWizard wizard(nullptr);
+    prepare(wizard);
+    const ExpectMessage ask(wxS("Uložit souhrnné hlášení?"), wxS("Dotaz"), wxOK | wxCANCEL);
+    wxTEST_DIALOG(EXPECT_TRUE(wizard.saveUlozene()), ask);
+    const wxString file = xmlDir() + "/DPHSHV-1.xml";
+    wxString before;
+    ASSERT_TRUE(wxFFile(file).ReadAll(&before));
+
+    wizard.page3()->addVetaR("PL0000000001", 0, 10.0);
+    wizard.page3()->finishVety();
+    const wxString blocker = file + ".new.tmp";
+    ASSERT_TRUE(wxFileName::Mkdir(blocker, 0700, wxPATH_MKDIR_FULL));
+    wxTEST_DIALOG(
+        EXPECT_FALSE(wizard.saveUlozene()), ask,
+        ExpectMessage(wxS("Souhrnné hlášení se nepodařilo uložit do souboru ") + file + ".",
+                      wxS("Chyba"), wxOK | wxICON_ERROR));
+    wxRmdir(blocker);
+    wxString after;
+    ASSERT_TRUE(wxFFile(file).ReadAll(&after));
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(model->getUlozeneCount(), 1);
+
+    wxTEST_DIALOG(EXPECT_TRUE(wizard.saveUlozene()), ask);
+    Dphshv back;
+    ASSERT_TRUE(back.readFromXml(file));
+    EXPECT_TRUE(rows(back.vety()).Contains("|PL|0000000001|0|1|10|4\n")) << rows(back.vety());
+    EXPECT_FALSE(wxFileExists(file + ".new"));
+    EXPECT_EQ(model->getUlozeneCount(), 1);
+}
+
+// Without a folder of saved filings the list is not kept, and the user is told why.
+TEST_F(DphshWizardTest, NoFolderOfSavedFilingsIsTold) {
+    DphshWizard wizard(nullptr);
+    prepare(wizard);
+    wxFFile blocker(xmlDir(), "w");
+    blocker.Close();
+    wxTEST_DIALOG(
+        EXPECT_FALSE(wizard.saveUlozene()),
+        ExpectMessage(wxS("Uložit souhrnné hlášení?"), wxS("Dotaz"), wxOK | wxCANCEL),
+        ExpectMessage(wxS("Souhrnné hlášení se nepodařilo uložit do složky ") + xmlDir() + ".",
+                      wxS("Chyba"), wxOK | wxICON_ERROR));
+    EXPECT_EQ(model->getUlozeneCount(), 0);
+    wxRemoveFile(xmlDir());
+}
+
+// Values and totals keep the schema's 14 digits: nothing passes through an int.
+TEST_F(DphshWizardTest, ValuesPastTwoBillionStayWhole) {
+    DphshWizard wizard(nullptr);
+    prepare(wizard);
+    ShPage3* page = wizard.page3();
+    // Two documents of one customer make one row of their sum.
+    page->addVetaR("PL0000000001", 0, 3000000000.0);
+    page->editVetaR("PL0000000001", 0, 2999999999.5);
+    page->addVetaR("PL0000000002", 0, 3000000000.0);
+    page->addVetaR("PL0000000003", 0, 99999999999998.5);
+    page->finishVety();
+    page->fillList(false);
+    const kwVetaArray vety = page->vetyR();
+    ASSERT_EQ(vety.GetCount(), 6u);
+    EXPECT_EQ(vety[3].atributValue("pln_hodnota"), "6000000000");
+    EXPECT_EQ(vety[4].atributValue("pln_hodnota"), "3000000000");
+    EXPECT_EQ(vety[5].atributValue("pln_hodnota"), "99999999999999");
+    EXPECT_EQ(vety[5].atributValueLong("pln_hodnota"), 99999999999999LL);
+    EXPECT_EQ(page->list()->GetItemText(3, 5), "6000000000");
+
+    wizard.fillData();
+    const wxString file =
+        wxFileName::GetTempDir() + wxString::Format("/shv-big-%lu.xml", wxGetProcessId());
+    ASSERT_TRUE(wizard.saveXml(file));
+    EXPECT_EQ(schemaErrors(file), wxString());
+    Dphshv back;
+    ASSERT_TRUE(back.readFromXml(file));
+    EXPECT_EQ(rows(back.vety()), rows(wizard.vety()));
+    EXPECT_TRUE(rows(back.vety()).Contains("|PL|0000000003|0|1|99999999999999|6\n"));
+    wxRemoveFile(file);
+
+    // The row dialog takes and gives back a value of 14 digits.
+    DphshVetarDialog dialog(nullptr, vety[4]);
+    auto texts = children<wxTextCtrl>(&dialog);
+    ASSERT_EQ(texts.size(), 4u);
+    texts[3]->ChangeValue("12345678901234");
+    wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+    dialog.ProcessWindowEvent(ok);
+    EXPECT_EQ(dialog.veta().atributValue("pln_hodnota"), "12345678901234");
+    EXPECT_EQ(dialog.veta().atributValueLong("pln_hodnota"), 12345678901234LL);
 }

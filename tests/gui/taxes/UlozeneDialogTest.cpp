@@ -152,12 +152,20 @@ TEST_F(UlozeneDialogTest, PreviewShowsEachFormAndReportsAMissingFile) {
                                                      "přečíst jako Souhrnné hlášení DPH."),
                                                  xmlDir + "/DPHSHV-1.xml"),
                                 wxS("Chyba"), wxOK | wxICON_ERROR));
-    writeFile(xmlDir + "/DPHSHV-1.xml", DPHDP3);
-    wxTEST_DIALOG(dialog.OnPreviewUlozene(event),
-                  ExpectMessage(wxString::Format(wxS("Soubor přiznání\n%s\nchybí nebo jej nelze "
-                                                     "přečíst jako Souhrnné hlášení DPH."),
-                                                 xmlDir + "/DPHSHV-1.xml"),
-                                wxS("Chyba"), wxOK | wxICON_ERROR));
+    // A file of another kind, or with a comment before the form element, is no such filing.
+    const char* const others[] = {
+        DPHDP3, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                "<Pisemnost><!-- jiný program --><DPHSHV><VetaD rok=\"2026\" ctvrt=\"2\"/>"
+                "</DPHSHV></Pisemnost>\n"};
+    for (const char* other : others) {
+        writeFile(xmlDir + "/DPHSHV-1.xml", other);
+        wxTEST_DIALOG(
+            dialog.OnPreviewUlozene(event),
+            ExpectMessage(wxString::Format(wxS("Soubor přiznání\n%s\nchybí nebo jej nelze "
+                                               "přečíst jako Souhrnné hlášení DPH."),
+                                           xmlDir + "/DPHSHV-1.xml"),
+                          wxS("Chyba"), wxOK | wxICON_ERROR));
+    }
     EXPECT_EQ(previewFrames(), 3);
 }
 
