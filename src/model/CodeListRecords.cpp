@@ -1,6 +1,7 @@
 #include "model/CodeListRecords.h"
 
 #include "kwPaths.h"
+#include "kwXmlFile.h"
 
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -50,10 +51,7 @@ wxString kwCiselniky::lookup(const wxString& name, const wxString& key, const wx
     const wxString file = path(name);
     if (code.empty() || !wxFileName::FileExists(file)) return wxString();
     wxXmlDocument doc;
-    {
-        wxLogNull quiet;
-        if (!doc.Load(file, "UTF-8")) return wxString();
-    }
+    if (!kwXmlFile::load(file, doc)) return wxString();
     const wxXmlNode* root = doc.GetRoot();
     if (!root || root->GetName() != "Ciselnik") return wxString();
     for (const wxXmlNode* row = root->GetChildren(); row; row = row->GetNext())
@@ -72,14 +70,11 @@ bool kwCiselniky::readRows(const wxString& name, const std::vector<wxString>& te
                                                   "znovu."),
                                               file));
     wxXmlDocument doc;
-    {
-        // The toolkit would show its own parse errors; the user gets one message instead.
-        wxLogNull quiet;
-        if (!doc.Load(file, "UTF-8") || !doc.GetRoot())
-            return fail(problem, wxString::Format(wxS("Číselník %s je poškozený: nejde o platný "
-                                                      "soubor XML."),
-                                                  file));
-    }
+    // The toolkit would show its own parse errors; the user gets one message instead.
+    if (!kwXmlFile::load(file, doc))
+        return fail(problem, wxString::Format(wxS("Číselník %s je poškozený: nejde o platný "
+                                                  "soubor XML."),
+                                              file));
     if (doc.GetRoot()->GetName() != "Ciselnik")
         return fail(problem, wxString::Format(wxS("Soubor %s není číselník."), file));
     std::vector<Row> read;

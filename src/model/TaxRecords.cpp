@@ -1,6 +1,7 @@
 #include "model/TaxRecords.h"
 
 #include "kwVersion.h"
+#include "kwXmlFile.h"
 
 #include <wx/arrimpl.cpp>
 #include <wx/filename.h>
@@ -262,16 +263,9 @@ wxString kwXmlToString(const wxXmlDocument& document) {
 }
 
 bool kwLoadXmlFile(const wxString& path, wxXmlDocument& document) {
-    if (path.empty() || !wxFileName::FileExists(path)) return false;
-    wxLogNull quiet;
-    wxFileInputStream in(path);
-    if (!in.IsOk()) return false;
-    return document.Load(in, "UTF-8");
+    return kwXmlFile::load(path, document);
 }
 
 bool kwLoadXmlString(const wxString& text, wxXmlDocument& document) {
-    if (text.empty()) return false;
-    wxLogNull quiet;
-    wxStringInputStream in(text);
-    return document.Load(in, "UTF-8");
+    return kwXmlFile::loadString(text, document);
 }

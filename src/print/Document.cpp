@@ -6,6 +6,7 @@
 #include "print/TableRowElement.h"
 #include "print/TextElement.h"
 #include "print/TextParagraphElement.h"
+#include "kwXmlFile.h"
 #include "print/kwXml.h"
 
 #include <wx/file.h>
@@ -144,14 +145,9 @@ std::shared_ptr<Element> newElement(int type) {
 } // namespace
 
 bool Document::readFromXml(const wxString& path) {
-    if (!wxFile::Exists(path)) return false;
-    wxFileInputStream stream(path);
-    if (!stream.IsOk()) return false;
     wxXmlDocument xml;
-    {
-        wxLogNull quiet; // a malformed file is reported by the result
-        if (!xml.Load(stream, "UTF-8", 0)) return false;
-    }
+    // A malformed file is reported by the result.
+    if (!kwXmlFile::load(path, xml)) return false;
     const wxXmlNode* root = xml.GetRoot();
     if (!root || root->GetName() != "rodoDocument") return false;
     const wxXmlNode* margins = kwXml::child(root, 0);

@@ -1,0 +1,118 @@
+#include "kwXmlFile.h"
+
+#include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+#include <wx/xml/xml.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// Position after the first occurrence of the end marker at or after from; size when there
+// is none.
+size_t after(const char* data, size_t size, size_t from, const char* end) {
+    const size_t n = std::strlen(end);
+    for (size_t i = from; i + n <= size; ++i)
+        if (std::memcmp(data + i, end, n) == 0) return i + n;
+    return size;
+}
+
+bool parse(const char* data, size_t size, wxXmlDocument& document) {
+    const kwXmlFile::Shape shape = kwXmlFile::shape(data, size, kwXmlFile::MAX_DEPTH);
+    if (shape.depth > kwXmlFile::MAX_DEPTH || shape.longestMarkup > kwXmlFile::MAX_MARKUP)
+        return false;
+    wxLogNull quiet; // a malformed file is reported by the result
+    wxMemoryInputStream in(data, size);
+    return document.Load(in, "UTF-8") && document.GetRoot();
+}
+
+} // namespace
+
+kwXmlFile::Shape kwXmlFile::shape(const char* data, size_t size, int limit) {
+    Shape shape;
+    int level = 0;
+    size_t i = 0;
+    const auto markup = [&shape](size_t from, size_t to) {
+        if (to - from > shape.longestMarkup) shape.longestMarkup = to - from;
+    };
+    while (i < size) {
+        if (data[i] != '<') {
+            ++i;
+            continue;
+        }
+        const size_t from = i;
+        if (i + 1 >= size) break;
+        const char next = data[i + 1];
+        if (next == '?') {
+            i = after(data, size, i + 2, "?>");
+        } else if (next == '!') {
+            if (size - i >= 4 && std::memcmp(data + i, "<!--", 4) == 0)
+                i = after(data, size, i + 4, "-->");
+            else if (size - i >= 9 && std::memcmp(data + i, "<![CDATA[", 9) == 0)
+                i = after(data, size, i + 9, "]]>");
+            else {
+                // A declaration; its internal subset in brackets may hold '>'.
+                int brackets = 0;
+                for (i += 2; i < size; ++i) {
+                    if (data[i] == '[') ++brackets;
+                    if (data[i] == ']') --brackets;
+                    if (data[i] == '>' && brackets <= 0) break;
+                }
+                ++i;
+            }
+        } else {
+            // A tag: its end is the first '>' outside a quoted attribute value.
+            const bool closing = next == '/';
+            char quote = 0;
+            size_t j = i + 1;
+            for (; j < size; ++j) {
+                const char c = data[j];
+                if (quote) {
+                    if (c == quote) quote = 0;
+                } else if (c == '"' || c == '\'') {
+                    quote = c;
+                } else if (c == '>') {
+                    break;
+                }
+            }
+            if (closing) {
+                if (level > 0) --level;
+            } else {
+                const bool empty = j < size && data[j - 1] == '/';
+                if (level + 1 > shape.depth) shape.depth = level + 1;
+                if (!empty) ++level;
+            }
+            i = j + 1;
+        }
+        markup(from, std::min(i, size));
+        if (shape.depth > limit) break;
+    }
+    return shape;
+}
+
+int kwXmlFile::depth(const char* data, size_t size, int limit) {
+    return shape(data, size, limit).depth;
+}
+
+bool kwXmlFile::load(const wxString& path, wxXmlDocument& document) {
+    if (path.empty() || !wxFileName::FileExists(path)) return false;
+    wxLogNull quiet;
+    wxFFile file(path, "rb");
+    if (!file.IsOpened()) return false;
+    const wxFileOffset length = file.Length();
+    if (length < 0 || length > MAX_BYTES) return false;
+    std::vector<char> data(static_cast<size_t>(length));
+    if (length > 0 && file.Read(data.data(), data.size()) != data.size()) return false;
+    return parse(data.data(), data.size(), document);
+}
+
+bool kwXmlFile::loadString(const wxString& text, wxXmlDocument& document) {
+    if (text.empty()) return false;
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    if (utf8.length() > static_cast<size_t>(MAX_BYTES)) return false;
+    return parse(utf8.data(), utf8.length(), document);
+}

@@ -1,0 +1,41 @@
+// Loading the XML files the program reads (print templates, code lists, saved filings).
+// Before the toolkit's parser sees a file, its size and the depth of its elements are
+// checked by one linear pass: a file nested deeper than any real one would make the
+// document tree recurse through the whole stack when it is built or freed.
+#pragma once
+
+#include <wx/string.h>
+
+#include <cstddef>
+
+class wxXmlDocument;
+
+class kwXmlFile {
+public:
+    // Larger than any file the program reads (the largest code list is a few megabytes,
+    // and a download stops at 64 MiB).
+    static constexpr long long MAX_BYTES = 64LL * 1024 * 1024;
+    // Deeper than any file the program reads (templates and filings go four levels deep).
+    static constexpr int MAX_DEPTH = 64;
+    // Longer than any tag, comment or section of a real file. The parser reads a file in
+    // small pieces and scans a construct again with each piece, so one construct of many
+    // megabytes would keep it busy for hours.
+    static constexpr size_t MAX_MARKUP = 256 * 1024;
+
+    // Loads the file (UTF-8) into the document without the toolkit's log; false for a file
+    // that is missing, larger than MAX_BYTES, nested deeper than MAX_DEPTH or malformed.
+    static bool load(const wxString& path, wxXmlDocument& document);
+    // The same for XML held in memory.
+    static bool loadString(const wxString& text, wxXmlDocument& document);
+
+    struct Shape {
+        // The deepest nesting of elements.
+        int depth = 0;
+        // The length of the longest tag, comment, section or declaration, in bytes.
+        size_t longestMarkup = 0;
+    };
+    // The shape of the XML text, found in one pass without building anything; it stops
+    // once the depth is past limit.
+    static Shape shape(const char* data, size_t size, int limit = MAX_DEPTH);
+    static int depth(const char* data, size_t size, int limit = MAX_DEPTH);
+};

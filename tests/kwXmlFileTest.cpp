@@ -1,0 +1,166 @@
+// The XML files the program reads, hostile ones among them: nested far deeper than any real
+// file, or larger than any, they are refused by every reader before the parser builds a tree.
+#include "support/TestSupport.h"
+
+#include "kwXmlFile.h"
+#include "model/CodeListRecords.h"
+#include "model/Dphdp3.h"
+#include "model/Dphkh1.h"
+#include "model/Dphshv.h"
+#include "model/kwUlozenaPisemnost.h"
+#include "print/Document.h"
+
+#include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/stopwatch.h>
+#include <wx/xml/xml.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+int depthOf(const std::string& xml) { return kwXmlFile::depth(xml.data(), xml.size()); }
+
+// Elements nested levels deep inside the given opening and closing text.
+std::string nested(const std::string& before, int levels, const std::string& after) {
+    std::string xml = before;
+    xml.reserve(before.size() + after.size() + static_cast<size_t>(levels) * 7);
+    for (int i = 0; i < levels; ++i)
+        xml += "<a>";
+    for (int i = 0; i < levels; ++i)
+        xml += "</a>";
+    return xml + after;
+}
+
+wxString write(const wxString& path, const std::string& content) {
+    wxFFile file(path, "wb");
+    EXPECT_TRUE(file.IsOpened()) << path;
+    EXPECT_TRUE(file.Write(content.data(), content.size()) == content.size());
+    return path;
+}
+
+const int HOSTILE = 150000;
+
+} // namespace
+
+TEST(kwXmlFile, DepthCountsElementsOnly) {
+    struct Case {
+        const char* xml;
+        int depth;
+    };
+    const Case cases[] = {
+        {"", 0},
+        {"<a/>", 1},
+        {"<?xml version=\"1.0\"?><a><b/><c><d/></c></a>", 3},
+        // Markup inside comments, sections, declarations and quoted values is no element.
+        {"<a><!-- <b><c><d> --></a>", 1},
+        {"<a><![CDATA[<b><c>]]></a>", 1},
+        {"<!DOCTYPE a [<!ELEMENT a ANY>]><a/>", 1},
+        {"<a x=\"<b>\" y='>'><c/></a>", 2},
+        {"<a><b></b><b></b></a>", 2},
+        // A file cut short still counts what it opened.
+        {"<a><b><c", 3},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(depthOf(c.xml), c.depth) << c.xml;
+    // Counting stops soon after the limit: the hostile file costs no more than its bytes.
+    EXPECT_EQ(depthOf(nested("", HOSTILE, "")), kwXmlFile::MAX_DEPTH + 1);
+}
+
+// A file nested 150,000 deep, of every kind the program reads, is refused at once; a real
+// file of each kind still reads.
+TEST(kwXmlFile, DeepFileOfEveryKindIsRefused) {
+    const wxString folder = testDataDir();
+    struct Reader {
+        const char* name;
+        std::string before;
+        std::string after;
+        std::function<bool(const wxString&)> read;
+    };
+    const std::string pisemnost = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Pisemnost>";
+    const Reader readers[] = {
+        {"template", "<rodoDocument><Margins/><Header/><Footer/><Style/><Elements>",
+         "</Elements></rodoDocument>",
+         [](const wxString& path) { return Document().readFromXml(path); }},
+        {"code list", "<Ciselnik><R c_ufo=\"451\" nazu_ufo=\"FÚ\"/>", "</Ciselnik>",
+         [](const wxString&) {
+             kwUfoArray rows;
+             wxString problem;
+             const bool read = kwCiselniky::readUfo(rows, &problem);
+             // The user is told which file it is.
+             EXPECT_TRUE(read || problem.Contains(kwCiselniky::path(kwCiselniky::UFO))) << problem;
+             return read;
+         }},
+        {"control statement", pisemnost + "<DPHKH1><VetaD rok=\"2024\"/>", "</DPHKH1></Pisemnost>",
+         [](const wxString& path) {
+             return Dphkh1().readFromXml(path) &&
+                    kwUlozenaPisemnost::isReadable(path, kwUlozenaPisemnost::KONTROLNI_HLASENI);
+         }},
+        {"VAT return", pisemnost + "<DPHDP3><VetaD rok=\"2024\"/>", "</DPHDP3></Pisemnost>",
+         [](const wxString& path) {
+             return Dphdp3().readFromXml(path) &&
+                    kwUlozenaPisemnost::isReadable(path, kwUlozenaPisemnost::PRIZNANI_DPH);
+         }},
+        {"EC sales list", pisemnost + "<DPHSHV><VetaD rok=\"2024\"/>", "</DPHSHV></Pisemnost>",
+         [](const wxString& path) {
+             return Dphshv().readFromXml(path) &&
+                    kwUlozenaPisemnost::isReadable(path, kwUlozenaPisemnost::SOUHRNNE_HLASENI);
+         }},
+    };
+    for (const Reader& r : readers) {
+        SCOPED_TRACE(r.name);
+        const wxString path = wxString(r.name) == "code list"
+                                  ? kwCiselniky::path(kwCiselniky::UFO)
+                                  : folder + "/" + wxString(r.name).BeforeFirst(' ') + ".xml";
+        // A sound file: the same nesting a real one has.
+        write(path, r.before + r.after);
+        EXPECT_TRUE(r.read(path));
+        // The same file with a hostile element inside.
+        write(path, nested(r.before, HOSTILE, r.after));
+        wxStopWatch watch;
+        EXPECT_FALSE(r.read(path));
+        EXPECT_LT(watch.Time(), 5000);
+        wxRemoveFile(path);
+    }
+    // XML held in memory, as the filings read their own text back.
+    Dphkh1 kh;
+    EXPECT_FALSE(kh.readFromString(wxString::FromUTF8(
+        nested(pisemnost + "<DPHKH1>", HOSTILE, "</DPHKH1></Pisemnost>").c_str())));
+}
+
+// A file larger than any real one, or one holding a construct longer than any real one, is
+// refused before it is parsed, at once; one of a real size and shape reads.
+TEST(kwXmlFile, OversizedFileOrConstructIsRefused) {
+    const wxString path = testDataDir() + "/velky.xml";
+    wxXmlDocument document;
+    // A real list's rows, then padding up to the largest size taken.
+    std::string xml = "<Ciselnik>";
+    for (int i = 0; i < 10000; ++i)
+        xml += "<R c_ufo=\"451\" nazu_ufo=\"Finanční úřad\"/>\n";
+    const std::string end = "</Ciselnik>";
+    xml.append(static_cast<size_t>(kwXmlFile::MAX_BYTES) - xml.size() - end.size(), ' ');
+    write(path, xml + end);
+    wxStopWatch watch;
+    EXPECT_TRUE(kwXmlFile::load(path, document));
+    ASSERT_NE(document.GetRoot(), nullptr);
+    EXPECT_EQ(document.GetRoot()->GetName(), "Ciselnik");
+    xml += ' ';
+    write(path, xml + end);
+    EXPECT_FALSE(kwXmlFile::load(path, document));
+    // One comment, attribute or section of many megabytes.
+    const std::string big(8 * 1024 * 1024, 'x');
+    for (const std::string& xml :
+         {"<Ciselnik><!--" + big + "--></Ciselnik>", "<Ciselnik><R a=\"" + big + "\"/></Ciselnik>",
+          "<Ciselnik><![CDATA[" + big + "]]></Ciselnik>"}) {
+        write(path, xml);
+        EXPECT_FALSE(kwXmlFile::load(path, document));
+    }
+    EXPECT_LT(watch.Time(), 60000);
+    // The longest construct taken still reads.
+    const std::string comment =
+        "<Ciselnik><!--" + std::string(kwXmlFile::MAX_MARKUP - 7, 'x') + "--></Ciselnik>";
+    write(path, comment);
+    EXPECT_TRUE(kwXmlFile::load(path, document));
+    wxRemoveFile(path);
+}
