@@ -124,7 +124,7 @@ bool Document::saveToXml(const wxString& path) const {
 }
 
 namespace {
-std::shared_ptr<Element> newElement(int type) {
+std::shared_ptr<Element> newElement(long type) {
     switch (type) {
     case ELEMENT_TEXT:
         return std::make_shared<TextElement>();
@@ -158,23 +158,36 @@ bool Document::readFromXml(const wxString& path) {
     // The parts are taken by position; a file without all five is not a template.
     if (!elements) return false;
 
+    // Read into a copy, so that a file refused halfway leaves this document as it was.
+    Document read(*this);
+    try {
+        read.readParts(margins, header, footer, style, elements);
+    } catch (const kwXml::OutOfRange&) {
+        return false;
+    }
+    *this = read;
+    return true;
+}
+
+void Document::readParts(const wxXmlNode* margins, const wxXmlNode* header, const wxXmlNode* footer,
+                         const wxXmlNode* style, const wxXmlNode* elements) {
+    using namespace kwTemplateRanges;
     m_elements.clear();
-    m_marginLeft = kwXml::readInt(margins, "Left", "10");
-    m_marginTop = kwXml::readInt(margins, "Top", "10");
-    m_marginBottom = kwXml::readInt(margins, "Bottom", "10");
-    m_marginRight = kwXml::readInt(margins, "Right", "10");
+    m_marginLeft = kwXml::readInt(margins, "Left", "10", MARGIN);
+    m_marginTop = kwXml::readInt(margins, "Top", "10", MARGIN);
+    m_marginBottom = kwXml::readInt(margins, "Bottom", "10", MARGIN);
+    m_marginRight = kwXml::readInt(margins, "Right", "10", MARGIN);
     m_headerLeftText = kwXml::readText(header, "Left");
     m_headerCenterText = kwXml::readText(header, "Center");
     m_headerRightText = kwXml::readText(header, "Right");
     m_headerLine = kwXml::readBool(header, "Line");
-    m_footer = static_cast<kwPrint::Footer>(kwXml::readInt(footer, "Type", "0"));
+    m_footer = static_cast<kwPrint::Footer>(kwXml::readInt(footer, "Type", "0", FOOTER));
     m_footerText = kwXml::readText(footer, "Text");
     m_style.fromXmlNode(style);
 
     for (const wxXmlNode* node = kwXml::child(elements, 0); node; node = node->GetNext()) {
         if (node->GetType() != wxXML_ELEMENT_NODE) continue;
-        std::shared_ptr<Element> element = newElement(kwXml::readInt(node, "Type", "0"));
+        std::shared_ptr<Element> element = newElement(kwXml::readKind(node));
         if (element && element->fromXmlNode(node)) m_elements.push_back(element);
     }
-    return true;
 }

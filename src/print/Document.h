@@ -12,6 +12,7 @@ class TextParagraphElement;
 class TableRowElement;
 class ImageElement;
 class RectangleElement;
+class wxXmlNode;
 
 class Document : public kwPageSettings {
 public:
@@ -59,12 +60,15 @@ public:
     // The template file: true when the whole tree was written.
     bool saveToXml(const wxString& path) const;
     // False, with the document unchanged, for a missing or unreadable file,
-    // malformed XML, another root than "rodoDocument" or a root missing one of
-    // its five parts.
+    // malformed XML, another root than "rodoDocument", a root missing one of
+    // its five parts or a number outside its range (kwTemplateRanges.h).
     bool readFromXml(const wxString& path);
 
 private:
     void add(std::shared_ptr<Element> element);
+    // The five parts of the file's root; throws kwXml::OutOfRange.
+    void readParts(const wxXmlNode* margins, const wxXmlNode* header, const wxXmlNode* footer,
+                   const wxXmlNode* style, const wxXmlNode* elements);
 
     kwElementsArray m_elements;
     TextStyle m_style;

@@ -27,9 +27,10 @@ wxXmlNode* Element::startXmlNode() const {
 void Element::endXmlNode(wxXmlNode* node) const { kwXml::addInt(node, "Page", m_page); }
 
 bool Element::readCommon(const wxXmlNode* node) {
-    if (!node || kwXml::readInt(node, "Type", wxString()) != elementType()) return false;
-    m_section = static_cast<DOCSECTION>(kwXml::readInt(node, "Section", "9"));
-    m_page = kwXml::readInt(node, "Page", "1");
+    if (!node || kwXml::readKind(node) != elementType()) return false;
+    m_section =
+        static_cast<DOCSECTION>(kwXml::readInt(node, "Section", "9", kwTemplateRanges::SECTION));
+    m_page = kwXml::readInt(node, "Page", "1", kwTemplateRanges::PAGE);
     return true;
 }
 

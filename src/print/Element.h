@@ -58,6 +58,8 @@ public:
     virtual TextStyle style() const { return TextStyle::plain(8); }
     virtual wxString fontString() const { return wxString(); }
     virtual wxXmlNode* createXmlNode() const;
+    // False when the node is of another kind; throws kwXml::OutOfRange for a
+    // number outside its range.
     virtual bool fromXmlNode(const wxXmlNode* node);
     // The height the element counts with in its section, mm unless inPixels.
     virtual int height(bool inPixels) const;

@@ -184,9 +184,11 @@ wxXmlNode* ImageElement::createXmlNode() const {
 bool ImageElement::fromXmlNode(const wxXmlNode* node) {
     if (!readCommon(node)) return false;
     m_path = kwXml::readText(node, "Path");
-    m_pos = wxPoint(kwXml::readInt(node, "X", "0"), kwXml::readInt(node, "Y", "0"));
-    m_width = kwXml::readInt(node, "Width", "0");
-    m_alignment = static_cast<wxTextAttrAlignment>(kwXml::readInt(node, "Alignment", "1"));
+    m_pos = wxPoint(kwXml::readInt(node, "X", "0", kwTemplateRanges::POSITION),
+                    kwXml::readInt(node, "Y", "0", kwTemplateRanges::POSITION));
+    m_width = kwXml::readInt(node, "Width", "0", kwTemplateRanges::SIZE);
+    m_alignment = static_cast<wxTextAttrAlignment>(
+        kwXml::readInt(node, "Alignment", "1", kwTemplateRanges::ALIGNMENT));
     m_isqrcode = m_path == QR;
     return true;
 }

@@ -38,8 +38,10 @@ wxXmlNode* LineElement::createXmlNode() const {
 
 bool LineElement::fromXmlNode(const wxXmlNode* node) {
     if (!readCommon(node)) return false;
-    m_start = wxPoint(kwXml::readInt(node, "StartX", "0"), kwXml::readInt(node, "StartY", "0"));
-    m_end = wxPoint(kwXml::readInt(node, "EndX", "0"), kwXml::readInt(node, "EndY", "0"));
+    m_start = wxPoint(kwXml::readInt(node, "StartX", "0", kwTemplateRanges::POSITION),
+                      kwXml::readInt(node, "StartY", "0", kwTemplateRanges::POSITION));
+    m_end = wxPoint(kwXml::readInt(node, "EndX", "0", kwTemplateRanges::POSITION),
+                    kwXml::readInt(node, "EndY", "0", kwTemplateRanges::POSITION));
     m_anchor = kwXml::readBool(node, "anchor");
     m_borderTop = kwXml::readBool(node, "borderTop");
     m_borderBottom = kwXml::readBool(node, "borderBottom");

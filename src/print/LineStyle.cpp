@@ -20,7 +20,8 @@ wxXmlNode* LineStyle::createXmlNode() const {
 bool LineStyle::fromXmlNode(const wxXmlNode* node) {
     if (!node || node->GetName() != "LineStyle") return false;
     m_lineColour = kwXml::readColour(node, "Colour", "black");
-    m_width = kwXml::readInt(node, "Width", "1");
-    m_style = static_cast<wxPenStyle>(kwXml::readInt(node, "Style", "100"));
+    m_width = kwXml::readInt(node, "Width", "1", kwTemplateRanges::LINE_WIDTH);
+    m_style =
+        static_cast<wxPenStyle>(kwXml::readInt(node, "Style", "100", kwTemplateRanges::PEN_STYLE));
     return true;
 }

@@ -44,10 +44,12 @@ wxXmlNode* RectangleElement::createXmlNode() const {
 
 bool RectangleElement::fromXmlNode(const wxXmlNode* node) {
     if (!readCommon(node)) return false;
-    m_start = wxPoint(kwXml::readInt(node, "StartX", "0"), kwXml::readInt(node, "StartY", "0"));
-    m_size = wxSize(kwXml::readInt(node, "Width", "0"), kwXml::readInt(node, "Height", "0"));
+    m_start = wxPoint(kwXml::readInt(node, "StartX", "0", kwTemplateRanges::POSITION),
+                      kwXml::readInt(node, "StartY", "0", kwTemplateRanges::POSITION));
+    m_size = wxSize(kwXml::readInt(node, "Width", "0", kwTemplateRanges::SIZE),
+                    kwXml::readInt(node, "Height", "0", kwTemplateRanges::SIZE));
     m_anchor = kwXml::readBool(node, "anchor");
-    m_fillet = kwXml::readInt(node, "fillet", "0");
+    m_fillet = kwXml::readInt(node, "fillet", "0", kwTemplateRanges::FILLET);
     m_lineStyle.fromXmlNode(kwXml::child(node, 0));
     return true;
 }

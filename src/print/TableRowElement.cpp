@@ -148,15 +148,22 @@ wxXmlNode* TableRowElement::createXmlNode() const {
 
 bool TableRowElement::fromXmlNode(const wxXmlNode* node) {
     if (!readCommon(node)) return false;
-    m_pos = wxPoint(kwXml::readInt(node, "X", "0"), kwXml::readInt(node, "Y", "0"));
+    m_pos = wxPoint(kwXml::readInt(node, "X", "0", kwTemplateRanges::POSITION),
+                    kwXml::readInt(node, "Y", "0", kwTemplateRanges::POSITION));
     m_border = kwXml::readBool(node, "Border");
     m_style.fromXmlNode(kwXml::child(node, 0));
     m_borderStyle.fromXmlNode(kwXml::child(node, 1));
     for (const wxXmlNode* v = kwXml::child(kwXml::child(node, 2), 0); v; v = v->GetNext())
         if (v->GetType() == wxXML_ELEMENT_NODE) m_value.Add(v->GetNodeContent());
     for (const wxXmlNode* v = kwXml::child(kwXml::child(node, 3), 0); v; v = v->GetNext())
-        if (v->GetType() == wxXML_ELEMENT_NODE) m_width.Add(wxAtoi(v->GetNodeContent()));
+        if (v->GetType() == wxXML_ELEMENT_NODE)
+            m_width.Add(kwXml::number(v->GetNodeContent(), kwTemplateRanges::SIZE, "Width"));
     for (const wxXmlNode* v = kwXml::child(kwXml::child(node, 4), 0); v; v = v->GetNext())
-        if (v->GetType() == wxXML_ELEMENT_NODE) m_alignment.Add(wxAtoi(v->GetNodeContent()));
+        if (v->GetType() == wxXML_ELEMENT_NODE)
+            m_alignment.Add(
+                kwXml::number(v->GetNodeContent(), kwTemplateRanges::ALIGNMENT, "Alignment"));
+    kwXml::check(m_value.size(), kwTemplateRanges::CELLS, "Values");
+    kwXml::check(m_width.size(), kwTemplateRanges::CELLS, "Widths");
+    kwXml::check(m_alignment.size(), kwTemplateRanges::CELLS, "Alignments");
     return true;
 }

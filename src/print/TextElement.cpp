@@ -67,9 +67,11 @@ wxXmlNode* TextElement::createXmlNode() const {
 bool TextElement::fromXmlNode(const wxXmlNode* node) {
     if (!readCommon(node)) return false;
     m_value = kwXml::readText(node, "Value");
-    m_pos = wxPoint(kwXml::readInt(node, "X", "0"), kwXml::readInt(node, "Y", "0"));
-    m_width = kwXml::readInt(node, "Width", "0");
-    m_alignment = static_cast<wxTextAttrAlignment>(kwXml::readInt(node, "Alignment", "1"));
+    m_pos = wxPoint(kwXml::readInt(node, "X", "0", kwTemplateRanges::POSITION),
+                    kwXml::readInt(node, "Y", "0", kwTemplateRanges::POSITION));
+    m_width = kwXml::readInt(node, "Width", "0", kwTemplateRanges::SIZE);
+    m_alignment = static_cast<wxTextAttrAlignment>(
+        kwXml::readInt(node, "Alignment", "1", kwTemplateRanges::ALIGNMENT));
     m_forceSpace = kwXml::readBool(node, "ForceSpace");
     m_style.fromXmlNode(kwXml::child(node, 0));
     return true;

@@ -3,6 +3,7 @@
 #include "kwutils.h"
 #include "print/kwXml.h"
 
+#include <wx/arrstr.h>
 #include <wx/xml/xml.h>
 
 TextStyle::TextStyle(wxFont font, wxColour fontColour, wxColour backColour)
@@ -27,8 +28,24 @@ wxXmlNode* TextStyle::createXmlNode() const {
     return node;
 }
 
+namespace {
+
+// A stored font is "points,family,style,weight,underline,face"; its numbers must
+// make a font the toolkit can draw. A text of another shape gives the default font.
+void checkFontNumbers(const wxString& text) {
+    const wxArrayString fields = wxSplit(text, ',', '\\');
+    if (fields.size() != 6) return;
+    using namespace kwTemplateRanges;
+    const kwRange* ranges[] = {&FONT_SIZE, &FONT_FAMILY, &FONT_STYLE, &FONT_WEIGHT, &FLAG};
+    for (size_t i = 0; i < 5; ++i)
+        kwXml::number(fields[i], *ranges[i], "Font");
+}
+
+} // namespace
+
 bool TextStyle::fromXmlNode(const wxXmlNode* node) {
     if (!node || node->GetName() != "TextStyle") return false;
+    if (node->HasAttribute("Font")) checkFontNumbers(node->GetAttribute("Font"));
     m_font = kwutils::fontFromString(node->GetAttribute("Font", kwutils::fontToString(m_font)));
     m_fontColour = kwXml::readColour(node, "FontColour", "black");
     m_backColour = kwXml::readColour(node, "BackColour", "white");

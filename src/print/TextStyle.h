@@ -26,6 +26,7 @@ public:
     // A new "TextStyle" node owned by the caller.
     wxXmlNode* createXmlNode() const;
     // False for a null node or one of another name; the style stays as it was.
+    // Throws kwXml::OutOfRange for a number outside its range.
     bool fromXmlNode(const wxXmlNode* node);
 
 private:

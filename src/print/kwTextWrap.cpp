@@ -6,7 +6,86 @@
 #include <wx/dcscreen.h>
 #include <wx/tokenzr.h>
 
+#include <algorithm>
+
 wxArrayString kwTextWrap::pieces(const wxString& text) { return wxStringTokenize(text, "\n"); }
+
+namespace {
+
+// Where a line grows wider than the limit. Measuring every prefix of a line costs
+// one measurement per character and, for a word that never breaks, time growing
+// with the square of its length. Instead one measured pass over the whole piece
+// guesses the place and a few measurements of the line itself confirm or move it,
+// so the lines are exactly those that measuring every prefix gives (a run of
+// characters is never narrower than a run it contains).
+class OverflowFinder {
+public:
+    OverflowFinder(const wxString& piece, double limit, wxDC& dc)
+        : m_piece(piece), m_limit(limit), m_dc(dc), m_length(static_cast<long>(piece.length())) {
+        m_guessed = dc.GetPartialTextExtents(piece, m_prefix) &&
+                    static_cast<long>(m_prefix.size()) == m_length;
+    }
+
+    // The first j from `from` on whose run from..j is wider than the limit; the
+    // piece's length when the rest fits.
+    long firstTooWide(long from) const {
+        const long guess = guessed(from);
+        long fits = from - 1; // the longest run known to fit (the empty one at first)
+        long wide = guess;    // the shortest run known too wide
+        if (tooWide(from, guess)) {
+            for (long step = 1;; step *= 2) {
+                const long j = wide - step;
+                if (j < from) break;
+                if (!tooWide(from, j)) {
+                    fits = j;
+                    break;
+                }
+                wide = j;
+            }
+        } else {
+            fits = guess;
+            for (long step = 1;; step *= 2) {
+                wide = std::min(fits + step, m_length - 1);
+                if (wide == fits) return m_length;
+                if (tooWide(from, wide)) break;
+                fits = wide;
+            }
+        }
+        while (wide - fits > 1) {
+            const long middle = fits + (wide - fits) / 2;
+            if (tooWide(from, middle))
+                wide = middle;
+            else
+                fits = middle;
+        }
+        return wide;
+    }
+
+private:
+    // Where the widths of the one pass put the place, within the piece.
+    long guessed(long from) const {
+        if (!m_guessed) return from;
+        const double base = from > 0 ? m_prefix[from - 1] : 0;
+        const long at = std::upper_bound(m_prefix.begin() + from, m_prefix.end(), base + m_limit) -
+                        m_prefix.begin();
+        return std::min(at, m_length - 1);
+    }
+
+    bool tooWide(long from, long to) const {
+        wxCoord w = 0, h = 0;
+        m_dc.GetTextExtent(m_piece.Mid(from, to - from + 1), &w, &h);
+        return w > m_limit;
+    }
+
+    const wxString& m_piece;
+    const double m_limit;
+    wxDC& m_dc;
+    const long m_length;
+    wxArrayInt m_prefix; // width of the piece up to and with each character
+    bool m_guessed = false;
+};
+
+} // namespace
 
 wxArrayString kwTextWrap::wrap(const wxString& piece, double limit, wxDC& dc, Breaks mode,
                                int* breaks) {
@@ -14,37 +93,45 @@ wxArrayString kwTextWrap::wrap(const wxString& piece, double limit, wxDC& dc, Br
     if (mode == ANYWHERE_IF_NO_BLANK)
         anywhere = kwutils::pocetZnaku(piece, ' ') == 0 && kwutils::pocetZnaku(piece, '\t') == 0;
     wxArrayString out;
-    int broken = 0;
     if (breaks) *breaks = 0;
     if (piece.IsEmpty()) return out;
     // A piece that fits as a whole has no prefix too wide: it is one line, and the
-    // usual case costs one measurement instead of one per character.
+    // usual case costs one measurement.
     wxCoord fullWidth = 0, fullHeight = 0;
     dc.GetTextExtent(piece, &fullWidth, &fullHeight);
     if (fullWidth <= limit) {
         out.Add(piece);
         return out;
     }
-    wxString line;
-    size_t lineStart = 0;
-    size_t b = 0;
-    const size_t length = piece.length();
-    for (size_t j = 0; j < length; ++j) {
+
+    // The first character is never a break, so that a line holds at least one.
+    auto breakable = [&](long j) {
         const wxUniChar c = piece[j];
-        line += c;
-        if (anywhere || c == ' ' || c == '\t') b = j;
-        wxCoord w = 0, h = 0;
-        dc.GetTextExtent(line, &w, &h);
-        if (w > limit && b != 0) {
-            out.Add(piece.Mid(lineStart, b - lineStart + 1));
-            ++broken;
-            line.clear();
-            j = b;
-            lineStart = b + 1;
-            b = 0;
+        return j != 0 && (anywhere || c == ' ' || c == '\t');
+    };
+    const OverflowFinder finder(piece, limit, dc);
+    const long length = static_cast<long>(piece.length());
+    int broken = 0;
+    long from = 0;
+    while (from < length) {
+        const long wide = finder.firstTooWide(from);
+        if (wide == length) break;
+        // The line breaks at the last break up to the character that made it too
+        // wide, else at the first one after it; without one the rest stays on it.
+        long at = wide;
+        while (at >= from && !breakable(at))
+            --at;
+        if (at < from) {
+            at = wide + 1;
+            while (at < length && !breakable(at))
+                ++at;
+            if (at == length) break;
         }
+        out.Add(piece.Mid(from, at - from + 1));
+        ++broken;
+        from = at + 1;
     }
-    if (!line.IsEmpty()) out.Add(line);
+    if (from < length) out.Add(piece.Mid(from));
     if (breaks) *breaks = broken;
     return out;
 }

@@ -21,6 +21,7 @@ public:
     static wxArrayString pieces(const wxString& text);
     // The lines of one piece; *breaks (when given) gets how often a line was broken,
     // which counts a break on the piece's last character that leaves no line after it.
+    // A few measurements per line, however long the piece or its words.
     static wxArrayString wrap(const wxString& piece, double limit, wxDC& dc, Breaks mode,
                               int* breaks = nullptr);
     // All lines of the text, pieces wrapped one after another.

@@ -9,6 +9,7 @@
 #include "gui/template/TextDialog.h"
 #include "gui/template/RowDialog.h"
 #include "gui/template/LineDialog.h"
+#include "gui/template/kwDefaultTemplates.h"
 #include "gui/template/kwTemplateControls.h"
 #include "kwToolBar.h"
 #include "print/PrintTestSupport.h"
@@ -280,17 +281,21 @@ TEST_F(TemplateEditorTest, DefaultTemplateIsNeverSavedOverTheFileOpenedBefore) {
 
 TEST_F(TemplateEditorTest, UnreadableFileIsReportedAndTheTemplateKept) {
     wxTEST_DIALOG(command(wxID_OPEN), ChooseEntry(wxS("Typ šablony"), 0));
-    const wxString path = dir() + "/nic.xml";
-    {
-        wxFFile file(path, "w");
-        file.Write("nic");
+    // Not XML at all, and a template whose element is on a page past any range.
+    wxString template2e9;
+    ASSERT_TRUE(wxFFile(kwDefaultTemplates::shippedPath(true)).ReadAll(&template2e9, wxConvUTF8));
+    ASSERT_TRUE(template2e9.Replace(" Page=\"1\"", " Page=\"2000000000\"", false));
+    for (const auto& [name, content] :
+         {std::make_pair("nic.xml", wxString("nic")), std::make_pair("stranky.xml", template2e9)}) {
+        const wxString path = dir() + "/" + name;
+        ASSERT_TRUE(wxFFile(path, "w").Write(content, wxConvUTF8));
+        wxTEST_DIALOG(
+            command(wxID_OPEN), ChooseEntry(wxS("Typ šablony"), 1), ChooseFile(path),
+            ExpectMessage(wxString::Format(
+                              wxS("Soubor „%s“ není šablona tisku nebo ho nelze přečíst."), path),
+                          wxS("Chyba"), wxICON_ERROR));
+        EXPECT_EQ(rows().GetCount(), 25u) << name;
     }
-    wxTEST_DIALOG(
-        command(wxID_OPEN), ChooseEntry(wxS("Typ šablony"), 1), ChooseFile(path),
-        ExpectMessage(
-            wxString::Format(wxS("Soubor „%s“ není šablona tisku nebo ho nelze přečíst."), path),
-            wxS("Chyba"), wxICON_ERROR));
-    EXPECT_EQ(rows().GetCount(), 25u);
 }
 
 TEST_F(TemplateEditorTest, ChangesAreNeverDroppedUnasked) {

@@ -322,4 +322,122 @@ TEST_F(TemplatePrintsTest, UnreadableTemplateStopsThePrintWithAMessage) {
     }
 }
 
+// A template file is written by the editor, whose fields keep every number within
+// reason; one holding a number outside its range was made by hand or damaged. Such
+// a file is refused as unreadable, before it could print pages without end or
+// draw where no paper reaches. Each case changes one number of the shipped
+// template (the first place the text occurs) or adds one element.
+TEST_F(TemplatePrintsTest, NumbersOutsideTheirRangesMakeTheTemplateUnreadable) {
+    setPlatce(true);
+    const int id = addInvoice({{wxS("Šroubky"), 121}}, 121);
+    wxString shipped;
+    ASSERT_TRUE(wxFFile(kwDefaultTemplates::shippedPath(true)).ReadAll(&shipped, wxConvUTF8));
+    auto rectangle = [](const wxString& height, const wxString& fillet) {
+        return "<Elements><Element Type=\"6\" Section=\"9\" StartX=\"10\" StartY=\"270\" "
+               "Width=\"190\" Height=\"" +
+               height + "\" anchor=\"0\" fillet=\"" + fillet +
+               "\" Page=\"1\"><LineStyle Colour=\"black\" Width=\"1\" Style=\"100\"/></Element>";
+    };
+    auto row = [](int cells) {
+        wxString values, widths, alignments;
+        for (int i = 0; i < cells; ++i) {
+            values += "<Value>x</Value>";
+            widths += "<Width>1</Width>";
+            alignments += "<Alignment>1</Alignment>";
+        }
+        return "<Elements><Element Type=\"3\" Section=\"9\" X=\"10\" Y=\"280\" Border=\"0\" "
+               "Page=\"1\"><TextStyle Font=\"8,74,90,400,0,DejaVu Sans\" FontColour=\"black\" "
+               "BackColour=\"white\"/><LineStyle Colour=\"black\" Width=\"1\" Style=\"100\"/>"
+               "<Values>" +
+               values + "</Values><Widths>" + widths + "</Widths><Alignments>" + alignments +
+               "</Alignments></Element>";
+    };
+    const struct Case {
+        const char* what;
+        wxString find;
+        wxString replace;
+        bool refused;
+    } cases[] = {
+        {"as shipped", "", "", false},
+        {"page 2", " Page=\"1\"", " Page=\"2\"", false},
+        {"page 2000000000", " Page=\"1\"", " Page=\"2000000000\"", true},
+        {"page 0", " Page=\"1\"", " Page=\"0\"", true},
+        {"page -5", " Page=\"1\"", " Page=\"-5\"", true},
+        {"section 99", " Section=\"9\"", " Section=\"99\"", true},
+        {"section -1", " Section=\"9\"", " Section=\"-1\"", true},
+        {"alignment 99", " Alignment=\"3\"", " Alignment=\"99\"", true},
+        {"alignment -1", " Alignment=\"3\"", " Alignment=\"-1\"", true},
+        {"left margin near INT_MAX", " Left=\"10\"", " Left=\"2147483647\"", true},
+        {"negative top margin", " Top=\"10\"", " Top=\"-1\"", true},
+        {"footer kind 3", "<Footer Type=\"0\"", "<Footer Type=\"3\"", true},
+        {"header rule 2", " Line=\"0\"", " Line=\"2\"", true},
+        {"x near INT_MAX", " X=\"10\"", " X=\"2147483647\"", true},
+        {"y near INT_MIN", " Y=\"0\"", " Y=\"-2147483648\"", true},
+        {"line end past a long", " EndX=\"200\"", " EndX=\"99999999999999999999\"", true},
+        {"text width near INT_MAX", " Width=\"190\"", " Width=\"2147483647\"", true},
+        {"image width near INT_MAX", " Width=\"95\"", " Width=\"2147483647\"", true},
+        {"cell width near INT_MAX", "<Width>60</Width>", "<Width>2147483647</Width>", true},
+        {"cell alignment 99", "<Alignment>1</Alignment>", "<Alignment>99</Alignment>", true},
+        {"row of 100 cells", "<Elements>", row(100), false},
+        {"row of 101 cells", "<Elements>", row(101), true},
+        {"line width near INT_MAX", " Width=\"3\"", " Width=\"2147483647\"", true},
+        {"pen style 99", " Style=\"100\"", " Style=\"99\"", true},
+        {"pen style 105 (dashes the file cannot give)", " Style=\"100\"", " Style=\"105\"", true},
+        {"flag 2", " anchor=\"0\"", " anchor=\"2\"", true},
+        {"font of 2000000000 points", "Font=\"12,", "Font=\"2000000000,", true},
+        {"font of 0 points", "Font=\"12,", "Font=\"0,", true},
+        {"font family 5", ",74,90,", ",5,90,", true},
+        {"font style 91", ",74,90,", ",74,91,", true},
+        {"font weight 5000", ",90,700,", ",90,5000,", true},
+        {"font weight 150", ",90,700,", ",90,150,", true},
+        {"font weight 92, the old bold", ",90,700,", ",90,92,", false},
+        {"font underline 2", ",700,0,", ",700,2,", true},
+        {"colour of a fraction", "FontColour=\"black\"", "FontColour=\"rgba(10, 20, 30, 0.502)\"",
+         false},
+        {"colour component 300", "FontColour=\"black\"", "FontColour=\"rgb(300, 0, 0)\"", true},
+        {"colour component -1", "FontColour=\"black\"", "FontColour=\"rgb(0, -1, 0)\"", true},
+        {"colour alpha 7", "BackColour=\"white\"", "BackColour=\"rgba(255, 255, 255, 7)\"", true},
+        {"rounded rectangle", "<Elements>", rectangle("10", "4"), false},
+        {"negative fillet", "<Elements>", rectangle("10", "-3"), true},
+        {"fillet 100000", "<Elements>", rectangle("10", "100000"), true},
+        {"rectangle height near INT_MAX", "<Elements>", rectangle("2147483647", "0"), true},
+    };
+    wxString builtText;
+    {
+        FakturaXmlPrint built(nullptr, invoice(id),
+                              writeTemplate(kwDefaultTemplates::platce(), "built.xml"));
+        builtText = pdfText(built.CreatePDF("built", "Faktura", false));
+        ASSERT_TRUE(builtText.Contains(wxS("CELKEM K ÚHRADĚ")));
+    }
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        wxString content = shipped;
+        if (!c.find.IsEmpty()) {
+            ASSERT_TRUE(content.Replace(c.find, c.replace, false));
+        }
+        const wxString path = dir() + wxString::Format("/sablona%02d.xml", ++n);
+        ASSERT_TRUE(wxFFile(path, "w").Write(content, wxConvUTF8));
+        FakturaXmlPrint print(nullptr, invoice(id), path);
+        EXPECT_EQ(print.isReady(), !c.refused);
+        if (print.isReady() != !c.refused) continue; // a refused one would print, maybe for ever
+        const wxString pdfName = wxString::Format("sablona%02d", n);
+        if (c.refused) {
+            const wxString message = wxString::Format(
+                wxS("Šablonu faktury „%s“ nelze načíst, faktura se netiskne."), path);
+            wxTEST_DIALOG(EXPECT_TRUE(print.CreatePDF(pdfName, "Faktura", false).IsEmpty()),
+                          ExpectMessage(message, wxS("Chyba"), wxICON_ERROR));
+            EXPECT_FALSE(wxFileExists(testDataDir() + "/" + pdfName + ".pdf"));
+            continue;
+        }
+        const wxString pdf = print.CreatePDF(pdfName, "Faktura", false);
+        ASSERT_FALSE(pdf.IsEmpty());
+        if (c.find.IsEmpty()) {
+            EXPECT_EQ(pdfText(pdf), builtText);
+        }
+        EXPECT_TRUE(pdfText(pdf).Contains(wxS("CELKEM K ÚHRADĚ")));
+        EXPECT_EQ(pdfPages(pdf), c.replace == " Page=\"2\"" ? 2 : 1);
+    }
+}
+
 } // namespace

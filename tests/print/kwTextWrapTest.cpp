@@ -1,0 +1,215 @@
+// The line breaking every print shares: where ordinary texts break, and that a
+// text of one very long word wraps in time that grows with its length only.
+#include "print/PrintTestSupport.h"
+
+#include "print/Table.h"
+#include "print/TableRowElement.h"
+#include "print/TextStyle.h"
+#include "print/kwTextWrap.h"
+
+#include <wx/dcmemory.h>
+
+#include <chrono>
+#include <functional>
+#include <vector>
+
+namespace {
+
+// A memory DC in the print font: the widths the cases are stated in come from it.
+struct MeasuringDC {
+    MeasuringDC() : bitmap(10, 10) {
+        dc.SelectObject(bitmap);
+        dc.SetFont(TextStyle::printFont(10));
+    }
+    double width(const wxString& text) {
+        wxCoord w = 0, h = 0;
+        dc.GetTextExtent(text, &w, &h);
+        return w;
+    }
+    wxBitmap bitmap;
+    wxMemoryDC dc;
+};
+
+std::vector<wxString> asVector(const wxArrayString& lines) {
+    return std::vector<wxString>(lines.begin(), lines.end());
+}
+
+// A word of n letters, Czech ones among them, with no blank in it.
+wxString longWord(size_t n) {
+    const wxString letters = wxS("Přílišžluťoučkýkůňúpělďábelskéódy");
+    wxString word;
+    word.reserve(n);
+    while (word.length() < n)
+        word += letters;
+    return word.Left(n);
+}
+
+double secondsOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+} // namespace
+
+// Digits share one width in the print face, so a limit stated as the width of
+// some digits plus half a unit says exactly how many fit.
+TEST(TextWrap, OrdinaryTextsBreakWhereTheyAlwaysHave) {
+    MeasuringDC m;
+    const double threeDigits = m.width("000") + 0.5;
+    const struct Case {
+        const char* what;
+        wxString piece;
+        kwTextWrap::Breaks mode;
+        double limit;
+        std::vector<wxString> lines;
+        int breaks;
+    } cases[] = {
+        {"a piece that fits is one line",
+         "01 23",
+         kwTextWrap::AT_BLANKS,
+         m.width("01 23"),
+         {"01 23"},
+         0},
+        {"empty piece, no line", "", kwTextWrap::AT_BLANKS, threeDigits, {}, 0},
+        {"break after the blank that ends a full line",
+         "01 23 45 67 89",
+         kwTextWrap::AT_BLANKS,
+         m.width("01 23") + 0.5,
+         {"01 23 ", "45 67 ", "89"},
+         2},
+        {"a word that overflows goes back to the last blank",
+         "01 2345",
+         kwTextWrap::AT_BLANKS,
+         m.width("01 23") + 0.5,
+         {"01 ", "2345"},
+         1},
+        {"a word wider than the line stays whole",
+         "0123456789",
+         kwTextWrap::AT_BLANKS,
+         threeDigits,
+         {"0123456789"},
+         0},
+        {"a long word breaks at the blank after it",
+         "0123456 78",
+         kwTextWrap::AT_BLANKS,
+         threeDigits,
+         {"0123456 ", "78"},
+         1},
+        {"a blank at the start is no break",
+         " 0123456",
+         kwTextWrap::AT_BLANKS,
+         threeDigits,
+         {" 0123456"},
+         0},
+        {"a tab breaks like a blank",
+         "0123\t4567",
+         kwTextWrap::AT_BLANKS,
+         threeDigits,
+         {"0123\t", "4567"},
+         1},
+        {"hard wrap: each line is the shortest run too wide",
+         "0123456789",
+         kwTextWrap::ANYWHERE,
+         threeDigits,
+         {"0123", "4567", "89"},
+         2},
+        {"hard wrap takes a blank as any character",
+         "01 2345678",
+         kwTextWrap::ANYWHERE,
+         threeDigits,
+         {"01 2", "3456", "78"},
+         2},
+        {"hard wrap narrower than a digit: two on the first line, then one each",
+         "0123",
+         kwTextWrap::ANYWHERE,
+         0.5,
+         {"01", "2", "3"},
+         3},
+        {"a word alone wraps anywhere",
+         "01234567",
+         kwTextWrap::ANYWHERE_IF_NO_BLANK,
+         threeDigits,
+         {"0123", "4567"},
+         2},
+        {"a word beside a blank wraps at blanks",
+         "0123 4567",
+         kwTextWrap::ANYWHERE_IF_NO_BLANK,
+         threeDigits,
+         {"0123 ", "4567"},
+         1},
+    };
+    for (const Case& c : cases) {
+        int breaks = -1;
+        EXPECT_EQ(asVector(kwTextWrap::wrap(c.piece, c.limit, m.dc, c.mode, &breaks)), c.lines)
+            << c.what;
+        EXPECT_EQ(breaks, c.breaks) << c.what;
+    }
+
+    // Whole texts: pieces between line feeds, each wrapped, empty ones dropped.
+    EXPECT_EQ(
+        asVector(kwTextWrap::lines("0123 4567\n\n89", threeDigits, m.dc, kwTextWrap::AT_BLANKS)),
+        (std::vector<wxString>{"0123 ", "4567", "89"}));
+    EXPECT_EQ(kwTextWrap::lineCount("0123 4567\n\n89", threeDigits, m.dc, kwTextWrap::AT_BLANKS),
+              3);
+    EXPECT_EQ(kwTextWrap::lineCount("", threeDigits, m.dc, kwTextWrap::AT_BLANKS), 0);
+}
+
+// A table cell or invoice line of one word of 100,000 letters once took minutes:
+// every letter measured the whole line before it again.
+TEST(TextWrap, OneHugeWordWrapsInUnderASecond) {
+    const wxString word = longWord(100000);
+    MeasuringDC m;
+    const double limit = m.width(wxS("Příliš žluťoučký kůň"));
+
+    wxArrayString hard;
+    wxArrayString atBlanks;
+    int rowHeight = 0;
+    int cellLines = 0;
+    const struct Case {
+        const char* what;
+        std::function<void()> work;
+    } cases[] = {
+        {"hard wrap", [&] { hard = kwTextWrap::wrap(word, limit, m.dc, kwTextWrap::ANYWHERE); }},
+        {"wrap at blanks",
+         [&] { atBlanks = kwTextWrap::wrap(word, limit, m.dc, kwTextWrap::AT_BLANKS); }},
+        {"invoice line of the template print",
+         [&] {
+             wxArrayString values;
+             values.Add(word);
+             wxArrayInt widths;
+             widths.Add(40);
+             TableRowElement row(1, values, wxPoint(10, 10), widths);
+             rowHeight = row.height(false);
+         }},
+        {"table cell of a book print",
+         [&] {
+             Table table(1);
+             table.setColumnWidth(0, 40);
+             table.addRow();
+             table.addCell(word);
+             cellLines = table.numberOfWrappedLines(table.cells(0));
+         }},
+    };
+    for (const Case& c : cases)
+        EXPECT_LT(secondsOf(c.work), 1.0) << c.what;
+
+    // What came out is the wrapping of the word: at blanks it stays whole; hard
+    // wrapped, each line is the shortest run too wide for the limit, so the line
+    // less its last letter fits, and the lines joined give the word back.
+    EXPECT_EQ(asVector(atBlanks), std::vector<wxString>{word});
+    EXPECT_EQ(cellLines, 1);
+    ASSERT_GT(hard.size(), 1000u);
+    wxString joined;
+    for (size_t i = 0; i < hard.size(); ++i) {
+        joined += hard[i];
+        const bool fits = m.width(hard[i]) <= limit;
+        const bool shortest = !fits && m.width(hard[i].Left(hard[i].length() - 1)) <= limit;
+        if (fits ? i + 1 != hard.size() : !shortest) {
+            ADD_FAILURE() << "line " << i << " of " << hard.size() << ": " << hard[i];
+            break;
+        }
+    }
+    EXPECT_EQ(joined, word);
+    EXPECT_GT(rowHeight, 1000) << "the invoice line counts every wrapped line";
+}
