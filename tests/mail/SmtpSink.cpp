@@ -185,6 +185,15 @@ std::vector<std::string> parts(const std::string& message, const std::string& bo
     return result;
 }
 
+std::string decodeWord(const std::string& word) {
+    const std::string prefix = "=?UTF-8?B?";
+    if (word.compare(0, prefix.size(), prefix) != 0 || word.size() < prefix.size() + 2)
+        return "<not an encoded word>";
+    const std::string b64 = word.substr(prefix.size(), word.size() - prefix.size() - 2);
+    const wxMemoryBuffer decoded = wxBase64Decode(b64.data(), b64.size());
+    return std::string(static_cast<const char*>(decoded.GetData()), decoded.GetDataLen());
+}
+
 std::string decodeBase64Body(const std::string& part) {
     const size_t body = part.find("\r\n\r\n");
     std::string text = body == std::string::npos ? std::string() : part.substr(body + 4);

@@ -71,5 +71,7 @@ std::string header(const std::string& message, const std::string& name);
 std::vector<std::string> parts(const std::string& message, const std::string& boundary);
 // The decoded bytes of a base64 part body (line breaks skipped).
 std::string decodeBase64Body(const std::string& part);
+// The bytes of one RFC 2047 "=?UTF-8?B?...?=" word; a marker text for anything else.
+std::string decodeWord(const std::string& word);
 std::string readFile(const wxString& path);
 } // namespace mime
