@@ -227,6 +227,17 @@ TEST_F(EmailDialogsTest, EmptyFieldsAreRefusedBeforeAnythingIsWritten) {
                                                       wxS("Varování"), wxOK | wxICON_WARNING));
     EXPECT_FALSE(sent);
     dialog.subject()->ChangeValue("Faktura");
+    // A recipient that would carry parameters or a second address to the server.
+    for (const wxString& recipient : {wxString("a@b.cz> NOTIFY=SUCCESS ORCPT=rfc822;evil@x.cz"),
+                                      wxString("a@b.cz, evil@x.cz")}) {
+        dialog.recipient()->ChangeValue(recipient);
+        wxTEST_DIALOG(
+            sent = dialog.send(),
+            ExpectMessage(wxString::Format(wxS("Adresa příjemce „%s“ není platná."), recipient),
+                          wxS("Varování"), wxOK | wxICON_WARNING));
+        EXPECT_FALSE(sent);
+    }
+    dialog.recipient()->ChangeValue("jan@novak.cz");
     dialog.fields().server()->ChangeValue("evil.cz/x?y");
     wxTEST_DIALOG(sent = dialog.send(),
                   ExpectMessage(wxS("Adresa serveru smí obsahovat jen písmena bez diakritiky, "

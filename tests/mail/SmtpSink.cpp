@@ -148,6 +148,11 @@ std::string SmtpSink::envelope(size_t n) const {
     return mime::readFile(m_dir + wxString::Format("/mail%03zu.env", n + 1));
 }
 
+size_t SmtpSink::greetings() const {
+    const std::string log = mime::readFile(m_dir + "/greetings.log");
+    return static_cast<size_t>(std::count(log.begin(), log.end(), '\n'));
+}
+
 namespace mime {
 std::string readFile(const wxString& path) {
     wxFFile file(path, "rb");

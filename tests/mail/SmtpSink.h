@@ -53,6 +53,9 @@ public:
     std::vector<std::string> messages() const;
     // The envelope (JSON: from, to) of the n-th message.
     std::string envelope(size_t n) const;
+    // How many times a client greeted the server (EHLO): each connection greets at least
+    // once, so 0 means nothing has reached the server.
+    size_t greetings() const;
 
 private:
     wxString m_dir;
