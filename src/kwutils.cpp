@@ -4,6 +4,7 @@
 #include "kwPaths.h"
 #include "kwSettings.h"
 #include "model/DbModel.h"
+#include "model/kwCastka.h"
 
 #include <wx/arrstr.h>
 #include <wx/bitmap.h>
@@ -435,7 +436,9 @@ wxString tensWord(wxUniChar tens, wxUniChar right, wxString& rightWord, const wx
 } // namespace
 
 wxString kwutils::slovy(const wxString& castka) {
-    if (castka.IsEmpty()) return castka;
+    // A text that is no amount of the forms ("1e308", "nan", twenty digits) has no words.
+    double value = 0;
+    if (castka.IsEmpty() || !kwCastka::read(castka, value)) return wxString();
     const wxString separator(wxNumberFormatter::GetDecimalSeparator());
     const int at = castka.rfind(separator);
     const wxString cele = at == wxNOT_FOUND ? wxString() : castka.Left(at);

@@ -126,7 +126,7 @@ public:
     // ---- amount in words ------------------------------------------------------
     // The amount text (two decimals, the locale's separator) in Czech words written as one
     // word, e.g. "1234,50" -> "jedentisícdvěstětřicetčtyři,50"; a million and more stays in
-    // digits.
+    // digits. A text that is no amount (kwCastka) gives an empty text.
     static wxString slovy(const wxString& castka);
 
     // ---- downloads --------------------------------------------------------------
