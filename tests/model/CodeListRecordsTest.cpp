@@ -17,6 +17,19 @@ void writeList(const wxString& name, const wxString& content) {
     ASSERT_TRUE(file.Write(content, wxConvUTF8));
 }
 
+// A reader of one list as the table below calls it: true when both rows of the file were
+// read, the code of the last row in value.
+template <class Row>
+std::function<bool(wxString*, int*)> lastCode(bool (*read)(std::vector<Row>&, wxString*),
+                                              int (Row::*code)() const) {
+    return [read, code](wxString* problem, int* value) {
+        std::vector<Row> rows;
+        const bool ok = read(rows, problem);
+        if (ok && !rows.empty()) *value = (rows.back().*code)();
+        return ok && rows.size() == 2;
+    };
+}
+
 class CodeListTest : public ::testing::Test {
 protected:
     void TearDown() override {
@@ -113,7 +126,7 @@ TEST_F(CodeListTest, CodesThatDoNotFitTheirTypeRefuseTheWholeFile) {
         {"12345678901234567890", false, 0},
         {"99999999999999999999999999", false, 0},
     };
-    // Every reader, with the code in one of its code attributes and sound rows around it.
+    // Every reader, with the code in one of its code attributes and a sound row before it.
     struct List {
         const wxString* name;
         const char* row;
@@ -121,35 +134,14 @@ TEST_F(CodeListTest, CodesThatDoNotFitTheirTypeRefuseTheWholeFile) {
     };
     const List lists[] = {
         {&kwCiselniky::OKEC, "<R c_nace=\"%s\" naz_nace=\"Činnost\"/>",
-         [](wxString* problem, int* value) {
-             kwOkecArray rows;
-             const bool read = kwCiselniky::readOkec(rows, problem);
-             if (read) *value = rows.back().nace();
-             return read && rows.size() == 2;
-         }},
+         lastCode(&kwCiselniky::readOkec, &Okec::nace)},
         {&kwCiselniky::OBCE, "<R naz_obce=\"Obec\" psc=\"%s\" c_fu=\"8\"/>",
-         [](wxString* problem, int* value) {
-             kwObecArray rows;
-             const bool read = kwCiselniky::readObce(rows, problem);
-             if (read) *value = rows.back().psc();
-             return read && rows.size() == 2;
-         }},
+         lastCode(&kwCiselniky::readObce, &Obec::psc)},
         {&kwCiselniky::UFO, "<R nazu_ufo=\"Úřad\" c_ufo=\"%s\"/>",
-         [](wxString* problem, int* value) {
-             kwUfoArray rows;
-             const bool read = kwCiselniky::readUfo(rows, problem);
-             if (read) *value = rows.back().ufo();
-             return read && rows.size() == 2;
-         }},
+         lastCode(&kwCiselniky::readUfo, &Ufo::ufo)},
         {&kwCiselniky::PRACUFO,
-         "<R nazu_pracufo=\"Pracoviště\" c_pracufo=\"2008\" c_pufo=\"%s\" "
-         "c_ufo=\"451\"/>",
-         [](wxString* problem, int* value) {
-             kwPracufoArray rows;
-             const bool read = kwCiselniky::readPracufo(rows, problem);
-             if (read) *value = rows.back().pufo();
-             return read && rows.size() == 2;
-         }},
+         "<R nazu_pracufo=\"Pracoviště\" c_pracufo=\"2008\" c_pufo=\"%s\" c_ufo=\"451\"/>",
+         lastCode(&kwCiselniky::readPracufo, &Pracufo::pufo)},
     };
     for (const List& list : lists) {
         for (const Case& c : cases) {
