@@ -6,6 +6,18 @@
 
 #include <sys/stat.h>
 
+#include <climits>
+#include <cstdlib>
+
+namespace {
+// The path with every link resolved; empty when some part of it does not exist.
+wxString resolved(const wxString& path) {
+    char buffer[PATH_MAX];
+    if (path.empty() || !realpath(path.fn_str(), buffer)) return wxString();
+    return wxString(buffer, wxConvFile);
+}
+} // namespace
+
 wxString kwPaths::userDataDir() {
     const wxString dir = wxStandardPaths::Get().GetUserDataDir();
     if (!wxDirExists(dir)) wxMkdir(dir, 0700);
@@ -15,6 +27,21 @@ wxString kwPaths::userDataDir() {
     if (stat(dir.fn_str(), &info) == 0 && (info.st_mode & 077) != 0)
         chmod(dir.fn_str(), info.st_mode & 0700);
     return dir;
+}
+
+bool kwPaths::isInUserDataDir(const wxString& path) {
+    const wxString folder = resolved(userDataDir());
+    if (folder.empty()) return false;
+    wxString real;
+    struct stat info;
+    if (lstat(path.fn_str(), &info) == 0) {
+        real = resolved(path);
+    } else {
+        const wxFileName name(path);
+        const wxString dir = resolved(name.GetPath());
+        if (!dir.empty()) real = dir + "/" + name.GetFullName();
+    }
+    return !real.empty() && real.StartsWith(folder + "/");
 }
 
 wxString kwPaths::resourcesDir() {

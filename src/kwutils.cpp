@@ -4,6 +4,7 @@
 #include "kwPaths.h"
 #include "kwSettings.h"
 #include "model/DbModel.h"
+#include "model/kwCastka.h"
 
 #include <wx/arrstr.h>
 #include <wx/bitmap.h>
@@ -202,28 +203,45 @@ bool kwutils::zalohaDat(wxString folder) {
     const wxString dataDir = userDataDir();
     bool ok = true;
     for (const auto& entry : dbmap) {
-        const wxString target = backupDir + "/" + normalizeFilename(entry.second) + ".db";
+        const wxString target = backupDir + "/" + normalizeFilename(entry.second, "db");
         // One failed copy does not keep the other firms from their backup.
         if (!copyReplacing(dataDir + "/" + entry.first, target)) ok = false;
     }
     return ok;
 }
 
-wxString kwutils::normalizeFilename(wxString text) {
+namespace {
+
+// What the file systems take for one name, counted in bytes of UTF-8.
+const size_t MAX_NAME_BYTES = 255;
+// Room a name made without an extension keeps for what its caller adds: ".pdf", ".db",
+// "-12345.xml".
+const size_t SUFFIX_ROOM = 16;
+
+size_t utf8Bytes(wxUniChar c) {
+    const unsigned int code = c.GetValue();
+    return code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
+}
+
+} // namespace
+
+wxString kwutils::normalizeFilename(wxString text, const wxString& ext) {
+    const wxString suffix = ext.IsEmpty() ? wxString() : "." + ext;
+    const size_t room = MAX_NAME_BYTES - (ext.IsEmpty() ? SUFFIX_ROOM : suffix.utf8_str().length());
     wxString name;
     name.reserve(text.length());
+    size_t bytes = 0;
     for (wxUniChar c : text) {
         const unsigned int code = c.GetValue();
-        if (c == ' ' || c == '/' || c == '\\') {
-            name += '_';
-        } else if (c == '.' || code < 0x20 || (code >= 0x7F && code < 0xA0)) {
-            // Without dots no "..", leading dot or extension can be smuggled in.
-            continue;
-        } else {
-            name += c;
-        }
+        // Without dots no "..", leading dot or extension can be smuggled in.
+        if (c == '.' || code < 0x20 || (code >= 0x7F && code < 0xA0)) continue;
+        const wxUniChar kept = c == ' ' || c == '/' || c == '\\' ? wxUniChar('_') : c;
+        // Whole characters only: the name is cut before one that would not fit.
+        if (bytes + utf8Bytes(kept) > room) break;
+        bytes += utf8Bytes(kept);
+        name += kept;
     }
-    return name.IsEmpty() ? wxString("_") : name;
+    return (name.IsEmpty() ? wxString("_") : name) + suffix;
 }
 
 wxString kwutils::enquotes(const wxString& value, const wxString& separator) {
@@ -423,7 +441,9 @@ wxString tensWord(wxUniChar tens, wxUniChar right, wxString& rightWord, const wx
 } // namespace
 
 wxString kwutils::slovy(const wxString& castka) {
-    if (castka.IsEmpty()) return castka;
+    // A text that is no amount of the forms ("1e308", "nan", twenty digits) has no words.
+    double value = 0;
+    if (castka.IsEmpty() || !kwCastka::read(castka, value)) return wxString();
     const wxString separator(wxNumberFormatter::GetDecimalSeparator());
     const int at = castka.rfind(separator);
     const wxString cele = at == wxNOT_FOUND ? wxString() : castka.Left(at);

@@ -52,8 +52,11 @@ public:
     // true only when there was a firm and every copy was written.
     static bool zalohaDat(wxString folder);
     // The one way a text from data becomes a file name: blanks, "/" and "\" become "_",
-    // dots and control characters go, and the result is never empty.
-    static wxString normalizeFilename(wxString text);
+    // dots and control characters go, and the result is never empty. The name is cut, never
+    // inside a character, so that the file systems take it: with the extension (a program
+    // constant such as "pdf") the result is "<name>.<ext>" of at most 255 bytes of UTF-8;
+    // without one, the name leaves room for a suffix of up to 16 bytes that the caller adds.
+    static wxString normalizeFilename(wxString text, const wxString& ext = wxString());
 
     // ---- texts ----------------------------------------------------------------
     // One CSV cell: quoted (quotes doubled) when it holds the separator or a quote; tabs
@@ -123,7 +126,7 @@ public:
     // ---- amount in words ------------------------------------------------------
     // The amount text (two decimals, the locale's separator) in Czech words written as one
     // word, e.g. "1234,50" -> "jedentisícdvěstětřicetčtyři,50"; a million and more stays in
-    // digits.
+    // digits. A text that is no amount (kwCastka) gives an empty text.
     static wxString slovy(const wxString& castka);
 
     // ---- downloads --------------------------------------------------------------

@@ -443,6 +443,55 @@ TEST(kwutilsFiles, NormalizeFilename) {
     }
 }
 
+// A name made from a long text is cut to what the file systems take (255 bytes of UTF-8
+// for the whole name), keeping the extension, never inside a character, and the file can
+// be written under it.
+TEST(kwutilsFiles, LongNamesAreCutToWholeCharactersTheFileSystemTakes) {
+    struct Case {
+        const char* what;
+        wxString text;
+        wxString ext;
+        size_t limit;
+    };
+    const Case cases[] = {
+        {"plain with extension", wxString('F', 300), "pdf", 255},
+        {"Czech with extension", wxString(wxUniChar(0x010D), 300), "pdf", 255},
+        {"three-byte characters", wxString(wxUniChar(0x20AC), 300), "db", 255},
+        {"four-byte characters", wxString(wxUniChar(0x1F4B6), 100), "pdf", 255},
+        {"mixed, with separators",
+         wxString(wxS("Faktura č. 2026/")) + wxString(wxUniChar(0x0161), 290), "pdf", 255},
+        // Without an extension the caller adds one of its own.
+        {"no extension", wxString(wxUniChar(0x017E), 300), "", 255 - 16},
+    };
+    const wxString dir = testDataDir();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const wxString name = kwutils::normalizeFilename(c.text, c.ext);
+        const wxScopedCharBuffer utf8 = name.utf8_str();
+        EXPECT_LE(utf8.length(), c.limit);
+        // Nothing is cut that would have fitted: one more character would not.
+        EXPECT_GT(utf8.length() + 4, c.limit);
+        // Whole characters: the bytes read back as the same text.
+        EXPECT_EQ(wxString::FromUTF8(utf8.data(), utf8.length()), name);
+        if (!c.ext.empty()) {
+            EXPECT_TRUE(name.EndsWith("." + c.ext)) << name;
+        }
+        const wxString path = dir + "/" + (c.ext.empty() ? name + ".pdf" : name);
+        {
+            wxFFile file(path, "wb");
+            EXPECT_TRUE(file.IsOpened()) << path;
+        }
+        EXPECT_TRUE(wxFileExists(path));
+        wxRemoveFile(path);
+    }
+    // Short names are left whole.
+    EXPECT_EQ(kwutils::normalizeFilename(wxS("FV/2026/0001"), "pdf"), wxS("FV_2026_0001.pdf"));
+    EXPECT_TRUE(
+        kwutils::normalizeFilename(wxString(wxS("Faktura č. 2026/")) + wxString('x', 300), "pdf")
+            .StartsWith(wxS("Faktura_č_2026_xxx")));
+    EXPECT_EQ(kwutils::normalizeFilename(wxS("..")), wxS("_"));
+}
+
 // ---- backups ------------------------------------------------------------------
 
 class kwutilsBackup : public ::testing::Test {

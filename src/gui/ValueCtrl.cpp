@@ -1,5 +1,7 @@
 #include "gui/ValueCtrl.h"
 
+#include "model/kwCastka.h"
+
 namespace {
 
 ValueCtrlOwner* findOwner(wxWindow* window) {
@@ -16,8 +18,24 @@ ValueCtrl::ValueCtrl(wxWindow* parent, int id, const wxString& value, const wxPo
                      const wxSize& size, int style, const wxValidator& validator)
     : wxTextCtrl(parent, id, value, pos, size, style, validator), m_owner(findOwner(parent)) {}
 
-wxFloatingPointValidator<double> ValueCtrl::validator(double* value, int precision) {
-    return wxFloatingPointValidator<double>(precision, value, wxNUM_VAL_THOUSANDS_SEPARATOR);
+ValueCtrl::Validator::Validator(double* value, int precision)
+    : wxFloatingPointValidator<double>(precision, value, wxNUM_VAL_THOUSANDS_SEPARATOR) {}
+
+wxObject* ValueCtrl::Validator::Clone() const { return new Validator(*this); }
+
+bool ValueCtrl::Validator::TransferFromWindow() {
+    if (!m_value) return true;
+    const wxTextEntry* const entry = GetTextEntry();
+    return entry && kwCastka::read(entry->GetValue(), *m_value);
+}
+
+wxString ValueCtrl::Validator::NormalizeString(const wxString& text) const {
+    double value = 0;
+    return kwCastka::read(text, value) ? ToString(value) : text;
+}
+
+ValueCtrl::Validator ValueCtrl::validator(double* value, int precision) {
+    return Validator(value, precision);
 }
 
 bool ValueCtrl::readValue() {

@@ -1,6 +1,8 @@
 // A number field of the document dialogs (amounts, rates): a right-aligned text field whose
 // value travels through a floating-point validator, and which tells its dialog after every
-// key so that the dialog can recompute the numbers that depend on it.
+// key so that the dialog can recompute the numbers that depend on it. Its text is read by
+// the rule of amounts (kwCastka); the dialog's OK refuses a text the rule does not take
+// (kwAmountEntry).
 #pragma once
 
 #include <wx/textctrl.h>
@@ -18,14 +20,29 @@ protected:
 
 class ValueCtrl : public wxTextCtrl {
 public:
+    // Shows the bound value with the field's decimals, thousands separated, and reads the
+    // text back by the rule of amounts.
+    class Validator : public wxFloatingPointValidator<double> {
+    public:
+        Validator(double* value, int precision);
+        wxObject* Clone() const override;
+        // False, the value left alone, for a text that is no amount.
+        bool TransferFromWindow() override;
+
+    private:
+        // When the field loses the focus, an amount is shown in the field's form; any
+        // other text stays as typed, for OK to name it.
+        wxString NormalizeString(const wxString& text) const override;
+    };
+
     ValueCtrl(wxWindow* parent, int id, const wxString& value, const wxPoint& pos,
               const wxSize& size, int style, const wxValidator& validator);
 
-    // The validator of a number with the given count of decimals, thousands separated.
-    static wxFloatingPointValidator<double> validator(double* value, int precision);
+    // The validator of a number with the given count of decimals.
+    static Validator validator(double* value, int precision);
 
-    // Parses the text into the bound value; an empty field is zero. Text that is no number
-    // leaves the value as it was and gives false.
+    // Parses the text into the bound value; an empty field is zero. Text that is no amount
+    // (kwCastka) leaves the value as it was and gives false.
     bool readValue();
     // Shows the bound value.
     void showValue();

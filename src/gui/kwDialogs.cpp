@@ -1,5 +1,6 @@
 #include "gui/kwDialogs.h"
 
+#include "gui/kwAmountEntry.h"
 #include "gui/kwDateEntry.h"
 #include "kwutils.h"
 
@@ -73,8 +74,10 @@ wxStdDialogButtonSizer* kwDialogs::okCancelButtons(wxDialog* dialog, const wxStr
     // The sizer puts Cancel first on the screen and in the Tab order; Tab reaches OK first.
     if (cancel) ok->MoveBeforeInTabOrder(cancel);
     ok->SetDefault();
-    // Dates typed by hand are read before the dialog's own OK handler sees the pickers.
+    // Dates typed by hand are read, and amounts checked, before the dialog's own OK
+    // handler sees the fields.
     kwDateEntry::watchDialog(dialog, ok);
+    kwAmountEntry::watchDialog(dialog, ok);
     dialog->SetAffirmativeId(wxID_OK);
     dialog->SetEscapeId(withCancel ? wxID_CANCEL : wxID_OK);
     return buttons;

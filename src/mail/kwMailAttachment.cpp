@@ -50,7 +50,7 @@ wxString kwMailAttachment::take(const wxString& writtenPdf, const wxString& cisl
     }
     m_folder = wxString(buffer.data(), wxConvFile);
     const wxString target =
-        m_folder + wxFILE_SEP_PATH + kwutils::normalizeFilename(cislo) + wxS(".pdf");
+        m_folder + wxFILE_SEP_PATH + kwutils::normalizeFilename(cislo, wxS("pdf"));
     const bool copied = wxCopyFile(writtenPdf, target, false);
     removeWritten(writtenPdf);
     if (!copied) {

@@ -25,6 +25,23 @@ bool hasLineBreak(const wxString& text) {
     return text.find('\r') != wxString::npos || text.find('\n') != wxString::npos;
 }
 
+bool isControl(wxUniChar c) {
+    const unsigned int code = c.GetValue();
+    return code < 0x20 || (code >= 0x7F && code < 0xA0);
+}
+
+// The name before "<address>": quoted it may hold anything but quotes and controls;
+// plain it must not hold what separates addresses or quotes.
+bool isDisplayName(const wxString& name) {
+    const bool quoted = name.length() >= 2 && name.StartsWith("\"") && name.EndsWith("\"");
+    const wxString inner = quoted ? name.Mid(1, name.length() - 2) : name;
+    for (wxUniChar c : inner) {
+        if (isControl(c) || c == '"' || c == '\\' || c == '<' || c == '>') return false;
+        if (!quoted && (c == ',' || c == ';')) return false;
+    }
+    return true;
+}
+
 bool isAscii(const wxString& text) {
     for (wxUniChar c : text)
         if (c.GetValue() > 0x7E || (c.GetValue() < 0x20 && c != '\t')) return false;
@@ -57,13 +74,38 @@ wxEmailMessage& wxEmailMessage::AddAttachment(const wxString& path) {
     return *this;
 }
 
-wxString wxEmailMessage::BareAddress(const wxString& text) {
+wxString wxEmailMessage::BareAddress(const wxString& typed) {
+    const wxString text = wxString(typed).Trim(true).Trim(false);
     const int open = text.Find('<');
     if (open == wxNOT_FOUND) return text;
     const wxString rest = text.Mid(open + 1);
     const int close = rest.Find('>', true);
     if (close == wxNOT_FOUND) return wxString();
     return rest.Left(close);
+}
+
+bool wxEmailMessage::IsAddress(const wxString& address) {
+    const int at = address.Find('@');
+    if (at == wxNOT_FOUND || at == 0 || address.Find('@', true) != at ||
+        static_cast<size_t>(at) + 1 == address.length())
+        return false;
+    for (wxUniChar c : address)
+        if (isControl(c) || c == ' ' || c == '\t' || c == '<' || c == '>' || c == ',' || c == ';' ||
+            c == '"' || c == '\\' || c == '(' || c == ')' || c == '[' || c == ']' || c == 0xA0)
+            return false;
+    return true;
+}
+
+bool wxEmailMessage::IsMailbox(const wxString& text) {
+    const wxString trimmed = wxString(text).Trim(true).Trim(false);
+    const int open = trimmed.Find('<');
+    if (open == wxNOT_FOUND) return IsAddress(trimmed);
+    // "Name <address>" and nothing after the bracket: a second address or parameters
+    // after it would reach the headers or the server.
+    if (!trimmed.EndsWith(">")) return false;
+    const wxString name = trimmed.Left(open).Trim(true);
+    const wxString address = trimmed.Mid(open + 1, trimmed.length() - open - 2);
+    return isDisplayName(name) && IsAddress(address);
 }
 
 wxString wxEmailMessage::GetFromEmail() const { return BareAddress(m_from); }
@@ -73,10 +115,9 @@ wxString wxEmailMessage::Problem() const {
     if (hasLineBreak(m_from)) return wxS("Odesílatel nesmí obsahovat konec řádku.");
     if (hasLineBreak(m_to)) return wxS("Příjemce nesmí obsahovat konec řádku.");
     if (hasLineBreak(m_subject)) return wxS("Předmět nesmí obsahovat konec řádku.");
-    if (GetFromEmail().IsEmpty() || GetFromEmail().Find('@') == wxNOT_FOUND)
-        return wxS("Adresa odesílatele není platná.");
-    if (GetToEmail().IsEmpty() || GetToEmail().Find('@') == wxNOT_FOUND)
-        return wxS("Adresa příjemce není platná.");
+    if (!IsMailbox(m_from))
+        return wxString::Format(wxS("Adresa odesílatele „%s“ není platná."), m_from);
+    if (!IsMailbox(m_to)) return wxString::Format(wxS("Adresa příjemce „%s“ není platná."), m_to);
     return wxString();
 }
 

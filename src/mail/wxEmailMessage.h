@@ -32,9 +32,17 @@ public:
     wxString GetFromEmail() const;
     wxString GetToEmail() const;
 
-    // Why this message must not be sent (a Czech sentence), or empty when it may be:
-    // a line break in an address or the subject would let the text add header lines.
+    // Why this message must not be sent (a Czech sentence naming what is wrong), or empty
+    // when it may be: a line break in an address or the subject would let the text add
+    // header lines, and an address that is no single mailbox would reach the server as
+    // more recipients or as parameters of its commands.
     wxString Problem() const;
+    // One bare address: a single "@" between a non-empty local part and domain, and no
+    // blanks, brackets, quotes, commas, semicolons or control characters.
+    static bool IsAddress(const wxString& address);
+    // A bare address, or "Name <address>" with nothing after the bracket and a name that
+    // separates no addresses (commas and semicolons only inside quotes).
+    static bool IsMailbox(const wxString& text);
 
     // The complete wire form; every call takes a new date and a new Message-ID.
     wxString PayLoad() const;

@@ -8,6 +8,7 @@
 #include <wx/xml/xml.h>
 
 #include <algorithm>
+#include <climits>
 
 const wxString kwCiselniky::OKEC = "okec.xml";
 const wxString kwCiselniky::OBCE = "obce.xml";
@@ -19,7 +20,9 @@ Okec::Okec(const wxString& nazev, int nace)
 
 namespace {
 
-bool isWholeNumber(const wxString& text) {
+// A whole number of the code's type: digits with an optional sign, no more than an int
+// holds. "2147483648" or twenty digits would come back as another code.
+bool readCode(const wxString& text, int* code) {
     wxString trimmed = text;
     trimmed.Trim().Trim(false);
     if (trimmed.empty()) return false;
@@ -27,6 +30,9 @@ bool isWholeNumber(const wxString& text) {
     if (start == trimmed.length()) return false;
     for (size_t i = start; i < trimmed.length(); ++i)
         if (trimmed[i] < '0' || trimmed[i] > '9') return false;
+    long long value = 0;
+    if (!trimmed.ToLongLong(&value, 10) || value < INT_MIN || value > INT_MAX) return false;
+    if (code) *code = static_cast<int>(value);
     return true;
 }
 
@@ -40,10 +46,8 @@ bool fail(wxString* problem, const wxString& text) {
 wxString kwCiselniky::path(const wxString& name) { return kwPaths::userDataDir() + "/" + name; }
 
 int kwCiselniky::code(const wxString& text) {
-    long value = 0;
-    wxString trimmed = text;
-    trimmed.Trim().Trim(false);
-    return trimmed.ToLong(&value, 10) ? static_cast<int>(value) : 0;
+    int value = 0;
+    return readCode(text, &value) ? value : 0;
 }
 
 wxString kwCiselniky::lookup(const wxString& name, const wxString& key, const wxString& code,
@@ -98,7 +102,7 @@ bool kwCiselniky::readRows(const wxString& name, const std::vector<wxString>& te
             }
         }
         for (const wxString& attr : codes)
-            if (!isWholeNumber(row[attr]))
+            if (!readCode(row[attr], nullptr))
                 return fail(problem, wxString::Format(wxS("Číselník %s je poškozený (řádek %d "
                                                           "má neplatný kód %s)."),
                                                       file, line, row[attr]));

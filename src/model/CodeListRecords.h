@@ -86,7 +86,8 @@ using kwPracufoArray = std::vector<Pracufo>;
 
 // Reading of the downloaded code-list files from the user data folder. A file counts only
 // when all of it is sound: it loads as XML, its root is "Ciselnik", it has rows, every row
-// is an element with the attributes the list needs, and every code is a whole number.
+// is an element with the attributes the list needs, and every code is a whole number that
+// fits the code's type.
 // Otherwise the list stays empty and the problem names the file, so nothing is half-read.
 class kwCiselniky {
 public:
@@ -106,12 +107,12 @@ public:
     static bool readPracufo(kwPracufoArray& rows, wxString* problem);
 
     // The attributes of every row, each with every name asked for; codes are checked to be
-    // whole numbers.
+    // whole numbers that fit an int.
     using Row = std::map<wxString, wxString>;
     static bool readRows(const wxString& name, const std::vector<wxString>& texts,
                          const std::vector<wxString>& codes, std::vector<Row>& rows,
                          wxString* problem);
-    // A checked code as a number ("01110" is 1110).
+    // A checked code as a number ("01110" is 1110); 0 for a text that is no such code.
     static int code(const wxString& text);
 
     // For the printed forms: the field of the list's first row whose key field holds the

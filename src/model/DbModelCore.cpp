@@ -31,6 +31,12 @@ const int BUSY_TIMEOUT_MS = 2000;
 wxString notFirmFile(const wxString& path) {
     return wxString::Format(wxS("Soubor %s není databáze firmy programu rodo."), path);
 }
+
+wxString leadsOutside(const wxString& path) {
+    return wxString::Format(wxS("Soubor %s odkazuje mimo složku dat programu %s, firmu z něj "
+                                "nelze otevřít."),
+                            path, kwPaths::userDataDir());
+}
 } // namespace
 
 DbModel::DbModel(wxEvtHandler* parent)
@@ -106,6 +112,9 @@ bool DbModel::refuseOpen(const wxString& reason) {
 
 bool DbModel::openFile(const wxString& path, int flags, const char* caller) {
     m_openError.clear();
+    // A firm file that is a link to a file elsewhere would have the program lock, repair
+    // and write a file that is not its own, as a firm name leading out of the folder would.
+    if (!kwPaths::isInUserDataDir(path)) return refuseOpen(leadsOutside(path));
     // A folder the program cannot write keeps SQLite from its journal: every
     // change would fail, so the file is not opened for work at all.
     const wxString folder = wxFileName(path).GetPath();
@@ -383,9 +392,9 @@ void DbModel::updateDbFirma() {
     for (const auto& entry : kwSettings::instance()->dbmap()) {
         if (isFirmLabel(entry.second)) continue;
         wxString path = dir + "/" + entry.first;
-        // Only reads: a listed file that is missing is not created here, and
-        // one another program holds keeps its label.
-        if (!wxFileExists(path)) continue;
+        // Only reads: a listed file that is missing is not created here, one another
+        // program holds keeps its label, and a link out of the folder is no firm's file.
+        if (!wxFileExists(path) || !kwPaths::isInUserDataDir(path)) continue;
         try {
             m_db.Open(path, wxEmptyString, WXSQLITE_OPEN_READONLY);
             m_db.SetBusyTimeout(BUSY_TIMEOUT_MS);

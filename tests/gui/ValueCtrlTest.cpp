@@ -1,11 +1,18 @@
-// The number field: which dialog hears of a key, and how text and value meet in the
-// locale's number format.
+// The number field: which dialog hears of a key, how text and value meet in the
+// locale's number format, and which typed texts its dialog's OK refuses.
 #include "support/TestSupport.h"
 
+#include "gui/AmountEntry.h"
 #include "gui/ValueCtrl.h"
+#include "gui/kwDialogs.h"
+#include "kwutils.h"
 
 #include <wx/numformatter.h>
 #include <wx/panel.h>
+#include <wx/sizer.h>
+
+#include <cmath>
+#include <limits>
 
 #include <vector>
 
@@ -112,4 +119,93 @@ TEST(ValueCtrlTest, ShownValueHasTheFieldsDecimalsAndReadsBack) {
         ASSERT_TRUE(field->readValue());
         EXPECT_NEAR(value, c.shown, 1e-9);
     }
+}
+
+namespace {
+
+// A form with one amount field and the program's OK button; its own OK handler counts
+// the presses that reach it and reads the field.
+class AmountForm : public wxDialog {
+public:
+    AmountForm() : wxDialog(nullptr, wxID_ANY, wxS("Částka")) {
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        field = newField(this, wxID_ANY, &value, 2);
+        sizer->Add(field, 0, wxALL | wxEXPAND, 5);
+        kwDialogs::addOkCancel(this, sizer);
+        SetSizerAndFit(sizer);
+        Bind(
+            wxEVT_BUTTON,
+            [this](wxCommandEvent&) {
+                ++oks;
+                read = field->readValue();
+            },
+            wxID_OK);
+    }
+    ValueCtrl* field = nullptr;
+    double value = 7;
+    int oks = 0;
+    bool read = false;
+};
+
+} // namespace
+
+// What a person types into an amount field, through the field and its dialog's OK: an
+// amount of the forms is taken, anything the forms cannot hold keeps the dialog open with
+// the text as typed and the focus in the field.
+TEST(ValueCtrlTest, OkTakesAmountsTheFormsHoldAndRefusesTheRest) {
+    const wxString thin(wxUniChar(0x202F));
+    struct Accepted {
+        wxString typed;
+        double value;
+    };
+    const Accepted accepted[] = {
+        {"1 234 567,89", 1234567.89},
+        {"1" + thin + "234" + thin + "567,89", 1234567.89},
+        {"9999999999999,99", 9999999999999.99},
+        {"-9999999999999", -9999999999999.0},
+        {"-5", -5},
+        {"0000000000000000012,5", 12.5},
+        {"", 0},
+    };
+    for (const Accepted& c : accepted) {
+        SCOPED_TRACE(c.typed.utf8_string());
+        AmountForm form;
+        form.Show();
+        form.field->ChangeValue(c.typed);
+        amounts::leave(form.field);
+        amounts::click(form, wxID_OK);
+        EXPECT_EQ(form.oks, 1);
+        EXPECT_TRUE(form.read);
+        EXPECT_DOUBLE_EQ(form.value, c.value);
+    }
+    for (const wxString& typed : amounts::refused()) {
+        SCOPED_TRACE(typed.utf8_string());
+        AmountForm form;
+        form.Show();
+        form.field->ChangeValue(typed);
+        // Leaving the field does not dress the text up as a number.
+        amounts::leave(form.field);
+        EXPECT_EQ(form.field->GetValue(), typed);
+        EXPECT_FALSE(form.field->readValue());
+        EXPECT_DOUBLE_EQ(form.value, 7);
+        wxTEST_DIALOG(amounts::click(form, wxID_OK), amounts::refusal(typed));
+        EXPECT_EQ(form.oks, 0) << "the dialog's own OK ran";
+        EXPECT_EQ(wxWindow::FindFocus(), form.field);
+        EXPECT_DOUBLE_EQ(form.value, 7);
+    }
+}
+
+// The amount in words is written only for an amount: the texts of values the forms cannot
+// hold give nothing, not digits or words of nonsense.
+TEST(AmountInWordsTest, IsNeverWrittenForWhatNoAmountFieldTakes) {
+    std::vector<wxString> texts = amounts::refused();
+    for (double value : {1e308, 12345678901234.0, std::numeric_limits<double>::quiet_NaN(),
+                         std::numeric_limits<double>::infinity()})
+        texts.push_back(wxString::FromDouble(value, 2));
+    for (const wxString& text : texts)
+        EXPECT_EQ(kwutils::slovy(text), wxString()) << text;
+    const wxString comma(wxNumberFormatter::GetDecimalSeparator());
+    EXPECT_EQ(kwutils::slovy("1234" + comma + "50"),
+              wxS("jedentisícdvěstětřicetčtyři") + comma + "50");
+    EXPECT_EQ(kwutils::slovy("9999999999999" + comma + "99"), wxS("9999999999999"));
 }

@@ -96,9 +96,9 @@ protected:
                                               "CZ12345679", email, true, adresa)));
         return id;
     }
-    Faktura faktura(int kontakt) {
-        return Faktura(1, kontakt, wxS("Oprava"), 1210.0, "FV/2026/0001", "2026000001", "", "", 1,
-                       2, -1, 1, 1, 1, 2026, true, true, wxDateTime(1, wxDateTime::Mar, 2026),
+    Faktura faktura(int kontakt, const wxString& cislo = "FV/2026/0001") {
+        return Faktura(1, kontakt, wxS("Oprava"), 1210.0, cislo, "2026000001", "", "", 1, 2, -1, 1,
+                       1, 1, 2026, true, true, wxDateTime(1, wxDateTime::Mar, 2026),
                        wxDateTime(2, wxDateTime::Mar, 2026), wxDateTime(3, wxDateTime::Mar, 2026),
                        wxDateTime(15, wxDateTime::Mar, 2026), -1, 1.0, 0);
     }
@@ -227,6 +227,17 @@ TEST_F(EmailDialogsTest, EmptyFieldsAreRefusedBeforeAnythingIsWritten) {
                                                       wxS("Varování"), wxOK | wxICON_WARNING));
     EXPECT_FALSE(sent);
     dialog.subject()->ChangeValue("Faktura");
+    // A recipient that would carry parameters or a second address to the server.
+    for (const wxString& recipient : {wxString("a@b.cz> NOTIFY=SUCCESS ORCPT=rfc822;evil@x.cz"),
+                                      wxString("a@b.cz, evil@x.cz")}) {
+        dialog.recipient()->ChangeValue(recipient);
+        wxTEST_DIALOG(
+            sent = dialog.send(),
+            ExpectMessage(wxString::Format(wxS("Adresa příjemce „%s“ není platná."), recipient),
+                          wxS("Varování"), wxOK | wxICON_WARNING));
+        EXPECT_FALSE(sent);
+    }
+    dialog.recipient()->ChangeValue("jan@novak.cz");
     dialog.fields().server()->ChangeValue("evil.cz/x?y");
     wxTEST_DIALOG(sent = dialog.send(),
                   ExpectMessage(wxS("Adresa serveru smí obsahovat jen písmena bez diakritiky, "
@@ -234,6 +245,55 @@ TEST_F(EmailDialogsTest, EmptyFieldsAreRefusedBeforeAnythingIsWritten) {
                                 wxS("Varování"), wxOK | wxICON_WARNING));
     EXPECT_FALSE(sent);
     EXPECT_EQ(writes, 0);
+}
+
+// However long the document number, the PDF is written and attached: its file name is
+// cut to what the file system takes, keeping ".pdf" and whole characters.
+TEST_F(EmailDialogsTest, LongDocumentNumberStillGivesAnAttachedPdf) {
+    SmtpSink sink;
+    ASSERT_TRUE(sink.start());
+    useServer(sink.port());
+    const int kontakt = addKontakt("jan@novak.cz");
+    struct Case {
+        wxString cislo;
+        wxString prefix; // how the attached file's name begins
+    };
+    const Case cases[] = {
+        {wxString('F', 300), wxString('F', 20)},
+        {wxString(wxS("Faktura č. ")) + wxString(wxUniChar(0x0159), 289),
+         wxS("Faktura_č_") + wxString(wxUniChar(0x0159), 10)},
+    };
+    for (const Case& c : cases) {
+        const wxString& cislo = c.cislo;
+        SCOPED_TRACE(cislo.Left(20).utf8_string());
+        ASSERT_EQ(cislo.length(), 300u);
+        const size_t before = sink.messages().size();
+        SendEmailDialog dialog(frame, faktura(kontakt, cislo), pdfWriter());
+        bool sent = false;
+        wxTEST_DIALOG(sent = dialog.send(),
+                      ExpectMessage(wxS("Email úspěšně odeslán"), wxS("Informace"),
+                                    wxOK | wxICON_INFORMATION));
+        ASSERT_TRUE(sent);
+        ASSERT_GT(writtenBytes.size(), 100u);
+        EXPECT_EQ(writtenBytes.compare(0, 5, "%PDF-"), 0);
+        const std::vector<std::string> got = sink.messages();
+        ASSERT_EQ(got.size(), before + 1);
+        const std::vector<std::string> parts = mime::parts(got.back(), BOUNDARY);
+        ASSERT_EQ(parts.size(), 2u);
+        EXPECT_EQ(mime::decodeBase64Body(parts[1]), writtenBytes);
+        const std::string disposition = mime::header(parts[1], "Content-Disposition");
+        const size_t at = disposition.find("filename=\"");
+        ASSERT_NE(at, std::string::npos) << disposition;
+        const std::string word = disposition.substr(at + 10, disposition.size() - at - 11);
+        const std::string name = mime::decodeWord(word);
+        EXPECT_LE(name.size(), 255u);
+        EXPECT_GT(name.size(), 240u);
+        EXPECT_EQ(name.substr(name.size() - 4), ".pdf");
+        const wxString decoded = wxString::FromUTF8(name.data(), name.size());
+        EXPECT_FALSE(decoded.empty()) << "cut inside a character";
+        EXPECT_TRUE(decoded.StartsWith(c.prefix)) << decoded;
+    }
+    EXPECT_EQ(model->odeslane().GetCount(), 2u);
 }
 
 TEST_F(EmailDialogsTest, MissingOrEmptyPdfIsNotSent) {

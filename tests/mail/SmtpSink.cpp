@@ -148,6 +148,11 @@ std::string SmtpSink::envelope(size_t n) const {
     return mime::readFile(m_dir + wxString::Format("/mail%03zu.env", n + 1));
 }
 
+size_t SmtpSink::greetings() const {
+    const std::string log = mime::readFile(m_dir + "/greetings.log");
+    return static_cast<size_t>(std::count(log.begin(), log.end(), '\n'));
+}
+
 namespace mime {
 std::string readFile(const wxString& path) {
     wxFFile file(path, "rb");
@@ -183,6 +188,15 @@ std::vector<std::string> parts(const std::string& message, const std::string& bo
         at = next;
     }
     return result;
+}
+
+std::string decodeWord(const std::string& word) {
+    const std::string prefix = "=?UTF-8?B?";
+    if (word.compare(0, prefix.size(), prefix) != 0 || word.size() < prefix.size() + 2)
+        return "<not an encoded word>";
+    const std::string b64 = word.substr(prefix.size(), word.size() - prefix.size() - 2);
+    const wxMemoryBuffer decoded = wxBase64Decode(b64.data(), b64.size());
+    return std::string(static_cast<const char*>(decoded.GetData()), decoded.GetDataLen());
 }
 
 std::string decodeBase64Body(const std::string& part) {

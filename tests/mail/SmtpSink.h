@@ -53,6 +53,9 @@ public:
     std::vector<std::string> messages() const;
     // The envelope (JSON: from, to) of the n-th message.
     std::string envelope(size_t n) const;
+    // How many times a client greeted the server (EHLO): each connection greets at least
+    // once, so 0 means nothing has reached the server.
+    size_t greetings() const;
 
 private:
     wxString m_dir;
@@ -71,5 +74,7 @@ std::string header(const std::string& message, const std::string& name);
 std::vector<std::string> parts(const std::string& message, const std::string& boundary);
 // The decoded bytes of a base64 part body (line breaks skipped).
 std::string decodeBase64Body(const std::string& part);
+// The bytes of one RFC 2047 "=?UTF-8?B?...?=" word; a marker text for anything else.
+std::string decodeWord(const std::string& word);
 std::string readFile(const wxString& path);
 } // namespace mime

@@ -1,5 +1,6 @@
 """aiosmtpd handler of the mail tests: keeps every message's bytes exactly as they
-arrived, with its envelope, as mailNNN.eml and mailNNN.env in one folder."""
+arrived, with its envelope, as mailNNN.eml and mailNNN.env in one folder, and notes
+every greeting of a client in greetings.log."""
 import json
 import os
 
@@ -12,6 +13,12 @@ class RawSink:
     @classmethod
     def from_cli(cls, parser, *args):
         return cls(args[0])
+
+    async def handle_EHLO(self, server, session, envelope, hostname, responses):
+        session.host_name = hostname
+        with open(os.path.join(self.directory, "greetings.log"), "a") as f:
+            f.write(hostname + "\n")
+        return responses
 
     async def handle_DATA(self, server, session, envelope):
         self.count += 1

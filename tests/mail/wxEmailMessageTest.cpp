@@ -33,14 +33,7 @@ protected:
         message.Finalize();
         return std::string(message.AsChar(), message.Len());
     }
-    static std::string decodeWord(const std::string& word) {
-        const std::string prefix = "=?UTF-8?B?";
-        if (word.compare(0, prefix.size(), prefix) != 0 || word.size() < prefix.size() + 2)
-            return "<not an encoded word>";
-        const std::string b64 = word.substr(prefix.size(), word.size() - prefix.size() - 2);
-        const wxMemoryBuffer decoded = wxBase64Decode(b64.data(), b64.size());
-        return std::string(static_cast<const char*>(decoded.GetData()), decoded.GetDataLen());
-    }
+    static std::string decodeWord(const std::string& word) { return mime::decodeWord(word); }
 
     wxString dir;
 };

@@ -154,3 +154,66 @@ TEST_F(MailerTest, FailuresAreDescribedInCzechAndNothingIsTracedToStandardError)
     EXPECT_FALSE(mailer.Send(injected));
     EXPECT_EQ(mailer.LastError(), wxS("Předmět nesmí obsahovat konec řádku."));
 }
+
+// An address is one mailbox or nothing is sent: extra parameters after a recipient, a
+// second address in one field or a sender that is no address are refused, naming it,
+// before the server is even greeted; sound addresses still go, to the bare address.
+TEST_F(MailerTest, AddressThatIsNoSingleMailboxIsRefusedBeforeTheServerHearsOfIt) {
+    struct Case {
+        const char* from;
+        const char* to;
+        bool sent;
+        const char* told; // the refusal, or the envelope's recipient when sent
+    };
+    const Case cases[] = {
+        {"ucetni@firma.cz", "a@b.cz> NOTIFY=SUCCESS ORCPT=rfc822;evil@x.cz", false,
+         "Adresa příjemce „a@b.cz> NOTIFY=SUCCESS ORCPT=rfc822;evil@x.cz“ není platná."},
+        {"ucetni@firma.cz", "Jan <a@b.cz> NOTIFY=SUCCESS", false,
+         "Adresa příjemce „Jan <a@b.cz> NOTIFY=SUCCESS“ není platná."},
+        {"ucetni@firma.cz", "a@b.cz, evil@x.cz", false,
+         "Adresa příjemce „a@b.cz, evil@x.cz“ není platná."},
+        {"ucetni@firma.cz", "Jan <a@b.cz>, evil@x.cz", false,
+         "Adresa příjemce „Jan <a@b.cz>, evil@x.cz“ není platná."},
+        {"ucetni@firma.cz", "a@b.cz;evil@x.cz", false,
+         "Adresa příjemce „a@b.cz;evil@x.cz“ není platná."},
+        {"ucetni@firma.cz", "Novák, Jan <a@b.cz>", false,
+         "Adresa příjemce „Novák, Jan <a@b.cz>“ není platná."},
+        {"ucetni@firma.cz", "a@@b.cz", false, "Adresa příjemce „a@@b.cz“ není platná."},
+        {"ucetni@firma.cz", "@b.cz", false, "Adresa příjemce „@b.cz“ není platná."},
+        {"ucetni@firma.cz", "a@", false, "Adresa příjemce „a@“ není platná."},
+        {"ucetni@firma.cz", "a\x01@b.cz", false, "Adresa příjemce „a\x01@b.cz“ není platná."},
+        {"ucetni@firma.cz> SIZE=1", "a@b.cz", false,
+         "Adresa odesílatele „ucetni@firma.cz> SIZE=1“ není platná."},
+        {"Firma <ucetni@firma.cz>, evil@x.cz", "a@b.cz", false,
+         "Adresa odesílatele „Firma <ucetni@firma.cz>, evil@x.cz“ není platná."},
+        {"ucetni firma.cz", "a@b.cz", false, "Adresa odesílatele „ucetni firma.cz“ není platná."},
+        {"ucetni@firma.cz", "jan@novak.cz", true, "jan@novak.cz"},
+        {"Firma s.r.o. <ucetni@firma.cz>", " Jan Novák <jan@novak.cz> ", true, "jan@novak.cz"},
+        {"ucetni@firma.cz", "\"Novák, Jan\" <jan.novak+faktury@novak.cz>", true,
+         "jan.novak+faktury@novak.cz"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
+        SmtpSink sink;
+        ASSERT_TRUE(sink.start());
+        wxEmailMessage message;
+        message.SetFrom(wxString::FromUTF8(c.from))
+            .SetTo(wxString::FromUTF8(c.to))
+            .SetSubject(wxS("Faktura"))
+            .SetMessage(wxS("Dobrý den"))
+            .Finalize();
+        wxMailer mailer("", "", sink.url(), false, false);
+        EXPECT_EQ(mailer.Send(message), c.sent) << mailer.LastError();
+        if (c.sent) {
+            EXPECT_GT(sink.greetings(), 0u);
+            ASSERT_EQ(sink.messages().size(), 1u);
+            EXPECT_NE(sink.envelope(0).find(std::string("\"to\": [\"") + c.told + "\"]"),
+                      std::string::npos)
+                << sink.envelope(0);
+        } else {
+            EXPECT_EQ(mailer.LastError(), wxString::FromUTF8(c.told));
+            EXPECT_EQ(sink.greetings(), 0u) << "the server was greeted";
+            EXPECT_TRUE(sink.messages().empty());
+        }
+    }
+}

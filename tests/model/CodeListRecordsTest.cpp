@@ -7,12 +7,27 @@
 #include <wx/ffile.h>
 #include <wx/filename.h>
 
+#include <functional>
+
 namespace {
 
 void writeList(const wxString& name, const wxString& content) {
     wxFFile file(testDataDir() + "/" + name, "wb");
     ASSERT_TRUE(file.IsOpened());
     ASSERT_TRUE(file.Write(content, wxConvUTF8));
+}
+
+// A reader of one list as the table below calls it: true when both rows of the file were
+// read, the code of the last row in value.
+template <class Row>
+std::function<bool(wxString*, int*)> lastCode(bool (*read)(std::vector<Row>&, wxString*),
+                                              int (Row::*code)() const) {
+    return [read, code](wxString* problem, int* value) {
+        std::vector<Row> rows;
+        const bool ok = read(rows, problem);
+        if (ok && !rows.empty()) *value = (rows.back().*code)();
+        return ok && rows.size() == 2;
+    };
 }
 
 class CodeListTest : public ::testing::Test {
@@ -90,4 +105,65 @@ TEST_F(CodeListTest, UnsoundFilesAreRefusedWithTheirName) {
         EXPECT_TRUE(problem.Contains(kwCiselniky::path("obce.xml"))) << c.what << ": " << problem;
         EXPECT_TRUE(problem.Contains(wxString::FromUTF8(c.told))) << c.what << ": " << problem;
     }
+}
+
+// A code is read as the number it is, or the file is refused: a code too big for its type
+// would otherwise come back as 0 or as a negative code.
+TEST_F(CodeListTest, CodesThatDoNotFitTheirTypeRefuseTheWholeFile) {
+    struct Case {
+        const char* code;
+        bool fits;
+        int value;
+    };
+    const Case cases[] = {
+        {"2147483647", true, 2147483647},
+        {"-2147483648", true, -2147483647 - 1},
+        {"+451", true, 451},
+        {"00000000000000000451", true, 451},
+        {"2147483648", false, 0},
+        {"-2147483649", false, 0},
+        {"4294967297", false, 0},
+        {"12345678901234567890", false, 0},
+        {"99999999999999999999999999", false, 0},
+    };
+    // Every reader, with the code in one of its code attributes and a sound row before it.
+    struct List {
+        const wxString* name;
+        const char* row;
+        std::function<bool(wxString*, int*)> read;
+    };
+    const List lists[] = {
+        {&kwCiselniky::OKEC, "<R c_nace=\"%s\" naz_nace=\"Činnost\"/>",
+         lastCode(&kwCiselniky::readOkec, &Okec::nace)},
+        {&kwCiselniky::OBCE, "<R naz_obce=\"Obec\" psc=\"%s\" c_fu=\"8\"/>",
+         lastCode(&kwCiselniky::readObce, &Obec::psc)},
+        {&kwCiselniky::UFO, "<R nazu_ufo=\"Úřad\" c_ufo=\"%s\"/>",
+         lastCode(&kwCiselniky::readUfo, &Ufo::ufo)},
+        {&kwCiselniky::PRACUFO,
+         "<R nazu_pracufo=\"Pracoviště\" c_pracufo=\"2008\" c_pufo=\"%s\" c_ufo=\"451\"/>",
+         lastCode(&kwCiselniky::readPracufo, &Pracufo::pufo)},
+    };
+    for (const List& list : lists) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(list.name->utf8_string() + " " + c.code);
+            // The first row holds the smallest code, so the sorted activities keep the
+            // case's row last.
+            const wxString first = wxString::Format(wxString::FromUTF8(list.row), "-2147483648");
+            const wxString tested = wxString::Format(wxString::FromUTF8(list.row), c.code);
+            writeList(*list.name, "<Ciselnik>" + first + tested + "</Ciselnik>");
+            wxString problem;
+            int value = 0;
+            EXPECT_EQ(list.read(&problem, &value), c.fits) << problem;
+            if (c.fits) {
+                EXPECT_EQ(value, c.value);
+                EXPECT_TRUE(problem.empty());
+            } else {
+                EXPECT_EQ(problem, wxString::Format(wxS("Číselník %s je poškozený (řádek 2 má "
+                                                        "neplatný kód %s)."),
+                                                    kwCiselniky::path(*list.name), c.code));
+            }
+        }
+    }
+    EXPECT_EQ(kwCiselniky::code("2147483648"), 0);
+    EXPECT_EQ(kwCiselniky::code(" 01110 "), 1110);
 }

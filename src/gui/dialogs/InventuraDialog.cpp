@@ -5,6 +5,7 @@
 #include "kwClock.h"
 #include "kwSettings.h"
 #include "model/DbModel.h"
+#include "model/kwCastka.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -197,13 +198,21 @@ bool InventuraDialog::readZjisteno(int row, double& value) {
     value = 0.0;
     if (text.empty()) return true;
     // The locale's decimal comma, or a point typed out of habit.
-    if ((text.ToDouble(&value) || text.ToCDouble(&value)) && value >= 0) return true;
+    double read = 0.0;
+    const bool number = kwCastka::read(text, read);
+    if (number && read >= 0) {
+        value = read;
+        return true;
+    }
     m_grid->SetGridCursor(row, COL_ZJISTENO);
     m_grid->MakeCellVisible(row, COL_ZJISTENO);
+    // Plain digits too many for the forms are told why; other texts are no count at all.
+    const bool tooLong = !number && text.find_first_not_of("+-0123456789 ,.") == wxString::npos;
     return kwDialogs::refuse(
         this, m_grid,
-        wxString::Format(wxS("Zjištěný stav zásoby %s musí být nezáporné číslo"),
-                         m_grid->GetCellValue(row, COL_ZASOBA)));
+        tooLong ? kwCastka::refusal(text)
+                : wxString::Format(wxS("Zjištěný stav zásoby %s musí být nezáporné číslo"),
+                                   m_grid->GetCellValue(row, COL_ZASOBA)));
 }
 
 void InventuraDialog::OnOk(wxCommandEvent&) {

@@ -1,5 +1,6 @@
 #include "gui/dialogs/PohybzasobDialog.h"
 
+#include "gui/kwAmountEntry.h"
 #include "gui/kwDialogs.h"
 #include "gui/kwFormGrid.h"
 #include "kwClock.h"
@@ -168,6 +169,8 @@ bool PohybzasobDialog::checkLaterStock(double pocet) {
 
 void PohybzasobDialog::OnOk(wxCommandEvent&) {
     DbModel* model = DbModel::instance();
+    // A receipt's quantity may be given up to the field's wide range.
+    if (!kwAmountEntry::take(m_pocet)) return;
     const double pocet = m_pocet->GetValue();
     if (pocet == 0)
         return (void)kwDialogs::refuse(this, m_pocet,

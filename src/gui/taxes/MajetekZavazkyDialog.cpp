@@ -1,5 +1,6 @@
 #include "gui/taxes/MajetekZavazkyDialog.h"
 
+#include "gui/kwAmountEntry.h"
 #include "gui/kwDialogs.h"
 #include "gui/taxes/MajetekZavazkyPrint.h"
 #include "gui/taxes/kwRokChoice.h"
@@ -28,8 +29,9 @@ wxEND_EVENT_TABLE();
 // clang-format on
 
 namespace {
-// Fourteen digits, the width of the form's amounts; an overdrawn cash register or an
-// overpaid debt is negative and shows so.
+// Wider than the form holds, so that a longer amount is refused before the print instead
+// of being cut to the range unseen; an overdrawn cash register or an overpaid debt is
+// negative and shows so.
 const double MAX_AMOUNT = 99999999999999.0;
 } // namespace
 
@@ -160,6 +162,9 @@ void MajetekZavazkyDialog::OnRok(wxCommandEvent&) { fillData(); }
 void MajetekZavazkyDialog::OnReload(wxCommandEvent&) { fillData(); }
 
 void MajetekZavazkyDialog::OnPrint(wxCommandEvent&) {
+    for (int i = 0; i < kwMajetekZavazky::POCET_RADKU; ++i)
+        if (!kwAmountEntry::take(m_zacatek[i]) || !kwAmountEntry::take(m_konec[i])) return;
+    if (!kwAmountEntry::take(m_mzdy)) return;
     MajetekZavazkyPrint print(this, rok(), hodnoty().veta());
     print.Preview(true);
 }

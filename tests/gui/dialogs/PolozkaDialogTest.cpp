@@ -3,6 +3,7 @@
 // write leaves.
 #include "model/ModelTest.h"
 
+#include "gui/AmountEntry.h"
 #include "gui/ExpectMessage.h"
 #include "gui/dialogs/PolozkaDialog.h"
 
@@ -204,6 +205,32 @@ TEST_F(PolozkaDialogTest, ZeroAndNegativeQuantitiesAreRefused) {
     press(dialog, wxID_OK);
     EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
     EXPECT_DOUBLE_EQ(model->getFaPolozka(id).pocet(), 0.001);
+}
+
+// The quantity and the price take what the forms hold; anything longer, an exponent or
+// not-a-number is refused at OK and no line is written.
+TEST_F(PolozkaDialogTest, NumbersTheFormsCannotHoldAreRefusedAndNothingIsStored) {
+    const int id = model->getLastId("fapolozka");
+    for (const char* name : {"pocet", "cenamj"}) {
+        for (const wxString& typed : amounts::refused()) {
+            SCOPED_TRACE(std::string(name) + " " + typed.utf8_string());
+            PolozkaDialog dialog(faktura, -1, nullptr, true, datumDph());
+            dialog.Show();
+            find<wxTextCtrl>(dialog, "popis")->ChangeValue(wxS("Práce"));
+            find<wxTextCtrl>(dialog, name)->ChangeValue(typed);
+            wxTEST_DIALOG(amounts::click(dialog, wxID_OK), amounts::refusal(typed));
+            EXPECT_EQ(dialog.GetReturnCode(), 0);
+            EXPECT_EQ(wxWindow::FindFocus(), dialog.FindWindow(name));
+            EXPECT_FALSE(model->hasFaPolozka(id));
+        }
+    }
+    PolozkaDialog dialog(faktura, -1, nullptr, false, datumDph());
+    dialog.Show();
+    find<wxTextCtrl>(dialog, "pocet")->ChangeValue("1");
+    find<wxTextCtrl>(dialog, "cenamj")->ChangeValue("9 999 999 999 999,99");
+    amounts::click(dialog, wxID_OK);
+    EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
+    EXPECT_DOUBLE_EQ(model->getFaPolozka(id).cenamj(), 9999999999999.99);
 }
 
 TEST_F(PolozkaDialogTest, PastedNumbersAreStoredWithTheirOwnVatAndTotal) {

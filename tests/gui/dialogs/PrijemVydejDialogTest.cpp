@@ -3,6 +3,7 @@
 // currencies with their rates (stored and downloaded) and what a failed write leaves.
 #include "model/ModelTest.h"
 
+#include "gui/AmountEntry.h"
 #include "gui/ExpectMessage.h"
 #include "gui/LoopbackHttpServer.h"
 #include "gui/ValueCtrl.h"
@@ -990,6 +991,50 @@ TEST_F(PrijemVydejDialogTest, ForeignCurrencyTakesTheNewestEarlierDailyRate) {
     EXPECT_DOUBLE_EQ(d.castkacizi(), 3.92);
     EXPECT_DOUBLE_EQ(d.kurz(), 25.5);
     EXPECT_EQ(d.menaid(), EUR);
+}
+
+// An amount, a foreign amount or a rate the forms cannot hold is refused at OK and no
+// entry is stored; so is an amount in crowns that a rate makes too long.
+TEST_F(PrijemVydejDialogTest, NumbersTheFormsCannotHoldAreRefusedAndNoEntryIsStored) {
+    for (int id : {ID_PV_CASTKA, ID_PV_CASTKACIZI, ID_PV_KURZ}) {
+        for (const wxString& typed : amounts::refused()) {
+            SCOPED_TRACE(wxString::Format("%d %s", id, typed).utf8_string());
+            PrijemVydejDialog dialog(nullptr, -1, PrijemVydejDialog::MODE_NEW, true, true, false);
+            dialog.Show();
+            text(dialog, "nazev")->ChangeValue("POK1");
+            text(dialog, "predkontace")->ChangeValue("P001");
+            if (id != ID_PV_CASTKA) {
+                chooseMena(dialog, "EUR - Euro");
+                type(dialog, ID_PV_KURZ, 25, 6);
+                type(dialog, ID_PV_CASTKACIZI, 100);
+            }
+            typeText(dialog, id, typed);
+            wxTEST_DIALOG(amounts::click(dialog, wxID_OK), amounts::refusal(typed));
+            EXPECT_EQ(dialog.GetReturnCode(), 0);
+            EXPECT_EQ(wxWindow::FindFocus(), dialog.FindWindow(id));
+            EXPECT_EQ(nextDenik(), 1);
+        }
+    }
+    PrijemVydejDialog dialog(nullptr, -1, PrijemVydejDialog::MODE_NEW, true, true, false);
+    dialog.Show();
+    text(dialog, "nazev")->ChangeValue("POK1");
+    text(dialog, "predkontace")->ChangeValue("P001");
+    chooseMena(dialog, "EUR - Euro");
+    type(dialog, ID_PV_KURZ, 25, 6);
+    typeText(dialog, ID_PV_CASTKACIZI, "9999999999999");
+    const wxString crowns = byId<ValueCtrl>(dialog, ID_PV_CASTKA)->GetValue();
+    EXPECT_DOUBLE_EQ(shown(dialog, ID_PV_CASTKA), 249999999999975.0);
+    wxTEST_DIALOG(amounts::click(dialog, wxID_OK), amounts::refusal(crowns));
+    EXPECT_EQ(dialog.GetReturnCode(), 0);
+    EXPECT_EQ(nextDenik(), 1);
+
+    // The largest amount the forms hold goes in.
+    type(dialog, ID_PV_KURZ, 1, 6);
+    typeText(dialog, ID_PV_CASTKACIZI, "9 999 999 999 999,99");
+    amounts::click(dialog, wxID_OK);
+    EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
+    EXPECT_DOUBLE_EQ(model->getDenik(1).castkacizi(), 9999999999999.99);
+    EXPECT_DOUBLE_EQ(model->getDenik(1).castka(), 9999999999999.99);
 }
 
 TEST_F(PrijemVydejDialogTest, CurrencyWithoutAnyRateGivesZeroAndNoDivision) {

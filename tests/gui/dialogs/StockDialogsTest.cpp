@@ -2,6 +2,7 @@
 // file: what they store, what they refuse with which message, and the stock that follows.
 #include "model/ModelTest.h"
 
+#include "gui/AmountEntry.h"
 #include "gui/ExpectMessage.h"
 #include "gui/dialogs/HtmlPage.h"
 #include "gui/dialogs/InventuraDialog.h"
@@ -280,6 +281,43 @@ TEST_F(StockDialogsTest, MovementDialogRefusesZeroQuantityZeroPriceAndAnIssueOve
     EXPECT_DOUBLE_EQ(model->getZasoba(id).pocet(), 0.0);
 }
 
+// A receipt's quantity field reaches further than the forms: a longer quantity is
+// refused at OK, named as the field shows it, and nothing is booked.
+TEST_F(StockDialogsTest, ReceiptQuantityTheFormsCannotHoldIsRefused) {
+    const int id = addZasoba(addSklad(wxS("Hlavní")), wxS("Šroub"));
+    struct Case {
+        const char* typed;
+        const char* shown; // the whole digits the field shows
+    };
+    const Case cases[] = {
+        {"12345678901234", "12345678901234"},
+        {"99999999999999999999", "99999999999999"},
+        {"1e308", "99999999999999"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        PohybzasobDialog dialog(nullptr, true, id);
+        dialog.Show();
+        auto* pocet = findNamed<wxSpinCtrlDouble>(dialog, "pocet");
+        pocet->SetValue(wxString(c.typed));
+        findNamed<wxSpinCtrlDouble>(dialog, "cenamj")->SetValue(4);
+        const wxString shown = pocet->GetTextValue();
+        // Its three decimals follow the locale's separator.
+        EXPECT_EQ(shown.Left(shown.length() - 4), c.shown) << shown;
+        wxTEST_DIALOG(amounts::click(dialog, wxID_OK), amounts::refusal(shown));
+        EXPECT_EQ(dialog.GetReturnCode(), 0);
+        EXPECT_EQ(wxWindow::FindFocus(), pocet);
+        EXPECT_EQ(model->pohybyzasobByZasobaId(id).GetCount(), 0u);
+    }
+    PohybzasobDialog dialog(nullptr, true, id);
+    dialog.Show();
+    findNamed<wxSpinCtrlDouble>(dialog, "pocet")->SetValue(9999999999999.5);
+    findNamed<wxSpinCtrlDouble>(dialog, "cenamj")->SetValue(4);
+    amounts::click(dialog, wxID_OK);
+    EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
+    EXPECT_DOUBLE_EQ(model->getZasoba(id).pocet(), 9999999999999.5);
+}
+
 TEST_F(StockDialogsTest, EditingAMovementCannotMakeALaterStockNegative) {
     const int id = addZasoba(addSklad(wxS("Hlavní")), wxS("Šroub"));
     pohyb(id, wxDateTime(1, wxDateTime::Mar, 2026, 8, 0, 0), 10, 5, true);
@@ -543,6 +581,37 @@ TEST_F(StocktakingTest, RefusesCountsThatAreNoNumberOrNegative) {
     ASSERT_EQ(inventura({"", "1.5"}), wxID_OK);
     EXPECT_DOUBLE_EQ(model->getZasoba(sroub).pocet(), 0.0);
     EXPECT_DOUBLE_EQ(model->getZasoba(matka).pocet(), 1.5);
+}
+
+// A count longer than the forms hold is refused with the reason; a text with an
+// exponent or not-a-number is no count at all.
+TEST_F(StocktakingTest, RefusesCountsTheFormsCannotHold) {
+    const wxString noNumber = wxS("Zjištěný stav zásoby Šroub musí být nezáporné číslo");
+    struct Case {
+        const char* typed;
+        bool tooLong;
+    };
+    const Case cases[] = {
+        {"12345678901234", true},
+        {"99999999999999999999", true},
+        {"1 234 567 890 123 456,5", true},
+        {"1e308", false},
+        {"1,5e3", false},
+        {"nan", false},
+        {"inf", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        if (c.tooLong) {
+            wxTEST_DIALOG(inventura({c.typed, "4"}, 0), amounts::refusal(c.typed));
+        } else {
+            wxTEST_DIALOG(inventura({c.typed, "4"}, 0),
+                          ExpectMessage(noNumber, wxS("Informace"), WARN));
+        }
+        EXPECT_EQ(model->inventury().GetCount(), 0u);
+    }
+    ASSERT_EQ(inventura({"9 999 999 999 999,5", "4"}), wxID_OK);
+    EXPECT_DOUBLE_EQ(model->getZasoba(sroub).pocet(), 9999999999999.5);
 }
 
 TEST_F(StocktakingTest, FailedWriteLeavesNothingOfTheStocktaking) {

@@ -2,6 +2,7 @@
 // a real firm file: what they store, what they refuse, and the compensation's figures.
 #include "model/ModelTest.h"
 
+#include "gui/AmountEntry.h"
 #include "gui/ExpectMessage.h"
 #include "gui/dialogs/JizdaDialog.h"
 #include "gui/dialogs/MajetekDialog.h"
@@ -176,6 +177,28 @@ TEST_F(TripAssetDialogsTest, AssetWithoutDepreciationGroupsIsRefusedWithAMessage
                                 wxS("Informace"), WARN));
     EXPECT_EQ(dialog.GetReturnCode(), 0);
     EXPECT_FALSE(model->hasMajetek(dialog.majetekId()));
+}
+
+// A price the forms cannot hold is refused at OK, and no asset is written.
+TEST_F(TripAssetDialogsTest, AssetPriceTheFormsCannotHoldIsRefused) {
+    for (const wxString& typed : amounts::refused()) {
+        SCOPED_TRACE(typed.utf8_string());
+        MajetekDialog dialog(nullptr);
+        dialog.Show();
+        choice(dialog, "skupina")->SetSelection(1);
+        type(dialog, {{"nazev", wxS("Soustruh")}, {"cena", typed}});
+        wxTEST_DIALOG(amounts::click(dialog, wxID_OK), amounts::refusal(typed));
+        EXPECT_EQ(dialog.GetReturnCode(), 0);
+        EXPECT_EQ(wxWindow::FindFocus(), dialog.FindWindow("cena"));
+        EXPECT_FALSE(model->hasMajetek(dialog.majetekId()));
+    }
+    MajetekDialog dialog(nullptr);
+    dialog.Show();
+    choice(dialog, "skupina")->SetSelection(1);
+    type(dialog, {{"nazev", wxS("Soustruh")}, {"cena", "9999999999999,99"}});
+    amounts::click(dialog, wxID_OK);
+    EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
+    EXPECT_DOUBLE_EQ(model->getMajetek(dialog.majetekId()).cena(), 9999999999999.99);
 }
 
 // ---- vehicles ------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // writes anything, the rates of a foreign currency, and a write that fails.
 #include "gui/dialogs/PaymentFixture.h"
 
+#include "gui/AmountEntry.h"
 #include "gui/ExpectMessage.h"
 #include "gui/dialogs/BankyDialog.h"
 #include "gui/dialogs/PokladnyDialog.h"
@@ -449,6 +450,34 @@ TEST_F(UhradaDialogTest, EverythingIsCheckedBeforeTheFirstWrite) {
         EXPECT_EQ(model->getRadaCislo("PP"), 1);
         EXPECT_EQ(model->getRadaCislo("PV"), 1);
         EXPECT_TRUE(sink->updates().empty());
+    }
+}
+
+// A paid amount or a rate the forms cannot hold is refused with its own reason before
+// anything is written.
+TEST_F(UhradaDialogTest, NumbersTheFormsCannotHoldAreRefusedBeforeTheFirstWrite) {
+    addKurz(wxDateTime(1, wxDateTime::Jun, 2026), 25.0);
+    const int id = addFaktura({"FV-1", 1210.0}, true);
+    addLine(id, -1, 210.0, 1210.0);
+    const int eur = addFaktura({"FV-EUR", 121.0, true, PREVODEM, EUR}, true);
+    addLine(eur, -1, 21.0, 121.0);
+    struct Field {
+        int faktura;
+        int id;
+    };
+    for (const Field& f :
+         {Field{id, ID_UH_CASTKA}, Field{eur, ID_UH_CASTKACIZI}, Field{eur, ID_UH_KURZ}}) {
+        for (const wxString& typed : amounts::refused()) {
+            SCOPED_TRACE(wxString::Format("%d %s", f.id, typed).utf8_string());
+            UhradaDialog dialog(nullptr, model->getFaktura(f.faktura));
+            dialog.Show();
+            byId<ValueCtrl>(dialog, f.id)->ChangeValue(typed);
+            wxTEST_DIALOG(amounts::click(dialog, wxID_OK), amounts::refusal(typed));
+            EXPECT_EQ(dialog.GetReturnCode(), 0);
+            EXPECT_EQ(wxWindow::FindFocus(), dialog.FindWindow(f.id));
+            EXPECT_EQ(model->getLastId("denik"), 1);
+            EXPECT_EQ(model->getLastId("uhrada"), 1);
+        }
     }
 }
 

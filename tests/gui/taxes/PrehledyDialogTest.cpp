@@ -3,6 +3,7 @@
 // dialog reach the print, and a foreign debt without its uniform rate stops the fill.
 #include "model/ModelTest.h"
 
+#include "gui/AmountEntry.h"
 #include "gui/ExpectMessage.h"
 #include "gui/taxes/MajetekZavazkyDialog.h"
 #include "gui/taxes/MajetekZavazkyPrint.h"
@@ -166,6 +167,49 @@ TEST_F(PrehledyDialogTest, AssetOverviewShowsNegativesAndPrintsCorrections) {
     wxCommandEvent event;
     dialog.OnReload(event);
     EXPECT_DOUBLE_EQ(dialog.hodnoty().mzdy(), 0.0);
+}
+
+// The overview's fields reach further than the form: a longer amount is refused before
+// the print, named as the field shows it; one that fits goes to the print.
+TEST_F(PrehledyDialogTest, AssetOverviewRefusesAmountsTheFormCannotHold) {
+    fixtureYear();
+    MajetekZavazkyDialog dialog(nullptr);
+    dialog.Show();
+    std::vector<wxSpinCtrlDouble*> spins;
+    for (wxWindow* w : dialog.GetChildren())
+        if (auto* s = dynamic_cast<wxSpinCtrlDouble*>(w)) spins.push_back(s);
+    ASSERT_GE(spins.size(), 2u);
+    auto previews = [] {
+        std::vector<wxWindow*> found;
+        for (wxWindow* w : wxTopLevelWindows)
+            if (dynamic_cast<wxPreviewFrame*>(w)) found.push_back(w);
+        return found;
+    };
+    const size_t before = previews().size();
+    struct Case {
+        size_t spin;
+        const char* typed;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {spins.size() - 1, "12345678901234", "12345678901234"},
+        {0, "-12345678901234", "-12345678901234"},
+        {1, "1e308", "99999999999999"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        spins[c.spin]->SetValue(wxString(c.typed));
+        wxTEST_DIALOG(amounts::click(dialog, ID_MAJETEKZAVAZKY_TISK), amounts::refusal(c.shown));
+        EXPECT_EQ(wxWindow::FindFocus(), spins[c.spin]);
+        EXPECT_EQ(previews().size(), before);
+        spins[c.spin]->SetValue(0);
+    }
+    spins.back()->SetValue(wxString("-9999999999999"));
+    amounts::click(dialog, ID_MAJETEKZAVAZKY_TISK);
+    EXPECT_EQ(previews().size(), before + 1);
+    for (wxWindow* w : previews())
+        w->Destroy();
+    wxTheApp->ProcessIdle();
 }
 
 TEST_F(PrehledyDialogTest, AForeignDebtWithoutItsUniformRateStopsTheFill) {
