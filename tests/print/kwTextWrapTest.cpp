@@ -44,6 +44,14 @@ wxString longWord(size_t n) {
     return word.Left(n);
 }
 
+// Each case takes under 0.7 s on two busy cores, so a second leaves room; the
+// sanitizers' checks of every allocation about double the toolkit's measuring.
+#ifdef __SANITIZE_ADDRESS__
+constexpr double SECONDS = 2.0;
+#else
+constexpr double SECONDS = 1.0;
+#endif
+
 double secondsOf(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
@@ -155,8 +163,8 @@ TEST(TextWrap, OrdinaryTextsBreakWhereTheyAlwaysHave) {
     EXPECT_EQ(kwTextWrap::lineCount("", threeDigits, m.dc, kwTextWrap::AT_BLANKS), 0);
 }
 
-// A table cell or invoice line of one word of 100,000 letters once took minutes:
-// every letter measured the whole line before it again.
+// A table cell or invoice line of one word of 100,000 letters: measuring the
+// growing line again at every letter would take minutes.
 TEST(TextWrap, OneHugeWordWrapsInUnderASecond) {
     const wxString word = longWord(100000);
     MeasuringDC m;
@@ -192,11 +200,11 @@ TEST(TextWrap, OneHugeWordWrapsInUnderASecond) {
          }},
     };
     for (const Case& c : cases)
-        EXPECT_LT(secondsOf(c.work), 1.0) << c.what;
+        EXPECT_LT(secondsOf(c.work), SECONDS) << c.what;
 
     // What came out is the wrapping of the word: at blanks it stays whole; hard
-    // wrapped, each line is the shortest run too wide for the limit, so the line
-    // less its last letter fits, and the lines joined give the word back.
+    // wrapped, each line but a last one that fits is the shortest run too wide for
+    // the limit (less its last letter it fits), and the lines give the word back.
     EXPECT_EQ(asVector(atBlanks), std::vector<wxString>{word});
     EXPECT_EQ(cellLines, 1);
     ASSERT_GT(hard.size(), 1000u);
