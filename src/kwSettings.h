@@ -66,7 +66,8 @@ public:
 
     // A missing file or key leaves the member's current value.
     void load();
-    // Writes every stored setting and flushes the file; false when it could not be written.
+    // Writes every stored setting to the file, replacing it whole; false when it could not
+    // be written.
     bool save();
 
     // ---- main window -------------------------------------------------------
