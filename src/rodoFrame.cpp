@@ -44,6 +44,7 @@
 #include "model/DbModel.h"
 #include "rodoApp.h"
 
+#include <wx/dir.h>
 #include <wx/display.h>
 #include <wx/log.h>
 #include <wx/aboutdlg.h>
@@ -57,7 +58,11 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 #include <stack>
+
+#include <sys/stat.h>
 
 wxSplashScreen* splash = nullptr;
 
@@ -336,6 +341,9 @@ bool rodoFrame::loadDatabase() {
     m_model->initModel();
     kwSettings* settings = kwSettings::instance();
 
+    // Settings that name no firm (a lost or unreadable settings file) make no new user
+    // of one whose firms are in the data folder.
+    if (settings->dbname().IsEmpty() && settings->dbmap().empty()) registerFoundFirms();
     bool wizardRan = false;
     if (settings->dbname().IsEmpty()) {
         FirmaWizard wizard(this, true);
@@ -385,6 +393,37 @@ bool rodoFrame::loadDatabase() {
     createRemoveJizdy();
     updateStatusText();
     return true;
+}
+
+void rodoFrame::registerFoundFirms() {
+    kwSettings* settings = kwSettings::instance();
+    const wxString folder = kwPaths::userDataDir();
+    wxArrayString names;
+    {
+        wxLogNull quiet;
+        wxDir dir(folder);
+        wxString name;
+        for (bool more = dir.IsOpened() && dir.GetFirst(&name, "*.db", wxDIR_FILES); more;
+             more = dir.GetNext(&name))
+            names.Add(name);
+    }
+    for (const wxString& name : names) {
+        // A plain file only: a link could lead the program to a file elsewhere.
+        struct stat info;
+        if (lstat((folder + "/" + name).fn_str(), &info) == 0 && S_ISREG(info.st_mode))
+            settings->addDbnamePair(name, wxEmptyString);
+    }
+    if (settings->dbmap().empty()) return;
+    // The model labels each file by the firm in it; a file without one is no firm file.
+    m_model->updateDbFirma();
+    std::map<wxString, wxString> firmy;
+    std::set<wxString> labels;
+    // A label met again is left out, as loading the settings file leaves it out.
+    for (const auto& [name, firma] : settings->dbmap())
+        if (!firma.empty() && labels.insert(firma).second) firmy.emplace(name, firma);
+    settings->setDbmap(firmy);
+    settings->setDbcount(static_cast<int>(firmy.size()));
+    settings->setDbname();
 }
 
 void rodoFrame::showSplash() {

@@ -136,6 +136,9 @@ private:
     void updateMenuItems();
     void closeSplash();
     void showSplash();
+    // Registers the firm files of the data folder, in the order of their names, the
+    // first one current; files that hold no firm are left out.
+    void registerFoundFirms();
     // Opens the current firm's file, or creates it afresh when it is missing.
     bool openCurrentFirm(const wxString& nazev, const wxString& ic);
     // Opens the current firm's existing file and fills the caches.
