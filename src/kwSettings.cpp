@@ -13,6 +13,7 @@
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
 
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -142,6 +143,7 @@ wxString kwSettings::defaultIniPath() {
 void kwSettings::useFile(const wxString& iniPath) {
     m_iniPath = iniPath;
     m_iniProblem.clear();
+    m_saveError = 0;
     setAsideUnreadable(iniPath);
     auto* config = new IniFile(iniPath);
     // Firm labels and folder names are data: a "$" in them is not an environment variable.
@@ -263,7 +265,9 @@ bool kwSettings::save() {
     config->Write(NET_CISELNIKY, m_netCiselniky);
     config->Write(NET_UPDATE, m_netUpdate);
     config->Write(NET_SMTPCA, m_netSmtpCa);
-    return config->Flush();
+    const bool saved = config->Flush();
+    m_saveError = saved ? 0 : errno;
+    return saved;
 }
 
 bool kwSettings::firmaExists(const wxString& firma) const {

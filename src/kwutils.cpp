@@ -244,6 +244,10 @@ bool kwutils::writeTextFile(const wxString& path, const wxString& text) {
     return replaceFile(path, std::string(utf8.data(), utf8.length()));
 }
 
+bool kwutils::isNoRoomError(int error) {
+    return error == ENOSPC || error == EDQUOT || error == EFBIG;
+}
+
 bool kwutils::zalohaDat(wxString folder) {
     const wxString backupDir = folder + "/" + kwClock::today().Format("rodo-%Y-%m-%d");
     makePrivateDir(backupDir);

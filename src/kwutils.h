@@ -55,6 +55,9 @@ public:
                             bool privateFile = false);
     // replaceFile with the text as UTF-8.
     static bool writeTextFile(const wxString& path, const wxString& text);
+    // The error (errno) of a write that failed for want of room: a full disk, a used-up
+    // quota or a file size limit.
+    static bool isNoRoomError(int error);
     // Copies every registered firm database into <folder>/rodo-YYYY-MM-DD/<firm label>.db;
     // true only when there was a firm and every copy was written.
     static bool zalohaDat(wxString folder);
