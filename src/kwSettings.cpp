@@ -2,14 +2,21 @@
 
 #include "kwClock.h"
 #include "kwPaths.h"
+#include "kwutils.h"
 
 #include <wx/config.h>
 #include <wx/fileconf.h>
 #include <wx/filefn.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
+#include <wx/mstream.h>
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
+
+#include <cerrno>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 namespace {
 
@@ -79,6 +86,41 @@ bool isReadableText(const wxString& path) {
     return bytes.empty() || !wxString::FromUTF8(bytes.data(), bytes.size()).empty();
 }
 
+// The settings file is replaced only whole: the toolkit's own flush removes the old file
+// before it renames the new one into place, and a program killed in between left no
+// settings at all, so that the next start took the user for a new one.
+class IniFile : public wxFileConfig {
+public:
+    // Application and vendor names come from the application object.
+    explicit IniFile(const wxString& path)
+        : wxFileConfig(wxEmptyString, wxEmptyString, path, wxEmptyString,
+                       wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_GLOBAL_FILE, wxConvAuto()),
+          m_path(path) {
+        // Nothing is written when the configuration goes, only when the program saves.
+        DisableAutoSave();
+    }
+
+    // Writes the file when its text changed; false, errno saying why, when it could not.
+    bool Flush(bool = false) override {
+        wxMemoryOutputStream out;
+        if (!Save(out, wxConvUTF8)) return false;
+        std::string text(out.GetLength(), '\0');
+        out.CopyTo(text.data(), text.size());
+        if (text == fileBytes(m_path)) return true;
+        // The file names the firms and their IČ; it is the user's own.
+        return kwutils::replaceFile(m_path, text, true);
+    }
+
+private:
+    // What the file holds now; empty when it cannot be read.
+    static std::string fileBytes(const wxString& path) {
+        std::ifstream in(path.fn_str(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    wxString m_path;
+};
+
 // Limits of the numbers the file holds.
 const long MAX_POSITION = 100000;
 const long MIN_SIZE = 100;
@@ -101,15 +143,11 @@ wxString kwSettings::defaultIniPath() {
 void kwSettings::useFile(const wxString& iniPath) {
     m_iniPath = iniPath;
     m_iniProblem.clear();
+    m_saveError = 0;
     setAsideUnreadable(iniPath);
-    // Application and vendor names come from the application object.
-    auto* config =
-        new wxFileConfig(wxEmptyString, wxEmptyString, iniPath, wxEmptyString,
-                         wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_GLOBAL_FILE, wxConvAuto());
+    auto* config = new IniFile(iniPath);
     // Firm labels and folder names are data: a "$" in them is not an environment variable.
     config->SetExpandEnvVars(false);
-    // The file names the firms and their IČ; it is the user's own.
-    config->SetUmask(0077);
     // The process-wide configuration belongs to wx, which deletes it when the application
     // exits; the one it replaces is ours to delete.
     delete wxConfigBase::Set(config);
@@ -227,7 +265,9 @@ bool kwSettings::save() {
     config->Write(NET_CISELNIKY, m_netCiselniky);
     config->Write(NET_UPDATE, m_netUpdate);
     config->Write(NET_SMTPCA, m_netSmtpCa);
-    return config->Flush();
+    const bool saved = config->Flush();
+    m_saveError = saved ? 0 : errno;
+    return saved;
 }
 
 bool kwSettings::firmaExists(const wxString& firma) const {

@@ -66,8 +66,10 @@ public:
 
     // A missing file or key leaves the member's current value.
     void load();
-    // Writes every stored setting and flushes the file; false when it could not be written.
+    // Writes every stored setting to the file, replacing it whole; false when it could not
+    // be written, saveError() then holding the system's error (errno).
     bool save();
+    int saveError() const { return m_saveError; }
 
     // ---- main window -------------------------------------------------------
     int x() const { return m_x; }
@@ -153,6 +155,7 @@ private:
 
     wxString m_iniPath;
     wxString m_iniProblem;
+    int m_saveError = 0;
 
     int m_x;
     int m_y;

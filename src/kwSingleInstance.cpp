@@ -44,15 +44,31 @@ private:
 
 kwSingleInstance::kwSingleInstance() = default;
 
-kwSingleInstance::~kwSingleInstance() = default;
+kwSingleInstance::~kwSingleInstance() {
+    // Letting go of the lock reports its own troubles in the toolkit's words; the
+    // program has nothing to add at its end.
+    wxLogNull quiet;
+    m_server.reset();
+    m_checker.reset();
+}
 
 wxString kwSingleInstance::socketPath() { return kwPaths::userDataDir() + "/rodo.socket"; }
 
 bool kwSingleInstance::anotherRunning() {
-    m_checker = std::make_unique<wxSingleInstanceChecker>(lockName(), kwPaths::userDataDir());
+    // A data folder that cannot be written (read-only, full) is the program's to tell
+    // about, in its own words: the toolkit's English boxes about the lock file stay out.
+    wxLogNull quiet;
+    auto checker = std::make_unique<wxSingleInstanceChecker>();
+    if (!checker->Create(lockName(), kwPaths::userDataDir())) {
+        // Without a lock file no other copy is known. A checker that failed to write its
+        // file has closed the descriptor but keeps its number, and destroying it would close
+        // that number again, by then perhaps another file's: it is left alive instead.
+        static_cast<void>(checker.release());
+        return false;
+    }
+    m_checker = std::move(checker);
     if (!m_checker->IsAnotherRunning()) return false;
     // Only asked: a copy that does not answer is left alone.
-    wxLogNull quiet;
     wxClient client;
     std::unique_ptr<wxConnectionBase> connection(
         client.MakeConnection("localhost", socketPath(), TOPIC));

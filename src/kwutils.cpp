@@ -29,6 +29,12 @@
 
 #include <curl/curl.h>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 // Bank code, prefix and number, each left-padded to its width, as the IBAN lays them out.
@@ -188,10 +194,64 @@ void kwutils::correctEmptyFileExt(const wxString& ext, wxString& filename) {
     if (wxFileName(filename).GetExt().IsEmpty()) filename << "." << ext;
 }
 
+bool kwutils::replaceFile(const wxString& path, const std::string& bytes, bool privateFile) {
+    const std::string target(path.fn_str());
+    const size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+    struct stat old;
+    const bool replacing = stat(target.c_str(), &old) == 0;
+
+    // A hidden name of its own, so that a copy killed half-way leaves nothing that could
+    // pass for the file itself; the kernel applies the umask to the mode asked for.
+    std::random_device entropy;
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = folder + "." + target.substr(slash + 1) + "." +
+               wxString::Format("%08x", static_cast<unsigned>(entropy())).ToStdString();
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                    privateFile ? 0600 : 0666);
+        if (fd < 0 && errno != EEXIST) return false;
+    }
+    if (fd < 0) return false;
+
+    int failure = 0;
+    if (replacing && fchmod(fd, old.st_mode & 07777) != 0) failure = errno;
+    for (size_t done = 0; failure == 0 && done < bytes.size();) {
+        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (written > 0)
+            done += static_cast<size_t>(written);
+        else if (written == 0)
+            failure = EIO;
+        else if (errno != EINTR)
+            failure = errno;
+    }
+    // The data reach the disk before the name does, so that a crash of the machine
+    // cannot leave the new name on an empty file.
+    if (failure == 0 && fsync(fd) != 0) failure = errno;
+    if (::close(fd) != 0 && failure == 0) failure = errno;
+    if (failure == 0 && ::rename(temp.c_str(), target.c_str()) != 0) failure = errno;
+    if (failure != 0) {
+        ::unlink(temp.c_str());
+        errno = failure;
+        return false;
+    }
+    // The new name itself is made lasting; the file is in place either way.
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
 bool kwutils::writeTextFile(const wxString& path, const wxString& text) {
-    wxLogNull quiet; // the caller tells the user
-    wxTempFile file(path);
-    return file.IsOpened() && file.Write(text, wxConvUTF8) && file.Commit();
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    return replaceFile(path, std::string(utf8.data(), utf8.length()));
+}
+
+bool kwutils::isNoRoomError(int error) {
+    return error == ENOSPC || error == EDQUOT || error == EFBIG;
 }
 
 bool kwutils::zalohaDat(wxString folder) {

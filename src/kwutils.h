@@ -45,9 +45,19 @@ public:
     static wxString getUniqueXmlPath(const wxString& base);
     // Appends "." and the extension when the file name has none.
     static void correctEmptyFileExt(const wxString& ext, wxString& filename);
-    // Writes the text as UTF-8 to a temporary file beside the path and renames it over the
-    // path only when complete; false (the old file untouched) when anything fails.
+    // Replaces the file at the path with the bytes: they go to a temporary file beside it,
+    // which is flushed to the disk and then renamed over the path in one rename(2). At every
+    // moment the path names the old file or the whole new one; the old one is never removed
+    // first. The new file keeps the old one's permissions; a file that is new gets 0600
+    // when private, else what the umask allows. False when anything failed, with errno
+    // saying why, the old file untouched and no temporary file left.
+    static bool replaceFile(const wxString& path, const std::string& bytes,
+                            bool privateFile = false);
+    // replaceFile with the text as UTF-8.
     static bool writeTextFile(const wxString& path, const wxString& text);
+    // The error (errno) of a write that failed for want of room: a full disk, a used-up
+    // quota or a file size limit.
+    static bool isNoRoomError(int error);
     // Copies every registered firm database into <folder>/rodo-YYYY-MM-DD/<firm label>.db;
     // true only when there was a firm and every copy was written.
     static bool zalohaDat(wxString folder);

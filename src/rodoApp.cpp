@@ -61,7 +61,12 @@ int rodoApp::OnExit() {
     m_instance.reset();
     delete m_locale;
     m_locale = nullptr;
-    return wxApp::OnExit();
+    const int code = wxApp::OnExit();
+    // The toolkit flushes its log once more when the application object is gone and no
+    // message box can be made any longer: a message logged that late ended the program
+    // with a crash. From here on messages go to the standard error output.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    return code;
 }
 
 wxLocale* rodoApp::createCzechLocale() {

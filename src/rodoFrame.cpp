@@ -44,6 +44,7 @@
 #include "model/DbModel.h"
 #include "rodoApp.h"
 
+#include <wx/dir.h>
 #include <wx/display.h>
 #include <wx/log.h>
 #include <wx/aboutdlg.h>
@@ -57,7 +58,11 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 #include <stack>
+
+#include <sys/stat.h>
 
 wxSplashScreen* splash = nullptr;
 
@@ -130,6 +135,33 @@ wxBEGIN_EVENT_TABLE(rodoFrame, wxFrame) EVT_MENU(wxID_EXIT, rodoFrame::OnQuit)
         return nullptr;
     }
 
+    // Keeps the toolkit's messages from the user while it lives and remembers the system
+    // error of the last failure: the program says itself what the user must hear.
+    class ToolkitErrors : public wxLog {
+    public:
+        ToolkitErrors() : m_previous(wxLog::SetActiveTarget(this)) {}
+        ~ToolkitErrors() override { wxLog::SetActiveTarget(m_previous); }
+        ToolkitErrors(const ToolkitErrors&) = delete;
+        ToolkitErrors& operator=(const ToolkitErrors&) = delete;
+
+        bool failed() const { return m_failed; }
+        int systemError() const { return m_systemError; }
+
+    protected:
+        void DoLogRecord(wxLogLevel level, const wxString&, const wxLogRecordInfo& info) override {
+            if (level > wxLOG_Warning) return;
+            m_failed = true;
+            wxUIntPtr code = 0;
+            if (info.GetNumValue(wxLOG_KEY_SYS_ERROR_CODE, &code))
+                m_systemError = static_cast<int>(code);
+        }
+
+    private:
+        wxLog* m_previous;
+        bool m_failed = false;
+        int m_systemError = 0;
+    };
+
     // Trips are kept from 2018 on.
     const int FIRST_JIZDY_YEAR = 2018;
     const size_t MENUS_WITHOUT_JIZDY = 7;
@@ -184,10 +216,7 @@ rodoFrame::rodoFrame(wxFrame* parent, const wxString& title)
     createNavigation();
     if (!m_book->HasPage(NAV_HOME)) m_book->AppendPage(new HomePage(m_book));
 
-    const wxString resources = kwPaths::resourcesDir();
-    // The cache of the parsed book goes with the user's data, never into the installed files.
-    m_help.SetTempDir(kwPaths::userDataDir());
-    m_help.AddBook(wxFileName(resources + "/help/rodo.hhp"), false);
+    addHelpBook();
 }
 
 rodoFrame::~rodoFrame() {
@@ -205,15 +234,16 @@ rodoFrame::~rodoFrame() {
         settings->setMaximized(IsMaximized());
         settings->setAuiperspective(m_aui.SavePerspective());
     }
-    bool saved;
-    {
-        wxLogNull quiet;
-        saved = settings->save();
+    // A window that never came up with a firm has told the user why the program ends;
+    // settings it could not save are no news beside that.
+    if (!settings->save() && m_loaded) {
+        if (kwutils::isNoRoomError(settings->saveError()))
+            tellFolderFull(wxFileName(settings->iniPath()).GetPath());
+        else
+            kwDialogs::error(nullptr, wxString::Format(wxS("Nastavení se nepodařilo uložit do "
+                                                           "souboru %s."),
+                                                       settings->iniPath()));
     }
-    if (!saved)
-        kwDialogs::error(nullptr, wxString::Format(wxS("Nastavení se nepodařilo uložit do souboru "
-                                                       "%s."),
-                                                   settings->iniPath()));
     if (m_model) {
         m_model->closeDatabase();
         m_model->shutdownModel();
@@ -336,6 +366,9 @@ bool rodoFrame::loadDatabase() {
     m_model->initModel();
     kwSettings* settings = kwSettings::instance();
 
+    // Settings that name no firm (a lost or unreadable settings file) make no new user
+    // of one whose firms are in the data folder.
+    if (settings->dbname().IsEmpty() && settings->dbmap().empty()) registerFoundFirms();
     bool wizardRan = false;
     if (settings->dbname().IsEmpty()) {
         FirmaWizard wizard(this, true);
@@ -385,6 +418,61 @@ bool rodoFrame::loadDatabase() {
     createRemoveJizdy();
     updateStatusText();
     return true;
+}
+
+void rodoFrame::registerFoundFirms() {
+    kwSettings* settings = kwSettings::instance();
+    const wxString folder = kwPaths::userDataDir();
+    wxArrayString names;
+    {
+        wxLogNull quiet;
+        wxDir dir(folder);
+        wxString name;
+        for (bool more = dir.IsOpened() && dir.GetFirst(&name, "*.db", wxDIR_FILES); more;
+             more = dir.GetNext(&name))
+            names.Add(name);
+    }
+    for (const wxString& name : names) {
+        // A plain file only: a link could lead the program to a file elsewhere.
+        struct stat info;
+        if (lstat((folder + "/" + name).fn_str(), &info) == 0 && S_ISREG(info.st_mode))
+            settings->addDbnamePair(name, wxEmptyString);
+    }
+    if (settings->dbmap().empty()) return;
+    // The model labels each file by the firm in it; a file without one is no firm file.
+    m_model->updateDbFirma();
+    std::map<wxString, wxString> firmy;
+    std::set<wxString> labels;
+    // A label met again is left out, as loading the settings file leaves it out.
+    for (const auto& [name, firma] : settings->dbmap())
+        if (!firma.empty() && labels.insert(firma).second) firmy.emplace(name, firma);
+    settings->setDbmap(firmy);
+    settings->setDbcount(static_cast<int>(firmy.size()));
+    settings->setDbname();
+}
+
+void rodoFrame::addHelpBook() {
+    const wxString folder = kwPaths::userDataDir();
+    // The cache of the parsed book goes with the user's data, never into the installed files.
+    m_help.SetTempDir(folder);
+    int error = 0;
+    {
+        ToolkitErrors errors;
+        m_help.AddBook(wxFileName(kwPaths::resourcesDir() + "/help/rodo.hhp"), false);
+        if (!errors.failed()) return;
+        error = errors.systemError();
+        // A cache the toolkit could not finish would be read at the next start as if whole.
+        wxRemoveFile(folder + "/rodo.hhp.cached");
+    }
+    if (kwutils::isNoRoomError(error)) tellFolderFull(folder);
+}
+
+void rodoFrame::tellFolderFull(const wxString& folder) {
+    if (m_folderFullTold) return;
+    m_folderFullTold = true;
+    kwDialogs::error(nullptr, wxString::Format(wxS("Složka %s je plná, program do ní nemůže "
+                                                   "nic uložit.\nUvolněte místo na disku."),
+                                               folder));
 }
 
 void rodoFrame::showSplash() {

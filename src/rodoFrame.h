@@ -135,6 +135,13 @@ private:
     void updateMenuItems();
     void closeSplash();
     void showSplash();
+    // Registers the firm files of the data folder, in the order of their names, the
+    // first one current; files that hold no firm are left out.
+    void registerFoundFirms();
+    // The help book, its parsed cache kept in the data folder when it can be written.
+    void addHelpBook();
+    // Tells, once in the program's life, that the folder has no room left.
+    void tellFolderFull(const wxString& folder);
     // Opens the current firm's file, or creates it afresh when it is missing.
     bool openCurrentFirm(const wxString& nazev, const wxString& ic);
     // Opens the current firm's existing file and fills the caches.
@@ -159,6 +166,7 @@ private:
     bool m_loaded;
     // Why creating a firm file failed after the model had it open; empty otherwise.
     wxString m_openFailure;
+    bool m_folderFullTold = false;
     wxMenuItem* m_smazatObdobi;
     wxMenuItem* m_zmenitFirmu;
     wxMenuItem* m_dphDruh;

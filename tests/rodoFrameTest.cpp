@@ -42,6 +42,9 @@
 #include <wx/numdlg.h>
 #include <wx/spinctrl.h>
 #include <wx/html/helpwnd.h>
+#include <wx/wxsqlite3.h>
+
+#include <map>
 
 // The first-run wizard as the user goes through it: a firm on the first page,
 // its year on the second, then Finish; or Cancel on the first page.
@@ -321,6 +324,47 @@ TEST_F(FrameTest, FirstRunWizardCreatesTheFirstFirm) {
     closeFrame();
     openFrame();
     EXPECT_EQ(DbModel::instance()->firma().nazev(), wxS("Truhlářství"));
+}
+
+// Settings that name no firm (the settings file lost, or set aside as unreadable) with firm
+// files in the data folder: no first-run wizard over the firms, which are registered in the
+// order of their files, the first one opened. Files that hold no firm are left out.
+TEST_F(FrameTest, FirmFilesWithoutSettingsAreOpenedInsteadOfTheFirstRunWizard) {
+    registerFirm("rodo2.db", wxS("Pekárna"), false, {2026});
+    registerFirm("rodo1.db", wxS("Truhlářství"), true, {2025, 2026});
+    for (const char* name : {"a-cizi.db", "b-bez-firmy.db"})
+        created.push_back(name);
+    {
+        wxFFile other(testDataDir() + "/a-cizi.db", "w");
+        ASSERT_TRUE(other.Write("toto není databáze"));
+    }
+    {
+        wxSQLite3Database empty;
+        empty.Open(testDataDir() + "/b-bez-firmy.db");
+        empty.ExecuteUpdate("CREATE TABLE firma (nazev TEXT, ic TEXT)");
+        empty.Close();
+    }
+    settings()->useFile(testDataDir() + "/frame-test.ini");
+    ASSERT_FALSE(wxFileExists(settings()->iniPath()));
+    settings()->load();
+    ASSERT_TRUE(settings()->dbmap().empty());
+
+    openFrame();
+    ASSERT_TRUE(DbModel::instance()->isOpen());
+    EXPECT_EQ(settings()->dbname(), "rodo1.db");
+    const std::map<wxString, wxString> firmy = {{"rodo1.db", wxS("Truhlářství_12345679")},
+                                                {"rodo2.db", wxS("Pekárna_12345679")}};
+    EXPECT_EQ(settings()->dbmap(), firmy);
+    EXPECT_EQ(settings()->dbcount(), 2);
+    EXPECT_EQ(status(0), wxS("Truhlářství, IČ: 12345679"));
+    EXPECT_TRUE(enabled(ID_CHANGE_FIRMA));
+
+    // The next start finds them in the settings file.
+    closeFrame();
+    settings()->useFile(testDataDir() + "/frame-test.ini");
+    settings()->load();
+    EXPECT_EQ(settings()->dbmap(), firmy);
+    EXPECT_EQ(settings()->dbname(), "rodo1.db");
 }
 
 TEST_F(FrameTest, CancelledFirstRunEndsTheProgram) {

@@ -8,12 +8,15 @@
 #include "print/TextParagraphElement.h"
 #include "kwXmlFile.h"
 #include "print/kwXml.h"
+#include "kwutils.h"
 
 #include <wx/file.h>
+#include <wx/mstream.h>
 #include <wx/wfstream.h>
 #include <wx/xml/xml.h>
 
 #include <algorithm>
+#include <string>
 
 Document::Document() : kwPageSettings(10, 10, 10, 10), m_style(TextStyle::plain(12)) {}
 
@@ -82,10 +85,6 @@ void Document::setFromDoc(const Document& other) {
 }
 
 bool Document::saveToXml(const wxString& path) const {
-    // The template is written beside the old one and replaces it only when complete.
-    wxLogNull quiet; // the result says whether it worked
-    wxTempFileOutputStream stream(path);
-    if (!stream.IsOk()) return false;
     wxXmlNode* root = new wxXmlNode(wxXML_ELEMENT_NODE, "rodoDocument");
 
     wxXmlNode* margins = new wxXmlNode(wxXML_ELEMENT_NODE, "Margins");
@@ -116,11 +115,12 @@ bool Document::saveToXml(const wxString& path) const {
 
     wxXmlDocument xml;
     xml.SetRoot(root);
-    if (!xml.Save(stream, 2)) {
-        stream.Discard();
-        return false;
-    }
-    return stream.Commit();
+    wxMemoryOutputStream text;
+    if (!xml.Save(text, 2)) return false;
+    std::string bytes(text.GetLength(), '\0');
+    text.CopyTo(bytes.data(), bytes.size());
+    // The template replaces the old one only whole.
+    return kwutils::replaceFile(path, bytes);
 }
 
 namespace {

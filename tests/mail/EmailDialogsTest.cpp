@@ -29,7 +29,10 @@
 #include <wx/textctrl.h>
 #include <wx/textdlg.h>
 
+#include <csignal>
 #include <cstdlib>
+
+#include <sys/resource.h>
 
 namespace {
 const std::string BOUNDARY = "pj+EhsWuSQJxx7pr";
@@ -523,6 +526,26 @@ TEST_F(EmailDialogsTest, SentListShowsThisYearSortsAndExports) {
                               dialog.getItemText(1, 0) + wxS(",FV0002,c@x.cz,\n") +
                               dialog.getItemText(2, 0) + wxS(",FV0003,\"a \"\"b\"\" <b@x.cz>\",\n");
     EXPECT_EQ(wxString::FromUTF8(mime::readFile(csv).c_str()), expected);
+
+    // A disk that takes only the first bytes of the new export leaves the old one whole.
+    writeFileBytes(csv, "stary export\n");
+    {
+        struct sigaction quiet {};
+        struct sigaction previous {};
+        quiet.sa_handler = SIG_IGN;
+        sigaction(SIGXFSZ, &quiet, &previous);
+        rlimit limit;
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+        const rlim_t kept = limit.rlim_cur;
+        limit.rlim_cur = 20;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        const bool written = dialog.exportCsv(csv);
+        limit.rlim_cur = kept;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        sigaction(SIGXFSZ, &previous, nullptr);
+        EXPECT_FALSE(written);
+    }
+    EXPECT_EQ(mime::readFile(csv), "stary export\n");
     wxRemoveFile(csv);
 }
 

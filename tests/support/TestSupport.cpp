@@ -8,8 +8,15 @@
 #include <wx/stdpaths.h>
 #include <wx/dir.h>
 
+#include <sys/ptrace.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
 
 #include <cstdio>
 
@@ -227,4 +234,120 @@ int ChooseFile::OnInvoked(wxFileDialog* dialog) const {
     }
     EXPECT_EQ(dialog->GetPath(), m_path);
     return wxID_OK;
+}
+
+std::string readFileBytes(const wxString& path) {
+    std::ifstream in(path.fn_str(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void writeFileBytes(const wxString& path, const std::string& bytes) {
+    std::ofstream out(path.fn_str(), std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+extern char** environ;
+
+namespace {
+
+const long NOT_TRACED = -2;
+const long TRACED_TO_THE_END = -1;
+// A child that hangs (a modal box nobody answers) is killed after this long, so that the
+// test fails instead of the run waiting for ever.
+const int CHILD_SECONDS = 120;
+
+// waitpid within the deadline; a child still running then is killed.
+pid_t waitChild(pid_t pid, int* status, const wxDateTime& deadline) {
+    for (;;) {
+        const pid_t got = waitpid(pid, status, WNOHANG);
+        if (got != 0) return got;
+        if (wxDateTime::UNow() > deadline) {
+            ADD_FAILURE() << "the child process did not end within " << CHILD_SECONDS << " s";
+            kill(pid, SIGKILL);
+            return waitpid(pid, status, 0);
+        }
+        usleep(200);
+    }
+}
+
+ChildEnd runChild(const std::string& filter, const std::string& variable, const std::string& value,
+                  long killAfterCalls) {
+    // Everything the child needs is made before the fork: after it only exec is safe.
+    std::vector<std::string> vars;
+    for (char** var = environ; *var; ++var)
+        if (std::string(*var).rfind(variable + "=", 0) != 0) vars.push_back(*var);
+    vars.push_back(variable + "=" + value);
+    std::vector<char*> envp;
+    for (std::string& var : vars)
+        envp.push_back(var.data());
+    envp.push_back(nullptr);
+    std::string program = "rodo-test-child", filterArg = "--gtest_filter=" + filter,
+                color = "--gtest_color=no";
+    char* args[] = {program.data(), filterArg.data(), color.data(), nullptr};
+    const bool traced = killAfterCalls != NOT_TRACED;
+
+    ChildEnd end;
+    const pid_t pid = fork();
+    if (pid == -1) return end;
+    if (pid == 0) {
+        if (traced && ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(126);
+        execve("/proc/self/exe", args, envp.data());
+        _exit(127);
+    }
+    int status = 0;
+    const wxDateTime deadline = wxDateTime::UNow() + wxTimeSpan::Seconds(CHILD_SECONDS);
+    if (traced) {
+        // The exec stops the traced child first.
+        if (waitChild(pid, &status, deadline) != pid) return end;
+        if (WIFSTOPPED(status)) {
+            ptrace(PTRACE_SETOPTIONS, pid, nullptr,
+                   reinterpret_cast<void*>(
+                       static_cast<uintptr_t>(PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL)));
+            ptrace(PTRACE_CONT, pid, nullptr, nullptr);
+        }
+        int stops = 0;
+        bool inCall = false;
+        while (waitChild(pid, &status, deadline) == pid && WIFSTOPPED(status)) {
+            const int sig = WSTOPSIG(status);
+            int deliver = 0;
+            if (sig == (SIGTRAP | 0x80)) {
+                // Stops come in pairs, at the entry to a call and at its return.
+                inCall = !inCall;
+                if (!inCall && ++end.calls == killAfterCalls) {
+                    kill(pid, SIGKILL);
+                    continue;
+                }
+            } else if (sig == SIGSTOP && stops < 2) {
+                // The child's own marks; they stop nothing but the count.
+                ++stops;
+                if (stops == 1 && killAfterCalls == 0) {
+                    kill(pid, SIGKILL);
+                    continue;
+                }
+            } else {
+                deliver = sig;
+            }
+            ptrace(stops == 1 ? PTRACE_SYSCALL : PTRACE_CONT, pid, nullptr,
+                   reinterpret_cast<void*>(static_cast<uintptr_t>(deliver)));
+        }
+    } else if (waitChild(pid, &status, deadline) != pid) {
+        return end;
+    }
+    end.exited = WIFEXITED(status);
+    end.code = end.exited ? WEXITSTATUS(status) : -1;
+    end.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    end.untraceable = traced && end.exited && end.code == 126;
+    return end;
+}
+
+} // namespace
+
+ChildEnd runTestChild(const std::string& filter, const std::string& variable,
+                      const std::string& value, long killAfterCalls) {
+    return runChild(filter, variable, value, killAfterCalls < 0 ? NOT_TRACED : killAfterCalls);
+}
+
+ChildEnd runTracedTestChild(const std::string& filter, const std::string& variable,
+                            const std::string& value) {
+    return runChild(filter, variable, value, TRACED_TO_THE_END);
 }

@@ -6,6 +6,7 @@
 #include <wx/wx.h>
 
 #include <ostream>
+#include <string>
 #include <vector>
 
 // GoogleTest shows texts as UTF-8 instead of arrays of code points.
@@ -115,3 +116,31 @@ protected:
 private:
     wxString m_path;
 };
+
+// The file's bytes; empty when it cannot be read.
+std::string readFileBytes(const wxString& path);
+// Makes the file hold the bytes and nothing else.
+void writeFileBytes(const wxString& path, const std::string& bytes);
+
+// How a run of this test program as a child process ended.
+struct ChildEnd {
+    // Ended by itself, with the code; otherwise by the signal.
+    bool exited = false;
+    int code = -1;
+    int signal = 0;
+    // The child's system calls between its two stops (raise(SIGSTOP)), counted in a run
+    // that killAfterCalls did not end.
+    long calls = 0;
+    // The child could not be traced: the machine forbids it.
+    bool untraceable = false;
+};
+
+// Runs this test program again as a child that runs only the tests of the filter, with
+// the variable set to the value in its environment. With killAfterCalls 0 or more, the
+// child's main thread is traced from its first stop (its own raise(SIGSTOP)) and killed
+// with SIGKILL once that many system calls have completed; a second stop ends the count.
+ChildEnd runTestChild(const std::string& filter, const std::string& variable,
+                      const std::string& value, long killAfterCalls = -1);
+// The same, counting the calls between the stops without killing the child.
+ChildEnd runTracedTestChild(const std::string& filter, const std::string& variable,
+                            const std::string& value);

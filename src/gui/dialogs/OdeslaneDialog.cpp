@@ -10,7 +10,6 @@
 #include <wx/listctrl.h>
 #include <wx/log.h>
 #include <wx/sizer.h>
-#include <wx/wfstream.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(OdeslaneDialog, wxDialog);
 
@@ -109,10 +108,7 @@ bool OdeslaneDialog::exportCsv(const wxString& path) const {
              << kwutils::enquotes(getItemText(row, COLUMN_FAKTURA), sep) << sep
              << kwutils::enquotes(getItemText(row, COLUMN_PRIJEMCE), sep) << sep << "\n";
     }
-    wxFileOutputStream out(path);
-    if (!out.IsOk()) return false;
-    const wxScopedCharBuffer utf8 = text.utf8_str();
-    return out.WriteAll(utf8.data(), utf8.length()) && out.Close();
+    return kwutils::writeTextFile(path, text);
 }
 
 void OdeslaneDialog::OnOk(wxCommandEvent&) { kwDialogs::end(this, wxID_OK); }
