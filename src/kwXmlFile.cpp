@@ -1,5 +1,7 @@
 #include "kwXmlFile.h"
 
+#include "kwutils.h"
+
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -8,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -115,4 +118,15 @@ bool kwXmlFile::loadString(const wxString& text, wxXmlDocument& document) {
     const wxScopedCharBuffer utf8 = text.utf8_str();
     if (utf8.length() > static_cast<size_t>(MAX_BYTES)) return false;
     return parse(utf8.data(), utf8.length(), document);
+}
+
+bool kwXmlFile::save(const wxXmlDocument& document, const wxString& path) {
+    wxMemoryOutputStream text;
+    {
+        wxLogNull quiet; // the result says whether it worked
+        if (!document.Save(text, 2)) return false;
+    }
+    std::string bytes(text.GetLength(), '\0');
+    text.CopyTo(bytes.data(), bytes.size());
+    return kwutils::replaceFile(path, bytes);
 }

@@ -27,6 +27,10 @@ public:
     static bool load(const wxString& path, wxXmlDocument& document);
     // The same for XML held in memory.
     static bool loadString(const wxString& text, wxXmlDocument& document);
+    // Writes the document (UTF-8, indented by two) over the file in one replacement
+    // (kwutils::replaceFile): the path names the old file or the whole new one, never a
+    // part. False, the old file untouched, when it could not be written.
+    static bool save(const wxXmlDocument& document, const wxString& path);
 
     struct Shape {
         // The deepest nesting of elements.

@@ -7,7 +7,6 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/sstream.h>
-#include <wx/wfstream.h>
 #include <wx/xml/xml.h>
 
 #include <cstdlib>
@@ -239,21 +238,7 @@ const wxXmlNode* kwPisemnostForm(const wxXmlDocument& document, const wxString& 
 }
 
 bool kwSaveXmlFile(const wxXmlDocument& document, const wxString& path) {
-    const wxString temp = path + ".tmp";
-    wxLogNull quiet;
-    {
-        wxFileOutputStream out(temp);
-        if (!out.IsOk()) return false;
-        if (!document.Save(out, 2) || !out.Close()) {
-            wxRemoveFile(temp);
-            return false;
-        }
-    }
-    if (!wxRenameFile(temp, path, true)) {
-        wxRemoveFile(temp);
-        return false;
-    }
-    return true;
+    return kwXmlFile::save(document, path);
 }
 
 wxString kwXmlToString(const wxXmlDocument& document) {

@@ -6,13 +6,10 @@
 #include "print/TableRowElement.h"
 #include "print/TextElement.h"
 #include "print/TextParagraphElement.h"
-#include "kwXmlFile.h"
 #include "print/kwXml.h"
-#include "kwutils.h"
+#include "kwXmlFile.h"
 
 #include <wx/file.h>
-#include <wx/mstream.h>
-#include <wx/wfstream.h>
 #include <wx/xml/xml.h>
 
 #include <algorithm>
@@ -115,12 +112,8 @@ bool Document::saveToXml(const wxString& path) const {
 
     wxXmlDocument xml;
     xml.SetRoot(root);
-    wxMemoryOutputStream text;
-    if (!xml.Save(text, 2)) return false;
-    std::string bytes(text.GetLength(), '\0');
-    text.CopyTo(bytes.data(), bytes.size());
     // The template replaces the old one only whole.
-    return kwutils::replaceFile(path, bytes);
+    return kwXmlFile::save(xml, path);
 }
 
 namespace {

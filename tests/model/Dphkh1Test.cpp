@@ -2,6 +2,7 @@
 // and the sections built from a firm's documents.
 #include "model/ModelTest.h"
 #include "support/SchemaCheck.h"
+#include "support/TestSupport.h"
 
 #include "model/AdminRecords.h"
 #include "model/Dphkh1.h"
@@ -245,7 +246,7 @@ TEST(Dphkh1Xml, FailedSaveSaysSoAndGoodSaveLeavesNoTemporaryFile) {
     const wxString file = wxFileName::CreateTempFileName("kh") + ".xml";
     ASSERT_TRUE(kh.saveToXml(file));
     ASSERT_TRUE(plne("O").saveToXml(file));
-    EXPECT_FALSE(wxFileExists(file + ".tmp"));
+    EXPECT_TRUE(temporaryFilesBeside(file).empty());
     Dphkh1 back;
     ASSERT_TRUE(back.readFromXml(file));
     EXPECT_EQ(back.atributValue("khdph_forma"), "O");

@@ -175,12 +175,14 @@ TEST_F(DphshvTest, FailedWriteKeepsTheOldFile) {
     EXPECT_FALSE(list.saveToXml("/nonexistent-folder/shv.xml"));
     const wxString file = path("shv-keep");
     ASSERT_TRUE(list.saveToXml(file));
-    // A folder in place of the temporary file makes the new write fail.
-    ASSERT_TRUE(wxMkdir(file + ".tmp"));
-    EXPECT_FALSE(filledList(2).saveToXml(file));
+    {
+        // A folder that takes no new file makes the new write fail.
+        WithoutWriteAccess readOnly(wxFileName(file).GetPath());
+        EXPECT_FALSE(filledList(2).saveToXml(file));
+    }
+    EXPECT_TRUE(temporaryFilesBeside(file).empty());
     Dphshv back;
     ASSERT_TRUE(back.readFromXml(file));
     EXPECT_EQ(back.vety().GetCount(), 3u);
-    wxRmdir(file + ".tmp");
     wxRemoveFile(file);
 }

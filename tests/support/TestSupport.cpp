@@ -236,6 +236,18 @@ int ChooseFile::OnInvoked(wxFileDialog* dialog) const {
     return wxID_OK;
 }
 
+wxArrayString temporaryFilesBeside(const wxString& path) {
+    const wxFileName file(path);
+    wxArrayString found;
+    wxDir dir(file.GetPath());
+    wxString name;
+    for (bool more = dir.IsOpened() && dir.GetFirst(&name, "." + file.GetFullName() + ".*",
+                                                     wxDIR_FILES | wxDIR_HIDDEN);
+         more; more = dir.GetNext(&name))
+        found.Add(name);
+    return found;
+}
+
 std::string readFileBytes(const wxString& path) {
     std::ifstream in(path.fn_str(), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

@@ -117,6 +117,9 @@ private:
     wxString m_path;
 };
 
+// What a replacement of the file left beside it: the hidden temporary files named after it.
+wxArrayString temporaryFilesBeside(const wxString& path);
+
 // The file's bytes; empty when it cannot be read.
 std::string readFileBytes(const wxString& path);
 // Makes the file hold the bytes and nothing else.

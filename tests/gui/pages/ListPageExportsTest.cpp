@@ -224,7 +224,7 @@ TEST_F(ListPageExportsTest, EachPageExportsItsBookAsGiven) {
     }
     // Nothing is left beside the files.
     wxArrayString files;
-    wxDir::GetAllFiles(folder, &files, "*.tmp");
+    wxDir::GetAllFiles(folder, &files, ".*", wxDIR_FILES | wxDIR_HIDDEN);
     EXPECT_EQ(files.GetCount(), 0u);
 }
 
@@ -243,7 +243,7 @@ TEST_F(ListPageExportsTest, ExportSaysWhenTheFileCannotBeWritten) {
                   ExpectMessage(wxString::Format(wxS("Soubor %s se nepodařilo zapsat."), blocked),
                                 wxS("Chyba"), wxOK | wxICON_ERROR));
     EXPECT_TRUE(wxDirExists(blocked));
-    EXPECT_FALSE(wxFileExists(blocked + ".tmp"));
+    EXPECT_TRUE(temporaryFilesBeside(blocked).empty());
 
     // Another extension is kept; an old file is replaced.
     const wxString old = folder + "/kniha.txt2";
@@ -252,7 +252,7 @@ TEST_F(ListPageExportsTest, ExportSaysWhenTheFileCannotBeWritten) {
     wxTEST_DIALOG(command(page, ID_JIZDAPAGE_EXPORT), SaveAs(old, wxS("Exportovat knihu jízd do")));
     EXPECT_TRUE(readFile(old).StartsWith(wxS("Datum,Cesta,Účel,km,Vozidlo,Řidič\n")));
     EXPECT_EQ(readFile(old).Freq('\n'), 2u);
-    EXPECT_FALSE(wxFileExists(old + ".tmp"));
+    EXPECT_TRUE(temporaryFilesBeside(old).empty());
 }
 
 TEST_F(ListPageExportsTest, EachPageLoadsOnEverythingAndOnItsOwnCodesOnly) {

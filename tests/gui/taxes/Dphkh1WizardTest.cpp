@@ -547,14 +547,15 @@ TEST_F(Dphkh1WizardTest, FailedReplacementKeepsTheSavedStatement) {
     const wxString before = readAll(saved.xml());
     deleteFirstA4Row(*wizard);
 
-    // The new file cannot be written.
-    const wxString blocker = saved.xml() + ".new.tmp";
-    ASSERT_TRUE(wxFileName::Mkdir(blocker, 0700, wxPATH_MKDIR_FULL));
-    wxTEST_DIALOG(
-        EXPECT_FALSE(wizard->ulozit()),
-        ExpectMessage(wxS("Hlášení se nepodařilo zapsat do souboru\n") + saved.xml() + ".",
-                      wxS("Chyba"), wxOK | wxICON_ERROR));
-    wxRmdir(blocker);
+    {
+        // The new file cannot be written: the folder takes no new file.
+        WithoutWriteAccess readOnly(wxFileName(saved.xml()).GetPath());
+        wxTEST_DIALOG(
+            EXPECT_FALSE(wizard->ulozit()),
+            ExpectMessage(wxS("Hlášení se nepodařilo zapsat do souboru\n") + saved.xml() + ".",
+                          wxS("Chyba"), wxOK | wxICON_ERROR));
+    }
+    EXPECT_TRUE(temporaryFilesBeside(saved.xml()).empty());
     EXPECT_EQ(readAll(saved.xml()), before);
 
     // The row cannot be stored.

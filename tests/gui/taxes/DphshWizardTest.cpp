@@ -182,12 +182,15 @@ TEST_F(DphshWizardTest, ExportedListIsValidSavedAndReadBack) {
 TEST_F(DphshWizardTest, FailedSaveIsToldAndAddsNoRow) {
     DphshWizard wizard(nullptr);
     prepare(wizard);
-    ASSERT_TRUE(wxFileName::Mkdir(xmlDir() + "/DPHSHV-1.xml.tmp", 0700, wxPATH_MKDIR_FULL));
-    wxTEST_DIALOG(EXPECT_FALSE(wizard.saveUlozene()),
-                  ExpectMessage(wxS("Uložit souhrnné hlášení?"), wxS("Dotaz"), wxOK | wxCANCEL),
-                  wxExpectModal<wxMessageDialog>(wxID_OK).Describe("write failure"));
+    ASSERT_TRUE(wxFileName::Mkdir(xmlDir(), 0700, wxPATH_MKDIR_FULL));
+    {
+        WithoutWriteAccess readOnly(xmlDir());
+        wxTEST_DIALOG(EXPECT_FALSE(wizard.saveUlozene()),
+                      ExpectMessage(wxS("Uložit souhrnné hlášení?"), wxS("Dotaz"), wxOK | wxCANCEL),
+                      wxExpectModal<wxMessageDialog>(wxID_OK).Describe("write failure"));
+    }
     EXPECT_EQ(model->getUlozeneCount(), 0);
-    wxRmdir(xmlDir() + "/DPHSHV-1.xml.tmp");
+    EXPECT_FALSE(wxFileExists(xmlDir() + "/DPHSHV-1.xml"));
 }
 
 TEST_F(DphshWizardTest, FollowUpListCancelsTheSavedRows) {
@@ -525,13 +528,15 @@ TEST_F(DphshWizardTest, SavingAgainKeepsTheOldListUntilTheNewOneIsWhole) {
 
     wizard.page3()->addVetaR("PL0000000001", 0, 10.0);
     wizard.page3()->finishVety();
-    const wxString blocker = file + ".new.tmp";
-    ASSERT_TRUE(wxFileName::Mkdir(blocker, 0700, wxPATH_MKDIR_FULL));
-    wxTEST_DIALOG(
-        EXPECT_FALSE(wizard.saveUlozene()), ask,
-        ExpectMessage(wxS("Souhrnné hlášení se nepodařilo uložit do souboru ") + file + ".",
-                      wxS("Chyba"), wxOK | wxICON_ERROR));
-    wxRmdir(blocker);
+    {
+        // The folder takes no new file.
+        WithoutWriteAccess readOnly(xmlDir());
+        wxTEST_DIALOG(
+            EXPECT_FALSE(wizard.saveUlozene()), ask,
+            ExpectMessage(wxS("Souhrnné hlášení se nepodařilo uložit do souboru ") + file + ".",
+                          wxS("Chyba"), wxOK | wxICON_ERROR));
+    }
+    EXPECT_TRUE(temporaryFilesBeside(file).empty());
     wxString after;
     ASSERT_TRUE(wxFFile(file).ReadAll(&after));
     EXPECT_EQ(after, before);
