@@ -12,6 +12,7 @@
 #include <wx/textctrl.h>
 #include <wx/msgdlg.h>
 #include <wx/window.h>
+#include <wx/wxsqlite3.h>
 
 int kwDialogs::show(wxWindow* parent, const wxString& text, const wxString& caption, long style) {
     wxMessageDialog dialog(parent, text, caption, style);
@@ -44,6 +45,18 @@ bool kwDialogs::askYesNo(wxWindow* parent, const wxString& text) {
 
 void kwDialogs::error(wxWindow* parent, const wxString& text) {
     show(parent, text, wxS("Chyba"), wxOK | wxICON_ERROR);
+}
+
+bool kwDialogs::written(wxWindow* parent, const std::function<bool()>& writer,
+                        const wxString& failure) {
+    bool ok = false;
+    try {
+        ok = writer();
+    } catch (const wxSQLite3Exception& e) {
+        wxLogDebug(wxS("Chyba při zápisu: %s"), e.GetMessage());
+    }
+    if (!ok) error(parent, failure);
+    return ok;
 }
 
 bool kwDialogs::refuse(wxWindow* parent, wxWindow* field, const wxString& text, long icon) {

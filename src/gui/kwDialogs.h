@@ -5,6 +5,8 @@
 #include <wx/defs.h>
 #include <wx/string.h>
 
+#include <functional>
+
 class wxDialog;
 class wxFileDialog;
 class wxStdDialogButtonSizer;
@@ -28,6 +30,10 @@ public:
     static bool askYesNo(wxWindow* parent, const wxString& text);
     // "Chyba" with OK and the error icon: something the user asked for was not done.
     static void error(wxWindow* parent, const wxString& text);
+    // Runs a writer of the model; when it answers false or the database throws, tells the
+    // user the failure (error) and gives false. The failure names the record, never SQL.
+    static bool written(wxWindow* parent, const std::function<bool()>& writer,
+                        const wxString& failure);
 
     // Tells why the input cannot be taken ("Informace") and puts the focus into the
     // field at fault, so the dialog stays open where the user must go on. Always false,

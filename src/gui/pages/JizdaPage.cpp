@@ -147,10 +147,14 @@ void JizdaPage::editSelected() {
 
 void JizdaPage::copySelected() {
     if (!hasSelection()) return;
-    const int kopie = DbModel::instance()->copyJizda(m_rows[selectedRow()].id());
-    if (kopie < 0) return;
-    JizdaDialog dialog(this, kopie, JizdaDialog::KOPIE);
-    dialog.ShowModal();
+    const JizdaView row = m_rows[selectedRow()];
+    copyRecord(
+        [id = row.id()] { return DbModel::instance()->copyJizda(id); },
+        wxString::Format(wxS("Jízdu %s (%s) se nepodařilo zkopírovat."), row.cesta(), row.datum()),
+        [this](int kopie) {
+            JizdaDialog dialog(this, kopie, JizdaDialog::KOPIE);
+            return dialog.ShowModal();
+        });
 }
 
 void JizdaPage::nahrada() {
@@ -163,7 +167,9 @@ void JizdaPage::deleteSelected() {
     if (!hasSelection()) return;
     const JizdaView row = m_rows[selectedRow()];
     if (askDelete(wxS("Opravdu smazat jízdu\n%s\n%s?"), row.datum(), row.cesta()))
-        DbModel::instance()->deleteJizda(row.id());
+        write(
+            [id = row.id()] { return DbModel::instance()->deleteJizda(id); },
+            wxString::Format(wxS("Jízdu %s (%s) se nepodařilo smazat."), row.cesta(), row.datum()));
 }
 
 wxString JizdaPage::csv() {

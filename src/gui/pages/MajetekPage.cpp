@@ -7,6 +7,7 @@
 #include "gui/prints/KartaMajetkuPrint.h"
 #include "gui/prints/KnihaMajetkuPrint.h"
 #include "gui/prints/kwPrintCommand.h"
+#include "kwSettings.h"
 #include "kwutils.h"
 
 #include <wx/menu.h>
@@ -69,7 +70,12 @@ MajetekPage::MajetekPage(wxWindow* parent)
         wxEVT_MENU, [this](wxCommandEvent&) { deleteSelected(); }, ID_MAJETEKPAGE_DELETE);
     // The computation's change code reloads the residual values.
     Bind(
-        wxEVT_MENU, [](wxCommandEvent&) { DbModel::instance()->calculateOdpisy(); },
+        wxEVT_MENU,
+        [this](wxCommandEvent&) {
+            write([] { return DbModel::instance()->calculateOdpisy(); },
+                  wxString::Format(wxS("Odpisy majetku se nepodařilo uložit do databáze %s."),
+                                   kwSettings::instance()->dbname()));
+        },
         ID_MAJETEKPAGE_ODPISY);
     Bind(
         wxEVT_MENU,
@@ -147,17 +153,21 @@ void MajetekPage::editSelected() {
 
 void MajetekPage::copySelected() {
     if (!hasSelection()) return;
-    const int kopie = DbModel::instance()->copyMajetek(m_rows[selectedRow()].id());
-    if (kopie < 0) return;
-    MajetekDialog dialog(this, kopie, MajetekDialog::KOPIE);
-    dialog.ShowModal();
+    const MajetekView row = m_rows[selectedRow()];
+    copyRecord([id = row.id()] { return DbModel::instance()->copyMajetek(id); },
+               wxString::Format(wxS("Majetek %s se nepodařilo zkopírovat."), row.cislo()),
+               [this](int kopie) {
+                   MajetekDialog dialog(this, kopie, MajetekDialog::KOPIE);
+                   return dialog.ShowModal();
+               });
 }
 
 void MajetekPage::deleteSelected() {
     if (!hasSelection()) return;
     const MajetekView row = m_rows[selectedRow()];
     if (askDelete(wxS("Opravdu smazat majetek\n%s\n%s?"), row.nazev(), row.cislo()))
-        DbModel::instance()->deleteMajetek(row.id());
+        write([id = row.id()] { return DbModel::instance()->deleteMajetek(id); },
+              wxString::Format(wxS("Majetek %s se nepodařilo smazat."), row.cislo()));
 }
 
 wxString MajetekPage::csv() {

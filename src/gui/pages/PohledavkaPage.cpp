@@ -17,7 +17,8 @@ const kwDokladListPage<kwZavPohViewArray, kwZavPohArray>::Texts TEXTS = {
     wxS("Vytisknout pohledávku"),
     wxS(""),
     wxS("Opravdu smazat pohledávku\n%s\n%s?"),
-    wxS("knihu pohledávek")};
+    wxS("knihu pohledávek"),
+    wxS("Pohledávku")};
 } // namespace
 
 PohledavkaPage::PohledavkaPage(wxWindow* parent)

@@ -17,7 +17,8 @@ const kwDokladListPage<kwFakturaViewArray, kwFakturaArray>::Texts TEXTS = {
     wxS("Vytisknout fakturu"),
     wxS(""),
     wxS("Opravdu smazat fakturu\n%s\n%s?"),
-    wxS("knihu faktur")};
+    wxS("knihu faktur"),
+    wxS("Fakturu")};
 } // namespace
 
 PrijataPage::PrijataPage(wxWindow* parent)

@@ -158,10 +158,13 @@ void SkladPage::editSelected() {
 
 void SkladPage::copySelected() {
     if (!hasSelection()) return;
-    const int kopie = DbModel::instance()->copyZasoba(m_rows[selectedRow()].id());
-    if (kopie < 0) return;
-    ZasobaDialog dialog(this, kopie, ZasobaDialog::KOPIE);
-    dialog.ShowModal();
+    const ZasobaView row = m_rows[selectedRow()];
+    copyRecord([id = row.id()] { return DbModel::instance()->copyZasoba(id); },
+               wxString::Format(wxS("Zásobu %s se nepodařilo zkopírovat."), row.cislo()),
+               [this](int kopie) {
+                   ZasobaDialog dialog(this, kopie, ZasobaDialog::KOPIE);
+                   return dialog.ShowModal();
+               });
 }
 
 void SkladPage::pohyb(bool prijemka) {
@@ -188,7 +191,9 @@ void SkladPage::deleteSelected() {
     if (radky > 0)
         otazka += wxString::Format(
             wxS("\nŘádky faktur, které na ni odkazují (%d), zůstanou bez vazby na zásobu."), radky);
-    if (askDelete(otazka, row.nazev(), row.cislo())) model->deleteZasoba(row.id());
+    if (askDelete(otazka, row.nazev(), row.cislo()))
+        write([model, id = row.id()] { return model->deleteZasoba(id); },
+              wxString::Format(wxS("Zásobu %s se nepodařilo smazat."), row.cislo()));
 }
 
 wxString SkladPage::csv() {

@@ -17,7 +17,8 @@ const kwDokladListPage<kwFakturaViewArray, kwFakturaArray>::Texts TEXTS = {
     wxS("Vytisknout fakturu"),
     wxS("Poslat fakturu e-mailem"),
     wxS("Opravdu smazat fakturu\n%s\n%s?"),
-    wxS("knihu faktur")};
+    wxS("knihu faktur"),
+    wxS("Fakturu")};
 } // namespace
 
 VydanaPage::VydanaPage(wxWindow* parent)

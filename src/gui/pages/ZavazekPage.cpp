@@ -17,7 +17,8 @@ const kwDokladListPage<kwZavPohViewArray, kwZavPohArray>::Texts TEXTS = {
     wxS("Vytisknout závazek"),
     wxS(""),
     wxS("Opravdu smazat závazek\n%s\n%s?"),
-    wxS("knihu závazků")};
+    wxS("knihu závazků"),
+    wxS("Závazek")};
 } // namespace
 
 ZavazekPage::ZavazekPage(wxWindow* parent)

@@ -156,22 +156,28 @@ void kwDenikListPage::editSelected() {
 
 void kwDenikListPage::copySelected() {
     if (!hasSelection()) return;
+    const DenikView row = m_rows[selectedRow()];
     DbModel* model = DbModel::instance();
-    const int id = model->copyDenik(m_rows[selectedRow()].id());
-    const Denik kopie = model->getDenik(id);
-    if (id < 0 || !kopie.isValid()) return;
-    const bool pokladna = model->hasPokladna(kopie.pokladnaid());
-    PrijemVydejDialog dialog(this, id, PrijemVydejDialog::MODE_COPY,
-                             model->isPredkontacePrijem(kopie.predkontaceid()), pokladna,
-                             !pokladna && model->hasBanka(kopie.bankaid()));
-    dialog.ShowModal();
+    copyRecord([model, id = row.id()] { return model->copyDenik(id); },
+               wxString::Format(wxS("Záznam %s se nepodařilo zkopírovat."), row.cislo()),
+               [this, model](int id) -> int {
+                   const Denik kopie = model->getDenik(id);
+                   if (!kopie.isValid()) return wxID_CANCEL;
+                   const bool pokladna = model->hasPokladna(kopie.pokladnaid());
+                   PrijemVydejDialog dialog(this, id, PrijemVydejDialog::MODE_COPY,
+                                            model->isPredkontacePrijem(kopie.predkontaceid()),
+                                            pokladna,
+                                            !pokladna && model->hasBanka(kopie.bankaid()));
+                   return dialog.ShowModal();
+               });
 }
 
 void kwDenikListPage::deleteSelected() {
     if (!hasSelection()) return;
     const DenikView row = m_rows[selectedRow()];
     if (askDelete(wxS("Opravdu smazat záznam\n%s\n%s?"), row.popis(), row.cislo()))
-        DbModel::instance()->deleteDenik(row.id());
+        write([id = row.id()] { return DbModel::instance()->deleteDenik(id); },
+              wxString::Format(wxS("Záznam %s se nepodařilo smazat."), row.cislo()));
 }
 
 wxString kwDenikListPage::csv() const {

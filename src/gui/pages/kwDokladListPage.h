@@ -84,6 +84,7 @@ public:
         wxString email;  // an extra row entry after printing; empty for none
         wxString otazka; // the delete question's format: description, then number
         wxString kniha;  // the book in the print and export tooltips ("knihu faktur")
+        wxString doklad; // the document as the failure messages begin ("Fakturu")
     };
     // pdf and email are -1 on the pages without them.
     struct Ids {
@@ -105,11 +106,13 @@ protected:
 
     // The page's own dialogs and model calls behind the record commands.
     virtual void addDoklad() = 0;
-    // Opens the document's dialog: mode 1 edits it, 2 edits a fresh copy.
-    virtual void openDoklad(int id, int mode) = 0;
+    // Opens the document's dialog: mode 1 edits it, 2 edits a fresh copy. The dialog's
+    // modal result.
+    virtual int openDoklad(int id, int mode) = 0;
     // The copy's id, or -1 when none was made.
     virtual int copyDoklad(int id) = 0;
-    virtual void deleteDoklad(int id) = 0;
+    // False when the document stays.
+    virtual bool deleteDoklad(int id) = 0;
     virtual void payDoklad(int id) = 0;
     virtual void showDokladPayments(int id) = 0;
     virtual void printSelected(kwPrintCommands::Command command) = 0;
@@ -156,14 +159,23 @@ protected:
         withSelected([this](int id) { openDoklad(id, 1); });
     }
     void copySelected() {
-        withSelected([this](int id) {
-            const int kopie = copyDoklad(id);
-            if (kopie >= 0) openDoklad(kopie, 2);
-        });
+        if (!hasSelection()) return;
+        const auto row = m_rows[selectedRow()];
+        copyRecord([this, id = row.id()] { return copyDoklad(id); },
+                   failure(row.cislo(), wxS("zkopírovat")),
+                   [this](int kopie) { return openDoklad(kopie, 2); });
     }
+    // Asks with the selected row's description and number, then deletes on OK.
     void deleteSelected() {
-        const int id = askDeleteSelected();
-        if (id >= 0) deleteDoklad(id);
+        if (!hasSelection()) return;
+        const auto row = m_rows[selectedRow()];
+        if (!askDelete(m_texts.otazka, row.popis(), row.cislo())) return;
+        write([this, id = row.id()] { return deleteDoklad(id); },
+              failure(row.cislo(), wxS("smazat")));
+    }
+    // "Fakturu FV1 se nepodařilo smazat."
+    wxString failure(const wxString& cislo, const wxString& sloveso) const {
+        return wxString::Format(wxS("%s %s se nepodařilo %s."), m_texts.doklad, cislo, sloveso);
     }
 
     // Builds the toolbar and the list, and binds the export.
@@ -279,13 +291,6 @@ protected:
         menu.AppendSeparator();
         addMenuItem(menu, m_ids.printDoc, m_texts.tisk);
         if (!m_texts.email.empty()) addMenuItem(menu, m_ids.email, m_texts.email);
-    }
-
-    // The delete question with the selected row's description and number; its id on OK.
-    int askDeleteSelected() {
-        if (!hasSelection()) return -1;
-        const auto row = m_rows[selectedRow()];
-        return askDelete(m_texts.otazka, row.popis(), row.cislo()) ? row.id() : -1;
     }
 
     Texts m_texts;

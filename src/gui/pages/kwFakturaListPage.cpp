@@ -80,17 +80,17 @@ void kwFakturaListPage::addDoklad() {
     dialog.ShowModal();
 }
 
-void kwFakturaListPage::openDoklad(int id, int mode) {
+int kwFakturaListPage::openDoklad(int id, int mode) {
     FakturaDialog dialog(id, this, mode);
-    dialog.ShowModal();
+    return dialog.ShowModal();
 }
 
 int kwFakturaListPage::copyDoklad(int id) {
     return DbModel::instance()->copyFaktura(id);
 }
 
-void kwFakturaListPage::deleteDoklad(int id) {
-    DbModel::instance()->deleteFaktura(id, true);
+bool kwFakturaListPage::deleteDoklad(int id) {
+    return DbModel::instance()->deleteFaktura(id, true);
 }
 
 void kwFakturaListPage::payDoklad(int id) {

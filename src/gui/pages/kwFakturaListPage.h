@@ -16,9 +16,9 @@ protected:
     void sortView(kwFakturaViewArray& rows, DbModel::FZPSort key, bool ascending) const override;
     // Asks for the invoice type first.
     void addDoklad() override;
-    void openDoklad(int id, int mode) override;
+    int openDoklad(int id, int mode) override;
     int copyDoklad(int id) override;
-    void deleteDoklad(int id) override;
+    bool deleteDoklad(int id) override;
     void payDoklad(int id) override;
     void showDokladPayments(int id) override;
     // The selected invoice in the layout the user picks (built-in or a template):

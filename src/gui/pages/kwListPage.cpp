@@ -252,6 +252,25 @@ bool kwListPage::readModel(const std::function<void()>& read) {
     }
 }
 
+bool kwListPage::write(const std::function<bool()>& writer, const wxString& failure) {
+    if (kwDialogs::written(this, writer, failure)) return true;
+    reload();
+    return false;
+}
+
+void kwListPage::editStored(const std::function<int()>& edit) {
+    if (edit() != wxID_OK) reload();
+}
+
+void kwListPage::copyRecord(const std::function<int()>& copy, const wxString& failure,
+                            const std::function<int(int)>& edit) {
+    int kopie = -1;
+    if (!write([&kopie, &copy] { return (kopie = copy()) >= 0; }, failure)) return;
+    editStored([&kopie, &edit] { return edit(kopie); });
+}
+
+void kwListPage::reload() { updateData(CHANGE_ALL); }
+
 wxString kwListPage::number(double value, int decimals) {
     wxString text = wxString::FromCDouble(value, decimals);
     text.Replace(".", ",");

@@ -116,6 +116,20 @@ protected:
     void exportCsv(const wxString& message, const std::function<wxString()>& content);
     // Runs a read of the model; when the database fails, tells the user and gives false.
     bool readModel(const std::function<void()>& read);
+    // Runs a writer of the model. When it fails, the user is told the failure, which names
+    // the record, and the list is reloaded, so that it shows what the file holds. True when
+    // the writer wrote.
+    bool write(const std::function<bool()>& writer, const wxString& failure);
+    // Runs the editor of a record stored before the editor opened, a new one or a copy; edit
+    // gives the editor's modal result. A cancelled editor removes that record itself and
+    // tells when it could not; the list is then reloaded from the file either way.
+    void editStored(const std::function<int()>& edit);
+    // Copies a record (copy gives the copy's id, or -1 when there is none, told with
+    // failure) and runs the copy's editor as editStored does.
+    void copyRecord(const std::function<int()>& copy, const wxString& failure,
+                    const std::function<int(int)>& edit);
+    // Reloads the rows from the file, as a change of every kind does.
+    void reload();
     // The colour of an unpaid document: green until its due date, red from it on.
     static wxListItemAttr* dokladAttr(double celkem, double uhrazeno, const wxDateTime& splatnost);
 

@@ -48,17 +48,17 @@ void kwZavPohListPage::addDoklad() {
     dialog.ShowModal();
 }
 
-void kwZavPohListPage::openDoklad(int id, int mode) {
+int kwZavPohListPage::openDoklad(int id, int mode) {
     ZavpohDialog dialog(id, this, mode);
-    dialog.ShowModal();
+    return dialog.ShowModal();
 }
 
 int kwZavPohListPage::copyDoklad(int id) {
     return DbModel::instance()->copyZavPoh(id);
 }
 
-void kwZavPohListPage::deleteDoklad(int id) {
-    DbModel::instance()->deleteZavPoh(id, true);
+bool kwZavPohListPage::deleteDoklad(int id) {
+    return DbModel::instance()->deleteZavPoh(id, true);
 }
 
 void kwZavPohListPage::payDoklad(int id) {

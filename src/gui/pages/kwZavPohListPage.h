@@ -15,9 +15,9 @@ protected:
     bool hasPayments(int id) const override;
     void sortView(kwZavPohViewArray& rows, DbModel::FZPSort key, bool ascending) const override;
     void addDoklad() override;
-    void openDoklad(int id, int mode) override;
+    int openDoklad(int id, int mode) override;
     int copyDoklad(int id) override;
-    void deleteDoklad(int id) override;
+    bool deleteDoklad(int id) override;
     void payDoklad(int id) override;
     void showDokladPayments(int id) override;
     // The selected record in a preview, from which it prints.
