@@ -448,8 +448,10 @@ wxString FakturaDialog::pdfTitle() const {
 void FakturaDialog::OnCancel(wxCommandEvent&) {
     rollbackTransakce();
     // The copy was stored by the list before the editor opened.
-    if (m_mode == MODE_COPY && !DbModel::instance()->deleteFaktura(m_fakturaId, true))
-        kwDialogs::error(this, wxS("Kopii faktury se nepodařilo smazat."));
+    if (m_mode == MODE_COPY)
+        kwDialogs::written(
+            this, [this] { return DbModel::instance()->deleteFaktura(m_fakturaId, true); },
+            wxString::Format(wxS("Kopii faktury %s se nepodařilo smazat."), m_cislo->GetValue()));
     kwDialogs::end(this, wxID_CANCEL);
 }
 

@@ -290,7 +290,10 @@ void JizdaDialog::OnOk(wxCommandEvent&) {
 }
 
 void JizdaDialog::OnCancel(wxCommandEvent&) {
-    if (m_mode == KOPIE) DbModel::instance()->deleteJizda(m_id);
+    if (m_mode == KOPIE)
+        kwDialogs::written(
+            this, [this] { return DbModel::instance()->deleteJizda(m_id); },
+            wxString::Format(wxS("Kopii jízdy %s se nepodařilo smazat."), m_cesta->GetValue()));
     kwDialogs::end(this, wxID_CANCEL);
 }
 

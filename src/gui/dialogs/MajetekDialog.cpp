@@ -236,7 +236,10 @@ void MajetekDialog::OnOk(wxCommandEvent&) {
 }
 
 void MajetekDialog::OnCancel(wxCommandEvent&) {
-    if (m_mode == KOPIE) DbModel::instance()->deleteMajetek(m_id);
+    if (m_mode == KOPIE)
+        kwDialogs::written(
+            this, [this] { return DbModel::instance()->deleteMajetek(m_id); },
+            wxString::Format(wxS("Kopii majetku %s se nepodařilo smazat."), m_cislo->GetValue()));
     kwDialogs::end(this, wxID_CANCEL);
 }
 

@@ -630,8 +630,10 @@ void PrijemVydejDialog::OnOk(wxCommandEvent&) {
 }
 
 void PrijemVydejDialog::OnCancel(wxCommandEvent&) {
-    if (m_mode == MODE_COPY && !DbModel::instance()->deleteDenik(m_id))
-        kwDialogs::error(this, wxS("Kopii dokladu se nepodařilo smazat."));
+    if (m_mode == MODE_COPY)
+        kwDialogs::written(
+            this, [this] { return DbModel::instance()->deleteDenik(m_id); },
+            wxString::Format(wxS("Kopii dokladu %s se nepodařilo smazat."), m_cislo->GetValue()));
     kwDialogs::end(this, wxID_CANCEL);
 }
 

@@ -337,7 +337,13 @@ void ZasobaDialog::OnOk(wxCommandEvent&) {
 }
 
 void ZasobaDialog::OnCancel(wxCommandEvent&) {
-    if (m_mode != UPRAVA) DbModel::instance()->deleteZasoba(m_id);
+    // A new card was stored when the dialog opened, a copy before it.
+    if (m_mode != UPRAVA)
+        kwDialogs::written(
+            this, [this] { return DbModel::instance()->deleteZasoba(m_id); },
+            wxString::Format(m_mode == NOVA ? wxS("Novou zásobu %s se nepodařilo smazat.")
+                                            : wxS("Kopii zásoby %s se nepodařilo smazat."),
+                             m_cislo->GetValue()));
     kwDialogs::end(this, wxID_CANCEL);
 }
 

@@ -333,8 +333,12 @@ std::unique_ptr<DocumentPrint> ZavpohDialog::createPrint() {
 void ZavpohDialog::OnCancel(wxCommandEvent&) {
     rollbackTransakce();
     // The copy was stored by the list before the editor opened.
-    if (m_mode == MODE_COPY && !DbModel::instance()->deleteZavPoh(m_zavpohId, true))
-        kwDialogs::error(this, wxS("Kopii dokladu se nepodařilo smazat."));
+    if (m_mode == MODE_COPY)
+        kwDialogs::written(
+            this, [this] { return DbModel::instance()->deleteZavPoh(m_zavpohId, true); },
+            wxString::Format(m_zavazek ? wxS("Kopii závazku %s se nepodařilo smazat.")
+                                       : wxS("Kopii pohledávky %s se nepodařilo smazat."),
+                             m_cislo->GetValue()));
     kwDialogs::end(this, wxID_CANCEL);
 }
 

@@ -146,8 +146,11 @@ void SkladPage::fillMenu(wxMenu& menu, bool rowSelected) {
 void SkladPage::addZasoba() {
     // A stock item lives in a warehouse: the first one is asked for first.
     if (!SkladyDialog::ensureSklad(this)) return;
-    ZasobaDialog dialog(this);
-    dialog.ShowModal();
+    // The dialog stores an empty card at once and removes it again when cancelled.
+    editStored([this] {
+        ZasobaDialog dialog(this);
+        return dialog.ShowModal();
+    });
 }
 
 void SkladPage::editSelected() {

@@ -775,7 +775,7 @@ TEST_F(PrijemVydejDialogTest, CopyThatCannotBeRemovedIsReported) {
         "CREATE TRIGGER refuse BEFORE DELETE ON denik BEGIN SELECT RAISE(ABORT, 'x'); END"));
     PrijemVydejDialog dialog(nullptr, kopie, PrijemVydejDialog::MODE_COPY, true, true, false);
     wxTEST_DIALOG(press(dialog, wxID_CANCEL),
-                  ExpectMessage(wxS("Kopii dokladu se nepodařilo smazat."), wxS("Chyba"),
+                  ExpectMessage(wxS("Kopii dokladu PP0001 se nepodařilo smazat."), wxS("Chyba"),
                                 wxOK | wxICON_ERROR));
     EXPECT_EQ(dialog.GetReturnCode(), wxID_CANCEL);
     EXPECT_TRUE(model->hasDenik(kopie));
