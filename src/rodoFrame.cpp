@@ -297,8 +297,8 @@ void rodoFrame::buildMenus() {
     wxMenu* prijmy = new wxMenu;
     item(prijmy, ID_DP_PRIJMY_VYDAJE, wxS("Přehled příjmů a výdajů"),
          wxS("Přehled příjmů a výdajů"));
-    item(prijmy, ID_DP_MAJETEK_ZAVAZKY, wxS("Přehled majetku a závázků"),
-         wxS("Přehled majetku a závázků"));
+    item(prijmy, ID_DP_MAJETEK_ZAVAZKY, wxS("Přehled majetku a závazků"),
+         wxS("Přehled majetku a závazků"));
     dane->AppendSubMenu(prijmy, wxS("Daň z příjmů"));
     wxMenu* dph = new wxMenu;
     m_dphPriznani = kept(dph, ID_DPH_PRIZNANI, wxS("Přiznání k DPH"), wxS("Přiznání k DPH"));

@@ -502,6 +502,12 @@ TEST_F(FrameTest, TaxOverviewAndSavedFilingCommandsOpenTheirWindows) {
     wxCommandEvent majetek(wxEVT_MENU, ID_DP_MAJETEK_ZAVAZKY);
     wxTEST_DIALOG(frame->OnMajetekZavazky(majetek),
                   wxExpectDismissableModal<MajetekZavazkyDialog>(wxID_OK));
+    // Spelled as Czech spells it, in the menu and in the window's title.
+    const wxString prehled = wxS("Přehled majetku a závazků");
+    EXPECT_EQ(frame->GetMenuBar()->GetLabel(ID_DP_MAJETEK_ZAVAZKY), prehled);
+    EXPECT_EQ(frame->GetMenuBar()->GetHelpString(ID_DP_MAJETEK_ZAVAZKY), prehled);
+    MajetekZavazkyDialog dialog(frame);
+    EXPECT_EQ(dialog.GetTitle(), prehled);
 }
 
 // Without an update server set, one message says so plainly: no second box from the
