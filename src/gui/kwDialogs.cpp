@@ -83,6 +83,11 @@ wxStdDialogButtonSizer* kwDialogs::okCancelButtons(wxDialog* dialog, const wxStr
     return buttons;
 }
 
+void kwDialogs::popupListMenu(wxWindow* window, wxMenu* menu, wxWindow* list,
+                              const wxPoint& point) {
+    window->PopupMenu(menu, window->ScreenToClient(list->ClientToScreen(point)));
+}
+
 void kwDialogs::showChars(wxTextCtrl* field, int chars) {
     const wxSize size = field->GetSizeFromTextSize(field->GetCharWidth() * chars);
     field->SetMinSize(wxSize(size.x, -1));
