@@ -2,6 +2,7 @@
 // re-creating a missing file, the menus that follow the firm, the navigation
 // and the model's events.
 #include "support/TestSupport.h"
+#include "support/WindowChecks.h"
 
 #include "gui/ExpectMessage.h"
 
@@ -302,6 +303,24 @@ TEST_F(FrameTest, GeometryIsSavedOnCloseAndRestored) {
     EXPECT_EQ(settings()->w(), 700);
     EXPECT_EQ(settings()->h(), 500);
     EXPECT_TRUE(settings()->auiperspective().Contains("name=Navigation"));
+}
+
+// The main window on each of its pages: its menus and the page's controls each have a key
+// of their own, and the pages' tool buttons are known by their short help.
+TEST_F(FrameTest, MainWindowKeysAndToolNamesOnEveryPage) {
+    registerFirm("rodo1.db", "Firma", true, {2026});
+    openFrame();
+    frame->Show();
+    wxTheApp->ProcessIdle();
+    for (int page = NAV_HOME; page <= NAV_JIZDY; ++page) {
+        SCOPED_TRACE(page);
+        frame->selectNavigation(static_cast<NAVIGATION>(page));
+        const std::vector<wxString> shared = sharedMnemonics(frame);
+        for (const wxString& line : shared)
+            ADD_FAILURE() << line.utf8_string();
+        for (const wxString& control : unnamedControls(frame))
+            ADD_FAILURE() << "no accessible name: " << control.utf8_string();
+    }
 }
 
 // First run: the wizard creates and opens the firm; loading opens nothing a

@@ -12,6 +12,7 @@
 #include <wx/textctrl.h>
 #include <wx/msgdlg.h>
 #include <wx/window.h>
+#include <wx/wizard.h>
 
 int kwDialogs::show(wxWindow* parent, const wxString& text, const wxString& caption, long style) {
     wxMessageDialog dialog(parent, text, caption, style);
@@ -81,6 +82,10 @@ wxStdDialogButtonSizer* kwDialogs::okCancelButtons(wxDialog* dialog, const wxStr
     dialog->SetAffirmativeId(wxID_OK);
     dialog->SetEscapeId(withCancel ? wxID_CANCEL : wxID_OK);
     return buttons;
+}
+
+void kwDialogs::distinctWizardKeys(wxWizard* wizard) {
+    if (wxWindow* back = wizard->FindWindow(wxID_BACKWARD)) back->SetLabel(wxS("< Z&pět"));
 }
 
 void kwDialogs::popupListMenu(wxWindow* window, wxMenu* menu, wxWindow* list,

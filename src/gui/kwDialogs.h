@@ -13,6 +13,7 @@ class wxStdDialogButtonSizer;
 class wxTextCtrl;
 class wxSizer;
 class wxWindow;
+class wxWizard;
 
 class kwDialogs {
 public:
@@ -52,6 +53,11 @@ public:
     static wxStdDialogButtonSizer* okCancelButtons(wxDialog* dialog,
                                                    const wxString& okLabel = wxEmptyString,
                                                    bool withCancel = true);
+
+    // Gives the wizard's buttons keys of their own: the toolkit's "< Zpět" and GTK's
+    // "Zrušit" both take Z, and with Back disabled Alt+Z would cancel the wizard. Back
+    // takes "p"; Cancel keeps Z, as in every other dialog of the program.
+    static void distinctWizardKeys(wxWizard* wizard);
 
     // Pops up the context menu of a list inside the window, at the point of the list's mouse
     // event: the point is the list's own, and the window's is further down by whatever
