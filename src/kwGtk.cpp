@@ -1,6 +1,7 @@
 #include "kwGtk.h"
 
 #include <wx/toolbar.h>
+#include <wx/toplevel.h>
 
 #include <dlfcn.h>
 
@@ -65,6 +66,11 @@ GtkObject* toolButton(wxToolBar* toolBar, size_t position) {
 } // namespace
 
 void* kwGtk::lookup(const char* name) { return dlsym(RTLD_DEFAULT, name); }
+
+void kwGtk::moveWindow(wxTopLevelWindow* window, const wxPoint& position) {
+    auto* move = function<void(GtkObject*, int, int)>("gtk_window_move");
+    if (window && window->GetHandle() && move) move(window->GetHandle(), position.x, position.y);
+}
 
 void kwGtk::setAccessibleName(wxWindow* window, const wxString& name) {
     if (window) setName(window->GetHandle(), name);

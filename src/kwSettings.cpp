@@ -170,6 +170,7 @@ void kwSettings::setAsideUnreadable(const wxString& iniPath) {
 }
 
 void kwSettings::setDefaults() {
+    m_windowSaved = false;
     m_x = 50;
     m_y = 50;
     m_w = 888;
@@ -197,6 +198,7 @@ void kwSettings::load() {
     if (!config) return;
     using namespace kwIniKey;
 
+    m_windowSaved = m_windowSaved || (config->HasEntry(GUI_X) && config->HasEntry(GUI_Y));
     m_x = readInt(config, GUI_X, m_x, -MAX_POSITION, MAX_POSITION);
     m_y = readInt(config, GUI_Y, m_y, -MAX_POSITION, MAX_POSITION);
     m_w = readInt(config, GUI_W, m_w, MIN_SIZE, MAX_SIZE);

@@ -72,10 +72,18 @@ public:
     int saveError() const { return m_saveError; }
 
     // ---- main window -------------------------------------------------------
+    // True once the window's position is known: read from the file or set since.
+    bool windowSaved() const { return m_windowSaved; }
     int x() const { return m_x; }
-    void setX(int x) { m_x = x; }
+    void setX(int x) {
+        m_x = x;
+        m_windowSaved = true;
+    }
     int y() const { return m_y; }
-    void setY(int y) { m_y = y; }
+    void setY(int y) {
+        m_y = y;
+        m_windowSaved = true;
+    }
     int w() const { return m_w; }
     void setW(int w) { m_w = w; }
     int h() const { return m_h; }
@@ -157,6 +165,7 @@ private:
     wxString m_iniProblem;
     int m_saveError = 0;
 
+    bool m_windowSaved;
     int m_x;
     int m_y;
     int m_w;

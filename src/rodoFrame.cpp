@@ -34,6 +34,7 @@
 #include "gui/template/TemplateEditor.h"
 #include "kwArt.h"
 #include "kwClock.h"
+#include "kwGtk.h"
 #include "gui/dialogs/OdeslaneDialog.h"
 #include "kwBook.h"
 #include "kwPaths.h"
@@ -205,8 +206,13 @@ rodoFrame::rodoFrame(wxFrame* parent, const wxString& title)
     m_aui.SetFlags(wxAUI_MGR_DEFAULT | wxAUI_MGR_ALLOW_ACTIVE_PANE | wxAUI_MGR_TRANSPARENT_DRAG);
     m_aui.Update();
 
-    SetSize(keptOnScreen(wxRect(settings->x(), settings->y(), settings->w(), settings->h())));
+    const wxRect saved(settings->x(), settings->y(), settings->w(), settings->h());
+    m_placement = settings->windowSaved() ? keptOnScreen(saved) : centredOnScreen(saved.GetSize());
+    SetSize(m_placement);
+    // A maximised window is the window manager's to place.
+    m_placed = settings->maximized();
     if (settings->maximized()) Maximize(true);
+    Bind(wxEVT_SHOW, &rodoFrame::OnShow, this);
 
     if (!loadDatabase()) {
         Destroy();
@@ -263,6 +269,22 @@ wxRect rodoFrame::keptOnScreen(const wxRect& saved) {
     rect.x = std::max(area.x, std::min(rect.x, area.GetRight() + 1 - rect.width));
     rect.y = std::max(area.y, std::min(rect.y, area.GetBottom() + 1 - rect.height));
     return rect;
+}
+
+wxRect rodoFrame::centredOnScreen(const wxSize& least) {
+    const wxRect area = wxDisplay().GetClientArea();
+    wxSize size(std::max(least.x, area.width * 4 / 5), std::max(least.y, area.height * 4 / 5));
+    size.DecTo(area.GetSize());
+    return wxRect(area.GetPosition() + (area.GetSize() - size) / 2, size);
+}
+
+void rodoFrame::OnShow(wxShowEvent& event) {
+    event.Skip();
+    if (!event.IsShown() || m_placed) return;
+    m_placed = true;
+    // A window manager may place a new window itself, ignoring the position asked for
+    // before the window was shown (openbox does); it obeys a move asked for now.
+    kwGtk::moveWindow(this, m_placement.GetPosition());
 }
 
 void rodoFrame::buildMenus() {

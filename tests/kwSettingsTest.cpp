@@ -78,6 +78,7 @@ protected:
 TEST_F(kwSettingsTest, FreshInstallationGivesDefaults) {
     kwSettings* s = reload();
 
+    EXPECT_FALSE(s->windowSaved()) << "a first start places the window itself";
     EXPECT_EQ(s->x(), 50);
     EXPECT_EQ(s->y(), 50);
     EXPECT_EQ(s->w(), 888);
@@ -110,6 +111,7 @@ TEST_F(kwSettingsTest, LoadsEveryKeyOfAHandWrittenFile) {
             "[Backup]\nlastBackup=2023-01-15\nbackupPath=/media/záloha\n"),
         sablona));
 
+    EXPECT_TRUE(s->windowSaved());
     EXPECT_EQ(s->x(), 10);
     EXPECT_EQ(s->y(), 20);
     EXPECT_EQ(s->w(), 1024);

@@ -28,6 +28,7 @@
 #include "gui/taxes/UlozeneDialog.h"
 #include "kwBook.h"
 #include "kwClock.h"
+#include "kwGtk.h"
 #include "kwPaths.h"
 #include "kwSettings.h"
 #include "model/DbModel.h"
@@ -297,12 +298,61 @@ TEST_F(FrameTest, GeometryIsSavedOnCloseAndRestored) {
     EXPECT_EQ(settings()->w(), 700);
     EXPECT_EQ(settings()->h(), 500);
     EXPECT_FALSE(settings()->auiperspective().IsEmpty());
-    // The next start reads them back from the file.
+    // The next start reads them back from the file and opens the window there.
     settings()->useFile(testDataDir() + "/frame-test.ini");
     settings()->load();
+    EXPECT_TRUE(settings()->windowSaved());
     EXPECT_EQ(settings()->w(), 700);
     EXPECT_EQ(settings()->h(), 500);
     EXPECT_TRUE(settings()->auiperspective().Contains("name=Navigation"));
+    openFrame();
+    EXPECT_EQ(frame->placement(), wxRect(30, 40, 700, 500));
+}
+
+namespace {
+// Lets the X server and the toolkit handle what showing or moving the window asked for,
+// until the window stands at the position or a few seconds have passed.
+void waitForPosition(wxWindow* window, const wxPoint& position) {
+    for (int i = 0; i < 300 && window->GetPosition() != position; ++i) {
+        wxYield();
+        wxMilliSleep(10);
+    }
+}
+} // namespace
+
+// The saved geometry comes back as saved, even where a window manager places a new window
+// itself: here the window is first put in the corner, as such a manager would map it.
+TEST_F(FrameTest, SavedPositionAndSizeComeBackOnceShown) {
+    registerFirm("rodo1.db", "Firma", false, {2026});
+    settings()->setX(120);
+    settings()->setY(80);
+    settings()->setW(700);
+    settings()->setH(500);
+    openFrame();
+    EXPECT_EQ(frame->placement(), wxRect(120, 80, 700, 500));
+    kwGtk::moveWindow(frame, wxPoint(0, 0));
+    frame->Show();
+    waitForPosition(frame, wxPoint(120, 80));
+    EXPECT_EQ(frame->GetRect(), wxRect(120, 80, 700, 500));
+}
+
+// A first start (no geometry in the settings) opens a window of a good size, centred on the
+// screen.
+TEST_F(FrameTest, FirstStartOpensAWindowCentredOnTheScreen) {
+    registerFirm("rodo1.db", "Firma", false, {2026});
+    ASSERT_FALSE(settings()->windowSaved());
+    const wxRect area = wxDisplay().GetClientArea();
+    openFrame();
+    const wxRect first = frame->placement();
+    EXPECT_TRUE(area.Contains(first)) << first.x << "," << first.y;
+    EXPECT_GE(first.width, std::min(888, area.width));
+    EXPECT_GE(first.height, std::min(666, area.height));
+    EXPECT_GE(first.width, area.width * 4 / 5);
+    EXPECT_NEAR(first.x + first.width / 2, area.x + area.width / 2, 1);
+    EXPECT_NEAR(first.y + first.height / 2, area.y + area.height / 2, 1);
+    frame->Show();
+    waitForPosition(frame, first.GetPosition());
+    EXPECT_EQ(frame->GetRect(), first);
 }
 
 // The main window on each of its pages: its menus and the page's controls each have a key
