@@ -776,8 +776,16 @@ wxAboutDialogInfo rodoFrame::aboutInfo() const {
     description += wxS("\nIkony a obrázky nakreslil program sám.");
     info.SetDescription(description);
     info.SetCopyright(wxString::FromUTF8(RODO_COPYRIGHT));
-    info.SetWebSite(RODO_WEB_SITE, wxEmptyString);
-    info.AddDeveloper(wxString::FromUTF8(RODO_DEVELOPER));
+    // The maker's addresses only where real ones were given; nothing stands in their place.
+    const kwSettings* settings = kwSettings::instance();
+    if (!settings->aboutWeb().empty()) info.SetWebSite(settings->aboutWeb(), wxEmptyString);
+    wxString developer = wxString::FromUTF8(RODO_DEVELOPER);
+    if (!settings->aboutEmail().empty()) developer += " <" + settings->aboutEmail() + ">";
+    info.AddDeveloper(developer);
+    // The program is written in Czech; the toolkit's own texts come from its Czech catalog.
+    // Without a name here GTK's box would show that catalog's "translator-credits" entry,
+    // which reads "překladatel-poděkování".
+    info.AddTranslator(wxS("čeští překladatelé knihovny wxWidgets"));
     info.SetLicence(wxString::FromUTF8(RODO_LICENCE));
     return info;
 }

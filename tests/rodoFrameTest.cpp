@@ -516,12 +516,10 @@ TEST_F(FrameTest, AboutBoxNamesTheLibrariesItRunsWith) {
     EXPECT_TRUE(text.Contains("SQLite3 " + wxSQLite3Database::GetVersion())) << text;
     EXPECT_TRUE(text.Contains("LibCurl ")) << text;
     EXPECT_TRUE(text.Contains("cairo ")) << text;
-    // Rights on one line, the makers' web address, a developer with an e-mail, the licence.
+    // Rights on one line, the makers, the licence.
     EXPECT_FALSE(info.GetCopyright().IsEmpty());
     EXPECT_FALSE(info.GetCopyright().Contains("\n"));
-    EXPECT_TRUE(info.GetWebSiteURL().StartsWith("https://")) << info.GetWebSiteURL();
     ASSERT_EQ(info.GetDevelopers().size(), 1u);
-    EXPECT_TRUE(info.GetDevelopers()[0].Contains("@")) << info.GetDevelopers()[0];
     EXPECT_TRUE(info.HasLicence());
     EXPECT_TRUE(info.GetLicence().Contains(wxS("bez jakékoli záruky"))) << info.GetLicence();
     EXPECT_EQ(info.GetIcon().GetWidth(), 64);
@@ -530,6 +528,42 @@ TEST_F(FrameTest, AboutBoxNamesTheLibrariesItRunsWith) {
     wxGenericAboutDialog box(info, frame);
     box.Show();
     saveScreenshot(&box, "about");
+}
+
+// The maker's web address and e-mail show as the settings (or the build) give them; where
+// none is given, none shows, and never one made up in its place.
+TEST_F(FrameTest, AboutBoxShowsOnlyTheMakersAddressesGiven) {
+    registerFirm("rodo1.db", "Firma", false, {2026});
+    openFrame();
+    struct Case {
+        const char* web;
+        const char* email;
+        const char* developer;
+    } const cases[] = {
+        {"", "", "Vývojáři programu rodo"},
+        {"https://www.rodo.cz", "", "Vývojáři programu rodo"},
+        {"", "info@rodo.cz", "Vývojáři programu rodo <info@rodo.cz>"},
+        {"https://www.rodo.cz", "info@rodo.cz", "Vývojáři programu rodo <info@rodo.cz>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.web) + " " + c.email);
+        settings()->setAboutWeb(c.web);
+        settings()->setAboutEmail(c.email);
+        const wxAboutDialogInfo info = frame->aboutInfo();
+        EXPECT_EQ(info.HasWebSite(), *c.web != '\0');
+        EXPECT_EQ(info.GetWebSiteURL(), c.web);
+        ASSERT_EQ(info.GetDevelopers().size(), 1u);
+        EXPECT_EQ(info.GetDevelopers()[0], wxString::FromUTF8(c.developer));
+    }
+    // What a build without addresses starts with: nothing, and no placeholder, neither an
+    // address nor the toolkit catalog's "translator-credits" in place of the translators.
+    settings()->useFile(testDataDir() + "/frame-test.ini");
+    const wxAboutDialogInfo info = frame->aboutInfo();
+    for (const wxString& text : {info.GetWebSiteURL(), info.GetDevelopers()[0],
+                                 info.GetDescription(), info.GetCopyright()})
+        EXPECT_FALSE(text.Contains("example")) << text;
+    ASSERT_TRUE(info.HasTranslators());
+    EXPECT_EQ(info.GetTranslators()[0], wxS("čeští překladatelé knihovny wxWidgets"));
 }
 
 TEST_F(FrameTest, AddressBookCommandOpensTheAddressBook) {
