@@ -18,6 +18,14 @@
 #include <iterator>
 #include <string>
 
+// The maker's addresses the build was given (cmake -DRODO_WEB_SITE=... -DRODO_EMAIL=...).
+#ifndef RODO_WEB_SITE
+#define RODO_WEB_SITE ""
+#endif
+#ifndef RODO_EMAIL
+#define RODO_EMAIL ""
+#endif
+
 namespace {
 
 const char* const INI_FILE = "rodo.ini";
@@ -170,6 +178,7 @@ void kwSettings::setAsideUnreadable(const wxString& iniPath) {
 }
 
 void kwSettings::setDefaults() {
+    m_windowSaved = false;
     m_x = 50;
     m_y = 50;
     m_w = 888;
@@ -190,6 +199,8 @@ void kwSettings::setDefaults() {
     m_netCiselniky = "https://adisepo.financnisprava.cz";
     m_netUpdate.clear();
     m_netSmtpCa.clear();
+    m_aboutWeb = wxString::FromUTF8(RODO_WEB_SITE);
+    m_aboutEmail = wxString::FromUTF8(RODO_EMAIL);
 }
 
 void kwSettings::load() {
@@ -197,6 +208,7 @@ void kwSettings::load() {
     if (!config) return;
     using namespace kwIniKey;
 
+    m_windowSaved = m_windowSaved || (config->HasEntry(GUI_X) && config->HasEntry(GUI_Y));
     m_x = readInt(config, GUI_X, m_x, -MAX_POSITION, MAX_POSITION);
     m_y = readInt(config, GUI_Y, m_y, -MAX_POSITION, MAX_POSITION);
     m_w = readInt(config, GUI_W, m_w, MIN_SIZE, MAX_SIZE);
@@ -234,6 +246,8 @@ void kwSettings::load() {
     m_netCiselniky = config->Read(NET_CISELNIKY, m_netCiselniky);
     m_netUpdate = config->Read(NET_UPDATE, m_netUpdate);
     m_netSmtpCa = config->Read(NET_SMTPCA, m_netSmtpCa);
+    m_aboutWeb = config->Read(ABOUT_WEB, m_aboutWeb).Trim().Trim(false);
+    m_aboutEmail = config->Read(ABOUT_EMAIL, m_aboutEmail).Trim().Trim(false);
 }
 
 bool kwSettings::save() {

@@ -39,6 +39,10 @@ constexpr const char* NET_UPDATE = "/Net/update";
 // A PEM file of the certificates the mail server's is checked against; empty = the
 // system's trusted authorities.
 constexpr const char* NET_SMTPCA = "/Net/smtpCa";
+// The maker's web address and e-mail for the About box. Read only: the program never
+// writes them, so that a file does not keep what an older build gave.
+constexpr const char* ABOUT_WEB = "/About/web";
+constexpr const char* ABOUT_EMAIL = "/About/email";
 } // namespace kwIniKey
 
 class kwSettings {
@@ -72,10 +76,18 @@ public:
     int saveError() const { return m_saveError; }
 
     // ---- main window -------------------------------------------------------
+    // True once the window's position is known: read from the file or set since.
+    bool windowSaved() const { return m_windowSaved; }
     int x() const { return m_x; }
-    void setX(int x) { m_x = x; }
+    void setX(int x) {
+        m_x = x;
+        m_windowSaved = true;
+    }
     int y() const { return m_y; }
-    void setY(int y) { m_y = y; }
+    void setY(int y) {
+        m_y = y;
+        m_windowSaved = true;
+    }
     int w() const { return m_w; }
     void setW(int w) { m_w = w; }
     int h() const { return m_h; }
@@ -147,6 +159,13 @@ public:
     wxString netSmtpCa() const { return m_netSmtpCa; }
     void setNetSmtpCa(const wxString& path) { m_netSmtpCa = path; }
 
+    // ---- the maker, as the About box names it --------------------------------
+    // From the file, else what the build was given; empty when neither gives one.
+    wxString aboutWeb() const { return m_aboutWeb; }
+    void setAboutWeb(const wxString& url) { m_aboutWeb = url; }
+    wxString aboutEmail() const { return m_aboutEmail; }
+    void setAboutEmail(const wxString& address) { m_aboutEmail = address; }
+
 private:
     kwSettings();
     void setDefaults();
@@ -157,6 +176,7 @@ private:
     wxString m_iniProblem;
     int m_saveError = 0;
 
+    bool m_windowSaved;
     int m_x;
     int m_y;
     int m_w;
@@ -177,4 +197,6 @@ private:
     wxString m_netCiselniky;
     wxString m_netUpdate;
     wxString m_netSmtpCa;
+    wxString m_aboutWeb;
+    wxString m_aboutEmail;
 };

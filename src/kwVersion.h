@@ -4,9 +4,9 @@
 
 constexpr const char* RODO_VERSION = "1.40.13";
 
-// What the About box says of the program's makers and terms.
-constexpr const char* RODO_WEB_SITE = "https://rodo.example.org";
-constexpr const char* RODO_DEVELOPER = "Vývojáři programu rodo <rodo@rodo.example.org>";
+// What the About box says of the program's makers and terms; their web address and
+// e-mail come from the settings or the build (kwSettings::aboutWeb, aboutEmail).
+constexpr const char* RODO_DEVELOPER = "Vývojáři programu rodo";
 constexpr const char* RODO_COPYRIGHT = "(C) 2026 autoři programu rodo";
 constexpr const char* RODO_LICENCE =
     "Program rodo smíte používat, šířit a upravovat podle licence, se kterou jste jej "

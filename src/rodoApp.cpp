@@ -35,7 +35,9 @@ bool rodoApp::OnInit() {
     m_instance = std::make_unique<kwSingleInstance>();
     if (m_instance->anotherRunning()) {
         m_instance.reset();
-        return false;
+        // Refusing to start would end the process with a failure status.
+        m_handedOver = true;
+        return true;
     }
     wxInitAllImageHandlers();
     kwSettings::instance()->load();
@@ -56,6 +58,8 @@ bool rodoApp::OnInit() {
     m_frame->Show(true);
     return true;
 }
+
+int rodoApp::OnRun() { return m_handedOver ? 0 : wxApp::OnRun(); }
 
 int rodoApp::OnExit() {
     m_instance.reset();

@@ -17,7 +17,10 @@ public:
     rodoApp();
     ~rodoApp() override;
 
+    // A start beside a running copy hands over to it (that copy comes to the front) and
+    // ends here, successfully: it did what the user asked.
     bool OnInit() override;
+    int OnRun() override;
     int OnExit() override;
     // An error that escapes an event handler is shown in Czech; the program goes on
     // when the error is one it knows.
@@ -36,6 +39,8 @@ public:
 
 private:
     std::unique_ptr<kwSingleInstance> m_instance;
+    // Another copy runs and was asked to come to the front; this one has nothing to show.
+    bool m_handedOver = false;
     wxLocale* m_locale;
     std::unique_ptr<wxPreferencesEditor> m_prefsEditor;
     rodoFrame* m_frame;

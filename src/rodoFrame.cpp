@@ -34,6 +34,7 @@
 #include "gui/template/TemplateEditor.h"
 #include "kwArt.h"
 #include "kwClock.h"
+#include "kwGtk.h"
 #include "gui/dialogs/OdeslaneDialog.h"
 #include "kwBook.h"
 #include "kwPaths.h"
@@ -205,8 +206,13 @@ rodoFrame::rodoFrame(wxFrame* parent, const wxString& title)
     m_aui.SetFlags(wxAUI_MGR_DEFAULT | wxAUI_MGR_ALLOW_ACTIVE_PANE | wxAUI_MGR_TRANSPARENT_DRAG);
     m_aui.Update();
 
-    SetSize(keptOnScreen(wxRect(settings->x(), settings->y(), settings->w(), settings->h())));
+    const wxRect saved(settings->x(), settings->y(), settings->w(), settings->h());
+    m_placement = settings->windowSaved() ? keptOnScreen(saved) : centredOnScreen(saved.GetSize());
+    SetSize(m_placement);
+    // A maximised window is the window manager's to place.
+    m_placed = settings->maximized();
     if (settings->maximized()) Maximize(true);
+    Bind(wxEVT_SHOW, &rodoFrame::OnShow, this);
 
     if (!loadDatabase()) {
         Destroy();
@@ -265,6 +271,22 @@ wxRect rodoFrame::keptOnScreen(const wxRect& saved) {
     return rect;
 }
 
+wxRect rodoFrame::centredOnScreen(const wxSize& least) {
+    const wxRect area = wxDisplay().GetClientArea();
+    wxSize size(std::max(least.x, area.width * 4 / 5), std::max(least.y, area.height * 4 / 5));
+    size.DecTo(area.GetSize());
+    return wxRect(area.GetPosition() + (area.GetSize() - size) / 2, size);
+}
+
+void rodoFrame::OnShow(wxShowEvent& event) {
+    event.Skip();
+    if (!event.IsShown() || m_placed) return;
+    m_placed = true;
+    // A window manager may place a new window itself, ignoring the position asked for
+    // before the window was shown (openbox does); it obeys a move asked for now.
+    kwGtk::moveWindow(this, m_placement.GetPosition());
+}
+
 void rodoFrame::buildMenus() {
     auto item = [](wxMenu* menu, int id, const wxString& label, const wxString& help) {
         return menu->Append(id, label, help);
@@ -297,8 +319,8 @@ void rodoFrame::buildMenus() {
     wxMenu* prijmy = new wxMenu;
     item(prijmy, ID_DP_PRIJMY_VYDAJE, wxS("Přehled příjmů a výdajů"),
          wxS("Přehled příjmů a výdajů"));
-    item(prijmy, ID_DP_MAJETEK_ZAVAZKY, wxS("Přehled majetku a závázků"),
-         wxS("Přehled majetku a závázků"));
+    item(prijmy, ID_DP_MAJETEK_ZAVAZKY, wxS("Přehled majetku a závazků"),
+         wxS("Přehled majetku a závazků"));
     dane->AppendSubMenu(prijmy, wxS("Daň z příjmů"));
     wxMenu* dph = new wxMenu;
     m_dphPriznani = kept(dph, ID_DPH_PRIZNANI, wxS("Přiznání k DPH"), wxS("Přiznání k DPH"));
@@ -754,8 +776,16 @@ wxAboutDialogInfo rodoFrame::aboutInfo() const {
     description += wxS("\nIkony a obrázky nakreslil program sám.");
     info.SetDescription(description);
     info.SetCopyright(wxString::FromUTF8(RODO_COPYRIGHT));
-    info.SetWebSite(RODO_WEB_SITE, wxEmptyString);
-    info.AddDeveloper(wxString::FromUTF8(RODO_DEVELOPER));
+    // The maker's addresses only where real ones were given; nothing stands in their place.
+    const kwSettings* settings = kwSettings::instance();
+    if (!settings->aboutWeb().empty()) info.SetWebSite(settings->aboutWeb(), wxEmptyString);
+    wxString developer = wxString::FromUTF8(RODO_DEVELOPER);
+    if (!settings->aboutEmail().empty()) developer += " <" + settings->aboutEmail() + ">";
+    info.AddDeveloper(developer);
+    // The program is written in Czech; the toolkit's own texts come from its Czech catalog.
+    // Without a name here GTK's box would show that catalog's "translator-credits" entry,
+    // which reads "překladatel-poděkování".
+    info.AddTranslator(wxS("čeští překladatelé knihovny wxWidgets"));
     info.SetLicence(wxString::FromUTF8(RODO_LICENCE));
     return info;
 }

@@ -74,6 +74,11 @@ public:
     void updateStatusText();
     // The saved window rectangle moved and shrunk so that it lies on a display's work area.
     static wxRect keptOnScreen(const wxRect& saved);
+    // Where a first start opens the window: centred on the primary display's work area,
+    // four fifths of it but no less than the least size (as far as the area allows).
+    static wxRect centredOnScreen(const wxSize& least);
+    // Where the window opens: as saved and kept on the screen, or centred on a first start.
+    wxRect placement() const { return m_placement; }
     // What the About box shows: name, version and the libraries' own versions.
     wxAboutDialogInfo aboutInfo() const;
 
@@ -81,6 +86,8 @@ public:
     kwBook* book() const { return m_book; }
     wxHtmlHelpController& help() { return m_help; }
 
+    // Once shown, the window is put where it belongs, wherever the window manager put it.
+    void OnShow(wxShowEvent& event);
     void OnQuit(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
     void OnNavigationChanged(wxTreeEvent& event);
@@ -164,6 +171,9 @@ private:
     DbModel* m_model;
     // True once a firm is open: only such a window's geometry is kept.
     bool m_loaded;
+    wxRect m_placement;
+    // True once the window stands at its placement, or when it opens maximised.
+    bool m_placed = false;
     // Why creating a firm file failed after the model had it open; empty otherwise.
     wxString m_openFailure;
     bool m_folderFullTold = false;

@@ -78,6 +78,7 @@ protected:
 TEST_F(kwSettingsTest, FreshInstallationGivesDefaults) {
     kwSettings* s = reload();
 
+    EXPECT_FALSE(s->windowSaved()) << "a first start places the window itself";
     EXPECT_EQ(s->x(), 50);
     EXPECT_EQ(s->y(), 50);
     EXPECT_EQ(s->w(), 888);
@@ -110,6 +111,7 @@ TEST_F(kwSettingsTest, LoadsEveryKeyOfAHandWrittenFile) {
             "[Backup]\nlastBackup=2023-01-15\nbackupPath=/media/záloha\n"),
         sablona));
 
+    EXPECT_TRUE(s->windowSaved());
     EXPECT_EQ(s->x(), 10);
     EXPECT_EQ(s->y(), 20);
     EXPECT_EQ(s->w(), 1024);
@@ -466,6 +468,28 @@ TEST_F(kwSettingsTest, ServerAddressesDefaultAndRoundTrip) {
     EXPECT_EQ(s->netKurzy(), "http://127.0.0.1:1");
     EXPECT_EQ(s->netCiselniky(), "http://127.0.0.1:2");
     EXPECT_EQ(s->netUpdate(), "https://rodo.example");
+}
+
+// The maker's addresses for the About box: what the file says, else the build's (none in a
+// build that was given none); the program never writes them, so a file keeps only what a
+// person put there.
+TEST_F(kwSettingsTest, MakersAddressesAreReadButNeverWritten) {
+    kwSettings* s = reload();
+    for (const wxString& address : {s->aboutWeb(), s->aboutEmail()})
+        EXPECT_FALSE(address.Contains("example")) << address;
+    s->setX(5);
+    ASSERT_TRUE(s->save());
+    EXPECT_FALSE(savedIni().Contains("[About]")) << savedIni();
+
+    s = loadIni("[About]\nweb= https://www.rodo.cz \nemail=info@rodo.cz\n");
+    EXPECT_EQ(s->aboutWeb(), "https://www.rodo.cz");
+    EXPECT_EQ(s->aboutEmail(), "info@rodo.cz");
+    s->setX(7);
+    ASSERT_TRUE(s->save());
+    s = reload();
+    EXPECT_EQ(s->x(), 7);
+    EXPECT_EQ(s->aboutWeb(), "https://www.rodo.cz");
+    EXPECT_EQ(s->aboutEmail(), "info@rodo.cz");
 }
 
 // Numbers that are out of range or no numbers at all keep the defaults, without the

@@ -2,6 +2,7 @@
 // re-creating a missing file, the menus that follow the firm, the navigation
 // and the model's events.
 #include "support/TestSupport.h"
+#include "support/WindowChecks.h"
 
 #include "gui/ExpectMessage.h"
 
@@ -27,6 +28,7 @@
 #include "gui/taxes/UlozeneDialog.h"
 #include "kwBook.h"
 #include "kwClock.h"
+#include "kwGtk.h"
 #include "kwPaths.h"
 #include "kwSettings.h"
 #include "model/DbModel.h"
@@ -296,12 +298,79 @@ TEST_F(FrameTest, GeometryIsSavedOnCloseAndRestored) {
     EXPECT_EQ(settings()->w(), 700);
     EXPECT_EQ(settings()->h(), 500);
     EXPECT_FALSE(settings()->auiperspective().IsEmpty());
-    // The next start reads them back from the file.
+    // The next start reads them back from the file and opens the window there.
     settings()->useFile(testDataDir() + "/frame-test.ini");
     settings()->load();
+    EXPECT_TRUE(settings()->windowSaved());
     EXPECT_EQ(settings()->w(), 700);
     EXPECT_EQ(settings()->h(), 500);
     EXPECT_TRUE(settings()->auiperspective().Contains("name=Navigation"));
+    openFrame();
+    EXPECT_EQ(frame->placement(), wxRect(30, 40, 700, 500));
+}
+
+namespace {
+// Lets the X server and the toolkit handle what showing or moving the window asked for,
+// until the window stands at the position or a few seconds have passed.
+void waitForPosition(wxWindow* window, const wxPoint& position) {
+    for (int i = 0; i < 300 && window->GetPosition() != position; ++i) {
+        wxYield();
+        wxMilliSleep(10);
+    }
+}
+} // namespace
+
+// The saved geometry comes back as saved, even where a window manager places a new window
+// itself: here the window is first put in the corner, as such a manager would map it.
+TEST_F(FrameTest, SavedPositionAndSizeComeBackOnceShown) {
+    registerFirm("rodo1.db", "Firma", false, {2026});
+    settings()->setX(120);
+    settings()->setY(80);
+    settings()->setW(700);
+    settings()->setH(500);
+    openFrame();
+    EXPECT_EQ(frame->placement(), wxRect(120, 80, 700, 500));
+    kwGtk::moveWindow(frame, wxPoint(0, 0));
+    frame->Show();
+    waitForPosition(frame, wxPoint(120, 80));
+    EXPECT_EQ(frame->GetRect(), wxRect(120, 80, 700, 500));
+}
+
+// A first start (no geometry in the settings) opens a window of a good size, centred on the
+// screen.
+TEST_F(FrameTest, FirstStartOpensAWindowCentredOnTheScreen) {
+    registerFirm("rodo1.db", "Firma", false, {2026});
+    ASSERT_FALSE(settings()->windowSaved());
+    const wxRect area = wxDisplay().GetClientArea();
+    openFrame();
+    const wxRect first = frame->placement();
+    EXPECT_TRUE(area.Contains(first)) << first.x << "," << first.y;
+    EXPECT_GE(first.width, std::min(888, area.width));
+    EXPECT_GE(first.height, std::min(666, area.height));
+    EXPECT_GE(first.width, area.width * 4 / 5);
+    EXPECT_NEAR(first.x + first.width / 2, area.x + area.width / 2, 1);
+    EXPECT_NEAR(first.y + first.height / 2, area.y + area.height / 2, 1);
+    frame->Show();
+    waitForPosition(frame, first.GetPosition());
+    EXPECT_EQ(frame->GetRect(), first);
+}
+
+// The main window on each of its pages: its menus and the page's controls each have a key
+// of their own, and the pages' tool buttons are known by their short help.
+TEST_F(FrameTest, MainWindowKeysAndToolNamesOnEveryPage) {
+    registerFirm("rodo1.db", "Firma", true, {2026});
+    openFrame();
+    frame->Show();
+    wxTheApp->ProcessIdle();
+    for (int page = NAV_HOME; page <= NAV_JIZDY; ++page) {
+        SCOPED_TRACE(page);
+        frame->selectNavigation(static_cast<NAVIGATION>(page));
+        const std::vector<wxString> shared = sharedMnemonics(frame);
+        for (const wxString& line : shared)
+            ADD_FAILURE() << line.utf8_string();
+        for (const wxString& control : unnamedControls(frame))
+            ADD_FAILURE() << "no accessible name: " << control.utf8_string();
+    }
 }
 
 // First run: the wizard creates and opens the firm; loading opens nothing a
@@ -447,12 +516,10 @@ TEST_F(FrameTest, AboutBoxNamesTheLibrariesItRunsWith) {
     EXPECT_TRUE(text.Contains("SQLite3 " + wxSQLite3Database::GetVersion())) << text;
     EXPECT_TRUE(text.Contains("LibCurl ")) << text;
     EXPECT_TRUE(text.Contains("cairo ")) << text;
-    // Rights on one line, the makers' web address, a developer with an e-mail, the licence.
+    // Rights on one line, the makers, the licence.
     EXPECT_FALSE(info.GetCopyright().IsEmpty());
     EXPECT_FALSE(info.GetCopyright().Contains("\n"));
-    EXPECT_TRUE(info.GetWebSiteURL().StartsWith("https://")) << info.GetWebSiteURL();
     ASSERT_EQ(info.GetDevelopers().size(), 1u);
-    EXPECT_TRUE(info.GetDevelopers()[0].Contains("@")) << info.GetDevelopers()[0];
     EXPECT_TRUE(info.HasLicence());
     EXPECT_TRUE(info.GetLicence().Contains(wxS("bez jakékoli záruky"))) << info.GetLicence();
     EXPECT_EQ(info.GetIcon().GetWidth(), 64);
@@ -461,6 +528,42 @@ TEST_F(FrameTest, AboutBoxNamesTheLibrariesItRunsWith) {
     wxGenericAboutDialog box(info, frame);
     box.Show();
     saveScreenshot(&box, "about");
+}
+
+// The maker's web address and e-mail show as the settings (or the build) give them; where
+// none is given, none shows, and never one made up in its place.
+TEST_F(FrameTest, AboutBoxShowsOnlyTheMakersAddressesGiven) {
+    registerFirm("rodo1.db", "Firma", false, {2026});
+    openFrame();
+    struct Case {
+        const char* web;
+        const char* email;
+        const char* developer;
+    } const cases[] = {
+        {"", "", "Vývojáři programu rodo"},
+        {"https://www.rodo.cz", "", "Vývojáři programu rodo"},
+        {"", "info@rodo.cz", "Vývojáři programu rodo <info@rodo.cz>"},
+        {"https://www.rodo.cz", "info@rodo.cz", "Vývojáři programu rodo <info@rodo.cz>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.web) + " " + c.email);
+        settings()->setAboutWeb(c.web);
+        settings()->setAboutEmail(c.email);
+        const wxAboutDialogInfo info = frame->aboutInfo();
+        EXPECT_EQ(info.HasWebSite(), *c.web != '\0');
+        EXPECT_EQ(info.GetWebSiteURL(), c.web);
+        ASSERT_EQ(info.GetDevelopers().size(), 1u);
+        EXPECT_EQ(info.GetDevelopers()[0], wxString::FromUTF8(c.developer));
+    }
+    // What a build without addresses starts with: nothing, and no placeholder, neither an
+    // address nor the toolkit catalog's "translator-credits" in place of the translators.
+    settings()->useFile(testDataDir() + "/frame-test.ini");
+    const wxAboutDialogInfo info = frame->aboutInfo();
+    for (const wxString& text : {info.GetWebSiteURL(), info.GetDevelopers()[0],
+                                 info.GetDescription(), info.GetCopyright()})
+        EXPECT_FALSE(text.Contains("example")) << text;
+    ASSERT_TRUE(info.HasTranslators());
+    EXPECT_EQ(info.GetTranslators()[0], wxS("čeští překladatelé knihovny wxWidgets"));
 }
 
 TEST_F(FrameTest, AddressBookCommandOpensTheAddressBook) {
@@ -502,6 +605,12 @@ TEST_F(FrameTest, TaxOverviewAndSavedFilingCommandsOpenTheirWindows) {
     wxCommandEvent majetek(wxEVT_MENU, ID_DP_MAJETEK_ZAVAZKY);
     wxTEST_DIALOG(frame->OnMajetekZavazky(majetek),
                   wxExpectDismissableModal<MajetekZavazkyDialog>(wxID_OK));
+    // Spelled as Czech spells it, in the menu and in the window's title.
+    const wxString prehled = wxS("Přehled majetku a závazků");
+    EXPECT_EQ(frame->GetMenuBar()->GetLabel(ID_DP_MAJETEK_ZAVAZKY), prehled);
+    EXPECT_EQ(frame->GetMenuBar()->GetHelpString(ID_DP_MAJETEK_ZAVAZKY), prehled);
+    MajetekZavazkyDialog dialog(frame);
+    EXPECT_EQ(dialog.GetTitle(), prehled);
 }
 
 // Without an update server set, one message says so plainly: no second box from the

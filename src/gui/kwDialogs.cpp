@@ -13,6 +13,7 @@
 #include <wx/msgdlg.h>
 #include <wx/window.h>
 #include <wx/wxsqlite3.h>
+#include <wx/wizard.h>
 
 int kwDialogs::show(wxWindow* parent, const wxString& text, const wxString& caption, long style) {
     wxMessageDialog dialog(parent, text, caption, style);
@@ -94,6 +95,15 @@ wxStdDialogButtonSizer* kwDialogs::okCancelButtons(wxDialog* dialog, const wxStr
     dialog->SetAffirmativeId(wxID_OK);
     dialog->SetEscapeId(withCancel ? wxID_CANCEL : wxID_OK);
     return buttons;
+}
+
+void kwDialogs::distinctWizardKeys(wxWizard* wizard) {
+    if (wxWindow* back = wizard->FindWindow(wxID_BACKWARD)) back->SetLabel(wxS("< Z&pět"));
+}
+
+void kwDialogs::popupListMenu(wxWindow* window, wxMenu* menu, wxWindow* list,
+                              const wxPoint& point) {
+    window->PopupMenu(menu, window->ScreenToClient(list->ClientToScreen(point)));
 }
 
 void kwDialogs::showChars(wxTextCtrl* field, int chars) {

@@ -9,10 +9,13 @@
 
 class wxDialog;
 class wxFileDialog;
+class wxMenu;
+class wxPoint;
 class wxStdDialogButtonSizer;
 class wxTextCtrl;
 class wxSizer;
 class wxWindow;
+class wxWizard;
 
 class kwDialogs {
 public:
@@ -56,6 +59,16 @@ public:
     static wxStdDialogButtonSizer* okCancelButtons(wxDialog* dialog,
                                                    const wxString& okLabel = wxEmptyString,
                                                    bool withCancel = true);
+
+    // Gives the wizard's buttons keys of their own: the toolkit's "< Zpět" and GTK's
+    // "Zrušit" both take Z, and with Back disabled Alt+Z would cancel the wizard. Back
+    // takes "p"; Cancel keeps Z, as in every other dialog of the program.
+    static void distinctWizardKeys(wxWizard* wizard);
+
+    // Pops up the context menu of a list inside the window, at the point of the list's mouse
+    // event: the point is the list's own, and the window's is further down by whatever
+    // lies above the list (a tool bar).
+    static void popupListMenu(wxWindow* window, wxMenu* menu, wxWindow* list, const wxPoint& point);
 
     // The file chosen in a file dialog that ended with OK. The GTK chooser answers GetPath
     // from its widget, which may hold nothing when the path was set on the dialog; the

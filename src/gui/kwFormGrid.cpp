@@ -1,6 +1,9 @@
 #include "gui/kwFormGrid.h"
 
+#include "kwGtk.h"
+
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/datectrl.h>
 #include <wx/gbsizer.h>
 #include <wx/stattext.h>
@@ -47,6 +50,15 @@ wxTextCtrl* kwFormGrid::newText(wxWindow* parent, const char* name, long style, 
     return new wxTextCtrl(parent, id, wxEmptyString, wxDefaultPosition,
                           (style & wxTE_MULTILINE) ? wxSize(-1, 80) : wxDefaultSize, style,
                           wxDefaultValidator, name);
+}
+
+wxCheckBox* kwFormGrid::newCheck(wxWindow* parent, const wxString& shortHelp, const char* name,
+                                 int id) {
+    auto* check = new wxCheckBox(parent, id, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
+                                 wxDefaultValidator, name);
+    check->SetToolTip(shortHelp);
+    kwGtk::setAccessibleName(check, shortHelp);
+    return check;
 }
 
 wxDatePickerCtrl* kwFormGrid::newDate(wxWindow* parent, int id, const wxDateTime& value,

@@ -8,6 +8,7 @@
 #include <wx/string.h>
 
 class wxButton;
+class wxCheckBox;
 class wxDatePickerCtrl;
 class wxDateTime;
 class wxGridBagSizer;
@@ -35,6 +36,12 @@ public:
     // A drop-down date picker that shows the century.
     static wxDatePickerCtrl* newDate(wxWindow* parent, int id, const wxDateTime& value,
                                      const char* name = "datectrl");
+
+    // A check box without a text of its own, which a label beside it or a column heading
+    // explains: its short help says what it turns on, as a tooltip and as the name screen
+    // readers and test drivers know it by.
+    static wxCheckBox* newCheck(wxWindow* parent, const wxString& shortHelp,
+                                const char* name = "check", int id = wxID_ANY);
 
     // For forms that place their rows themselves: a label in column 0 of the row, and a
     // control in column 1, or across columns 1 and 2.

@@ -35,11 +35,9 @@ kwSmtpFields::kwSmtpFields(wxWindow* parent, wxGridBagSizer* grid, int firstRow)
     m_security->Append(wxS("SSL/TLS"));
     m_security->SetSelection(0);
     kwFormGrid::addLabel(parent, grid, wxS("Použít autentifikaci"), row);
-    m_autentifikace = kwFormGrid::addControl(grid,
-                                             new wxCheckBox(parent, wxID_ANY, wxEmptyString,
-                                                            wxDefaultPosition, wxDefaultSize, 0,
-                                                            wxDefaultValidator, "autentifikace"),
-                                             row++, false);
+    m_autentifikace = kwFormGrid::addControl(
+        grid, kwFormGrid::newCheck(parent, wxS("Použít autentifikaci"), "autentifikace"), row++,
+        false);
     kwFormGrid::addLabel(parent, grid, wxS("Uživatelské jméno"), row);
     m_username =
         kwFormGrid::addControl(grid, kwFormGrid::newText(parent, "username"), row++, false);

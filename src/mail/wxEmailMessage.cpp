@@ -1,5 +1,6 @@
 #include "mail/wxEmailMessage.h"
 
+#include "kwClock.h"
 #include "mail/wxEmailMessageID.h"
 
 #include <wx/base64.h>
@@ -122,10 +123,10 @@ wxString wxEmailMessage::Problem() const {
 }
 
 wxString wxEmailMessage::GenerateID() {
-    static const time_t starupTime = time(nullptr);
+    static const time_t starupTime = kwClock::now().GetTicks();
     static std::atomic<unsigned long> counter{0};
     static const unsigned long salt = std::random_device{}();
-    const time_t now = time(nullptr);
+    const time_t now = kwClock::now().GetTicks();
     const wxString stamp = wxString::Format("%lld.%lld", static_cast<long long>(starupTime),
                                             static_cast<long long>(now));
     // The time stamp alone repeats within a second; the counter and the per-run
@@ -183,7 +184,7 @@ wxString wxEmailMessage::ToCrLf(const wxString& text) {
 
 wxString wxEmailMessage::PayLoad() const {
     wxString payload;
-    payload << "Date: " << FormatDate(wxDateTime::Now()) << CRLF;
+    payload << "Date: " << FormatDate(kwClock::now()) << CRLF;
     payload << "To: " << EncodeAddress(m_to) << CRLF;
     payload << "From: " << EncodeAddress(m_from) << CRLF;
     payload << "Message-ID: " << GenerateID() << CRLF;

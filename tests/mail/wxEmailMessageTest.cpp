@@ -2,6 +2,7 @@
 // sender reads it from.
 #include "mail/SmtpSink.h"
 
+#include "kwClock.h"
 #include "mail/wxEmailMessage.h"
 #include "mail/wxEmailMessageID.h"
 
@@ -127,6 +128,11 @@ TEST_F(EmailMessageTest, DateFollowsRfc5322AndMessageIdsAreUnique) {
         date, std::regex("(Mon|Tue|Wed|Thu|Fri|Sat|Sun), [0-3][0-9] [A-Z][a-z]{2} [0-9]{4} "
                          "[0-2][0-9]:[0-5][0-9]:[0-6][0-9] [+-][0-9]{4}")))
         << date;
+    // The mail is dated by the program's clock.
+    kwClock::pin(wxDateTime(5, wxDateTime::Mar, 2024, 9, 7, 3));
+    const std::string pinned = mime::header(wire(message), "Date");
+    kwClock::unpin();
+    EXPECT_EQ(pinned, "Tue, 05 Mar 2024 09:07:03 +0100");
 
     std::set<wxString> ids;
     for (int i = 0; i < 50; ++i)

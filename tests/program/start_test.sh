@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real program under its own X server with an empty HOME: the
 # first-run wizard must appear, its lock lives in the data folder, and a second
-# copy must not start beside it but bring the first one to the front.
+# copy must not start beside it but bring the first one to the front and end
+# successfully.
 set -u
 bin="$1"
 home=$(mktemp -d)
@@ -34,6 +35,8 @@ xvfb-run -a bash -c '
   n=$(wizards)
   if [ "$n" -eq 1 ] && [ "$took" -le 10 ]; then ok; else
     fail "a second copy opened a wizard of its own or hung ($n wizards, ${took}s, exit $status)"; fi
+  # Handing over to the running copy is what the user asked for: a successful end.
+  if [ "$status" -eq 0 ]; then ok; else fail "the second copy ended with status $status"; fi
   top=$(stack | grep -E "vodce p|xmessage" | head -1)
   case "$top" in *"vodce p"*) ok ;; *) fail "the running copy did not come to the front: $top" ;; esac
   kill $first $cover 2>/dev/null; wait 2>/dev/null

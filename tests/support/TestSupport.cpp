@@ -1,8 +1,13 @@
 #include "support/TestSupport.h"
+#include "support/WindowChecks.h"
 
+#include "kwGtk.h"
 #include "model/ModelEvents.h"
 
+#include <wx/bookctrl.h>
+#include <wx/checkbox.h>
 #include <wx/log.h>
+#include <wx/toolbar.h>
 #include <wx/filename.h>
 #include <wx/imagpng.h>
 #include <wx/stdpaths.h>
@@ -17,6 +22,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include <cstdio>
 
@@ -90,6 +96,130 @@ void EventSink::clear() {
     flush();
     m_updates.clear();
     m_messages.clear();
+}
+
+namespace {
+
+// GTK's objects pass through as opaque pointers; its functions come from the process.
+using GtkObject = void;
+using GType = unsigned long;
+
+struct GtkCalls {
+    void (*forall)(GtkObject*, void (*)(GtkObject*, void*), void*) =
+        kwGtk::function<void(GtkObject*, void (*)(GtkObject*, void*), void*)>(
+            "gtk_container_forall");
+    int (*visible)(GtkObject*) = kwGtk::function<int(GtkObject*)>("gtk_widget_get_visible");
+    int (*childVisible)(GtkObject*) =
+        kwGtk::function<int(GtkObject*)>("gtk_widget_get_child_visible");
+    using IsA = int(GtkObject*, GType);
+    IsA* isA = kwGtk::function<IsA>("g_type_check_instance_is_a");
+    GType (*labelType)() = kwGtk::function<GType()>("gtk_label_get_type");
+    GType (*containerType)() = kwGtk::function<GType()>("gtk_container_get_type");
+    unsigned (*mnemonic)(GtkObject*) =
+        kwGtk::function<unsigned(GtkObject*)>("gtk_label_get_mnemonic_keyval");
+    const char* (*text)(GtkObject*) =
+        kwGtk::function<const char*(GtkObject*)>("gtk_label_get_text");
+    unsigned (*lower)(unsigned) = kwGtk::function<unsigned(unsigned)>("gdk_keyval_to_lower");
+    unsigned (*unicode)(unsigned) = kwGtk::function<unsigned(unsigned)>("gdk_keyval_to_unicode");
+
+    bool complete() const {
+        return forall && visible && childVisible && isA && labelType && containerType && mnemonic &&
+               text && lower && unicode;
+    }
+};
+
+// GDK_KEY_VoidSymbol: the label underlines nothing.
+const unsigned NO_MNEMONIC = 0xffffff;
+
+struct MnemonicWalk {
+    const GtkCalls& gtk;
+    std::map<unsigned, std::vector<wxString>> labels;
+};
+
+void collectMnemonics(GtkObject* widget, void* data) {
+    auto& walk = *static_cast<MnemonicWalk*>(data);
+    const GtkCalls& gtk = walk.gtk;
+    if (!gtk.visible(widget) || !gtk.childVisible(widget)) return;
+    if (gtk.isA(widget, gtk.labelType())) {
+        const unsigned key = gtk.mnemonic(widget);
+        if (key != NO_MNEMONIC)
+            walk.labels[gtk.lower(key)].push_back(wxString::FromUTF8(gtk.text(widget)));
+    }
+    if (gtk.isA(widget, gtk.containerType())) gtk.forall(widget, collectMnemonics, data);
+}
+
+void collectBooks(wxWindow* window, std::vector<wxBookCtrlBase*>& books) {
+    for (wxWindow* child : window->GetChildren()) {
+        if (auto* book = dynamic_cast<wxBookCtrlBase*>(child)) books.push_back(book);
+        collectBooks(child, books);
+    }
+}
+
+void collectUnnamed(wxWindow* window, std::vector<wxString>& unnamed) {
+    for (wxWindow* child : window->GetChildren()) {
+        if (auto* check = dynamic_cast<wxCheckBox*>(child); check && check->GetLabel().empty()) {
+            const wxString help = check->GetToolTipText();
+            if (help.empty() || kwGtk::accessibleName(check) != help)
+                unnamed.push_back(help.empty() ? wxString(wxS("zaškrtávací pole bez popisu"))
+                                               : help);
+        }
+        if (auto* bar = dynamic_cast<wxToolBar*>(child)) {
+            for (size_t position = 0; position < bar->GetToolsCount(); ++position) {
+                const wxToolBarToolBase* tool = bar->GetToolByPos(static_cast<int>(position));
+                if (!tool->IsButton() || !tool->GetLabel().empty()) continue;
+                const wxString help = tool->GetShortHelp();
+                if (help.empty() || kwGtk::toolAccessibleName(bar, position) != help)
+                    unnamed.push_back(help.empty() ? wxString(wxS("nástroj bez nápovědy")) : help);
+            }
+        }
+        collectUnnamed(child, unnamed);
+    }
+}
+
+} // namespace
+
+std::vector<wxString> sharedMnemonics(wxWindow* window) {
+    const GtkCalls gtk;
+    if (!gtk.complete()) {
+        ADD_FAILURE() << "GTK's functions were not found in the test program";
+        return {};
+    }
+    MnemonicWalk walk{gtk, {}};
+    if (gtk.isA(window->GetHandle(), gtk.containerType()))
+        gtk.forall(window->GetHandle(), collectMnemonics, &walk);
+    std::vector<wxString> shared;
+    for (const auto& [key, labels] : walk.labels) {
+        if (labels.size() < 2) continue;
+        wxString line = wxString(wxUniChar(gtk.unicode(key))) + ":";
+        for (size_t i = 0; i < labels.size(); ++i)
+            line += (i == 0 ? " " : " | ") + labels[i];
+        shared.push_back(line);
+    }
+    return shared;
+}
+
+void forEachBookPage(wxWindow* window, const std::function<void(const wxString& page)>& check) {
+    std::vector<wxBookCtrlBase*> books;
+    collectBooks(window, books);
+    if (books.empty()) {
+        check(wxString());
+        return;
+    }
+    for (wxBookCtrlBase* book : books) {
+        const int initial = book->GetSelection();
+        for (size_t page = 0; page < book->GetPageCount(); ++page) {
+            book->ChangeSelection(page);
+            check(book->GetPageText(page).empty() ? wxString::Format("%zu", page)
+                                                  : book->GetPageText(page));
+        }
+        if (initial != wxNOT_FOUND) book->ChangeSelection(static_cast<size_t>(initial));
+    }
+}
+
+std::vector<wxString> unnamedControls(wxWindow* window) {
+    std::vector<wxString> unnamed;
+    collectUnnamed(window, unnamed);
+    return unnamed;
 }
 
 wxString testDataDir() {

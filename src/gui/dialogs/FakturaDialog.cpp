@@ -16,6 +16,7 @@
 #include "gui/prints/FakturaPlatcePrint.h"
 #include "kwClock.h"
 #include "kwSettings.h"
+#include "kwToolBar.h"
 #include "kwutils.h"
 #include "model/DbModel.h"
 
@@ -135,8 +136,7 @@ wxStaticBoxSizer* FakturaDialog::createPolozkyGrid() {
     wxWindow* parent = box->GetStaticBox();
     auto* inner = new wxBoxSizer(wxVERTICAL);
 
-    m_toolBar = new wxToolBar(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                              wxTB_HORIZONTAL | wxTB_FLAT | wxTB_NODIVIDER, "polozkytools");
+    m_toolBar = new kwToolBar(parent, "polozkytools");
     auto addTool = [&](int id, const char* const* xpm, const wxString& help) {
         m_toolBar->AddTool(id, wxEmptyString, wxBitmap(xpm), wxBitmap(kwutils::GreyScaledIcon(xpm)),
                            wxITEM_NORMAL, help, wxEmptyString);

@@ -1,6 +1,7 @@
 #include "gui/dialogs/FauhradaDialog.h"
 
 #include "gui/kwDialogs.h"
+#include "gui/kwFormGrid.h"
 #include "model/DbModel.h"
 
 #include <wx/button.h>
@@ -27,8 +28,7 @@ FauhradaDialog::FauhradaDialog(wxWindow* parent)
     grid->Add(m_uhrada, wxGBPosition(0, 1), wxGBSpan(1, 1), wxEXPAND);
     grid->Add(new wxStaticText(this, wxID_ANY, wxS("Pokladnou")), wxGBPosition(1, 0),
               wxGBSpan(1, 1), wxALIGN_CENTER_VERTICAL);
-    m_pokladnou = new wxCheckBox(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
-                                 wxDefaultValidator, "pokladnou");
+    m_pokladnou = kwFormGrid::newCheck(this, wxS("Pokladnou"), "pokladnou");
     grid->Add(m_pokladnou, wxGBPosition(1, 1), wxGBSpan(1, 1));
     m_sizer->Add(grid, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
 

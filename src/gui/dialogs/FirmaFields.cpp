@@ -1,6 +1,7 @@
 #include "gui/dialogs/FirmaFields.h"
 
 #include "gui/kwDialogs.h"
+#include "gui/kwFormGrid.h"
 
 #include <wx/checkbox.h>
 #include <wx/gbsizer.h>
@@ -24,9 +25,11 @@ void addLabel(wxWindow* parent, wxGridBagSizer* grid, const wxString& text, int 
               wxALIGN_CENTER_VERTICAL);
 }
 
-wxCheckBox* addCheck(wxWindow* parent, wxGridBagSizer* grid, const char* name, int row) {
-    auto* check = new wxCheckBox(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                                 0, wxDefaultValidator, name);
+// The row's label and its check box, which the label names.
+wxCheckBox* addCheck(wxWindow* parent, wxGridBagSizer* grid, const wxString& label,
+                     const char* name, int row) {
+    addLabel(parent, grid, label, row, 0);
+    auto* check = kwFormGrid::newCheck(parent, label, name);
     grid->Add(check, wxGBPosition(row, 1));
     return check;
 }
@@ -54,10 +57,8 @@ FirmaFields::FirmaFields(wxWindow* parent, wxGridBagSizer* grid) {
     m_dic = addText(parent, grid, "dic", 5, 1, 3);
     addLabel(parent, grid, wxS("Registrace"), 6, 0);
     m_registrace = addText(parent, grid, "registrace", 6, 1, 3);
-    addLabel(parent, grid, wxS("Paušální výdaje"), 7, 0);
-    m_pausal = addCheck(parent, grid, "pausal", 7);
-    addLabel(parent, grid, wxS("Plátce DPH"), 8, 0);
-    m_platce = addCheck(parent, grid, "platce", 8);
+    m_pausal = addCheck(parent, grid, wxS("Paušální výdaje"), "pausal", 7);
+    m_platce = addCheck(parent, grid, wxS("Plátce DPH"), "platce", 8);
     addLabel(parent, grid, wxS("Telefon"), 9, 0);
     m_telefon = addText(parent, grid, "telefon", 9, 1, 3);
     addLabel(parent, grid, wxS("E-mail"), 10, 0);

@@ -29,6 +29,7 @@ FirmaWizard::FirmaWizard(wxWindow* parent, bool firstRun)
     : wxWizard(parent, wxID_ANY, wxS("Průvodce přidáním firmy"), wxNullBitmap, wxDefaultPosition,
                wxDEFAULT_DIALOG_STYLE),
       m_firstRun(firstRun), m_success(false) {
+    kwDialogs::distinctWizardKeys(this);
     m_uvod = new wxWizardPageSimple(this);
     new wxStaticText(m_uvod, wxID_ANY,
                      wxS("Průvodce Vás provede nastavením firmy\na účetního roku"), wxPoint(5, 5));

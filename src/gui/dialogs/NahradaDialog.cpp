@@ -65,8 +65,7 @@ void NahradaDialog::createControls() {
     value(wxS("Vozidlo"), m_vozidlo.jmeno() + "\n" + m_vozidlo.rz());
     if (m_vozidlo.druhvozidla() == DRUH_OSOBNI) {
         kwFormGrid::addLabel(this, grid, wxS("Přívěsný vozík"), row);
-        m_vozik = new wxCheckBox(this, ID_NAHRADA_VOZIK, wxEmptyString, wxDefaultPosition,
-                                 wxDefaultSize, 0, wxDefaultValidator, "vozik");
+        m_vozik = kwFormGrid::newCheck(this, wxS("Přívěsný vozík"), "vozik", ID_NAHRADA_VOZIK);
         grid->Add(m_vozik, wxGBPosition(row++, 1), wxGBSpan(1, 1),
                   wxEXPAND | wxALIGN_CENTER_VERTICAL);
     }

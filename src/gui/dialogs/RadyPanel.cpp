@@ -1,6 +1,7 @@
 #include "gui/dialogs/RadyPanel.h"
 
 #include "gui/dialogs/RadaDialog.h"
+#include "gui/kwDialogs.h"
 #include "kwListCtrl.h"
 #include "model/DbModel.h"
 
@@ -62,7 +63,7 @@ void RadyPanel::OnItemRightClick(wxListEvent& event) {
     if (m_selectedId.empty()) return;
     wxMenu menu;
     menu.Append(ID_EDIT_RADA, wxS("Upravit řadu"));
-    PopupMenu(&menu, event.GetPoint());
+    kwDialogs::popupListMenu(this, &menu, m_list, event.GetPoint());
 }
 
 void RadyPanel::OnItemActivated(wxListEvent& event) {

@@ -1,6 +1,7 @@
 #include "gui/dialogs/VozidloDialog.h"
 
 #include "gui/kwDialogs.h"
+#include "gui/kwFormGrid.h"
 #include "model/DbModel.h"
 
 #include <wx/checkbox.h>
@@ -52,8 +53,7 @@ void VozidloDialog::createControls() {
     m_spotreba->SetDigits(2);
     grid->Add(m_spotreba, wxGBPosition(4, 1), wxGBSpan(1, 1), wxEXPAND);
     addLabel(grid, 5, wxS("Soukromé"));
-    m_soukrome = new wxCheckBox(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
-                                wxDefaultValidator, "soukrome");
+    m_soukrome = kwFormGrid::newCheck(this, wxS("Soukromé"), "soukrome");
     grid->Add(m_soukrome, wxGBPosition(5, 1), wxGBSpan(1, 1));
     layout(grid);
 }

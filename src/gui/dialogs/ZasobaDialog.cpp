@@ -287,7 +287,7 @@ void ZasobaDialog::OnPohybRightClick(wxListEvent& event) {
         menu->Append(ID_ZASOBA_EDIT_POHYB, wxS("Upravit pohyb zásoby"));
         menu->Append(ID_ZASOBA_DELETE_POHYB, wxS("Smazat pohyb zásoby"));
     }
-    PopupMenu(menu.get(), ScreenToClient(m_list->ClientToScreen(event.GetPoint())));
+    kwDialogs::popupListMenu(this, menu.get(), m_list, event.GetPoint());
 }
 
 void ZasobaDialog::OnPohybActivated(wxListEvent& event) {

@@ -2,6 +2,7 @@
 
 #include "gui/kwDialogs.h"
 #include "gui/kwDokladForm.h"
+#include "gui/kwFormGrid.h"
 #include "gui/kwRecordData.h"
 #include "kwSettings.h"
 #include "model/DbModel.h"
@@ -147,7 +148,8 @@ void kwFilterDialog::createControls() {
             break;
         }
         }
-        auto* active = new wxCheckBox(this, wxID_ANY, wxEmptyString);
+        auto* active = kwFormGrid::newCheck(
+            this, wxString::Format(wxS("Použít podmínku „%s“"), row.label()), "active");
         grid->Add(action, wxGBPosition(gridRow, 1), wxGBSpan(1, 1), wxEXPAND);
         grid->Add(value, wxGBPosition(gridRow, 2), wxGBSpan(1, 1), wxEXPAND);
         grid->Add(active, wxGBPosition(gridRow, 3), wxGBSpan(1, 1), wxEXPAND);

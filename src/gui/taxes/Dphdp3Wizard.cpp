@@ -22,6 +22,7 @@ wxBEGIN_EVENT_TABLE(Dphdp3Wizard, wxWizard)
 
 Dphdp3Wizard::Dphdp3Wizard(wxWindow* parent)
     : wxWizard(parent, wxID_ANY, wxS("Průvodce přiznáním k DPH")) {
+    kwDialogs::distinctWizardKeys(this);
     m_page1 = new Dp3Page1(this);
     m_page2 = new Dp3Page2(this);
     m_page3 = new Dp3Page3(this);

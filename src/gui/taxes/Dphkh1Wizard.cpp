@@ -23,6 +23,7 @@
 
 Dphkh1Wizard::Dphkh1Wizard(wxWindow* parent)
     : wxWizard(parent, wxID_ANY, wxS("Průvodce kontrolním hlášením DPH")) {
+    kwDialogs::distinctWizardKeys(this);
     m_page1 = new wxWizardPageSimple(this);
     auto* sizer1 = new wxBoxSizer(wxVERTICAL);
     sizer1->Add(new wxStaticText(m_page1, wxID_ANY,

@@ -25,6 +25,7 @@ DphshWizard::DphshWizard() = default;
 
 DphshWizard::DphshWizard(wxWindow* parent)
     : wxWizard(parent, wxID_ANY, wxS("Průvodce souhrnným hlášením VIES")) {
+    kwDialogs::distinctWizardKeys(this);
     m_page1 = new ShPage1(this);
     m_page2 = new ShPage2(this);
     m_page3 = new ShPage3(this);

@@ -38,7 +38,7 @@ const double MAX_AMOUNT = 99999999999999.0;
 MajetekZavazkyDialog::MajetekZavazkyDialog() = default;
 
 MajetekZavazkyDialog::MajetekZavazkyDialog(wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, wxS("Přehled majetku a závázků")) {
+    : wxDialog(parent, wxID_ANY, wxS("Přehled majetku a závazků")) {
     createControls();
     SetSizerAndFit(m_sizer);
     m_sizer->SetSizeHints(this);
@@ -143,7 +143,7 @@ void MajetekZavazkyDialog::fillData() {
         show(kwMajetekZavazky());
         m_print->Disable();
         kwDialogs::error(this,
-                         wxS("Přehled majetku a závázků se nepodařilo sestavit z dat firmy."));
+                         wxS("Přehled majetku a závazků se nepodařilo sestavit z dat firmy."));
     }
 }
 

@@ -1,4 +1,4 @@
-// "Přehled majetku a závázků": the amounts of the asset and liability overview of a
+// "Přehled majetku a závazků": the amounts of the asset and liability overview of a
 // year, filled from the firm file and open to correction before they are printed.
 // Writes nothing to the firm file; it may download the yearly uniform rates.
 #pragma once

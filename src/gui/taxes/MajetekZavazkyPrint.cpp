@@ -12,7 +12,7 @@ const int VALUE_WIDTH = 45;
 } // namespace
 
 MajetekZavazkyPrint::MajetekZavazkyPrint(wxWindow* parent, int rok, Veta veta)
-    : DocumentPrint(parent, wxS("Přehled majetku a závázků")), rok(rok), veta(veta) {
+    : DocumentPrint(parent, wxS("Přehled majetku a závazků")), rok(rok), veta(veta) {
     setMarginLeft(MARGIN);
     setMarginRight(MARGIN);
     setMarginTop(MARGIN);
@@ -39,7 +39,7 @@ void MajetekZavazkyPrint::createDocument() {
         add(TextElement(1, " ", wxPoint(marginLeft(), y), 25, wxTEXT_ALIGNMENT_LEFT));
     };
 
-    add(TextElement(1, wxString::Format(wxS("Přehled majetku a závázků za rok %d"), rok),
+    add(TextElement(1, wxString::Format(wxS("Přehled majetku a závazků za rok %d"), rok),
                     wxPoint(marginLeft(), y), width, wxTEXT_ALIGNMENT_LEFT,
                     TextStyle::plain(14, true)));
     add(kwFirmaOdstavec::create(1, wxPoint(marginLeft(), y), width, doc->style()));

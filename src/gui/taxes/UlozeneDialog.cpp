@@ -216,7 +216,7 @@ void UlozeneDialog::OnItemRightClick(wxListEvent& event) {
     menu.Append(ID_ULOZENE_NAHLED, NAHLED);
     menu.Append(ID_ULOZENE_ULOZIT, ULOZIT);
     menu.Append(ID_ULOZENE_SMAZAT, SMAZAT);
-    PopupMenu(&menu, event.GetPoint());
+    kwDialogs::popupListMenu(this, &menu, m_list, event.GetPoint());
 }
 
 void UlozeneDialog::OnItemActivated(wxListEvent& event) {

@@ -1,6 +1,7 @@
 #include "gui/template/DokumentDialog.h"
 
 #include "gui/kwDialogs.h"
+#include "gui/kwFormGrid.h"
 #include "gui/template/TextCanvas.h"
 #include "gui/template/kwTemplateControls.h"
 
@@ -67,7 +68,7 @@ void DokumentDialog::createControls() {
     m_headerLeft = new wxTextCtrl(hb, wxID_ANY);
     m_headerCenter = new wxTextCtrl(hb, wxID_ANY);
     m_headerRight = new wxTextCtrl(hb, wxID_ANY);
-    m_headerLine = new wxCheckBox(hb, wxID_ANY, wxEmptyString);
+    m_headerLine = kwFormGrid::newCheck(hb, wxS("Podtržení hlavičky"));
     group({{L"Levý text", m_headerLeft}, {L"Prostřední text", m_headerCenter},
            {L"Pravý text", m_headerRight}, {L"Podtržení", m_headerLine}},
           header);

@@ -1,6 +1,7 @@
 #include "gui/template/LineDialog.h"
 
 #include "gui/kwDialogs.h"
+#include "gui/kwFormGrid.h"
 #include "gui/template/LineCanvas.h"
 #include "gui/template/kwTemplateControls.h"
 
@@ -57,9 +58,11 @@ void LineDialog::createControls() {
     m_style = kwTemplateControls::lineStyleChoice(this, ID_TEMPLATE_LINESTYLE);
     m_color = new wxButton(this, ID_TEMPLATE_LINECOLOR, wxS("Barva čáry"));
     m_width = kwTemplateControls::spin(this, 1, 20, ID_TEMPLATE_LINEWIDTH);
-    m_anchor = new wxCheckBox(this, ID_TEMPLATE_ANCHOR, wxEmptyString);
-    m_borderTop = new wxCheckBox(this, ID_TEMPLATE_BORDERTOP, wxEmptyString);
-    m_borderBottom = new wxCheckBox(this, ID_TEMPLATE_BORDERBOTTOM, wxEmptyString);
+    m_anchor = kwFormGrid::newCheck(this, wxS("Přichytit k sekci"), "check", ID_TEMPLATE_ANCHOR);
+    m_borderTop =
+        kwFormGrid::newCheck(this, wxS("Horní okraj sekce"), "check", ID_TEMPLATE_BORDERTOP);
+    m_borderBottom =
+        kwFormGrid::newCheck(this, wxS("Spodní okraj sekce"), "check", ID_TEMPLATE_BORDERBOTTOM);
     m_anchor->Disable();
     m_borderTop->Disable();
     m_borderBottom->Disable();

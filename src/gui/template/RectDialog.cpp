@@ -1,6 +1,7 @@
 #include "gui/template/RectDialog.h"
 
 #include "gui/kwDialogs.h"
+#include "gui/kwFormGrid.h"
 #include "gui/template/RectangleCanvas.h"
 #include "gui/template/kwTemplateControls.h"
 
@@ -55,7 +56,7 @@ void RectDialog::createControls() {
     m_style = kwTemplateControls::lineStyleChoice(this, ID_TEMPLATE_LINESTYLE);
     m_color = new wxButton(this, ID_TEMPLATE_LINECOLOR, wxS("Barva čáry"));
     m_width = kwTemplateControls::spin(this, 1, 20, ID_TEMPLATE_LINEWIDTH);
-    m_anchor = new wxCheckBox(this, ID_TEMPLATE_ANCHOR, wxEmptyString);
+    m_anchor = kwFormGrid::newCheck(this, wxS("Přichytit k sekci"), "check", ID_TEMPLATE_ANCHOR);
     m_anchor->Disable();
     m_fillet = kwTemplateControls::spin(this, 0, 40, ID_TEMPLATE_FILLET);
     m_canvas = new RectangleCanvas(this);

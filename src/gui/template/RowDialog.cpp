@@ -2,6 +2,7 @@
 
 #include "gui/dialogs/ToolIcons.h"
 #include "gui/kwDialogs.h"
+#include "gui/kwFormGrid.h"
 #include "gui/template/CellDialog.h"
 #include "gui/template/RowCanvas.h"
 #include "gui/template/kwTemplateControls.h"
@@ -101,7 +102,7 @@ void RowDialog::createControls() {
     m_font = new wxButton(this, ID_TEMPLATE_FONT, wxS("Font"));
     m_fontColor = new wxButton(this, ID_TEMPLATE_FONTCOLOR, wxS("Barva textu"));
     m_backColor = new wxButton(this, ID_TEMPLATE_BACKCOLOR, wxS("Barva pozadí"));
-    m_border = new wxCheckBox(this, ID_TEMPLATE_BORDER, wxEmptyString);
+    m_border = kwFormGrid::newCheck(this, wxS("Okraj"), "check", ID_TEMPLATE_BORDER);
     m_borderStyle = kwTemplateControls::lineStyleChoice(this, ID_TEMPLATE_BORDERSTYLE);
     m_borderColor = new wxButton(this, ID_TEMPLATE_BORDERCOLOR, wxS("Barva okraje"));
     m_borderWidth = kwTemplateControls::spin(this, 1, 20, ID_TEMPLATE_BORDERWIDTH);

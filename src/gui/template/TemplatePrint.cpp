@@ -1,6 +1,7 @@
 #include "gui/template/TemplatePrint.h"
 
 #include "gui/template/TemplatePrintout.h"
+#include "kwClock.h"
 #include "model/DbModel.h"
 #include "print/LineElement.h"
 #include "print/RectangleElement.h"
@@ -18,7 +19,7 @@ DocumentPrintout* TemplatePrint::newPrintout() const {
 }
 
 TemplateFill::Values TemplatePrint::fakturaValues(const wxString&) {
-    const wxDateTime today = wxDateTime::Today();
+    const wxDateTime today = kwClock::today();
     DbModel* model = DbModel::instance();
     const wxDateTime splatnost = today + wxDateSpan::Days(model->getSplatnost(model->currentRok()));
     return {{wxS("{faktura-cislo}"), wxS("FV0001")},

@@ -157,7 +157,7 @@ TEST_F(PrehledyDialogTest, AssetOverviewShowsNegativesAndPrintsCorrections) {
     MajetekZavazkyPrint print(nullptr, 2026, hodnoty.veta());
     const wxString text = pdfLines(print.CreatePDF("majetek", wxS("Přehled"), false));
     for (const wxString& line :
-         {wxString(wxS("Přehled majetku a závázků za rok 2026")), wxString(wxS("Zkušební s.r.o.")),
+         {wxString(wxS("Přehled majetku a závazků za rok 2026")), wxString(wxS("Zkušební s.r.o.")),
           wxString(wxS("Na začátku období Na konci období")),
           wxString(wxS("Peněžní prostředky v hotovosti 1000 16000")),
           wxString(wxS("Peněžní prostředky na bankovních účtech 0 -18000")),

@@ -234,3 +234,40 @@ TEST_F(UlozeneDialogTest, DeleteRemovesRowAndFileOnlyInsideTheFilingsFolder) {
     EXPECT_TRUE(toolsEnabled(dialog, false));
     EXPECT_EQ(model->getUlozeneCount(), 0);
 }
+
+namespace {
+
+// Records where the dialog pops its menu up instead of running the menu's own loop.
+class MenuPoint : public UlozeneDialog {
+public:
+    using UlozeneDialog::UlozeneDialog;
+    wxPoint shown = wxDefaultPosition;
+    wxArrayString items;
+
+protected:
+    bool DoPopupMenu(wxMenu* menu, int x, int y) override {
+        shown = wxPoint(x, y);
+        for (const wxMenuItem* item : menu->GetMenuItems())
+            items.Add(item->GetItemLabelText());
+        return true;
+    }
+};
+
+} // namespace
+
+// The menu opens where the row was clicked, below the tool bar, not a tool bar's height above it.
+TEST_F(UlozeneDialogTest, ContextMenuOpensWhereTheRowWasClicked) {
+    MenuPoint dialog(nullptr);
+    dialog.Show();
+    wxTheApp->ProcessIdle();
+    const wxPoint clicked(40, 30);
+    wxListEvent click(wxEVT_LIST_ITEM_RIGHT_CLICK, ID_ULOZENE_LIST);
+    click.SetEventObject(dialog.list());
+    click.m_itemIndex = 1;
+    click.m_pointDrag = clicked;
+    dialog.list()->GetEventHandler()->ProcessEvent(click);
+    ASSERT_EQ(dialog.items.size(), 3u);
+    EXPECT_EQ(dialog.selectedIndex(), 1);
+    EXPECT_EQ(dialog.ClientToScreen(dialog.shown), dialog.list()->ClientToScreen(clicked));
+    EXPECT_GT(dialog.shown.y, dialog.toolBar()->GetRect().GetBottom());
+}

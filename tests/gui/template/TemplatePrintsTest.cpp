@@ -9,6 +9,7 @@
 #include "gui/template/FakturaXmlPrint.h"
 #include "gui/template/TemplateKeywords.h"
 #include "gui/template/TemplatePrint.h"
+#include "kwClock.h"
 #include "gui/template/kwDefaultTemplates.h"
 #include "print/ImageElement.h"
 #include "print/LineElement.h"
@@ -101,7 +102,13 @@ TEST_F(TemplatePrintsTest, SampleTextsGetSampleInvoiceAndRealFirm) {
               wxS("Faktura - daňový doklad č. FV0001"));
     EXPECT_EQ(print.parseLine(wxS("{firma-psc} {firma-misto}, {kontakt-nazev}")),
               wxS("11000 Praha, RuZe s.r.o"));
-    EXPECT_EQ(print.parseLine(wxS("{faktura-vystaveni}")), wxDateTime::Today().FormatDate());
+    // The sample's dates follow the program's clock.
+    kwClock::pin(wxDateTime(2, wxDateTime::Mar, 2021, 9, 0));
+    const wxDateTime today(2, wxDateTime::Mar, 2021);
+    EXPECT_EQ(print.parseLine(wxS("{faktura-vystaveni} {faktura-duzp}")),
+              today.FormatDate() + " " + today.FormatDate());
+    EXPECT_EQ(print.parseLine(wxS("{faktura-splatnost}")),
+              (today + wxDateSpan::Days(model->getSplatnost(model->currentRok()))).FormatDate());
     // Unknown, misspelt and line keywords print as written.
     EXPECT_EQ(print.parseLine(wxS("{Faktura-cislo} {faktura-cislo {polozka-popis}")),
               wxS("{Faktura-cislo} {faktura-cislo {polozka-popis}"));
