@@ -1,0 +1,131 @@
+// What the invoice editor and the receivable/liability editor store alike: the partner's
+// trade name, which documents print and list.
+#include "gui/dialogs/PaymentFixture.h"
+
+#include "gui/dialogs/FakturaDialog.h"
+#include "gui/dialogs/PolozkaDialog.h"
+#include "gui/dialogs/ZavpohDialog.h"
+#include "kwClock.h"
+
+#include <wx/checkbox.h>
+
+#include <memory>
+
+namespace {
+
+wxDateTime datum() { return wxDateTime(15, wxDateTime::Jun, 2026); }
+
+// The four documents the two editors make, with the calls that tell them apart.
+struct Editor {
+    const char* what;
+    bool faktura;
+    bool prijaty; // a received invoice or a liability
+};
+const Editor EDITORS[] = {
+    {"issued invoice", true, false},
+    {"received invoice", true, true},
+    {"receivable", false, false},
+    {"liability", false, true},
+};
+
+class DokladEditorsTest : public PaymentFixture {
+protected:
+    void SetUp() override {
+        PaymentFixture::SetUp();
+        kwClock::pin(wxDateTime(15, wxDateTime::Jun, 2026, 10, 30, 0));
+        Firma firma = model->firma();
+        firma.setPlatce(true);
+        ASSERT_TRUE(model->setFirma(firma));
+        sink->clear();
+    }
+    void TearDown() override {
+        kwClock::unpin();
+        PaymentFixture::TearDown();
+    }
+
+    // A new document of the editor, opened as the list pages open it.
+    static std::unique_ptr<kwDokladDialog> open(const Editor& e) {
+        if (e.faktura) return std::make_unique<FakturaDialog>(1, !e.prijaty, nullptr);
+        return std::make_unique<ZavpohDialog>(e.prijaty, nullptr);
+    }
+    static int dokladId(const Editor& e, kwDokladDialog& dialog) {
+        return e.faktura ? static_cast<FakturaDialog&>(dialog).fakturaId()
+                         : static_cast<ZavpohDialog&>(dialog).zavpohId();
+    }
+
+    // A line of one piece at the price without VAT, written through the line dialog's OK;
+    // the editor then reads its lines again as after its own line command.
+    static void addLine(const Editor& e, kwDokladDialog& editor, double cena, int sazba) {
+        const int id = dokladId(e, editor);
+        {
+            PolozkaDialog line(e.faktura ? id : -1, e.faktura ? -1 : id, nullptr, true, datum());
+            findNamed<wxTextCtrl>(line, "popis")->ChangeValue(wxS("Stavební práce"));
+            auto* choice = findNamed<wxChoice>(line, "sazba");
+            ASSERT_TRUE(choice->SetStringSelection(wxString::Format("%d%%", sazba)));
+            findNamed<wxCheckBox>(line, "bezdph")->SetValue(true);
+            findNamed<wxTextCtrl>(line, "cenamj")
+                ->ChangeValue(wxNumberFormatter::ToString(cena, 2, wxNumberFormatter::Style_None));
+            line.calculateValues();
+            press(line, wxID_OK);
+            ASSERT_EQ(line.GetReturnCode(), wxID_OK);
+        }
+        editor.updateData();
+    }
+
+    // The header OK needs, the partner typed by its name alone.
+    static void fillHeader(const Editor& e, kwDokladDialog& editor, const wxString& dphDruh,
+                           const wxString& nazev) {
+        findNamed<wxTextCtrl>(editor, "bankapokladna")->ChangeValue("POK1");
+        findNamed<wxTextCtrl>(editor, "predkontace")->ChangeValue(e.prijaty ? "V001" : "P001");
+        findNamed<wxTextCtrl>(editor, "dphdruh")->ChangeValue(dphDruh);
+        findNamed<wxTextCtrl>(editor, "nazev")->ChangeValue(nazev);
+    }
+
+    int protistrana(const Editor& e, int id) {
+        return e.faktura ? model->getFaktura(id).protistranaid()
+                         : model->getZavPoh(id).protistranaid();
+    }
+};
+
+} // namespace
+
+// ---- the partner ---------------------------------------------------------------------------
+
+TEST_F(DokladEditorsTest, PartnerTypedByItsNameAloneKeepsItAsItsTradeName) {
+    struct Case {
+        const char* nazev;
+        const char* jmeno; // as typed into "Obchodní jméno"; stored as typed when not empty
+    };
+    const Case cases[] = {
+        {"Stavby Novák s.r.o.", ""},
+        {"Novák", "Ing. Jan Novák - stavby"},
+    };
+    int n = 0;
+    for (const Editor& e : EDITORS) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(wxString::Format("%s, %s", e.what, c.nazev).utf8_string());
+            std::unique_ptr<kwDokladDialog> editor = open(e);
+            const int id = dokladId(e, *editor);
+            addLine(e, *editor, 1000.0, 21);
+            // Each document a partner of its own, new to the address book.
+            const wxString nazev = wxString::Format("%s %d", wxString::FromUTF8(c.nazev), ++n);
+            fillHeader(e, *editor, e.prijaty ? "R40,41" : "R1,2", nazev);
+            findNamed<wxTextCtrl>(*editor, "jmeno")->ChangeValue(wxString::FromUTF8(c.jmeno));
+            press(*editor, wxID_OK);
+            ASSERT_EQ(editor->GetReturnCode(), wxID_OK);
+
+            const Kontakt k = model->getKontakt(protistrana(e, id));
+            EXPECT_EQ(k.nazev(), nazev);
+            const wxString jmeno = *c.jmeno ? wxString::FromUTF8(c.jmeno) : nazev;
+            EXPECT_EQ(k.jmeno(), jmeno);
+            // The invoice lists show the trade name in their partner column.
+            if (e.faktura) {
+                const kwFakturaViewArray rows = model->neuhrazeneFakturyView();
+                wxString listed = "(not listed)";
+                for (size_t i = 0; i < rows.GetCount(); ++i)
+                    if (rows[i].id() == id) listed = rows[i].protistrana();
+                EXPECT_EQ(listed, jmeno);
+            }
+        }
+    }
+}
