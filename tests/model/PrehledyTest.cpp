@@ -8,6 +8,8 @@
 #include "model/kwMajetekZavazky.h"
 #include "model/kwPrijmyVydaje.h"
 
+#include <cmath>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -145,6 +147,40 @@ TEST_F(PrehledyTest, ALossStaysNegative) {
     EXPECT_DOUBLE_EQ(prehled.prijmyCelkem(), 0.0);
     EXPECT_FALSE(prehled.zisk());
     EXPECT_DOUBLE_EQ(prehled.vysledek(), -3000.0);
+}
+
+TEST_F(PrehledyTest, AResultWithinHalfAHalerOfZeroIsZero) {
+    struct Case {
+        const char* what;
+        std::vector<double> prijmy;
+        std::vector<double> vydaje;
+        double vysledek;
+        bool zisk;
+    };
+    const Case cases[] = {
+        // 0.1 + 0.2 comes out above 0.3 by binary noise, on either side of the result.
+        {"expenses summed from parts", {0.3}, {0.1, 0.2}, 0.0, false},
+        {"income summed from parts", {0.1, 0.2}, {0.3}, 0.0, false},
+        {"less than half a haléř", {100.004}, {100.0}, 0.0, false},
+        {"a haléř of profit", {100.01}, {100.0}, 0.01, true},
+        {"a haléř of loss", {100.0}, {100.01}, -0.01, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(model->tryExecuteUpdate("DELETE FROM denik"));
+        for (double castka : c.prijmy)
+            entry(day(10, wxDateTime::Mar), castka, P001, POK1, NONE);
+        for (double castka : c.vydaje)
+            entry(day(13, wxDateTime::Mar), castka, V001, NONE, BU1);
+        const kwPrijmyVydaje prehled(2026, false);
+        EXPECT_NEAR(prehled.vysledek(), c.vysledek, 1e-9);
+        // A zero result is plain zero, which prints without a minus sign.
+        if (c.vysledek == 0.0) {
+            EXPECT_EQ(prehled.vysledek(), 0.0);
+            EXPECT_FALSE(std::signbit(prehled.vysledek()));
+        }
+        EXPECT_EQ(prehled.zisk(), c.zisk);
+    }
 }
 
 TEST_F(PrehledyTest, AssetsAndLiabilitiesOfTheFixtureYear) {

@@ -109,6 +109,17 @@ TEST_F(PrehledyDialogTest, IncomeAndExpenseOverviewInThePdf) {
                     .Contains(wxS("Žádné daňové příjmy a výdaje")));
 }
 
+TEST_F(PrehledyDialogTest, IncomeAndExpensesThatCancelOutPrintNoNegativeZero) {
+    // 0.1 + 0.2 of expenses come out above the income of 0.3 by binary noise.
+    entry(day(10, wxDateTime::Mar), 0.3, P001, POK1, NONE);
+    entry(day(11, wxDateTime::Mar), 0.1, V001, NONE, BU1);
+    entry(day(12, wxDateTime::Mar), 0.2, V001, NONE, BU1);
+    PrijmyVydajePrint print(nullptr, 2026, false);
+    const wxString text = pdfLines(print.CreatePDF("nula", wxS("Přehled příjmů a výdajů"), false));
+    EXPECT_TRUE(text.Contains(wxS("Ztráta: ") + castka(0.0))) << text;
+    EXPECT_FALSE(text.Contains(wxS("-") + castka(0.0))) << text;
+}
+
 TEST_F(PrehledyDialogTest, IncomeDialogOffersFlatRateOnlyToAFlatRateFirm) {
     {
         PrijmyVydajeDialog dialog(nullptr);
