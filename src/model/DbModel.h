@@ -816,6 +816,9 @@ public:
     // Every foreign-currency document of rok or earlier that is not settled to half a haléř
     // at the end of rok (overpaid ones included) has the uniform rate that values it.
     bool hasJednotneKurzyForPohledavkyDluhy(int rok);
+    // The uniform rates those documents lack, each currency once, in the order the
+    // documents are found.
+    std::vector<ChybejiciKurz> chybejiciJednotneKurzy(int rok);
     // Some document of any year is unpaid.
     bool someNeuhrazenaFakturaOrZavpoh();
     // The unpaid documents of the current year and earlier ones, both kinds of each table,

@@ -39,6 +39,10 @@ Radky radky(const std::vector<kwPrijmyVydaje::Radek>& rows) {
 
 } // namespace
 
+void PrintTo(const ChybejiciKurz& kurz, std::ostream* os) {
+    *os << kurz.kod.utf8_string() << " " << kurz.rok;
+}
+
 class PrehledyTest : public StockFixture {
 protected:
     void SetUp() override {
@@ -243,4 +247,38 @@ TEST_F(PrehledyTest, AForeignDebtWithoutItsUniformRateIsNotCounted) {
     const kwMajetekZavazky p = kwMajetekZavazky::spocitej(2026);
     EXPECT_DOUBLE_EQ(p.zacatek(kwMajetekZavazky::DLUHY), 2450.0);
     EXPECT_DOUBLE_EQ(p.konec(kwMajetekZavazky::DLUHY), 2450.0);
+}
+
+TEST_F(PrehledyTest, MissingUniformRatesAreNamedByCurrencyAndYear) {
+    const int USD = 3;
+    zavpoh(1, 100.0, true, 2025, EUR);
+    zavpoh(2, 100.0, false, 2026, USD);
+    // A paid foreign debt needs no rate.
+    zavpoh(3, 100.0, true, 2026, 4);
+    pay(3, 100.0, day(20, wxDateTime::Mar));
+    using Chybi = std::vector<ChybejiciKurz>;
+    struct Case {
+        const char* what;
+        int rok;
+        Chybi chybi;
+    };
+    const Case cases[] = {
+        // Today's year is valued at the rates of the year before.
+        {"today's year", 2026, {{"EUR", 2025}, {"USD", 2025}}},
+        {"the year before", 2025, {{"EUR", 2025}}},
+        {"a later year, valued at its own rates",
+         2027,
+         {{"EUR", 2025}, {"USD", 2025}, {"EUR", 2027}, {"USD", 2027}}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(kwMajetekZavazky::chybejiciJednotneKurzy(c.rok), c.chybi) << c.what;
+        EXPECT_TRUE(kwMajetekZavazky::chybiJednotnyKurz(c.rok)) << c.what;
+    }
+    ASSERT_TRUE(model->addKurz(
+        Kurz(model->getLastId("kurz"), day(31, wxDateTime::Dec, 2025), 24.5, "EUR", true)));
+    EXPECT_EQ(kwMajetekZavazky::chybejiciJednotneKurzy(2026), (Chybi{{"USD", 2025}}));
+    ASSERT_TRUE(model->addKurz(
+        Kurz(model->getLastId("kurz"), day(31, wxDateTime::Dec, 2025), 22.0, "USD", true)));
+    EXPECT_TRUE(kwMajetekZavazky::chybejiciJednotneKurzy(2026).empty());
+    EXPECT_FALSE(kwMajetekZavazky::chybiJednotnyKurz(2026));
 }
