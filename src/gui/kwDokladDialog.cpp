@@ -176,6 +176,8 @@ void kwDokladDialog::addHlavickaRows(kwFormGrid& rows, bool sKurzem) {
         }
         rows.label(wxS("Členění DPH"));
         m_dphDruh = rows.text("dphdruh");
+        // The kind decides whether the lines' VAT is part of the total.
+        m_dphDruh->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { showCelkem(); });
         m_selectDphDruh = rows.dots(m_ids.dphDruh, wxS("Vyberte členění DPH"));
         rows.withButton(m_dphDruh, m_selectDphDruh);
     }
@@ -485,6 +487,7 @@ void kwDokladDialog::OnSelectDphDruh(wxCommandEvent&) {
     DbModel* model = DbModel::instance();
     const int id = static_cast<int>(dialog.selectedID());
     m_dphDruh->ChangeValue(model->hasDphDruh(id) ? model->getDphDruh(id).zkratka() : wxString());
+    showCelkem();
 }
 
 void kwDokladDialog::obnovKurz(const wxString& kod, const wxDateTime& datum) {
@@ -696,6 +699,14 @@ int kwDokladDialog::dphDruhId() const {
     DbModel* model = DbModel::instance();
     const wxString zkratka = m_dphDruh->GetValue();
     return model->hasDphDruh(zkratka) ? model->getDphDruhIdByZkratka(zkratka) : -1;
+}
+
+double kwDokladDialog::celkem() const {
+    return DbModel::instance()->celkemDokladu(m_polozky, m_platce ? dphDruhId() : -1);
+}
+
+void kwDokladDialog::showCelkem() {
+    if (m_celkem) m_celkem->SetLabel(kwutils::czechAmount(celkem()));
 }
 
 std::optional<kwPartner> kwDokladDialog::partner() const {

@@ -99,8 +99,10 @@ bool kwKontaktBox::isLinked() const { return !m_nazev->IsEnabled(); }
 wxString kwKontaktBox::nazev() const { return m_nazev->GetValue(); }
 
 Kontakt kwKontaktBox::kontakt() const {
-    return Kontakt(-1, m_nazev->GetValue(), m_jmeno->GetValue(), m_ic->GetValue(),
-                   m_dic->GetValue(), m_email->GetValue(), true, -1);
+    Kontakt kontakt(-1, m_nazev->GetValue(), m_jmeno->GetValue(), m_ic->GetValue(),
+                    m_dic->GetValue(), m_email->GetValue(), true, -1);
+    kontakt.fillEmptyJmeno();
+    return kontakt;
 }
 
 Adresa kwKontaktBox::adresa() const {

@@ -29,9 +29,9 @@ public:
     bool isLinked() const;
     wxString nazev() const;
 
-    // The counterparty as typed, for the document's store: no id, so that the model takes the
-    // contact of that name when the address book has one (its fields left as they are) and
-    // else creates it with the address.
+    // The counterparty as typed, for the document's store and print: no id, so that the model
+    // takes the contact of that name when the address book has one (its fields left as they
+    // are) and else creates it with the address. An empty "Obchodní jméno" is the "Název".
     Kontakt kontakt() const;
     Adresa adresa() const;
 

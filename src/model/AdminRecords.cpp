@@ -31,6 +31,10 @@ Kontakt::Kontakt(int id, const wxString& nazev, const wxString& jmeno, const wxS
 
 bool Kontakt::isValid() const { return m_id != -1; }
 
+void Kontakt::fillEmptyJmeno() {
+    if (m_jmeno.empty()) m_jmeno = m_nazev;
+}
+
 KontaktView::KontaktView(int id, const wxString& nazev, const wxString& jmeno, const wxString& ic,
                          const wxString& adresa)
     : m_id(id), m_nazev(nazev), m_jmeno(jmeno), m_ic(ic), m_adresa(adresa) {}

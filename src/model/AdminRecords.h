@@ -104,6 +104,9 @@ public:
     void setNazev(const wxString& value) { m_nazev = value; }
     wxString jmeno() const { return m_jmeno; }
     void setJmeno(const wxString& value) { m_jmeno = value; }
+    // Documents print and list the trade name, so one left empty becomes the contact's
+    // name: no document goes out without its partner's name.
+    void fillEmptyJmeno();
     wxString ic() const { return m_ic; }
     void setIc(const wxString& value) { m_ic = value; }
     wxString dic() const { return m_dic; }

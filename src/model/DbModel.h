@@ -569,6 +569,10 @@ public:
     bool nabizetDphDruh(int id);
     // Tax paid by the customer: the kind's radky holds "25".
     bool dphPlatiZakaznik(int dphdruhid);
+    // Tax the firm declares itself on a supply it receives (reverse charge, acquisitions from
+    // other member states, imports): the return takes it as output tax although the kind
+    // belongs to expense documents (plneni 0, vydaj 1). The supplier is never paid it.
+    bool dphPriznavaPrijemce(int dphdruhid);
     // The kind's reduced-deduction flag; an unknown kind throws.
     bool kracenyDphDruh(int dphdruhid);
 
@@ -666,6 +670,10 @@ public:
     // The plain sum of the lines' VAT, the rounding line included; 0 without lines.
     double dphFaktury(int id);
     double dphZavPoh(int id);
+    // The total of a document with these lines and VAT kind, which is what its partner is
+    // owed: the lines' totals, less their VAT when the firm declares that VAT itself (it
+    // belongs on the VAT return's lines only).
+    double celkemDokladu(const kwFaPolozkaArray& polozky, int dphdruhid);
     // Only the lines go; their stock movements stay.
     bool deleteFaPolozkyByFakturaId(int id);
     bool deleteFaPolozkyByZavpohId(int id);
@@ -808,6 +816,9 @@ public:
     // Every foreign-currency document of rok or earlier that is not settled to half a haléř
     // at the end of rok (overpaid ones included) has the uniform rate that values it.
     bool hasJednotneKurzyForPohledavkyDluhy(int rok);
+    // The uniform rates those documents lack, each currency once, in the order the
+    // documents are found.
+    std::vector<ChybejiciKurz> chybejiciJednotneKurzy(int rok);
     // Some document of any year is unpaid.
     bool someNeuhrazenaFakturaOrZavpoh();
     // The unpaid documents of the current year and earlier ones, both kinds of each table,

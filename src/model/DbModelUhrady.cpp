@@ -15,6 +15,7 @@
 
 #include <wx/log.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -333,18 +334,25 @@ bool DbModel::hasPohledavkyDluhyCizi(int rok) {
 }
 
 bool DbModel::hasJednotneKurzyForPohledavkyDluhy(int rok) {
-    if (!modelActive()) return false;
+    return modelActive() && chybejiciJednotneKurzy(rok).empty();
+}
+
+std::vector<ChybejiciKurz> DbModel::chybejiciJednotneKurzy(int rok) {
+    std::vector<ChybejiciKurz> chybi;
+    if (!modelActive()) return chybi;
     const wxString where = wxString::Format("d.obdobirok<=%d AND d.menaid<>%d", rok, MENA_CZK);
-    bool missing = false;
     // An overpaid document is not settled either: its excess is valued too.
     auto visit = [&](const Stav& s) {
         if (kwCastka::isStejna(s.celkem, s.uhrazeno)) return true;
-        missing = !hasJednotnyKurz(valuationYear(rok), zkratkaMena(s.menaid));
-        return !missing;
+        const ChybejiciKurz kurz = {zkratkaMena(s.menaid), valuationYear(rok)};
+        if (std::find(chybi.begin(), chybi.end(), kurz) == chybi.end() &&
+            !hasJednotnyKurz(kurz.rok, kurz.kod))
+            chybi.push_back(kurz);
+        return true;
     };
     eachDoklad(m_db, FAKTURY, where, visit, rok);
-    if (!missing) eachDoklad(m_db, ZAVPOHY, where, visit, rok);
-    return !missing;
+    eachDoklad(m_db, ZAVPOHY, where, visit, rok);
+    return chybi;
 }
 
 bool DbModel::someNeuhrazenaFakturaOrZavpoh() {

@@ -368,6 +368,18 @@ bool DbModel::dphPlatiZakaznik(int dphdruhid) {
                "SELECT count(*) FROM dphdruh WHERE id=%d AND radky LIKE '%%25%%'", dphdruhid)) != 0;
 }
 
+bool DbModel::dphPriznavaPrijemce(int dphdruhid) {
+    if (!modelActive()) return false;
+    try {
+        return m_db.ExecuteScalar(wxString::Format(
+                   "SELECT count(*) FROM dphdruh WHERE id=%d AND plneni=0 AND vydaj=1",
+                   dphdruhid)) != 0;
+    } catch (wxSQLite3Exception& e) {
+        wxLogDebug("dphPriznavaPrijemce: %s", e.GetMessage());
+        return false;
+    }
+}
+
 bool DbModel::kracenyDphDruh(int dphdruhid) {
     if (!modelActive()) return false;
     return m_db.ExecuteScalar(

@@ -55,6 +55,17 @@ private:
 };
 WX_DECLARE_OBJARRAY(Kurz, kwKurzArray);
 
+// A yearly uniform rate that some amount needs and the firm file lacks: the currency's code
+// and the year whose rates value the amount.
+struct ChybejiciKurz {
+    wxString kod;
+    int rok;
+
+    bool operator==(const ChybejiciKurz& other) const {
+        return kod == other.kod && rok == other.rok;
+    }
+};
+
 // A column of the cash journal, keyed by its number.
 class DenikSloupec {
 public:

@@ -2,6 +2,7 @@
 
 #include "model/DbModel.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -42,11 +43,17 @@ wxString kwMajetekZavazky::atributZacatek(int radek) { return RADKY[radek].zacat
 
 wxString kwMajetekZavazky::atributKonec(int radek) { return RADKY[radek].konec; }
 
-bool kwMajetekZavazky::chybiJednotnyKurz(int rok) {
+bool kwMajetekZavazky::chybiJednotnyKurz(int rok) { return !chybejiciJednotneKurzy(rok).empty(); }
+
+std::vector<ChybejiciKurz> kwMajetekZavazky::chybejiciJednotneKurzy(int rok) {
     DbModel* model = DbModel::instance();
-    return (model->hasPohledavkyDluhyCizi(rok - 1) &&
-            !model->hasJednotneKurzyForPohledavkyDluhy(rok - 1)) ||
-           (model->hasPohledavkyDluhyCizi(rok) && !model->hasJednotneKurzyForPohledavkyDluhy(rok));
+    std::vector<ChybejiciKurz> chybi;
+    for (int konecRoku : {rok - 1, rok}) {
+        if (!model->hasPohledavkyDluhyCizi(konecRoku)) continue;
+        for (const ChybejiciKurz& kurz : model->chybejiciJednotneKurzy(konecRoku))
+            if (std::find(chybi.begin(), chybi.end(), kurz) == chybi.end()) chybi.push_back(kurz);
+    }
+    return chybi;
 }
 
 kwMajetekZavazky kwMajetekZavazky::spocitej(int rok) {

@@ -3,9 +3,12 @@
 // "VetaU" row that carries them to the print.
 #pragma once
 
+#include "model/MoneyRecords.h"
 #include "model/TaxRecords.h"
 
 #include <wx/string.h>
+
+#include <vector>
 
 class kwMajetekZavazky {
 public:
@@ -33,6 +36,8 @@ public:
     // A foreign-currency document still unpaid at the start or the end of rok lacks the
     // uniform rate that values it: the figures cannot be counted.
     static bool chybiJednotnyKurz(int rok);
+    // Those rates, each currency and year once: the start's first.
+    static std::vector<ChybejiciKurz> chybejiciJednotneKurzy(int rok);
     // The figures of rok read from the firm file, reserves and wages 0. Stock is taken
     // after the last day's movements; receivables and debts count only the payments made
     // by the day. Callers check chybiJednotnyKurz first.

@@ -1,6 +1,7 @@
 #include "model/kwPrijmyVydaje.h"
 
 #include "model/DbModel.h"
+#include "model/kwCastka.h"
 
 #include <functional>
 #include <map>
@@ -49,4 +50,9 @@ kwPrijmyVydaje::kwPrijmyVydaje(int rok, bool pausal) {
         for (const auto& [sloupec, castka] : vydaje)
             m_vydaje.push_back({sloupecPopis(model, sloupec), castka});
     }
+}
+
+double kwPrijmyVydaje::vysledek() const {
+    const double vysledek = m_prijmyCelkem - m_vydajeCelkem;
+    return kwCastka::isNula(vysledek) ? 0.0 : vysledek;
 }

@@ -24,8 +24,10 @@ public:
     const std::vector<Radek>& vydaje() const { return m_vydaje; }
     double prijmyCelkem() const { return m_prijmyCelkem; }
     double vydajeCelkem() const { return m_vydajeCelkem; }
-    // Income less expenses: negative for a loss.
-    double vysledek() const { return m_prijmyCelkem - m_vydajeCelkem; }
+    // Income less expenses: negative for a loss. Sums of amounts miss their figure by binary
+    // noise, so a result within half a haléř of zero is zero (neither a loss of -0.00 nor a
+    // profit).
+    double vysledek() const;
     bool zisk() const { return vysledek() > 0.0; }
 
 private:

@@ -245,6 +245,51 @@ TEST_F(DphDruhTest, FlagsOfAKind) {
     EXPECT_THROW(model->kracenyDphDruh(12345), wxSQLite3Exception);
 }
 
+TEST_F(DphDruhTest, VatTheFirmDeclaresOnWhatItReceivesIsNoPartOfTheTotal) {
+    struct Case {
+        const char* zkratka;
+        bool priznavaPrijemce;
+    };
+    const Case cases[] = {
+        // Reverse charge as the customer, in every deduction variant.
+        {"R10,11-4", true},
+        {"R10,11,43,44-4", true},
+        {"R10,11,43,44-4-K", true},
+        // Acquisitions from other member states, imports and new vehicles.
+        {"R3,4", true},
+        {"R5,6,43,44", true},
+        {"R7,8,42", true},
+        {"R9", true},
+        {"R12,13", true},
+        // The supplier charges the VAT, or the firm itself charges it.
+        {"R40,41", false},
+        {"R40,41,47-K", false},
+        {"R1,2", false},
+        {"R25-4", false},
+        {"R0P", false},
+    };
+    FaPolozka radek;
+    radek.setCelkem(1210.0);
+    radek.setDph(210.0);
+    FaPolozka bezDph;
+    bezDph.setCelkem(100.0);
+    kwFaPolozkaArray polozky;
+    polozky.Add(radek);
+    polozky.Add(bezDph);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zkratka);
+        ASSERT_NE(id(c.zkratka), -1);
+        EXPECT_EQ(model->dphPriznavaPrijemce(id(c.zkratka)), c.priznavaPrijemce);
+        EXPECT_DOUBLE_EQ(model->celkemDokladu(polozky, id(c.zkratka)),
+                         c.priznavaPrijemce ? 1100.0 : 1310.0);
+    }
+    // No kind, or one that names nothing, keeps the VAT in the total.
+    EXPECT_FALSE(model->dphPriznavaPrijemce(-1));
+    EXPECT_FALSE(model->dphPriznavaPrijemce(12345));
+    EXPECT_DOUBLE_EQ(model->celkemDokladu(polozky, -1), 1310.0);
+    EXPECT_DOUBLE_EQ(model->celkemDokladu(kwFaPolozkaArray(), id("R10,11-4")), 0.0);
+}
+
 TEST_F(DphDruhTest, InactiveModelAnswersNeutrally) {
     kwSettings::instance()->setDbmodel(static_cast<DBMODEL>(1));
     EXPECT_TRUE(model->dphdruhy().IsEmpty());
@@ -256,6 +301,7 @@ TEST_F(DphDruhTest, InactiveModelAnswersNeutrally) {
     EXPECT_TRUE(model->getDphDruhIdByRadek(wxString("20")).IsEmpty());
     EXPECT_FALSE(model->nabizetDphDruh(1));
     EXPECT_FALSE(model->kracenyDphDruh(1));
+    EXPECT_FALSE(model->dphPriznavaPrijemce(1));
 }
 
 // ---- VAT document sets -----------------------------------------------------------

@@ -8,6 +8,8 @@
 #include "model/kwMajetekZavazky.h"
 #include "model/kwPrijmyVydaje.h"
 
+#include <cmath>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -36,6 +38,10 @@ Radky radky(const std::vector<kwPrijmyVydaje::Radek>& rows) {
 }
 
 } // namespace
+
+void PrintTo(const ChybejiciKurz& kurz, std::ostream* os) {
+    *os << kurz.kod.utf8_string() << " " << kurz.rok;
+}
 
 class PrehledyTest : public StockFixture {
 protected:
@@ -147,6 +153,40 @@ TEST_F(PrehledyTest, ALossStaysNegative) {
     EXPECT_DOUBLE_EQ(prehled.vysledek(), -3000.0);
 }
 
+TEST_F(PrehledyTest, AResultWithinHalfAHalerOfZeroIsZero) {
+    struct Case {
+        const char* what;
+        std::vector<double> prijmy;
+        std::vector<double> vydaje;
+        double vysledek;
+        bool zisk;
+    };
+    const Case cases[] = {
+        // 0.1 + 0.2 comes out above 0.3 by binary noise, on either side of the result.
+        {"expenses summed from parts", {0.3}, {0.1, 0.2}, 0.0, false},
+        {"income summed from parts", {0.1, 0.2}, {0.3}, 0.0, false},
+        {"less than half a haléř", {100.004}, {100.0}, 0.0, false},
+        {"a haléř of profit", {100.01}, {100.0}, 0.01, true},
+        {"a haléř of loss", {100.0}, {100.01}, -0.01, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(model->tryExecuteUpdate("DELETE FROM denik"));
+        for (double castka : c.prijmy)
+            entry(day(10, wxDateTime::Mar), castka, P001, POK1, NONE);
+        for (double castka : c.vydaje)
+            entry(day(13, wxDateTime::Mar), castka, V001, NONE, BU1);
+        const kwPrijmyVydaje prehled(2026, false);
+        EXPECT_NEAR(prehled.vysledek(), c.vysledek, 1e-9);
+        // A zero result is plain zero, which prints without a minus sign.
+        if (c.vysledek == 0.0) {
+            EXPECT_EQ(prehled.vysledek(), 0.0);
+            EXPECT_FALSE(std::signbit(prehled.vysledek()));
+        }
+        EXPECT_EQ(prehled.zisk(), c.zisk);
+    }
+}
+
 TEST_F(PrehledyTest, AssetsAndLiabilitiesOfTheFixtureYear) {
     fixtureYear();
     pay(1, 1210.0, day(20, wxDateTime::Feb));
@@ -207,4 +247,38 @@ TEST_F(PrehledyTest, AForeignDebtWithoutItsUniformRateIsNotCounted) {
     const kwMajetekZavazky p = kwMajetekZavazky::spocitej(2026);
     EXPECT_DOUBLE_EQ(p.zacatek(kwMajetekZavazky::DLUHY), 2450.0);
     EXPECT_DOUBLE_EQ(p.konec(kwMajetekZavazky::DLUHY), 2450.0);
+}
+
+TEST_F(PrehledyTest, MissingUniformRatesAreNamedByCurrencyAndYear) {
+    const int USD = 3;
+    zavpoh(1, 100.0, true, 2025, EUR);
+    zavpoh(2, 100.0, false, 2026, USD);
+    // A paid foreign debt needs no rate.
+    zavpoh(3, 100.0, true, 2026, 4);
+    pay(3, 100.0, day(20, wxDateTime::Mar));
+    using Chybi = std::vector<ChybejiciKurz>;
+    struct Case {
+        const char* what;
+        int rok;
+        Chybi chybi;
+    };
+    const Case cases[] = {
+        // Today's year is valued at the rates of the year before.
+        {"today's year", 2026, {{"EUR", 2025}, {"USD", 2025}}},
+        {"the year before", 2025, {{"EUR", 2025}}},
+        {"a later year, valued at its own rates",
+         2027,
+         {{"EUR", 2025}, {"USD", 2025}, {"EUR", 2027}, {"USD", 2027}}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(kwMajetekZavazky::chybejiciJednotneKurzy(c.rok), c.chybi) << c.what;
+        EXPECT_TRUE(kwMajetekZavazky::chybiJednotnyKurz(c.rok)) << c.what;
+    }
+    ASSERT_TRUE(model->addKurz(
+        Kurz(model->getLastId("kurz"), day(31, wxDateTime::Dec, 2025), 24.5, "EUR", true)));
+    EXPECT_EQ(kwMajetekZavazky::chybejiciJednotneKurzy(2026), (Chybi{{"USD", 2025}}));
+    ASSERT_TRUE(model->addKurz(
+        Kurz(model->getLastId("kurz"), day(31, wxDateTime::Dec, 2025), 22.0, "USD", true)));
+    EXPECT_TRUE(kwMajetekZavazky::chybejiciJednotneKurzy(2026).empty());
+    EXPECT_FALSE(kwMajetekZavazky::chybiJednotnyKurz(2026));
 }

@@ -268,7 +268,7 @@ void FakturaDialog::updateData() {
         m_polozkyList->Refresh();
     }
     enablePolozkyTools();
-    m_celkem->SetLabel(kwutils::czechAmount(kwDokladForm::sumCelkem(m_polozky)));
+    showCelkem();
     updateDph();
 }
 
@@ -422,14 +422,13 @@ Faktura FakturaDialog::fakturaZPoli(int protistranaid) const {
     const wxDateTime vystaveni = m_vystaveni->GetValue();
     const wxString zkratka = m_bankaPokladna->GetValue();
     const bool pokladnou = selectedUhrada().pokladnou();
-    return Faktura(
-        m_fakturaId, protistranaid, m_popis->GetValue(), kwDokladForm::sumCelkem(m_polozky),
-        m_cislo->GetValue(), m_vs->GetValue(), wxEmptyString, m_ks->GetValue(), m_typId,
-        selectedUhrada().id(), pokladnou ? pokladnaId(zkratka) : -1,
-        pokladnou ? -1 : bankaId(zkratka), getMenaId(), predkontaceId(), model->currentRok(),
-        m_vydana, m_platce, vystaveni, m_platce ? m_duzp->GetValue() : vystaveni,
-        m_platce ? datumKurzu() : vystaveni, m_splatnost->GetValue(), m_platce ? dphDruhId() : -1,
-        m_kurzValue, pausal());
+    return Faktura(m_fakturaId, protistranaid, m_popis->GetValue(), celkem(), m_cislo->GetValue(),
+                   m_vs->GetValue(), wxEmptyString, m_ks->GetValue(), m_typId,
+                   selectedUhrada().id(), pokladnou ? pokladnaId(zkratka) : -1,
+                   pokladnou ? -1 : bankaId(zkratka), getMenaId(), predkontaceId(),
+                   model->currentRok(), m_vydana, m_platce, vystaveni,
+                   m_platce ? m_duzp->GetValue() : vystaveni, m_platce ? datumKurzu() : vystaveni,
+                   m_splatnost->GetValue(), m_platce ? dphDruhId() : -1, m_kurzValue, pausal());
 }
 
 std::unique_ptr<DocumentPrint> FakturaDialog::createPrint() {

@@ -112,18 +112,19 @@ bool KontaktDialog::nazevExists() {
 
 bool KontaktDialog::save() {
     DbModel* model = DbModel::instance();
-    const wxString nazev = m_nazev->GetValue();
-    const wxString jmeno = m_jmeno->GetValue().empty() ? nazev : m_jmeno->GetValue();
+    Kontakt kontakt(m_kontaktId, m_nazev->GetValue(), m_jmeno->GetValue(), m_ic->GetValue(),
+                    m_dic->GetValue(), m_email->GetValue(), true, m_adresaId);
+    kontakt.fillEmptyJmeno();
     bool ok = false;
     if (m_mode == MODE_NEW) {
         const int kontaktId = model->getLastId("kontakt");
         const int adresaId = model->getLastId("adresa");
+        kontakt.setId(kontaktId);
+        kontakt.setAdresaid(adresaId);
         // The contact row refers to its address, so the address goes first.
         ok = model->addAdresa(Adresa(adresaId, m_ulice->GetValue(), m_cp->GetValue(),
                                      m_misto->GetValue(), m_psc->GetValue(), m_zeme->GetValue()));
-        if (ok &&
-            !model->addKontakt(Kontakt(kontaktId, nazev, jmeno, m_ic->GetValue(), m_dic->GetValue(),
-                                       m_email->GetValue(), true, adresaId))) {
+        if (ok && !model->addKontakt(kontakt)) {
             model->deleteAdresa(adresaId);
             ok = false;
         }
@@ -135,9 +136,7 @@ bool KontaktDialog::save() {
         const Adresa previous = model->getAdresa(m_adresaId);
         ok = model->editAdresa(Adresa(m_adresaId, m_ulice->GetValue(), m_cp->GetValue(),
                                       m_misto->GetValue(), m_psc->GetValue(), m_zeme->GetValue()));
-        if (ok && !model->editKontakt(Kontakt(m_kontaktId, nazev, jmeno, m_ic->GetValue(),
-                                              m_dic->GetValue(), m_email->GetValue(), true,
-                                              m_adresaId))) {
+        if (ok && !model->editKontakt(kontakt)) {
             // Address and contact are one change for the user: the address goes back too.
             model->editAdresa(previous);
             ok = false;

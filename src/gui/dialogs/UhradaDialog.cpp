@@ -114,6 +114,9 @@ wxString UhradaDialog::popisUhrady() const {
 double UhradaDialog::dphDokladu() const {
     if (!platce()) return 0.0;
     DbModel* model = DbModel::instance();
+    // VAT the firm declares itself is no part of the document's total nor of its payment.
+    if (model->dphPriznavaPrijemce(m_isFaktura ? m_faktura.dphdruhid() : m_zavpoh.dphdruhid()))
+        return 0.0;
     const double dph = m_isFaktura ? model->dphFaktury(dokladId()) : model->dphZavPoh(dokladId());
     return kwutils::isSameDouble(dph, 0.0, 1e-12, 1e-8) ? 0.0 : dph;
 }

@@ -80,7 +80,8 @@ private:
     wxString cislo() const;
     wxString rada() const;
     wxString popisUhrady() const;
-    // The VAT of a VAT payer's document, which splits its payments; 0 for any other.
+    // The VAT of a VAT payer's document, which splits its payments; 0 for any other, and for
+    // a document whose VAT the firm declares itself.
     double dphDokladu() const;
     // The amount in the document's currency.
     double zaplaceno() const;

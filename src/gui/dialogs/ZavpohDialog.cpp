@@ -190,7 +190,7 @@ void ZavpohDialog::updateData() {
         m_polozkyList->Refresh();
     }
     enablePolozkyTools();
-    m_celkem->SetLabel(kwutils::czechAmount(kwDokladForm::sumCelkem(m_polozky)));
+    showCelkem();
     updateDph();
 }
 
@@ -315,13 +315,12 @@ ZavPoh ZavpohDialog::zavpohZPoli(int protistranaid) const {
     const wxString zkratka = m_bankaPokladna->GetValue();
     const FaUhrada uhrada = selectedUhrada();
     const bool pokladnou = uhrada.pokladnou();
-    return ZavPoh(
-        m_zavpohId, protistranaid, m_popis->GetValue(), kwDokladForm::sumCelkem(m_polozky),
-        m_cislo->GetValue(), m_vs->GetValue(), uhrada.id(),
-        pokladnou ? pokladnaId(zkratka) : -1, pokladnou ? -1 : bankaId(zkratka), getMenaId(),
-        predkontaceId(), model->currentRok(), m_zavazek, m_platce, vystaveni,
-        m_platce ? m_duzp->GetValue() : vystaveni, m_platce ? datumKurzu() : vystaveni,
-        m_splatnost->GetValue(), m_platce ? dphDruhId() : -1, m_kurzValue, pausal());
+    return ZavPoh(m_zavpohId, protistranaid, m_popis->GetValue(), celkem(), m_cislo->GetValue(),
+                  m_vs->GetValue(), uhrada.id(), pokladnou ? pokladnaId(zkratka) : -1,
+                  pokladnou ? -1 : bankaId(zkratka), getMenaId(), predkontaceId(),
+                  model->currentRok(), m_zavazek, m_platce, vystaveni,
+                  m_platce ? m_duzp->GetValue() : vystaveni, m_platce ? datumKurzu() : vystaveni,
+                  m_splatnost->GetValue(), m_platce ? dphDruhId() : -1, m_kurzValue, pausal());
 }
 
 std::unique_ptr<DocumentPrint> ZavpohDialog::createPrint() {

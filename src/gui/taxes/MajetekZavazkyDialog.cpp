@@ -17,7 +17,28 @@
 #include <wx/utils.h>
 #include <wx/wxsqlite3.h>
 
+#include <algorithm>
+
 wxIMPLEMENT_DYNAMIC_CLASS(MajetekZavazkyDialog, wxDialog);
+
+namespace {
+
+// Why the overview cannot be counted: which currency lacks the rates of which year, and
+// that the server giving them is not set when it is not.
+wxString chybiKurzy(const std::vector<ChybejiciKurz>& chybi) {
+    wxString kurzy;
+    for (const ChybejiciKurz& kurz : chybi)
+        kurzy +=
+            wxString::Format(wxS("%s%s za rok %d"), kurzy.empty() ? "" : ", ", kurz.kod, kurz.rok);
+    wxString text = wxString::Format(
+        chybi.size() == 1 ? wxS("Pro pohledávky a dluhy v cizí měně chybí jednotný kurz %s.")
+                          : wxS("Pro pohledávky a dluhy v cizí měně chybí jednotné kurzy %s."),
+        kurzy);
+    if (!kwutils::hasUpdateServer()) text << "\n" << kwutils::NO_UPDATE_SERVER;
+    return text + wxS("\nPřehled nelze sestavit.");
+}
+
+} // namespace
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(MajetekZavazkyDialog, wxDialog)
@@ -91,13 +112,15 @@ void MajetekZavazkyDialog::createControls() {
 
 int MajetekZavazkyDialog::rok() const { return kwRokChoice::rok(m_rok); }
 
-bool MajetekZavazkyDialog::ensureJednotneKurzy(int rok) {
-    if (!kwMajetekZavazky::chybiJednotnyKurz(rok)) return true;
+std::vector<ChybejiciKurz> MajetekZavazkyDialog::ensureJednotneKurzy(int rok) {
+    const std::vector<ChybejiciKurz> chybi = kwMajetekZavazky::chybejiciJednotneKurzy(rok);
+    // Only the program's own server gives the uniform rates: without it there is nothing to try.
+    if (chybi.empty() || !kwutils::hasUpdateServer()) return chybi;
     kwDialogs::info(this, wxS("Jsou nějaké pohledávky a dluhy v cizí měně,\nje třeba stáhnout "
                               "jednotné kurzy"));
-    // The rates of a year are published after it ends.
-    std::vector<int> roky = {rok - 1};
-    if (rok != kwClock::today().GetYear()) roky.push_back(rok);
+    std::vector<int> roky;
+    for (const ChybejiciKurz& kurz : chybi)
+        if (std::find(roky.begin(), roky.end(), kurz.rok) == roky.end()) roky.push_back(kurz.rok);
     for (int r : roky) {
         bool ok = false;
         {
@@ -111,7 +134,7 @@ bool MajetekZavazkyDialog::ensureJednotneKurzy(int rok) {
             warning.ShowModal();
         }
     }
-    return !kwMajetekZavazky::chybiJednotnyKurz(rok);
+    return kwMajetekZavazky::chybejiciJednotneKurzy(rok);
 }
 
 void MajetekZavazkyDialog::show(const kwMajetekZavazky& hodnoty) {
@@ -126,13 +149,11 @@ void MajetekZavazkyDialog::fillData() {
     const int y = rok();
     try {
         // A foreign amount counted at 1 crown a unit would be plainly wrong: no figures then.
-        if (!ensureJednotneKurzy(y)) {
+        const std::vector<ChybejiciKurz> chybi = ensureJednotneKurzy(y);
+        if (!chybi.empty()) {
             show(kwMajetekZavazky());
             m_print->Disable();
-            kwDialogs::error(
-                this, wxString::Format(wxS("Pro pohledávky a dluhy v cizí měně chybí jednotné "
-                                           "kurzy roku %d nebo %d.\nPřehled nelze sestavit."),
-                                       y - 1, y));
+            kwDialogs::error(this, chybiKurzy(chybi));
             return;
         }
         wxBusyCursor busy;

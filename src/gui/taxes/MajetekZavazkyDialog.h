@@ -7,6 +7,8 @@
 
 #include <wx/dialog.h>
 
+#include <vector>
+
 class wxBoxSizer;
 class wxButton;
 class wxChoice;
@@ -39,8 +41,9 @@ public:
 private:
     void createControls();
     wxSpinCtrlDouble* amount();
-    // Downloads the uniform rates the year needs; false when some are still missing.
-    bool ensureJednotneKurzy(int rok);
+    // Downloads the uniform rates the year needs when the update server is set; the rates
+    // still missing after it.
+    std::vector<ChybejiciKurz> ensureJednotneKurzy(int rok);
     void show(const kwMajetekZavazky& hodnoty);
 
     wxBoxSizer* m_sizer = nullptr;

@@ -85,6 +85,18 @@ TEST_F(DokladDialogPrintTest, InvoiceEditorSavesThePdfOfWhatItShows) {
     press(dialog, wxID_CANCEL);
 }
 
+TEST_F(DokladDialogPrintTest, PartnerTypedByItsNameAlonePrintsUnderThatName) {
+    FakturaDialog dialog(storeFaktura(), frame, FakturaDialog::MODE_EDIT);
+    text(dialog, "nazev")->ChangeValue(wxS("Jen Název s.r.o."));
+    text(dialog, "jmeno")->ChangeValue(wxEmptyString);
+    const wxString path = printTestDir() + "/FV0001.pdf";
+    wxTEST_DIALOG(press(dialog, wxID_SAVEAS), wxExpectModal<wxFileDialog>(path),
+                  ExpectMessage(wxS("Doklad FV0001 byl uložen do souboru\n") + path,
+                                wxS("Informace"), wxICON_INFORMATION));
+    EXPECT_TRUE(pdfText(path).Contains(wxS("Jen Název s.r.o."))) << pdfText(path);
+    press(dialog, wxID_CANCEL);
+}
+
 TEST_F(DokladDialogPrintTest, PdfThatCannotBeWrittenIsReportedNotShownAsDone) {
     FakturaDialog dialog(storeFaktura(), frame, FakturaDialog::MODE_EDIT);
     const wxString dir = printTestDir();

@@ -5,6 +5,7 @@
 
 #include "gui/AmountEntry.h"
 #include "gui/ExpectMessage.h"
+#include "gui/LoopbackHttpServer.h"
 #include "gui/taxes/MajetekZavazkyDialog.h"
 #include "gui/taxes/MajetekZavazkyPrint.h"
 #include "gui/taxes/PrijmyVydajeDialog.h"
@@ -107,6 +108,17 @@ TEST_F(PrehledyDialogTest, IncomeAndExpenseOverviewInThePdf) {
     PrijmyVydajePrint empty(nullptr, 2024, false);
     EXPECT_TRUE(pdfLines(empty.CreatePDF("prazdny", "x", false))
                     .Contains(wxS("Žádné daňové příjmy a výdaje")));
+}
+
+TEST_F(PrehledyDialogTest, IncomeAndExpensesThatCancelOutPrintNoNegativeZero) {
+    // 0.1 + 0.2 of expenses come out above the income of 0.3 by binary noise.
+    entry(day(10, wxDateTime::Mar), 0.3, P001, POK1, NONE);
+    entry(day(11, wxDateTime::Mar), 0.1, V001, NONE, BU1);
+    entry(day(12, wxDateTime::Mar), 0.2, V001, NONE, BU1);
+    PrijmyVydajePrint print(nullptr, 2026, false);
+    const wxString text = pdfLines(print.CreatePDF("nula", wxS("Přehled příjmů a výdajů"), false));
+    EXPECT_TRUE(text.Contains(wxS("Ztráta: ") + castka(0.0))) << text;
+    EXPECT_FALSE(text.Contains(wxS("-") + castka(0.0))) << text;
 }
 
 TEST_F(PrehledyDialogTest, IncomeDialogOffersFlatRateOnlyToAFlatRateFirm) {
@@ -221,16 +233,12 @@ TEST_F(PrehledyDialogTest, AForeignDebtWithoutItsUniformRateStopsTheFill) {
                                 true, false, day(2, wxDateTime::Mar), day(2, wxDateTime::Mar),
                                 day(2, wxDateTime::Mar), day(30, wxDateTime::Jun), NONE, 25.0, 0),
                          false));
-    // No update server is set: the download fails.
+    // No update server is set: nothing to download from, and the user is told so.
     std::unique_ptr<MajetekZavazkyDialog> dialog;
     wxTEST_DIALOG(dialog = std::make_unique<MajetekZavazkyDialog>(nullptr),
-                  ExpectMessage(wxS("Jsou nějaké pohledávky a dluhy v cizí měně,\nje třeba "
-                                    "stáhnout jednotné kurzy"),
-                                wxS("Informace"), wxOK | wxICON_INFORMATION),
-                  ExpectMessage(wxS("Nepodařilo se stáhnout jednotné kurzy\npro rok 2025"),
-                                wxS("Varování"), wxOK | wxICON_WARNING),
-                  ExpectMessage(wxS("Pro pohledávky a dluhy v cizí měně chybí jednotné kurzy roku "
-                                    "2025 nebo 2026.\nPřehled nelze sestavit."),
+                  ExpectMessage(wxS("Pro pohledávky a dluhy v cizí měně chybí jednotný kurz EUR "
+                                    "za rok 2025.\nAdresa serveru s aktualizacemi programu není "
+                                    "nastavena.\nPřehled nelze sestavit."),
                                 wxS("Chyba"), wxOK | wxICON_ERROR));
     // Nothing counted at one crown a euro, and nothing to print.
     EXPECT_DOUBLE_EQ(dialog->hodnoty().konec(kwMajetekZavazky::DLUHY), 0.0);
@@ -246,4 +254,57 @@ TEST_F(PrehledyDialogTest, AForeignDebtWithoutItsUniformRateStopsTheFill) {
     EXPECT_DOUBLE_EQ(dialog->hodnoty().konec(kwMajetekZavazky::DLUHY), 2450.0);
     EXPECT_TRUE(print->IsEnabled());
     dialog->Destroy();
+}
+
+TEST_F(PrehledyDialogTest, MissingUniformRatesAreDownloadedAndNamedWhenStillMissing) {
+    // Debts in euros and dollars; the year's uniform rates are published after it ends.
+    ASSERT_TRUE(model->addAdresa(Adresa(2, "", "", "", "", "")));
+    ASSERT_TRUE(model->addKontakt(Kontakt(2, wxS("Ořech"), wxS("Ořech"), "", "", "", true, 2)));
+    for (int mena : {2, 3})
+        ASSERT_TRUE(model->addZavPoh(
+            ZavPoh(mena, 2, wxS("Dluh"), 100.0, wxString::Format("ZP%04d", mena), "", 2, NONE, BU1,
+                   mena, V001, 2026, true, false, day(2, wxDateTime::Mar), day(2, wxDateTime::Mar),
+                   day(2, wxDateTime::Mar), day(30, wxDateTime::Jun), NONE, 25.0, 0),
+            false));
+    LoopbackHttpServer server;
+    ASSERT_TRUE(server.start());
+    kwSettings::instance()->setNetUpdate(server.base());
+    const wxString info = wxS("Jsou nějaké pohledávky a dluhy v cizí měně,\nje třeba stáhnout "
+                              "jednotné kurzy");
+    {
+        SCOPED_TRACE("the year's file is not on the server");
+        std::unique_ptr<MajetekZavazkyDialog> dialog;
+        wxTEST_DIALOG(
+            dialog = std::make_unique<MajetekZavazkyDialog>(nullptr),
+            ExpectMessage(info, wxS("Informace"), wxOK | wxICON_INFORMATION),
+            ExpectMessage(wxS("Nepodařilo se stáhnout jednotné kurzy\npro rok 2025"),
+                          wxS("Varování"), wxOK | wxICON_WARNING),
+            ExpectMessage(wxS("Pro pohledávky a dluhy v cizí měně chybí jednotné kurzy EUR za rok "
+                              "2025, USD za rok 2025.\nPřehled nelze sestavit."),
+                          wxS("Chyba"), wxOK | wxICON_ERROR));
+        dialog->Destroy();
+    }
+    {
+        SCOPED_TRACE("the file has no dollar");
+        server.serve("/kurzy/2025.txt", wxS("EMU|1|EUR|24,50\nJaponsko|100|JPY|16,08\n"));
+        std::unique_ptr<MajetekZavazkyDialog> dialog;
+        wxTEST_DIALOG(dialog = std::make_unique<MajetekZavazkyDialog>(nullptr),
+                      ExpectMessage(info, wxS("Informace"), wxOK | wxICON_INFORMATION),
+                      ExpectMessage(wxS("Pro pohledávky a dluhy v cizí měně chybí jednotný kurz "
+                                        "USD za rok 2025.\nPřehled nelze sestavit."),
+                                    wxS("Chyba"), wxOK | wxICON_ERROR));
+        EXPECT_TRUE(model->hasJednotnyKurz(2025, "EUR"));
+        dialog->Destroy();
+    }
+    {
+        SCOPED_TRACE("every rate downloaded");
+        server.serve("/kurzy/2025.txt", wxS("EMU|1|EUR|24,50\nUSA|1|USD|22,00\n"));
+        ASSERT_TRUE(model->tryExecuteUpdate("DELETE FROM kurz WHERE jednotny=1"));
+        std::unique_ptr<MajetekZavazkyDialog> dialog;
+        wxTEST_DIALOG(dialog = std::make_unique<MajetekZavazkyDialog>(nullptr),
+                      ExpectMessage(info, wxS("Informace"), wxOK | wxICON_INFORMATION));
+        EXPECT_DOUBLE_EQ(dialog->hodnoty().konec(kwMajetekZavazky::DLUHY), 2450.0 + 2200.0);
+        dialog->Destroy();
+    }
+    kwSettings::instance()->setNetUpdate(wxString());
 }
