@@ -64,6 +64,13 @@ public:
     // "Name <address>" text keeps the address plain and encodes only the name.
     static wxString EncodeAddress(const wxString& address);
     static wxString EncodeWord(const wxString& text);
+    // The MIME type an attached file is sent as: "application/pdf" for a PDF, else
+    // "application/octet-stream".
+    static wxString ContentType(const wxString& fileName);
+    // "; name=value" for a header: printable ASCII as a quoted string, as it is; any
+    // other value in the RFC 2231 form (UTF-8, percent-encoded), a long one in numbered
+    // sections on lines of their own.
+    static wxString MimeParameter(const wxString& name, const wxString& value);
     // Every line end (CR LF, lone LF or lone CR) as CR LF.
     static wxString ToCrLf(const wxString& text);
 

@@ -183,11 +183,10 @@ TEST_F(EmailDialogsTest, SendsTheInvoicePdfAndLogsTheSend) {
     ASSERT_GT(writtenBytes.size(), 100u);
     EXPECT_EQ(writtenBytes.compare(0, 5, "%PDF-"), 0);
     EXPECT_EQ(mime::decodeBase64Body(parts[1]), writtenBytes);
-    // Attached under the normalised number, from a private copy that is gone now.
-    EXPECT_NE(parts[1].find(std::string("filename=\"") +
-                            wxEmailMessage::EncodeWord("FV_2026_0001.pdf").utf8_string()),
-              std::string::npos)
-        << parts[1].substr(0, 300);
+    // Attached as a PDF under the normalised number, from a private copy that is gone now.
+    EXPECT_EQ(mime::header(parts[1], "Content-Type"), "application/pdf; name=\"FV_2026_0001.pdf\"");
+    EXPECT_EQ(mime::header(parts[1], "Content-Disposition"),
+              "attachment; filename=\"FV_2026_0001.pdf\"");
     EXPECT_FALSE(wxFileExists(writtenPath));
     EXPECT_EQ(mailFolders(), foldersBefore);
 
@@ -250,6 +249,58 @@ TEST_F(EmailDialogsTest, EmptyFieldsAreRefusedBeforeAnythingIsWritten) {
     EXPECT_EQ(writes, 0);
 }
 
+// What a strict mail reader (Python's email.policy.strict) finds in the mail: the PDF as
+// application/pdf under the invoice's file name, an ASCII one as it is and a Czech one,
+// however long, whole.
+TEST_F(EmailDialogsTest, StrictMailReaderFindsThePdfUnderTheInvoiceName) {
+    if (mime::strictReader().empty()) GTEST_SKIP() << "no python3 to read the mail";
+    SmtpSink sink;
+    ASSERT_TRUE(sink.start());
+    useServer(sink.port());
+    const int kontakt = addKontakt("jan@novak.cz");
+    struct Case {
+        wxString cislo;
+        const char* fileName;
+        const char* wireName; // how the Content-Type line names it
+    } cases[] = {
+        {"FV/2026/0001", "FV_2026_0001.pdf", "; name=\"FV_2026_0001.pdf\"\r\n"},
+        {wxS("Faktura č. 7"), "Faktura_č_7.pdf", "; name*=UTF-8''Faktura_%C4%8D_7.pdf\r\n"},
+        {wxString(wxS("Záloha ")) + wxString(wxUniChar(0x0159), 200), nullptr,
+         ";\r\n name*0*=UTF-8''Z%C3%A1loha_%C5%99"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cislo.Left(20).utf8_string());
+        const size_t before = sink.messages().size();
+        SendEmailDialog dialog(frame, faktura(kontakt, c.cislo), pdfWriter());
+        bool sent = false;
+        wxTEST_DIALOG(sent = dialog.send(),
+                      ExpectMessage(wxS("Email úspěšně odeslán"), wxS("Informace"), wxOK));
+        ASSERT_TRUE(sent);
+        const std::vector<std::string> got = sink.messages();
+        ASSERT_EQ(got.size(), before + 1);
+        const std::string& mail = got.back();
+        EXPECT_NE(mail.find(std::string("Content-Type: application/pdf") + c.wireName),
+                  std::string::npos)
+            << mail.substr(0, 1500);
+        EXPECT_NE(mail.find("\r\nContent-Transfer-Encoding: base64 \r\nContent-Disposition: "
+                            "attachment;"),
+                  std::string::npos);
+
+        std::vector<mime::StrictAttachment> read;
+        std::string complaint;
+        ASSERT_TRUE(mime::readStrictly(mail, read, complaint)) << complaint;
+        ASSERT_EQ(read.size(), 1u);
+        EXPECT_EQ(read[0].contentType, "application/pdf");
+        const std::string expected =
+            c.fileName ? c.fileName : kwutils::normalizeFilename(c.cislo, "pdf").utf8_string();
+        EXPECT_EQ(read[0].fileName, expected);
+        EXPECT_EQ(read[0].encoding, "base64");
+        EXPECT_EQ(read[0].headerDefects, 0);
+        ASSERT_GT(writtenBytes.size(), 100u);
+        EXPECT_EQ(read[0].content, writtenBytes);
+    }
+}
+
 // However long the document number, the PDF is written and attached: its file name is
 // cut to what the file system takes, keeping ".pdf" and whole characters.
 TEST_F(EmailDialogsTest, LongDocumentNumberStillGivesAnAttachedPdf) {
@@ -284,11 +335,11 @@ TEST_F(EmailDialogsTest, LongDocumentNumberStillGivesAnAttachedPdf) {
         const std::vector<std::string> parts = mime::parts(got.back(), BOUNDARY);
         ASSERT_EQ(parts.size(), 2u);
         EXPECT_EQ(mime::decodeBase64Body(parts[1]), writtenBytes);
-        const std::string disposition = mime::header(parts[1], "Content-Disposition");
-        const size_t at = disposition.find("filename=\"");
-        ASSERT_NE(at, std::string::npos) << disposition;
-        const std::string word = disposition.substr(at + 10, disposition.size() - at - 11);
-        const std::string name = mime::decodeWord(word);
+        std::vector<mime::StrictAttachment> read;
+        std::string complaint;
+        ASSERT_TRUE(mime::readStrictly(got.back(), read, complaint)) << complaint;
+        ASSERT_EQ(read.size(), 1u);
+        const std::string name = read[0].fileName;
         EXPECT_LE(name.size(), 255u);
         EXPECT_GT(name.size(), 240u);
         EXPECT_EQ(name.substr(name.size() - 4), ".pdf");
