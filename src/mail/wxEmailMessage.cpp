@@ -49,6 +49,24 @@ bool isAscii(const wxString& text) {
     return true;
 }
 
+// More than one address in a recipient text: at least two of its pieces between commas
+// or semicolons (outside quoted names) hold an at sign.
+bool holdsSeveralAddresses(const wxString& text) {
+    int withAt = 0;
+    bool quoted = false;
+    bool pieceHasAt = false;
+    for (wxUniChar c : text) {
+        if (c == '"') quoted = !quoted;
+        if (!quoted && (c == ',' || c == ';')) {
+            withAt += pieceHasAt ? 1 : 0;
+            pieceHasAt = false;
+        } else if (!quoted && c == '@') {
+            pieceHasAt = true;
+        }
+    }
+    return withAt + (pieceHasAt ? 1 : 0) > 1;
+}
+
 // Printable ASCII that a quoted parameter value carries as it is.
 bool isPlainValue(const wxString& value) {
     for (wxUniChar c : value)
@@ -147,6 +165,9 @@ wxString wxEmailMessage::Problem() const {
     if (hasLineBreak(m_subject)) return wxS("Předmět nesmí obsahovat konec řádku.");
     if (!IsMailbox(m_from))
         return wxString::Format(wxS("Adresa odesílatele „%s“ není platná."), m_from);
+    if (holdsSeveralAddresses(m_to))
+        return wxString::Format(
+            wxS("E-mail lze poslat jen jednomu příjemci, „%s“ obsahuje více adres."), m_to);
     if (!IsMailbox(m_to)) return wxString::Format(wxS("Adresa příjemce „%s“ není platná."), m_to);
     return wxString();
 }

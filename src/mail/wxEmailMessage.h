@@ -35,7 +35,8 @@ public:
     // Why this message must not be sent (a Czech sentence naming what is wrong), or empty
     // when it may be: a line break in an address or the subject would let the text add
     // header lines, and an address that is no single mailbox would reach the server as
-    // more recipients or as parameters of its commands.
+    // more recipients or as parameters of its commands. A message goes to one recipient:
+    // a recipient text with several addresses is refused as such.
     wxString Problem() const;
     // One bare address: a single "@" between a non-empty local part and domain, and no
     // blanks, brackets, quotes, commas, semicolons or control characters.

@@ -233,10 +233,11 @@ TEST_F(EmailDialogsTest, EmptyFieldsAreRefusedBeforeAnythingIsWritten) {
     for (const wxString& recipient : {wxString("a@b.cz> NOTIFY=SUCCESS ORCPT=rfc822;evil@x.cz"),
                                       wxString("a@b.cz, evil@x.cz")}) {
         dialog.recipient()->ChangeValue(recipient);
-        wxTEST_DIALOG(
-            sent = dialog.send(),
-            ExpectMessage(wxString::Format(wxS("Adresa příjemce „%s“ není platná."), recipient),
-                          wxS("Varování"), wxOK | wxICON_WARNING));
+        wxTEST_DIALOG(sent = dialog.send(),
+                      ExpectMessage(wxString::Format(wxS("E-mail lze poslat jen jednomu příjemci, "
+                                                         "„%s“ obsahuje více adres."),
+                                                     recipient),
+                                    wxS("Varování"), wxOK | wxICON_WARNING));
         EXPECT_FALSE(sent);
     }
     dialog.recipient()->ChangeValue("jan@novak.cz");
@@ -247,6 +248,54 @@ TEST_F(EmailDialogsTest, EmptyFieldsAreRefusedBeforeAnythingIsWritten) {
                                 wxS("Varování"), wxOK | wxICON_WARNING));
     EXPECT_FALSE(sent);
     EXPECT_EQ(writes, 0);
+}
+
+// The invoice goes to the one address typed. Several addresses, however separated, are
+// refused with the reason before a PDF is written or the server hears of the mail.
+TEST_F(EmailDialogsTest, SeveralRecipientsAreRefusedBeforeAnythingIsSent) {
+    SmtpSink sink;
+    ASSERT_TRUE(sink.start());
+    useServer(sink.port());
+    const int kontakt = addKontakt("jan@novak.cz");
+    struct Case {
+        const wchar_t* recipient;
+        const wchar_t* told;
+    } cases[] = {
+        {L"jan@novak.cz, eva@novak.cz",
+         L"E-mail lze poslat jen jednomu příjemci, „jan@novak.cz, eva@novak.cz“ obsahuje více "
+         L"adres."},
+        {L"jan@novak.cz;eva@novak.cz",
+         L"E-mail lze poslat jen jednomu příjemci, „jan@novak.cz;eva@novak.cz“ obsahuje více "
+         L"adres."},
+        {L"Jan Novák <jan@novak.cz>; Eva <eva@novak.cz>",
+         L"E-mail lze poslat jen jednomu příjemci, „Jan Novák <jan@novak.cz>; Eva "
+         L"<eva@novak.cz>“ obsahuje více adres."},
+        {L"jan@novak.cz,", L"Adresa příjemce „jan@novak.cz,“ není platná."},
+        {L"jan@novak.cz eva@novak.cz", L"Adresa příjemce „jan@novak.cz eva@novak.cz“ není platná."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(wxString(c.recipient).utf8_string());
+        SendEmailDialog dialog(frame, faktura(kontakt), pdfWriter());
+        dialog.recipient()->ChangeValue(c.recipient);
+        bool sent = true;
+        wxTEST_DIALOG(sent = dialog.send(),
+                      ExpectMessage(c.told, wxS("Varování"), wxOK | wxICON_WARNING));
+        EXPECT_FALSE(sent);
+    }
+    EXPECT_EQ(writes, 0);
+    EXPECT_EQ(sink.greetings(), 0u);
+    EXPECT_EQ(model->odeslane().GetCount(), 0u);
+
+    // A name in quotes may hold a comma: one recipient, sent.
+    SendEmailDialog dialog(frame, faktura(kontakt), pdfWriter());
+    dialog.recipient()->ChangeValue(wxS("\"Novák, Jan\" <jan@novak.cz>"));
+    bool sent = false;
+    wxTEST_DIALOG(sent = dialog.send(),
+                  ExpectMessage(wxS("Email úspěšně odeslán"), wxS("Informace"), wxOK));
+    EXPECT_TRUE(sent);
+    ASSERT_EQ(sink.messages().size(), 1u);
+    EXPECT_NE(sink.envelope(0).find("\"to\": [\"jan@novak.cz\"]"), std::string::npos)
+        << sink.envelope(0);
 }
 
 // What a strict mail reader (Python's email.policy.strict) finds in the mail: the PDF as
