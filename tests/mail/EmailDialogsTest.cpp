@@ -649,6 +649,39 @@ TEST_F(EmailDialogsTest, SentListShowsThisYearSortsAndExports) {
     wxRemoveFile(csv);
 }
 
+// Every column shows its longest text whole: a long address, a long invoice number.
+TEST_F(EmailDialogsTest, SentListColumnsFitTheirContent) {
+    const wxString recipients[] = {
+        wxS("objednavky@kavarnanarohu-brno.cz"),
+        wxS("Kavárna Na Rohu, s.r.o. – účtárna <objednavky@kavarnanarohu-brno.cz>"),
+        "c@x.cz",
+    };
+    const wxString faktury[] = {"FV0001", wxS("FV/2026/000123-ZÁLOHA"), "FV2"};
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(model->addOdeslany(Odeslany(i + 1, wxDateTime(2 + i, wxDateTime::Feb, 2026, 9),
+                                                faktury[i], recipients[i])));
+    OdeslaneDialog dialog(frame);
+    dialog.Show();
+    for (int i = 0; i < 5; ++i)
+        wxYield();
+    CellListCtrl* list = dialog.list();
+    ASSERT_EQ(list->GetItemCount(), 3);
+    for (int column = 0; column < 3; ++column)
+        for (long row = 0; row < 3; ++row) {
+            const wxString text = dialog.getItemText(row, column);
+            EXPECT_GT(list->GetColumnWidth(column), list->GetTextExtent(text).x + 8)
+                << "column " << column << ": " << text.utf8_string();
+        }
+    // The whole list is in view, and the dialog fits a 1366 x 768 screen with a panel.
+    int columns = 0;
+    for (int column = 0; column < 3; ++column)
+        columns += list->GetColumnWidth(column);
+    EXPECT_LE(columns, list->GetClientSize().x);
+    EXPECT_LE(dialog.GetSize().x, 1340);
+    EXPECT_LE(dialog.GetSize().y, 700);
+    saveScreenshot(&dialog, "odeslane-dialog-columns");
+}
+
 namespace {
 template <class T> T* findChild(wxWindow* window) {
     if (auto* found = dynamic_cast<T*>(window)) return found;

@@ -9,13 +9,20 @@
 #include <wx/filedlg.h>
 #include <wx/listctrl.h>
 #include <wx/log.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
+
+#include <algorithm>
 
 wxIMPLEMENT_DYNAMIC_CLASS(OdeslaneDialog, wxDialog);
 
 namespace {
 const int COLUMNS = 3;
 const char* const CAS_FORMAT = "%x %X";
+// The narrowest widths of the columns, in column order.
+const int MIN_WIDTHS[COLUMNS] = {140, 80, 150};
+// The widest list that leaves the dialog on a 1366-pixel screen; wider rows scroll.
+const int MAX_LIST_WIDTH = 1300;
 } // namespace
 
 OdeslaneDialog::OdeslaneDialog()
@@ -51,17 +58,31 @@ void OdeslaneDialog::createControls() {
     m_list = new CellListCtrl(this, ID_ODESLANE_LIST,
                               [this](long row, long column) { return getItemText(row, column); });
     m_sort.attach(m_list);
-    m_list->AppendColumn(wxS("Datum a čas"), wxLIST_FORMAT_LEFT, 140);
-    m_list->AppendColumn(wxS("Faktura"), wxLIST_FORMAT_LEFT, 80);
-    m_list->AppendColumn(wxS("Příjemce"), wxLIST_FORMAT_LEFT, 150);
+    m_list->AppendColumn(wxS("Datum a čas"), wxLIST_FORMAT_LEFT, MIN_WIDTHS[COLUMN_CAS]);
+    m_list->AppendColumn(wxS("Faktura"), wxLIST_FORMAT_LEFT, MIN_WIDTHS[COLUMN_FAKTURA]);
+    m_list->AppendColumn(wxS("Příjemce"), wxLIST_FORMAT_LEFT, MIN_WIDTHS[COLUMN_PRIJEMCE]);
     m_list->setResizeColumn(COLUMN_PRIJEMCE);
-    m_list->SetMinSize(wxSize(400, 200));
     updateList();
+    fitColumns();
     m_sizer->Add(m_list, 1, wxEXPAND | wxALL, 5);
 
     m_sizer->Add(kwDialogs::okCancelButtons(this, wxEmptyString, false), 0,
                  wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
     SetSizer(m_sizer);
+}
+
+void OdeslaneDialog::fitColumns() {
+    // The header's sort arrow stands beside its text.
+    const int arrow = 16;
+    int width = 0;
+    for (int column = 0; column < COLUMNS; ++column) {
+        m_list->fitColumnToText(column, MIN_WIDTHS[column] + arrow);
+        width += m_list->GetColumnWidth(column);
+    }
+    // The recipient column takes the spare width, but never less than its longest text.
+    m_list->setResizeColumnMinWidth(m_list->GetColumnWidth(COLUMN_PRIJEMCE));
+    width += wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, m_list) + 8;
+    m_list->SetMinSize(wxSize(std::min(width, MAX_LIST_WIDTH), 200));
 }
 
 wxString OdeslaneDialog::getItemText(long row, long column) const {

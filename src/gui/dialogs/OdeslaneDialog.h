@@ -40,6 +40,8 @@ public:
 
 private:
     void createControls();
+    // Makes every column as wide as its longest text and the list wide enough to show them.
+    void fitColumns();
 
     wxBoxSizer* m_sizer;
     CellListCtrl* m_list;
