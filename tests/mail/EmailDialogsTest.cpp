@@ -2,6 +2,7 @@
 // dialog against a local SMTP server, and the list of sent invoices.
 #include "mail/SmtpSink.h"
 
+#include "gui/ExpectCsvSave.h"
 #include "gui/ExpectMessage.h"
 #include "gui/dialogs/CellListCtrl.h"
 #include "gui/dialogs/EmailPage.h"
@@ -619,8 +620,11 @@ TEST_F(EmailDialogsTest, SentListShowsThisYearSortsAndExports) {
     EXPECT_EQ(dialog.getItemText(1, OdeslaneDialog::COLUMN_PRIJEMCE), "c@x.cz");
     EXPECT_EQ(dialog.getItemText(2, OdeslaneDialog::COLUMN_FAKTURA), "FV0003");
 
+    // Exported through the program's CSV question: a name without extension gets ".csv".
     const wxString csv = testDataDir() + "/odeslane.csv";
-    ASSERT_TRUE(dialog.exportCsv(csv));
+    wxCommandEvent exportCommand(wxEVT_MENU, ID_ODESLANE_EXPORT);
+    wxTEST_DIALOG(dialog.OnExport(exportCommand),
+                  ExpectCsvSave(testDataDir() + "/odeslane", wxS("Exportovat seznam do")));
     const wxString expected = wxS("Datum a čas,Faktura,Příjemce,\n") + dialog.getItemText(0, 0) +
                               wxS(",FV0002,\"Novák, Jan <jan@x.cz>\",\n") +
                               dialog.getItemText(1, 0) + wxS(",FV0002,c@x.cz,\n") +
@@ -639,14 +643,28 @@ TEST_F(EmailDialogsTest, SentListShowsThisYearSortsAndExports) {
         const rlim_t kept = limit.rlim_cur;
         limit.rlim_cur = 20;
         ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-        const bool written = dialog.exportCsv(csv);
+        wxTEST_DIALOG(dialog.OnExport(exportCommand),
+                      ExpectCsvSave(csv, wxS("Exportovat seznam do")),
+                      ExpectMessage(wxString::Format(wxS("Soubor %s se nepodařilo zapsat."), csv),
+                                    wxS("Chyba"), wxOK | wxICON_ERROR));
         limit.rlim_cur = kept;
         setrlimit(RLIMIT_FSIZE, &limit);
         sigaction(SIGXFSZ, &previous, nullptr);
-        EXPECT_FALSE(written);
     }
     EXPECT_EQ(mime::readFile(csv), "stary export\n");
     wxRemoveFile(csv);
+
+    // A save dialog that names no file writes nothing anywhere and says nothing.
+    const wxString cwd = wxGetCwd();
+    const wxString empty = testDataDir() + "/prazdna";
+    ASSERT_TRUE(wxFileName::Mkdir(empty, 0700));
+    ASSERT_TRUE(wxSetWorkingDirectory(empty));
+    wxTEST_DIALOG(dialog.OnExport(exportCommand), wxExpectModal<wxFileDialog>(wxEmptyString));
+    wxSetWorkingDirectory(cwd);
+    wxArrayString written;
+    wxDir::GetAllFiles(empty, &written, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
+    EXPECT_TRUE(written.empty()) << written[0];
+    EXPECT_FALSE(wxFileExists(testDataDir() + "/.csv"));
 }
 
 // Every column shows its longest text whole: a long address, a long invoice number.

@@ -6,7 +6,6 @@
 #include "kwToolBar.h"
 #include "kwutils.h"
 
-#include <wx/filedlg.h>
 #include <wx/listctrl.h>
 #include <wx/log.h>
 #include <wx/settings.h>
@@ -120,7 +119,7 @@ void OdeslaneDialog::updateList() {
     m_toolBar->EnableTool(ID_ODESLANE_EXPORT, m_rows.GetCount() > 0);
 }
 
-bool OdeslaneDialog::exportCsv(const wxString& path) const {
+wxString OdeslaneDialog::csv() const {
     const wxString sep = ",";
     wxString text = wxS("Datum a čas,Faktura,Příjemce,\n");
     for (size_t i = 0; i < m_rows.GetCount(); ++i) {
@@ -129,19 +128,16 @@ bool OdeslaneDialog::exportCsv(const wxString& path) const {
              << kwutils::enquotes(getItemText(row, COLUMN_FAKTURA), sep) << sep
              << kwutils::enquotes(getItemText(row, COLUMN_PRIJEMCE), sep) << sep << "\n";
     }
-    return kwutils::writeTextFile(path, text);
+    return text;
 }
 
 void OdeslaneDialog::OnOk(wxCommandEvent&) { kwDialogs::end(this, wxID_OK); }
 
 void OdeslaneDialog::OnExport(wxCommandEvent&) {
-    wxFileDialog dialog(this, wxS("Exportovat seznam do"), wxEmptyString, wxEmptyString,
-                        wxS("CSV soubory (*.csv)|*.csv"), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (dialog.ShowModal() != wxID_OK) return;
-    wxString path = dialog.GetPath();
-    kwutils::correctEmptyFileExt("csv", path);
-    if (!exportCsv(path))
-        kwDialogs::error(this, wxString::Format(wxS("Soubor %s se nepodařilo zapsat."), path));
+    kwDialogs::exportCsv(this, wxS("Exportovat seznam do"), [this](wxString& text) {
+        text = csv();
+        return true;
+    });
 }
 
 void OdeslaneDialog::OnColumnClick(wxListEvent& event) {
