@@ -20,6 +20,7 @@
 #include "mail/kwKeyring.h"
 #include "model/ModelTest.h"
 #include "print/DocumentPrint.h"
+#include "gui/template/FakturaXmlPrint.h"
 #include "print/TextElement.h"
 
 #include <wx/checkbox.h>
@@ -409,7 +410,6 @@ TEST_F(EmailDialogsTest, MissingOrEmptyPdfIsNotSent) {
         const char* what;
         SendEmailDialog::PdfWriter writer;
     } cases[] = {
-        {"no path", [](wxWindow*, const Faktura&) { return wxString(); }},
         {"path without a file",
          [](wxWindow*, const Faktura&) { return kwPaths::userDataDir() + "/nic.pdf"; }},
         {"empty file",
@@ -431,6 +431,55 @@ TEST_F(EmailDialogsTest, MissingOrEmptyPdfIsNotSent) {
     EXPECT_FALSE(wxFileExists(emptyPdf));
     EXPECT_TRUE(sink.messages().empty());
     EXPECT_EQ(model->odeslane().GetCount(), 0u);
+}
+
+// A PDF that cannot be made stops the send with one message: the print's own when it
+// has told why (an unreadable template), otherwise the dialog's; never a second one, nor
+// a logged error that the program would show as another box.
+TEST_F(EmailDialogsTest, PdfThatCannotBeMadeIsToldOnce) {
+    SmtpSink sink;
+    ASSERT_TRUE(sink.start());
+    useServer(sink.port());
+    const wxString broken = testDataDir() + "/rozbita.xml";
+    writeFileBytes(broken, "<dokument><nedokonceno");
+    // A folder where the PDF would go: the file cannot be written.
+    const wxString blocked = kwPaths::userDataDir() + "/FV_2026_0001.pdf";
+    ASSERT_TRUE(wxFileName::Mkdir(blocked, 0700));
+    const wxString notMade = wxS("Fakturu FV/2026/0001 se nepodařilo uložit jako PDF, e-mail "
+                                 "nebyl odeslán.");
+    struct Case {
+        const char* what;
+        SendEmailDialog::PrintBuilder build;
+        wxString told;
+    } cases[] = {
+        {"file not written",
+         [](wxWindow* parent, const Faktura& f) -> std::unique_ptr<DocumentPrint> {
+             return std::make_unique<MiniInvoicePrint>(parent, f);
+         },
+         notMade},
+        {"no print", [](wxWindow*, const Faktura&) { return std::unique_ptr<DocumentPrint>(); },
+         notMade},
+        {"unreadable template",
+         [&](wxWindow* parent, const Faktura& f) -> std::unique_ptr<DocumentPrint> {
+             return std::make_unique<FakturaXmlPrint>(parent, f, broken);
+         },
+         wxString::Format(wxS("Šablonu faktury „%s“ nelze načíst, faktura se netiskne."), broken)},
+    };
+    const int kontakt = addKontakt("jan@novak.cz");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestLog::clear();
+        SendEmailDialog dialog(frame, faktura(kontakt), SendEmailDialog::pdfFrom(c.build));
+        bool sent = true;
+        wxTEST_DIALOG(sent = dialog.send(),
+                      ExpectMessage(c.told, wxS("Chyba"), wxOK | wxICON_ERROR));
+        EXPECT_FALSE(sent);
+        EXPECT_FALSE(TestLog::contains(wxS("nepodařilo"))) << TestLog::joined().utf8_string();
+    }
+    EXPECT_TRUE(wxDirExists(blocked));
+    EXPECT_EQ(sink.greetings(), 0u);
+    EXPECT_EQ(model->odeslane().GetCount(), 0u);
+    wxRmdir(blocked);
 }
 
 TEST_F(EmailDialogsTest, FailedSendIsToldAndNeverLogged) {
