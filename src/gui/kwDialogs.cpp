@@ -125,6 +125,17 @@ wxString kwDialogs::askCsvPath(wxWindow* parent, const wxString& message) {
     return path;
 }
 
+bool kwDialogs::exportCsv(wxWindow* parent, const wxString& message,
+                          const std::function<bool(wxString& text)>& content) {
+    const wxString path = askCsvPath(parent, message);
+    if (path.empty()) return false;
+    wxString text;
+    if (!content(text)) return false;
+    if (kwutils::writeTextFile(path, text)) return true;
+    error(parent, wxString::Format(wxS("Soubor %s se nepodařilo zapsat."), path));
+    return false;
+}
+
 wxString kwDialogs::chosenPath(const wxFileDialog& dialog) {
     const wxString path = dialog.GetPath();
     if (!path.empty() || dialog.GetFilename().empty()) return path;

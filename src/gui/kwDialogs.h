@@ -77,6 +77,12 @@ public:
     // Asks where a CSV export goes; the chosen path with ".csv" added when it has no
     // extension, or an empty text when the user gave up or named no file.
     static wxString askCsvPath(wxWindow* parent, const wxString& message);
+    // A list's CSV export: asks where it goes (askCsvPath), then takes the text from
+    // content and writes it through the one text-file writer (kwutils::writeTextFile),
+    // telling the user when the file could not be written. content returns false when it
+    // has told the user why it has no text. True when the file was written.
+    static bool exportCsv(wxWindow* parent, const wxString& message,
+                          const std::function<bool(wxString& text)>& content);
 
     // Address lines (street, town) show this many characters.
     static constexpr int ADDRESS_CHARS = 30;

@@ -32,9 +32,13 @@ void kwMailAttachment::removeWritten(const wxString& writtenPdf) const {
         wxRemoveFile(writtenPdf);
 }
 
+wxString kwMailAttachment::notMade(const wxString& cislo) {
+    return wxString::Format(wxS("Fakturu %s se nepodařilo uložit jako PDF, e-mail nebyl odeslán."),
+                            cislo);
+}
+
 wxString kwMailAttachment::take(const wxString& writtenPdf, const wxString& cislo) {
-    const wxString failed = wxString::Format(
-        wxS("Fakturu %s se nepodařilo uložit jako PDF, e-mail nebyl odeslán."), cislo);
+    const wxString failed = notMade(cislo);
     if (writtenPdf.IsEmpty() || !wxFileExists(writtenPdf)) return failed;
     if (wxFileName::GetSize(writtenPdf) == 0 || wxFileName::GetSize(writtenPdf) == wxInvalidSize) {
         removeWritten(writtenPdf);

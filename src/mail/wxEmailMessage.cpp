@@ -9,6 +9,7 @@
 #include <wx/filename.h>
 
 #include <atomic>
+#include <cstring>
 #include <ctime>
 #include <random>
 
@@ -48,6 +49,53 @@ bool isAscii(const wxString& text) {
         if (c.GetValue() > 0x7E || (c.GetValue() < 0x20 && c != '\t')) return false;
     return true;
 }
+
+// More than one address in a recipient text: at least two of its pieces between commas
+// or semicolons (outside quoted names) hold an at sign.
+bool holdsSeveralAddresses(const wxString& text) {
+    int withAt = 0;
+    bool quoted = false;
+    bool pieceHasAt = false;
+    for (wxUniChar c : text) {
+        if (c == '"') quoted = !quoted;
+        if (!quoted && (c == ',' || c == ';')) {
+            withAt += pieceHasAt ? 1 : 0;
+            pieceHasAt = false;
+        } else if (!quoted && c == '@') {
+            pieceHasAt = true;
+        }
+    }
+    return withAt + (pieceHasAt ? 1 : 0) > 1;
+}
+
+// Printable ASCII that a quoted parameter value carries as it is.
+bool isPlainValue(const wxString& value) {
+    for (wxUniChar c : value)
+        if (c.GetValue() < 0x20 || c.GetValue() > 0x7E || c == '"' || c == '\\') return false;
+    return !value.empty();
+}
+
+// One character of an RFC 2231 value: the attribute characters as they are, every
+// other byte of its UTF-8 form as %XX.
+wxString percentEncoded(wxUniChar c) {
+    static const char* const KEPT = "!#$&+-.^_`{|}~";
+    const unsigned int code = c.GetValue();
+    if ((code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z') ||
+        (code >= '0' && code <= '9') ||
+        (code > 0x20 && code < 0x7F && strchr(KEPT, static_cast<int>(code))))
+        return wxString(c);
+    // The buffer lives in the text it was converted from.
+    const wxString character(c);
+    const wxScopedCharBuffer utf8 = character.utf8_str();
+    wxString encoded;
+    for (size_t i = 0; i < utf8.length(); ++i)
+        encoded << wxString::Format("%%%02X", static_cast<unsigned char>(utf8.data()[i]));
+    return encoded;
+}
+
+// Encoded characters per section of a long RFC 2231 value, so that every header line
+// stays short.
+const size_t SECTION_LENGTH = 60;
 } // namespace
 
 wxEmailMessage& wxEmailMessage::SetFrom(const wxString& from) {
@@ -118,6 +166,9 @@ wxString wxEmailMessage::Problem() const {
     if (hasLineBreak(m_subject)) return wxS("Předmět nesmí obsahovat konec řádku.");
     if (!IsMailbox(m_from))
         return wxString::Format(wxS("Adresa odesílatele „%s“ není platná."), m_from);
+    if (holdsSeveralAddresses(m_to))
+        return wxString::Format(
+            wxS("E-mail lze poslat jen jednomu příjemci, „%s“ obsahuje více adres."), m_to);
     if (!IsMailbox(m_to)) return wxString::Format(wxS("Adresa příjemce „%s“ není platná."), m_to);
     return wxString();
 }
@@ -163,6 +214,28 @@ wxString wxEmailMessage::EncodeAddress(const wxString& address) {
     if (name.length() >= 2 && name.StartsWith("\"") && name.EndsWith("\""))
         name = name.Mid(1, name.length() - 2);
     return EncodeWord(name) + wxS(" ") + address.Mid(open);
+}
+
+wxString wxEmailMessage::ContentType(const wxString& fileName) {
+    if (wxFileName(fileName).GetExt().Lower() == "pdf") return wxS("application/pdf");
+    return wxS("application/octet-stream");
+}
+
+wxString wxEmailMessage::MimeParameter(const wxString& name, const wxString& value) {
+    if (isPlainValue(value)) return "; " + name + "=\"" + value + "\"";
+    const wxString charset = "UTF-8''";
+    wxArrayString sections(1, &charset);
+    for (wxUniChar c : value) {
+        const wxString encoded = percentEncoded(c);
+        // A section ends between characters: readers decode each one on its own.
+        if (sections.Last().length() + encoded.length() > SECTION_LENGTH) sections.Add(wxString());
+        sections.Last() += encoded;
+    }
+    if (sections.size() == 1) return "; " + name + "*=" + sections[0];
+    wxString text;
+    for (size_t i = 0; i < sections.size(); ++i)
+        text << ";" << CRLF << " " << name << "*" << i << "*=" << sections[i];
+    return text;
 }
 
 wxString wxEmailMessage::ToCrLf(const wxString& text) {
@@ -218,12 +291,12 @@ void wxEmailMessage::DoAddAttachment(const wxString& path, wxString& payload) co
     const wxString encoded = base64(bytes);
     if (encoded.IsEmpty()) return;
 
-    const wxString fileName = EncodeWord(name.GetFullName());
+    const wxString fileName = name.GetFullName();
     payload << CRLF;
     payload << "--" << BOUNDARY << CRLF;
-    payload << "Content-Type: application/octet-stream; name=\"" << fileName << "\"" << CRLF;
-    payload << "Content-Transfer-Encoding: base64" << CRLF;
-    payload << "Content-Disposition: attachment; filename=\"" << fileName << "\"" << CRLF;
+    payload << "Content-Type: " << ContentType(fileName) << MimeParameter("name", fileName) << CRLF;
+    payload << "Content-Transfer-Encoding: base64 " << CRLF;
+    payload << "Content-Disposition: attachment" << MimeParameter("filename", fileName) << CRLF;
     payload << CRLF;
     for (size_t i = 0; i < encoded.length(); i += 72)
         payload << encoded.Mid(i, 72) << CRLF;

@@ -35,7 +35,8 @@ public:
     // Why this message must not be sent (a Czech sentence naming what is wrong), or empty
     // when it may be: a line break in an address or the subject would let the text add
     // header lines, and an address that is no single mailbox would reach the server as
-    // more recipients or as parameters of its commands.
+    // more recipients or as parameters of its commands. A message goes to one recipient:
+    // a recipient text with several addresses is refused as such.
     wxString Problem() const;
     // One bare address: a single "@" between a non-empty local part and domain, and no
     // blanks, brackets, quotes, commas, semicolons or control characters.
@@ -64,6 +65,13 @@ public:
     // "Name <address>" text keeps the address plain and encodes only the name.
     static wxString EncodeAddress(const wxString& address);
     static wxString EncodeWord(const wxString& text);
+    // The MIME type an attached file is sent as: "application/pdf" for a PDF, else
+    // "application/octet-stream".
+    static wxString ContentType(const wxString& fileName);
+    // "; name=value" for a header: printable ASCII as a quoted string, as it is; any
+    // other value in the RFC 2231 form (UTF-8, percent-encoded), a long one in numbered
+    // sections on lines of their own.
+    static wxString MimeParameter(const wxString& name, const wxString& value);
     // Every line end (CR LF, lone LF or lone CR) as CR LF.
     static wxString ToCrLf(const wxString& text);
 

@@ -38,8 +38,18 @@ wxMailer::wxMailer(const wxString& userName, const wxString& password, const wxS
 
 wxMailer::~wxMailer() { m_password.assign(m_password.length(), ' '); }
 
-wxString wxMailer::describe(int code) const {
+wxString wxMailer::describe(int code, long reply) const {
     switch (code) {
+    case CURLE_SEND_ERROR:
+        // The transfer library reports a refused sender, recipient or message this way,
+        // and a connection lost while sending too; the server's reply tells them apart.
+        if (reply >= 400)
+            return wxString::Format(wxS("Poštovní server odmítl odesílatele, příjemce nebo "
+                                        "zprávu (odpověď %ld), e-mail nebyl odeslán."),
+                                    reply);
+        return wxS("Spojení s poštovním serverem se přerušilo, e-mail nebyl odeslán.");
+    case CURLE_RECV_ERROR:
+        return wxS("Spojení s poštovním serverem se přerušilo, e-mail nebyl odeslán.");
     case CURLE_PEER_FAILED_VERIFICATION:
     case CURLE_SSL_CACERT_BADFILE:
     case CURLE_SSL_ISSUER_ERROR:
@@ -112,12 +122,14 @@ bool wxMailer::Send(wxEmailMessage& message) {
     curl_easy_setopt(curl, CURLOPT_VERBOSE, 0L);
 
     const CURLcode result = curl_easy_perform(curl);
+    long reply = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &reply);
     curl_slist_free_all(recipients);
     curl_easy_cleanup(curl);
     wipe(password);
     wipe(user);
     if (result != CURLE_OK) {
-        m_error = describe(result);
+        m_error = describe(result, reply);
         return false;
     }
     return true;

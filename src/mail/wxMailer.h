@@ -29,7 +29,8 @@ public:
     void SetCaFile(const wxString& path) { m_caFile = path; }
 
 private:
-    wxString describe(int code) const;
+    // A Czech sentence for a failed transfer; reply is the server's last reply code.
+    wxString describe(int code, long reply) const;
 
     wxString m_userName;
     wxString m_password;

@@ -2,6 +2,7 @@
 // dialog against a local SMTP server, and the list of sent invoices.
 #include "mail/SmtpSink.h"
 
+#include "gui/ExpectCsvSave.h"
 #include "gui/ExpectMessage.h"
 #include "gui/dialogs/CellListCtrl.h"
 #include "gui/dialogs/EmailPage.h"
@@ -19,6 +20,7 @@
 #include "mail/kwKeyring.h"
 #include "model/ModelTest.h"
 #include "print/DocumentPrint.h"
+#include "gui/template/FakturaXmlPrint.h"
 #include "print/TextElement.h"
 
 #include <wx/checkbox.h>
@@ -183,11 +185,10 @@ TEST_F(EmailDialogsTest, SendsTheInvoicePdfAndLogsTheSend) {
     ASSERT_GT(writtenBytes.size(), 100u);
     EXPECT_EQ(writtenBytes.compare(0, 5, "%PDF-"), 0);
     EXPECT_EQ(mime::decodeBase64Body(parts[1]), writtenBytes);
-    // Attached under the normalised number, from a private copy that is gone now.
-    EXPECT_NE(parts[1].find(std::string("filename=\"") +
-                            wxEmailMessage::EncodeWord("FV_2026_0001.pdf").utf8_string()),
-              std::string::npos)
-        << parts[1].substr(0, 300);
+    // Attached as a PDF under the normalised number, from a private copy that is gone now.
+    EXPECT_EQ(mime::header(parts[1], "Content-Type"), "application/pdf; name=\"FV_2026_0001.pdf\"");
+    EXPECT_EQ(mime::header(parts[1], "Content-Disposition"),
+              "attachment; filename=\"FV_2026_0001.pdf\"");
     EXPECT_FALSE(wxFileExists(writtenPath));
     EXPECT_EQ(mailFolders(), foldersBefore);
 
@@ -234,10 +235,11 @@ TEST_F(EmailDialogsTest, EmptyFieldsAreRefusedBeforeAnythingIsWritten) {
     for (const wxString& recipient : {wxString("a@b.cz> NOTIFY=SUCCESS ORCPT=rfc822;evil@x.cz"),
                                       wxString("a@b.cz, evil@x.cz")}) {
         dialog.recipient()->ChangeValue(recipient);
-        wxTEST_DIALOG(
-            sent = dialog.send(),
-            ExpectMessage(wxString::Format(wxS("Adresa příjemce „%s“ není platná."), recipient),
-                          wxS("Varování"), wxOK | wxICON_WARNING));
+        wxTEST_DIALOG(sent = dialog.send(),
+                      ExpectMessage(wxString::Format(wxS("E-mail lze poslat jen jednomu příjemci, "
+                                                         "„%s“ obsahuje více adres."),
+                                                     recipient),
+                                    wxS("Varování"), wxOK | wxICON_WARNING));
         EXPECT_FALSE(sent);
     }
     dialog.recipient()->ChangeValue("jan@novak.cz");
@@ -248,6 +250,106 @@ TEST_F(EmailDialogsTest, EmptyFieldsAreRefusedBeforeAnythingIsWritten) {
                                 wxS("Varování"), wxOK | wxICON_WARNING));
     EXPECT_FALSE(sent);
     EXPECT_EQ(writes, 0);
+}
+
+// The invoice goes to the one address typed. Several addresses, however separated, are
+// refused with the reason before a PDF is written or the server hears of the mail.
+TEST_F(EmailDialogsTest, SeveralRecipientsAreRefusedBeforeAnythingIsSent) {
+    SmtpSink sink;
+    ASSERT_TRUE(sink.start());
+    useServer(sink.port());
+    const int kontakt = addKontakt("jan@novak.cz");
+    struct Case {
+        const wchar_t* recipient;
+        const wchar_t* told;
+    } cases[] = {
+        {L"jan@novak.cz, eva@novak.cz",
+         L"E-mail lze poslat jen jednomu příjemci, „jan@novak.cz, eva@novak.cz“ obsahuje více "
+         L"adres."},
+        {L"jan@novak.cz;eva@novak.cz",
+         L"E-mail lze poslat jen jednomu příjemci, „jan@novak.cz;eva@novak.cz“ obsahuje více "
+         L"adres."},
+        {L"Jan Novák <jan@novak.cz>; Eva <eva@novak.cz>",
+         L"E-mail lze poslat jen jednomu příjemci, „Jan Novák <jan@novak.cz>; Eva "
+         L"<eva@novak.cz>“ obsahuje více adres."},
+        {L"jan@novak.cz,", L"Adresa příjemce „jan@novak.cz,“ není platná."},
+        {L"jan@novak.cz eva@novak.cz", L"Adresa příjemce „jan@novak.cz eva@novak.cz“ není platná."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(wxString(c.recipient).utf8_string());
+        SendEmailDialog dialog(frame, faktura(kontakt), pdfWriter());
+        dialog.recipient()->ChangeValue(c.recipient);
+        bool sent = true;
+        wxTEST_DIALOG(sent = dialog.send(),
+                      ExpectMessage(c.told, wxS("Varování"), wxOK | wxICON_WARNING));
+        EXPECT_FALSE(sent);
+    }
+    EXPECT_EQ(writes, 0);
+    EXPECT_EQ(sink.greetings(), 0u);
+    EXPECT_EQ(model->odeslane().GetCount(), 0u);
+
+    // A name in quotes may hold a comma: one recipient, sent.
+    SendEmailDialog dialog(frame, faktura(kontakt), pdfWriter());
+    dialog.recipient()->ChangeValue(wxS("\"Novák, Jan\" <jan@novak.cz>"));
+    bool sent = false;
+    wxTEST_DIALOG(sent = dialog.send(),
+                  ExpectMessage(wxS("Email úspěšně odeslán"), wxS("Informace"), wxOK));
+    EXPECT_TRUE(sent);
+    ASSERT_EQ(sink.messages().size(), 1u);
+    EXPECT_NE(sink.envelope(0).find("\"to\": [\"jan@novak.cz\"]"), std::string::npos)
+        << sink.envelope(0);
+}
+
+// What a strict mail reader (Python's email.policy.strict) finds in the mail: the PDF as
+// application/pdf under the invoice's file name, an ASCII one as it is and a Czech one,
+// however long, whole.
+TEST_F(EmailDialogsTest, StrictMailReaderFindsThePdfUnderTheInvoiceName) {
+    if (mime::strictReader().empty()) GTEST_SKIP() << "no python3 to read the mail";
+    SmtpSink sink;
+    ASSERT_TRUE(sink.start());
+    useServer(sink.port());
+    const int kontakt = addKontakt("jan@novak.cz");
+    struct Case {
+        wxString cislo;
+        const char* fileName;
+        const char* wireName; // how the Content-Type line names it
+    } cases[] = {
+        {"FV/2026/0001", "FV_2026_0001.pdf", "; name=\"FV_2026_0001.pdf\"\r\n"},
+        {wxS("Faktura č. 7"), "Faktura_č_7.pdf", "; name*=UTF-8''Faktura_%C4%8D_7.pdf\r\n"},
+        {wxString(wxS("Záloha ")) + wxString(wxUniChar(0x0159), 200), nullptr,
+         ";\r\n name*0*=UTF-8''Z%C3%A1loha_%C5%99"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cislo.Left(20).utf8_string());
+        const size_t before = sink.messages().size();
+        SendEmailDialog dialog(frame, faktura(kontakt, c.cislo), pdfWriter());
+        bool sent = false;
+        wxTEST_DIALOG(sent = dialog.send(),
+                      ExpectMessage(wxS("Email úspěšně odeslán"), wxS("Informace"), wxOK));
+        ASSERT_TRUE(sent);
+        const std::vector<std::string> got = sink.messages();
+        ASSERT_EQ(got.size(), before + 1);
+        const std::string& mail = got.back();
+        EXPECT_NE(mail.find(std::string("Content-Type: application/pdf") + c.wireName),
+                  std::string::npos)
+            << mail.substr(0, 1500);
+        EXPECT_NE(mail.find("\r\nContent-Transfer-Encoding: base64 \r\nContent-Disposition: "
+                            "attachment;"),
+                  std::string::npos);
+
+        std::vector<mime::StrictAttachment> read;
+        std::string complaint;
+        ASSERT_TRUE(mime::readStrictly(mail, read, complaint)) << complaint;
+        ASSERT_EQ(read.size(), 1u);
+        EXPECT_EQ(read[0].contentType, "application/pdf");
+        const std::string expected =
+            c.fileName ? c.fileName : kwutils::normalizeFilename(c.cislo, "pdf").utf8_string();
+        EXPECT_EQ(read[0].fileName, expected);
+        EXPECT_EQ(read[0].encoding, "base64");
+        EXPECT_EQ(read[0].headerDefects, 0);
+        ASSERT_GT(writtenBytes.size(), 100u);
+        EXPECT_EQ(read[0].content, writtenBytes);
+    }
 }
 
 // However long the document number, the PDF is written and attached: its file name is
@@ -284,11 +386,11 @@ TEST_F(EmailDialogsTest, LongDocumentNumberStillGivesAnAttachedPdf) {
         const std::vector<std::string> parts = mime::parts(got.back(), BOUNDARY);
         ASSERT_EQ(parts.size(), 2u);
         EXPECT_EQ(mime::decodeBase64Body(parts[1]), writtenBytes);
-        const std::string disposition = mime::header(parts[1], "Content-Disposition");
-        const size_t at = disposition.find("filename=\"");
-        ASSERT_NE(at, std::string::npos) << disposition;
-        const std::string word = disposition.substr(at + 10, disposition.size() - at - 11);
-        const std::string name = mime::decodeWord(word);
+        std::vector<mime::StrictAttachment> read;
+        std::string complaint;
+        ASSERT_TRUE(mime::readStrictly(got.back(), read, complaint)) << complaint;
+        ASSERT_EQ(read.size(), 1u);
+        const std::string name = read[0].fileName;
         EXPECT_LE(name.size(), 255u);
         EXPECT_GT(name.size(), 240u);
         EXPECT_EQ(name.substr(name.size() - 4), ".pdf");
@@ -308,7 +410,6 @@ TEST_F(EmailDialogsTest, MissingOrEmptyPdfIsNotSent) {
         const char* what;
         SendEmailDialog::PdfWriter writer;
     } cases[] = {
-        {"no path", [](wxWindow*, const Faktura&) { return wxString(); }},
         {"path without a file",
          [](wxWindow*, const Faktura&) { return kwPaths::userDataDir() + "/nic.pdf"; }},
         {"empty file",
@@ -330,6 +431,55 @@ TEST_F(EmailDialogsTest, MissingOrEmptyPdfIsNotSent) {
     EXPECT_FALSE(wxFileExists(emptyPdf));
     EXPECT_TRUE(sink.messages().empty());
     EXPECT_EQ(model->odeslane().GetCount(), 0u);
+}
+
+// A PDF that cannot be made stops the send with one message: the print's own when it
+// has told why (an unreadable template), otherwise the dialog's; never a second one, nor
+// a logged error that the program would show as another box.
+TEST_F(EmailDialogsTest, PdfThatCannotBeMadeIsToldOnce) {
+    SmtpSink sink;
+    ASSERT_TRUE(sink.start());
+    useServer(sink.port());
+    const wxString broken = testDataDir() + "/rozbita.xml";
+    writeFileBytes(broken, "<dokument><nedokonceno");
+    // A folder where the PDF would go: the file cannot be written.
+    const wxString blocked = kwPaths::userDataDir() + "/FV_2026_0001.pdf";
+    ASSERT_TRUE(wxFileName::Mkdir(blocked, 0700));
+    const wxString notMade = wxS("Fakturu FV/2026/0001 se nepodařilo uložit jako PDF, e-mail "
+                                 "nebyl odeslán.");
+    struct Case {
+        const char* what;
+        SendEmailDialog::PrintBuilder build;
+        wxString told;
+    } cases[] = {
+        {"file not written",
+         [](wxWindow* parent, const Faktura& f) -> std::unique_ptr<DocumentPrint> {
+             return std::make_unique<MiniInvoicePrint>(parent, f);
+         },
+         notMade},
+        {"no print", [](wxWindow*, const Faktura&) { return std::unique_ptr<DocumentPrint>(); },
+         notMade},
+        {"unreadable template",
+         [&](wxWindow* parent, const Faktura& f) -> std::unique_ptr<DocumentPrint> {
+             return std::make_unique<FakturaXmlPrint>(parent, f, broken);
+         },
+         wxString::Format(wxS("Šablonu faktury „%s“ nelze načíst, faktura se netiskne."), broken)},
+    };
+    const int kontakt = addKontakt("jan@novak.cz");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestLog::clear();
+        SendEmailDialog dialog(frame, faktura(kontakt), SendEmailDialog::pdfFrom(c.build));
+        bool sent = true;
+        wxTEST_DIALOG(sent = dialog.send(),
+                      ExpectMessage(c.told, wxS("Chyba"), wxOK | wxICON_ERROR));
+        EXPECT_FALSE(sent);
+        EXPECT_FALSE(TestLog::contains(wxS("nepodařilo"))) << TestLog::joined().utf8_string();
+    }
+    EXPECT_TRUE(wxDirExists(blocked));
+    EXPECT_EQ(sink.greetings(), 0u);
+    EXPECT_EQ(model->odeslane().GetCount(), 0u);
+    wxRmdir(blocked);
 }
 
 TEST_F(EmailDialogsTest, FailedSendIsToldAndNeverLogged) {
@@ -519,8 +669,11 @@ TEST_F(EmailDialogsTest, SentListShowsThisYearSortsAndExports) {
     EXPECT_EQ(dialog.getItemText(1, OdeslaneDialog::COLUMN_PRIJEMCE), "c@x.cz");
     EXPECT_EQ(dialog.getItemText(2, OdeslaneDialog::COLUMN_FAKTURA), "FV0003");
 
+    // Exported through the program's CSV question: a name without extension gets ".csv".
     const wxString csv = testDataDir() + "/odeslane.csv";
-    ASSERT_TRUE(dialog.exportCsv(csv));
+    wxCommandEvent exportCommand(wxEVT_MENU, ID_ODESLANE_EXPORT);
+    wxTEST_DIALOG(dialog.OnExport(exportCommand),
+                  ExpectCsvSave(testDataDir() + "/odeslane", wxS("Exportovat seznam do")));
     const wxString expected = wxS("Datum a čas,Faktura,Příjemce,\n") + dialog.getItemText(0, 0) +
                               wxS(",FV0002,\"Novák, Jan <jan@x.cz>\",\n") +
                               dialog.getItemText(1, 0) + wxS(",FV0002,c@x.cz,\n") +
@@ -539,14 +692,61 @@ TEST_F(EmailDialogsTest, SentListShowsThisYearSortsAndExports) {
         const rlim_t kept = limit.rlim_cur;
         limit.rlim_cur = 20;
         ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-        const bool written = dialog.exportCsv(csv);
+        wxTEST_DIALOG(dialog.OnExport(exportCommand),
+                      ExpectCsvSave(csv, wxS("Exportovat seznam do")),
+                      ExpectMessage(wxString::Format(wxS("Soubor %s se nepodařilo zapsat."), csv),
+                                    wxS("Chyba"), wxOK | wxICON_ERROR));
         limit.rlim_cur = kept;
         setrlimit(RLIMIT_FSIZE, &limit);
         sigaction(SIGXFSZ, &previous, nullptr);
-        EXPECT_FALSE(written);
     }
     EXPECT_EQ(mime::readFile(csv), "stary export\n");
     wxRemoveFile(csv);
+
+    // A save dialog that names no file writes nothing anywhere and says nothing.
+    const wxString cwd = wxGetCwd();
+    const wxString empty = testDataDir() + "/prazdna";
+    ASSERT_TRUE(wxFileName::Mkdir(empty, 0700));
+    ASSERT_TRUE(wxSetWorkingDirectory(empty));
+    wxTEST_DIALOG(dialog.OnExport(exportCommand), wxExpectModal<wxFileDialog>(wxEmptyString));
+    wxSetWorkingDirectory(cwd);
+    wxArrayString written;
+    wxDir::GetAllFiles(empty, &written, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
+    EXPECT_TRUE(written.empty()) << written[0];
+    EXPECT_FALSE(wxFileExists(testDataDir() + "/.csv"));
+}
+
+// Every column shows its longest text whole: a long address, a long invoice number.
+TEST_F(EmailDialogsTest, SentListColumnsFitTheirContent) {
+    const wxString recipients[] = {
+        wxS("objednavky@kavarnanarohu-brno.cz"),
+        wxS("Kavárna Na Rohu, s.r.o. – účtárna <objednavky@kavarnanarohu-brno.cz>"),
+        "c@x.cz",
+    };
+    const wxString faktury[] = {"FV0001", wxS("FV/2026/000123-ZÁLOHA"), "FV2"};
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(model->addOdeslany(Odeslany(i + 1, wxDateTime(2 + i, wxDateTime::Feb, 2026, 9),
+                                                faktury[i], recipients[i])));
+    OdeslaneDialog dialog(frame);
+    dialog.Show();
+    for (int i = 0; i < 5; ++i)
+        wxYield();
+    CellListCtrl* list = dialog.list();
+    ASSERT_EQ(list->GetItemCount(), 3);
+    for (int column = 0; column < 3; ++column)
+        for (long row = 0; row < 3; ++row) {
+            const wxString text = dialog.getItemText(row, column);
+            EXPECT_GT(list->GetColumnWidth(column), list->GetTextExtent(text).x + 8)
+                << "column " << column << ": " << text.utf8_string();
+        }
+    // The whole list is in view, and the dialog fits a 1366 x 768 screen with a panel.
+    int columns = 0;
+    for (int column = 0; column < 3; ++column)
+        columns += list->GetColumnWidth(column);
+    EXPECT_LE(columns, list->GetClientSize().x);
+    EXPECT_LE(dialog.GetSize().x, 1340);
+    EXPECT_LE(dialog.GetSize().y, 700);
+    saveScreenshot(&dialog, "odeslane-dialog-columns");
 }
 
 namespace {

@@ -150,6 +150,7 @@ TEST_F(PageEmailTest, LastTemplateChosenInThePreviewIsSentWithoutAskingAgain) {
     EXPECT_EQ(kwSettings::instance()->fakturaSablona(), sablona);
 }
 
+// One message, the template's: the send says nothing more of the PDF it could not make.
 TEST_F(PageEmailTest, UnreadableTemplateStopsTheSendWithAMessage) {
     const wxString broken = printTestDir() + "/rozbita.xml";
     {
@@ -167,8 +168,6 @@ TEST_F(PageEmailTest, UnreadableTemplateStopsTheSendWithAMessage) {
         ExpectMessage(wxString::Format(wxS("Šablonu faktury „%s“ nelze načíst, faktura se "
                                            "netiskne."),
                                        broken),
-                      wxS("Chyba"), wxICON_ERROR),
-        ExpectMessage(wxS("Fakturu FV0009 se nepodařilo uložit jako PDF, e-mail nebyl odeslán."),
                       wxS("Chyba"), wxICON_ERROR));
     EXPECT_TRUE(sink.messages().empty());
     EXPECT_EQ(model->odeslane().GetCount(), 0u);

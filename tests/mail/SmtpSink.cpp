@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstdio>
+#include <sstream>
 #include <thread>
 
 extern char** environ;
@@ -207,5 +209,50 @@ std::string decodeBase64Body(const std::string& part) {
         text.end());
     const wxMemoryBuffer decoded = wxBase64Decode(text.data(), text.size());
     return std::string(static_cast<const char*>(decoded.GetData()), decoded.GetDataLen());
+}
+wxString strictReader() {
+    return wxFileName::IsFileExecutable("/usr/bin/python3") ? wxString("/usr/bin/python3")
+                                                            : wxString();
+}
+
+bool readStrictly(const std::string& message, std::vector<StrictAttachment>& attachments,
+                  std::string& error) {
+    attachments.clear();
+    const wxString mail = wxFileName::CreateTempFileName("rodo-strict");
+    const wxString complaint = mail + ".err";
+    {
+        wxFFile out(mail, "wb");
+        out.Write(message.data(), message.size());
+    }
+    const wxString command = strictReader() + " '" RODO_MAIL_TEST_DIR "/strictmail.py' '" + mail +
+                             "' 2>'" + complaint + "'";
+    std::string output;
+    FILE* pipe = popen(command.fn_str(), "r");
+    if (pipe) {
+        char buffer[4096];
+        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            output.append(buffer, n);
+    }
+    const bool ok = pipe && pclose(pipe) == 0;
+    error = readFile(complaint);
+    wxRemoveFile(mail);
+    wxRemoveFile(complaint);
+    if (!ok) return false;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        std::vector<std::string> fields;
+        std::istringstream cells(line);
+        for (std::string cell; std::getline(cells, cell, '\t');)
+            fields.push_back(cell);
+        if (fields.size() != 5) {
+            error = "unexpected line: " + line;
+            return false;
+        }
+        const wxMemoryBuffer decoded = wxBase64Decode(fields[4].data(), fields[4].size());
+        attachments.push_back(
+            {fields[0], fields[1], fields[2], std::stoi(fields[3]),
+             std::string(static_cast<const char*>(decoded.GetData()), decoded.GetDataLen())});
+    }
+    return true;
 }
 } // namespace mime

@@ -77,4 +77,19 @@ std::string decodeBase64Body(const std::string& part);
 // The bytes of one RFC 2047 "=?UTF-8?B?...?=" word; a marker text for anything else.
 std::string decodeWord(const std::string& word);
 std::string readFile(const wxString& path);
+
+// An attachment as a strict mail reader (Python's email.policy.strict) finds it.
+struct StrictAttachment {
+    std::string contentType;
+    std::string fileName; // UTF-8
+    std::string encoding;
+    int headerDefects = 0;
+    std::string content;
+};
+// The Python that reads mails strictly; empty when the machine has none.
+wxString strictReader();
+// The attachments of a message read by strictmail.py; false, with the reader's
+// complaint in error, when it refused the message.
+bool readStrictly(const std::string& message, std::vector<StrictAttachment>& attachments,
+                  std::string& error);
 } // namespace mime

@@ -1,6 +1,7 @@
 """aiosmtpd handler of the mail tests: keeps every message's bytes exactly as they
 arrived, with its envelope, as mailNNN.eml and mailNNN.env in one folder, and notes
-every greeting of a client in greetings.log."""
+every greeting of a client in greetings.log. A recipient whose mailbox is named
+"odmitnuto" is refused, as a server refuses an unknown mailbox."""
 import json
 import os
 
@@ -19,6 +20,12 @@ class RawSink:
         with open(os.path.join(self.directory, "greetings.log"), "a") as f:
             f.write(hostname + "\n")
         return responses
+
+    async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
+        if address.lower().startswith("odmitnuto@"):
+            return "550 5.1.1 Mailbox unavailable"
+        envelope.rcpt_tos.append(address)
+        return "250 OK"
 
     async def handle_DATA(self, server, session, envelope):
         self.count += 1

@@ -73,14 +73,15 @@ TEST_F(EmailMessageTest, WireFormHasHeadersTextPartAndAttachmentThatDecodesToThe
     // Every line end of the text is CR LF on the wire.
     EXPECT_NE(parts[0].find("Dobrý den,\r\nv příloze fakturu.\r\n.\r\nS pozdravem"),
               std::string::npos);
-    EXPECT_EQ(parts[1].find("Content-Type: application/octet-stream; name=\"=?UTF-8?B?"), 0u);
-    EXPECT_NE(parts[1].find("Content-Transfer-Encoding: base64\r\n"), std::string::npos);
-    const std::string disposition = "Content-Disposition: attachment; filename=\"";
-    const size_t at = parts[1].find(disposition);
-    ASSERT_NE(at, std::string::npos);
-    const size_t start = at + disposition.size();
-    EXPECT_EQ(decodeWord(parts[1].substr(start, parts[1].find('"', start) - start)),
-              "Faktura č. 1.pdf");
+    // A PDF goes as one, its Czech name in the RFC 2231 form.
+    EXPECT_EQ(parts[1].rfind("Content-Type: application/pdf; name*=UTF-8''Faktura%20%C4%8D.%201.pdf"
+                             "\r\n"
+                             "Content-Transfer-Encoding: base64 \r\n"
+                             "Content-Disposition: attachment; "
+                             "filename*=UTF-8''Faktura%20%C4%8D.%201.pdf\r\n\r\n",
+                             0),
+              0u)
+        << parts[1].substr(0, 300);
     EXPECT_EQ(mime::decodeBase64Body(parts[1]), pdf);
     // Base64 lines of 72 characters at most.
     const std::string body = parts[1].substr(parts[1].find("\r\n\r\n") + 4);
@@ -94,6 +95,42 @@ TEST_F(EmailMessageTest, WireFormHasHeadersTextPartAndAttachmentThatDecodesToThe
         if (w[i] == '\n') {
             ASSERT_EQ(w[i - 1], '\r') << "bare LF at byte " << i;
         }
+}
+
+// A file name reaches a strict reader whole: plain ASCII as a quoted string, anything
+// else percent-encoded in UTF-8 (RFC 2231), a long name in sections that each end
+// between two characters and stay short.
+TEST_F(EmailMessageTest, AttachmentNamesAreAsciiQuotedOrRfc2231Encoded) {
+    struct Case {
+        const wchar_t* name;
+        const char* parameter;
+    } cases[] = {
+        {L"FV_2026_0001.pdf", "; filename=\"FV_2026_0001.pdf\""},
+        {L"Faktura 7 (kopie).pdf", "; filename=\"Faktura 7 (kopie).pdf\""},
+        {L"Faktura_\u010d_7.pdf", "; filename*=UTF-8''Faktura_%C4%8D_7.pdf"},
+        {L"a\"b\\c.pdf", "; filename*=UTF-8''a%22b%5Cc.pdf"},
+        {L"\u0159\u0159\u0159\u0159\u0159\u0159\u0159\u0159\u0159\u0159\u0159\u0159\u0159\u0159"
+         L"\u0159"
+         L"\u0159\u0159.pdf",
+         ";\r\n filename*0*=UTF-8''%C5%99%C5%99%C5%99%C5%99%C5%99%C5%99%C5%99%C5%99;"
+         "\r\n filename*1*=%C5%99%C5%99%C5%99%C5%99%C5%99%C5%99%C5%99%C5%99%C5%99.pdf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(wxString(c.name).utf8_string());
+        EXPECT_EQ(wxEmailMessage::MimeParameter("filename", c.name).utf8_string(), c.parameter);
+    }
+
+    struct Type {
+        const char* name;
+        const char* type;
+    } types[] = {
+        {"FV0001.pdf", "application/pdf"},
+        {"FV0001.PDF", "application/pdf"},
+        {"FV0001.pdf.txt", "application/octet-stream"},
+        {"FV0001", "application/octet-stream"},
+    };
+    for (const Type& t : types)
+        EXPECT_EQ(wxEmailMessage::ContentType(t.name), t.type) << t.name;
 }
 
 TEST_F(EmailMessageTest, UnusableAttachmentsAreLeftOutAndDuplicatesAddedOnce) {

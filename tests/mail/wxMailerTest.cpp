@@ -167,15 +167,18 @@ TEST_F(MailerTest, AddressThatIsNoSingleMailboxIsRefusedBeforeTheServerHearsOfIt
     };
     const Case cases[] = {
         {"ucetni@firma.cz", "a@b.cz> NOTIFY=SUCCESS ORCPT=rfc822;evil@x.cz", false,
-         "Adresa příjemce „a@b.cz> NOTIFY=SUCCESS ORCPT=rfc822;evil@x.cz“ není platná."},
+         "E-mail lze poslat jen jednomu příjemci, „a@b.cz> NOTIFY=SUCCESS "
+         "ORCPT=rfc822;evil@x.cz“ obsahuje více adres."},
         {"ucetni@firma.cz", "Jan <a@b.cz> NOTIFY=SUCCESS", false,
          "Adresa příjemce „Jan <a@b.cz> NOTIFY=SUCCESS“ není platná."},
         {"ucetni@firma.cz", "a@b.cz, evil@x.cz", false,
-         "Adresa příjemce „a@b.cz, evil@x.cz“ není platná."},
+         "E-mail lze poslat jen jednomu příjemci, „a@b.cz, evil@x.cz“ obsahuje více adres."},
         {"ucetni@firma.cz", "Jan <a@b.cz>, evil@x.cz", false,
-         "Adresa příjemce „Jan <a@b.cz>, evil@x.cz“ není platná."},
+         "E-mail lze poslat jen jednomu příjemci, „Jan <a@b.cz>, evil@x.cz“ obsahuje více "
+         "adres."},
         {"ucetni@firma.cz", "a@b.cz;evil@x.cz", false,
-         "Adresa příjemce „a@b.cz;evil@x.cz“ není platná."},
+         "E-mail lze poslat jen jednomu příjemci, „a@b.cz;evil@x.cz“ obsahuje více adres."},
+        {"ucetni@firma.cz", "a@b.cz c@d.cz", false, "Adresa příjemce „a@b.cz c@d.cz“ není platná."},
         {"ucetni@firma.cz", "Novák, Jan <a@b.cz>", false,
          "Adresa příjemce „Novák, Jan <a@b.cz>“ není platná."},
         {"ucetni@firma.cz", "a@@b.cz", false, "Adresa příjemce „a@@b.cz“ není platná."},
@@ -216,4 +219,23 @@ TEST_F(MailerTest, AddressThatIsNoSingleMailboxIsRefusedBeforeTheServerHearsOfIt
             EXPECT_TRUE(sink.messages().empty());
         }
     }
+}
+
+// A server that refuses the recipient is told in Czech with its reply, not with the
+// transfer library's English.
+TEST_F(MailerTest, RecipientRefusedByTheServerIsToldInCzech) {
+    SmtpSink sink;
+    ASSERT_TRUE(sink.start());
+    wxEmailMessage message;
+    message.SetFrom("ucetni@firma.cz")
+        .SetTo("odmitnuto@novak.cz")
+        .SetSubject(wxS("Faktura"))
+        .SetMessage(wxS("Dobrý den"))
+        .Finalize();
+    wxMailer mailer("", "", sink.url(), false, false);
+    EXPECT_FALSE(mailer.Send(message));
+    EXPECT_EQ(mailer.LastError(), wxS("Poštovní server odmítl odesílatele, příjemce nebo zprávu "
+                                      "(odpověď 550), e-mail nebyl odeslán."));
+    EXPECT_GT(sink.greetings(), 0u);
+    EXPECT_TRUE(sink.messages().empty());
 }

@@ -356,15 +356,17 @@ WithoutWriteAccess::~WithoutWriteAccess() {
         chmod(it->path.fn_str(), it->mode);
 }
 
-int ChooseFile::OnInvoked(wxFileDialog* dialog) const {
-    dialog->SetPath(m_path);
-    for (int i = 0; i < 200 && dialog->GetPath() != m_path; ++i) {
+int chooseFileIn(wxFileDialog* dialog, const wxString& path) {
+    dialog->SetPath(path);
+    for (int i = 0; i < 200 && dialog->GetPath() != path; ++i) {
         wxYield();
         wxMilliSleep(5);
     }
-    EXPECT_EQ(dialog->GetPath(), m_path);
+    EXPECT_EQ(dialog->GetPath(), path);
     return wxID_OK;
 }
+
+int ChooseFile::OnInvoked(wxFileDialog* dialog) const { return chooseFileIn(dialog, m_path); }
 
 wxArrayString temporaryFilesBeside(const wxString& path) {
     const wxFileName file(path);

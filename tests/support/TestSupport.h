@@ -105,6 +105,7 @@ private:
 
 // Answers the file dialog with the path. GTK takes a chosen file in on a later turn
 // of its loop, so the expectation lets the loop run until the dialog has it.
+int chooseFileIn(wxFileDialog* dialog, const wxString& path);
 class ChooseFile : public wxExpectModalBase<wxFileDialog, ChooseFile> {
 public:
     explicit ChooseFile(const wxString& path) : m_path(path) {}

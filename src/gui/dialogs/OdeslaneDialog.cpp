@@ -6,16 +6,22 @@
 #include "kwToolBar.h"
 #include "kwutils.h"
 
-#include <wx/filedlg.h>
 #include <wx/listctrl.h>
 #include <wx/log.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
+
+#include <algorithm>
 
 wxIMPLEMENT_DYNAMIC_CLASS(OdeslaneDialog, wxDialog);
 
 namespace {
 const int COLUMNS = 3;
 const char* const CAS_FORMAT = "%x %X";
+// The narrowest widths of the columns, in column order.
+const int MIN_WIDTHS[COLUMNS] = {140, 80, 150};
+// The widest list that leaves the dialog on a 1366-pixel screen; wider rows scroll.
+const int MAX_LIST_WIDTH = 1300;
 } // namespace
 
 OdeslaneDialog::OdeslaneDialog()
@@ -51,17 +57,31 @@ void OdeslaneDialog::createControls() {
     m_list = new CellListCtrl(this, ID_ODESLANE_LIST,
                               [this](long row, long column) { return getItemText(row, column); });
     m_sort.attach(m_list);
-    m_list->AppendColumn(wxS("Datum a čas"), wxLIST_FORMAT_LEFT, 140);
-    m_list->AppendColumn(wxS("Faktura"), wxLIST_FORMAT_LEFT, 80);
-    m_list->AppendColumn(wxS("Příjemce"), wxLIST_FORMAT_LEFT, 150);
+    m_list->AppendColumn(wxS("Datum a čas"), wxLIST_FORMAT_LEFT, MIN_WIDTHS[COLUMN_CAS]);
+    m_list->AppendColumn(wxS("Faktura"), wxLIST_FORMAT_LEFT, MIN_WIDTHS[COLUMN_FAKTURA]);
+    m_list->AppendColumn(wxS("Příjemce"), wxLIST_FORMAT_LEFT, MIN_WIDTHS[COLUMN_PRIJEMCE]);
     m_list->setResizeColumn(COLUMN_PRIJEMCE);
-    m_list->SetMinSize(wxSize(400, 200));
     updateList();
+    fitColumns();
     m_sizer->Add(m_list, 1, wxEXPAND | wxALL, 5);
 
     m_sizer->Add(kwDialogs::okCancelButtons(this, wxEmptyString, false), 0,
                  wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
     SetSizer(m_sizer);
+}
+
+void OdeslaneDialog::fitColumns() {
+    // The header's sort arrow stands beside its text.
+    const int arrow = 16;
+    int width = 0;
+    for (int column = 0; column < COLUMNS; ++column) {
+        m_list->fitColumnToText(column, MIN_WIDTHS[column] + arrow);
+        width += m_list->GetColumnWidth(column);
+    }
+    // The recipient column takes the spare width, but never less than its longest text.
+    m_list->setResizeColumnMinWidth(m_list->GetColumnWidth(COLUMN_PRIJEMCE));
+    width += wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, m_list) + 8;
+    m_list->SetMinSize(wxSize(std::min(width, MAX_LIST_WIDTH), 200));
 }
 
 wxString OdeslaneDialog::getItemText(long row, long column) const {
@@ -99,7 +119,7 @@ void OdeslaneDialog::updateList() {
     m_toolBar->EnableTool(ID_ODESLANE_EXPORT, m_rows.GetCount() > 0);
 }
 
-bool OdeslaneDialog::exportCsv(const wxString& path) const {
+wxString OdeslaneDialog::csv() const {
     const wxString sep = ",";
     wxString text = wxS("Datum a čas,Faktura,Příjemce,\n");
     for (size_t i = 0; i < m_rows.GetCount(); ++i) {
@@ -108,19 +128,16 @@ bool OdeslaneDialog::exportCsv(const wxString& path) const {
              << kwutils::enquotes(getItemText(row, COLUMN_FAKTURA), sep) << sep
              << kwutils::enquotes(getItemText(row, COLUMN_PRIJEMCE), sep) << sep << "\n";
     }
-    return kwutils::writeTextFile(path, text);
+    return text;
 }
 
 void OdeslaneDialog::OnOk(wxCommandEvent&) { kwDialogs::end(this, wxID_OK); }
 
 void OdeslaneDialog::OnExport(wxCommandEvent&) {
-    wxFileDialog dialog(this, wxS("Exportovat seznam do"), wxEmptyString, wxEmptyString,
-                        wxS("CSV soubory (*.csv)|*.csv"), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (dialog.ShowModal() != wxID_OK) return;
-    wxString path = dialog.GetPath();
-    kwutils::correctEmptyFileExt("csv", path);
-    if (!exportCsv(path))
-        kwDialogs::error(this, wxString::Format(wxS("Soubor %s se nepodařilo zapsat."), path));
+    kwDialogs::exportCsv(this, wxS("Exportovat seznam do"), [this](wxString& text) {
+        text = csv();
+        return true;
+    });
 }
 
 void OdeslaneDialog::OnColumnClick(wxListEvent& event) {

@@ -27,8 +27,8 @@ public:
     // Sorts the rows by the sort column and shows them.
     void updateList();
     static DbModel::OSort columnToOdeslaneSort(int column);
-    // Writes the rows in their shown order; false when the file could not be written.
-    bool exportCsv(const wxString& path) const;
+    // The CSV of the rows in their shown order.
+    wxString csv() const;
 
     const SortHeader& sortHeader() const { return m_sort; }
     CellListCtrl* list() const { return m_list; }
@@ -40,6 +40,8 @@ public:
 
 private:
     void createControls();
+    // Makes every column as wide as its longest text and the list wide enough to show them.
+    void fitColumns();
 
     wxBoxSizer* m_sizer;
     CellListCtrl* m_list;

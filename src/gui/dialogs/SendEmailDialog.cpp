@@ -39,9 +39,17 @@ bool isHostName(const wxString& host) {
 SendEmailDialog::PdfWriter SendEmailDialog::pdfFrom(PrintBuilder build) {
     return [build](wxWindow* parent, const Faktura& faktura) {
         std::unique_ptr<DocumentPrint> print = build(parent, faktura);
-        if (!print) return wxString();
-        return print->CreatePDF(faktura.cislo(),
-                                wxString::Format(wxS("Faktura č. %s"), faktura.cislo()), false);
+        wxString path;
+        if (print) {
+            // The box below tells a file that could not be written; the log would tell it
+            // a second time.
+            wxLogNull once;
+            path = print->CreatePDF(faktura.cislo(),
+                                    wxString::Format(wxS("Faktura č. %s"), faktura.cislo()), false);
+        }
+        if (path.IsEmpty() && (!print || print->pdfFailed()))
+            kwDialogs::error(parent, kwMailAttachment::notMade(faktura.cislo()));
+        return path;
     };
 }
 
@@ -145,9 +153,11 @@ bool SendEmailDialog::send() {
         m_fields->password()->ChangeValue(password);
     }
 
+    const wxString written = m_writePdf ? m_writePdf(this, m_faktura) : wxString();
+    // The writer has told why it made no PDF.
+    if (written.IsEmpty()) return false;
     kwMailAttachment attachment;
-    const wxString problemPdf =
-        attachment.take(m_writePdf ? m_writePdf(this, m_faktura) : wxString(), m_faktura.cislo());
+    const wxString problemPdf = attachment.take(written, m_faktura.cislo());
     if (!problemPdf.IsEmpty()) {
         kwDialogs::error(this, problemPdf);
         return false;

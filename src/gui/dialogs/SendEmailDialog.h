@@ -17,7 +17,8 @@ class wxTextCtrl;
 
 class SendEmailDialog : public wxDialog {
 public:
-    // Writes the invoice as a PDF and returns the file's path (empty when it failed).
+    // Writes the invoice as a PDF and returns the file's path; empty when no PDF could be
+    // made, the user then told why, once.
     using PdfWriter = std::function<wxString(wxWindow* parent, const Faktura& faktura)>;
     // Opens the invoice's print preview.
     using Previewer = std::function<void(wxWindow* parent, const Faktura& faktura)>;
@@ -26,6 +27,8 @@ public:
     using PrintBuilder =
         std::function<std::unique_ptr<DocumentPrint>(wxWindow* parent, const Faktura& faktura)>;
     // The invoice PDF as "<number>.pdf" in the user data folder, titled "Faktura č. <number>".
+    // A print that cannot be made tells why itself (an unreadable template); any other
+    // failure is told here.
     static PdfWriter pdfFrom(PrintBuilder build);
     // The print's preview, without printing from it.
     static Previewer previewFrom(PrintBuilder build);

@@ -232,12 +232,9 @@ wxString kwListPage::csvLine(const std::vector<wxString>& cells, bool trailingSe
 }
 
 void kwListPage::exportCsv(const wxString& message, const std::function<wxString()>& content) {
-    const wxString path = kwDialogs::askCsvPath(this, message);
-    if (path.empty()) return;
-    wxString text;
-    if (!readModel([&text, &content] { text = content(); })) return;
-    if (!kwutils::writeTextFile(path, text))
-        kwDialogs::error(this, wxString::Format(wxS("Soubor %s se nepodařilo zapsat."), path));
+    kwDialogs::exportCsv(this, message, [this, &content](wxString& text) {
+        return readModel([&text, &content] { text = content(); });
+    });
 }
 
 bool kwListPage::readModel(const std::function<void()>& read) {

@@ -2,6 +2,7 @@
 // everything, every page's export in one table of cases, and a screenshot of each page.
 #include "gui/pages/ListPageFixture.h"
 
+#include "gui/ExpectCsvSave.h"
 #include "gui/ExpectMessage.h"
 #include "gui/pages/BankaPage.h"
 #include "gui/pages/DenikPage.h"
@@ -89,31 +90,6 @@ protected:
     }
 
     wxString folder;
-};
-
-// Answers the save dialog of an export with a path, after checking what it asks. The
-// toolkit's dialog takes the folder of the path on a later turn of the event loop.
-class SaveAs : public wxExpectModalBase<wxFileDialog, SaveAs> {
-public:
-    SaveAs(const wxString& path, const wxString& message) : m_path(path), m_message(message) {}
-
-protected:
-    int OnInvoked(wxFileDialog* dialog) const override {
-        EXPECT_EQ(dialog->GetMessage(), m_message);
-        EXPECT_EQ(dialog->GetWildcard(), "CSV soubory (*.csv)|*.csv");
-        EXPECT_TRUE(dialog->HasFlag(wxFD_OVERWRITE_PROMPT));
-        dialog->SetPath(m_path);
-        for (int i = 0; i < 100 && dialog->GetPath() != m_path; ++i) {
-            wxYield();
-            wxMilliSleep(10);
-        }
-        EXPECT_EQ(dialog->GetPath(), m_path);
-        return wxID_OK;
-    }
-
-private:
-    wxString m_path;
-    wxString m_message;
 };
 
 struct ExportCase {
@@ -218,7 +194,7 @@ TEST_F(ListPageExportsTest, EachPageExportsItsBookAsGiven) {
         clickHeader(page, 1);
         ASSERT_TRUE(enabled(page, c.tool));
         const wxString path = folder + "/" + c.name;
-        wxTEST_DIALOG(command(page, c.tool), SaveAs(path, c.message));
+        wxTEST_DIALOG(command(page, c.tool), ExpectCsvSave(path, c.message));
         EXPECT_EQ(readFile(path + ".csv"), c.expected());
         page->Destroy();
     }
@@ -239,7 +215,7 @@ TEST_F(ListPageExportsTest, ExportSaysWhenTheFileCannotBeWritten) {
     const wxString blocked = folder + "/kniha.txt";
     wxMkdir(blocked);
     wxTEST_DIALOG(command(page, ID_JIZDAPAGE_EXPORT),
-                  SaveAs(blocked, wxS("Exportovat knihu jízd do")),
+                  ExpectCsvSave(blocked, wxS("Exportovat knihu jízd do")),
                   ExpectMessage(wxString::Format(wxS("Soubor %s se nepodařilo zapsat."), blocked),
                                 wxS("Chyba"), wxOK | wxICON_ERROR));
     EXPECT_TRUE(wxDirExists(blocked));
@@ -249,7 +225,8 @@ TEST_F(ListPageExportsTest, ExportSaysWhenTheFileCannotBeWritten) {
     const wxString old = folder + "/kniha.txt2";
     wxFile(old, wxFile::write)
         .Write("stará kniha, mnohem delší než nová, aby byl rozdíl vidět\n" + wxString('x', 500));
-    wxTEST_DIALOG(command(page, ID_JIZDAPAGE_EXPORT), SaveAs(old, wxS("Exportovat knihu jízd do")));
+    wxTEST_DIALOG(command(page, ID_JIZDAPAGE_EXPORT),
+                  ExpectCsvSave(old, wxS("Exportovat knihu jízd do")));
     EXPECT_TRUE(readFile(old).StartsWith(wxS("Datum,Cesta,Účel,km,Vozidlo,Řidič\n")));
     EXPECT_EQ(readFile(old).Freq('\n'), 2u);
     EXPECT_TRUE(temporaryFilesBeside(old).empty());
