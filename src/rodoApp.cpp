@@ -6,6 +6,7 @@
 #include "mail/kwKeyring.h"
 #include "model/DbModel.h"
 #include "gui/kwDialogs.h"
+#include "gui/kwOkLabelHook.h"
 #include "kwArt.h"
 #include "kwPaths.h"
 #include "kwSettings.h"
@@ -38,6 +39,8 @@ bool rodoApp::OnInit() {
         return false;
     }
     wxInitAllImageHandlers();
+    m_okLabels = std::make_unique<kwOkLabelHook>();
+    m_okLabels->Register();
     kwSettings::instance()->load();
     if (!kwSettings::instance()->iniProblem().empty())
         kwDialogs::warn(nullptr, kwSettings::instance()->iniProblem());
@@ -59,6 +62,7 @@ bool rodoApp::OnInit() {
 
 int rodoApp::OnExit() {
     m_instance.reset();
+    m_okLabels.reset();
     delete m_locale;
     m_locale = nullptr;
     const int code = wxApp::OnExit();

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class kwOkLabelHook;
 class rodoFrame;
 class wxLocale;
 class wxPreferencesEditor;
@@ -36,6 +37,7 @@ public:
 
 private:
     std::unique_ptr<kwSingleInstance> m_instance;
+    std::unique_ptr<kwOkLabelHook> m_okLabels;
     wxLocale* m_locale;
     std::unique_ptr<wxPreferencesEditor> m_prefsEditor;
     rodoFrame* m_frame;

@@ -64,9 +64,8 @@ void kwDialogs::end(wxDialog* dialog, int code) {
 wxStdDialogButtonSizer* kwDialogs::okCancelButtons(wxDialog* dialog, const wxString& okLabel,
                                                    bool withCancel) {
     auto* buttons = new wxStdDialogButtonSizer();
-    // Czech programs label the confirming button "OK"; the toolkit's catalog
-    // would say "Budiž", which reads as archaic.
-    auto* ok = new wxButton(dialog, wxID_OK, okLabel.empty() ? wxString(wxS("OK")) : okLabel);
+    auto* ok = new wxButton(dialog, wxID_OK);
+    setPlainLabel(ok, okLabel.empty() ? OK_LABEL : okLabel);
     buttons->AddButton(ok);
     wxButton* cancel = withCancel ? new wxButton(dialog, wxID_CANCEL) : nullptr;
     if (cancel) buttons->AddButton(cancel);
@@ -81,6 +80,14 @@ wxStdDialogButtonSizer* kwDialogs::okCancelButtons(wxDialog* dialog, const wxStr
     dialog->SetAffirmativeId(wxID_OK);
     dialog->SetEscapeId(withCancel ? wxID_CANCEL : wxID_OK);
     return buttons;
+}
+
+void kwDialogs::setPlainLabel(wxButton* button, const wxString& label) {
+    // Under an id that is no standard one the toolkit sets the label as a plain text.
+    const wxWindowID id = button->GetId();
+    button->SetId(wxID_ANY);
+    button->SetLabel(label);
+    button->SetId(id);
 }
 
 void kwDialogs::showChars(wxTextCtrl* field, int chars) {

@@ -5,6 +5,7 @@
 #include <wx/defs.h>
 #include <wx/string.h>
 
+class wxButton;
 class wxDialog;
 class wxFileDialog;
 class wxStdDialogButtonSizer;
@@ -41,6 +42,14 @@ public:
     // Ends the dialog with the code: its modal run when it has one, otherwise it is hidden
     // with the code as its return code, as a dialog driven by its handlers alone is.
     static void end(wxDialog* dialog, int code);
+
+    // The label of every confirming button. Czech programs write "OK"; the toolkit's
+    // translation would say "Budiž", which reads as archaic.
+    static inline const wxString OK_LABEL = wxS("OK");
+    // Shows the label on the button as it is written. GTK replaces a label that is the
+    // toolkit's own for the button's standard id ("OK" of wxID_OK) with its stock button,
+    // translated by GTK's catalog: "Budiž" under the Czech locale.
+    static void setPlainLabel(wxButton* button, const wxString& label);
 
     // The dialog's OK and Cancel buttons (Cancel left out when withCancel is false), OK
     // first in the Tab order: Enter in a one-line field presses OK, Escape presses
