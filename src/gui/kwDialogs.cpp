@@ -52,6 +52,17 @@ bool kwDialogs::refuse(wxWindow* parent, wxWindow* field, const wxString& text, 
     return false;
 }
 
+void kwDialogs::fitContent(wxWindow* window) {
+    wxSizer* sizer = window->GetSizer();
+    if (!sizer) return;
+    const wxSize fitting = sizer->ComputeFittingWindowSize(window);
+    window->SetMinSize(fitting);
+    wxSize size = window->GetSize();
+    size.IncTo(fitting);
+    window->SetSize(size);
+    window->Layout();
+}
+
 void kwDialogs::end(wxDialog* dialog, int code) {
     if (dialog->IsModal()) {
         dialog->EndModal(code);

@@ -39,6 +39,11 @@ public:
     // The row of okCancelButtons under a record dialog's fields, centred with a 5-pixel border.
     static void addOkCancel(wxDialog* dialog, wxSizer* sizer);
 
+    // Lays the window out again after its content changed (rows shown or hidden, list
+    // columns widened): it grows when the content needs more room and keeps the size the user
+    // gave it otherwise.
+    static void fitContent(wxWindow* window);
+
     // Ends the dialog with the code: its modal run when it has one, otherwise it is hidden
     // with the code as its return code, as a dialog driven by its handlers alone is.
     static void end(wxDialog* dialog, int code);
