@@ -4,12 +4,14 @@
 
 #include "gui/dialogs/CellListCtrl.h"
 #include "gui/dialogs/FaPage.h"
+#include "gui/dialogs/FakturaDialog.h"
 #include "gui/dialogs/FauhradyDialog.h"
 #include "gui/dialogs/KontaktyDialog.h"
 #include "gui/dialogs/NeuhrazeneDialog.h"
 #include "gui/dialogs/NeuhrazenePage.h"
 #include "gui/dialogs/PredkontacesDialog.h"
 #include "gui/dialogs/UhradyDialog.h"
+#include "gui/dialogs/ZasobaDialog.h"
 #include "gui/taxes/DphDruhyDialog.h"
 #include "kwClock.h"
 #include "kwListCtrl.h"
@@ -87,6 +89,14 @@ TEST_F(ListColumnsTest, ColumnsShowTheirTextsWhole) {
              return static_cast<wxListCtrl*>(static_cast<DphDruhyDialog*>(dialog)->list());
          },
          1},
+        {"lines of an invoice",
+         [this] {
+             const int id = addFaktura({"FV-2026-000123", 1234567.89}, true);
+             addLine(id, -1, 214265.0, 1234567.89);
+             auto* dialog = keep(new FakturaDialog(id, nullptr, FakturaDialog::MODE_EDIT));
+             return byListId<wxListCtrl>(dialog, ID_FAKTURA_POLOZKY);
+         },
+         0},
         {"payments of an invoice",
          [this] {
              const int id = addFaktura({"FV-2026-000124", 1234567.89, false}, true);
@@ -104,6 +114,21 @@ TEST_F(ListColumnsTest, ColumnsShowTheirTextsWhole) {
                  static_cast<NeuhrazeneDialog*>(dialog)->faPage()->list());
          },
          NeuhrazenePage::COLUMN_POPIS},
+        {"movements of a stock item",
+         [this] {
+             const int sklad = model->getLastId("sklad");
+             EXPECT_TRUE(model->addSklad(Sklad(sklad, wxS("Hlavní"), "", 0)));
+             const int zasoba = model->getLastId("zasoba");
+             EXPECT_TRUE(model->addZasoba(
+                 Zasoba(zasoba, "ZB0001", wxS("Káva"), "", 0, "kg", 0, 0, sklad, 10, false, 21)));
+             EXPECT_TRUE(model->addPohybzasob(
+                 Pohybzasob(model->getLastId("pohybzasob"), wxDateTime(2, wxDateTime::Mar, 2026),
+                            wxS("PR-2026-000001"), 12345.678, 1234.5, true, false, -1, zasoba, 2026,
+                            false, -1)));
+             auto* dialog = keep(new ZasobaDialog(nullptr, zasoba, ZasobaDialog::UPRAVA));
+             return byListId<wxListCtrl>(dialog, ID_ZASOBA_POHYBY);
+         },
+         3},
         {"address book",
          [this] {
              const int adresa = model->getLastId("adresa");
