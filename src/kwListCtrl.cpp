@@ -8,6 +8,11 @@ namespace {
 // Lists lower than this are being collapsed or not laid out yet; their widths stay.
 const int kMinLayoutHeight = 32;
 const wxString kFilterMark = "*";
+// A 16-pixel picture and the gap after it.
+const int kPictureWidth = 16 + 4;
+
+// Room for a cell's margins on both sides.
+int cellMargin(const wxListCtrl& list) { return 2 * list.GetCharWidth() + 8; }
 } // namespace
 
 wxBEGIN_EVENT_TABLE(kwListCtrl, wxListCtrl) EVT_SIZE(kwListCtrl::OnResize) wxEND_EVENT_TABLE()
@@ -72,15 +77,57 @@ void kwListCtrl::OnColumnDragged(wxListEvent& event) {
     event.Skip();
 }
 
-void kwListCtrl::fitColumnToText(int column, int minWidth) {
-    // Room for the cell's margins on both sides.
-    const int margin = 2 * GetCharWidth() + 8;
+int kwListCtrl::cellWidth(const wxListCtrl& list, const wxString& text) {
+    return list.GetTextExtent(text).x + cellMargin(list);
+}
+
+int kwListCtrl::textWidth(const wxListCtrl& list, int column) {
+    const int margin = cellMargin(list);
+    const bool pictures = list.GetImageList(wxIMAGE_LIST_SMALL) != nullptr;
     wxListItem header;
     header.SetMask(wxLIST_MASK_TEXT);
-    int width = GetColumn(column, header) ? GetTextExtent(header.GetText()).x + margin : 0;
-    for (long row = 0; row < GetItemCount(); ++row)
-        width = std::max(width, GetTextExtent(GetItemText(row, column)).x + margin);
-    SetColumnWidth(column, std::max(width, minWidth));
+    int width = 0;
+    if (list.GetColumn(column, header))
+        width = list.GetTextExtent(header.GetText()).x + margin + (pictures ? kPictureWidth : 0);
+    for (long row = 0; row < list.GetItemCount(); ++row) {
+        wxListItem cell;
+        cell.SetId(row);
+        cell.SetColumn(column);
+        cell.SetMask(wxLIST_MASK_TEXT | wxLIST_MASK_IMAGE);
+        if (!list.GetItem(cell)) continue;
+        const bool picture = pictures && cell.GetImage() >= 0;
+        width = std::max(width, list.GetTextExtent(cell.GetText()).x + margin +
+                                    (picture ? kPictureWidth : 0));
+    }
+    return std::min(width, MAX_FIT_CHARS * list.GetCharWidth() + margin);
+}
+
+void kwListCtrl::fitColumnToText(int column, int minWidth) {
+    SetColumnWidth(column, std::max(textWidth(*this, column), minWidth));
+}
+
+void kwListCtrl::fitColumns(wxListCtrl& list, int skipped) {
+    for (int c = 0; c < list.GetColumnCount(); ++c)
+        if (c != skipped) list.SetColumnWidth(c, textWidth(list, c));
+    fitWidthToColumns(list);
+}
+
+void kwListCtrl::fitWidthToColumns(wxListCtrl& list) {
+    int total = 0;
+    for (int c = 0; c < list.GetColumnCount(); ++c)
+        total += list.GetColumnWidth(c);
+    // The border and a vertical scroll bar beside the columns.
+    const int extra = 4 + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, &list);
+    list.SetMinSize(wxSize(total + extra, list.GetMinSize().y));
+}
+
+void kwListCtrl::fitColumns() {
+    const bool resizes = m_resizeColumn >= 0 && m_resizeColumn < GetColumnCount();
+    if (resizes)
+        SetColumnWidth(m_resizeColumn,
+                       std::max(m_resizeColumnMinWidth, textWidth(*this, m_resizeColumn)));
+    fitColumns(*this, resizes ? m_resizeColumn : -1);
+    resize();
 }
 
 void kwListCtrl::showRows(int rows) {

@@ -25,6 +25,23 @@ public:
 
     // Widens the column to its longest text (header included), but not below minWidth.
     void fitColumnToText(int column, int minWidth);
+    // Gives every column the width of its texts (textWidth), the resize column at least its
+    // minimum width, asks for a list wide enough to show them all, and lets the resize column
+    // take the spare width.
+    void fitColumns();
+
+    // For any report list: gives every column but the skipped one the width of its texts,
+    // and asks for a list wide enough to show all columns as they are then.
+    static void fitColumns(wxListCtrl& list, int skipped = -1);
+    // Asks for a list wide enough to show all its columns as they are.
+    static void fitWidthToColumns(wxListCtrl& list);
+    // The width that shows the column's header and its longest cell, pictures included (a
+    // header keeps room for the sort arrow when the list has pictures); at most
+    // MAX_FIT_CHARS average characters, so that one long text leaves room for the others.
+    static int textWidth(const wxListCtrl& list, int column);
+    // The width of a cell that shows the text, margins included.
+    static int cellWidth(const wxListCtrl& list, const wxString& text);
+    static constexpr int MAX_FIT_CHARS = 50;
     // Asks for the height that shows the number of rows without scrolling.
     void showRows(int rows);
 

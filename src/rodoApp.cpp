@@ -6,6 +6,7 @@
 #include "mail/kwKeyring.h"
 #include "model/DbModel.h"
 #include "gui/kwDialogs.h"
+#include "gui/kwOkLabelHook.h"
 #include "kwArt.h"
 #include "kwPaths.h"
 #include "kwSettings.h"
@@ -40,6 +41,8 @@ bool rodoApp::OnInit() {
         return true;
     }
     wxInitAllImageHandlers();
+    m_okLabels = std::make_unique<kwOkLabelHook>();
+    m_okLabels->Register();
     kwSettings::instance()->load();
     if (!kwSettings::instance()->iniProblem().empty())
         kwDialogs::warn(nullptr, kwSettings::instance()->iniProblem());
@@ -63,6 +66,7 @@ int rodoApp::OnRun() { return m_handedOver ? 0 : wxApp::OnRun(); }
 
 int rodoApp::OnExit() {
     m_instance.reset();
+    m_okLabels.reset();
     delete m_locale;
     m_locale = nullptr;
     const int code = wxApp::OnExit();

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class kwOkLabelHook;
 class rodoFrame;
 class wxLocale;
 class wxPreferencesEditor;
@@ -41,6 +42,7 @@ private:
     std::unique_ptr<kwSingleInstance> m_instance;
     // Another copy runs and was asked to come to the front; this one has nothing to show.
     bool m_handedOver = false;
+    std::unique_ptr<kwOkLabelHook> m_okLabels;
     wxLocale* m_locale;
     std::unique_ptr<wxPreferencesEditor> m_prefsEditor;
     rodoFrame* m_frame;

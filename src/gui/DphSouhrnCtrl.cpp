@@ -1,14 +1,24 @@
 #include "gui/DphSouhrnCtrl.h"
 
+#include "kwListCtrl.h"
 #include "kwutils.h"
+
+#include <algorithm>
 
 DphSouhrnCtrl::DphSouhrnCtrl(wxWindow* parent, int id)
     : wxListCtrl(parent, id, wxDefaultPosition, wxDefaultSize,
                  wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_HRULES | wxLC_VRULES) {
-    AppendColumn(wxS("Sazba DPH"), wxLIST_FORMAT_LEFT, 100);
-    AppendColumn(wxS("Základ"), wxLIST_FORMAT_RIGHT, 140);
-    AppendColumn(wxS("DPH"), wxLIST_FORMAT_RIGHT, 140);
-    AppendColumn(wxS("Celkem vč. DPH"), wxLIST_FORMAT_RIGHT, 140);
+    AppendColumn(wxS("Sazba DPH"), wxLIST_FORMAT_LEFT);
+    AppendColumn(wxS("Základ"), wxLIST_FORMAT_RIGHT);
+    AppendColumn(wxS("DPH"), wxLIST_FORMAT_RIGHT);
+    AppendColumn(wxS("Celkem vč. DPH"), wxLIST_FORMAT_RIGHT);
+    // The amount columns hold amounts up to a hundred million whole, so that the summary
+    // keeps its width while the lines change.
+    const int amount = kwListCtrl::cellWidth(*this, kwutils::czechAmount(99999999.99));
+    for (int column = 0; column < GetColumnCount(); ++column)
+        SetColumnWidth(column,
+                       std::max(kwListCtrl::textWidth(*this, column), column == 0 ? 0 : amount));
+    kwListCtrl::fitWidthToColumns(*this);
 }
 
 void DphSouhrnCtrl::fill(const kwDphSazbaArray& sazby, const kwFaPolozkaArray& polozky,

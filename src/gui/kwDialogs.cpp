@@ -66,6 +66,17 @@ bool kwDialogs::refuse(wxWindow* parent, wxWindow* field, const wxString& text, 
     return false;
 }
 
+void kwDialogs::fitContent(wxWindow* window) {
+    wxSizer* sizer = window->GetSizer();
+    if (!sizer) return;
+    const wxSize fitting = sizer->ComputeFittingWindowSize(window);
+    window->SetMinSize(fitting);
+    wxSize size = window->GetSize();
+    size.IncTo(fitting);
+    window->SetSize(size);
+    window->Layout();
+}
+
 void kwDialogs::end(wxDialog* dialog, int code) {
     if (dialog->IsModal()) {
         dialog->EndModal(code);
@@ -78,9 +89,8 @@ void kwDialogs::end(wxDialog* dialog, int code) {
 wxStdDialogButtonSizer* kwDialogs::okCancelButtons(wxDialog* dialog, const wxString& okLabel,
                                                    bool withCancel) {
     auto* buttons = new wxStdDialogButtonSizer();
-    // Czech programs label the confirming button "OK"; the toolkit's catalog
-    // would say "Budiž", which reads as archaic.
-    auto* ok = new wxButton(dialog, wxID_OK, okLabel.empty() ? wxString(wxS("OK")) : okLabel);
+    auto* ok = new wxButton(dialog, wxID_OK);
+    setPlainLabel(ok, okLabel.empty() ? OK_LABEL : okLabel);
     buttons->AddButton(ok);
     wxButton* cancel = withCancel ? new wxButton(dialog, wxID_CANCEL) : nullptr;
     if (cancel) buttons->AddButton(cancel);
@@ -104,6 +114,14 @@ void kwDialogs::distinctWizardKeys(wxWizard* wizard) {
 void kwDialogs::popupListMenu(wxWindow* window, wxMenu* menu, wxWindow* list,
                               const wxPoint& point) {
     window->PopupMenu(menu, window->ScreenToClient(list->ClientToScreen(point)));
+}
+
+void kwDialogs::setPlainLabel(wxButton* button, const wxString& label) {
+    // Under an id that is no standard one the toolkit sets the label as a plain text.
+    const wxWindowID id = button->GetId();
+    button->SetId(wxID_ANY);
+    button->SetLabel(label);
+    button->SetId(id);
 }
 
 void kwDialogs::showChars(wxTextCtrl* field, int chars) {

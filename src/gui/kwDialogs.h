@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class wxButton;
 class wxDialog;
 class wxFileDialog;
 class wxMenu;
@@ -47,9 +48,22 @@ public:
     // The row of okCancelButtons under a record dialog's fields, centred with a 5-pixel border.
     static void addOkCancel(wxDialog* dialog, wxSizer* sizer);
 
+    // Lays the window out again after its content changed (rows shown or hidden, list
+    // columns widened): it grows when the content needs more room and keeps the size the user
+    // gave it otherwise.
+    static void fitContent(wxWindow* window);
+
     // Ends the dialog with the code: its modal run when it has one, otherwise it is hidden
     // with the code as its return code, as a dialog driven by its handlers alone is.
     static void end(wxDialog* dialog, int code);
+
+    // The label of every confirming button. Czech programs write "OK"; the toolkit's
+    // translation would say "Budiž", which reads as archaic.
+    static inline const wxString OK_LABEL = wxS("OK");
+    // Shows the label on the button as it is written. GTK replaces a label that is the
+    // toolkit's own for the button's standard id ("OK" of wxID_OK) with its stock button,
+    // translated by GTK's catalog: "Budiž" under the Czech locale.
+    static void setPlainLabel(wxButton* button, const wxString& label);
 
     // The dialog's OK and Cancel buttons (Cancel left out when withCancel is false), OK
     // first in the Tab order: Enter in a one-line field presses OK, Escape presses

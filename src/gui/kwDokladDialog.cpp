@@ -81,15 +81,17 @@ void kwDokladDialog::createControls() {
     m_sizer = new wxBoxSizer(wxVERTICAL);
     auto* columns = new wxBoxSizer(wxHORIZONTAL);
     columns->Add(createHlavickaGrid(), 0, wxALL, 5);
-    auto* middle = new wxBoxSizer(wxVERTICAL);
-    middle->Add(createKontaktGrid(), 0, wxALL, 5);
+    auto* right = new wxBoxSizer(wxVERTICAL);
+    auto* top = new wxBoxSizer(wxHORIZONTAL);
+    top->Add(createKontaktGrid(), 0, wxALL, 5);
     if (m_platce) {
         createDphGrid();
-        middle->Add(m_dphGrid, 0, wxALL, 5);
+        top->Add(m_dphGrid, 0, wxALL, 5);
     }
-    columns->Add(middle, 0, wxALL, 5);
-    columns->Add(createPolozkyGrid(), 0, wxALL | wxEXPAND, 5);
-    m_sizer->Add(columns, 0, wxALL, 5);
+    right->Add(top, 0);
+    right->Add(createPolozkyGrid(), 1, wxALL | wxEXPAND, 5);
+    columns->Add(right, 1, wxALL | wxEXPAND, 5);
+    m_sizer->Add(columns, 1, wxALL | wxEXPAND, 5);
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->Add(new wxButton(this, wxID_PREVIEW, wxS("Náhled")), 0, wxALL, 5);
@@ -315,10 +317,7 @@ void kwDokladDialog::showhideKurz() {
     m_kurzLabel->Show(cizi);
     m_kurz->Show(cizi);
     m_kurzDownload->Show(cizi);
-    if (GetSizer()) {
-        m_sizer->Layout();
-        m_sizer->Fit(this);
-    }
+    kwDialogs::fitContent(this);
 }
 
 int kwDokladDialog::getMenaId() const { return m_mena->selectedMena().id(); }
@@ -382,6 +381,11 @@ bool kwDokladDialog::jinePolozky() const {
 }
 
 // ---- lines ---------------------------------------------------------------------------------
+
+void kwDokladDialog::fitPolozky() {
+    m_polozkyList->fitColumns();
+    kwDialogs::fitContent(this);
+}
 
 void kwDokladDialog::updateDph() {
     if (!m_platce || !m_dphGrid) return;
@@ -516,8 +520,7 @@ void kwDokladDialog::OnChoiceMena(wxCommandEvent& event) {
     showKurz();
     showhideKurz();
     updateDph();
-    Layout();
-    m_sizer->Fit(this);
+    kwDialogs::fitContent(this);
 }
 
 void kwDokladDialog::OnKurzChanged(wxCommandEvent&) {

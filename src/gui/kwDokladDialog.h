@@ -76,6 +76,8 @@ public:
 
     // The VAT summary of a VAT payer's document, in crowns.
     void updateDph();
+    // The lines' columns show their texts whole after the lines changed.
+    void fitPolozky();
     // A new document offers the currency of the register or account it is paid through
     // when that is foreign, else every currency of the year; a stored one only its own.
     void fillMena();
@@ -160,7 +162,11 @@ protected:
     // could not.
     bool zaokrouhlit();
 
-    // The header, partner and VAT summary, the lines beside them and OK/Cancel below.
+    // The editors can be made larger: the lines take the room.
+    static constexpr long STYLE = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER;
+
+    // The header on the left; beside it the partner and the VAT summary side by side, the
+    // lines under them; OK/Cancel below.
     void createControls();
     // Description, number and variable symbol.
     void addCisloRows(kwFormGrid& rows);

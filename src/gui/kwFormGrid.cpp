@@ -32,8 +32,13 @@ wxTextCtrl* kwFormGrid::text(const char* name, int id) {
                           wxDefaultValidator, name);
 }
 
+wxButton* kwFormGrid::newDots(wxWindow* parent, int id) {
+    // Only as wide as its three dots, so that the fields beside it keep the room.
+    return new wxButton(parent, id, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+}
+
 wxButton* kwFormGrid::dots(int id, const wxString& tooltip) {
-    auto* button = new wxButton(m_parent, id, "...");
+    auto* button = newDots(m_parent, id);
     if (!tooltip.empty()) button->SetToolTip(tooltip);
     return button;
 }

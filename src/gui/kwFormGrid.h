@@ -29,6 +29,8 @@ public:
     wxTextCtrl* text(const char* name, int id = -1);
     // A "..." picker button; an empty tooltip sets none.
     wxButton* dots(int id, const wxString& tooltip);
+    // A "..." picker button as narrow as its text.
+    static wxButton* newDots(wxWindow* parent, int id);
 
     // A named text field; a multi-line one is 80 pixels high.
     static wxTextCtrl* newText(wxWindow* parent, const char* name, long style = 0,

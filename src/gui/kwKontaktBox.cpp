@@ -2,6 +2,7 @@
 
 #include "gui/dialogs/SetupIcons.h"
 #include "gui/kwDokladForm.h"
+#include "gui/kwFormGrid.h"
 #include "model/DbModel.h"
 
 #include <wx/bmpbuttn.h>
@@ -36,7 +37,7 @@ wxStaticBoxSizer* kwKontaktBox::create(wxWindow* window, const wxString& label, 
 
     addLabel(wxS("Název"), 0, 0);
     m_nazev = field("nazev", 0, 1, 3);
-    m_pick = new wxButton(parent, pickId, "...");
+    m_pick = kwFormGrid::newDots(parent, pickId);
     m_pick->SetName("kontakt");
     grid->Add(m_pick, wxGBPosition(0, 4));
     addLabel(wxS("Obchodní jméno"), 1, 0);

@@ -1,6 +1,7 @@
 #include "gui/kwRecordListDialog.h"
 
 #include "gui/kwDialogs.h"
+#include "kwListCtrl.h"
 #include "kwToolBar.h"
 #include "kwutils.h"
 
@@ -59,7 +60,9 @@ void kwRecordListDialog::fillList() {
     m_list->Freeze();
     m_list->DeleteAllItems();
     m_ids = fillRows();
+    kwListCtrl::fitColumns(*m_list);
     m_list->Thaw();
+    kwDialogs::fitContent(this);
     if (m_pick && !m_ids.empty()) {
         m_list->SetItemState(0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
                              wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);

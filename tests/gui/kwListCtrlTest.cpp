@@ -253,3 +253,58 @@ TEST(ToolBarBase, IsAFlatHorizontalToolbarWithoutDivider) {
 }
 
 } // namespace
+
+// Fitting gives each column the width of its longest text, header included, with a margin
+// and room for the sort arrow where the list has pictures; a very long text is not followed
+// past a width that leaves room for the others. The resize column takes what remains, and
+// the list asks for the width its columns need.
+TEST_F(ListLayoutTest, FitColumnsGivesEachColumnTheWidthOfItsTexts) {
+    const wxString longText(wxS('x'), 200);
+    struct Case {
+        const char* name;
+        wxString header;
+        std::vector<wxString> cells;
+        bool pictures;
+        bool capped;
+    } const cases[] = {
+        {"header longest", wxS("Celkem vč. DPH"), {"1,00", "12,00"}, false, false},
+        {"cell longest", wxS("mj"), {"kg", wxS("balení po 12 kusech")}, false, false},
+        {"header with the sort arrow", wxS("Zkratka"), {"R1"}, true, false},
+        {"very long cell", wxS("Popis"), {"krátký", longText}, false, true},
+    };
+    wxImageList pictures(16, 16, true, 1);
+    pictures.Add(wxArtProvider::GetBitmap(wxART_INFORMATION, wxART_OTHER, wxSize(16, 16)));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kwListCtrl* list = makeList(wxSize(900, 300), {40, 40, 40}, 0);
+        list->setResizeColumn(2);
+        if (c.pictures) list->SetImageList(&pictures, wxIMAGE_LIST_SMALL);
+        wxListItem header;
+        header.SetMask(wxLIST_MASK_TEXT);
+        header.SetText(c.header);
+        list->SetColumn(1, header);
+        for (size_t r = 0; r < c.cells.size(); ++r) {
+            list->InsertItem(static_cast<long>(r), wxS("a"));
+            list->SetItem(static_cast<long>(r), 1, c.cells[r]);
+        }
+        list->fitColumns();
+
+        int longest = list->GetTextExtent(c.header).x + (c.pictures ? 16 : 0);
+        for (const wxString& cell : c.cells)
+            longest = std::max(longest, list->GetTextExtent(cell).x);
+        const int width = list->GetColumnWidth(1);
+        if (c.capped) {
+            EXPECT_LT(width, longest);
+            EXPECT_LE(width, (kwListCtrl::MAX_FIT_CHARS + 4) * list->GetCharWidth());
+        } else {
+            EXPECT_GE(width, longest + 8);
+            EXPECT_LE(width, longest + 8 + 4 * list->GetCharWidth());
+        }
+        EXPECT_EQ(list->GetColumnWidth(2),
+                  list->GetClientSize().x - list->GetColumnWidth(0) - list->GetColumnWidth(1));
+        EXPECT_GE(list->GetMinSize().x,
+                  list->GetColumnWidth(0) + width + list->resizeColumnMinWidth());
+        list->SetImageList(nullptr, wxIMAGE_LIST_SMALL);
+        list->Destroy();
+    }
+}

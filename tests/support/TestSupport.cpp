@@ -271,19 +271,23 @@ wxImage screenPixels(const wxRect& rect) {
 
 } // namespace
 
-wxString saveScreenshot(wxWindow* window, const wxString& name) {
-    if (!window) return wxString();
+wxImage shownPixels(wxWindow* window) {
+    if (!window) return wxImage();
     window->Raise();
     window->Update();
     for (int i = 0; i < 20; ++i) {
         wxTheApp->Yield(true);
         wxMilliSleep(10);
     }
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
     const wxRect rect = window->GetScreenRect();
-    if (rect.width <= 0 || rect.height <= 0) return wxString();
-    const wxImage image = screenPixels(rect);
+    if (rect.width <= 0 || rect.height <= 0) return wxImage();
+    return screenPixels(rect);
+}
+
+wxString saveScreenshot(wxWindow* window, const wxString& name) {
+    const wxImage image = shownPixels(window);
     if (!image.IsOk()) return wxString();
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
     const wxBitmap bitmap(image);
     const wxString dir = wxString::FromUTF8(RODO_ARTEFACTS_DIR);
     if (!wxDirExists(dir) && !wxFileName::Mkdir(dir, 0755, wxPATH_MKDIR_FULL)) return wxString();

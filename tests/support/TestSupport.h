@@ -63,6 +63,10 @@ template <class T> T* findNamed(wxWindow& window, const char* name) {
 // The user data directory of the test run ($HOME/.rodo), created when missing.
 wxString testDataDir();
 
+// What the window shows on the screen once its pending paints are done, read from the X
+// server; an invalid image when the screen could not be read.
+wxImage shownPixels(wxWindow* window);
+
 // Saves what the window shows on the screen as artefacts/<name>.png in the build
 // folder, for a person to look at; nothing compares it. Returns the file written,
 // or an empty text when the screen could not be read.

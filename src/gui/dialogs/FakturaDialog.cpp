@@ -62,7 +62,7 @@ FakturaDialog::FakturaDialog()
     : kwDokladDialog(FAKTURA_IDS), m_fakturaId(-1), m_typId(-1), m_vydana(false), m_ks(nullptr) {}
 
 FakturaDialog::FakturaDialog(int typid, bool vydana, wxWindow* parent) : FakturaDialog() {
-    Create(parent, wxID_ANY, wxS("Faktura"));
+    Create(parent, wxID_ANY, wxS("Faktura"), wxDefaultPosition, wxDefaultSize, STYLE);
     m_mode = MODE_NEW;
     m_typId = typid;
     m_vydana = vydana;
@@ -87,7 +87,7 @@ FakturaDialog::FakturaDialog(int typid, bool vydana, wxWindow* parent) : Faktura
 }
 
 FakturaDialog::FakturaDialog(int id, wxWindow* parent, int mode) : FakturaDialog() {
-    Create(parent, wxID_ANY, wxS("Faktura"));
+    Create(parent, wxID_ANY, wxS("Faktura"), wxDefaultPosition, wxDefaultSize, STYLE);
     m_fakturaId = id;
     m_mode = mode;
     beginTransakce();
@@ -268,6 +268,7 @@ void FakturaDialog::updateData() {
         m_polozkyList->Refresh();
     }
     enablePolozkyTools();
+    fitPolozky();
     showCelkem();
     updateDph();
 }

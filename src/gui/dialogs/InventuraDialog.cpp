@@ -24,7 +24,8 @@ InventuraDialog::InventuraDialog()
       m_cislo(nullptr), m_sklad(nullptr), m_datum(nullptr), m_cas(nullptr), m_grid(nullptr) {}
 
 InventuraDialog::InventuraDialog(wxWindow* parent) : InventuraDialog() {
-    Create(parent, wxID_ANY, wxS("Inventura skladu"));
+    Create(parent, wxID_ANY, wxS("Inventura skladu"), wxDefaultPosition, wxDefaultSize,
+           wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
     m_id = DbModel::instance()->getLastId("inventura");
     createControls();
     fillControls();
@@ -34,7 +35,8 @@ InventuraDialog::InventuraDialog(wxWindow* parent) : InventuraDialog() {
 }
 
 InventuraDialog::InventuraDialog(wxWindow* parent, int id, bool edit) : InventuraDialog() {
-    Create(parent, wxID_ANY, wxS("Inventura skladu"));
+    Create(parent, wxID_ANY, wxS("Inventura skladu"), wxDefaultPosition, wxDefaultSize,
+           wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
     m_id = id;
     m_edit = edit;
     createControls();

@@ -73,7 +73,8 @@ void KontaktyDialog::fillList() {
         m_list->SetItem(item, 2, row.ic());
         m_list->SetItem(item, 3, row.adresa());
     }
-    // A copy's name ends in " (1)": the column shows whole names.
+    // The columns show their texts whole; a copy's name ends in " (1)".
+    m_list->fitColumns();
     m_list->fitColumnToText(0, NAZEV_MIN_WIDTH);
     m_list->Thaw();
     if (m_pick && !m_rows.IsEmpty()) {

@@ -95,6 +95,8 @@ void NahradaDialog::createControls() {
         new wxStaticText(this, wxID_ANY, TEXT_PHM, wxDefaultPosition, wxDefaultSize, 0, "textphm");
     centred(m_textPhm);
     m_tisk = new wxButton(this, wxID_PRINT);
+    // The sheet shows amounts, so it waits for the first calculation.
+    m_tisk->Disable();
     centred(m_tisk);
 
     m_sizer->Add(grid, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
@@ -107,6 +109,7 @@ void NahradaDialog::calculate() {
     m_textKm->SetLabel(TEXT_KM + ": " + castka(m_nahradaKm));
     m_textPhm->SetLabel(TEXT_PHM + ": " + castka(m_nahradaPhm));
     m_spocitano = true;
+    m_tisk->Enable();
     m_sizer->Layout();
     m_sizer->Fit(this);
 }

@@ -17,13 +17,14 @@ void NeuhrazenePage::createControls(int listId) {
                               [this](long row, long column) { return getItemText(row, column); });
     m_sort.attach(m_list);
     m_list->AppendColumn(wxS("Doklad"), wxLIST_FORMAT_LEFT);
-    m_list->AppendColumn(wxS("Popis"), wxLIST_FORMAT_LEFT, 250);
-    m_list->AppendColumn(wxS("Protistrana"), wxLIST_FORMAT_LEFT, 110);
-    m_list->AppendColumn(wxS("Vystavena"), wxLIST_FORMAT_LEFT, 110);
-    m_list->AppendColumn(wxS("Splatná"), wxLIST_FORMAT_LEFT, 110);
+    m_list->AppendColumn(wxS("Popis"), wxLIST_FORMAT_LEFT);
+    m_list->AppendColumn(wxS("Protistrana"), wxLIST_FORMAT_LEFT);
+    m_list->AppendColumn(wxS("Vystavena"), wxLIST_FORMAT_LEFT);
+    m_list->AppendColumn(wxS("Splatná"), wxLIST_FORMAT_LEFT);
     m_list->AppendColumn(wxS("Celkem"), wxLIST_FORMAT_RIGHT);
     m_list->AppendColumn(wxS("Uhradit"), wxLIST_FORMAT_RIGHT);
     m_list->setResizeColumn(COLUMN_POPIS);
+    m_list->setResizeColumnMinWidth(250);
     updateData();
     m_sizer->Add(m_list, 1, wxEXPAND | wxALL, 5);
     SetSizer(m_sizer);
@@ -49,6 +50,7 @@ void NeuhrazenePage::updateData() {
     m_sort.showArrow();
     sortRows(m_sort.column(), m_sort.ascending());
     m_list->SetItemCount(static_cast<long>(rowCount()));
+    m_list->fitColumns();
     m_list->Refresh();
 }
 

@@ -39,6 +39,7 @@ void RadyPanel::fillList() {
         m_list->SetItem(row, 2, wxString::Format("%d", rada.znaku()));
         m_list->SetItem(row, 3, wxString::Format("%d", rada.cislo()));
     }
+    m_list->fitColumns();
     m_list->Show();
     // Every series is in sight: the list is short and the user looks for one of them.
     m_list->showRows(static_cast<int>(m_rady.GetCount()));

@@ -31,6 +31,9 @@ void SortHeader::setColumnImage(int column, int image) {
     item.SetMask(wxLIST_MASK_IMAGE);
     item.SetImage(image);
     m_list->SetColumn(column, item);
+    // The header repaints a changed column only with the whole control; a list that then
+    // redraws just its rows would go on showing the old picture.
+    m_list->Refresh();
 }
 
 bool SortHeader::click(int column) {
@@ -38,5 +41,6 @@ bool SortHeader::click(int column) {
     setColumnImage(m_column, -1);
     m_column = column;
     m_ascending = !m_ascending;
+    showArrow();
     return true;
 }

@@ -30,6 +30,7 @@ public:
     void showArrow();
     // Image -1 removes the column's picture.
     void setColumnImage(int column, int image);
+    // Makes the column the sort column, turns the direction round and moves the arrow there.
     // False for a column that does not sort, which changes nothing.
     bool click(int column);
 

@@ -1,5 +1,5 @@
-// The header pictures of the sortable lists, 16 x 16 pixels: a green arrow pointing down
-// for ascending order and one pointing up for descending order.
+// The header pictures of the sortable lists, 16 x 16 pixels: a green arrow pointing up for
+// ascending order and one pointing down for descending order, as desktop lists show them.
 #pragma once
 
 // clang-format off
@@ -13,11 +13,11 @@ static const char* const asc_xpm[] = {
     "................",
     "................",
     "................",
-    "...##########...",
-    "....#++++++#....",
-    ".....#++++#.....",
-    "......#++#......",
     ".......##.......",
+    "......#++#......",
+    ".....#++++#.....",
+    "....#++++++#....",
+    "...##########...",
     "................",
     "................",
     "................",
@@ -35,11 +35,11 @@ static const char* const desc_xpm[] = {
     "................",
     "................",
     "................",
-    ".......##.......",
-    "......#++#......",
-    ".....#++++#.....",
-    "....#++++++#....",
     "...##########...",
+    "....#++++++#....",
+    ".....#++++#.....",
+    "......#++#......",
+    ".......##.......",
     "................",
     "................",
     "................",

@@ -47,9 +47,10 @@ void UhradyDialog::createControls() {
     m_sort.attach(m_list);
     m_list->AppendColumn(wxS("Datum"), wxLIST_FORMAT_LEFT);
     m_list->AppendColumn(wxS("Doklad"), wxLIST_FORMAT_LEFT);
-    m_list->AppendColumn(wxS("Popis"), wxLIST_FORMAT_LEFT, 250);
+    m_list->AppendColumn(wxS("Popis"), wxLIST_FORMAT_LEFT);
     m_list->AppendColumn(wxS("Částka"), wxLIST_FORMAT_RIGHT);
     m_list->setResizeColumn(COLUMN_POPIS);
+    m_list->setResizeColumnMinWidth(250);
     updateData();
     m_sizer->Add(m_list, 1, wxEXPAND | wxALL, 5);
 
@@ -93,6 +94,7 @@ void UhradyDialog::updateData() {
     DbModel::instance()->sortDenik(m_deniky, columnToDenikSort(m_sort.column()),
                                    m_sort.ascending());
     m_list->SetItemCount(static_cast<long>(m_deniky.GetCount()));
+    m_list->fitColumns();
     m_list->Refresh();
 }
 

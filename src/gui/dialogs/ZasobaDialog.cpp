@@ -6,6 +6,7 @@
 #include "gui/kwDialogs.h"
 #include "gui/kwFormGrid.h"
 #include "gui/kwRecordData.h"
+#include "kwListCtrl.h"
 #include "kwToolBar.h"
 #include "kwutils.h"
 #include "model/DbModel.h"
@@ -29,6 +30,8 @@ wxIMPLEMENT_DYNAMIC_CLASS(ZasobaDialog, wxDialog);
 namespace {
 
 const char* const DATUM_CAS = "%d.%m.%Y %H:%M:%S";
+// The kind of movement, which takes the width the other columns leave.
+constexpr int POPIS_COLUMN = 3;
 
 } // namespace
 
@@ -39,7 +42,8 @@ ZasobaDialog::ZasobaDialog()
       m_toolBar(nullptr), m_list(nullptr) {}
 
 ZasobaDialog::ZasobaDialog(wxWindow* parent) : ZasobaDialog() {
-    Create(parent, wxID_ANY, wxS("Karta zásob"));
+    Create(parent, wxID_ANY, wxS("Karta zásob"), wxDefaultPosition, wxDefaultSize,
+           wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
     DbModel* model = DbModel::instance();
     m_id = model->getLastId("zasoba");
     // A failed insert is told at OK, which finds no item to store.
@@ -50,7 +54,8 @@ ZasobaDialog::ZasobaDialog(wxWindow* parent) : ZasobaDialog() {
 }
 
 ZasobaDialog::ZasobaDialog(wxWindow* parent, int id, int mode) : ZasobaDialog() {
-    Create(parent, wxID_ANY, wxS("Karta zásob"));
+    Create(parent, wxID_ANY, wxS("Karta zásob"), wxDefaultPosition, wxDefaultSize,
+           wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
     m_id = id;
     m_mode = mode;
     createControls();
@@ -70,6 +75,8 @@ void ZasobaDialog::createControls() {
     m_cislo = kwFormGrid::addControl(grid, text("cislo", wxID_ANY, 0), row++, false);
     kwFormGrid::addLabel(this, grid, wxS("Název"), row);
     m_nazev = kwFormGrid::addControl(grid, text("nazev", wxID_ANY, 0), row++, false);
+    // The fields' column is as wide as a name of thirty characters.
+    kwDialogs::showChars(m_nazev, kwDialogs::ADDRESS_CHARS);
     kwFormGrid::addLabel(this, grid, wxS("Popis"), row);
     m_popis = kwFormGrid::addControl(grid, text("popis", wxID_ANY, wxTE_MULTILINE), row++, false);
     kwFormGrid::addLabel(this, grid, wxS("Měrná\njednotka"), row);
@@ -133,22 +140,25 @@ void ZasobaDialog::createControls() {
     addTool(ID_ZASOBA_DELETE_POHYB, delete_xpm, wxS("Smazat pohyb zásoby"));
     m_toolBar->Realize();
     boxSizer->Add(m_toolBar, 0, wxEXPAND | wxALL, 5);
-    m_list =
-        new wxListCtrl(box->GetStaticBox(), ID_ZASOBA_POHYBY, wxDefaultPosition, wxSize(-1, 200),
-                       wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_HRULES | wxLC_VRULES);
-    m_list->AppendColumn(wxS("Datum"), wxLIST_FORMAT_LEFT, 150);
-    m_list->AppendColumn(wxS("Číslo dokladu"), wxLIST_FORMAT_LEFT, 120);
-    m_list->AppendColumn(wxS("Číslo faktury, inventury"), wxLIST_FORMAT_LEFT, 200);
-    m_list->AppendColumn(wxS("Popis"), wxLIST_FORMAT_LEFT, 350);
-    m_list->AppendColumn(wxS("Pohyb (mj)"), wxLIST_FORMAT_RIGHT, 100);
-    m_list->AppendColumn(wxS("Cena za mj"), wxLIST_FORMAT_RIGHT, 100);
+    m_list = new kwListCtrl(box->GetStaticBox(), ID_ZASOBA_POHYBY, false);
+    m_list->SetMinSize(wxSize(-1, 200));
+    m_list->AppendColumn(wxS("Datum"));
+    m_list->AppendColumn(wxS("Číslo dokladu"));
+    m_list->AppendColumn(wxS("Číslo faktury, inventury"));
+    m_list->AppendColumn(wxS("Popis"));
+    m_list->AppendColumn(wxS("Pohyb (mj)"), wxLIST_FORMAT_RIGHT);
+    m_list->AppendColumn(wxS("Cena za mj"), wxLIST_FORMAT_RIGHT);
+    m_list->setResizeColumn(POPIS_COLUMN);
+    m_list->fitColumns();
     boxSizer->Add(m_list, 1, wxEXPAND | wxALL, 5);
     box->Add(boxSizer, 1, wxEXPAND);
-    grid->Add(box, wxGBPosition(row, 0), wxGBSpan(1, 2), wxEXPAND);
-    grid->AddGrowableCol(1);
     enablePohybyTools();
 
-    m_sizer->Add(grid, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
+    // The card's fields beside its movements, which take the room the dialog is given.
+    auto* columns = new wxBoxSizer(wxHORIZONTAL);
+    columns->Add(grid, 0, wxALL, 5);
+    columns->Add(box, 1, wxALL | wxEXPAND, 5);
+    m_sizer->Add(columns, 1, wxEXPAND);
     kwDialogs::addOkCancel(this, m_sizer);
     SetSizer(m_sizer);
     m_sizer->Fit(this);
@@ -205,7 +215,9 @@ void ZasobaDialog::fillPohyby() {
         m_list->SetItem(row, 4, wxString::Format(p.prijemka() ? "+%.3f" : "-%.3f", p.pocet()));
         m_list->SetItem(row, 5, p.prijemka() ? wxString::Format("%.2f", p.cenamj()) : wxString());
     }
+    m_list->fitColumns();
     m_list->Thaw();
+    kwDialogs::fitContent(this);
     m_selected = -1;
     enablePohybyTools();
     updateLabels();

@@ -10,6 +10,7 @@
 #include <wx/dialog.h>
 #include <wx/listctrl.h>
 
+class kwListCtrl;
 class kwToolBar;
 class wxBoxSizer;
 class wxCheckBox;
@@ -88,7 +89,7 @@ private:
     wxCheckBox* m_bezdph;
     wxChoice* m_dph;
     kwToolBar* m_toolBar;
-    wxListCtrl* m_list;
+    kwListCtrl* m_list;
 
     wxDECLARE_DYNAMIC_CLASS(ZasobaDialog);
     wxDECLARE_EVENT_TABLE();

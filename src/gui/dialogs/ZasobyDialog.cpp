@@ -14,7 +14,8 @@ ZasobyDialog::ZasobyDialog()
     : m_sizer(nullptr), m_tree(nullptr), m_page(nullptr), m_vybrat(nullptr) {}
 
 ZasobyDialog::ZasobyDialog(wxWindow* parent, const wxDateTime& datum) : ZasobyDialog() {
-    Create(parent, wxID_ANY, wxS("Seznam zásob"));
+    Create(parent, wxID_ANY, wxS("Seznam zásob"), wxDefaultPosition, wxDefaultSize,
+           wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
     m_datum = datum;
     createControls();
     SetSizer(m_sizer);

@@ -49,7 +49,7 @@ const kwDokladDialog::Ids ZAVPOH_IDS = {
 ZavpohDialog::ZavpohDialog() : kwDokladDialog(ZAVPOH_IDS), m_zavpohId(-1), m_zavazek(false) {}
 
 ZavpohDialog::ZavpohDialog(bool zavazek, wxWindow* parent) : ZavpohDialog() {
-    Create(parent, wxID_ANY, wxEmptyString);
+    Create(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, STYLE);
     m_mode = MODE_NEW;
     m_zavazek = zavazek;
     beginTransakce();
@@ -73,7 +73,7 @@ ZavpohDialog::ZavpohDialog(bool zavazek, wxWindow* parent) : ZavpohDialog() {
 }
 
 ZavpohDialog::ZavpohDialog(int id, wxWindow* parent, int mode) : ZavpohDialog() {
-    Create(parent, wxID_ANY, wxEmptyString);
+    Create(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, STYLE);
     m_zavpohId = id;
     m_mode = mode;
     beginTransakce();
@@ -190,6 +190,7 @@ void ZavpohDialog::updateData() {
         m_polozkyList->Refresh();
     }
     enablePolozkyTools();
+    fitPolozky();
     showCelkem();
     updateDph();
 }

@@ -1,6 +1,6 @@
 #include "gui/pages/kwListPage.h"
 
-#include "gui/dialogs/SortIcons.h"
+#include "gui/dialogs/SortHeader.h"
 #include "gui/filters/kwFilterDialog.h"
 #include "gui/kwDialogs.h"
 #include "gui/pages/kwPageListCtrl.h"
@@ -20,7 +20,7 @@
 const wxString kwListPage::CSV_SEPARATOR = ",";
 
 kwListPage::kwListPage(wxWindow* parent, NAVIGATION navigation, const kwFilterArray& criteria)
-    : kwPage(parent, navigation), m_criteria(criteria), m_arrows(16, 16, true, 1) {}
+    : kwPage(parent, navigation), m_criteria(criteria) {}
 
 kwListPage::~kwListPage() = default;
 
@@ -41,11 +41,9 @@ void kwListPage::create(const Layout& layout) {
     m_toolBar->EnableTool(layout.filterClearId, false);
     sizer->Add(m_toolBar, 0, wxEXPAND | wxALL, 5);
 
-    for (const char* const* arrow : {asc_xpm, desc_xpm})
-        m_arrows.Add(wxBitmap(wxImage(arrow).Scale(16, 16, wxIMAGE_QUALITY_NORMAL)));
-
     m_list = new kwPageListCtrl(this, this, layout.listId);
-    m_list->SetImageList(&m_arrows, wxIMAGE_LIST_SMALL);
+    m_sort = std::make_unique<SortHeader>(0, true, static_cast<int>(layout.columns.size()));
+    m_sort->attach(m_list);
     for (size_t c = 0; c < layout.columns.size(); ++c)
         m_list->InsertColumn(c, layout.columns[c].header, layout.columns[c].format, -1);
     m_list->setResizeColumn(layout.resizeColumn);
@@ -70,6 +68,10 @@ void kwListPage::create(const Layout& layout) {
 
 wxListItemAttr* kwListPage::getItemAttr(long) const { return nullptr; }
 
+int kwListPage::sortColumn() const { return m_sort ? m_sort->column() : 0; }
+
+bool kwListPage::ascending() const { return m_sort ? m_sort->ascending() : true; }
+
 void kwListPage::setUnavailable(std::initializer_list<int> ids) {
     m_unavailable.insert(ids.begin(), ids.end());
 }
@@ -86,11 +88,11 @@ void kwListPage::enableTools() {
 void kwListPage::updateData(int code) {
     if (code != CHANGE_ALL && m_layout.codes.count(code) == 0) return;
     const long oldCount = m_list->GetItemCount();
-    setColumnImage(m_sortColumn, m_ascending ? 0 : 1);
+    m_sort->showArrow();
     // The rows stay as they were when the model cannot give them.
     if (!readModel([this] { getData(); })) return;
     const long count = static_cast<long>(rowCount());
-    if (count > 0) sortRows(m_sortColumn, m_ascending);
+    if (count > 0) sortRows(sortColumn(), ascending());
     m_list->SetItemCount(count);
     if (count > 0) {
         if (m_selected >= count || (m_selected < 0 && m_layout.selectFirstRow)) {
@@ -133,21 +135,9 @@ void kwListPage::refreshItems() {
         m_list->Refresh();
 }
 
-void kwListPage::setColumnImage(int column, int image) {
-    wxListItem item;
-    item.SetMask(wxLIST_MASK_IMAGE);
-    item.SetImage(image);
-    m_list->SetColumn(column, item);
-}
-
 void kwListPage::OnColumnClick(wxListEvent& event) {
-    const int column = event.GetColumn();
-    if (column < 0 || column >= static_cast<int>(m_layout.columns.size())) return;
-    setColumnImage(m_sortColumn, -1);
-    m_sortColumn = column;
-    m_ascending = !m_ascending;
-    setColumnImage(column, m_ascending ? 0 : 1);
-    if (rowCount() > 0) sortRows(m_sortColumn, m_ascending);
+    if (!m_sort->click(event.GetColumn())) return;
+    if (rowCount() > 0) sortRows(sortColumn(), ascending());
     refreshItems();
 }
 

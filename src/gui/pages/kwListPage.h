@@ -8,7 +8,6 @@
 #include "kwPage.h"
 #include "model/Filter.h"
 
-#include <wx/imaglist.h>
 #include <wx/listbase.h>
 
 #include <functional>
@@ -17,6 +16,7 @@
 #include <set>
 #include <vector>
 
+class SortHeader;
 class kwFilterDialog;
 class kwListCtrl;
 class kwToolBar;
@@ -36,8 +36,8 @@ public:
     kwListCtrl* list() const { return m_list; }
     kwToolBar* toolBar() const { return m_toolBar; }
     long selectedRow() const { return m_selected; }
-    int sortColumn() const { return m_sortColumn; }
-    bool ascending() const { return m_ascending; }
+    int sortColumn() const;
+    bool ascending() const;
     bool filterActive() const { return m_filterActive; }
     const kwFilterArray& criteria() const { return m_criteria; }
     // The menu a right click on the selected row (or on no row) opens.
@@ -148,7 +148,6 @@ protected:
     kwFilterArray m_criteria;
 
 private:
-    void setColumnImage(int column, int image);
     void refreshItems();
     void markHeaders();
     void OnColumnClick(wxListEvent& event);
@@ -162,10 +161,9 @@ private:
     Layout m_layout;
     kwListCtrl* m_list = nullptr;
     kwToolBar* m_toolBar = nullptr;
-    wxImageList m_arrows;
+    // Column 0 ascending until a header click.
+    std::unique_ptr<SortHeader> m_sort;
     long m_selected = -1;
-    int m_sortColumn = 0;
-    bool m_ascending = true;
     bool m_filterActive = false;
     std::set<int> m_unavailable;
 };

@@ -42,6 +42,7 @@ wxEND_EVENT_TABLE()
     constexpr int IMAGE_UNCHECKED = SortHeader::FIRST_EXTRA + 1;
     constexpr int COLUMNS_PICK = 6;
     constexpr int COLUMNS_MANAGE = 7;
+    constexpr int POPIS_MIN_WIDTH = 350;
 
 } // namespace
 
@@ -50,9 +51,10 @@ DphDruhyDialog::DphDruhyDialog()
       m_selectedId(-1), m_filterOn(false) {}
 
 DphDruhyDialog::DphDruhyDialog(wxWindow* parent, bool pick, DType type, const wxDateTime& datum)
-    : wxDialog(parent, wxID_ANY, wxS("Členění DPH")), m_toolBar(nullptr), m_pick(pick),
-      m_type(type), m_sizer(nullptr), m_list(nullptr), m_selectedId(-1), m_filterOn(false),
-      m_filters(DphDruhFilter::defaultFilters()) {
+    : wxDialog(parent, wxID_ANY, wxS("Členění DPH"), wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+      m_toolBar(nullptr), m_pick(pick), m_type(type), m_sizer(nullptr), m_list(nullptr),
+      m_selectedId(-1), m_filterOn(false), m_filters(DphDruhFilter::defaultFilters()) {
     m_datum = pick ? datum : kwSettings::instance()->datum();
     m_sizer = new wxBoxSizer(wxVERTICAL);
     if (!m_pick) {
@@ -70,16 +72,18 @@ DphDruhyDialog::DphDruhyDialog(wxWindow* parent, bool pick, DType type, const wx
     m_list = new kwListCtrl(this, ID_DPHDRUHY_LIST, false);
     m_header = std::make_unique<SortHeader>(0, true, columnCount());
     m_header->attach(m_list, {checked_xpm, unchecked_xpm});
-    m_list->InsertColumn(0, wxS("Zkratka"), wxLIST_FORMAT_LEFT, 95);
-    m_list->InsertColumn(1, wxS("Popis"), wxLIST_FORMAT_LEFT, 350);
-    m_list->InsertColumn(2, wxS("Plnění"), wxLIST_FORMAT_LEFT, 100);
-    m_list->InsertColumn(3, wxS("Řádky v přiznání"), wxLIST_FORMAT_LEFT, 130);
-    m_list->InsertColumn(4, wxS("Předmět plnění"), wxLIST_FORMAT_LEFT, 110);
-    m_list->InsertColumn(5, wxS("Oddíl v KH"), wxLIST_FORMAT_LEFT, 115);
-    if (!m_pick) m_list->InsertColumn(6, wxS("Nabízet"), wxLIST_FORMAT_LEFT, 80);
-    m_list->setResizeColumn(2);
-    m_list->setResizeColumnMinWidth(100);
-    m_list->SetMinSize(wxSize(m_pick ? 880 : 960, 360));
+    m_list->InsertColumn(0, wxS("Zkratka"));
+    m_list->InsertColumn(1, wxS("Popis"));
+    m_list->InsertColumn(2, wxS("Plnění"));
+    m_list->InsertColumn(3, wxS("Řádky v přiznání"));
+    m_list->InsertColumn(4, wxS("Předmět plnění"));
+    m_list->InsertColumn(5, wxS("Oddíl v KH"));
+    if (!m_pick) m_list->InsertColumn(6, wxS("Nabízet"));
+    // The other columns show their texts whole, so kinds with the same description are told
+    // apart by their shortcuts; the description takes the width the dialog leaves.
+    m_list->setResizeColumn(1);
+    m_list->setResizeColumnMinWidth(POPIS_MIN_WIDTH);
+    m_list->SetMinSize(wxSize(-1, 360));
     fillList();
     m_sizer->Add(m_list, 1, wxEXPAND | wxALL, 5);
     m_sizer->Add(kwDialogs::okCancelButtons(this, m_pick ? wxS("&Vybrat") : wxString()), 0,
@@ -151,7 +155,9 @@ void DphDruhyDialog::fillList() {
                             druh.nabizet() ? IMAGE_CHECKED : IMAGE_UNCHECKED);
         m_shown.Add(druh);
     }
+    m_list->fitColumns();
     m_list->Show();
+    kwDialogs::fitContent(this);
     if (m_pick && m_list->GetItemCount() > 0) {
         m_list->SetItemState(0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
                              wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);

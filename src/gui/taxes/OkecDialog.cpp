@@ -1,6 +1,7 @@
 #include "gui/taxes/OkecDialog.h"
 
 #include "gui/kwDialogs.h"
+#include "kwListCtrl.h"
 
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -29,7 +30,8 @@ wxEND_EVENT_TABLE()
 OkecDialog::OkecDialog() : m_sizer(nullptr), m_list(nullptr), m_search(nullptr), m_selected(-1) {}
 
 OkecDialog::OkecDialog(wxWindow* parent, int nace) : OkecDialog() {
-    Create(parent, wxID_ANY, wxS("Hlavní ekonomická činnost"));
+    Create(parent, wxID_ANY, wxS("Hlavní ekonomická činnost"), wxDefaultPosition, wxDefaultSize,
+           wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
     wxString problem;
     if (!kwCiselniky::readOkec(m_records, &problem)) m_records.clear();
 
@@ -40,10 +42,13 @@ OkecDialog::OkecDialog(wxWindow* parent, int nace) : OkecDialog() {
     m_search = new wxTextCtrl(this, ID_OKEC_SEARCH);
     row->Add(m_search, 1, wxALL, 5);
     m_sizer->Add(row, 0, wxEXPAND);
-    m_list = new wxListCtrl(this, ID_OKEC_LIST, wxDefaultPosition, wxSize(650, 400),
-                            wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_HRULES | wxLC_VRULES);
-    m_list->InsertColumn(0, wxS("NACE"), wxLIST_FORMAT_LEFT, 80);
-    m_list->InsertColumn(1, wxS("Činnost"), wxLIST_FORMAT_LEFT, 550);
+    m_list = new kwListCtrl(this, ID_OKEC_LIST, false);
+    m_list->SetMinSize(wxSize(650, 400));
+    m_list->InsertColumn(0, wxS("NACE"));
+    m_list->InsertColumn(1, wxS("Činnost"));
+    // The code shows whole; the activity takes the rest of the list's width.
+    m_list->setResizeColumn(1);
+    m_list->setResizeColumnMinWidth(550);
     m_sizer->Add(m_list, 1, wxEXPAND | wxALL, 5);
     kwDialogs::addOkCancel(this, m_sizer);
     fillList(wxString());
@@ -74,7 +79,9 @@ void OkecDialog::fillList(const wxString& filter) {
         m_list->SetItemData(row, okec.nace());
         ++row;
     }
+    m_list->fitColumns();
     m_list->Show();
+    kwDialogs::fitContent(this);
     if (row > 0) {
         m_list->SetItemState(0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
                              wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);

@@ -4,6 +4,8 @@
 
 #include "model/CodeListRecords.h"
 
+#include "kwListCtrl.h"
+
 #include <wx/dialog.h>
 #include <wx/listctrl.h>
 
@@ -26,7 +28,7 @@ public:
     Okec selectedOkec() const;
     void setSelectedId(long row);
     long selected() const { return m_selected; }
-    wxListCtrl* list() const { return m_list; }
+    kwListCtrl* list() const { return m_list; }
     wxTextCtrl* search() const { return m_search; }
 
     void OnOk(wxCommandEvent& event);
@@ -40,7 +42,7 @@ private:
     void fillList(const wxString& filter);
 
     wxBoxSizer* m_sizer;
-    wxListCtrl* m_list;
+    kwListCtrl* m_list;
     wxTextCtrl* m_search;
     long m_selected;
     kwOkecArray m_records;

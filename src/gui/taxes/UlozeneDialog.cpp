@@ -6,6 +6,7 @@
 #include "gui/prints/Dphkh1Print.h"
 #include "gui/prints/DphshPrint.h"
 #include "gui/taxes/Dphdp3Print.h"
+#include "kwListCtrl.h"
 #include "kwToolBar.h"
 #include "kwutils.h"
 #include "model/DbModel.h"
@@ -73,7 +74,8 @@ void nahledDphshv(wxWindow* parent, const Ulozene& ulozene) {
 UlozeneDialog::UlozeneDialog() = default;
 
 UlozeneDialog::UlozeneDialog(wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, wxS("Uložená přiznání")) {
+    : wxDialog(parent, wxID_ANY, wxS("Uložená přiznání"), wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER) {
     try {
         m_ulozene = DbModel::instance()->ulozene();
         DbModel::instance()->sortUlozene(m_ulozene);
@@ -93,10 +95,13 @@ UlozeneDialog::UlozeneDialog(wxWindow* parent)
     m_toolBar->Realize();
     m_sizer->Add(m_toolBar, 0, wxEXPAND | wxALL, 5);
 
-    m_list = new wxListCtrl(this, ID_ULOZENE_LIST, wxDefaultPosition, wxSize(480, 240),
-                            wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_HRULES | wxLC_VRULES);
-    m_list->AppendColumn(wxS("Přiznání"), wxLIST_FORMAT_LEFT, 170);
-    m_list->AppendColumn(wxS("Popis"), wxLIST_FORMAT_LEFT, 300);
+    m_list = new kwListCtrl(this, ID_ULOZENE_LIST, false);
+    m_list->SetMinSize(wxSize(480, 240));
+    m_list->AppendColumn(wxS("Přiznání"));
+    m_list->AppendColumn(wxS("Popis"));
+    // The kind of filing shows whole; the description takes the rest.
+    m_list->setResizeColumn(1);
+    m_list->setResizeColumnMinWidth(300);
     m_sizer->Add(m_list, 1, wxEXPAND | wxALL, 5);
 
     m_sizer->Add(kwDialogs::okCancelButtons(this), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
@@ -126,7 +131,9 @@ void UlozeneDialog::fillList() {
             m_list->InsertItem(static_cast<long>(i), kwUlozenaPisemnost::nazev(m_ulozene[i].typ()));
         m_list->SetItem(row, 1, m_ulozene[i].popis());
     }
+    m_list->fitColumns();
     m_list->Show();
+    kwDialogs::fitContent(this);
     if (!m_ulozene.IsEmpty()) {
         m_list->SetItemState(0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
                              wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);

@@ -5,6 +5,8 @@
 
 #include "model/AdminRecords.h"
 
+#include "kwListCtrl.h"
+
 #include <wx/dialog.h>
 #include <wx/listctrl.h>
 
@@ -33,7 +35,7 @@ public:
 
     long selectedIndex() const { return m_selected; }
     const kwUlozeneArray& ulozene() const { return m_ulozene; }
-    wxListCtrl* list() const { return m_list; }
+    kwListCtrl* list() const { return m_list; }
     kwToolBar* toolBar() const { return m_toolBar; }
 
     // The current filing's preview; a missing or unreadable file is reported instead.
@@ -61,7 +63,7 @@ private:
     const Ulozene* current() const;
 
     wxBoxSizer* m_sizer = nullptr;
-    wxListCtrl* m_list = nullptr;
+    kwListCtrl* m_list = nullptr;
     kwToolBar* m_toolBar = nullptr;
     long m_selected = -1;
     kwUlozeneArray m_ulozene;

@@ -6,6 +6,7 @@
 #include "gui/template/CellDialog.h"
 #include "gui/template/RowCanvas.h"
 #include "gui/template/kwTemplateControls.h"
+#include "kwListCtrl.h"
 #include "kwToolBar.h"
 #include "kwutils.h"
 
@@ -159,6 +160,7 @@ void RowDialog::fillList() {
         m_cells->SetItem(item, 1, wxString::Format("%d", m_element.cellWidth(i)));
         m_cells->SetItem(item, 2, kwTemplateControls::alignmentName(m_element.cellAlignment(i)));
     }
+    kwListCtrl::fitColumns(*m_cells);
     m_cells->Show();
     if (m_cells->GetItemCount() > 0) {
         m_cells->SetItemState(0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,

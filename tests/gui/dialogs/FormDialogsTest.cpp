@@ -5,6 +5,9 @@
 
 #include "gui/ExpectMessage.h"
 #include "gui/kwDateEntry.h"
+#include "gui/kwDialogs.h"
+#include "gui/kwOkLabelHook.h"
+#include "kwClock.h"
 #include "kwSettings.h"
 #include "rodoApp.h"
 #include "kwutils.h"
@@ -24,9 +27,14 @@
 #include "gui/dialogs/PrijemVydejDialog.h"
 #include "gui/dialogs/RadaDialog.h"
 #include "gui/dialogs/ZavpohDialog.h"
+#include "gui/taxes/DphDruhyDialog.h"
 
+#include <wx/choicdlg.h>
 #include <wx/datectrl.h>
+#include <wx/textdlg.h>
 #include <wx/uiaction.h>
+
+#include <dlfcn.h>
 
 #include <functional>
 #include <memory>
@@ -45,6 +53,37 @@ struct FormCase {
     const char* name;
     std::function<wxDialog*()> make;
     bool hasCancel;
+};
+
+// The label GTK gives the button. A stock button shows GTK's own item in GTK's translation
+// ("_Budiž" for OK under Czech), whatever label the toolkit keeps; its label is then the
+// item's name ("gtk-ok").
+wxString gtkLabel(wxWindow* button) {
+    using GetLabel = const char* (*)(void*);
+    static const auto getLabel =
+        reinterpret_cast<GetLabel>(dlsym(RTLD_DEFAULT, "gtk_button_get_label"));
+    if (!button || !getLabel) return "(no button)";
+    const char* label = getLabel(button->GetHandle());
+    return label ? wxString::FromUTF8(label) : wxString();
+}
+
+// Cancels a dialog of the toolkit after noting the label of its confirming button: the one GTK
+// shows, or for a message box, whose buttons come only with its window, the one it will get.
+class NoteOkLabel : public wxExpectModalBase<wxDialog, NoteOkLabel> {
+public:
+    explicit NoteOkLabel(wxString* label) : m_label(label) {}
+
+protected:
+    int OnInvoked(wxDialog* dialog) const override {
+        if (auto* message = dynamic_cast<wxMessageDialog*>(dialog))
+            *m_label = message->GetOKLabel();
+        else
+            *m_label = gtkLabel(dialog->FindWindow(wxID_OK));
+        return wxID_CANCEL;
+    }
+
+private:
+    wxString* m_label;
 };
 
 int childIndex(wxWindow* parent, wxWindow* child) {
@@ -105,6 +144,64 @@ TEST_F(FormDialogsTest, OkIsTheDefaultAndEscapeCancels) {
         dialog->Destroy();
     }
     wxTheApp->ProcessIdle();
+}
+
+// Under the Czech locale the confirming button reads "OK", as the program labels it, and not
+// GTK's "Budiž": in the program's form dialogs, and through the hook in the toolkit's own.
+TEST_F(FormDialogsTest, ConfirmingButtonReadsOk) {
+    std::unique_ptr<wxLocale> locale(rodoApp::createCzechLocale());
+    const std::pair<const char*, std::function<wxDialog*()>> forms[] = {
+        {"KontaktDialog", [] { return new KontaktDialog(nullptr, -1, KontaktDialog::MODE_NEW); }},
+        {"DatumDialog", [] { return new DatumDialog(nullptr); }},
+        {"FakturaDialog", [] { return new FakturaDialog(1, true, nullptr); }},
+        {"NeuhrazeneDialog", [] { return new NeuhrazeneDialog(nullptr); }},
+        {"DphDruhyDialog",
+         [] {
+             return new DphDruhyDialog(nullptr, false, DphDruhyDialog::Vsechny, kwClock::today());
+         }},
+    };
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.first);
+        wxDialog* dialog = form.second();
+        dialog->Show();
+        EXPECT_EQ(gtkLabel(dialog->FindWindow(wxID_OK)), wxString("OK"));
+        dialog->Destroy();
+    }
+    // A label of the dialog's own stays as it is written.
+    auto* pick = new DphDruhyDialog(nullptr, true, DphDruhyDialog::Vsechny, kwClock::today());
+    EXPECT_EQ(gtkLabel(pick->FindWindow(wxID_OK)), wxString("_Vybrat"));
+    pick->Destroy();
+    wxTheApp->ProcessIdle();
+
+    const std::pair<const char*, std::function<void()>> toolkit[] = {
+        {"choice",
+         [] {
+             const wxString typy[] = {wxS("Faktura"), wxS("Zálohová faktura")};
+             wxSingleChoiceDialog dialog(nullptr, wxS("Vyberte typ faktury"), wxS("Typ faktury"), 2,
+                                         typy);
+             dialog.ShowModal();
+         }},
+        {"text entry",
+         [] {
+             wxTextEntryDialog dialog(nullptr, wxS("Napište ANO"), wxS("Firma"));
+             dialog.ShowModal();
+         }},
+        {"information", [] { kwDialogs::info(nullptr, wxS("Hotovo")); }},
+        {"question", [] { kwDialogs::ask(nullptr, wxS("Smazat?")); }},
+    };
+    for (const auto& c : toolkit) {
+        SCOPED_TRACE(c.first);
+        wxString label;
+        // Registered last, the program's hook comes before the test's answer.
+        wxTEST_DIALOG(
+            {
+                kwOkLabelHook hook;
+                hook.Register();
+                c.second();
+            },
+            NoteOkLabel(&label));
+        EXPECT_EQ(label, wxString("OK"));
+    }
 }
 
 // Typed into a one-line field, Enter presses OK: the contact is saved and the dialog ends

@@ -482,7 +482,10 @@ TEST_F(TripAssetDialogsTest, CompensationStartsFromTheStoredRateAndPriceAndFollo
     EXPECT_DOUBLE_EQ(sazba->GetValue(), osobni);
     EXPECT_DOUBLE_EQ(findNamed<wxSpinCtrlDouble>(dialog, "cena")->GetValue(),
                      model->cenaPhm(1, wxDateTime(10, wxDateTime::Mar, 2026)));
-    EXPECT_TRUE(dialog.FindWindow(wxID_PRINT)->IsEnabled());
+    // The sheet shows amounts: printing waits for the first calculation.
+    wxWindow* tisk = dialog.FindWindow(wxID_PRINT);
+    ASSERT_NE(tisk, nullptr);
+    EXPECT_FALSE(tisk->IsEnabled());
 
     auto* vozik = findNamed<wxCheckBox>(dialog, "vozik");
     vozik->SetValue(true);
@@ -490,7 +493,9 @@ TEST_F(TripAssetDialogsTest, CompensationStartsFromTheStoredRateAndPriceAndFollo
     EXPECT_DOUBLE_EQ(sazba->GetValue(), prives);
     EXPECT_EQ(findNamed<wxStaticText>(dialog, "textkm")->GetLabel(), wxS("Náhrada za ujeté km"))
         << "no amounts before the first calculation";
+    EXPECT_FALSE(tisk->IsEnabled()) << "the trailer box calculates nothing yet";
     press(dialog, wxID_APPLY);
+    EXPECT_TRUE(tisk->IsEnabled());
     vozik->SetValue(false);
     command(dialog, wxEVT_CHECKBOX, ID_NAHRADA_VOZIK);
     EXPECT_DOUBLE_EQ(sazba->GetValue(), osobni);
