@@ -16,7 +16,8 @@ wxTextAttrAlignment zarovnani(int align) {
                         : wxTEXT_ALIGNMENT_LEFT;
 }
 
-#define KH1_VALUE(name) [](const Veta& v) { return v.atributValue(name); }
+// A cell shows the record's value as people read it: amounts in the Czech form.
+#define KH1_VALUE(name) [](const Veta& v) { return v.atributShown(name); }
 #define KH1_CZ(name) [](const Veta& v) { return "CZ" + v.atributValue(name); }
 
 } // namespace
@@ -254,7 +255,7 @@ void Dphkh1Print::summaryTable(const wxString& name, int& height) {
                 [](const Veta& veta) {
                     wxArrayString cells;
                     for (const char* n : names)
-                        cells.Add(veta.atributValue(n));
+                        cells.Add(veta.atributShown(n));
                     return cells;
                 },
                 height);
@@ -340,7 +341,7 @@ void Dphkh1Print::souhrny() {
                 wxArrayString cells;
                 cells.Add(line.radek);
                 cells.Add(wxString::FromUTF8(line.text));
-                cells.Add(m_vety[i].atributValue(line.name));
+                cells.Add(m_vety[i].atributShown(line.name));
                 TableRowElement row(m_page, cells, wxPoint(x, TOP + height), widths, aligns);
                 row.setBorder(true);
                 m_document->addElement(row);

@@ -89,7 +89,7 @@ wxString Dphdp3Print::value(const wxString& name, bool last) const {
 wxString Dphdp3Print::parseLine(wxString text) const {
     for (size_t i = 0; i < m_atributy.GetCount(); ++i) {
         const wxString tag = "{" + m_atributy[i].name() + "}";
-        if (text.Contains(tag)) text.Replace(tag, m_atributy[i].value());
+        if (text.Contains(tag)) text.Replace(tag, m_atributy[i].shownValue());
     }
     return text;
 }

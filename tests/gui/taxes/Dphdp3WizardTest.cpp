@@ -309,7 +309,7 @@ TEST_F(Dphdp3WizardTest, PrintedFormForEachVersionByDate) {
                    "naz_nace=\"Činnosti v oblasti programování\"/></Ciselnik>"));
     okec.Close();
     Dphdp3 form;
-    form.setAtributValue("obrat23", 1003.0);
+    form.setAtributValue("obrat23", 10500.0);
     form.setAtributValue("dan23", 211.0);
     form.setAtributValue("rok", 2024);
     form.setAtributValue("c_okec", 620000);
@@ -339,8 +339,12 @@ TEST_F(Dphdp3WizardTest, PrintedFormForEachVersionByDate) {
         ASSERT_FALSE(pdf.empty());
         const wxString text = pdfText(pdf);
         EXPECT_TRUE(text.Contains(wxString::Format(wxS("vzor č. %s"), c.vzor))) << c.vzor;
-        EXPECT_TRUE(text.Contains("1003.00")) << text;
-        EXPECT_TRUE(text.Contains("211.00"));
+        // Amounts in the Czech form, thousands apart, never the filing's "10500.00" (the
+        // text of a PDF gives the no-break space as a plain one).
+        EXPECT_TRUE(text.Contains(wxS("10 500,00"))) << text;
+        EXPECT_TRUE(text.Contains(wxS("211,00")));
+        EXPECT_FALSE(text.Contains("10500")) << text;
+        EXPECT_FALSE(text.Contains("211.00"));
         EXPECT_TRUE(text.Contains("CZ12345678"));
         EXPECT_TRUE(text.Contains("12/3a"));
         EXPECT_TRUE(text.Contains(wxS("Činnosti v oblasti programování")));

@@ -114,12 +114,15 @@ TEST(Dphkh1PrintPdf, EverySectionOnItsPageAndLongSectionsContinue) {
     EXPECT_FALSE(pdfText(path, 6).Contains("A.4."));
     EXPECT_TRUE(pdfText(path, 8).Contains("B.1."));
     EXPECT_TRUE(pdfText(path, 8).Contains("PB1"));
-    EXPECT_TRUE(pdfText(path, 9).Contains("15000.00"));
+    // Amounts in the Czech form (the text of a PDF gives the no-break space as a plain one).
+    EXPECT_TRUE(pdfText(path, 9).Contains(wxS("15 000,00"))) << pdfText(path, 9);
+    EXPECT_FALSE(pdfText(path, 9).Contains("15000.00"));
 
     const wxString last = pdfText(path, 10);
-    for (const char* text :
-         {"A.5.", "B.3.", "C. ODDÍL", "123.45", "3+4+5+6+9+12+13", "3000123.45", "Stránka 10 z 10"})
+    for (const char* text : {"A.5.", "B.3.", "C. ODDÍL", "123,45", "3+4+5+6+9+12+13",
+                             "3 000 123,45", "Stránka 10 z 10"})
         EXPECT_TRUE(last.Contains(wxString::FromUTF8(text))) << text << "\n" << last;
+    EXPECT_FALSE(last.Contains("3000123.45"));
 }
 
 TEST(Dphkh1PrintPdf, QuickReplyPrintsTheIdentificationPageAlone) {
