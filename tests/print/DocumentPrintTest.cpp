@@ -78,14 +78,9 @@ wxString readAll(const wxString& path) {
 
 // The left edge (pt) of the first word pdftotext finds with the text.
 double wordLeft(const wxString& path, const wxString& word) {
-    const wxString html =
-        wxString::FromUTF8(runTool("pdftotext -bbox '" + path.utf8_string() + "' - 2>/dev/null"));
-    const int at = html.Find(">" + word + "<");
-    if (at == wxNOT_FOUND) return -1;
-    const int start = html.rfind("xMin=\"", at);
-    double value = -1;
-    html.Mid(start + 6).BeforeFirst('"').ToCDouble(&value);
-    return value;
+    for (const PdfWord& found : pdfWords(path))
+        if (found.text == word) return found.xMin;
+    return -1;
 }
 
 } // namespace
