@@ -58,6 +58,12 @@ public:
     // Asks where a CSV export goes; the chosen path with ".csv" added when it has no
     // extension, or an empty text when the user gave up or named no file.
     static wxString askCsvPath(wxWindow* parent, const wxString& message);
+    // Asks where a PDF goes, in the home folder with the file name proposed. The path typed
+    // into the name field is the path written, folders and all; a folder chosen as such gets
+    // the proposed name inside it, asking before a file of that name is replaced. Empty when
+    // the user gave up.
+    static wxString askPdfPath(wxWindow* parent, const wxString& message,
+                               const wxString& fileName);
 
     // Address lines (street, town) show this many characters.
     static constexpr int ADDRESS_CHARS = 30;

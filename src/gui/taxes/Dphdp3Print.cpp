@@ -12,8 +12,6 @@
 #include "print/TextElement.h"
 #include "print/kwPdfDC.h"
 
-#include <wx/filedlg.h>
-#include <wx/filename.h>
 #include <wx/log.h>
 
 namespace {
@@ -258,11 +256,8 @@ wxString Dphdp3Print::CreatePDF(const wxString& name, const wxString& title, boo
     const wxString fileName = kwutils::normalizeFilename(name) + ".pdf";
     wxString path;
     if (askPath) {
-        wxFileDialog dialog(m_parent, wxS("Uložit přiznání k DPH jako"), wxFileName::GetHomeDir(),
-                            fileName, wxS("PDF soubor (*.pdf)|*.pdf"),
-                            wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-        if (dialog.ShowModal() != wxID_OK) return wxString();
-        path = kwDialogs::chosenPath(dialog);
+        path = kwDialogs::askPdfPath(m_parent, wxS("Uložit přiznání k DPH jako"), fileName);
+        if (path.empty()) return wxString();
     } else {
         path = kwPaths::userDataDir() + "/" + fileName;
     }
