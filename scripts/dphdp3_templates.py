@@ -122,7 +122,8 @@ SECTION_IV = [
 ]
 
 
-def draw(form_title, version_note):
+def draw(form_title, version_note, wording):
+    """wording: the labels of the lines this version words differently, by line number."""
     f = Form()
     # ---- page 1: header, taxpayer, section I and II
     f.text(1, 10, 10, 190, "PŘIZNÁNÍ K DANI Z PŘIDANÉ HODNOTY", 14, True, CENTRE)
@@ -178,7 +179,7 @@ def draw(form_title, version_note):
     y += 9
     for number, label, base in SECTION_II:
         f.text(1, 10, y + 1, 8, number, 7)
-        f.text(1, 18, y + 1, 145, label, 6)
+        f.text(1, 18, y + 1, 145, wording.get(number, label), 6)
         f.amount(1, 165, y, 35, base)
         y += 6
     f.text(1, 10, 280, 190, version_note, 6)
@@ -188,7 +189,7 @@ def draw(form_title, version_note):
     y = 16
     for number, label, value in SECTION_III:
         f.text(2, 10, y + 1, 8, number, 7)
-        f.text(2, 18, y + 1, 145, label, 6)
+        f.text(2, 18, y + 1, 145, wording.get(number, label), 6)
         f.amount(2, 165, y, 35, value)
         y += 6
     f.text(2, 10, y + 3, 190, "IV. Nárok na odpočet daně", 9, True)
@@ -249,16 +250,31 @@ def draw(form_title, version_note):
     return f
 
 
+# Lines whose wording follows the law of the form's time: the corrections for claims against
+# insolvent debtors (§ 44) gave way to those of uncollectable claims (§ 46, § 74a) on
+# 1 April 2019, and mail-order sales to another member state to distance sales on
+# 1 October 2021.
+INSOLVENCE = {
+    "33": "Oprava výše daně u pohledávek za dlužníky v insolvenčním řízení (§ 44) – věřitel",
+    "34": "Oprava výše daně u pohledávek za dlužníky v insolvenčním řízení (§ 44) – dlužník",
+}
+NEDOBYTNE = {
+    "33": "Oprava výše daně u nedobytné pohledávky (§ 46 a násl.) – věřitel",
+    "34": "Oprava odpočtu daně u nedobytné pohledávky (§ 74a) – dlužník",
+}
+NA_DALKU = {"24": "Prodej zboží na dálku do jiného členského státu (§ 8)"}
+
 VERSIONS = [
-    ("DPHDP3.xml", "Formulář DPHDP3, vzor č. 20", "Vzor č. 20 (do 31. 3. 2019)"),
-    ("DPHDP3-21.xml", "Formulář DPHDP3, vzor č. 21", "Vzor č. 21 (od 1. 4. 2019)"),
-    ("DPHDP3-22.xml", "Formulář DPHDP3, vzor č. 22", "Vzor č. 22 (od 1. 12. 2020)"),
-    ("DPHDP3-23.xml", "Formulář DPHDP3, vzor č. 23", "Vzor č. 23 (od 1. 10. 2021)"),
+    ("DPHDP3.xml", "Formulář DPHDP3, vzor č. 20", "Vzor č. 20 (do 31. 3. 2019)", INSOLVENCE),
+    ("DPHDP3-21.xml", "Formulář DPHDP3, vzor č. 21", "Vzor č. 21 (od 1. 4. 2019)", NEDOBYTNE),
+    ("DPHDP3-22.xml", "Formulář DPHDP3, vzor č. 22", "Vzor č. 22 (od 1. 12. 2020)", NEDOBYTNE),
+    ("DPHDP3-23.xml", "Formulář DPHDP3, vzor č. 23", "Vzor č. 23 (od 1. 10. 2021)",
+     {**NEDOBYTNE, **NA_DALKU}),
 ]
 
 if __name__ == "__main__":
     folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources",
                           "templates")
     os.makedirs(folder, exist_ok=True)
-    for name, title, note in VERSIONS:
-        draw(title, note).save(os.path.join(folder, name))
+    for name, title, note, wording in VERSIONS:
+        draw(title, note, wording).save(os.path.join(folder, name))

@@ -835,10 +835,15 @@ wxString kwutils::escapeHtml(const wxString& text) {
     return escaped;
 }
 
-wxString kwutils::czechAmount(double value) {
+wxString kwutils::czechAmount(double value, bool thousands) {
     if (std::fabs(value) < 0.005) value = 0.0;
     wxString text = wxString::FromCDouble(value, 2);
     text.Replace(".", ",");
+    if (!thousands) return text;
+    // A no-break space, so that no print breaks an amount over two lines.
+    const size_t sign = text.StartsWith("-") ? 1 : 0;
+    for (size_t at = text.find(','); at > sign + 3; at -= 3)
+        text.insert(at - 3, wxUniChar(0x00A0));
     return text;
 }
 

@@ -122,8 +122,9 @@ public:
     // is not a version text.
     static bool isNewerVersion(const wxString& version, const wxString& than);
     // An amount as the user reads it: two decimals and a decimal comma, whatever
-    // the process locale ("80,50"; -0,00 shows as 0,00).
-    static wxString czechAmount(double value);
+    // the process locale ("80,50"; -0,00 shows as 0,00). With thousands, the thousands are
+    // set apart by a no-break space, as the amount fields show them ("4 000,00").
+    static wxString czechAmount(double value, bool thousands = false);
     // "a.b.c" as a*1000 + b*10 + c (1.40.13 is 1413); any other number of parts gives 0.
     static int versionToInt(const wxString& version);
     // True when a and b differ by at most absTol, or by at most relTol times the larger

@@ -328,6 +328,35 @@ TEST(kwutilsNumbers, IsSameDouble) {
     }
 }
 
+
+// Amounts for people: a decimal comma always; with thousands, groups of three digits set
+// apart by a no-break space (written here as "_"), the sign kept in front.
+TEST(kwutilsNumbers, CzechAmountGroupsThousandsWhenAsked) {
+    struct Case {
+        double value;
+        const char* plain;
+        const char* grouped;
+    } cases[] = {
+        {0.0, "0,00", "0,00"},
+        {-0.001, "0,00", "0,00"},
+        {80.5, "80,50", "80,50"},
+        {999.99, "999,99", "999,99"},
+        {1000.0, "1000,00", "1_000,00"},
+        {4000.0, "4000,00", "4_000,00"},
+        {10500.0, "10500,00", "10_500,00"},
+        {-1234.5, "-1234,50", "-1_234,50"},
+        {-123.0, "-123,00", "-123,00"},
+        {999999.999, "1000000,00", "1_000_000,00"},
+        {1234567890123.45, "1234567890123,45", "1_234_567_890_123,45"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.plain);
+        EXPECT_EQ(kwutils::czechAmount(c.value), c.plain);
+        wxString grouped(c.grouped);
+        grouped.Replace("_", wxString(wxUniChar(0x00A0)));
+        EXPECT_EQ(kwutils::czechAmount(c.value, true), grouped);
+    }
+}
 TEST(kwutilsDates, TodayForObdobiWithoutModelIsToday) {
     if (DbModel::instance()) GTEST_SKIP() << "a model is open; its accounting year decides";
     const wxDateTime moments[] = {

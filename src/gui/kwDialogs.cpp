@@ -154,6 +154,23 @@ bool kwDialogs::exportCsv(wxWindow* parent, const wxString& message,
     return false;
 }
 
+wxString kwDialogs::askPdfPath(wxWindow* parent, const wxString& message,
+                               const wxString& fileName) {
+    wxFileDialog dialog(parent, message, wxFileName::GetHomeDir(), fileName,
+                        wxS("PDF soubor (*.pdf)|*.pdf"), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dialog.ShowModal() != wxID_OK) return wxString();
+    // The chooser's own folder is where the user started; a path typed into the name field
+    // may lead elsewhere, and only the whole path says where.
+    const wxString path = chosenPath(dialog);
+    if (path.empty() || !wxDirExists(path)) return path;
+    const wxString inside = wxFileName(path, fileName).GetFullPath();
+    if (wxFileExists(inside) &&
+        !askYesNo(parent, wxString::Format(wxS("Soubor %s již existuje. Chcete ho přepsat?"),
+                                           inside)))
+        return wxString();
+    return inside;
+}
+
 wxString kwDialogs::chosenPath(const wxFileDialog& dialog) {
     const wxString path = dialog.GetPath();
     if (!path.empty() || dialog.GetFilename().empty()) return path;

@@ -97,6 +97,12 @@ public:
     // has told the user why it has no text. True when the file was written.
     static bool exportCsv(wxWindow* parent, const wxString& message,
                           const std::function<bool(wxString& text)>& content);
+    // Asks where a PDF goes, in the home folder with the file name proposed. The path typed
+    // into the name field is the path written, folders and all; a folder chosen as such gets
+    // the proposed name inside it, asking before a file of that name is replaced. Empty when
+    // the user gave up.
+    static wxString askPdfPath(wxWindow* parent, const wxString& message,
+                               const wxString& fileName);
 
     // Address lines (street, town) show this many characters.
     static constexpr int ADDRESS_CHARS = 30;

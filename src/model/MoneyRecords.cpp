@@ -69,6 +69,21 @@ Banka::Banka(int id, const wxString& zkratka, const wxString& popis, const wxStr
 
 bool Banka::isValid() const { return m_id != -1; }
 
+namespace {
+
+// A number of nothing but zeros, blanks and dashes ("0", "000-0") is none.
+bool nonZero(const wxString& number) {
+    for (wxUniChar c : number)
+        if (c >= '1' && c <= '9') return true;
+    return false;
+}
+
+} // namespace
+
+bool Banka::hasUcet() const { return isValid() && nonZero(m_cislouctu) && nonZero(m_kodbanky); }
+
+wxString Banka::spojeni() const { return hasUcet() ? m_cislouctu + "/" + m_kodbanky : wxString(); }
+
 BankovniUstav::BankovniUstav(int id, const wxString& nazev, const wxString& kodbanky,
                              const wxString& bic, bool aktivni)
     : m_id(id), m_nazev(nazev), m_kodbanky(kodbanky), m_bic(bic), m_aktivni(aktivni) {}

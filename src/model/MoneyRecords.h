@@ -255,6 +255,11 @@ public:
           const wxString& kodbanky, const wxString& iban, const wxString& bic, int menaid);
 
     bool isValid() const;
+    // Whether the row names an account: the row a new firm starts with holds 0 for the number
+    // and the bank code until the firm gives its own.
+    bool hasUcet() const;
+    // "number/bank code" as documents print it; empty without an account.
+    wxString spojeni() const;
 
     int id() const { return m_id; }
     void setId(int value) { m_id = value; }

@@ -2,6 +2,7 @@
 
 #include "kwVersion.h"
 #include "kwXmlFile.h"
+#include "kwutils.h"
 
 #include <wx/arrimpl.cpp>
 #include <wx/filename.h>
@@ -70,6 +71,13 @@ int Atribut::valueInt() const {
 long long Atribut::valueLong() const {
     if (m_type != ATRIBUT_INT) return 0;
     return std::strtoll(m_value.utf8_str(), nullptr, 10);
+}
+
+wxString Atribut::shownValue() const {
+    double amount = 0.0;
+    // A text that is no number (read from a foreign file) shows as it stands.
+    if (m_type != ATRIBUT_DOUBLE || !m_value.ToCDouble(&amount)) return m_value;
+    return kwutils::czechAmount(amount, true);
 }
 
 double Atribut::valueDouble() const {
@@ -146,6 +154,11 @@ long long Veta::atributValueLong(const wxString& name) const {
 double Veta::atributValueDouble(const wxString& name) const {
     const Atribut* atribut = find(name);
     return atribut ? atribut->valueDouble() : 0.0;
+}
+
+wxString Veta::atributShown(const wxString& name) const {
+    const Atribut* atribut = find(name);
+    return atribut ? atribut->shownValue() : wxString();
 }
 
 wxDateTime Veta::atributValueDatum(const wxString& name) const {

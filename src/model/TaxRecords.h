@@ -60,6 +60,9 @@ public:
     double valueDouble() const;
     // Invalid unless the attribute is a date whose whole text parses with format().
     wxDateTime valueDatum() const;
+    // The value as prints and lists show it: an amount in the Czech form with its thousands
+    // set apart ("10 500,00"), any other value as stored; empty stays empty.
+    wxString shownValue() const;
 
     bool isForXml() const { return !m_value.empty(); }
     void clearValue() { m_value.clear(); }
@@ -105,6 +108,8 @@ public:
     long long atributValueLong(const wxString& name) const;
     double atributValueDouble(const wxString& name) const;
     wxDateTime atributValueDatum(const wxString& name) const;
+    // Atribut::shownValue of the attribute; empty for an unknown name.
+    wxString atributShown(const wxString& name) const;
     void clearAtributValue(const wxString& name);
     void clearData();
 

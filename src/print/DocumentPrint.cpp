@@ -1,13 +1,12 @@
 #include "print/DocumentPrint.h"
 
+#include "gui/kwDialogs.h"
 #include "kwPaths.h"
 #include "kwutils.h"
 #include "print/DocumentPrintout.h"
 #include "print/kwPdfDC.h"
 #include "print/kwPrintPreview.h"
 
-#include <wx/filedlg.h>
-#include <wx/filename.h>
 
 DocumentPrint::DocumentPrint(wxWindow* parent, const wxString& title)
     : kwPageSettings(15, 25, 15, 20), m_parent(parent), m_title(title) {}
@@ -63,11 +62,8 @@ wxString DocumentPrint::CreatePDF(const wxString& name, const wxString& title, b
     const wxString fileName = kwutils::normalizeFilename(name) + ".pdf";
     wxString path;
     if (askPath) {
-        wxFileDialog dialog(m_parent, wxS("Uložit fakturu jako"), wxFileName::GetHomeDir(),
-                            fileName, wxS("PDF soubor (*.pdf)|*.pdf"),
-                            wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-        if (dialog.ShowModal() != wxID_OK) return wxString();
-        path = dialog.GetDirectory() + "/" + dialog.GetFilename();
+        path = kwDialogs::askPdfPath(m_parent, wxS("Uložit fakturu jako"), fileName);
+        if (path.empty()) return wxString();
     } else {
         path = kwPaths::userDataDir() + "/" + fileName;
     }

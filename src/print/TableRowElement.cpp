@@ -7,6 +7,7 @@
 #include <wx/xml/xml.h>
 
 #include <algorithm>
+#include <cmath>
 
 TableRowElement::TableRowElement()
     : m_style(TextStyle::plain(8)), m_borderStyle(LineStyle::plain()) {}
@@ -71,10 +72,14 @@ int TableRowElement::height(bool inPixels) const {
     int lines = 1;
     for (size_t i = 0; i < m_value.size(); ++i) {
         lines = std::max(lines, kwTextWrap::screenLineCount(kwTextWrap::pieces(m_value[i]),
-                                                            m_width[i], m_style.font(),
-                                                            kwTextWrap::ANYWHERE_IF_NO_BLANK));
+                                                            m_width[i], m_style.font(), BREAKS));
     }
-    return wxRound(lines * kwTextWrap::lineHeight(m_style.font(), inPixels));
+    const int counted = wxRound(lines * kwTextWrap::lineHeight(m_style.font(), inPixels));
+    if (inPixels) return counted;
+    // Rounded down, the lines of a small font would reach below the bottom rule; a tenth of
+    // a millimetre of the descent, where no letter reaches, may.
+    const double drawn = lines * kwTextWrap::drawnHeight(m_style.font());
+    return std::max(counted, static_cast<int>(std::ceil(drawn - 0.1)));
 }
 
 void TableRowElement::DrawToDC(wxDC* dc, double scale, int top, int left) {
@@ -108,11 +113,18 @@ void TableRowElement::DrawToDC(wxDC* dc, double scale, int top, int left) {
     dc->SetFont(m_style.font());
     dc->SetTextForeground(m_style.fontColour());
     dc->SetTextBackground(m_style.backColour());
+    // Each cell draws the lines its height counted, one drawn line height apart: no line
+    // crosses the rules, whatever the device measures.
+    const double lineMm = kwTextWrap::drawnHeight(m_style.font());
     double cellLeft = m_pos.x + left;
     for (size_t i = 0; i < m_value.size(); ++i) {
-        kwTextWrap::drawBlock(*dc, kwTextWrap::pieces(m_value[i]), kwMmToUnits(cellLeft, scale),
-                              m_pos.y + top, m_width[i], m_alignment[i], scale,
-                              kwTextWrap::AT_BLANKS);
+        double y = m_pos.y + top;
+        for (const wxString& line : kwTextWrap::screenLines(kwTextWrap::pieces(m_value[i]),
+                                                            m_width[i], m_style.font(), BREAKS)) {
+            kwTextWrap::drawLine(*dc, line, kwMmToUnits(cellLeft, scale), y, m_width[i],
+                                 m_alignment[i], scale);
+            y += lineMm;
+        }
         cellLeft += m_width[i];
     }
     if (selected()) {

@@ -5,6 +5,7 @@
 
 #include "print/Element.h"
 #include "print/LineStyle.h"
+#include "print/kwTextWrap.h"
 
 #include <wx/arrstr.h>
 #include <wx/dynarray.h>
@@ -59,6 +60,10 @@ public:
     int posY() const override { return m_pos.y; }
 
 private:
+    // A cell breaks its text at blanks; a text without any blank breaks at any letter, so
+    // that it stays within its cell.
+    static constexpr kwTextWrap::Breaks BREAKS = kwTextWrap::ANYWHERE_IF_NO_BLANK;
+
     wxArrayString m_value;
     wxPoint m_pos{0, 0};
     wxArrayInt m_width;

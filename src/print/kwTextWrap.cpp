@@ -170,28 +170,56 @@ int kwTextWrap::screenLineCount(const wxArrayString& parts, int widthMm, const w
     return count;
 }
 
+wxArrayString kwTextWrap::screenLines(const wxArrayString& parts, int widthMm, const wxFont& font,
+                                       Breaks mode) {
+    wxScreenDC screen;
+    screen.SetFont(font);
+    const double limit = kwutils::mmToPx(0.9 * widthMm, &screen, true);
+    wxArrayString out;
+    for (const wxString& piece : parts)
+        for (const wxString& line : wrap(piece, limit, screen, mode))
+            out.Add(line);
+    return out;
+}
+
 void kwTextWrap::drawBlock(wxDC& dc, const wxArrayString& parts, int x, double yMm, double widthMm,
                            int alignment, double scale, Breaks mode) {
     const double limit = 0.9 * widthMm * scale;
     double y = yMm;
     for (const wxString& piece : parts) {
-        for (const wxString& line : wrap(piece, limit, dc, mode)) {
-            wxCoord w = 0, t = 0;
-            dc.GetTextExtent(line, &w, &t);
-            double offset;
-            if (alignment == 1)
-                offset = 2 * scale;
-            else if (alignment == 3)
-                offset = widthMm * scale - w - 2 * scale;
-            else
-                offset = (widthMm * scale - w) / 2;
-            dc.DrawText(line, x + wxRound(offset), wxRound(y * scale));
-            if (scale > 0) y += t / scale;
-        }
+        for (const wxString& line : wrap(piece, limit, dc, mode))
+            y += drawLine(dc, line, x, y, widthMm, alignment, scale);
     }
+}
+
+double kwTextWrap::drawLine(wxDC& dc, const wxString& line, int x, double yMm, double widthMm,
+                            int alignment, double scale) {
+    wxCoord w = 0, t = 0;
+    dc.GetTextExtent(line, &w, &t);
+    double offset;
+    if (alignment == 1)
+        offset = 2 * scale;
+    else if (alignment == 3)
+        offset = widthMm * scale - w - 2 * scale;
+    else
+        offset = (widthMm * scale - w) / 2;
+    dc.DrawText(line, x + wxRound(offset), wxRound(yMm * scale));
+    return scale > 0 ? t / scale : 0.0;
 }
 
 double kwTextWrap::lineHeight(const wxFont& font, bool inPixels) {
     if (inPixels) return 1.2 * font.GetPixelSize().GetHeight();
     return 1.2 * font.GetFractionalPointSize() * 0.35277777777777775;
+}
+
+double kwTextWrap::drawnHeight(const wxFont& font) {
+    // Measured ten times larger, so that the whole pixels of the screen err by a tenth of
+    // one at most.
+    const int magnified = 10;
+    wxScreenDC screen;
+    screen.SetFont(font.Scaled(magnified));
+    wxCoord w = 0, h = 0;
+    screen.GetTextExtent(wxS("ÁÝgjy"), &w, &h);
+    const int ppi = screen.GetPPI().y;
+    return ppi > 0 ? h * 25.4 / (static_cast<double>(magnified) * ppi) : lineHeight(font, false);
 }

@@ -33,12 +33,23 @@ public:
     // font: pieces plus breaks within 90 % of the width.
     static int screenLineCount(const wxArrayString& pieces, int widthMm, const wxFont& font,
                                Breaks mode);
+    // The lines themselves, wrapped as screenLineCount counts them, so that what is drawn
+    // is what was counted whatever device draws it.
+    static wxArrayString screenLines(const wxArrayString& pieces, int widthMm, const wxFont& font,
+                                     Breaks mode);
     // Draws the pieces wrapped within 90 % of widthMm, one line under another from
     // yMm down (each advancing by its measured height), aligned in the box whose
     // left edge is x (logical units): 1 left and 3 right with 2 mm inset, anything
     // else centred.
     static void drawBlock(wxDC& dc, const wxArrayString& pieces, int x, double yMm, double widthMm,
                           int alignment, double scale, Breaks mode);
+    // Draws one line at yMm, aligned in the box as drawBlock aligns; answers the line's
+    // measured height in mm.
+    static double drawLine(wxDC& dc, const wxString& line, int x, double yMm, double widthMm,
+                           int alignment, double scale);
     // A line's height in mm (1.2 x the point size) or pixels (1.2 x the pixel height).
     static double lineHeight(const wxFont& font, bool inPixels);
+    // The height in mm that a line of the font's text takes when drawn: its ascent and
+    // descent, finer than the screen's pixels.
+    static double drawnHeight(const wxFont& font);
 };

@@ -439,6 +439,31 @@ TEST(RecordFields, SpecialArgumentOrders) {
     EXPECT_EQ(doklad.celkem(), 1270);
 }
 
+// The bank row a new firm starts with holds 0 and 0: no account that a document could name.
+TEST(RecordFields, BankaNamesAnAccountOnlyWithRealNumbers) {
+    const struct Case {
+        int id;
+        const char* cislouctu;
+        const char* kodbanky;
+        const char* spojeni;
+    } cases[] = {
+        {2, "19-2000145399", "0800", "19-2000145399/0800"},
+        {2, "123456789", "0100", "123456789/0100"},
+        {1, "0", "0", ""},
+        {1, "000-0", "0000", ""},
+        {1, "", "", ""},
+        {1, "123456789", "", ""},
+        {1, "0", "0100", ""},
+        {-1, "123456789", "0100", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.cislouctu << "/" << c.kodbanky);
+        const Banka banka(c.id, "BU1", "", c.cislouctu, c.kodbanky, "", "", 1);
+        EXPECT_EQ(banka.hasUcet(), *c.spojeni != '\0');
+        EXPECT_EQ(banka.spojeni(), c.spojeni);
+    }
+}
+
 TEST(RecordFields, Adresa) {
     auto expectAll = [](const Adresa& r) {
         EXPECT_EQ(r.id(), 11);

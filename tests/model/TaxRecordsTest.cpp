@@ -124,6 +124,39 @@ TEST(TaxRecords, ValuesReadBackByType) {
     EXPECT_FALSE(datum.valueDatum().IsValid());
 }
 
+// Prints and lists show an amount the Czech way while the record keeps the filing's text.
+TEST(TaxRecords, AmountsShowInTheCzechFormOtherValuesAsStored) {
+    CzechNumericLocale czech;
+    const wxString nbsp(wxUniChar(0x00A0));
+    const struct Case {
+        ATRIBUTTYPE type;
+        const char* stored;
+        wxString shown;
+    } cases[] = {
+        {ATRIBUT_DOUBLE, "10500.00", "10" + nbsp + wxS("500,00")},
+        {ATRIBUT_DOUBLE, "-1234567.5", "-1" + nbsp + "234" + nbsp + wxS("567,50")},
+        {ATRIBUT_DOUBLE, "840.00", wxS("840,00")},
+        {ATRIBUT_DOUBLE, "", wxString()},
+        {ATRIBUT_DOUBLE, "x1", wxS("x1")},
+        {ATRIBUT_INT, "10500", wxS("10500")},
+        {ATRIBUT_TEXT, "FV2024/0001", wxS("FV2024/0001")},
+        {ATRIBUT_DATUM, "05.03.2024", wxS("05.03.2024")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Atribut atribut(c.type, "a", false, 20, c.type == ATRIBUT_DOUBLE ? 2 : 0,
+                        c.type == ATRIBUT_DATUM ? "%d.%m.%Y" : "");
+        atribut.setValue(wxString(c.stored));
+        EXPECT_EQ(atribut.shownValue(), c.shown);
+        EXPECT_EQ(atribut.value(), c.stored);
+    }
+    Veta veta = sampleVeta();
+    veta.setAtributValue("obrat", 4000.0);
+    EXPECT_EQ(veta.atributShown("obrat"), "4" + nbsp + wxS("000,00"));
+    EXPECT_EQ(veta.atributValue("obrat"), "4000.00");
+    EXPECT_EQ(veta.atributShown("neni"), wxString());
+}
+
 TEST(TaxRecords, RecordFindsByNameAndCopiesDeeply) {
     Veta veta = sampleVeta();
     veta.setAtributValue("c_okec", 62010);

@@ -2,6 +2,7 @@
 // document print driver, with the firm from a real firm file.
 #include "print/PrintTestSupport.h"
 
+#include "gui/ExpectMessage.h"
 #include "kwPaths.h"
 #include "model/ModelTest.h"
 #include "print/DocumentPrint.h"
@@ -78,14 +79,9 @@ wxString readAll(const wxString& path) {
 
 // The left edge (pt) of the first word pdftotext finds with the text.
 double wordLeft(const wxString& path, const wxString& word) {
-    const wxString html =
-        wxString::FromUTF8(runTool("pdftotext -bbox '" + path.utf8_string() + "' - 2>/dev/null"));
-    const int at = html.Find(">" + word + "<");
-    if (at == wxNOT_FOUND) return -1;
-    const int start = html.rfind("xMin=\"", at);
-    double value = -1;
-    html.Mid(start + 6).BeforeFirst('"').ToCDouble(&value);
-    return value;
+    for (const PdfWord& found : pdfWords(path))
+        if (found.text == word) return found.xMin;
+    return -1;
 }
 
 } // namespace
@@ -223,6 +219,91 @@ TEST_F(DocumentPrintTest, SaveDialogChoosesThePathOrCancels) {
                   wxExpectModal<wxFileDialog>(chosen));
     EXPECT_EQ(path, chosen);
     EXPECT_EQ(pdfPages(chosen), 2);
+}
+
+namespace {
+
+// Types into the name field of the save dialog, as a person does, while the dialog stays in
+// the folder it opened in; GTK takes the text in on a later turn of its loop.
+class TypeName : public wxExpectModalBase<wxFileDialog, TypeName> {
+public:
+    TypeName(const wxString& typed, const wxString& taken) : m_typed(typed), m_taken(taken) {}
+
+protected:
+    int OnInvoked(wxFileDialog* dialog) const override {
+        EXPECT_EQ(dialog->GetMessage(), wxS("Uložit fakturu jako"));
+        EXPECT_EQ(dialog->GetDirectory(), wxFileName::GetHomeDir());
+        // The toolkit's setter asserts that a name holds no folder; the field itself takes
+        // whatever a person types.
+        const wxAssertHandler_t failing = wxSetAssertHandler(nullptr);
+        dialog->SetFilename(m_typed);
+        wxSetAssertHandler(failing);
+        for (int i = 0; i < 200 && dialog->GetPath() != m_taken; ++i) {
+            wxYield();
+            wxMilliSleep(5);
+        }
+        EXPECT_EQ(dialog->GetPath(), m_taken);
+        return wxID_OK;
+    }
+    wxString GetDefaultDescription() const override { return wxS("typed ") + m_typed; }
+
+private:
+    wxString m_typed;
+    wxString m_taken;
+};
+
+} // namespace
+
+// The path typed into the save dialog's name field is the path written: a full path, a path
+// into a folder of the one shown, or a folder, which gets the proposed name.
+TEST_F(DocumentPrintTest, SaveDialogWritesThePathTyped) {
+    const wxString home = wxFileName::GetHomeDir();
+    const wxString elsewhere = printTestDir();
+    const wxString sub = home + "/faktury";
+    wxMkdir(sub);
+    const struct Case {
+        const char* what;
+        wxString typed;
+        wxString taken;
+        wxString written;
+    } cases[] = {
+        {"full path", elsewhere + "/jinam.pdf", elsewhere + "/jinam.pdf", elsewhere + "/jinam.pdf"},
+        {"path into a folder", "faktury/FV-brezen.pdf", sub + "/FV-brezen.pdf",
+         sub + "/FV-brezen.pdf"},
+        {"name alone", "FV-duben.pdf", home + "/FV-duben.pdf", home + "/FV-duben.pdf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SampleDocumentPrint print(frame);
+        wxString path;
+        wxTEST_DIALOG(path = print.CreatePDF("FV0004", "Faktura", true),
+                      TypeName(c.typed, c.taken));
+        EXPECT_EQ(path, c.written);
+        EXPECT_EQ(pdfPages(c.written), 2);
+        if (wxFileName(c.written).GetPath() != home) {
+            EXPECT_FALSE(wxFileExists(home + "/" + wxFileName(c.written).GetFullName()))
+                << "written into the folder the dialog showed";
+        }
+    }
+
+    // A folder chosen as such gets the proposed name; a file of that name there is replaced
+    // only when the user agrees.
+    SampleDocumentPrint print(frame);
+    wxString path;
+    wxTEST_DIALOG(path = print.CreatePDF("FV0005", "Faktura", true),
+                  wxExpectModal<wxFileDialog>(elsewhere));
+    EXPECT_EQ(path, elsewhere + "/FV0005.pdf");
+    EXPECT_EQ(pdfPages(path), 2);
+    const wxString question =
+        wxString::Format(wxS("Soubor %s již existuje. Chcete ho přepsat?"), path);
+    wxTEST_DIALOG(path = print.CreatePDF("FV0005", "Faktura", true),
+                  wxExpectModal<wxFileDialog>(elsewhere),
+                  ExpectMessage(question, wxS("Dotaz"), wxYES_NO, wxID_NO));
+    EXPECT_EQ(path, wxString());
+    wxTEST_DIALOG(path = print.CreatePDF("FV0005", "Faktura", true),
+                  wxExpectModal<wxFileDialog>(elsewhere),
+                  ExpectMessage(question, wxS("Dotaz"), wxYES_NO, wxID_YES));
+    EXPECT_EQ(path, elsewhere + "/FV0005.pdf");
 }
 
 TEST_F(DocumentPrintTest, PreviewWithAndWithoutPrinting) {

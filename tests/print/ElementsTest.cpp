@@ -9,6 +9,7 @@
 #include "print/TextElement.h"
 #include "print/TextParagraphElement.h"
 #include "print/kwPrint.h"
+#include "print/kwTextWrap.h"
 
 #include <qrcodegen.hpp>
 #include <wx/dcmemory.h>
@@ -133,6 +134,8 @@ TEST(DocumentModel, PagesElementsSectionsAndSharing) {
 
 TEST(Elements, HeightsAndSectionFlags) {
     const int oneLine8 = wxRound(1.2 * 8 * 25.4 / 72); // 3 mm
+    // A table row holds the 3.3 mm its line of 8 points takes when drawn.
+    const int rowLine8 = 4;
 
     LineElement up(1, wxPoint(0, 50), wxPoint(100, 40), LineStyle::plain());
     EXPECT_EQ(up.height(false), -10);
@@ -176,7 +179,7 @@ TEST(Elements, HeightsAndSectionFlags) {
     row.deleteCell(0);
     EXPECT_EQ(row.value().size(), 3u) << "a malformed row keeps its cells";
     row.addCellAlignment(wxTEXT_ALIGNMENT_CENTRE);
-    EXPECT_EQ(row.height(false), oneLine8);
+    EXPECT_EQ(row.height(false), rowLine8);
     EXPECT_EQ(row.totalWidth(), 60);
     row.deleteCell(3);
     EXPECT_EQ(row.value().size(), 3u);
@@ -188,7 +191,43 @@ TEST(Elements, HeightsAndSectionFlags) {
     for (unsigned long i = 0; i < 3; ++i)
         EXPECT_EQ(leftOnly.cellAlignment(i), wxTEXT_ALIGNMENT_LEFT);
     TableRowElement none;
-    EXPECT_EQ(none.height(false), oneLine8) << "an empty row is well-formed";
+    EXPECT_EQ(none.height(false), rowLine8) << "an empty row is well-formed";
+}
+
+// A table row is as high as the lines it draws, one drawn line height apart: 1.2 times the
+// point size a line, rounded to millimetres, and more where rounding down would leave the
+// last line's descent below the bottom rule. A word wider than its cell is broken inside it.
+TEST(Elements, TableRowsHoldTheLinesTheyDraw) {
+    const struct Case {
+        double points;
+        const wchar_t* text;
+        int width;
+        int lines;
+        int height;
+    } cases[] = {
+        {8, L"Kód", 20, 1, 4},
+        {8, L"Kód\nrežimu\nplnění", 20, 3, 10},
+        {8, L"předmětu", 12, 2, 7},
+        {10, L"Popis", 40, 1, 5},
+        {12, L"Šroubky", 60, 1, 5},
+        {12, L"Cena za mj\nbez DPH", 60, 2, 10},
+        {16, L"Faktura", 100, 1, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.points << " pt " << wxString(c.text).utf8_string());
+        wxArrayString values;
+        values.Add(c.text);
+        wxArrayInt widths;
+        widths.Add(c.width);
+        TableRowElement row(1, values, wxPoint(0, 0), widths, wxArrayInt(1, 1),
+                            TextStyle::plain(c.points));
+        const wxArrayString lines = kwTextWrap::screenLines(kwTextWrap::pieces(c.text), c.width,
+                                                            row.style().font(),
+                                                            kwTextWrap::ANYWHERE_IF_NO_BLANK);
+        EXPECT_EQ(static_cast<int>(lines.size()), c.lines);
+        EXPECT_EQ(row.height(false), c.height);
+        EXPECT_GE(row.height(false), c.lines * kwTextWrap::drawnHeight(row.style().font()) - 0.1);
+    }
 }
 
 TEST(Elements, QrCodeMeasuresModulesPlusFrameAndCaption) {

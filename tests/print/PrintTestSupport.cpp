@@ -26,6 +26,28 @@ wxString pdfText(const wxString& path, int page) {
     return wxString::FromUTF8(runTool(command + quoted(path) + " - 2>/dev/null"));
 }
 
+std::vector<PdfWord> pdfWords(const wxString& path, int page) {
+    std::string command = "pdftotext -enc UTF-8 -bbox ";
+    if (page > 0) command += "-f " + std::to_string(page) + " -l " + std::to_string(page) + " ";
+    const wxString html = wxString::FromUTF8(runTool(command + quoted(path) + " - 2>/dev/null"));
+    std::vector<PdfWord> words;
+    for (size_t at = html.find("<word "); at != wxString::npos; at = html.find("<word ", at + 1)) {
+        const size_t close = html.find('>', at);
+        const size_t end = html.find("</word>", close);
+        if (close == wxString::npos || end == wxString::npos) break;
+        const wxString tag = html.Mid(at, close - at);
+        auto attribute = [&tag](const wxString& name) {
+            const int i = tag.Find(" " + name + "=\"");
+            double value = 0;
+            if (i != wxNOT_FOUND) tag.Mid(i + name.length() + 3).BeforeFirst('"').ToCDouble(&value);
+            return value;
+        };
+        words.push_back({html.Mid(close + 1, end - close - 1), attribute("xMin"),
+                         attribute("yMin"), attribute("xMax"), attribute("yMax")});
+    }
+    return words;
+}
+
 wxString pdfInfo(const wxString& path) {
     return wxString::FromUTF8(runTool("pdfinfo -enc UTF-8 " + quoted(path) + " 2>/dev/null"));
 }

@@ -7,11 +7,20 @@
 #include <wx/print.h>
 
 #include <string>
+#include <vector>
 
 // Standard output of a shell command.
 std::string runTool(const std::string& command);
 // pdftotext of the whole file, or of one page (from 1).
 wxString pdfText(const wxString& path, int page = 0);
+// A word of a PDF page where pdftotext finds it, in points from the page's top-left corner;
+// the box holds the font's whole ascent and descent.
+struct PdfWord {
+    wxString text;
+    double xMin, yMin, xMax, yMax;
+};
+// The words of the whole file, or of one page (from 1), in reading order.
+std::vector<PdfWord> pdfWords(const wxString& path, int page = 0);
 // pdfinfo's output.
 wxString pdfInfo(const wxString& path);
 int pdfPages(const wxString& path);

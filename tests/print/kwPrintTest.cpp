@@ -9,18 +9,9 @@ namespace {
 
 // Top and left edges (pt) of the first word pdftotext finds.
 wxPoint2DDouble wordAt(const wxString& path, const wxString& word) {
-    const wxString html =
-        wxString::FromUTF8(runTool("pdftotext -bbox '" + path.utf8_string() + "' - 2>/dev/null"));
-    const int at = html.Find(">" + word + "<");
-    if (at == wxNOT_FOUND) return wxPoint2DDouble(-1, -1);
-    const wxString tag = html.Mid(html.rfind("<word", at), at);
-    auto attribute = [&](const wxString& name) {
-        const int i = tag.Find(name + "=\"");
-        double value = 0;
-        tag.Mid(i + name.length() + 2).BeforeFirst('"').ToCDouble(&value);
-        return value;
-    };
-    return wxPoint2DDouble(attribute("xMin"), attribute("yMin"));
+    for (const PdfWord& found : pdfWords(path))
+        if (found.text == word) return wxPoint2DDouble(found.xMin, found.yMin);
+    return wxPoint2DDouble(-1, -1);
 }
 
 } // namespace

@@ -16,7 +16,14 @@ wxTextAttrAlignment zarovnani(int align) {
                         : wxTEXT_ALIGNMENT_LEFT;
 }
 
-#define KH1_VALUE(name) [](const Veta& v) { return v.atributValue(name); }
+// The narrow code columns are as wide as the longest word of their headings ("režimu",
+// "poměr", "předmětu"), so that no heading runs over the column's rules; the document
+// number's column gives them the room.
+const int KOD_WIDTH = 12;
+const int KOD_PREDMETU_WIDTH = 16;
+
+// A cell shows the record's value as people read it: amounts in the Czech form.
+#define KH1_VALUE(name) [](const Veta& v) { return v.atributShown(name); }
 #define KH1_CZ(name) [](const Veta& v) { return "CZ" + v.atributValue(name); }
 
 } // namespace
@@ -254,7 +261,7 @@ void Dphkh1Print::summaryTable(const wxString& name, int& height) {
                 [](const Veta& veta) {
                     wxArrayString cells;
                     for (const char* n : names)
-                        cells.Add(veta.atributValue(n));
+                        cells.Add(veta.atributShown(n));
                     return cells;
                 },
                 height);
@@ -340,7 +347,7 @@ void Dphkh1Print::souhrny() {
                 wxArrayString cells;
                 cells.Add(line.radek);
                 cells.Add(wxString::FromUTF8(line.text));
-                cells.Add(m_vety[i].atributValue(line.name));
+                cells.Add(m_vety[i].atributShown(line.name));
                 TableRowElement row(m_page, cells, wxPoint(x, TOP + height), widths, aligns);
                 row.setBorder(true);
                 m_document->addElement(row);
@@ -428,7 +435,7 @@ void Dphkh1Print::createDocument() {
                        {wxS("Ev. číslo daňového dokladu"), 0, 2, KH1_VALUE("c_evid_dd")},
                        {"DPPD", 22, 2, KH1_VALUE("dppd")}},
                       amounts(25)),
-                 {{wxS("Kód\nrežimu\nplnění"), 10, 2, KH1_VALUE("kod_rezim_pl")}, oprava}));
+                 {{wxS("Kód\nrežimu\nplnění"), KOD_WIDTH, 2, KH1_VALUE("kod_rezim_pl")}, oprava}));
 
     section("VetaB1", "B.1.",
             wxS("Přijatá zdanitelná plnění v režimu přenesení daňové povinnosti, u kterých je "
@@ -439,7 +446,8 @@ void Dphkh1Print::createDocument() {
                        {wxS("Ev. číslo daňového dokladu"), 0, 2, KH1_VALUE("c_evid_dd")},
                        {"DUZP", 22, 2, KH1_VALUE("duzp")}},
                       amounts(25)),
-                 {{wxS("Kód\npředmětu\nplnění"), 14, 2, KH1_VALUE("kod_pred_pl")}}));
+                 {{wxS("Kód\npředmětu\nplnění"), KOD_PREDMETU_WIDTH, 2,
+                   KH1_VALUE("kod_pred_pl")}}));
 
     section("VetaB2", "B.2.",
             m_newXML ? wxS("Přijatá zdanitelná plnění a poskytnuté úplaty, u kterých příjemce "
@@ -456,7 +464,7 @@ void Dphkh1Print::createDocument() {
                        {wxS("Ev. číslo daňového dokladu"), 0, 2, KH1_VALUE("c_evid_dd")},
                        {"DPPD", 22, 2, KH1_VALUE("dppd")}},
                       amounts(25)),
-                 {{wxS("Použit\npoměr"), 10, 2, KH1_VALUE("pomer")}, oprava}));
+                 {{wxS("Použit\npoměr"), KOD_WIDTH, 2, KH1_VALUE("pomer")}, oprava}));
 
     souhrny();
     m_document->setPages(m_page);

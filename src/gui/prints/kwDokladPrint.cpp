@@ -257,10 +257,10 @@ void kwDokladPrint::podminky(const Doklad& doklad) {
     radky.Add(uhrada.isValid() ? wxString::Format(wxS("Forma úhrady: %s"), uhrada.uhrada())
                                : wxString(" "));
     if (uhrada.isValid() && !uhrada.pokladnou()) {
+        // A firm that gave no account has no bank line.
         const Banka banka = model->getBanka(doklad.bankaid);
-        radky.Add(banka.isValid() ? wxString::Format(wxS("Bankovní spojení: %s/%s"),
-                                                     banka.cislouctu(), banka.kodbanky())
-                                  : wxString(" "));
+        if (banka.hasUcet())
+            radky.Add(wxString::Format(wxS("Bankovní spojení: %s"), banka.spojeni()));
         radky.Add(wxString::Format(wxS("Variabilní symbol: %s"), doklad.vs));
         if (!doklad.ss.IsEmpty())
             radky.Add(wxString::Format(wxS("Specifický symbol: %s"), doklad.ss));

@@ -12,8 +12,6 @@
 #include "print/TextElement.h"
 #include "print/kwPdfDC.h"
 
-#include <wx/filedlg.h>
-#include <wx/filename.h>
 #include <wx/log.h>
 
 namespace {
@@ -89,7 +87,7 @@ wxString Dphdp3Print::value(const wxString& name, bool last) const {
 wxString Dphdp3Print::parseLine(wxString text) const {
     for (size_t i = 0; i < m_atributy.GetCount(); ++i) {
         const wxString tag = "{" + m_atributy[i].name() + "}";
-        if (text.Contains(tag)) text.Replace(tag, m_atributy[i].value());
+        if (text.Contains(tag)) text.Replace(tag, m_atributy[i].shownValue());
     }
     return text;
 }
@@ -258,11 +256,8 @@ wxString Dphdp3Print::CreatePDF(const wxString& name, const wxString& title, boo
     const wxString fileName = kwutils::normalizeFilename(name) + ".pdf";
     wxString path;
     if (askPath) {
-        wxFileDialog dialog(m_parent, wxS("Uložit přiznání k DPH jako"), wxFileName::GetHomeDir(),
-                            fileName, wxS("PDF soubor (*.pdf)|*.pdf"),
-                            wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-        if (dialog.ShowModal() != wxID_OK) return wxString();
-        path = kwDialogs::chosenPath(dialog);
+        path = kwDialogs::askPdfPath(m_parent, wxS("Uložit přiznání k DPH jako"), fileName);
+        if (path.empty()) return wxString();
     } else {
         path = kwPaths::userDataDir() + "/" + fileName;
     }

@@ -19,7 +19,8 @@ public:
     // True when the text holds one of the tags filled from code lists or as cross marks.
     static bool isSpecialTag(const wxString& text);
 
-    // Every {name} of an attribute replaced by its value; unknown tags stay.
+    // Every {name} of an attribute replaced by its value as people read it (amounts in the
+    // Czech form); unknown tags stay.
     wxString parseLine(wxString text) const;
 
 private:

@@ -22,8 +22,9 @@
 
 namespace {
 
+// Amounts show in the Czech form, as the statement's amount fields show them.
 std::function<wxString(const Veta&)> value(const char* name) {
-    return [name](const Veta& v) { return v.atributValue(name); };
+    return [name](const Veta& v) { return v.atributShown(name); };
 }
 
 std::function<wxString(const Veta&)> cz(const char* name) {
@@ -45,9 +46,9 @@ Kh1SeznamPage::Kh1SeznamPage(Dphkh1Wizard* wizard, const wxString& section, int 
             const wxString z = wxString::Format("zakl_dane%d", n);
             const wxString d = wxString::Format("dan%d", n);
             m_columns.push_back({wxString::Format(wxS("Základ daně %d"), n), 110, true,
-                                 [z](const Veta& v) { return v.atributValue(z); }});
+                                 [z](const Veta& v) { return v.atributShown(z); }});
             m_columns.push_back({wxString::Format(wxS("Daň %d"), n), 110, true,
-                                 [d](const Veta& v) { return v.atributValue(d); }});
+                                 [d](const Veta& v) { return v.atributShown(d); }});
         }
     };
     if (section == "A1") {

@@ -75,7 +75,7 @@ void Kh1SouhrnPage::show() {
     for (int i = 0; i < 3; ++i) {
         m_zakladValue[i] = m_veta.atributValueDouble(wxString::Format("zakl_dane%d", i + 1));
         m_zaklad[i]->showValue();
-        m_dan[i]->SetLabel(m_veta.atributValue(wxString::Format("dan%d", i + 1)));
+        m_dan[i]->SetLabel(m_veta.atributShown(wxString::Format("dan%d", i + 1)));
     }
 }
 
@@ -85,7 +85,7 @@ void Kh1SouhrnPage::calculateValues(int id) {
     const double dan = Dphkh1Sestava::dan(m_zakladValue[i], i + 1, m_wizard->end().GetYear());
     m_veta.setAtributValue(wxString::Format("zakl_dane%d", i + 1), m_zakladValue[i]);
     m_veta.setAtributValue(wxString::Format("dan%d", i + 1), dan);
-    m_dan[i]->SetLabel(m_veta.atributValue(wxString::Format("dan%d", i + 1)));
+    m_dan[i]->SetLabel(m_veta.atributShown(wxString::Format("dan%d", i + 1)));
 }
 
 void Kh1SouhrnPage::OnReload(wxCommandEvent&) {

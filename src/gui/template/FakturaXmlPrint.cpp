@@ -56,11 +56,8 @@ DocumentPrintout* FakturaXmlPrint::newPrintout() const {
 TemplateFill::Values FakturaXmlPrint::fakturaValues(const wxString& text) {
     DbModel* model = DbModel::instance();
     const FaUhrada uhrada = model->getFaUhrada(m_faktura.uhradaid());
-    wxString banka = " ";
-    if (text.Contains(wxS("{faktura-banka}")) && uhrada.isValid() && !uhrada.pokladnou()) {
-        const Banka ucet = model->getBanka(m_faktura.bankaid());
-        if (ucet.isValid()) banka = wxString::Format("%s/%s", ucet.cislouctu(), ucet.kodbanky());
-    }
+    wxString banka = text.Contains(wxS("{faktura-banka}")) ? bankovniSpojeni() : wxString();
+    if (banka.empty()) banka = " ";
     return {{wxS("{faktura-cislo}"), m_faktura.cislo()},
             {wxS("{faktura-celkem}"), wxString::Format("%.2f", m_faktura.celkem())},
             {wxS("{faktura-vystaveni}"), m_faktura.vystaveni().FormatDate()},
@@ -114,6 +111,17 @@ std::vector<TemplateFill::Rate> FakturaXmlPrint::rates() {
         result.push_back({rate.sazba(), rate.zaklad(), rate.dph()});
     }
     return result;
+}
+
+wxString FakturaXmlPrint::bankovniSpojeni() {
+    DbModel* model = DbModel::instance();
+    const FaUhrada uhrada = model->getFaUhrada(m_faktura.uhradaid());
+    if (!uhrada.isValid() || uhrada.pokladnou()) return wxString();
+    return model->getBanka(m_faktura.bankaid()).spojeni();
+}
+
+bool FakturaXmlPrint::leavesOut(const wxString& text) {
+    return text.Contains(wxS("{faktura-banka}")) && bankovniSpojeni().empty();
 }
 
 bool FakturaXmlPrint::fillImage(ImageElement& image) {

@@ -34,6 +34,10 @@ private:
     std::vector<Line> lines() override;
     std::vector<Rate> rates() override;
     bool fillImage(ImageElement& image) override;
+    bool leavesOut(const wxString& text) override;
+    // "number/bank code" of the account the invoice is paid to; empty for a payment in cash
+    // or without an account.
+    wxString bankovniSpojeni();
     void moveElements(const kwElementsArray& elements, int offset, int height) override;
     int topShift() const override { return -5; }
     int pageBottom() const override { return 297; }

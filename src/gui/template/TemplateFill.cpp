@@ -88,15 +88,16 @@ void TemplateFill::parseElements(const Document& source, Document& target) {
         switch (element->elementType()) {
         case ELEMENT_TEXT: {
             TextElement text(*static_cast<TextElement*>(element.get()));
+            if (leavesOut(text.value())) break;
             text.setValue(parseLine(text.value()));
             target.addElement(text);
             break;
         }
         case ELEMENT_PARAGRAPH: {
             TextParagraphElement paragraph(*static_cast<TextParagraphElement*>(element.get()));
-            wxArrayString lines = paragraph.value();
-            for (wxString& line : lines)
-                line = parseLine(line);
+            wxArrayString lines;
+            for (const wxString& line : paragraph.value())
+                if (!leavesOut(line)) lines.Add(parseLine(line));
             paragraph.setValue(lines);
             target.addElement(paragraph);
             break;

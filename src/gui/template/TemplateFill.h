@@ -50,6 +50,9 @@ protected:
     virtual std::vector<Rate> rates() = 0;
     // The image that prints for the template's image; false leaves it out.
     virtual bool fillImage(ImageElement& image) = 0;
+    // Whether a text, or a line of a paragraph, is left out whole because it names
+    // something the document does not have (a bank line without an account).
+    virtual bool leavesOut(const wxString&) { return false; }
     // Moves the elements of one section down by offset; height is the section's.
     virtual void moveElements(const kwElementsArray& elements, int offset, int height) = 0;
     // Where section 0 starts, from the top margin (mm).

@@ -47,11 +47,17 @@ TextStyle styled(double points, wxFontWeight weight, wxFontStyle style) {
 
 Document kwDefaultTemplates::build(bool platce) {
     Document doc;
+    // The invoice print stacks the sections from 5 mm above the top margin of the A4 page
+    // and the footer up to its bottom margin; the frame encloses exactly that, so the
+    // heading stands under its top line and the signature above its bottom line.
+    doc.setMarginTop(15);
+    doc.setMarginBottom(20);
     const int W = 210;
     const int M = static_cast<int>(std::lround(W / 2.0));
-    const int H = 276;
     const int L = doc.marginLeft(), T = doc.marginTop(), R = doc.marginRight(),
               B = doc.marginBottom();
+    const int top = T - 5;
+    const int bottom = 297 - B;
     const TextStyle title = styled(16, wxFONTWEIGHT_BOLD, wxFONTSTYLE_NORMAL);
     const TextStyle label = styled(12, wxFONTWEIGHT_BOLD, wxFONTSTYLE_NORMAL);
     const TextStyle head = styled(12, wxFONTWEIGHT_NORMAL, wxFONTSTYLE_ITALIC);
@@ -96,10 +102,10 @@ Document kwDefaultTemplates::build(bool platce) {
     };
 
     // The frame round the printable area.
-    doc.addElement(line(wxPoint(L, T), wxPoint(W - R, T), frame, DOCSECTION_ZADNA));
-    doc.addElement(line(wxPoint(L, T), wxPoint(L, H - B), frame, DOCSECTION_ZADNA));
-    doc.addElement(line(wxPoint(W - R, T), wxPoint(W - R, H - B), frame, DOCSECTION_ZADNA));
-    doc.addElement(line(wxPoint(L, H - B), wxPoint(W - R, H - B), frame, DOCSECTION_ZADNA));
+    doc.addElement(line(wxPoint(L, top), wxPoint(W - R, top), frame, DOCSECTION_ZADNA));
+    doc.addElement(line(wxPoint(L, top), wxPoint(L, bottom), frame, DOCSECTION_ZADNA));
+    doc.addElement(line(wxPoint(W - R, top), wxPoint(W - R, bottom), frame, DOCSECTION_ZADNA));
+    doc.addElement(line(wxPoint(L, bottom), wxPoint(W - R, bottom), frame, DOCSECTION_ZADNA));
 
     doc.addElement(text(wxS("Faktura - daňový doklad č. {faktura-cislo}"), wxPoint(L, 0), W - L - R,
                         wxTEXT_ALIGNMENT_RIGHT, title, DOCSECTION_HLAVICKA1));
@@ -126,7 +132,8 @@ Document kwDefaultTemplates::build(bool platce) {
         paragraph(firma, wxPoint(L, y1 + dodavatel.height(false)), M - L, DOCSECTION_HLAVICKA2));
     doc.addElement(text(wxS("Odběratel:"), wxPoint(M, 0), W - R - M, wxTEXT_ALIGNMENT_LEFT, label,
                         DOCSECTION_HLAVICKA2));
-    const int y2 = 37 - T - doc.sectionHeight(DOCSECTION_HLAVICKA1);
+    // The customer's address 27 mm below the top of the heading.
+    const int y2 = 27 - doc.sectionHeight(DOCSECTION_HLAVICKA1);
     const TextParagraphElement kontakt =
         paragraph(strings({L"{kontakt-nazev}", L"{kontakt-ulice}", L"{kontakt-psc} {kontakt-misto}",
                            L"{kontakt-zeme}"}),

@@ -8,6 +8,8 @@
 #include "gui/prints/PokladniDokladPrint.h"
 #include "gui/prints/ZavpohPrint.h"
 #include "gui/prints/kwQrPlatba.h"
+#include "gui/template/FakturaXmlPrint.h"
+#include "gui/template/kwDefaultTemplates.h"
 #include "print/ImageElement.h"
 #include "print/LineElement.h"
 #include "print/TextElement.h"
@@ -191,6 +193,54 @@ TEST_F(FakturaPrintTest, AdvanceReceivedAndNonPayerInvoices) {
          {wxS("DIČ"), wxS("Rekapitulace"), wxS("zdanitelného plnění"), wxS("Sazba DPH")})
         EXPECT_FALSE(neplatceText.Contains(text)) << text.utf8_string();
     EXPECT_EQ(qrInPdf(neplatcePdf, 1), kwQrPlatba::text(neplatce, model->getBanka(BANKA_KB)));
+}
+
+// A firm that gave no account keeps the account row it started with, 0/0: its invoices
+// name no bank and carry no QR code, in the built-in layouts and the default templates alike.
+// An account without an IBAN still prints its bank line, without the code.
+TEST_F(FakturaPrintTest, WithoutAnAccountNoBankLine) {
+    const int BANKA_ZACATEK = 1;
+    ASSERT_EQ(model->getBanka(BANKA_ZACATEK).cislouctu(), "0");
+    struct Case {
+        const char* name;
+        int bankaid;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"the account the firm started with", BANKA_ZACATEK, nullptr},
+        {"an account that does not exist", 99, nullptr},
+        {"an account without IBAN", BANKA_BEZ, "Bankovní spojení: 555/0800"},
+    };
+    int id = 0;
+    for (const Case& c : cases) {
+        ++id;
+        const Faktura base = faktura(id, true, true);
+        const Faktura f(id, KONTAKT, base.popis(), 1210.0, base.cislo(), base.vs(), "", "", 1,
+                        UHRADA_PREVOD, -1, c.bankaid, 1, -1, 2026, true, true, base.vystaveni(),
+                        base.duzp(), base.dppd(), base.splatnost(), -1, 1.0, 0);
+        ASSERT_TRUE(model->addFaktura(f, false));
+        addPolozky(id, -1, 1);
+        std::vector<std::pair<const char*, std::unique_ptr<DocumentPrint>>> prints;
+        prints.emplace_back("built-in payer", std::make_unique<FakturaPlatcePrint>(nullptr, f));
+        prints.emplace_back("built-in non-payer",
+                            std::make_unique<FakturaNeplatcePrint>(nullptr, f));
+        for (bool platce : {true, false})
+            prints.emplace_back(platce ? "payer template" : "non-payer template",
+                                std::make_unique<FakturaXmlPrint>(
+                                    nullptr, f, kwDefaultTemplates::shippedPath(platce)));
+        for (auto& [what, print] : prints) {
+            SCOPED_TRACE(std::string(c.name) + ", " + what);
+            const wxString t = texts(*print);
+            EXPECT_TRUE(t.Contains(wxS("Forma úhrady: Převodem"))) << t;
+            EXPECT_TRUE(t.Contains(wxS("Variabilní symbol: 2026000001")));
+            EXPECT_EQ(t.Contains(wxS("Bankovní spojení")), c.line != nullptr) << t;
+            if (c.line) {
+                EXPECT_TRUE(t.Contains(wxString::FromUTF8(c.line))) << t;
+            }
+            EXPECT_FALSE(t.Contains("0/0")) << t;
+            EXPECT_TRUE(qrCodes(*print).empty());
+        }
+    }
 }
 
 TEST_F(FakturaPrintTest, WithoutQrOrStampTheCaptionKeepsRoomForAStamp) {

@@ -309,7 +309,7 @@ TEST_F(Dphdp3WizardTest, PrintedFormForEachVersionByDate) {
                    "naz_nace=\"Činnosti v oblasti programování\"/></Ciselnik>"));
     okec.Close();
     Dphdp3 form;
-    form.setAtributValue("obrat23", 1003.0);
+    form.setAtributValue("obrat23", 10500.0);
     form.setAtributValue("dan23", 211.0);
     form.setAtributValue("rok", 2024);
     form.setAtributValue("c_okec", 620000);
@@ -317,19 +317,35 @@ TEST_F(Dphdp3WizardTest, PrintedFormForEachVersionByDate) {
     form.setAtributValue("c_orient", wxString("3a"));
     form.setAtributValue("dapdph_forma", wxString("B"));
     form.setAtributValue("dic", wxString("12345678"));
+    // Each version labels its lines as its own form does: distance sales replaced the
+    // mail-order line 24 in version 23, the uncollectable-claim corrections replaced those of
+    // insolvency on lines 33 and 34 in version 21.
+    const wxString zasilani = wxS("Zasílání zboží do jiného členského státu");
+    const wxString naDalku = wxS("Prodej zboží na dálku do jiného členského státu");
+    const wxString insolvence = wxS("dlužníky v insolvenčním řízení (§ 44) – věřitel");
+    const wxString nedobytna = wxS("nedobytné pohledávky (§ 46 a násl.) – věřitel");
     struct Case {
         wxDateTime day;
         const char* file;
         const char* vzor;
+        wxString radek24;
+        wxString radek33;
     };
     const Case cases[] = {
-        {wxDateTime(31, wxDateTime::Mar, 2019), "/templates/DPHDP3.xml", "20"},
-        {wxDateTime(1, wxDateTime::Apr, 2019), "/templates/DPHDP3-21.xml", "21"},
-        {wxDateTime(30, wxDateTime::Nov, 2020), "/templates/DPHDP3-21.xml", "21"},
-        {wxDateTime(1, wxDateTime::Dec, 2020), "/templates/DPHDP3-22.xml", "22"},
-        {wxDateTime(30, wxDateTime::Sep, 2021), "/templates/DPHDP3-22.xml", "22"},
-        {wxDateTime(1, wxDateTime::Oct, 2021), "/templates/DPHDP3-23.xml", "23"},
-        {wxDateTime(13, wxDateTime::Dec, 2026), "/templates/DPHDP3-23.xml", "23"},
+        {wxDateTime(31, wxDateTime::Mar, 2019), "/templates/DPHDP3.xml", "20", zasilani,
+         insolvence},
+        {wxDateTime(1, wxDateTime::Apr, 2019), "/templates/DPHDP3-21.xml", "21", zasilani,
+         nedobytna},
+        {wxDateTime(30, wxDateTime::Nov, 2020), "/templates/DPHDP3-21.xml", "21", zasilani,
+         nedobytna},
+        {wxDateTime(1, wxDateTime::Dec, 2020), "/templates/DPHDP3-22.xml", "22", zasilani,
+         nedobytna},
+        {wxDateTime(30, wxDateTime::Sep, 2021), "/templates/DPHDP3-22.xml", "22", zasilani,
+         nedobytna},
+        {wxDateTime(1, wxDateTime::Oct, 2021), "/templates/DPHDP3-23.xml", "23", naDalku,
+         nedobytna},
+        {wxDateTime(13, wxDateTime::Dec, 2026), "/templates/DPHDP3-23.xml", "23", naDalku,
+         nedobytna},
     };
     for (const Case& c : cases) {
         kwClock::pin(c.day);
@@ -339,8 +355,16 @@ TEST_F(Dphdp3WizardTest, PrintedFormForEachVersionByDate) {
         ASSERT_FALSE(pdf.empty());
         const wxString text = pdfText(pdf);
         EXPECT_TRUE(text.Contains(wxString::Format(wxS("vzor č. %s"), c.vzor))) << c.vzor;
-        EXPECT_TRUE(text.Contains("1003.00")) << text;
-        EXPECT_TRUE(text.Contains("211.00"));
+        // Amounts in the Czech form, thousands apart, never the filing's "10500.00" (the
+        // text of a PDF gives the no-break space as a plain one).
+        EXPECT_TRUE(text.Contains(wxS("10 500,00"))) << text;
+        EXPECT_TRUE(text.Contains(wxS("211,00")));
+        EXPECT_FALSE(text.Contains("10500")) << text;
+        EXPECT_FALSE(text.Contains("211.00"));
+        EXPECT_TRUE(text.Contains(c.radek24)) << c.vzor;
+        EXPECT_FALSE(text.Contains(c.radek24 == zasilani ? naDalku : zasilani)) << c.vzor;
+        EXPECT_TRUE(text.Contains(c.radek33)) << c.vzor;
+        EXPECT_FALSE(text.Contains(c.radek33 == insolvence ? nedobytna : insolvence)) << c.vzor;
         EXPECT_TRUE(text.Contains("CZ12345678"));
         EXPECT_TRUE(text.Contains("12/3a"));
         EXPECT_TRUE(text.Contains(wxS("Činnosti v oblasti programování")));

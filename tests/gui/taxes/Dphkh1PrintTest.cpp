@@ -7,6 +7,7 @@
 #include "model/Dphkh1Sestava.h"
 #include "model/CodeListRecords.h"
 #include "print/PrintTestSupport.h"
+#include "print/TableRowElement.h"
 #include "print/TextElement.h"
 
 #include <wx/ffile.h>
@@ -81,17 +82,17 @@ TEST(Dphkh1PrintPdf, EverySectionOnItsPageAndLongSectionsContinue) {
     // Kept for a person to look at.
     wxFileName::Mkdir(RODO_ARTEFACTS_DIR, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     wxCopyFile(path, wxString(RODO_ARTEFACTS_DIR) + "/kh1-full.pdf");
-    // 1 identification, A.1, A.2, A.3, A.4 over three pages (63 rows a page after the
-    // first), B.1, B.2, summaries.
+    // 1 identification, A.1, A.2, A.3, A.4 over four pages (47 rows of 4 mm a page after
+    // the first), B.1, B.2, summaries.
     const int pages = pdfPages(path);
-    EXPECT_EQ(pages, 10);
+    EXPECT_EQ(pages, 11);
     EXPECT_TRUE(pdfInfoField(path, "Page size").StartsWith("841"))
         << pdfInfoField(path, "Page size");
 
     const wxString first = pdfText(path, 1);
     for (const char* text :
          {"KONTROLNÍ HLÁŠENÍ", "Kontrolní tisk, neslouží k podání", "CZ12345679", "následné",
-          "Nováková", "Dlouhá 12/3a", "Brno", "09.04.2024", "10.04.2024", "Stránka 1 z 10"})
+          "Nováková", "Dlouhá 12/3a", "Brno", "09.04.2024", "10.04.2024", "Stránka 1 z 11"})
         EXPECT_TRUE(first.Contains(wxString::FromUTF8(text))) << text << "\n" << first;
 
     EXPECT_TRUE(pdfText(path, 2).Contains("A.1.")) << pdfText(path, 2);
@@ -103,7 +104,7 @@ TEST(Dphkh1PrintPdf, EverySectionOnItsPageAndLongSectionsContinue) {
 
     // Every A.4 row once, none dropped, none twice; the header only on the first page.
     wxString all;
-    for (int page = 5; page <= 7; ++page)
+    for (int page = 5; page <= 8; ++page)
         all += pdfText(path, page);
     for (int i = 1; i <= rows; ++i) {
         const wxString cislo = wxString::Format("RADA4-%03d", i);
@@ -112,14 +113,64 @@ TEST(Dphkh1PrintPdf, EverySectionOnItsPageAndLongSectionsContinue) {
         EXPECT_EQ(all.find(cislo), all.rfind(cislo)) << cislo;
     }
     EXPECT_FALSE(pdfText(path, 6).Contains("A.4."));
-    EXPECT_TRUE(pdfText(path, 8).Contains("B.1."));
-    EXPECT_TRUE(pdfText(path, 8).Contains("PB1"));
-    EXPECT_TRUE(pdfText(path, 9).Contains("15000.00"));
+    EXPECT_TRUE(pdfText(path, 8).Contains("RADA4-150"));
+    EXPECT_TRUE(pdfText(path, 9).Contains("B.1."));
+    EXPECT_TRUE(pdfText(path, 9).Contains("PB1"));
+    // Amounts in the Czech form (the text of a PDF gives the no-break space as a plain one).
+    EXPECT_TRUE(pdfText(path, 10).Contains(wxS("15 000,00"))) << pdfText(path, 10);
+    EXPECT_FALSE(pdfText(path, 10).Contains("15000.00"));
 
-    const wxString last = pdfText(path, 10);
-    for (const char* text :
-         {"A.5.", "B.3.", "C. ODDÍL", "123.45", "3+4+5+6+9+12+13", "3000123.45", "Stránka 10 z 10"})
+    const wxString last = pdfText(path, 11);
+    for (const char* text : {"A.5.", "B.3.", "C. ODDÍL", "123,45", "3+4+5+6+9+12+13",
+                             "3 000 123,45", "Stránka 11 z 11"})
         EXPECT_TRUE(last.Contains(wxString::FromUTF8(text))) << text << "\n" << last;
+    EXPECT_FALSE(last.Contains("3000123.45"));
+}
+
+// Every word of the tables lies within its cell, between the rules of its row, on every page
+// of the sections: a row is as high as its text, and each heading fits its column.
+TEST(Dphkh1PrintPdf, RowsHoldTheirTextBetweenTheirRules) {
+    Dphkh1 kh = statement(3);
+    Dphkh1Print print(nullptr, kh.vety());
+    const wxString path = pdf(kh, "kh1-rows");
+    ASSERT_FALSE(path.empty());
+    // The PDF draws the document 5 mm right of and below its places; pdftotext measures in
+    // points.
+    const auto pt = [](double mm) { return (mm + 5) * 72 / 25.4; };
+    const double tolerance = 0.5;
+    int checked = 0;
+    for (int page = 2; page <= print.document()->pages(); ++page) {
+        std::vector<const TableRowElement*> rows;
+        for (const auto& element : print.document()->elementsByPage(page))
+            if (element->elementType() == ELEMENT_TABLEROW)
+                rows.push_back(static_cast<const TableRowElement*>(element.get()));
+        ASSERT_FALSE(rows.empty()) << "page " << page;
+        for (const PdfWord& word : pdfWords(path, page)) {
+            const double middle = (word.yMin + word.yMax) / 2;
+            for (const TableRowElement* row : rows) {
+                const double top = pt(row->pos().y);
+                const double bottom = pt(row->pos().y + row->height(false));
+                if (middle < top || middle > bottom) continue;
+                SCOPED_TRACE(wxString::Format("page %d, \"%s\"", page, word.text).utf8_string());
+                ++checked;
+                EXPECT_GE(word.yMin, top - tolerance);
+                EXPECT_LE(word.yMax, bottom + tolerance);
+                double left = row->pos().x;
+                for (size_t cell = 0; cell < row->value().size(); ++cell) {
+                    const double right = left + row->cellWidth(cell);
+                    if ((word.xMin + word.xMax) / 2 < pt(right)) {
+                        EXPECT_GE(word.xMin, pt(left) - tolerance) << "cell " << cell;
+                        EXPECT_LE(word.xMax, pt(right) + tolerance) << "cell " << cell;
+                        break;
+                    }
+                    left = right;
+                }
+            }
+        }
+    }
+    // The headings and rows of eight sections, the document numbers among them.
+    EXPECT_GT(checked, 200);
+    EXPECT_TRUE(pdfText(path).Contains("RADA4-003"));
 }
 
 TEST(Dphkh1PrintPdf, QuickReplyPrintsTheIdentificationPageAlone) {

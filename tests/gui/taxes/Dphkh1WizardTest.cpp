@@ -26,6 +26,7 @@
 #include <wx/filename.h>
 #include <wx/radiobut.h>
 #include <wx/spinctrl.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include <functional>
@@ -168,10 +169,16 @@ TEST_F(Dphkh1WizardTest, SectionsOfAMonthFromTheDocuments) {
     // 1, the credit note 2, and 10 … 39; the small and the partner without DIČ go to A.5.
     EXPECT_EQ(a4->getVetyCount(), 32u);
     EXPECT_EQ(a4->list()->GetItemCount(), 32);
-    EXPECT_EQ(a4->list()->GetItemText(1, 3), "-12000.00");
+    // The lists and the sums show amounts as the amount fields do; the rows keep the
+    // filing's texts.
+    const wxString nbsp(wxUniChar(0x00A0));
+    EXPECT_EQ(a4->list()->GetItemText(1, 3), "-12" + nbsp + wxS("000,00"));
+    EXPECT_EQ(a4->list()->GetItemText(1, 4), wxS("-2") + nbsp + wxS("520,00"));
+    EXPECT_EQ(a4->list()->GetItemText(1, 1), "F02");
     EXPECT_EQ(wizard->seznam("B2")->getVetyCount(), 1u);
-    EXPECT_EQ(wizard->seznam("B2")->list()->GetItemText(0, 5), "10000.00");
+    EXPECT_EQ(wizard->seznam("B2")->list()->GetItemText(0, 5), "10" + nbsp + wxS("000,00"));
     const Veta a5 = wizard->souhrn("A5")->veta();
+    EXPECT_EQ(findNamed<wxStaticText>(*wizard->souhrn("A5"), "dan1")->GetLabel(), wxS("210,00"));
     EXPECT_EQ(a5.atributValue("zakl_dane1"), "1000.00");
     // The 0 % document counts in no rate's base.
     EXPECT_EQ(a5.atributValue("zakl_dane3"), "0.00");

@@ -18,8 +18,10 @@
 #include "print/TextElement.h"
 
 #include <wx/ffile.h>
+#include <wx/filename.h>
 #include <wx/tokenzr.h>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -187,7 +189,9 @@ TEST_F(TemplatePrintsTest, DefaultTemplatesPrintTheInvoiceToPdf) {
             print.CreatePDF(platce ? "platce" : "neplatce", "Faktura č. FV2026/7", false);
         ASSERT_FALSE(pdf.IsEmpty());
         EXPECT_EQ(pdfPages(pdf), 1);
-        const wxString text = pdfText(pdf);
+        // pdftotext may end a line where the two columns of the page meet.
+        wxString text = pdfText(pdf);
+        text.Replace("\n", " ");
         for (const wchar_t* expected :
              {L"Faktura - daňový doklad č. FV2026/7", L"Test", L"Dlouhá 5", L"11000 Praha",
               L"Odběratel s.r.o.", L"Krátká 7", L"IČ: 87654321", L"Šroubky", L"Matky",
@@ -245,6 +249,63 @@ TEST_F(TemplatePrintsTest, ShippedDefaultTemplatesPrintAsTheBuiltOnes) {
         ASSERT_TRUE(fromShipped.isReady());
         EXPECT_EQ(pdfText(fromShipped.CreatePDF("shipped", "Faktura", false)),
                   pdfText(fromBuilt.CreatePDF("built", "Faktura", false)));
+    }
+}
+
+// The default templates print on A4 as the built-in invoice does: every element of the page
+// inside the frame, the heading under its top line and the signature above its bottom line.
+TEST_F(TemplatePrintsTest, DefaultTemplatesPrintEveryElementInsideTheirFrame) {
+    for (bool platce : {true, false}) {
+        setPlatce(platce);
+        const int id = addInvoice({{wxS("Šroubky"), 121}}, 121, platce ? 7 : 8);
+        const wxString built = writeTemplate(
+            platce ? kwDefaultTemplates::platce() : kwDefaultTemplates::neplatce(), "built.xml");
+        for (const wxString& path : {kwDefaultTemplates::shippedPath(platce), built}) {
+            SCOPED_TRACE((platce ? "payer " : "non-payer ") + path.utf8_string());
+            FakturaXmlPrint print(nullptr, invoice(id), path);
+            ASSERT_TRUE(print.isReady());
+            // The frame: the thick lines of the page, as the built-in invoice draws them.
+            int top = 1000, bottom = 0;
+            for (const auto& element : print.document()->elementsBySection(DOCSECTION_ZADNA)) {
+                if (element->elementType() != ELEMENT_LINE) continue;
+                const auto* line = static_cast<LineElement*>(element.get());
+                top = std::min({top, line->start().y, line->end().y});
+                bottom = std::max({bottom, line->start().y, line->end().y});
+            }
+            ASSERT_LT(top, bottom);
+            EXPECT_LE(bottom, 277) << "no lower than the built-in invoice's frame reaches";
+            int texts = 0;
+            for (const auto& element : print.document()->elementsByPage(1)) {
+                if (element->section() == DOCSECTION_ZADNA) continue;
+                int from = element->posY();
+                int to = from + element->height(false);
+                if (element->elementType() == ELEMENT_LINE) {
+                    const auto* line = static_cast<LineElement*>(element.get());
+                    from = std::min(line->start().y, line->end().y);
+                    to = std::max(line->start().y, line->end().y);
+                }
+                if (element->elementType() == ELEMENT_TEXT) {
+                    ++texts;
+                    SCOPED_TRACE(static_cast<TextElement*>(element.get())->value().utf8_string());
+                    EXPECT_GE(from, top);
+                    EXPECT_LE(to, bottom);
+                    continue;
+                }
+                EXPECT_GE(from, top) << "element of kind " << element->elementType();
+                EXPECT_LE(to, bottom) << "element of kind " << element->elementType();
+            }
+            EXPECT_GT(texts, 3);
+        }
+        if (platce) {
+            // Kept for a person to look at.
+            const wxString pdf = FakturaXmlPrint(nullptr, invoice(id),
+                                                 kwDefaultTemplates::shippedPath(true))
+                                     .CreatePDF("sablona-ramecek", "Faktura", false);
+            wxFileName::Mkdir(RODO_ARTEFACTS_DIR, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+            runTool(("pdftoppm -f 1 -l 1 -r 80 -singlefile -png '" + pdf + "' '" +
+                     wxString(RODO_ARTEFACTS_DIR) + "/faktura-sablona-platce'")
+                        .utf8_string());
+        }
     }
 }
 
@@ -375,7 +436,7 @@ TEST_F(TemplatePrintsTest, NumbersOutsideTheirRangesMakeTheTemplateUnreadable) {
         {"alignment 99", " Alignment=\"3\"", " Alignment=\"99\"", true},
         {"alignment -1", " Alignment=\"3\"", " Alignment=\"-1\"", true},
         {"left margin near INT_MAX", " Left=\"10\"", " Left=\"2147483647\"", true},
-        {"negative top margin", " Top=\"10\"", " Top=\"-1\"", true},
+        {"negative top margin", " Top=\"15\"", " Top=\"-1\"", true},
         {"footer kind 3", "<Footer Type=\"0\"", "<Footer Type=\"3\"", true},
         {"header rule 2", " Line=\"0\"", " Line=\"2\"", true},
         {"x near INT_MAX", " X=\"10\"", " X=\"2147483647\"", true},
