@@ -81,7 +81,7 @@ int kwListCtrl::cellWidth(const wxListCtrl& list, const wxString& text) {
     return list.GetTextExtent(text).x + cellMargin(list);
 }
 
-int kwListCtrl::textWidth(const wxListCtrl& list, int column) {
+int kwListCtrl::textWidth(const wxListCtrl& list, int column, bool capped) {
     const int margin = cellMargin(list);
     const bool pictures = list.GetImageList(wxIMAGE_LIST_SMALL) != nullptr;
     wxListItem header;
@@ -99,11 +99,11 @@ int kwListCtrl::textWidth(const wxListCtrl& list, int column) {
         width = std::max(width, list.GetTextExtent(cell.GetText()).x + margin +
                                     (picture ? kPictureWidth : 0));
     }
-    return std::min(width, MAX_FIT_CHARS * list.GetCharWidth() + margin);
+    return capped ? std::min(width, MAX_FIT_CHARS * list.GetCharWidth() + margin) : width;
 }
 
 void kwListCtrl::fitColumnToText(int column, int minWidth) {
-    SetColumnWidth(column, std::max(textWidth(*this, column), minWidth));
+    SetColumnWidth(column, std::max(textWidth(*this, column, false), minWidth));
 }
 
 void kwListCtrl::fitColumns(wxListCtrl& list, int skipped) {

@@ -23,7 +23,8 @@ public:
     // the minimum width.
     void resize();
 
-    // Widens the column to its longest text (header included), but not below minWidth.
+    // Widens the column to its longest text (header included), however long, but not below
+    // minWidth: for a column whose texts must be read whole.
     void fitColumnToText(int column, int minWidth);
     // Gives every column the width of its texts (textWidth), the resize column at least its
     // minimum width, asks for a list wide enough to show them all, and lets the resize column
@@ -37,8 +38,9 @@ public:
     static void fitWidthToColumns(wxListCtrl& list);
     // The width that shows the column's header and its longest cell, pictures included (a
     // header keeps room for the sort arrow when the list has pictures); at most
-    // MAX_FIT_CHARS average characters, so that one long text leaves room for the others.
-    static int textWidth(const wxListCtrl& list, int column);
+    // MAX_FIT_CHARS average characters, so that one long text leaves room for the others,
+    // unless capped is false.
+    static int textWidth(const wxListCtrl& list, int column, bool capped = true);
     // The width of a cell that shows the text, margins included.
     static int cellWidth(const wxListCtrl& list, const wxString& text);
     static constexpr int MAX_FIT_CHARS = 50;

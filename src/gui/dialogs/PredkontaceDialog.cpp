@@ -99,8 +99,15 @@ bool PredkontaceDialog::save() {
 void PredkontaceDialog::OnOk(wxCommandEvent&) { confirm(wxS("Předkontaci se nepodařilo uložit.")); }
 
 void PredkontaceDialog::OnCancel(wxCommandEvent&) {
-    // A fresh copy is named by no document, so the model lets it go.
-    if (m_mode == MODE_COPY) DbModel::instance()->deletePredkontace(m_id);
+    // A fresh copy is named by no document, so the model lets it go unless the file refuses;
+    // then the user learns which copy stayed.
+    if (m_mode == MODE_COPY) {
+        DbModel* model = DbModel::instance();
+        kwDialogs::written(
+            this, [model, this] { return model->deletePredkontace(m_id); },
+            wxString::Format(wxS("Kopii předkontace %s se nepodařilo smazat."),
+                             model->getPredkontace(m_id).zkratka()));
+    }
     kwDialogs::end(this, wxID_CANCEL);
 }
 

@@ -75,9 +75,11 @@ void PredkontacesDialog::OnCopyPredkontace(wxCommandEvent&) {
         kwDialogs::error(this, wxS("Předkontaci se nepodařilo zkopírovat."));
         return;
     }
-    // The editor deletes the copy again when the user cancels it.
+    // The editor deletes the copy again when the user cancels it; when the file refuses, the
+    // copy stays and the list shows it.
     PredkontaceDialog editor(this, copy, PredkontaceDialog::MODE_COPY);
-    runEditor(editor);
+    editor.ShowModal();
+    fillList();
 }
 
 void PredkontacesDialog::OnDeletePredkontace(wxCommandEvent&) {

@@ -72,8 +72,11 @@ void VozidlaDialog::OnCopyVozidlo(wxCommandEvent&) {
         kwDialogs::error(this, wxS("Vozidlo se nepodařilo zkopírovat."));
         return;
     }
+    // The copy stays in the file when its cancelled editor cannot remove it: the list shows
+    // what the file holds either way.
     VozidloDialog editor(this, kopie, VozidloDialog::KOPIE);
-    runEditor(editor);
+    editor.ShowModal();
+    fillList();
 }
 
 void VozidlaDialog::OnDeleteVozidlo(wxCommandEvent&) {

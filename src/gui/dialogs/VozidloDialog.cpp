@@ -97,7 +97,14 @@ void VozidloDialog::OnOk(wxCommandEvent&) {
 }
 
 void VozidloDialog::OnCancel(wxCommandEvent&) {
-    if (m_mode == KOPIE) DbModel::instance()->deleteVozidlo(m_id);
+    if (m_mode == KOPIE) {
+        // The copy is already in the file; when it cannot go, the user learns which stayed.
+        DbModel* model = DbModel::instance();
+        kwDialogs::written(
+            this, [model, this] { return model->deleteVozidlo(m_id); },
+            wxString::Format(wxS("Kopii vozidla %s se nepodařilo smazat."),
+                             model->getVozidlo(m_id).rz()));
+    }
     kwDialogs::end(this, wxID_CANCEL);
 }
 

@@ -417,6 +417,24 @@ TEST_F(SetupListDialogsTest, FailedCopyIsReportedAndOpensNoEditor) {
     EXPECT_EQ(view.column(0), before);
 }
 
+// A cancelled copy the file will not let go is named to the user and listed, as the file
+// holds it.
+TEST_F(SetupListDialogsTest, CancelledCopyThatCannotGoIsToldAndListed) {
+    ASSERT_TRUE(model->tryExecuteUpdate(
+        "CREATE TRIGGER refuse BEFORE DELETE ON predkontace BEGIN SELECT RAISE(ABORT, 'x'); END"));
+    PredkontacesDialog dialog(nullptr, false, PredkontacesDialog::vsechny);
+    const ListView view(dialog, ID_PREDKONTACE_LIST);
+    std::vector<wxString> after = view.column(0);
+    after.push_back("V0041");
+    view.select("V004");
+    wxTEST_DIALOG(command(dialog, wxEVT_MENU, ID_PREDKONTACE_COPY),
+                  Answer<PredkontaceDialog>(wxID_CANCEL),
+                  ExpectMessage(wxS("Kopii předkontace V0041 se nepodařilo smazat."), wxS("Chyba"),
+                                wxOK | wxICON_ERROR));
+    EXPECT_TRUE(model->hasPredkontace(wxString("V0041")));
+    EXPECT_EQ(view.column(0), after);
+}
+
 TEST_F(SetupListDialogsTest, DeleteAsksFirstAndRemovesTheRecord) {
     const int predkontaceId = model->getLastId("predkontace");
     ASSERT_TRUE(

@@ -285,6 +285,23 @@ TEST_F(TripAssetDialogsTest, VehicleListCopiesAndTellsWhichTripsGoWithADeletedVe
     EXPECT_EQ(view.column(0), std::vector<wxString>{"1A2 3456"});
 }
 
+// A cancelled copy the file will not let go is named to the user and listed, as the file
+// holds it.
+TEST_F(TripAssetDialogsTest, CancelledVehicleCopyThatCannotGoIsToldAndListed) {
+    addVozidlo("1A2 3456");
+    ASSERT_TRUE(model->tryExecuteUpdate(
+        "CREATE TRIGGER refuse BEFORE DELETE ON vozidlo BEGIN SELECT RAISE(ABORT, 'x'); END"));
+    VozidlaDialog dialog(nullptr, false);
+    ListView view(dialog, ID_VOZIDLA_LIST);
+    view.select("1A2 3456");
+    wxTEST_DIALOG(command(dialog, wxEVT_MENU, ID_VOZIDLO_COPY),
+                  Answer<VozidloDialog>(wxID_CANCEL),
+                  ExpectMessage(wxS("Kopii vozidla 1A2 3456 se nepodařilo smazat."), wxS("Chyba"),
+                                wxOK | wxICON_ERROR));
+    EXPECT_EQ(model->getVozidlaCount(), 2);
+    EXPECT_EQ(view.column(0), (std::vector<wxString>{"1A2 3456", "1A2 3456"}));
+}
+
 // A write the file refuses is told, and the dialog stays open with what was entered.
 TEST_F(TripAssetDialogsTest, FailedWritesOfVehicleAndAssetKeepTheirDialogsOpen) {
     const int vozidlo = addVozidlo("1A2 3456");
