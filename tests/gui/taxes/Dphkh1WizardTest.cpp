@@ -4,6 +4,7 @@
 #include "support/SchemaCheck.h"
 
 #include "gui/ExpectMessage.h"
+#include "gui/prints/Dphkh1Print.h"
 #include "gui/taxes/Dphkh1Vetaa3Dialog.h"
 #include "gui/taxes/Dphkh1Vetaa4Dialog.h"
 #include "gui/taxes/Dphkh1Vetab2Dialog.h"
@@ -17,6 +18,7 @@
 #include "kwPaths.h"
 #include "kwutils.h"
 #include "model/AdminRecords.h"
+#include "print/PrintTestSupport.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -193,6 +195,24 @@ TEST_F(Dphkh1WizardTest, SectionsOfAMonthFromTheDocuments) {
     shoot(*wizard, wizard->page3(), "kh1_page_kind");
     shoot(*wizard, wizard->lastPage(), "kh1_page_export");
     wizard->Hide();
+}
+
+// The check print of what the wizard made from the documents lists every row under its
+// document's number, issued and received alike.
+TEST_F(Dphkh1WizardTest, CheckPrintNamesTheDocumentOfEveryRow) {
+    auto wizard = march();
+    // As the print command does: the statement is put together from the section pages first.
+    ASSERT_TRUE(wizard->canFile());
+    Dphkh1Print print(nullptr, wizard->vety());
+    const wxString path = print.CreatePDF("kh1-documents", wxS("Kontrolní hlášení DPH"), false);
+    ASSERT_FALSE(path.empty());
+    const wxString text = pdfText(path);
+    // The A.4 rows (issued, above the limit, the credit note too) and the B.2 row (received).
+    for (int id : {1, 2, 5, 10, 25, 39})
+        EXPECT_TRUE(text.Contains(wxString::Format("F%02d", id))) << id << "\n" << text;
+    // The small document and the one to a partner without a VAT number are only summed in A.5.
+    for (int id : {3, 4})
+        EXPECT_FALSE(text.Contains(wxString::Format("F%02d", id))) << id;
 }
 
 TEST_F(Dphkh1WizardTest, ExportedStatementValidatesAndReadsBack) {
