@@ -195,6 +195,17 @@ public:
     // failing query throws the wrapper's exception.
     wxString homepagePrijmy();
     wxString homepageVydaje();
+    // The income and the expenses fragments, in this order, from one read of the journal.
+    wxString homepagePrijmyVydaje();
+    // The sums those two fragments show: income and expenses of the year, all and the
+    // tax-relevant part; one statement. Zeros when the model is inactive.
+    struct DenikSoucty {
+        double prijmy = 0.0;
+        double prijmyDanove = 0.0;
+        double vydaje = 0.0;
+        double vydajeDanove = 0.0;
+    };
+    DenikSoucty homepageDenikSoucty();
     wxString homepageVydane();
     wxString homepagePrijate();
     wxString homepagePohledavky();
