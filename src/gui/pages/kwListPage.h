@@ -6,6 +6,7 @@
 #pragma once
 
 #include "kwPage.h"
+#include "kwRecordArrays.h"
 #include "model/Filter.h"
 
 #include <wx/listbase.h>
@@ -14,6 +15,7 @@
 #include <initializer_list>
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 class SortHeader;
@@ -134,15 +136,11 @@ protected:
     static wxListItemAttr* dokladAttr(double celkem, double uhrazeno, const wxDateTime& splatnost);
 
     // The rows of all that pass the criteria, tested in index order; all rows when the filter
-    // is off.
-    template <class Array, class Test> void filterRows(Array& rows, Array all, Test passes) {
-        if (!m_filterActive) {
-            rows = std::move(all);
-            return;
-        }
-        rows.Clear();
-        for (size_t i = 0; i < all.GetCount(); ++i)
-            if (passes(all[i])) rows.Add(all[i]);
+    // is off. The records are moved from all, never copied.
+    template <class Array, class Test> void filterRows(Array& rows, Array&& all, Test passes) {
+        const bool filter = m_filterActive;
+        kwMoveRecords(rows, std::move(all),
+                      [filter, &passes](const auto& row) { return !filter || passes(row); });
     }
 
     kwFilterArray m_criteria;
