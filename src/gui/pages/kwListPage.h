@@ -26,7 +26,8 @@ class wxMenu;
 
 class kwListPage : public kwPage {
 public:
-    // Reloads, re-sorts and redraws on CHANGE_ALL and on the page's own codes.
+    // Reloads, re-sorts and redraws on CHANGE_ALL and on the page's own codes; a hidden page
+    // does so once it is shown again.
     void updateData(int code) override;
 
     // What the list control shows of a row; empty outside the rows and columns.
@@ -90,6 +91,8 @@ protected:
     // Builds the toolbar, the list and its columns; loads no rows.
     void create(const Layout& layout);
 
+    // Reloads, re-sorts and redraws the shown page.
+    void refreshData() override;
     // Refills the rows from the model, through the criteria when the filter is on.
     virtual void getData() = 0;
     virtual void sortRows(int column, bool ascending) = 0;
