@@ -1248,9 +1248,9 @@ TEST_F(FrameTest, StartPageIsComposedOnceAtStartAndOnlyWhileShown) {
     EXPECT_EQ(home->compositions(), 1);
 
     DbModel* model = DbModel::instance();
-    ASSERT_TRUE(model->addDenik(Denik(model->getLastId("denik"), wxDateTime(2, wxDateTime::Mar, 2026),
-                                      "PP1", wxS("Tržba"), 321.0, 321.0, 1.0, "", 1, 1, 0, 0, 0,
-                                      0, 2026, 0)));
+    ASSERT_TRUE(model->addDenik(Denik(model->getLastId("denik"),
+                                      wxDateTime(2, wxDateTime::Mar, 2026), "PP1", wxS("Tržba"),
+                                      321.0, 321.0, 1.0, "", 1, 1, 0, 0, 0, 0, 2026, 0)));
     flushEvents();
     EXPECT_EQ(home->compositions(), 1);
 

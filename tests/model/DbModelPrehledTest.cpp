@@ -121,7 +121,7 @@ wxString fourSumsSql(bool prijem, bool danove, int rok) {
 TEST_F(PrehledTest, OneReadOfTheJournalGivesTheFourSumsOfFourReads) {
     // Every kind of column, amounts that binary fractions cannot hold, negative and zero
     // amounts, the first and last day of the year, an entry dated in the next year but
-    // booked in this one, other years, entries without a pre-posting or whose
+    // booked in this one, other years, entries whose pre-posting is missing or whose
     // pre-posting's column is missing.
     struct Zapis {
         const char* datum;
@@ -130,15 +130,15 @@ TEST_F(PrehledTest, OneReadOfTheJournalGivesTheFourSumsOfFourReads) {
         int rok;
     };
     const Zapis zapisy[] = {
-        {"2026-01-01", "P001", 0.1, 2026},       {"2026-12-31", "P001", 1234.56, 2026},
-        {"2027-01-02", "P002", 0.2, 2026},       {"2026-06-15", "P003", -50.05, 2026},
-        {"2026-02-28", "P101", 0.3, 2026},       {"2026-03-31", "P102", 210.21, 2026},
-        {"2026-04-30", "P103", 0.0, 2026},       {"2026-05-01", "V001", 99999999.99, 2026},
-        {"2026-07-01", "V002", 0.7, 2026},       {"2026-08-31", "V009", 13.37, 2026},
-        {"2026-09-30", "V101", 1.1, 2026},       {"2026-10-31", "V102", -0.01, 2026},
-        {"2026-11-30", "V104", 2.2, 2026},       {"2025-12-31", "P001", 777.77, 2025},
-        {"2026-01-01", "V001", 888.88, 2025},    {"2027-01-01", "P001", 999.99, 2027},
-        {"2026-12-31", "V101", 555.55, 2027},    {"2026-06-01", "P001", 3.3, 2026},
+        {"2026-01-01", "P001", 0.1, 2026},    {"2026-12-31", "P001", 1234.56, 2026},
+        {"2027-01-02", "P002", 0.2, 2026},    {"2026-06-15", "P003", -50.05, 2026},
+        {"2026-02-28", "P101", 0.3, 2026},    {"2026-03-31", "P102", 210.21, 2026},
+        {"2026-04-30", "P103", 0.0, 2026},    {"2026-05-01", "V001", 99999999.99, 2026},
+        {"2026-07-01", "V002", 0.7, 2026},    {"2026-08-31", "V009", 13.37, 2026},
+        {"2026-09-30", "V101", 1.1, 2026},    {"2026-10-31", "V102", -0.01, 2026},
+        {"2026-11-30", "V104", 2.2, 2026},    {"2025-12-31", "P001", 777.77, 2025},
+        {"2026-01-01", "V001", 888.88, 2025}, {"2027-01-01", "P001", 999.99, 2027},
+        {"2026-12-31", "V101", 555.55, 2027}, {"2026-06-01", "P001", 3.3, 2026},
     };
     ASSERT_TRUE(model->addObdobi(Obdobi(2027, false)));
     for (const Zapis& z : zapisy)

@@ -81,8 +81,7 @@ TEST_F(JournalPagesTest, AHiddenPageReloadsOnlyWhenShownAgain) {
     EXPECT_EQ(denik->rowCount(), 4u);
 
     book->SelectPage(NAV_DENIK);
-    EXPECT_EQ(column(denik, 1),
-              (std::vector<wxString>{"PV1", "PP1", "BV1", "BP1", "BP2", "BP3"}));
+    EXPECT_EQ(column(denik, 1), (std::vector<wxString>{"PV1", "PP1", "BV1", "BP1", "BP2", "BP3"}));
 
     // Away and back with nothing changed: nothing is read again.
     statements = 0;
