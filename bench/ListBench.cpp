@@ -9,6 +9,7 @@
 // times as large) is generated in a temporary HOME. The model side runs while
 // the model has the file open; the bare side after it has closed the file (the
 // model holds it under an exclusive lock).
+#include "BareLists.h"
 #include "BenchFirm.h"
 #include "BenchSupport.h"
 #include "FilterBench.h"
@@ -29,99 +30,32 @@
 
 namespace {
 
+using bench::bareRead;
 using bench::Ratios;
 using bench::timeMs;
 
-// ---- bare side ----------------------------------------------------------------------
-
-// Reads every row of the query, each column as its type: i(nt), d(ouble), s(tring).
-double bareRead(wxSQLite3Database& db, const char* sql, const char* types) {
-    double sum = 0;
-    wxSQLite3ResultSet rs = db.ExecuteQuery(sql);
-    const int n = static_cast<int>(strlen(types));
-    while (rs.NextRow()) {
-        for (int c = 0; c < n; ++c) {
-            switch (types[c]) {
-            case 'i':
-                sum += rs.GetInt(c, 0);
-                break;
-            case 'd':
-                sum += rs.GetDouble(c, 0.0);
-                break;
-            default:
-                sum += rs.GetString(c, wxEmptyString).length();
-                break;
-            }
-        }
-    }
-    rs.Finalize();
-    return sum;
-}
+// ---- the lists ----------------------------------------------------------------------
+// Each list the pages show, by the name of its bare query (BareLists).
 
 struct ListCase {
     const char* name;
     size_t (*load)(DbModel&);
-    const char* sql;
-    const char* types;
 };
 
-#define DENIK_COLUMNS                                                                              \
-    "SELECT id,datum,cislo,popis,castka,castkacizi,kurz,reference,menaid,predkontaceid,"           \
-    "pokladnaid,bankaid,vypis,protistranaid,obdobirok,pausal FROM denik WHERE obdobirok=2026 "
-#define DENIKVIEW(register)                                                                        \
-    "SELECT d.id,d.datum,d.cislo,d.popis,d.castka,p.prijem,r.zkratka,d.vypis FROM denik d JOIN "   \
-    "predkontace p ON p.id=d.predkontaceid JOIN " register " r ON r.id=d." register "id "          \
-                                                                                    "WHERE "       \
-                                                                                    "d.obdobirok=" \
-                                                                                    "2026"
-#define FAKTURYVIEW(which)                                                                         \
-    "SELECT f.id,f.cislo,f.popis,k.jmeno,f.celkem,f.vystaveni,f.splatnost,f.platce,f.typid,"       \
-    "coalesce(u.uhrazeno,0) FROM faktura f JOIN kontakt k ON k.id=f.protistranaid LEFT JOIN "      \
-    "(SELECT fakturaid,total(castka) AS uhrazeno FROM uhrada GROUP BY fakturaid) u ON "            \
-    "u.fakturaid=f.id WHERE f.vydana" which " AND f.obdobirok=2026"
-#define ZAVPOHVIEW(which)                                                                          \
-    "SELECT z.id,z.cislo,z.popis,k.nazev,z.celkem,z.vystaveni,z.splatnost,coalesce(u.uhrazeno,0) " \
-    "FROM zavpoh z JOIN kontakt k ON k.id=z.protistranaid LEFT JOIN (SELECT zavpohid,"             \
-    "total(castka) AS uhrazeno FROM uhrada GROUP BY zavpohid) u ON u.zavpohid=z.id WHERE "         \
-    "z.zavazek" which " AND z.obdobirok=2026"
-
 const ListCase LISTS[] = {
-    {"list denik", [](DbModel& m) { return m.denik().GetCount(); }, DENIK_COLUMNS "ORDER BY datum",
-     "isssdddsiiiiiiii"},
-    {"list denikPokladna", [](DbModel& m) { return m.denikPokladna().GetCount(); },
-     DENIK_COLUMNS "AND pokladnaid IN (SELECT id FROM pokladna) ORDER BY datum",
-     "isssdddsiiiiiiii"},
-    {"list denikBanka", [](DbModel& m) { return m.denikBanka().GetCount(); },
-     DENIK_COLUMNS "AND bankaid IN (SELECT id FROM banka) ORDER BY datum", "isssdddsiiiiiiii"},
-    {"list denikview", [](DbModel& m) { return m.denikview().GetCount(); },
-     DENIKVIEW("banka") " UNION ALL " DENIKVIEW("pokladna"), "isssdisi"},
-    {"list denikviewPokladna", [](DbModel& m) { return m.denikviewPokladna().GetCount(); },
-     DENIKVIEW("pokladna"), "isssdisi"},
-    {"list denikviewBanka", [](DbModel& m) { return m.denikviewBanka().GetCount(); },
-     DENIKVIEW("banka"), "isssdisi"},
-    {"list vystaveneview", [](DbModel& m) { return m.vystaveneview().GetCount(); },
-     FAKTURYVIEW("=1"), "isssdssiid"},
-    {"list prijateview", [](DbModel& m) { return m.prijateview().GetCount(); }, FAKTURYVIEW("<>1"),
-     "isssdssiid"},
-    {"list pohledavkyview", [](DbModel& m) { return m.pohledavkyview().GetCount(); },
-     ZAVPOHVIEW("<>1"), "isssdssd"},
-    {"list zavazkyview", [](DbModel& m) { return m.zavazkyview().GetCount(); }, ZAVPOHVIEW("=1"),
-     "isssdssd"},
-    {"list zasobyview", [](DbModel& m) { return m.zasobyview().GetCount(); },
-     "SELECT z.id,z.cislo,z.nazev,z.pocet,z.celkem,s.nazev FROM zasoba z JOIN sklad s ON "
-     "z.skladid=s.id",
-     "issdds"},
-    {"list majetekview", [](DbModel& m) { return m.majetekview().GetCount(); },
-     "SELECT m.id,m.cislo,m.nazev,m.porizen,m.vyrazen,m.cena,CASE WHEN m.odpis IN (0,3) THEN 0 "
-     "ELSE m.cena-coalesce(o.suma,0) END,m.typ,m.odpis FROM majetek m LEFT JOIN (SELECT "
-     "majetekid,total(odpis) AS suma FROM odpis WHERE rok<=2026 GROUP BY majetekid) o ON "
-     "o.majetekid=m.id WHERE CAST(strftime('%Y',m.porizen) AS INTEGER)<=2026",
-     "isssiddii"},
-    {"list jizdyview", [](DbModel& m) { return m.jizdyview().GetCount(); },
-     "SELECT j.id,j.startcas,j.endcas,j.endkm-j.startkm,j.cesta,j.ucel,v.jmeno||' '||v.rz,"
-     "r.jmeno,v.soukrome FROM jizda j JOIN vozidlo v ON v.id=j.vozidloid JOIN ridic r ON "
-     "r.id=j.ridicid WHERE CAST(strftime('%Y',j.endcas) AS INTEGER)=2026",
-     "ississssi"},
+    {"list denik", [](DbModel& m) { return m.denik().GetCount(); }},
+    {"list denikPokladna", [](DbModel& m) { return m.denikPokladna().GetCount(); }},
+    {"list denikBanka", [](DbModel& m) { return m.denikBanka().GetCount(); }},
+    {"list denikview", [](DbModel& m) { return m.denikview().GetCount(); }},
+    {"list denikviewPokladna", [](DbModel& m) { return m.denikviewPokladna().GetCount(); }},
+    {"list denikviewBanka", [](DbModel& m) { return m.denikviewBanka().GetCount(); }},
+    {"list vystaveneview", [](DbModel& m) { return m.vystaveneview().GetCount(); }},
+    {"list prijateview", [](DbModel& m) { return m.prijateview().GetCount(); }},
+    {"list pohledavkyview", [](DbModel& m) { return m.pohledavkyview().GetCount(); }},
+    {"list zavazkyview", [](DbModel& m) { return m.zavazkyview().GetCount(); }},
+    {"list zasobyview", [](DbModel& m) { return m.zasobyview().GetCount(); }},
+    {"list majetekview", [](DbModel& m) { return m.majetekview().GetCount(); }},
+    {"list jizdyview", [](DbModel& m) { return m.jizdyview().GetCount(); }},
 };
 
 const char* const MOVEMENTS_IN_ORDER =
@@ -355,9 +289,11 @@ int main(int argc, char** argv) {
         // Bare side on a connection of its own.
         wxSQLite3Database db;
         db.Open(firm.path());
-        for (const ListCase& list : LISTS)
+        for (const ListCase& list : LISTS) {
+            const bench::BareList& bare = bench::bareList(list.name);
             ratios.limitCall(list.name + suffix,
-                             [&] { bench::keep(bareRead(db, list.sql, list.types)); });
+                             [&] { bench::keep(bareRead(db, bare.sql, bare.types)); });
+        }
         ratios.limitCall("stock recompute" + suffix,
                          [&] { bench::keep(bareRead(db, MOVEMENTS_IN_ORDER, "issddiiiiiii")); });
         db.Close();

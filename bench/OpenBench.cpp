@@ -9,6 +9,7 @@
 // The firm (default 20,000 invoices and as many receivables/liabilities,
 // 100,000 journal entries, 500 contacts, 1,000 stock items with 10,000
 // movements) is generated in a temporary HOME.
+#include "BareLists.h"
 #include "BenchFirm.h"
 #include "BenchSupport.h"
 
@@ -28,23 +29,8 @@ double bareScan(const wxString& path) {
     return bench::timeMs([&] {
         wxSQLite3Database db;
         db.Open(path);
-        double sum = 0;
-        for (const char* sql :
-             {"SELECT id, castka, castkacizi, predkontaceid FROM denik",
-              "SELECT id, celkem, dphdruhid FROM faktura",
-              "SELECT id, celkem, dphdruhid FROM zavpoh",
-              "SELECT id, celkem, dph, fakturaid FROM fapolozka",
-              "SELECT id, castka, denikid FROM uhrada", "SELECT id, adresaid FROM kontakt",
-              "SELECT id, pocet, celkem FROM zasoba",
-              "SELECT id, pocet, cenamj, zasobaid FROM pohybzasob", "SELECT id, cena FROM majetek",
-              "SELECT id, odpis FROM odpis", "SELECT id, endkm FROM jizda"}) {
-            wxSQLite3ResultSet rs = db.ExecuteQuery(sql);
-            while (rs.NextRow())
-                sum += rs.GetInt(0) + rs.GetDouble(1);
-            rs.Finalize();
-        }
+        bench::keep(bench::bareTablesScan(db));
         db.Close();
-        bench::keep(sum);
     });
 }
 

@@ -20,6 +20,8 @@ enum NAVIGATION {
     NAV_JIZDY = 11,
 };
 
+class wxShowEvent;
+
 class kwPage : public wxPanel {
 public:
     kwPage(wxWindow* parent, NAVIGATION navigation);
@@ -29,6 +31,18 @@ public:
     // Called with every model change code (ModelChange).
     virtual void updateData(int code) = 0;
 
+protected:
+    // What the page shows is out of date: a shown page brings it up to date at once, a
+    // hidden one (the book shows another page) when it is shown again, so that changes
+    // made elsewhere cost nothing until the user looks.
+    void invalidate();
+    // Brings what the page shows up to date with the model; called only while the page
+    // is shown.
+    virtual void refreshData() {}
+
 private:
+    void OnShow(wxShowEvent& event);
+
     NAVIGATION m_navigation;
+    bool m_stale = false;
 };

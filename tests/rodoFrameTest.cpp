@@ -17,6 +17,7 @@
 #include "gui/dialogs/PredkontacesDialog.h"
 #include "gui/dialogs/ZalohaDialog.h"
 #include "gui/dialogs/ObdobiPage.h"
+#include "gui/pages/HomePage.h"
 #include "gui/pages/VydanaPage.h"
 #include "gui/taxes/DphDruhyDialog.h"
 #include "gui/taxes/Dphdp3Wizard.h"
@@ -44,6 +45,7 @@
 #include <wx/numdlg.h>
 #include <wx/spinctrl.h>
 #include <wx/html/helpwnd.h>
+#include <wx/html/htmlwin.h>
 #include <wx/wxsqlite3.h>
 
 #include <map>
@@ -1221,4 +1223,40 @@ TEST_F(FrameTest, FailedCodeListDownloadIsToldAndStartsNothing) {
                       wxS("Dotaz"), wxOK | wxCANCEL),
         wxExpectModal<wxMessageDialog>(wxID_OK).Describe("download failure"));
     EXPECT_FALSE(wxFileExists(testDataDir() + "/okec.xml"));
+}
+
+namespace {
+HomePage* homePage(rodoFrame* frame) {
+    for (size_t n = 0; n < frame->book()->GetPageCount(); ++n)
+        if (auto* home = dynamic_cast<HomePage*>(frame->book()->GetPage(n))) return home;
+    return nullptr;
+}
+} // namespace
+
+// The start page reads the year's figures once at start, the change code of the open
+// included, and not while another page is shown; back on it, the user sees them fresh.
+TEST_F(FrameTest, StartPageIsComposedOnceAtStartAndOnlyWhileShown) {
+    registerFirm("rodo1.db", "Firma", false, {2026});
+    openFrame();
+    HomePage* home = homePage(frame);
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->compositions(), 1);
+
+    frame->selectNavigation(NAV_VYDANE);
+    frame->selectNavigation(NAV_DENIK);
+    flushEvents();
+    EXPECT_EQ(home->compositions(), 1);
+
+    DbModel* model = DbModel::instance();
+    ASSERT_TRUE(model->addDenik(Denik(model->getLastId("denik"),
+                                      wxDateTime(2, wxDateTime::Mar, 2026), "PP1", wxS("Tržba"),
+                                      321.0, 321.0, 1.0, "", 1, 1, 0, 0, 0, 0, 2026, 0)));
+    flushEvents();
+    EXPECT_EQ(home->compositions(), 1);
+
+    frame->selectNavigation(NAV_HOME);
+    EXPECT_EQ(home->compositions(), 2);
+    auto* html = dynamic_cast<wxHtmlWindow*>(home->FindWindow("htmlWindow"));
+    ASSERT_NE(html, nullptr);
+    EXPECT_TRUE(html->ToText().Contains(wxS("Celkem: 321,00 Kč"))) << html->ToText();
 }

@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -88,6 +89,10 @@ public:
     // Counts each statement the open connection starts into *counter, until called with
     // nullptr or the file closes; for tests and measurements of the data access.
     void countStatements(unsigned long* counter);
+    // What the file's rows have been through on the model's connection: two equal stamps
+    // mean that no row changed in between. None while a transaction is open, whose writes
+    // may yet be undone.
+    std::optional<kwSqliteConnection::Stamp> changeStamp();
 
     // Runs the definition, or its seed rows alone; false when a statement failed.
     bool createDatabaseTable(const char** table, bool seedsOnly);
@@ -195,6 +200,17 @@ public:
     // failing query throws the wrapper's exception.
     wxString homepagePrijmy();
     wxString homepageVydaje();
+    // The income and the expenses fragments, in this order, from one read of the journal.
+    wxString homepagePrijmyVydaje();
+    // The sums those two fragments show: income and expenses of the year, all and the
+    // tax-relevant part; one statement. Zeros when the model is inactive.
+    struct DenikSoucty {
+        double prijmy = 0.0;
+        double prijmyDanove = 0.0;
+        double vydaje = 0.0;
+        double vydajeDanove = 0.0;
+    };
+    DenikSoucty homepageDenikSoucty();
     wxString homepageVydane();
     wxString homepagePrijate();
     wxString homepagePohledavky();

@@ -11,15 +11,29 @@
 
 namespace {
 
-// Which rows of the journal one sum takes: income or expense columns, and
-// whether only the tax-relevant ones.
-wxString journalSumSql(bool prijem, bool danove, int rok) {
-    return wxString::Format(
-        "SELECT sum(denik.castka) FROM denik INNER JOIN predkontace ON "
-        "predkontace.id=denik.predkontaceid INNER JOIN deniksloupec ON "
-        "deniksloupec.sloupec=predkontace.deniksloupecid WHERE deniksloupec.prijem=%d%s AND "
-        "denik.obdobirok=%d",
-        prijem ? 1 : 0, danove ? " AND deniksloupec.danovy=1" : "", rok);
+// The year's income and expenses, all and the tax-relevant part, in one read of
+// the journal. An entry counts by its pre-posting's journal column, found by its
+// number (sloupec), which the pre-posting's deniksloupecid holds; entries without
+// a pre-posting, or whose pre-posting or column row is missing, are not counted.
+DbModel::DenikSoucty journalSums(wxSQLite3Database& db, bool active, int rok) {
+    DbModel::DenikSoucty soucty;
+    if (!active) return soucty;
+    wxSQLite3ResultSet rs = db.ExecuteQuery(wxString::Format(
+        "SELECT sum(CASE WHEN s.prijem=1 THEN d.castka END),"
+        "sum(CASE WHEN s.prijem=1 AND s.danovy=1 THEN d.castka END),"
+        "sum(CASE WHEN s.prijem=0 THEN d.castka END),"
+        "sum(CASE WHEN s.prijem=0 AND s.danovy=1 THEN d.castka END) FROM denik d "
+        "INNER JOIN predkontace p ON p.id=d.predkontaceid INNER JOIN deniksloupec s ON "
+        "s.sloupec=p.deniksloupecid WHERE d.obdobirok=%d",
+        rok));
+    if (rs.NextRow()) {
+        soucty.prijmy = rs.GetDouble(0, 0.0);
+        soucty.prijmyDanove = rs.GetDouble(1, 0.0);
+        soucty.vydaje = rs.GetDouble(2, 0.0);
+        soucty.vydajeDanove = rs.GetDouble(3, 0.0);
+    }
+    rs.Finalize();
+    return soucty;
 }
 
 double firstReal(wxSQLite3Database& db, const wxString& sql) {
@@ -29,14 +43,8 @@ double firstReal(wxSQLite3Database& db, const wxString& sql) {
     return value;
 }
 
-wxString journalBlock(wxSQLite3Database& db, bool active, bool prijem, int rok) {
+wxString journalBlock(bool prijem, double celkem, double danove) {
     wxString html = prijem ? wxS("<b>Příjmy:</b><br>") : wxS("<b>Výdaje:</b><br>");
-    double celkem = 0.0;
-    double danove = 0.0;
-    if (active) {
-        celkem = firstReal(db, journalSumSql(prijem, false, rok));
-        danove = firstReal(db, journalSumSql(prijem, true, rok));
-    }
     html += wxString::Format(wxS("Daňové: %s Kč<br>"), kwutils::czechAmount(danove));
     html += wxString::Format(wxS("Celkem: %s Kč<br>"), kwutils::czechAmount(celkem));
     html += "<br>";
@@ -138,10 +146,24 @@ wxString documentBlock(wxSQLite3Database& db, bool active, const DocumentBlock& 
 
 } // namespace
 
-wxString DbModel::homepagePrijmy() { return journalBlock(m_db, modelActive(), true, currentRok()); }
+DbModel::DenikSoucty DbModel::homepageDenikSoucty() {
+    return journalSums(m_db, modelActive(), currentRok());
+}
+
+wxString DbModel::homepagePrijmy() {
+    const DenikSoucty soucty = homepageDenikSoucty();
+    return journalBlock(true, soucty.prijmy, soucty.prijmyDanove);
+}
 
 wxString DbModel::homepageVydaje() {
-    return journalBlock(m_db, modelActive(), false, currentRok());
+    const DenikSoucty soucty = homepageDenikSoucty();
+    return journalBlock(false, soucty.vydaje, soucty.vydajeDanove);
+}
+
+wxString DbModel::homepagePrijmyVydaje() {
+    const DenikSoucty soucty = homepageDenikSoucty();
+    return journalBlock(true, soucty.prijmy, soucty.prijmyDanove) +
+           journalBlock(false, soucty.vydaje, soucty.vydajeDanove);
 }
 
 wxString DbModel::homepageVydane() {

@@ -55,6 +55,11 @@ bool DbModel::createIndexes() {
 
 void DbModel::countStatements(unsigned long* counter) { m_db.countStatements(counter); }
 
+std::optional<kwSqliteConnection::Stamp> DbModel::changeStamp() {
+    if (m_db.inTransaction()) return std::nullopt;
+    return m_db.changeStamp();
+}
+
 int DbModel::rowsForInsertToTable(const char** table) {
     if (!modelActive()) return 0;
     int n = 0;

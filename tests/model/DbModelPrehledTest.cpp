@@ -1,6 +1,7 @@
 #include "model/ModelTest.h"
 
 #include "kwSettings.h"
+#include "kwutils.h"
 
 namespace {
 
@@ -104,6 +105,92 @@ TEST_F(PrehledTest, JournalSumsTakeTheColumnOfThePrePostingAndTheCurrentYearOnly
               wxS("<b>Příjmy:</b><br>Daňové: 1000,00 Kč<br>Celkem: 1300,25 Kč<br><br>"));
     EXPECT_EQ(model->homepageVydaje(),
               wxS("<b>Výdaje:</b><br>Daňové: 200,00 Kč<br>Celkem: 250,50 Kč<br><br>"));
+}
+
+// The journal sums as four statements read them, one per sum; the model reads all
+// four in one statement.
+wxString fourSumsSql(bool prijem, bool danove, int rok) {
+    return wxString::Format(
+        "SELECT sum(denik.castka) FROM denik INNER JOIN predkontace ON "
+        "predkontace.id=denik.predkontaceid INNER JOIN deniksloupec ON "
+        "deniksloupec.sloupec=predkontace.deniksloupecid WHERE deniksloupec.prijem=%d%s AND "
+        "denik.obdobirok=%d",
+        prijem ? 1 : 0, danove ? " AND deniksloupec.danovy=1" : "", rok);
+}
+
+TEST_F(PrehledTest, OneReadOfTheJournalGivesTheFourSumsOfFourReads) {
+    // Every kind of column, amounts that binary fractions cannot hold, negative and zero
+    // amounts, the first and last day of the year, an entry dated in the next year but
+    // booked in this one, other years, entries whose pre-posting is missing or whose
+    // pre-posting's column is missing.
+    struct Zapis {
+        const char* datum;
+        const char* zkratka;
+        double castka;
+        int rok;
+    };
+    const Zapis zapisy[] = {
+        {"2026-01-01", "P001", 0.1, 2026},    {"2026-12-31", "P001", 1234.56, 2026},
+        {"2027-01-02", "P002", 0.2, 2026},    {"2026-06-15", "P003", -50.05, 2026},
+        {"2026-02-28", "P101", 0.3, 2026},    {"2026-03-31", "P102", 210.21, 2026},
+        {"2026-04-30", "P103", 0.0, 2026},    {"2026-05-01", "V001", 99999999.99, 2026},
+        {"2026-07-01", "V002", 0.7, 2026},    {"2026-08-31", "V009", 13.37, 2026},
+        {"2026-09-30", "V101", 1.1, 2026},    {"2026-10-31", "V102", -0.01, 2026},
+        {"2026-11-30", "V104", 2.2, 2026},    {"2025-12-31", "P001", 777.77, 2025},
+        {"2026-01-01", "V001", 888.88, 2025}, {"2027-01-01", "P001", 999.99, 2027},
+        {"2026-12-31", "V101", 555.55, 2027}, {"2026-06-01", "P001", 3.3, 2026},
+    };
+    ASSERT_TRUE(model->addObdobi(Obdobi(2027, false)));
+    for (const Zapis& z : zapisy)
+        ASSERT_TRUE(model->tryExecuteUpdate(wxString::Format(
+            "INSERT INTO denik (datum,castka,pausal,menaid,predkontaceid,obdobirok) VALUES "
+            "('%s',%s,0,1,(SELECT id FROM predkontace WHERE zkratka='%s'),%d)",
+            z.datum, wxString::FromCDouble(z.castka, 2), z.zkratka, z.rok)))
+            << z.zkratka << " " << TestLog::joined();
+    model->closeDatabase();
+    rawExec({"INSERT INTO denik (datum,castka,pausal,menaid,predkontaceid,obdobirok) VALUES "
+             "('2026-06-02',40.4,0,1,9999,2026)",
+             "INSERT INTO predkontace (zkratka,popis,prijem,deniksloupecid) VALUES "
+             "('P999','Bez sloupce',1,999)",
+             "INSERT INTO denik (datum,castka,pausal,menaid,predkontaceid,obdobirok) VALUES "
+             "('2026-06-03',60.6,0,1,(SELECT id FROM predkontace WHERE zkratka='P999'),2026)"});
+    // The sums are read from the file as the open's checks leave it.
+    ASSERT_TRUE(model->openDatabase());
+    model->closeDatabase();
+    const double prijmy = rawReal(fourSumsSql(true, false, 2026));
+    const double prijmyDanove = rawReal(fourSumsSql(true, true, 2026));
+    const double vydaje = rawReal(fourSumsSql(false, false, 2026));
+    const double vydajeDanove = rawReal(fourSumsSql(false, true, 2026));
+    ASSERT_TRUE(model->openDatabase());
+    model->fillData();
+
+    unsigned long statements = 0;
+    model->countStatements(&statements);
+    const DbModel::DenikSoucty soucty = model->homepageDenikSoucty();
+    model->countStatements(nullptr);
+    EXPECT_EQ(statements, 1u);
+    EXPECT_DOUBLE_EQ(soucty.prijmy, prijmy);
+    EXPECT_DOUBLE_EQ(soucty.prijmyDanove, prijmyDanove);
+    EXPECT_DOUBLE_EQ(soucty.vydaje, vydaje);
+    EXPECT_DOUBLE_EQ(soucty.vydajeDanove, vydajeDanove);
+    // The sums differ from each other, so that a sum taken from the wrong place shows.
+    EXPECT_NE(prijmy, prijmyDanove);
+    EXPECT_NE(vydaje, vydajeDanove);
+    EXPECT_NE(prijmy, vydaje);
+
+    // The page's two fragments, from one read, are those of the four sums.
+    const wxString expected =
+        wxS("<b>Příjmy:</b><br>Daňové: ") + kwutils::czechAmount(prijmyDanove) +
+        wxS(" Kč<br>Celkem: ") + kwutils::czechAmount(prijmy) + wxS(" Kč<br><br>") +
+        wxS("<b>Výdaje:</b><br>Daňové: ") + kwutils::czechAmount(vydajeDanove) +
+        wxS(" Kč<br>Celkem: ") + kwutils::czechAmount(vydaje) + wxS(" Kč<br><br>");
+    statements = 0;
+    model->countStatements(&statements);
+    const wxString fragments = model->homepagePrijmyVydaje();
+    model->countStatements(nullptr);
+    EXPECT_EQ(statements, 1u);
+    EXPECT_EQ(fragments, expected);
+    EXPECT_EQ(model->homepagePrijmy() + model->homepageVydaje(), expected);
 }
 
 TEST_F(PrehledTest, AYearWithoutDataShowsZerosAndTheNoDocumentTexts) {

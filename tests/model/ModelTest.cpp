@@ -72,6 +72,16 @@ wxString ModelTest::rawText(const wxString& sql) {
     return value;
 }
 
+double ModelTest::rawReal(const wxString& sql) {
+    wxSQLite3Database db;
+    db.Open(dbPath());
+    wxSQLite3ResultSet rs = db.ExecuteQuery(sql);
+    const double value = rs.NextRow() ? rs.GetDouble(0, 0.0) : 0.0;
+    rs.Finalize();
+    db.Close();
+    return value;
+}
+
 bool ModelTest::rawTableExists(const wxString& table) {
     wxSQLite3Database db;
     db.Open(dbPath());

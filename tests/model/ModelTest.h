@@ -28,6 +28,8 @@ protected:
     void rawExec(std::initializer_list<const char*> statements);
     int rawInt(const wxString& sql);
     wxString rawText(const wxString& sql);
+    // The first column of the first row as a real; 0 for none or NULL.
+    double rawReal(const wxString& sql);
     bool rawTableExists(const wxString& table);
 
     std::unique_ptr<EventSink> sink;

@@ -1,5 +1,6 @@
 #include "gui/pages/HomePage.h"
 
+#include "kwSettings.h"
 #include "kwutils.h"
 #include "model/DbModel.h"
 
@@ -21,10 +22,36 @@ HomePage::HomePage(wxWindow* parent) : kwPage(parent, NAV_HOME) {
 
 void HomePage::updateData(int code) {
     if (code == CHANGE_MAJETEK || code == CHANGE_ZASOBY) return;
+    invalidate();
+}
+
+void HomePage::refreshData() {
+    // A change code also comes when nothing the page shows has changed: the one the
+    // open posts reaches the page the program has just composed.
+    const std::optional<Source> source = currentSource();
+    if (source && m_source && *source == *m_source) return;
     fillInfo();
 }
 
+std::optional<HomePage::Source> HomePage::currentSource() {
+    DbModel* model = DbModel::instance();
+    if (!model) return std::nullopt;
+    const std::optional<kwSqliteConnection::Stamp> stamp = model->changeStamp();
+    if (!stamp) return std::nullopt;
+    kwSettings* settings = kwSettings::instance();
+    const wxDateTime datum = settings->datum();
+    Source source;
+    source.model = model;
+    source.stamp = *stamp;
+    source.rok = model->currentRok();
+    source.datum = datum.IsValid() ? datum.FormatISODate() : wxString();
+    source.dbmodel = static_cast<int>(settings->dbmodel());
+    return source;
+}
+
 void HomePage::fillInfo() {
+    ++m_compositions;
+    std::optional<Source> source = currentSource();
     wxString html = "<html><body>";
     if (DbModel* model = DbModel::instance()) {
         const Firma firma = model->firma();
@@ -33,8 +60,7 @@ void HomePage::fillInfo() {
         html += wxString::Format(wxS("Účetní rok: <b>%d</b><br><br>"), model->currentRok());
         // A refresh comes from a posted event; an exception must not leave its handler.
         try {
-            wxString sums = model->homepagePrijmy();
-            sums += model->homepageVydaje();
+            wxString sums = model->homepagePrijmyVydaje();
             sums += model->homepageVydane();
             sums += model->homepagePrijate();
             sums += model->homepagePohledavky();
@@ -43,8 +69,11 @@ void HomePage::fillInfo() {
         } catch (const wxSQLite3Exception& e) {
             wxLogDebug("Start page sums: %s", e.GetMessage());
             html += wxS("Přehled roku nelze načíst.<br>");
+            // Tried again at the next change, whatever the file's stamp says.
+            source.reset();
         }
     }
     html += "</body></html>";
     m_html->SetPage(html);
+    m_source = source;
 }

@@ -87,6 +87,10 @@ void kwListPage::enableTools() {
 
 void kwListPage::updateData(int code) {
     if (code != CHANGE_ALL && m_layout.codes.count(code) == 0) return;
+    invalidate();
+}
+
+void kwListPage::refreshData() {
     const long oldCount = m_list->GetItemCount();
     m_sort->showArrow();
     // The rows stay as they were when the model cannot give them.

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "kwPage.h"
+#include "kwRecordArrays.h"
 #include "model/Filter.h"
 
 #include <wx/listbase.h>
@@ -14,6 +15,7 @@
 #include <initializer_list>
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 class SortHeader;
@@ -24,7 +26,8 @@ class wxMenu;
 
 class kwListPage : public kwPage {
 public:
-    // Reloads, re-sorts and redraws on CHANGE_ALL and on the page's own codes.
+    // Reloads, re-sorts and redraws on CHANGE_ALL and on the page's own codes; a hidden page
+    // does so once it is shown again.
     void updateData(int code) override;
 
     // What the list control shows of a row; empty outside the rows and columns.
@@ -88,6 +91,8 @@ protected:
     // Builds the toolbar, the list and its columns; loads no rows.
     void create(const Layout& layout);
 
+    // Reloads, re-sorts and redraws the shown page.
+    void refreshData() override;
     // Refills the rows from the model, through the criteria when the filter is on.
     virtual void getData() = 0;
     virtual void sortRows(int column, bool ascending) = 0;
@@ -134,15 +139,11 @@ protected:
     static wxListItemAttr* dokladAttr(double celkem, double uhrazeno, const wxDateTime& splatnost);
 
     // The rows of all that pass the criteria, tested in index order; all rows when the filter
-    // is off.
-    template <class Array, class Test> void filterRows(Array& rows, Array all, Test passes) {
-        if (!m_filterActive) {
-            rows = std::move(all);
-            return;
-        }
-        rows.Clear();
-        for (size_t i = 0; i < all.GetCount(); ++i)
-            if (passes(all[i])) rows.Add(all[i]);
+    // is off. The records are moved from all, never copied.
+    template <class Array, class Test> void filterRows(Array& rows, Array&& all, Test passes) {
+        const bool filter = m_filterActive;
+        kwMoveRecords(rows, std::move(all),
+                      [filter, &passes](const auto& row) { return !filter || passes(row); });
     }
 
     kwFilterArray m_criteria;

@@ -8,6 +8,13 @@
 
 namespace {
 
+// Another page of the book, which shows nothing of the model.
+class OtherPage : public kwPage {
+public:
+    explicit OtherPage(wxWindow* parent) : kwPage(parent, NAV_MAJETEK) {}
+    void updateData(int) override {}
+};
+
 // A start page in a book, over a firm whose year is 2026, with the application
 // date 15 June 2026.
 class HomePageTest : public ModelTest {
@@ -114,6 +121,65 @@ TEST_F(HomePageTest, AfterAPeriodChangeTheSumsAreThoseOfTheNewYear) {
     book->UpdatePages(CHANGE_ALL);
     EXPECT_TRUE(text(home).Contains(wxS("Účetní rok: 2025"))) << text(home);
     EXPECT_TRUE(text(home).Contains(wxS("Celkem: 700,00 Kč"))) << text(home);
+}
+
+// Hidden behind another page, the start page reads nothing, however many changes come;
+// shown again, it shows the file as it is then.
+TEST_F(HomePageTest, TheSummaryIsComposedOnlyWhileShown) {
+    HomePage* home = makePage();
+    EXPECT_EQ(home->compositions(), 1);
+    book->AppendPage(new OtherPage(book));
+    ASSERT_FALSE(home->IsShown());
+    addPrijem(2026, 250.0);
+
+    unsigned long statements = 0;
+    model->countStatements(&statements);
+    for (int code : {CHANGE_ALL, CHANGE_POKLADNA, CHANGE_FAKTURY_VYDANE, CHANGE_JIZDY})
+        book->UpdatePages(code);
+    book->SelectPage(NAV_MAJETEK);
+    model->countStatements(nullptr);
+    EXPECT_EQ(statements, 0u);
+    EXPECT_EQ(home->compositions(), 1);
+    EXPECT_TRUE(text(home).Contains(wxS("Celkem: 0,00 Kč"))) << text(home);
+
+    book->SelectPage(NAV_HOME);
+    ASSERT_TRUE(home->IsShown());
+    EXPECT_EQ(home->compositions(), 2);
+    EXPECT_TRUE(text(home).Contains(wxS("Celkem: 250,00 Kč"))) << text(home);
+
+    // Away and back with nothing changed: the text stands as it is.
+    book->SelectPage(NAV_MAJETEK);
+    book->SelectPage(NAV_HOME);
+    EXPECT_EQ(home->compositions(), 2);
+
+    // A change while hidden, then another while shown.
+    book->SelectPage(NAV_MAJETEK);
+    addPrijem(2026, 50.0);
+    book->UpdatePages(CHANGE_POKLADNA);
+    EXPECT_EQ(home->compositions(), 2);
+    book->SelectPage(NAV_HOME);
+    EXPECT_EQ(home->compositions(), 3);
+    EXPECT_TRUE(text(home).Contains(wxS("Celkem: 300,00 Kč"))) << text(home);
+    addPrijem(2026, 1.0);
+    book->UpdatePages(CHANGE_BANKA);
+    EXPECT_EQ(home->compositions(), 4);
+    EXPECT_TRUE(text(home).Contains(wxS("Celkem: 301,00 Kč"))) << text(home);
+}
+
+// The code the open posts reaches a page composed after it: nothing has changed since,
+// so the page reads nothing again. A new application date changes what is overdue.
+TEST_F(HomePageTest, ACodeWithNothingChangedLeavesTheTextStanding) {
+    addFaktura(1, 500.0, "2026-06-20");
+    HomePage* home = makePage();
+    EXPECT_EQ(home->compositions(), 1);
+    book->UpdatePages(CHANGE_ALL);
+    EXPECT_EQ(home->compositions(), 1);
+    EXPECT_FALSE(text(home).Contains(wxS("po splatnosti"))) << text(home);
+
+    kwSettings::instance()->setDatum(wxDateTime(30, wxDateTime::Jun, 2026));
+    book->UpdatePages(CHANGE_ALL);
+    EXPECT_EQ(home->compositions(), 2);
+    EXPECT_TRUE(text(home).Contains(wxS("Z toho po splatnosti: 1"))) << text(home);
 }
 
 // A refresh arrives from a posted event; a query that fails there must not

@@ -11,6 +11,7 @@
 #include "gui/pages/BankaPage.h"
 #include "gui/pages/DenikPage.h"
 #include "gui/pages/PokladnaPage.h"
+#include "kwBook.h"
 
 #include <wx/spinctrl.h>
 
@@ -52,6 +53,44 @@ TEST_F(JournalPagesTest, EachPageListsItsEntriesSortedByDate) {
     EXPECT_EQ(column(banka, 3), (std::vector<wxString>{"2", "3"}));
     EXPECT_EQ(header(banka, 2), wxS("Účet"));
     EXPECT_EQ(header(banka, 3), wxS("Výpis"));
+}
+
+// In the page book only the shown page reads the file: a hidden page notes the changes
+// and reloads once, when it is shown again.
+TEST_F(JournalPagesTest, AHiddenPageReloadsOnlyWhenShownAgain) {
+    auto* book = new kwBook(frame, wxID_ANY);
+    frame->SendSizeEvent();
+    auto* denik = new DenikPage(book);
+    book->AppendPage(denik);
+    book->UpdatePages(CHANGE_POKLADNA);
+    ASSERT_EQ(denik->rowCount(), 4u);
+    auto* pokladna = new PokladnaPage(book);
+    book->AppendPage(pokladna);
+    book->UpdatePages(CHANGE_POKLADNA);
+    ASSERT_FALSE(denik->IsShown());
+    ASSERT_EQ(pokladna->rowCount(), 2u);
+
+    addDenik("BP2", wxS("Záloha"), 700, true, -1, 1, wxDateTime(6, wxDateTime::Mar, 2026), 4);
+    addDenik("BP3", wxS("Doplatek"), 300, true, -1, 1, wxDateTime(7, wxDateTime::Mar, 2026), 4);
+    unsigned long statements = 0;
+    model->countStatements(&statements);
+    for (int code : sink->updates())
+        book->UpdatePages(code);
+    model->countStatements(nullptr);
+    EXPECT_EQ(statements, 0u);
+    EXPECT_EQ(denik->rowCount(), 4u);
+
+    book->SelectPage(NAV_DENIK);
+    EXPECT_EQ(column(denik, 1), (std::vector<wxString>{"PV1", "PP1", "BV1", "BP1", "BP2", "BP3"}));
+
+    // Away and back with nothing changed: nothing is read again.
+    statements = 0;
+    model->countStatements(&statements);
+    book->SelectPage(NAV_POKLADNA);
+    book->SelectPage(NAV_DENIK);
+    model->countStatements(nullptr);
+    EXPECT_EQ(statements, 0u);
+    EXPECT_EQ(denik->rowCount(), 6u);
 }
 
 TEST_F(JournalPagesTest, HeaderClicksSortAndFlipTheDirection) {
