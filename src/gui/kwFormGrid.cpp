@@ -9,8 +9,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-kwFormGrid::kwFormGrid(wxWindow* parent, wxGridBagSizer* grid)
-    : m_parent(parent), m_grid(grid), m_row(0) {}
+kwFormGrid::kwFormGrid(wxWindow* parent, wxGridBagSizer* grid, int fieldColumns)
+    : m_parent(parent), m_grid(grid), m_fieldColumns(fieldColumns), m_row(0) {}
 
 wxStaticText* kwFormGrid::label(const wxString& text) {
     auto* label = new wxStaticText(m_parent, wxID_ANY, text);
@@ -19,12 +19,36 @@ wxStaticText* kwFormGrid::label(const wxString& text) {
 }
 
 void kwFormGrid::wide(wxWindow* field) {
-    m_grid->Add(field, wxGBPosition(m_row++, 1), wxGBSpan(1, 2), wxEXPAND);
+    m_grid->Add(field, wxGBPosition(m_row++, 1), wxGBSpan(1, m_fieldColumns), wxEXPAND);
+}
+
+void kwFormGrid::narrow(wxWindow* field) {
+    m_grid->Add(field, wxGBPosition(m_row++, 1), wxGBSpan(1, 1), wxEXPAND);
 }
 
 void kwFormGrid::withButton(wxWindow* field, wxWindow* button) {
-    m_grid->Add(field, wxGBPosition(m_row, 1), wxGBSpan(1, 1), wxEXPAND);
-    m_grid->Add(button, wxGBPosition(m_row++, 2));
+    m_grid->Add(field, wxGBPosition(m_row, 1), wxGBSpan(1, m_fieldColumns - 1), wxEXPAND);
+    m_grid->Add(button, wxGBPosition(m_row++, m_fieldColumns));
+}
+
+void kwFormGrid::cells(std::initializer_list<wxWindow*> controls, int flag) {
+    int column = 1;
+    for (wxWindow* control : controls)
+        m_grid->Add(control, wxGBPosition(m_row, column++), wxGBSpan(1, 1), flag);
+    ++m_row;
+}
+
+void kwFormGrid::full(wxWindow* window) {
+    m_grid->Add(window, wxGBPosition(m_row++, 0), wxGBSpan(1, m_fieldColumns + 1), wxEXPAND);
+}
+
+void kwFormGrid::full(wxSizer* sizer) {
+    m_grid->Add(sizer, wxGBPosition(m_row++, 0), wxGBSpan(1, m_fieldColumns + 1), wxEXPAND);
+}
+
+void kwFormGrid::fullWithButton(wxWindow* field, wxWindow* button) {
+    m_grid->Add(field, wxGBPosition(m_row, 0), wxGBSpan(1, m_fieldColumns), wxEXPAND);
+    m_grid->Add(button, wxGBPosition(m_row++, m_fieldColumns));
 }
 
 wxTextCtrl* kwFormGrid::text(const char* name, int id) {

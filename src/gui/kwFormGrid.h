@@ -1,30 +1,45 @@
-// The rows of a document editor's header: a label in column 0, the field in column 1 (and 2
-// when it has no button), a button in column 2; rows follow one another without gaps, so a
-// row that a document does not have leaves no hole.
+// The rows of a form: a label in column 0, the field in the field columns after it (1 and 2
+// unless the form says otherwise), a button in the last of them; rows follow one another
+// without gaps, so a row that a form does not have leaves no hole.
 #pragma once
 
 #include <wx/gbsizer.h>
 #include <wx/stattext.h>
 #include <wx/string.h>
 
+#include <initializer_list>
+
 class wxButton;
 class wxCheckBox;
 class wxDatePickerCtrl;
 class wxDateTime;
 class wxGridBagSizer;
+class wxSizer;
 class wxStaticText;
 class wxTextCtrl;
 class wxWindow;
 
 class kwFormGrid {
 public:
-    kwFormGrid(wxWindow* parent, wxGridBagSizer* grid);
+    kwFormGrid(wxWindow* parent, wxGridBagSizer* grid, int fieldColumns = 2);
 
     wxStaticText* label(const wxString& text);
-    // A field without a button, across columns 1 and 2; ends the row.
+    // A field without a button, across the field columns; ends the row.
     void wide(wxWindow* field);
-    // A field with its button; ends the row.
+    // A field in the first field column only; ends the row.
+    void narrow(wxWindow* field);
+    // A field with its button in the last field column; ends the row.
     void withButton(wxWindow* field, wxWindow* button);
+    // Controls side by side, one in each field column from the first; ends the row.
+    void cells(std::initializer_list<wxWindow*> controls, int flag = wxEXPAND);
+    // A window or sizer across the whole row, the label's column too; ends the row.
+    void full(wxWindow* window);
+    void full(wxSizer* sizer);
+    // A field from the label's column on, with its button in the last field column; ends
+    // the row.
+    void fullWithButton(wxWindow* field, wxWindow* button);
+    // Ends a row that holds only its label.
+    void endRow() { ++m_row; }
     // A text field named for the tests that look it up.
     wxTextCtrl* text(const char* name, int id = -1);
     // A "..." picker button; an empty tooltip sets none.
@@ -58,5 +73,6 @@ public:
 private:
     wxWindow* m_parent;
     wxGridBagSizer* m_grid;
+    int m_fieldColumns;
     int m_row;
 };

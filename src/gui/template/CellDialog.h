@@ -2,15 +2,9 @@
 // its width and its alignment. The caller reads the controls after OK.
 #pragma once
 
-#include <wx/dialog.h>
-#include <wx/textctrl.h>
+#include "gui/template/kwElementDialog.h"
 
-class wxBoxSizer;
-class wxButton;
-class wxChoice;
-class wxSpinCtrl;
-
-class CellDialog : public wxDialog {
+class CellDialog : public kwElementDialog {
 public:
     CellDialog() = default;
     CellDialog(wxWindow* parent, const wxString& text, int width, wxTextAttrAlignment alignment);
@@ -20,14 +14,9 @@ public:
     wxTextAttrAlignment alignment() const;
 
 protected:
-    void OnKeyword(wxCommandEvent& event);
+    wxArrayString keywords() const override;
 
-    wxBoxSizer* m_sizer = nullptr;
     wxSpinCtrl* m_width = nullptr;
-    wxTextCtrl* m_text = nullptr;
-    wxChoice* m_alignment = nullptr;
-    wxButton* m_keyword = nullptr;
 
     wxDECLARE_DYNAMIC_CLASS(CellDialog);
-    wxDECLARE_EVENT_TABLE();
 };

@@ -3,27 +3,16 @@
 // alignment, with a preview.
 #pragma once
 
+#include "gui/template/ImageCanvas.h"
+#include "gui/template/kwElementDialog.h"
 #include "print/ImageElement.h"
 
-#include <wx/dialog.h>
-
-class ImageCanvas;
-class wxBoxSizer;
-class wxButton;
-class wxChoice;
-class wxCommandEvent;
-class wxSpinCtrl;
-class wxStaticText;
-class wxTextCtrl;
-
-class ImageDialog : public wxDialog {
+class ImageDialog : public kwElementDialogOf<ImageElement, ImageCanvas> {
 public:
     ImageDialog() = default;
     explicit ImageDialog(wxWindow* parent);
     ImageDialog(wxWindow* parent, const ImageElement& element);
 
-    ImageElement element() const { return m_element; }
-    void setElement(const ImageElement& element) { m_element = element; }
     // Shows a new picture source: a file path or a picture keyword.
     void setPath(const wxString& path);
 
@@ -32,25 +21,16 @@ protected:
     void fillControls();
     // The width and alignment rows are hidden while the picture is the QR code.
     void showQrRows(bool qr);
-    void refit();
+    void store() override;
+    void setAlignment(wxTextAttrAlignment alignment) override { m_element.setAlignment(alignment); }
 
-    void OnOk(wxCommandEvent& event);
-    void OnCancel(wxCommandEvent& event);
-    void OnAlignment(wxCommandEvent& event);
     void OnPath(wxCommandEvent& event);
 
-    ImageElement m_element;
-    wxBoxSizer* m_sizer = nullptr;
-    wxSpinCtrl* m_x = nullptr;
-    wxSpinCtrl* m_y = nullptr;
     wxStaticText* m_widthLabel = nullptr;
     wxSpinCtrl* m_width = nullptr;
     wxTextCtrl* m_path = nullptr;
     wxStaticText* m_alignmentLabel = nullptr;
-    wxChoice* m_alignment = nullptr;
-    ImageCanvas* m_canvas = nullptr;
     wxButton* m_pathButton = nullptr;
-    wxChoice* m_section = nullptr;
 
     wxDECLARE_DYNAMIC_CLASS(ImageDialog);
     wxDECLARE_EVENT_TABLE();

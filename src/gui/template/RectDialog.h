@@ -2,53 +2,31 @@
 // pen, corner radius and whether it covers its section, with a preview.
 #pragma once
 
+#include "gui/template/RectangleCanvas.h"
+#include "gui/template/kwElementDialog.h"
 #include "print/RectangleElement.h"
 
-#include <wx/dialog.h>
-
-class RectangleCanvas;
-class wxBoxSizer;
-class wxButton;
-class wxCheckBox;
-class wxChoice;
-class wxCommandEvent;
-class wxSpinCtrl;
-class wxSpinEvent;
-
-class RectDialog : public wxDialog {
+class RectDialog : public kwElementDialogOf<RectangleElement, RectangleCanvas> {
 public:
     RectDialog() = default;
     explicit RectDialog(wxWindow* parent);
     RectDialog(wxWindow* parent, const RectangleElement& element);
 
-    RectangleElement element() const { return m_element; }
-    void setElement(const RectangleElement& element) { m_element = element; }
-
 protected:
     void createControls();
     void fillControls();
-    void repaint();
+    void store() override;
+    LineStyle pen() const override { return m_element.lineStyle(); }
+    void setPen(const LineStyle& style) override { m_element.setLineStyle(style); }
 
-    void OnOk(wxCommandEvent& event);
-    void OnCancel(wxCommandEvent& event);
-    void OnSection(wxCommandEvent& event);
-    void OnStyle(wxCommandEvent& event);
-    void OnColor(wxCommandEvent& event);
-    void OnWidth(wxSpinEvent& event);
     void OnFillet(wxSpinEvent& event);
 
-    RectangleElement m_element;
-    wxBoxSizer* m_sizer = nullptr;
-    wxSpinCtrl* m_x = nullptr;
-    wxSpinCtrl* m_y = nullptr;
     wxSpinCtrl* m_sizeX = nullptr;
     wxSpinCtrl* m_sizeY = nullptr;
+    // The pen's controls.
     wxChoice* m_style = nullptr;
-    RectangleCanvas* m_canvas = nullptr;
     wxButton* m_color = nullptr;
     wxSpinCtrl* m_width = nullptr;
-    wxChoice* m_section = nullptr;
-    wxCheckBox* m_anchor = nullptr;
     wxSpinCtrl* m_fillet = nullptr;
 
     wxDECLARE_DYNAMIC_CLASS(RectDialog);

@@ -3,32 +3,21 @@
 // with a live preview.
 #pragma once
 
+#include "gui/template/RowCanvas.h"
+#include "gui/template/kwElementDialog.h"
 #include "print/TableRowElement.h"
 
-#include <wx/dialog.h>
-
-class RowCanvas;
+class CellDialog;
 class kwToolBar;
-class wxBoxSizer;
-class wxButton;
-class wxCheckBox;
-class wxChoice;
-class wxCommandEvent;
 class wxListCtrl;
 class wxListEvent;
-class wxSpinCtrl;
-class wxSpinEvent;
 
-class RowDialog : public wxDialog {
+class RowDialog : public kwElementDialogOf<TableRowElement, RowCanvas> {
 public:
     RowDialog() = default;
     // A new row of two cells in the template's default style.
     RowDialog(wxWindow* parent, const TextStyle& style);
     RowDialog(wxWindow* parent, const TableRowElement& row);
-
-    TableRowElement element() const { return m_element; }
-    void setElement(const TableRowElement& row) { m_element = row; }
-    void setPreviewSize();
 
 protected:
     void createControls();
@@ -36,19 +25,18 @@ protected:
     void fillList();
     void setSelectedId(long index);
     void enableTools();
-    void enableBorder();
-    void repaint();
-    void refit();
+    // The cell dialog's values after the last cell.
+    void appendCell(const CellDialog& dialog);
+    // The cell dialog over the selected cell; on OK its values replace the cell, or
+    // follow the last one as a copy.
+    void editCurrent(bool replace);
+    void store() override;
+    LineStyle pen() const override { return m_element.borderStyle(); }
+    void setPen(const LineStyle& style) override { m_element.setBorderStyle(style); }
+    void setBorder(bool on) override { m_element.setBorder(on); }
+    void setTextStyle(const TextStyle& style) override { m_element.setStyle(style); }
+    int previewWidthMm() const override { return m_element.totalWidth(); }
 
-    void OnOk(wxCommandEvent& event);
-    void OnCancel(wxCommandEvent& event);
-    void OnFont(wxCommandEvent& event);
-    void OnFontColor(wxCommandEvent& event);
-    void OnBackColor(wxCommandEvent& event);
-    void OnBorder(wxCommandEvent& event);
-    void OnBorderStyle(wxCommandEvent& event);
-    void OnBorderColor(wxCommandEvent& event);
-    void OnBorderWidth(wxSpinEvent& event);
     void OnAddCell(wxCommandEvent& event);
     void OnEditCell(wxCommandEvent& event);
     void OnCopyCell(wxCommandEvent& event);
@@ -58,22 +46,13 @@ protected:
     void OnItemActivated(wxListEvent& event);
     void OnItemRightClick(wxListEvent& event);
 
-    TableRowElement m_element;
-    wxBoxSizer* m_sizer = nullptr;
-    wxSpinCtrl* m_x = nullptr;
-    wxSpinCtrl* m_y = nullptr;
     wxListCtrl* m_cells = nullptr;
     kwToolBar* m_toolBar = nullptr;
-    RowCanvas* m_canvas = nullptr;
-    wxButton* m_font = nullptr;
-    wxButton* m_fontColor = nullptr;
-    wxButton* m_backColor = nullptr;
-    wxCheckBox* m_border = nullptr;
+    // The border's pen controls.
     wxChoice* m_borderStyle = nullptr;
     wxSpinCtrl* m_borderWidth = nullptr;
     wxButton* m_borderColor = nullptr;
     long m_current = -1;
-    wxChoice* m_section = nullptr;
 
     wxDECLARE_DYNAMIC_CLASS(RowDialog);
     wxDECLARE_EVENT_TABLE();

@@ -9,9 +9,7 @@
 #include <wx/colordlg.h>
 #include <wx/dcscreen.h>
 #include <wx/fontdlg.h>
-#include <wx/gbsizer.h>
 #include <wx/spinctrl.h>
-#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 wxChoice* kwTemplateControls::sectionChoice(wxWindow* parent, int id) {
@@ -90,22 +88,6 @@ bool kwTemplateControls::chooseLineColour(wxWindow* parent, const wxString& titl
     if (!chooseColour(parent, title, colour)) return false;
     style.setLineColour(colour);
     return true;
-}
-
-void kwTemplateControls::addRow(wxWindow* parent, wxGridBagSizer* grid, int& row,
-                                const wxString& text, wxWindow* control) {
-    if (!text.empty()) addLabel(parent, grid, text, row);
-    grid->Add(control, wxGBPosition(row++, 1), wxDefaultSpan, wxEXPAND);
-}
-
-void kwTemplateControls::addLabel(wxWindow* parent, wxGridBagSizer* grid, const wxString& text,
-                                  int row) {
-    grid->Add(new wxStaticText(parent, wxID_ANY, text), wxGBPosition(row, 0), wxDefaultSpan,
-              wxALIGN_CENTER_VERTICAL);
-}
-
-void kwTemplateControls::addWide(wxGridBagSizer* grid, wxWindow* control, int row) {
-    grid->Add(control, wxGBPosition(row, 1), wxGBSpan(1, 3), wxEXPAND);
 }
 
 wxString kwTemplateControls::alignmentName(int alignment) {

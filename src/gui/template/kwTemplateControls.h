@@ -12,7 +12,6 @@
 
 class wxButton;
 class wxChoice;
-class wxGridBagSizer;
 class wxSpinCtrl;
 class wxTextCtrl;
 class wxWindow;
@@ -74,14 +73,6 @@ public:
     static void showLineStyle(const LineStyle& style, wxChoice* choice, wxSpinCtrl* width);
     // The style's line colour through the colour dialog titled so; true on OK.
     static bool chooseLineColour(wxWindow* parent, const wxString& title, LineStyle& style);
-
-    // A grid row of a label (none for an empty text) and its control, the next row after.
-    static void addRow(wxWindow* parent, wxGridBagSizer* grid, int& row, const wxString& text,
-                       wxWindow* control);
-    // A label in the first column of the row.
-    static void addLabel(wxWindow* parent, wxGridBagSizer* grid, const wxString& text, int row);
-    // A control over columns 1 to 3 of the row.
-    static void addWide(wxGridBagSizer* grid, wxWindow* control, int row);
 
     // The font dialog seeded with the style's font and colour; on OK both go into
     // the style and true is returned.

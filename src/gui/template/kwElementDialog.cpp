@@ -1,0 +1,229 @@
+#include "gui/template/kwElementDialog.h"
+
+#include "gui/kwDialogs.h"
+#include "gui/kwFormGrid.h"
+#include "gui/template/kwTemplateControls.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/gbsizer.h>
+#include <wx/sizer.h>
+#include <wx/spinctrl.h>
+
+wxIMPLEMENT_ABSTRACT_CLASS(kwElementDialog, wxDialog);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(kwElementDialog, wxDialog)
+    EVT_BUTTON(wxID_OK, kwElementDialog::OnOk)
+    EVT_BUTTON(wxID_CANCEL, kwElementDialog::OnCancel)
+    EVT_CHOICE(ID_TEMPLATE_SECTION, kwElementDialog::OnSection)
+    EVT_CHOICE(ID_TEMPLATE_LINESTYLE, kwElementDialog::OnPenStyle)
+    EVT_CHOICE(ID_TEMPLATE_BORDERSTYLE, kwElementDialog::OnPenStyle)
+    EVT_BUTTON(ID_TEMPLATE_LINECOLOR, kwElementDialog::OnPenColour)
+    EVT_BUTTON(ID_TEMPLATE_BORDERCOLOR, kwElementDialog::OnPenColour)
+    EVT_SPINCTRL(ID_TEMPLATE_LINEWIDTH, kwElementDialog::OnPenWidth)
+    EVT_SPINCTRL(ID_TEMPLATE_BORDERWIDTH, kwElementDialog::OnPenWidth)
+    EVT_CHECKBOX(ID_TEMPLATE_BORDER, kwElementDialog::OnBorder)
+    EVT_BUTTON(ID_TEMPLATE_FONT, kwElementDialog::OnFont)
+    EVT_BUTTON(ID_TEMPLATE_FONTCOLOR, kwElementDialog::OnFontColor)
+    EVT_BUTTON(ID_TEMPLATE_BACKCOLOR, kwElementDialog::OnBackColor)
+    EVT_CHOICE(ID_TEMPLATE_ALIGN, kwElementDialog::OnAlignment)
+    EVT_BUTTON(ID_TEMPLATE_KEYWORD, kwElementDialog::OnKeyword)
+wxEND_EVENT_TABLE()
+
+kwElementDialog::kwElementDialog(wxWindow* parent, const wxString& title)
+    : wxDialog(parent, wxID_ANY, title) {}
+
+wxArrayString kwElementDialog::keywords() const { return kwTemplateControls::textKeywords(); }
+
+std::vector<wxCheckBox*> kwElementDialog::sectionBoxes() const {
+    if (!m_anchor) return {};
+    return {m_anchor};
+}
+
+wxGridBagSizer* kwElementDialog::newGrid() { return new wxGridBagSizer(5, 5); }
+
+void kwElementDialog::addSection(kwFormGrid& form, int id) {
+    m_section = kwTemplateControls::sectionChoice(this, id);
+    form.label(wxS("Sekce"));
+    form.wide(m_section);
+}
+
+void kwElementDialog::addPlacement(kwFormGrid& form, const wxString& what, int sectionId) {
+    addSection(form, sectionId);
+    m_x = kwTemplateControls::spin(this, 0, 210);
+    form.label(what + wxS(" - Xová souřadnice"));
+    form.wide(m_x);
+    m_y = kwTemplateControls::spin(this, 0, 297);
+    form.label(what + wxS(" - Yová souřadnice"));
+    form.wide(m_y);
+}
+
+wxCheckBox* kwElementDialog::newAnchor() {
+    m_anchor = kwFormGrid::newCheck(this, wxS("Přichytit k sekci"), "check", ID_TEMPLATE_ANCHOR);
+    m_anchor->Disable();
+    return m_anchor;
+}
+
+void kwElementDialog::addText(kwFormGrid& form, wxTextCtrl* text) {
+    m_text = text;
+    m_keyword = kwTemplateControls::keywordButton(this, ID_TEMPLATE_KEYWORD);
+    form.fullWithButton(m_text, m_keyword);
+}
+
+wxStaticText* kwElementDialog::addAlignment(kwFormGrid& form) {
+    m_alignment = kwTemplateControls::alignmentChoice(this, ID_TEMPLATE_ALIGN);
+    wxStaticText* label = form.label(wxS("Zarovnání"));
+    form.wide(m_alignment);
+    return label;
+}
+
+void kwElementDialog::addTextStyle(kwFormGrid& form) {
+    m_font = new wxButton(this, ID_TEMPLATE_FONT, wxS("Font"));
+    m_fontColor = new wxButton(this, ID_TEMPLATE_FONTCOLOR, wxS("Barva textu"));
+    m_backColor = new wxButton(this, ID_TEMPLATE_BACKCOLOR, wxS("Barva pozadí"));
+    form.cells({m_font, m_fontColor, m_backColor});
+}
+
+void kwElementDialog::addBorder(kwFormGrid& form, bool wide) {
+    m_border = kwFormGrid::newCheck(this, wxS("Okraj"), "check", ID_TEMPLATE_BORDER);
+    form.label(wxS("Okraj"));
+    if (wide)
+        form.wide(m_border);
+    else
+        form.cells({m_border}, 0);
+}
+
+kwElementDialog::PenControls kwElementDialog::addPen(kwFormGrid& form, bool border) {
+    m_pen.style = kwTemplateControls::lineStyleChoice(this, border ? ID_TEMPLATE_BORDERSTYLE
+                                                                   : ID_TEMPLATE_LINESTYLE);
+    form.label(border ? wxS("Styl okraje") : wxS("Styl čáry"));
+    form.wide(m_pen.style);
+    m_pen.colour = new wxButton(this, border ? ID_TEMPLATE_BORDERCOLOR : ID_TEMPLATE_LINECOLOR,
+                                border ? wxS("Barva okraje") : wxS("Barva čáry"));
+    form.cells({m_pen.colour});
+    m_pen.width = kwTemplateControls::spin(
+        this, 1, 20, border ? ID_TEMPLATE_BORDERWIDTH : ID_TEMPLATE_LINEWIDTH);
+    form.label(border ? wxS("Šířka okraje") : wxS("Šířka čáry"));
+    form.wide(m_pen.width);
+    m_penColourTitle = border ? wxS("Vyberte barvu okraje") : wxS("Vyberte barvu čáry");
+    return m_pen;
+}
+
+void kwElementDialog::layOut(wxSizer* grid, int proportion, int flags, wxWindow* canvas,
+                             int canvasFlags) {
+    m_sizer = new wxBoxSizer(wxVERTICAL);
+    m_sizer->Add(grid, proportion, flags, 5);
+    if (canvas) m_sizer->Add(canvas, 0, canvasFlags, 2);
+    kwDialogs::addOkCancel(this, m_sizer);
+    SetSizer(m_sizer);
+}
+
+void kwElementDialog::fit() {
+    m_sizer->Fit(this);
+    m_sizer->SetSizeHints(this);
+}
+
+void kwElementDialog::refit() {
+    m_sizer->Layout();
+    fit();
+}
+
+void kwElementDialog::setPreviewSize() {
+    const wxSize size = kwTemplateControls::previewSize(previewWidthMm(), edited()->height(true));
+    preview()->SetMinSize(size);
+    preview()->SetSize(size);
+}
+
+void kwElementDialog::resizePreview() {
+    setPreviewSize();
+    repaint();
+    refit();
+}
+
+void kwElementDialog::showSection() {
+    m_section->SetSelection(edited()->section());
+    enableSectionBoxes();
+}
+
+void kwElementDialog::enableSectionBoxes() {
+    const bool inSection = m_section->GetSelection() != DOCSECTION_ZADNA;
+    for (wxCheckBox* box : sectionBoxes()) {
+        if (!inSection) box->SetValue(false);
+        box->Enable(inSection);
+    }
+}
+
+void kwElementDialog::enablePen(bool on) {
+    m_pen.style->Enable(on);
+    m_pen.colour->Enable(on);
+    m_pen.width->Enable(on);
+}
+
+void kwElementDialog::OnOk(wxCommandEvent&) {
+    if (Element* element = edited()) {
+        element->setPage(1);
+        element->setSection(static_cast<DOCSECTION>(m_section->GetSelection()));
+    }
+    store();
+    kwDialogs::end(this, wxID_OK);
+}
+
+void kwElementDialog::OnCancel(wxCommandEvent&) { kwDialogs::end(this, wxID_CANCEL); }
+
+void kwElementDialog::OnSection(wxCommandEvent&) { enableSectionBoxes(); }
+
+void kwElementDialog::OnPenStyle(wxCommandEvent&) {
+    setPen(kwTemplateControls::withPenStyle(pen(), m_pen.style));
+    repaint();
+}
+
+void kwElementDialog::OnPenColour(wxCommandEvent&) {
+    LineStyle style = pen();
+    if (!kwTemplateControls::chooseLineColour(this, m_penColourTitle, style)) return;
+    setPen(style);
+    repaint();
+}
+
+void kwElementDialog::OnPenWidth(wxSpinEvent&) {
+    setPen(kwTemplateControls::withWidth(pen(), m_pen.width));
+    repaint();
+}
+
+void kwElementDialog::OnBorder(wxCommandEvent&) {
+    const bool on = m_border->GetValue();
+    setBorder(on);
+    enablePen(on);
+    repaint();
+}
+
+void kwElementDialog::OnFont(wxCommandEvent&) {
+    TextStyle style = edited()->style();
+    if (!kwTemplateControls::chooseFont(this, style)) return;
+    setTextStyle(style);
+    resizePreview();
+}
+
+void kwElementDialog::OnFontColor(wxCommandEvent&) {
+    TextStyle style = edited()->style();
+    if (!kwTemplateControls::chooseFontColour(this, style)) return;
+    setTextStyle(style);
+    repaint();
+}
+
+void kwElementDialog::OnBackColor(wxCommandEvent&) {
+    TextStyle style = edited()->style();
+    if (!kwTemplateControls::chooseBackColour(this, style)) return;
+    setTextStyle(style);
+    repaint();
+}
+
+void kwElementDialog::OnAlignment(wxCommandEvent&) {
+    setAlignment(kwTemplateControls::alignment(m_alignment));
+    repaint();
+}
+
+void kwElementDialog::OnKeyword(wxCommandEvent&) {
+    kwTemplateControls::insertKeyword(this, m_text, keywords());
+}

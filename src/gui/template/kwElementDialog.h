@@ -1,0 +1,155 @@
+// The frame the element dialogs of the template editor share: the section list and
+// the anchor box, the position, text, alignment and text-style controls of the
+// kinds that have them, the pen (of a line or of a border) whose changes show in
+// the preview at once, and OK, which reads the controls into the element, beside
+// Cancel, which reads nothing.
+#pragma once
+
+#include "print/Element.h"
+#include "print/LineStyle.h"
+
+#include <wx/arrstr.h>
+#include <wx/dialog.h>
+#include <wx/textctrl.h>
+
+#include <vector>
+
+class kwFormGrid;
+class wxBoxSizer;
+class wxButton;
+class wxCheckBox;
+class wxChoice;
+class wxGridBagSizer;
+class wxSizer;
+class wxSpinCtrl;
+class wxSpinEvent;
+class wxStaticText;
+
+class kwElementDialog : public wxDialog {
+public:
+    kwElementDialog() = default;
+    kwElementDialog(wxWindow* parent, const wxString& title);
+
+    // Sizes the preview of a text-bearing element to its width and height.
+    void setPreviewSize();
+
+protected:
+    // The pen's controls: its style list, colour button and width spin.
+    struct PenControls {
+        wxChoice* style = nullptr;
+        wxButton* colour = nullptr;
+        wxSpinCtrl* width = nullptr;
+    };
+
+    // The element being edited; none where the dialog edits a part of one.
+    virtual Element* edited() { return nullptr; }
+    // The preview of the element; none where there is no preview.
+    virtual wxWindow* preview() { return nullptr; }
+    // Hands the element to the preview and repaints it.
+    virtual void repaint() {}
+    // Reads the dialog's own controls into the element; OK has set its page and section.
+    virtual void store() {}
+
+    // The pen the pen controls edit: a line's own or a text's border.
+    virtual LineStyle pen() const { return LineStyle::plain(); }
+    virtual void setPen(const LineStyle&) {}
+    virtual void setBorder(bool) {}
+    virtual void setTextStyle(const TextStyle&) {}
+    virtual void setAlignment(wxTextAttrAlignment) {}
+    // The width (mm) the preview of a text-bearing element shows.
+    virtual int previewWidthMm() const { return 0; }
+    // The keywords the keyword button offers.
+    virtual wxArrayString keywords() const;
+    // The check boxes that tie the element to its section: usable only in a section.
+    virtual std::vector<wxCheckBox*> sectionBoxes() const;
+
+    // The grid the dialog's controls stand in.
+    static wxGridBagSizer* newGrid();
+    // The section row; the list of a kind with section boxes carries an id that they follow.
+    void addSection(kwFormGrid& form, int id = wxID_ANY);
+    // The section row and the position rows "<what> - Xová souřadnice" and Y.
+    void addPlacement(kwFormGrid& form, const wxString& what, int sectionId = wxID_ANY);
+    // The "Přichytit k sekci" box, disabled until a section is chosen.
+    wxCheckBox* newAnchor();
+    // The text field across the row with the keyword button beside it.
+    void addText(kwFormGrid& form, wxTextCtrl* text);
+    // The alignment row ("Zarovnání"); its label is returned.
+    wxStaticText* addAlignment(kwFormGrid& form);
+    // The font, text colour and background colour buttons, one in each field column.
+    void addTextStyle(kwFormGrid& form);
+    // The border box labelled "Okraj", placed across the field columns or in the first one.
+    void addBorder(kwFormGrid& form, bool wide);
+    // The pen's style, colour and width rows: those of a line, or of a border.
+    PenControls addPen(kwFormGrid& form, bool border);
+    // The grid (its sizer flags given), the preview under it with its own flags, OK and
+    // Cancel: the dialog's whole content.
+    void layOut(wxSizer* grid, int proportion, int flags, wxWindow* canvas = nullptr,
+                int canvasFlags = wxALL);
+    // The dialog fitted to its content, and not smaller than it.
+    void fit();
+    // The same after the content has changed.
+    void refit();
+    // After a change that alters the preview's size: the preview and the dialog follow.
+    void resizePreview();
+    // The section of the element into the list, the section boxes following it.
+    void showSection();
+    // The section boxes usable only while a section is chosen; leaving every section
+    // clears them.
+    void enableSectionBoxes();
+    // The pen controls usable only while the border is on.
+    void enablePen(bool on);
+
+    void OnOk(wxCommandEvent& event);
+    void OnCancel(wxCommandEvent& event);
+    void OnSection(wxCommandEvent& event);
+    void OnPenStyle(wxCommandEvent& event);
+    void OnPenColour(wxCommandEvent& event);
+    void OnPenWidth(wxSpinEvent& event);
+    void OnBorder(wxCommandEvent& event);
+    void OnFont(wxCommandEvent& event);
+    void OnFontColor(wxCommandEvent& event);
+    void OnBackColor(wxCommandEvent& event);
+    void OnAlignment(wxCommandEvent& event);
+    void OnKeyword(wxCommandEvent& event);
+
+    wxBoxSizer* m_sizer = nullptr;
+    wxChoice* m_section = nullptr;
+    wxCheckBox* m_anchor = nullptr;
+    wxSpinCtrl* m_x = nullptr;
+    wxSpinCtrl* m_y = nullptr;
+    wxTextCtrl* m_text = nullptr;
+    wxButton* m_keyword = nullptr;
+    wxChoice* m_alignment = nullptr;
+    wxButton* m_font = nullptr;
+    wxButton* m_fontColor = nullptr;
+    wxButton* m_backColor = nullptr;
+    wxCheckBox* m_border = nullptr;
+    PenControls m_pen;
+    // The colour dialog's title for the pen.
+    wxString m_penColourTitle;
+
+    wxDECLARE_ABSTRACT_CLASS(kwElementDialog);
+    wxDECLARE_EVENT_TABLE();
+};
+
+// The frame holding an element of one kind and its preview.
+template <class E, class Canvas> class kwElementDialogOf : public kwElementDialog {
+public:
+    kwElementDialogOf() = default;
+    kwElementDialogOf(wxWindow* parent, const wxString& title, const E& element = E())
+        : kwElementDialog(parent, title), m_element(element) {}
+
+    E element() const { return m_element; }
+    void setElement(const E& element) { m_element = element; }
+
+protected:
+    Element* edited() override { return &m_element; }
+    wxWindow* preview() override { return m_canvas; }
+    void repaint() override {
+        m_canvas->setElement(m_element);
+        m_canvas->Refresh();
+    }
+
+    E m_element;
+    Canvas* m_canvas = nullptr;
+};
