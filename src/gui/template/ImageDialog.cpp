@@ -24,19 +24,14 @@ wxEND_EVENT_TABLE()
 
 ImageDialog::ImageDialog(wxWindow* parent)
     : kwElementDialogOf(parent, wxS("Vlastnosti obrázku")) {
-    createControls();
-    fit();
+    build(false);
     m_alignment->SetSelection(1);
     m_element.setAlignment(wxTEXT_ALIGNMENT_CENTRE);
 }
 
 ImageDialog::ImageDialog(wxWindow* parent, const ImageElement& element)
     : kwElementDialogOf(parent, wxS("Vlastnosti obrázku"), element) {
-    createControls();
-    fillControls();
-    m_canvas->SetMinSize(m_element.imagePxSize() + wxSize(40, 20));
-    refit();
-    m_canvas->Refresh();
+    build(true);
 }
 
 void ImageDialog::createControls() {
@@ -74,6 +69,7 @@ void ImageDialog::fillControls() {
     showSection();
     m_canvas->setElement(m_element);
     showQrRows(m_element.isqrcode());
+    m_canvas->SetMinSize(m_element.imagePxSize() + wxSize(40, 20));
     refit();
 }
 

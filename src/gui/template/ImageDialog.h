@@ -17,8 +17,8 @@ public:
     void setPath(const wxString& path);
 
 protected:
-    void createControls();
-    void fillControls();
+    void createControls() override;
+    void fillControls() override;
     // The width and alignment rows are hidden while the picture is the QR code.
     void showQrRows(bool qr);
     void store() override;

@@ -20,16 +20,12 @@ wxEND_EVENT_TABLE()
 
 LineDialog::LineDialog(wxWindow* parent)
     : kwElementDialogOf(parent, wxS("Vlastnosti čáry")) {
-    createControls();
-    fit();
+    build(false);
 }
 
 LineDialog::LineDialog(wxWindow* parent, const LineElement& element)
     : kwElementDialogOf(parent, wxS("Vlastnosti čáry"), element) {
-    createControls();
-    fillControls();
-    fit();
-    m_canvas->Refresh();
+    build(true);
 }
 
 void LineDialog::createControls() {

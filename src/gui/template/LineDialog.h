@@ -13,8 +13,8 @@ public:
     LineDialog(wxWindow* parent, const LineElement& element);
 
 protected:
-    void createControls();
-    void fillControls();
+    void createControls() override;
+    void fillControls() override;
     void store() override;
     LineStyle pen() const override { return m_element.lineStyle(); }
     void setPen(const LineStyle& style) override { m_element.setLineStyle(style); }

@@ -33,9 +33,7 @@ ParagraphDialog::ParagraphDialog(wxWindow* parent, const TextStyle& style)
 
 ParagraphDialog::ParagraphDialog(wxWindow* parent, const TextParagraphElement& element)
     : kwElementDialogOf(parent, wxS("Vlastnosti textového odstavce"), element) {
-    createControls();
-    fillControls();
-    fit();
+    build(true);
 }
 
 void ParagraphDialog::createControls() {
@@ -48,17 +46,9 @@ void ParagraphDialog::createControls() {
     addText(form, new wxTextCtrl(this, ID_TEMPLATE_TEXT, wxEmptyString, wxDefaultPosition,
                                  wxSize(-1, 100), wxTE_MULTILINE));
     addAlignment(form);
-    addTextStyle(form);
-    addBorder(form, true);
-    const PenControls pen = addPen(form, true);
-    m_borderStyle = pen.style;
-    m_borderColor = pen.colour;
-    m_borderWidth = pen.width;
-    form.label(wxS("Náhled"));
-    grid->AddGrowableCol(1);
-
+    addStyleAndBorder(form, true, m_borderStyle, m_borderColor, m_borderWidth);
     m_canvas = new ParagraphCanvas(this);
-    layOut(grid, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, m_canvas);
+    layOutText(form, grid, m_canvas);
 }
 
 void ParagraphDialog::fillControls() {

@@ -14,8 +14,8 @@ public:
     ParagraphDialog(wxWindow* parent, const TextParagraphElement& element);
 
 protected:
-    void createControls();
-    void fillControls();
+    void createControls() override;
+    void fillControls() override;
     void store() override;
     LineStyle pen() const override { return m_element.borderStyle(); }
     void setPen(const LineStyle& style) override { m_element.setBorderStyle(style); }

@@ -18,16 +18,12 @@ wxEND_EVENT_TABLE()
 
 RectDialog::RectDialog(wxWindow* parent)
     : kwElementDialogOf(parent, wxS("Vlastnosti obdélníku")) {
-    createControls();
-    fit();
+    build(false);
 }
 
 RectDialog::RectDialog(wxWindow* parent, const RectangleElement& element)
     : kwElementDialogOf(parent, wxS("Vlastnosti obdélníku"), element) {
-    createControls();
-    fillControls();
-    fit();
-    m_canvas->Refresh();
+    build(true);
 }
 
 void RectDialog::createControls() {

@@ -13,8 +13,8 @@ public:
     RectDialog(wxWindow* parent, const RectangleElement& element);
 
 protected:
-    void createControls();
-    void fillControls();
+    void createControls() override;
+    void fillControls() override;
     void store() override;
     LineStyle pen() const override { return m_element.lineStyle(); }
     void setPen(const LineStyle& style) override { m_element.setLineStyle(style); }

@@ -52,9 +52,7 @@ RowDialog::RowDialog(wxWindow* parent, const TextStyle& style) : RowDialog(paren
 
 RowDialog::RowDialog(wxWindow* parent, const TableRowElement& row)
     : kwElementDialogOf(parent, wxS("Vlastnosti řádku tabulky"), row) {
-    createControls();
-    fillControls();
-    refit();
+    build(true);
 }
 
 void RowDialog::createControls() {
@@ -86,17 +84,9 @@ void RowDialog::createControls() {
     box->Add(m_cells, 1, wxEXPAND | wxALL, 2);
     form.full(box);
 
-    addTextStyle(form);
-    addBorder(form, false);
-    const PenControls pen = addPen(form, true);
-    m_borderStyle = pen.style;
-    m_borderColor = pen.colour;
-    m_borderWidth = pen.width;
-    form.label(wxS("Náhled"));
-    grid->AddGrowableCol(1);
-
+    addStyleAndBorder(form, false, m_borderStyle, m_borderColor, m_borderWidth);
     m_canvas = new RowCanvas(this);
-    layOut(grid, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, m_canvas);
+    layOutText(form, grid, m_canvas);
 }
 
 void RowDialog::fillControls() {

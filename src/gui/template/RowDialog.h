@@ -20,8 +20,8 @@ public:
     RowDialog(wxWindow* parent, const TableRowElement& row);
 
 protected:
-    void createControls();
-    void fillControls();
+    void createControls() override;
+    void fillControls() override;
     void fillList();
     void setSelectedId(long index);
     void enableTools();

@@ -23,9 +23,7 @@ TextDialog::TextDialog(wxWindow* parent, const TextStyle& style)
 
 TextDialog::TextDialog(wxWindow* parent, const TextElement& element)
     : kwElementDialogOf(parent, wxS("Vlastnosti textu"), element) {
-    createControls();
-    fillControls();
-    fit();
+    build(true);
 }
 
 void TextDialog::createControls() {
@@ -40,11 +38,8 @@ void TextDialog::createControls() {
     addTextStyle(form);
     m_forceSpace = new wxCheckBox(this, ID_TEMPLATE_FORCESPACE, wxS("Zalomit natvrdo"));
     form.wide(m_forceSpace);
-    form.label(wxS("Náhled"));
-    grid->AddGrowableCol(1);
-
     m_canvas = new TextCanvas(this);
-    layOut(grid, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, m_canvas);
+    layOutText(form, grid, m_canvas);
 }
 
 void TextDialog::fillControls() {

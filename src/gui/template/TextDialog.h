@@ -14,8 +14,8 @@ public:
     TextDialog(wxWindow* parent, const TextElement& element);
 
 protected:
-    void createControls();
-    void fillControls();
+    void createControls() override;
+    void fillControls() override;
     void store() override;
     void setTextStyle(const TextStyle& style) override { m_element.setStyle(style); }
     void setAlignment(wxTextAttrAlignment alignment) override { m_element.setAlignment(alignment); }

@@ -111,6 +111,29 @@ kwElementDialog::PenControls kwElementDialog::addPen(kwFormGrid& form, bool bord
     return m_pen;
 }
 
+void kwElementDialog::addStyleAndBorder(kwFormGrid& form, bool wideBox, wxChoice*& style,
+                                        wxButton*& colour, wxSpinCtrl*& width) {
+    addTextStyle(form);
+    addBorder(form, wideBox);
+    const PenControls pen = addPen(form, true);
+    style = pen.style;
+    colour = pen.colour;
+    width = pen.width;
+}
+
+void kwElementDialog::layOutText(kwFormGrid& form, wxGridBagSizer* grid, wxWindow* canvas) {
+    form.label(wxS("Náhled"));
+    grid->AddGrowableCol(1);
+    layOut(grid, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, canvas);
+}
+
+void kwElementDialog::build(bool show) {
+    createControls();
+    if (show) fillControls();
+    refit();
+    if (show) preview()->Refresh();
+}
+
 void kwElementDialog::layOut(wxSizer* grid, int proportion, int flags, wxWindow* canvas,
                              int canvasFlags) {
     m_sizer = new wxBoxSizer(wxVERTICAL);

@@ -49,6 +49,10 @@ protected:
     virtual void repaint() {}
     // Reads the dialog's own controls into the element; OK has set its page and section.
     virtual void store() {}
+    // Makes the dialog's own controls and lays them out.
+    virtual void createControls() {}
+    // Shows the element in the controls.
+    virtual void fillControls() {}
 
     // The pen the pen controls edit: a line's own or a text's border.
     virtual LineStyle pen() const { return LineStyle::plain(); }
@@ -81,6 +85,13 @@ protected:
     void addBorder(kwFormGrid& form, bool wide);
     // The pen's style, colour and width rows: those of a line, or of a border.
     PenControls addPen(kwFormGrid& form, bool border);
+    // The text style buttons, the border box and the border's pen rows.
+    void addStyleAndBorder(kwFormGrid& form, bool wideBox, wxChoice*& style, wxButton*& colour,
+                           wxSpinCtrl*& width);
+    // The closing "Náhled" label of a text-bearing kind, with its preview under the grid.
+    void layOutText(kwFormGrid& form, wxGridBagSizer* grid, wxWindow* canvas);
+    // The controls made, the element shown in them when asked, the dialog fitted.
+    void build(bool show);
     // The grid (its sizer flags given), the preview under it with its own flags, OK and
     // Cancel: the dialog's whole content.
     void layOut(wxSizer* grid, int proportion, int flags, wxWindow* canvas = nullptr,
