@@ -1,8 +1,11 @@
 #include "BareLists.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace bench {
 
@@ -27,6 +30,38 @@ double bareRead(wxSQLite3Database& db, const char* sql, const char* types) {
     }
     rs.Finalize();
     return sum;
+}
+
+size_t bareLoad(wxSQLite3Database& db, const char* sql, const char* types) {
+    struct Row {
+        std::vector<double> numbers;
+        std::vector<wxString> texts;
+    };
+    std::vector<Row> rows;
+    wxSQLite3ResultSet rs = db.ExecuteQuery(sql);
+    const int n = static_cast<int>(strlen(types));
+    const size_t texts = std::count(types, types + n, 's');
+    while (rs.NextRow()) {
+        Row row;
+        row.numbers.reserve(n - texts);
+        row.texts.reserve(texts);
+        for (int c = 0; c < n; ++c) {
+            switch (types[c]) {
+            case 'i':
+                row.numbers.push_back(rs.GetInt(c, 0));
+                break;
+            case 'd':
+                row.numbers.push_back(rs.GetDouble(c, 0.0));
+                break;
+            default:
+                row.texts.push_back(rs.GetString(c, wxEmptyString));
+                break;
+            }
+        }
+        rows.push_back(std::move(row));
+    }
+    rs.Finalize();
+    return rows.size();
 }
 
 double bareTablesScan(wxSQLite3Database& db) {

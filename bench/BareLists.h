@@ -5,6 +5,7 @@
 
 #include <wx/wxsqlite3.h>
 
+#include <cstddef>
 #include <string>
 
 namespace bench {
@@ -22,6 +23,9 @@ const BareList& bareList(const std::string& name);
 
 // Reads every row of the query, each column as its type; a sum of what was read.
 double bareRead(wxSQLite3Database& db, const char* sql, const char* types);
+// Reads every row of the query into memory, as a list keeps its rows: the numbers and the
+// texts of each row in plain arrays, allocated by the call. The number of rows.
+size_t bareLoad(wxSQLite3Database& db, const char* sql, const char* types);
 // Reads the columns of every table the open reads; a sum of what was read.
 double bareTablesScan(wxSQLite3Database& db);
 

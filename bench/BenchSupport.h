@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <malloc.h>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,11 @@ inline void printRatio(const std::string& name, double model, double limit) {
                 limit > 0 ? model / limit : 0.0);
     std::fflush(stdout);
 }
+
+// Gives the memory freed so far back to the system, so that what is allocated next starts
+// from fresh pages, as after other work or under memory pressure, instead of reusing what
+// the previous repeat left behind.
+inline void releaseMemory() { malloc_trim(0); }
 
 // Keeps a computed value alive so that the compiler cannot drop the work.
 inline void keep(double value) {

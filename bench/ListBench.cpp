@@ -84,12 +84,21 @@ template <typename Key> struct Keyed {
 };
 
 // One sort measure: the model's sort of a copy of the rows, and std::sort of plain structs
-// keyed by keyOf, each copy made outside the timing.
+// keyed by keyOf, each copy made outside the timing. Its fresh variant ("NAME fresh") gives
+// the freed memory back to the system before each repeat, so that neither side reuses the
+// pages of the previous one, and times the plain side's copy of its structs with its sort.
 template <typename Array, typename Sort, typename KeyOf>
 void sortMeasure(Ratios& ratios, const std::string& name, const Array& rows, Sort sort,
                  KeyOf keyOf) {
+    const std::string size = name.substr(name.rfind('/'));
+    const std::string fresh = name.substr(0, name.rfind('/')) + " fresh" + size;
     ratios.model(name, [&] {
         Array copy = rows;
+        return timeMs([&] { sort(copy); });
+    });
+    ratios.model(fresh, [&] {
+        Array copy = rows;
+        bench::releaseMemory();
         return timeMs([&] { sort(copy); });
     });
     using Key = decltype(keyOf(rows[0]));
@@ -100,6 +109,13 @@ void sortMeasure(Ratios& ratios, const std::string& name, const Array& rows, Sor
     ratios.limit(name, [&] {
         std::vector<Keyed<Key>> copy = keyed;
         return timeMs([&] { std::sort(copy.begin(), copy.end()); });
+    });
+    ratios.limit(fresh, [&] {
+        bench::releaseMemory();
+        return timeMs([&] {
+            std::vector<Keyed<Key>> copy = keyed;
+            std::sort(copy.begin(), copy.end());
+        });
     });
 }
 
@@ -281,6 +297,12 @@ int main(int argc, char** argv) {
         // Model side, the file open in the model.
         for (const ListCase& list : LISTS)
             ratios.modelCall(list.name + suffix, [&] { bench::keep(list.load(model)); });
+        // The same with fresh memory: the rows of the previous repeat given back first.
+        for (const ListCase& list : LISTS)
+            ratios.model(list.name + std::string(" fresh") + suffix, [&] {
+                bench::releaseMemory();
+                return timeMs([&] { bench::keep(list.load(model)); });
+            });
         ratios.modelCall("stock recompute" + suffix, [&] { model.updateStavZasob(-1); });
         measureSorts(model, ratios, suffix);
         measurePages(model, ratios, suffix);
@@ -293,6 +315,14 @@ int main(int argc, char** argv) {
             const bench::BareList& bare = bench::bareList(list.name);
             ratios.limitCall(list.name + suffix,
                              [&] { bench::keep(bareRead(db, bare.sql, bare.types)); });
+        }
+        // Fresh memory: the bare side keeps its rows in memory as the list does.
+        for (const ListCase& list : LISTS) {
+            const bench::BareList& bare = bench::bareList(list.name);
+            ratios.limit(list.name + std::string(" fresh") + suffix, [&] {
+                bench::releaseMemory();
+                return timeMs([&] { bench::keep(bench::bareLoad(db, bare.sql, bare.types)); });
+            });
         }
         ratios.limitCall("stock recompute" + suffix,
                          [&] { bench::keep(bareRead(db, MOVEMENTS_IN_ORDER, "issddiiiiiii")); });

@@ -13,10 +13,13 @@
 #include <algorithm>
 #include <array>
 #include <climits>
-#include <ctime>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <ctime>
 #include <cwchar>
 #include <cwctype>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -37,33 +40,40 @@ std::wstring textKey(const wxString& text) {
 // A case-folded text, compared as std::wstring compares.
 struct TextKey {
     const wchar_t* text;
-    size_t length;
-    bool operator<(const TextKey& o) const {
+    uint32_t length;
+    // Below, at or above zero as this text is before, equal to or after the other.
+    int compare(const TextKey& o) const {
         const int c = std::wmemcmp(text, o.text, std::min(length, o.length));
-        return c != 0 ? c < 0 : length < o.length;
+        return c != 0 ? c : (length < o.length ? -1 : length > o.length ? 1 : 0);
     }
+    bool operator<(const TextKey& o) const { return compare(o) < 0; }
 };
 
-// The folded texts of one sort, kept in a few large blocks rather than one allocation each.
+// The folded texts of one sort, kept in a few large blocks rather than one allocation each;
+// the first block is sized by the rows, so that a short list takes little memory.
 class TextKeys {
 public:
+    explicit TextKeys(size_t rows) : m_block(std::clamp<size_t>(rows * 16, 256, 1 << 16)) {}
+
     TextKey operator()(const wxString& text) {
         const size_t n = text.length();
-        if (m_blocks.empty() || m_used + n > m_blocks.back().size()) {
-            m_blocks.emplace_back(std::max(n, BLOCK));
+        if (m_blocks.empty() || m_used + n > m_size) {
+            m_size = std::max(n, m_blocks.empty() ? m_block : size_t(1) << 16);
+            m_blocks.emplace_back(new wchar_t[m_size]);
             m_used = 0;
         }
-        wchar_t* out = m_blocks.back().data() + m_used;
+        wchar_t* out = m_blocks.back().get() + m_used;
         const wchar_t* in = text.wc_str();
         for (size_t i = 0; i < n; ++i)
             out[i] = folded(in[i]);
         m_used += n;
-        return TextKey{out, n};
+        return TextKey{out, static_cast<uint32_t>(n)};
     }
 
 private:
-    static constexpr size_t BLOCK = 1 << 16;
-    std::vector<std::vector<wchar_t>> m_blocks;
+    size_t m_block;
+    std::vector<std::unique_ptr<wchar_t[]>> m_blocks;
+    size_t m_size = 0;
     size_t m_used = 0;
 };
 
@@ -115,9 +125,15 @@ long long momentKey(const wxDateTime& moment) {
     return moment.IsValid() ? moment.GetValue().GetValue() : LLONG_MIN;
 }
 
-// A number that is no number sorts after all others instead of breaking the order.
-std::pair<bool, double> numberKey(double value) {
-    return std::isnan(value) ? std::make_pair(true, 0.0) : std::make_pair(false, value);
+// A number that is no number sorts after all others instead of breaking the order. The
+// double becomes an unsigned number of the same order (its sign flips the other bits), so
+// that it compares as one integer; zero and minus zero are the same number.
+uint64_t numberKey(double value) {
+    if (std::isnan(value)) return UINT64_MAX;
+    if (value == 0.0) value = 0.0;
+    uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return (bits >> 63) != 0 ? ~bits : bits | (uint64_t(1) << 63);
 }
 
 // The amount still to pay in whole haléře: a difference of two sums carries binary noise
@@ -132,42 +148,99 @@ const int BEZ_PREDKONTACE = INT_MIN;
 template <typename Record> int idOf(const Record& r) { return r.id(); }
 template <typename Record> int noId(const Record&) { return 0; }
 
+// A key and an id of 32 bits in one number that orders as the pair does.
+uint64_t packed(int key, int id) {
+    return (uint64_t(uint32_t(key) ^ 0x80000000u) << 32) | (uint32_t(id) ^ 0x80000000u);
+}
+
+// Puts the records back in the order of the sorted rows. The array owns its records: the
+// pointers are taken out and put back, no record is copied and nothing is allocated.
+template <typename Array, typename Row> void reorder(Array& rows, const std::vector<Row>& sorted) {
+    for (size_t i = rows.GetCount(); i-- > 0;)
+        rows.Detach(i);
+    for (const Row& row : sorted)
+        rows.Add(row.record);
+}
+
 // Sorts by keyOf, then by idOf, ascending or descending in both. The keys are all computed before
-// any row moves, so a key that throws leaves the array as it was.
+// any row moves, so a key that throws leaves the array as it was. Each row of the sort holds
+// its key, its id and its record's address, no more: a key of 32 bits is packed with the
+// id into one number.
 template <typename Array, typename KeyOf, typename IdOf>
 void sortRows(Array& rows, KeyOf keyOf, IdOf idOf, bool ascending) {
     using Record = typename Array::value_type;
     using Key = std::decay_t<decltype(keyOf(std::declval<const Record&>()))>;
-    struct Row {
-        Key key;
-        int id;
-        Record* record;
-    };
-    std::vector<Row> keyed;
-    keyed.reserve(rows.GetCount());
-    for (size_t i = 0; i < rows.GetCount(); ++i)
-        keyed.push_back(Row{keyOf(rows[i]), idOf(rows[i]), &rows[i]});
-    auto less = [](const Row& a, const Row& b) {
-        if (a.key < b.key) return true;
-        if (b.key < a.key) return false;
-        return a.id < b.id;
-    };
+    const size_t n = rows.GetCount();
     // std::sort, as the toolkit's own sort: with the same answers of the comparison it
     // leaves even rows of equal keys and ids where that sort left them.
-    if (ascending)
-        std::sort(keyed.begin(), keyed.end(), less);
-    else
-        std::sort(keyed.begin(), keyed.end(),
-                  [&less](const Row& a, const Row& b) { return less(b, a); });
-    // The array owns its records: take the pointers out and put them back in order.
-    for (size_t i = rows.GetCount(); i-- > 0;)
-        rows.Detach(i);
-    for (const Row& row : keyed)
-        rows.Add(row.record);
+    auto sortBy = [ascending](auto& keyed, auto less) {
+        if (ascending)
+            std::sort(keyed.begin(), keyed.end(), less);
+        else
+            std::sort(keyed.begin(), keyed.end(),
+                      [&less](const auto& a, const auto& b) { return less(b, a); });
+    };
+    if constexpr (std::is_same_v<Key, int>) {
+        struct Row {
+            uint64_t keyAndId;
+            Record* record;
+        };
+        std::vector<Row> keyed;
+        keyed.reserve(n);
+        for (size_t i = 0; i < n; ++i)
+            keyed.push_back(Row{packed(keyOf(rows[i]), idOf(rows[i])), &rows[i]});
+        sortBy(keyed, [](const Row& a, const Row& b) { return a.keyAndId < b.keyAndId; });
+        reorder(rows, keyed);
+    } else if constexpr (std::is_same_v<Key, TextKey>) {
+        // The id in the room a TextKey leaves after its length.
+        struct Row {
+            const wchar_t* text;
+            uint32_t length;
+            int id;
+            Record* record;
+            TextKey key() const { return TextKey{text, length}; }
+        };
+        std::vector<Row> keyed;
+        keyed.reserve(n);
+        for (size_t i = 0; i < n; ++i) {
+            const TextKey key = keyOf(rows[i]);
+            keyed.push_back(Row{key.text, key.length, idOf(rows[i]), &rows[i]});
+        }
+        sortBy(keyed, [](const Row& a, const Row& b) {
+            const int c = a.key().compare(b.key());
+            return c != 0 ? c < 0 : a.id < b.id;
+        });
+        reorder(rows, keyed);
+    } else {
+        struct Row {
+            Key key;
+            int id;
+            Record* record;
+        };
+        std::vector<Row> keyed;
+        keyed.reserve(n);
+        for (size_t i = 0; i < n; ++i)
+            keyed.push_back(Row{keyOf(rows[i]), idOf(rows[i]), &rows[i]});
+        sortBy(keyed, [](const Row& a, const Row& b) {
+            if (a.key < b.key) return true;
+            if (b.key < a.key) return false;
+            return a.id < b.id;
+        });
+        reorder(rows, keyed);
+    }
 }
 
 template <typename Array, typename KeyOf> void sortById(Array& rows, KeyOf keyOf, bool ascending) {
     sortRows(rows, keyOf, idOf<typename Array::value_type>, ascending);
+}
+
+// Sorts by the case-folded text textOf gives, then by id.
+template <typename Array, typename TextOf>
+void sortByText(Array& rows, TextOf textOf, bool ascending) {
+    TextKeys text(rows.GetCount());
+    using Record = typename Array::value_type;
+    sortById(
+        rows, [&](const Record& r) { return text(textOf(r)); }, ascending);
 }
 
 } // namespace
@@ -178,13 +251,11 @@ void DbModel::sortDenik(kwDenikArray& rows, DSort column, bool ascending) {
         return sortById(
             rows, [day = DayKeys()](const Denik& r) mutable { return day(r.datum()); }, ascending);
     case DSORT_CISLO:
-        return sortById(
-            rows, [text = TextKeys()](const Denik& r) mutable { return text(r.cislo()); },
-            ascending);
+        return sortByText(
+            rows, [](const Denik& r) { return r.cislo(); }, ascending);
     case DSORT_POPIS:
-        return sortById(
-            rows, [text = TextKeys()](const Denik& r) mutable { return text(r.popis()); },
-            ascending);
+        return sortByText(
+            rows, [](const Denik& r) { return r.popis(); }, ascending);
     case DSORT_CASTKA:
         return sortById(
             rows, [](const Denik& r) { return numberKey(r.castka()); }, ascending);
@@ -233,8 +304,10 @@ void DbModel::sortDenik(kwDenikArray& rows, DSort column, bool ascending) {
             rows,
             [&](const Denik& r) {
                 const auto found = zkratka.find(pokladna ? r.pokladnaid() : r.bankaid());
-                return found == zkratka.end() ? TextKey{L"", 0}
-                                              : TextKey{found->second.data(), found->second.size()};
+                return found == zkratka.end()
+                           ? TextKey{L"", 0}
+                           : TextKey{found->second.data(),
+                                     static_cast<uint32_t>(found->second.size())};
             },
             ascending);
     }
@@ -300,11 +373,11 @@ void DbModel::sortDenikView(kwDenikViewArray& rows, DSort column, bool ascending
         return sortById(
             rows, [day = DayKeys()](const R& r) mutable { return day(r.datum()); }, ascending);
     case DSORT_CISLO:
-        return sortById(
-            rows, [text = TextKeys()](const R& r) mutable { return text(r.cislo()); }, ascending);
+        return sortByText(
+            rows, [](const R& r) { return r.cislo(); }, ascending);
     case DSORT_POPIS:
-        return sortById(
-            rows, [text = TextKeys()](const R& r) mutable { return text(r.popis()); }, ascending);
+        return sortByText(
+            rows, [](const R& r) { return r.popis(); }, ascending);
     case DSORT_CASTKA:
         return sortById(
             rows, [](const R& r) { return numberKey(r.castka()); }, ascending);
@@ -313,9 +386,8 @@ void DbModel::sortDenikView(kwDenikViewArray& rows, DSort column, bool ascending
             rows, [](const R& r) { return r.prijem() ? 1 : 0; }, ascending);
     case DSORT_POKLADNA:
     case DSORT_BANKA:
-        return sortById(
-            rows, [text = TextKeys()](const R& r) mutable { return text(r.pokladnabanka()); },
-            ascending);
+        return sortByText(
+            rows, [](const R& r) { return r.pokladnabanka(); }, ascending);
     case DSORT_VYPIS:
         return sortById(
             rows, [](const R& r) { return r.vypis(); }, ascending);
@@ -332,15 +404,14 @@ void sortDokladyView(Array& rows, DbModel::FZPSort column, bool ascending) {
     using R = typename Array::value_type;
     switch (column) {
     case DbModel::FZPSORT_DOKLAD:
-        return sortById(
-            rows, [text = TextKeys()](const R& r) mutable { return text(r.cislo()); }, ascending);
+        return sortByText(
+            rows, [](const R& r) { return r.cislo(); }, ascending);
     case DbModel::FZPSORT_POPIS:
-        return sortById(
-            rows, [text = TextKeys()](const R& r) mutable { return text(r.popis()); }, ascending);
+        return sortByText(
+            rows, [](const R& r) { return r.popis(); }, ascending);
     case DbModel::FZPSORT_PROTISTRANA:
-        return sortById(
-            rows, [text = TextKeys()](const R& r) mutable { return text(r.protistrana()); },
-            ascending);
+        return sortByText(
+            rows, [](const R& r) { return r.protistrana(); }, ascending);
     case DbModel::FZPSORT_VYSTAVENA:
         return sortById(
             rows, [day = DayKeys()](const R& r) mutable { return day(r.vystaveni()); }, ascending);
@@ -372,17 +443,17 @@ void DbModel::sortMajetekView(kwMajetekViewArray& rows, MSort column, bool ascen
     using R = MajetekView;
     switch (column) {
     case MSORT_CISLO:
-        return sortById(
-            rows, [text = TextKeys()](const R& r) mutable { return text(r.cislo()); }, ascending);
+        return sortByText(
+            rows, [](const R& r) { return r.cislo(); }, ascending);
     case MSORT_NAZEV:
-        return sortById(
-            rows, [text = TextKeys()](const R& r) mutable { return text(r.nazev()); }, ascending);
+        return sortByText(
+            rows, [](const R& r) { return r.nazev(); }, ascending);
     case MSORT_TYP:
-        return sortById(
-            rows, [text = TextKeys()](const R& r) mutable { return text(r.typ()); }, ascending);
+        return sortByText(
+            rows, [](const R& r) { return r.typ(); }, ascending);
     case MSORT_ODPIS:
-        return sortById(
-            rows, [text = TextKeys()](const R& r) mutable { return text(r.odpis()); }, ascending);
+        return sortByText(
+            rows, [](const R& r) { return r.odpis(); }, ascending);
     case MSORT_PORIZEN:
         // The day the list read from the stored text, the moment's local day otherwise.
         return sortById(
@@ -409,12 +480,11 @@ void DbModel::sortOdeslany(kwOdeslanyArray& rows, OSort column, bool ascending) 
         return sortById(
             rows, [](const R& r) { return momentKey(r.cas()); }, ascending);
     case OSORT_FAKTURA:
-        return sortById(
-            rows, [text = TextKeys()](const R& r) mutable { return text(r.faktura()); }, ascending);
+        return sortByText(
+            rows, [](const R& r) { return r.faktura(); }, ascending);
     case OSORT_PRIJEMCE:
-        return sortById(
-            rows, [text = TextKeys()](const R& r) mutable { return text(r.prijemce()); },
-            ascending);
+        return sortByText(
+            rows, [](const R& r) { return r.prijemce(); }, ascending);
     default:
         return;
     }
@@ -424,11 +494,11 @@ void DbModel::sortZasobyView(kwZasobaViewArray& rows, ZSort column, bool ascendi
     using R = ZasobaView;
     switch (column) {
     case ZSORT_CISLO:
-        return sortById(
-            rows, [text = TextKeys()](const R& r) mutable { return text(r.cislo()); }, ascending);
+        return sortByText(
+            rows, [](const R& r) { return r.cislo(); }, ascending);
     case ZSORT_NAZEV:
-        return sortById(
-            rows, [text = TextKeys()](const R& r) mutable { return text(r.nazev()); }, ascending);
+        return sortByText(
+            rows, [](const R& r) { return r.nazev(); }, ascending);
     case ZSORT_POCET:
         return sortById(
             rows, [](const R& r) { return numberKey(r.pocet()); }, ascending);
@@ -436,8 +506,8 @@ void DbModel::sortZasobyView(kwZasobaViewArray& rows, ZSort column, bool ascendi
         return sortById(
             rows, [](const R& r) { return numberKey(r.celkem()); }, ascending);
     case ZSORT_SKLAD:
-        return sortById(
-            rows, [text = TextKeys()](const R& r) mutable { return text(r.sklad()); }, ascending);
+        return sortByText(
+            rows, [](const R& r) { return r.sklad(); }, ascending);
     default:
         return;
     }
@@ -450,20 +520,20 @@ void DbModel::sortJizdaView(kwJizdaViewArray& rows, JSort column, bool ascending
         return sortById(
             rows, [day = DayKeys()](const R& r) mutable { return day(r.endcas()); }, ascending);
     case JSORT_CESTA:
-        return sortById(
-            rows, [text = TextKeys()](const R& r) mutable { return text(r.cesta()); }, ascending);
+        return sortByText(
+            rows, [](const R& r) { return r.cesta(); }, ascending);
     case JSORT_UCEL:
-        return sortById(
-            rows, [text = TextKeys()](const R& r) mutable { return text(r.ucel()); }, ascending);
+        return sortByText(
+            rows, [](const R& r) { return r.ucel(); }, ascending);
     case JSORT_KM:
         return sortById(
             rows, [](const R& r) { return r.km(); }, ascending);
     case JSORT_VOZIDLO:
-        return sortById(
-            rows, [text = TextKeys()](const R& r) mutable { return text(r.vozidlo()); }, ascending);
+        return sortByText(
+            rows, [](const R& r) { return r.vozidlo(); }, ascending);
     case JSORT_RIDIC:
-        return sortById(
-            rows, [text = TextKeys()](const R& r) mutable { return text(r.ridic()); }, ascending);
+        return sortByText(
+            rows, [](const R& r) { return r.ridic(); }, ascending);
     default:
         return;
     }
@@ -473,23 +543,23 @@ void DbModel::sortDphDruh(kwDphDruhArray& rows, int column, bool ascending) {
     using R = DphDruh;
     switch (column) {
     case 0:
-        return sortById(
-            rows, [text = TextKeys()](const R& r) mutable { return text(r.zkratka()); }, ascending);
+        return sortByText(
+            rows, [](const R& r) { return r.zkratka(); }, ascending);
     case 1:
-        return sortById(
-            rows, [text = TextKeys()](const R& r) mutable { return text(r.popis()); }, ascending);
+        return sortByText(
+            rows, [](const R& r) { return r.popis(); }, ascending);
     case 2:
         return sortById(
             rows, [](const R& r) { return r.plneni() ? 1 : 0; }, ascending);
     case 3:
-        return sortById(
-            rows, [text = TextKeys()](const R& r) mutable { return text(r.radky()); }, ascending);
+        return sortByText(
+            rows, [](const R& r) { return r.radky(); }, ascending);
     case 4:
-        return sortById(
-            rows, [text = TextKeys()](const R& r) mutable { return text(r.kpp()); }, ascending);
+        return sortByText(
+            rows, [](const R& r) { return r.kpp(); }, ascending);
     case 5:
-        return sortById(
-            rows, [text = TextKeys()](const R& r) mutable { return text(r.kh()); }, ascending);
+        return sortByText(
+            rows, [](const R& r) { return r.kh(); }, ascending);
     case 6:
         return sortById(
             rows, [](const R& r) { return r.nabizet() ? 1 : 0; }, ascending);

@@ -1,9 +1,12 @@
 // The list sorts: every list and column, both directions, ties by id in the
 // direction of the sort, and the four fixed orders.
 #include "model/ModelTest.h"
+#include "model/schema/DocumentFixture.h"
 
-#include <ostream>
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <ostream>
 #include <set>
 #include <utility>
 #include <vector>
@@ -770,6 +773,190 @@ TEST_F(DbModelSortTest, LinesByVatRateHighestFirst) {
     }
     model->sortFaPolozkyByDphSazba(rows);
     EXPECT_EQ(idsOf(rows), (std::vector<int>{2, 3, 1}));
+}
+
+// ---- stored lists against a plain reference sort ----------------------------------------
+
+// The journal and the issued invoices as the file gives them, sorted by the model and by a
+// plain reference: the key of each row as the list column defines it (texts lower-cased,
+// dates as their calendar day, the amount to pay in haléře), then the id, and the whole
+// order reversed for a descending sort. The rows are many and their keys repeat: equal
+// texts, texts equal but for case, Czech letters, equal days and amounts.
+class StoredListSortTest : public DocumentFixture {
+protected:
+    // One reference key: a text, or a number; the other stays empty.
+    struct RefKey {
+        std::wstring text;
+        double number = 0.0;
+        bool operator<(const RefKey& o) const {
+            return text < o.text || (text == o.text && number < o.number);
+        }
+    };
+    static RefKey text(const wxString& value) { return RefKey{value.Lower().ToStdWstring(), 0}; }
+    static RefKey number(double value) { return RefKey{std::wstring(), value}; }
+    static RefKey day(const wxDateTime& date) {
+        return RefKey{date.IsValid() ? date.FormatISODate().ToStdWstring() : std::wstring(), 0};
+    }
+
+    template <typename Array>
+    static std::vector<int>
+    reference(const Array& rows,
+              const std::function<RefKey(const typename Array::value_type&)>& keyOf,
+              bool ascending) {
+        std::vector<std::pair<RefKey, int>> keyed;
+        for (size_t i = 0; i < rows.GetCount(); ++i)
+            keyed.emplace_back(keyOf(rows[i]), rows[i].id());
+        std::sort(keyed.begin(), keyed.end());
+        if (!ascending) std::reverse(keyed.begin(), keyed.end());
+        std::vector<int> ids;
+        for (const auto& k : keyed)
+            ids.push_back(k.second);
+        return ids;
+    }
+
+    static wxString quoted(const wxString& text) { return "'" + text + "'"; }
+
+    // Cycles through the values, so that each repeats among the rows.
+    static const wxString& pick(const std::vector<wxString>& values, int i) {
+        return values[static_cast<size_t>(i) % values.size()];
+    }
+
+    const std::vector<wxString> texts = {
+        "BV0007",   "bv0007", wxS("Čerpadlo"), wxS("čerpadlo"), "Cena",       wxS("Řezání"),
+        wxS("řez"), "Zebra",  wxS("Žebřík"),   wxS("šroub"),    wxS("Šroub"), "ch",
+        "abc",      "",       "abc ",          "Abc",           wxS("Ústí"),  wxS("úterý"),
+        "10",       "9"};
+    const std::vector<wxString> days = {"'2026-03-02'", "'2026-03-02 18:30:00'", "'2026-01-31'",
+                                        "'2026-12-01'", "'2026-03-02'",          "'2026-07-15'"};
+};
+
+TEST_F(StoredListSortTest, JournalOrdersMatchThePlainSort) {
+    exec({"INSERT INTO pokladna (id,zkratka,popis,menaid) VALUES (2,'a-pok','',1)",
+          wxS("INSERT INTO pokladna (id,zkratka,popis,menaid) VALUES (3,'Čpok','',1)"),
+          "INSERT INTO banka (id,zkratka,popis,menaid) VALUES (2,'ZBANKA','',1)",
+          "INSERT INTO banka (id,zkratka,popis,menaid) VALUES (3,'a-banka','',1)"});
+    const wxArrayString predkontace =
+        wxSplit(rawRows("SELECT id FROM predkontace ORDER BY id"), ';');
+    ASSERT_GE(predkontace.size(), 4u);
+    const double amounts[] = {100.0, -50.5, 0.0, 100.0, 1e6, 0.30000000000000004, 0.3};
+    for (int i = 0; i < 240; ++i) {
+        // Ids out of the order of any key, with gaps.
+        const int id = 1 + (i * 97) % 240 + (i % 3) * 1000;
+        const bool cash = i % 2 == 0;
+        insert("denik",
+               {{"id", wxString::Format("%d", id)},
+                {"datum", pick(days, i)},
+                {"cislo", quoted(pick(texts, i * 7))},
+                {"popis", quoted(pick(texts, i * 3 + 1))},
+                {"castka", wxString::FromCDouble(amounts[i % 7])},
+                {"castkacizi", wxString::FromCDouble(amounts[i % 7])},
+                {"kurz", "1"},
+                {"reference", "''"},
+                {"pausal", wxString::Format("%d", (i % 3) * 40)},
+                {"menaid", "1"},
+                {"predkontaceid", predkontace[static_cast<size_t>(i) % predkontace.size()]},
+                {"pokladnaid", cash ? wxString::Format("%d", 1 + i % 3) : wxString("NULL")},
+                {"bankaid", cash ? wxString("NULL") : wxString::Format("%d", 1 + i % 3)},
+                {"vypis", wxString::Format("%d", i % 4)},
+                {"protistranaid", "0"},
+                {"obdobirok", "2026"}},
+               {});
+    }
+    ASSERT_TRUE(model->openDatabase());
+    const kwDenikArray rows = model->denik();
+    ASSERT_EQ(rows.GetCount(), 240u);
+
+    using R = Denik;
+    struct Column {
+        DbModel::DSort column;
+        std::function<RefKey(const R&)> key;
+    };
+    const Column columns[] = {
+        {DbModel::DSORT_DATUM, [](const R& r) { return day(r.datum()); }},
+        {DbModel::DSORT_CISLO, [](const R& r) { return text(r.cislo()); }},
+        {DbModel::DSORT_POPIS, [](const R& r) { return text(r.popis()); }},
+        {DbModel::DSORT_CASTKA, [](const R& r) { return number(r.castka()); }},
+        // Receipts first when ascending.
+        {DbModel::DSORT_PRIJEM,
+         [this](const R& r) {
+             return number(model->isPredkontacePrijem(r.predkontaceid()) ? 0 : 1);
+         }},
+        {DbModel::DSORT_POKLADNA,
+         [this](const R& r) { return text(model->getPokladnaZkratka(r.pokladnaid())); }},
+        {DbModel::DSORT_BANKA,
+         [this](const R& r) { return text(model->getBankaZkratka(r.bankaid())); }},
+        {DbModel::DSORT_VYPIS, [](const R& r) { return number(r.vypis()); }},
+        {DbModel::DSORT_SLOUPEC,
+         [this](const R& r) { return number(model->denikSloupecByDenikId(r.id())); }},
+        {DbModel::DSORT_PAUSAL, [](const R& r) { return number(r.pausal()); }},
+    };
+    for (const Column& c : columns) {
+        for (bool ascending : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << "column " << c.column << " asc " << ascending);
+            kwDenikArray sorted = rows;
+            model->sortDenik(sorted, c.column, ascending);
+            EXPECT_EQ(idsOf(sorted), reference(rows, c.key, ascending));
+        }
+    }
+}
+
+TEST_F(StoredListSortTest, IssuedInvoiceOrdersMatchThePlainSort) {
+    std::vector<wxString> contacts;
+    for (int k = 1; k <= 6; ++k)
+        contacts.push_back(wxString::Format(
+            "INSERT INTO kontakt (id,nazev,jmeno,adresaid,public) VALUES (%d,'',%s,0,0)", k,
+            quoted(pick(texts, k * 5))));
+    exec(contacts);
+    const double totals[] = {1000.0, 600.0, 0.3, 1210.0, 600.0, 0.0};
+    int payment = 0;
+    for (int i = 0; i < 180; ++i) {
+        const int id = 1 + (i * 53) % 180 + (i % 4) * 500;
+        addFaktura(id, pick(texts, i * 11),
+                   {{"popis", quoted(pick(texts, i * 3))},
+                    {"protistranaid", wxString::Format("%d", 1 + i % 6)},
+                    {"vystaveni", pick(days, i)},
+                    {"splatnost", pick(days, i * 5 + 2)},
+                    {"celkem", wxString::FromCDouble(totals[i % 6])}});
+        // 1000 less 400 paid is as much to pay as 600 unpaid; 1.00 less 0.70 as 0.30.
+        if (i % 6 == 0) {
+            addDenik(++payment, 400);
+            addUhrada(payment, 400, payment, wxString::Format("%d", id), "NULL");
+        }
+        if (i % 12 == 3) {
+            addDenik(++payment, 0.7);
+            addUhrada(payment, 0.7, payment, wxString::Format("%d", id), "NULL");
+            exec({wxString::Format("UPDATE faktura SET celkem=1 WHERE id=%d", id)});
+        }
+    }
+    ASSERT_TRUE(model->openDatabase());
+    const kwFakturaViewArray rows = model->vystaveneview();
+    ASSERT_EQ(rows.GetCount(), 180u);
+
+    using R = FakturaView;
+    struct Column {
+        DbModel::FZPSort column;
+        std::function<RefKey(const R&)> key;
+    };
+    const Column columns[] = {
+        {DbModel::FZPSORT_DOKLAD, [](const R& r) { return text(r.cislo()); }},
+        {DbModel::FZPSORT_POPIS, [](const R& r) { return text(r.popis()); }},
+        {DbModel::FZPSORT_PROTISTRANA, [](const R& r) { return text(r.protistrana()); }},
+        {DbModel::FZPSORT_VYSTAVENA, [](const R& r) { return day(r.vystaveni()); }},
+        {DbModel::FZPSORT_SPLATNA, [](const R& r) { return day(r.splatnost()); }},
+        {DbModel::FZPSORT_CELKEM, [](const R& r) { return number(r.celkem()); }},
+        {DbModel::FZPSORT_UHRADIT,
+         [](const R& r) {
+             return number(static_cast<double>(std::llround((r.celkem() - r.uhrazeno()) * 100)));
+         }},
+    };
+    for (const Column& c : columns) {
+        for (bool ascending : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << "column " << c.column << " asc " << ascending);
+            kwFakturaViewArray sorted = rows;
+            model->sortFakturyView(sorted, c.column, ascending);
+            EXPECT_EQ(idsOf(sorted), reference(rows, c.key, ascending));
+        }
+    }
 }
 
 } // namespace

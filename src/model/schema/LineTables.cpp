@@ -4,12 +4,15 @@
 #include "model/DbModel.h"
 
 #include "kwClock.h"
+#include "kwutils.h"
 #include "model/schema/SchemaTables.h"
 
 #include <wx/log.h>
 
 #include <functional>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 const char* sqlite_tb_fapolozka[] = {
     "CREATE TABLE fapolozka (id INTEGER PRIMARY KEY AUTOINCREMENT, popis TEXT, mj TEXT, pocet "
@@ -86,6 +89,72 @@ const char* const LINE_RECOMPUTATION =
     "UPDATE fapolozka SET pocet=calc.q, cenamj=calc.c, dph=calc.dph, celkem=calc.celkem "
     "FROM calc WHERE fapolozka.id=calc.id AND (fapolozka.celkem IS NULL OR NOT %s)";
 
+// The stored total of each document of the table (NULL as 0), by id.
+using Totals = std::unordered_map<long long, double>;
+
+Totals storedTotals(wxSQLite3Database& db, const char* document) {
+    Totals totals;
+    wxSQLite3ResultSet rs =
+        db.ExecuteQuery(wxString::Format("SELECT id, coalesce(celkem,0) FROM %s", document));
+    while (rs.NextRow())
+        totals.emplace(rs.GetInt64(0).GetValue(), rs.GetDouble(1));
+    rs.Finalize();
+    return totals;
+}
+
+// The keys of a small table (rates, stock items, periods).
+std::unordered_set<long long> storedKeys(wxSQLite3Database& db, const char* sql) {
+    std::unordered_set<long long> keys;
+    wxSQLite3ResultSet rs = db.ExecuteQuery(sql);
+    while (rs.NextRow())
+        keys.insert(rs.GetInt64(0).GetValue());
+    rs.Finalize();
+    return keys;
+}
+
+// The checks read the stored values of each row once and judge them here as their SQL
+// conditions do, so that no condition costs a look-up per row in SQLite:
+//   - pointsNowhere (namesNoKey): the value read as an integer (NULL as 0; SQLite reads a real or a
+//     text as CAST does) is no key of the parent;
+//   - "coalesce(x,0)<>0": the value is not NULL and is no number equal to 0 (a text or
+//     blob compared with 0 always differs);
+//   - grouping by the value and joining the parent's id: only an integer value can equal
+//     the parent's id.
+template <typename Keys> bool namesNoKey(wxSQLite3ResultSet& rs, int column, const Keys& keys) {
+    return keys.count(rs.GetInt64(column).GetValue()) == 0;
+}
+
+bool namesOne(wxSQLite3ResultSet& rs, int column) {
+    switch (rs.GetColumnType(column)) {
+    case WXSQLITE_NULL:
+        return false;
+    case WXSQLITE_INTEGER:
+        return rs.GetInt64(column).GetValue() != 0;
+    case WXSQLITE_FLOAT:
+        return rs.GetDouble(column) != 0.0;
+    default:
+        return true;
+    }
+}
+
+// What one row's reference to a document tells: it names a document that does not exist
+// ("coalesce(x,0)<>0 AND pointsNowhere"), or which document its amount counts for.
+struct Reference {
+    bool nowhere = false;
+    bool counts = false;
+    long long id = 0;
+};
+
+Reference readReference(wxSQLite3ResultSet& rs, int column, const Totals& documents) {
+    Reference r;
+    r.nowhere = namesOne(rs, column) && namesNoKey(rs, column, documents);
+    r.counts = rs.GetColumnType(column) == WXSQLITE_INTEGER;
+    if (r.counts) r.id = rs.GetInt64(column).GetValue();
+    return r;
+}
+
+bool sameAmount(double a, double b) { return kwutils::isSameDouble(a, b, 1e-12, 1e-8); }
+
 // Sets every document that has lines to the sum of its lines.
 wxString documentTotals(const char* document, const char* lineColumn) {
     return wxString::Format("UPDATE %s SET celkem=s.total FROM (SELECT %s AS docid, "
@@ -149,10 +218,32 @@ bool DbModel::checkTableFapolozka() {
         "coalesce(zavpohid,0)<>0 AND " + pointsNowhere("zavpohid", "zavpoh", "id");
     const wxString noItem =
         "coalesce(zasobaid,0)<>0 AND " + pointsNowhere("zasobaid", "zasoba", "id");
-    wxArrayString conditions;
-    for (const wxString& c : {badRate, noInvoice, noZavPoh, noItem})
-        conditions.Add(c);
-    if (anyRowWhere("fapolozka", conditions)) {
+
+    // One read of the lines tells whether any needs a repair and sums them per document:
+    // the references to documents are looked up among the documents read once, and the
+    // documents whose totals differ from their lines' sums are re-summed only when some do.
+    const Totals faktury = storedTotals(m_db, "faktura");
+    const Totals zavpoh = storedTotals(m_db, "zavpoh");
+    const auto rates = storedKeys(m_db, "SELECT id FROM dphsazba");
+    const auto items = storedKeys(m_db, "SELECT id FROM zasoba");
+    Totals fakturaLines;
+    Totals zavpohLines;
+    bool damaged = false;
+    {
+        wxSQLite3ResultSet rs = m_db.ExecuteQuery(
+            "SELECT sazbaid, zasobaid, fakturaid, zavpohid, coalesce(celkem,0) FROM fapolozka");
+        while (!damaged && rs.NextRow()) {
+            const Reference faktura = readReference(rs, 2, faktury);
+            const Reference zp = readReference(rs, 3, zavpoh);
+            damaged = namesNoKey(rs, 0, rates) || (namesOne(rs, 1) && namesNoKey(rs, 1, items)) ||
+                      faktura.nowhere || zp.nowhere;
+            const double celkem = rs.GetDouble(4);
+            if (faktura.counts) fakturaLines[faktura.id] += celkem;
+            if (zp.counts) zavpohLines[zp.id] += celkem;
+        }
+        rs.Finalize();
+    }
+    if (damaged) {
         auto repair = [&](const wxString& sql) {
             if (executeChanges(sql) != 0) ok = false;
         };
@@ -162,14 +253,24 @@ bool DbModel::checkTableFapolozka() {
         repair("DELETE FROM fapolozka WHERE " + noZavPoh);
         executeChanges("UPDATE fapolozka SET zasobaid=NULL WHERE " + noItem);
     }
+    // After a repair the sums are those of the lines as they were: every document is
+    // then re-summed.
+    auto differs = [&](const Totals& sums, const Totals& documents) {
+        if (damaged) return true;
+        for (const auto& sum : sums) {
+            const auto found = documents.find(sum.first);
+            if (found != documents.end() && !sameAmount(found->second, sum.second)) return true;
+        }
+        return false;
+    };
 
     // Lines are recomputed only on an open that repaired the table; document
     // totals follow the lines at every open. Neither is reported.
     const wxString steps[] = {
         ok ? wxString()
            : wxString::Format(LINE_RECOMPUTATION, sqlSameAmount("fapolozka.celkem", "calc.celkem")),
-        documentTotals("faktura", "fakturaid"),
-        documentTotals("zavpoh", "zavpohid"),
+        !ok || differs(fakturaLines, faktury) ? documentTotals("faktura", "fakturaid") : wxString(),
+        !ok || differs(zavpohLines, zavpoh) ? documentTotals("zavpoh", "zavpohid") : wxString(),
     };
     for (const wxString& sql : steps) {
         if (sql.IsEmpty()) continue;
@@ -269,15 +370,38 @@ bool DbModel::checkTableUhrada() {
                    ? wxString::Format(wxS("Úhrada č. %d"), rs.GetInt(0))
                    : wxString::Format(wxS("Úhrada č. %d dokladu %s"), rs.GetInt(0), cislo);
     };
-    // One read of the payments tells whether any of them needs a note.
-    wxArrayString misfits;
-    misfits.Add(pointsNowhere("denikid", "denik", "id"));
-    misfits.Add("coalesce(fakturaid,0)<>0 AND " + pointsNowhere("fakturaid", "faktura", "id"));
-    misfits.Add("coalesce(zavpohid,0)<>0 AND " + pointsNowhere("zavpohid", "zavpoh", "id"));
-    misfits.Add(pointsNowhere("obdobirok", "obdobi", "rok"));
-    misfits.Add("EXISTS(SELECT 1 FROM denik d WHERE d.id=uhrada.denikid AND NOT " +
-                sqlSameAmount("coalesce(uhrada.castka,0)", "coalesce(d.castkacizi,0)") + ")");
-    if (anyRowWhere("uhrada", misfits)) {
+    // One read of the payments tells whether any of them needs a note and sums them per
+    // document; the references to documents are looked up among the documents read once,
+    // and the overpaid documents are named only when the sums show some.
+    const Totals faktury = storedTotals(m_db, "faktura");
+    const Totals zavpoh = storedTotals(m_db, "zavpoh");
+    const auto years = storedKeys(m_db, "SELECT rok FROM obdobi");
+    Totals fakturaPaid;
+    Totals zavpohPaid;
+    bool misfit = false;
+    {
+        // The journal entry each payment's denikid names, as pointsNowhere reads it.
+        wxSQLite3ResultSet rs = m_db.ExecuteQuery(
+            "SELECT u.denikid, u.fakturaid, u.zavpohid, u.obdobirok, coalesce(u.castka,0), d.id, "
+            "coalesce(d.castkacizi,0) FROM uhrada u LEFT JOIN denik d "
+            "ON d.id=CAST(coalesce(u.denikid,0) AS INTEGER)");
+        while (rs.NextRow()) {
+            const Reference faktura = readReference(rs, 1, faktury);
+            const Reference zp = readReference(rs, 2, zavpoh);
+            const bool noEntry = rs.IsNull(5);
+            // The amount is compared with the entry that denikid names as it is stored.
+            const bool otherAmount = !noEntry && rs.GetColumnType(0) == WXSQLITE_INTEGER &&
+                                     !sameAmount(rs.GetDouble(4), rs.GetDouble(6));
+            if (noEntry || otherAmount || namesNoKey(rs, 3, years) || faktura.nowhere || zp.nowhere)
+                misfit = true;
+            // Payments count for the documents they name by an id of 1 or more.
+            const double castka = rs.GetDouble(4);
+            if (faktura.counts && faktura.id >= 1) fakturaPaid[faktura.id] += castka;
+            if (zp.counts && zp.id >= 1) zavpohPaid[zp.id] += castka;
+        }
+        rs.Finalize();
+    }
+    if (misfit) {
         note(payments + "WHERE " + pointsNowhere("u.denikid", "denik", "id") + " ORDER BY u.id",
              [&](wxSQLite3ResultSet& rs) {
                  return payment(rs) + wxS(": chybí její zápis v peněžním deníku");
@@ -305,19 +429,31 @@ bool DbModel::checkTableUhrada() {
                  return payment(rs) + wxS(": částka se liší od zápisu v peněžním deníku");
              });
     }
+    auto anyOverpaid = [](const Totals& paid, const Totals& documents) {
+        for (const auto& sum : paid) {
+            const auto found = documents.find(sum.first);
+            if (found != documents.end() && sum.second > found->second &&
+                !sameAmount(sum.second, found->second))
+                return true;
+        }
+        return false;
+    };
     const wxString overpaid = wxS(": úhrady převyšují částku dokladu");
-    note("SELECT f.cislo FROM faktura f JOIN (SELECT fakturaid AS docid, total(castka) AS paid "
-         "FROM uhrada WHERE fakturaid>=1 GROUP BY fakturaid) p ON p.docid=f.id "
-         "WHERE p.paid>coalesce(f.celkem,0) AND NOT " +
-             sqlSameAmount("p.paid", "coalesce(f.celkem,0)") + " ORDER BY f.id",
-         [&](wxSQLite3ResultSet& rs) { return wxS("Faktura ") + rs.GetString(0) + overpaid; });
-    note("SELECT z.cislo, coalesce(z.zavazek,0) FROM zavpoh z JOIN (SELECT zavpohid AS docid, "
-         "total(castka) AS paid FROM uhrada WHERE zavpohid>=1 GROUP BY zavpohid) p ON p.docid=z.id "
-         "WHERE p.paid>coalesce(z.celkem,0) AND NOT " +
-             sqlSameAmount("p.paid", "coalesce(z.celkem,0)") + " ORDER BY z.id",
-         [&](wxSQLite3ResultSet& rs) {
-             return (rs.GetInt(1) != 0 ? wxS("Závazek ") : wxS("Pohledávka ")) + rs.GetString(0) +
-                    overpaid;
-         });
+    if (anyOverpaid(fakturaPaid, faktury))
+        note("SELECT f.cislo FROM faktura f JOIN (SELECT fakturaid AS docid, total(castka) AS paid "
+             "FROM uhrada WHERE fakturaid>=1 GROUP BY fakturaid) p ON p.docid=f.id "
+             "WHERE p.paid>coalesce(f.celkem,0) AND NOT " +
+                 sqlSameAmount("p.paid", "coalesce(f.celkem,0)") + " ORDER BY f.id",
+             [&](wxSQLite3ResultSet& rs) { return wxS("Faktura ") + rs.GetString(0) + overpaid; });
+    if (anyOverpaid(zavpohPaid, zavpoh))
+        note("SELECT z.cislo, coalesce(z.zavazek,0) FROM zavpoh z JOIN (SELECT zavpohid AS docid, "
+             "total(castka) AS paid FROM uhrada WHERE zavpohid>=1 GROUP BY zavpohid) p ON "
+             "p.docid=z.id "
+             "WHERE p.paid>coalesce(z.celkem,0) AND NOT " +
+                 sqlSameAmount("p.paid", "coalesce(z.celkem,0)") + " ORDER BY z.id",
+             [&](wxSQLite3ResultSet& rs) {
+                 return (rs.GetInt(1) != 0 ? wxS("Závazek ") : wxS("Pohledávka ")) +
+                        rs.GetString(0) + overpaid;
+             });
     return ok;
 }

@@ -6,6 +6,8 @@
 #include "kwSettings.h"
 #include "model/schema/SchemaTables.h"
 
+#include <vector>
+
 namespace {
 
 const wxString POLOZKY = wxS("Položky faktur, závazků a pohledávek\n");
@@ -72,6 +74,122 @@ TEST_F(LineTablesTest, SoundLinesAndPaymentsOpenUntouched) {
     EXPECT_EQ(rawRows(query) + "#" + rawRows("SELECT * FROM uhrada ORDER BY id") + "#" +
                   rawRows("SELECT * FROM denik ORDER BY id"),
               before);
+}
+
+// The checks of lines and payments on a sound file only read: with the file closed to
+// writes, no statement of theirs fails. The same checks after one kind of damage do try
+// to write, and their failed repair is logged, so that a write is seen.
+TEST_F(LineTablesTest, SoundFileRunsNoRepairStatement) {
+    struct Case {
+        const char* what;
+        std::vector<wxString> damage; // run on the open file
+        bool writes;
+    };
+    const Case cases[] = {
+        {"sound", {}, false},
+        {"invoice total off", {"UPDATE faktura SET celkem=1 WHERE id=1"}, true},
+        {"liability total off", {"UPDATE zavpoh SET celkem=1 WHERE id=1"}, true},
+        {"line of no invoice", {"UPDATE fapolozka SET fakturaid=77 WHERE id=1"}, true},
+        {"line of a missing rate", {"UPDATE fapolozka SET sazbaid=999 WHERE id=2"}, true},
+        // Overpaid documents and payments that do not fit are named, never changed.
+        {"invoice overpaid",
+         {"UPDATE uhrada SET castka=500 WHERE id=2", "UPDATE denik SET castkacizi=500 WHERE id=2"},
+         false},
+        {"payment of no invoice", {"UPDATE uhrada SET fakturaid=77 WHERE id=1"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec({"DELETE FROM fapolozka", "DELETE FROM uhrada", "DELETE FROM denik",
+              "DELETE FROM faktura", "DELETE FROM zavpoh"});
+        addFaktura(1, "FV0001", {{"celkem", "242"}});
+        addFaktura(2, "FV0002", {{"celkem", "121"}});
+        addZavPoh(1, "ZA0001", true, {{"celkem", "100"}});
+        addLine(1, "1", "NULL", 2, 121, {{"dph", "42"}});
+        addLine(2, "2", "NULL", 1, 121, {{"dph", "21"}});
+        addLine(3, "NULL", "1", 1, 100, {{"sazbaid", "0"}});
+        addDenik(1, 242);
+        addDenik(2, 121);
+        addDenik(3, 60);
+        addUhrada(1, 242, 1, "1", "NULL");
+        addUhrada(2, 121, 2, "2", "NULL");
+        addUhrada(3, 60, 3, "NULL", "1");
+        ASSERT_EQ(open(), report(""));
+
+        ASSERT_TRUE(model->openDatabase());
+        ASSERT_TRUE(model->tryExecuteUpdate("PRAGMA foreign_keys=OFF"));
+        for (const wxString& damage : c.damage)
+            ASSERT_TRUE(model->tryExecuteUpdate(damage));
+        ASSERT_TRUE(model->tryExecuteUpdate("PRAGMA query_only=ON"));
+        TestLog::clear();
+        model->checkTableFapolozka();
+        model->checkTableUhrada();
+        const bool wrote = !TestLog::messages().empty();
+        ASSERT_TRUE(model->tryExecuteUpdate("PRAGMA query_only=OFF"));
+        model->closeDatabase();
+        EXPECT_EQ(wrote, c.writes) << TestLog::joined();
+    }
+}
+
+// Each kind of damage alone is found by the one read of the lines and repaired as before.
+TEST_F(LineTablesTest, EachRepairOfLinesIsFoundAlone) {
+    struct Case {
+        const char* what;
+        std::vector<wxString> damage;
+        const char* query;
+        const char* after;
+        bool reported;
+    };
+    const Case cases[] = {
+        {"missing rate",
+         {"UPDATE fapolozka SET sazbaid=999 WHERE id=2"},
+         "SELECT id,sazbaid FROM fapolozka ORDER BY id",
+         "1|35;2|0;3|0",
+         true},
+        {"line of no invoice",
+         {"UPDATE fapolozka SET fakturaid=77 WHERE id=2"},
+         "SELECT id FROM fapolozka ORDER BY id",
+         "1;3",
+         true},
+        {"line of no liability",
+         {"UPDATE fapolozka SET zavpohid=88 WHERE id=3"},
+         "SELECT id FROM fapolozka ORDER BY id",
+         "1;2",
+         true},
+        {"missing stock item",
+         {"UPDATE fapolozka SET zasobaid=5 WHERE id=1"},
+         "SELECT id,zasobaid FROM fapolozka ORDER BY id",
+         "1|NULL;2|NULL;3|NULL",
+         false},
+        {"invoice total off",
+         {"UPDATE faktura SET celkem=7 WHERE id=2"},
+         "SELECT id,celkem FROM faktura ORDER BY id",
+         "1|242.0;2|121.0",
+         false},
+        {"liability total off",
+         {"UPDATE zavpoh SET celkem=NULL"},
+         "SELECT id,celkem FROM zavpoh ORDER BY id",
+         "1|100.0",
+         false},
+        {"invoice total off by less than the tolerance",
+         {"UPDATE faktura SET celkem=121.000000001 WHERE id=2"},
+         "SELECT id,celkem FROM faktura ORDER BY id",
+         "1|242.0;2|121.000000001",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec({"DELETE FROM fapolozka", "DELETE FROM faktura", "DELETE FROM zavpoh"});
+        addFaktura(1, "FV0001", {{"celkem", "242"}});
+        addFaktura(2, "FV0002", {{"celkem", "121"}});
+        addZavPoh(1, "ZA0001", true, {{"celkem", "100"}});
+        addLine(1, "1", "NULL", 2, 121, {{"dph", "42"}});
+        addLine(2, "2", "NULL", 1, 121, {{"dph", "21"}});
+        addLine(3, "NULL", "1", 1, 100, {{"sazbaid", "0"}});
+        ASSERT_EQ(open(), report(""));
+        exec(c.damage);
+        EXPECT_EQ(open(), report(c.reported ? POLOZKY : wxString()));
+        EXPECT_EQ(rawRows(c.query), c.after);
+    }
 }
 
 // Documents keep their totals when the line table comes back empty: a
