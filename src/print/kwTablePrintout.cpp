@@ -16,10 +16,7 @@ void kwTablePrintout::drawCell(const TableCell& cell, wxDC* dc, double x, double
     if (dc->GetTextForeground() != style.fontColour()) dc->SetTextForeground(style.fontColour());
     if (dc->GetTextBackground() != style.backColour()) dc->SetTextBackground(style.backColour());
     const double limit = 0.9 * width * scale;
-    for (const wxString& line :
-         kwTextWrap::lines(value, limit, *dc, kwTextWrap::AT_BLANKS)) {
-        wxCoord tw = 0, th = 0;
-        dc->GetTextExtent(line, &tw, &th);
+    auto drawLine = [&](const wxString& line, wxCoord tw) {
         double offset;
         if (cell.alignment() == wxTEXT_ALIGNMENT_LEFT)
             offset = 2 * scale;
@@ -28,6 +25,21 @@ void kwTablePrintout::drawCell(const TableCell& cell, wxDC* dc, double x, double
         else
             offset = (width * scale - tw) / 2;
         dc->DrawText(line, wxRound(x * scale + offset), wxRound(y));
+    };
+    // Most cells are one line that fits: measured once, drawn as measured (the
+    // wrapping below would find the same single line).
+    if (value.find('\n') == wxString::npos) {
+        wxCoord tw = 0, th = 0;
+        dc->GetTextExtent(value, &tw, &th);
+        if (tw <= limit) {
+            drawLine(value, tw);
+            return;
+        }
+    }
+    for (const wxString& line : kwTextWrap::lines(value, limit, *dc, kwTextWrap::AT_BLANKS)) {
+        wxCoord tw = 0, th = 0;
+        dc->GetTextExtent(line, &tw, &th);
+        drawLine(line, tw);
         y += th;
     }
 }
