@@ -1,12 +1,16 @@
-// How long the simplified journal of a year of 100,000 entries takes from the
-// firm file to a PDF, against cairo drawing the same cells directly, and how
-// much memory it needs: the pages are drawn and written one at a time, so the
-// PDF adds little beyond the table itself.
+// How long the books of a year take from the firm file to a PDF, against cairo
+// drawing the same cells directly, and how much memory they need.
 //
-//   xvfb-run -a build/bench/book_bench [entries]
+//   xvfb-run -a build/bench/book_bench [entries ...=25000 100000]
 //
-// Prints "NAME: model MS ms, limit MS ms, ratio R" and the peak memory.
+// For each size: the simplified journal (one table, the build of the table and
+// the writing of its pages timed apart) and the cash book of the same number of
+// entries spread over four registers (the several tables of one document). The
+// sizes side by side show how both grow with the rows. Prints
+// "NAME: model MS ms, limit MS ms, ratio R" for the writing, the build's time and
+// the journal's peak memory.
 #include "BenchCairo.h"
+#include "gui/prints/PokladniKnihaPrint.h"
 #include "gui/prints/SimpleDenikPrint.h"
 #include "kwSettings.h"
 #include "model/DbModel.h"
@@ -15,6 +19,7 @@
 #include <sys/resource.h>
 #include <wx/app.h>
 #include <wx/init.h>
+#include <wx/filename.h>
 #include <wx/stdpaths.h>
 #include <wx/wxsqlite3.h>
 
@@ -22,7 +27,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -42,15 +49,25 @@ long peakKb() {
     return usage.ru_maxrss;
 }
 
-long currentKb() {
+// A field of /proc/self/status in kB ("VmRSS:", "VmHWM:").
+long statusKb(const char* field) {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+        if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::string(field).size());
     return 0;
 }
 
-void fill(const wxString& path, int entries) {
+// Lowers the high-water mark to the resident size now, so that the peak of what
+// follows is measured alone (where the kernel allows it).
+void resetPeak() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+}
+
+// The year's entries; with registers, all of them cash entries spread over that
+// many registers, otherwise every other one a cash entry of register 1.
+void fill(const wxString& path, int entries, int registers) {
     wxSQLite3Database db;
     db.Open(path);
     db.Begin();
@@ -58,6 +75,15 @@ void fill(const wxString& path, int entries) {
     db.ExecuteUpdate("INSERT INTO adresa(id) VALUES(1)");
     db.ExecuteUpdate("INSERT INTO firma(nazev,ic,platce,pausal,adresaid) "
                      "VALUES('Bench','12345679',1,0,1)");
+    wxSQLite3Statement pokladna =
+        db.PrepareStatement("INSERT INTO pokladna(id,zkratka,popis,menaid) VALUES(?,?,?,1)");
+    for (int id = 2; id <= registers; ++id) {
+        pokladna.Bind(1, id);
+        pokladna.Bind(2, wxString::Format("POK%d", id));
+        pokladna.Bind(3, wxString::Format(wxS("Pokladna provozovny %d"), id));
+        pokladna.ExecuteUpdate();
+        pokladna.Reset();
+    }
     wxSQLite3Statement denik = db.PrepareStatement(
         "INSERT INTO denik(id,datum,cislo,popis,castka,castkacizi,kurz,reference,menaid,"
         "predkontaceid,pokladnaid,bankaid,vypis,protistranaid,obdobirok,pausal) "
@@ -69,7 +95,9 @@ void fill(const wxString& path, int entries) {
         denik.Bind(4, wxString::Format("Doklad %d", i));
         denik.Bind(5, 100.0 + i % 997);
         denik.Bind(6, 1 + i % 23);
-        if (i % 2)
+        if (registers > 0)
+            denik.Bind(7, 1 + i % registers);
+        else if (i % 2)
             denik.Bind(7, 1);
         else
             denik.BindNull(7);
@@ -81,14 +109,62 @@ void fill(const wxString& path, int entries) {
 }
 
 // The same cells drawn with cairo's own text calls, page by page.
-void cairoDirect(const Table& table, const std::string& path) {
-    benchCairoPdf(path, [&table](cairo_t* cr) {
+void cairoDirect(const std::vector<const Table*>& tables, const std::string& path) {
+    benchCairoPdf(path, [&tables](cairo_t* cr) {
         cairo_set_font_size(cr, 8);
-        for (const TableRowsPerPage& range : table.rowsPerPage()) {
-            benchCairoRows(cr, table, range, 15, 25);
-            cairo_show_page(cr);
+        for (const Table* table : tables) {
+            for (const TableRowsPerPage& range : table->rowsPerPage()) {
+                benchCairoRows(cr, *table, range, 15, 25);
+                cairo_show_page(cr);
+            }
         }
     });
+}
+
+// A new firm file of the size, open in the model.
+bool openFirm(DbModel& model, const wxString& dir, const wxString& name, int entries,
+              int registers) {
+    model.closeDatabase();
+    kwSettings::instance()->setDbname(name);
+    if (!model.newDatabase()) return false;
+    model.closeDatabase();
+    fill(dir + "/" + name, entries, registers);
+    return model.openDatabase();
+}
+
+struct Phases {
+    double build = 0;
+    double write = 0;
+    double limit = 0;
+    int pages = 0;
+};
+
+// Builds the print (timed), writes its PDF (timed) and draws its cells with cairo.
+template <typename Print>
+bool run(const wxString& dir, Phases* phases,
+         const std::function<std::vector<const Table*>(Print&)>& tables) {
+    auto start = std::chrono::steady_clock::now();
+    Print print(nullptr);
+    phases->build = msSince(start);
+    start = std::chrono::steady_clock::now();
+    if (!print.writePdf(dir + "/book.pdf", "Bench")) return false;
+    phases->write = msSince(start);
+    phases->pages = print.pageCount();
+    const std::vector<const Table*> drawn = tables(print);
+    start = std::chrono::steady_clock::now();
+    cairoDirect(drawn, (dir + "/cairo.pdf").utf8_string());
+    phases->limit = msSince(start);
+    wxRemoveFile(dir + "/book.pdf");
+    wxRemoveFile(dir + "/cairo.pdf");
+    return true;
+}
+
+void report(const char* book, int entries, const Phases& p) {
+    std::printf("%s_pdf_%d_entries_%d_pages: model %.1f ms, limit %.1f ms, ratio %.2f\n", book,
+                entries, p.pages, p.write, p.limit, p.limit > 0 ? p.write / p.limit : 0.0);
+    std::printf("%s_build_%d_entries: %.1f ms, %.2f of the writing, %.1f us a row\n", book,
+                entries, p.build, p.write > 0 ? p.build / p.write : 0.0, 1000.0 * p.build / entries);
+    std::fflush(stdout);
 }
 
 } // namespace
@@ -96,7 +172,6 @@ void cairoDirect(const Table& table, const std::string& path) {
 wxIMPLEMENT_APP_NO_MAIN(BenchApp);
 
 int main(int argc, char** argv) {
-    const int entries = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100000;
     char home[] = "/tmp/rodo-book-bench-XXXXXX";
     if (!mkdtemp(home)) return 1;
     setenv("HOME", home, 1);
@@ -107,44 +182,55 @@ int main(int argc, char** argv) {
     wxTheApp->CallOnInit();
     wxTheApp->SetAppName("rodo");
 
-    kwSettings::instance()->setDbname("bench.db");
+    std::vector<int> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes.push_back(std::max(1, std::atoi(argv[i])));
+    if (sizes.empty()) sizes = {25000, 100000};
+
     DbModel model(nullptr);
     model.initModel();
-    if (!model.newDatabase()) return 3;
-    model.closeDatabase();
     const wxString dir = wxStandardPaths::Get().GetUserDataDir();
-    fill(dir + "/bench.db", entries);
-    if (!model.openDatabase()) return 4;
-
-    auto start = std::chrono::steady_clock::now();
-    const size_t read = model.denik().GetCount();
-    const double query = msSince(start);
-    start = std::chrono::steady_clock::now();
-    SimpleDenikPrint print(nullptr);
-    const double build = msSince(start);
-    const long beforePdf = currentKb();
-    start = std::chrono::steady_clock::now();
-    if (!print.writePdf(dir + "/book.pdf", "Bench")) {
-        std::fprintf(stderr, "writing the PDF failed\n");
-        return 5;
+    wxFileName::Mkdir(dir, 0700, wxPATH_MKDIR_FULL);
+    for (int entries : sizes) {
+        const wxString name = wxString::Format("journal-%d.db", entries);
+        if (!openFirm(model, dir, name, entries, 0)) return 4;
+        const size_t read = model.denik().GetCount();
+        const long before = statusKb("VmRSS:");
+        resetPeak();
+        Phases journal;
+        if (!run<SimpleDenikPrint>(dir, &journal,
+                                   [](SimpleDenikPrint& p) {
+                                       return std::vector<const Table*>{p.table()};
+                                   })) {
+            std::fprintf(stderr, "writing the journal failed\n");
+            return 5;
+        }
+        const long peak = statusKb("VmHWM:");
+        report("journal_book", entries, journal);
+        std::printf("journal_book_memory_%zu_entries: resident %ld kB before, peak %ld kB while "
+                    "building and writing (+%ld kB), process peak %ld kB\n",
+                    read, before, peak, peak - before, peakKb());
+        model.closeDatabase();
+        wxRemoveFile(dir + "/" + name);
     }
-    const double write = msSince(start);
-    const long afterPdf = currentKb();
-    start = std::chrono::steady_clock::now();
-    cairoDirect(*print.table(), (dir + "/cairo.pdf").utf8_string());
-    const double limit = msSince(start);
-
-    std::printf("journal_book_pdf_%d_entries_%d_pages: model %.1f ms, limit %.1f ms, ratio %.2f\n",
-                entries, print.pageCount(), write, limit, limit > 0 ? write / limit : 0.0);
-    std::printf(
-        "table built from the firm file in %.1f ms (reading the %zu entries alone: %.1f ms)\n",
-        build, read, query);
-    std::printf("memory: peak %ld kB; resident %ld kB before the PDF, %ld kB after\n", peakKb(),
-                beforePdf, afterPdf);
-    model.closeDatabase();
-    wxRemoveFile(dir + "/book.pdf");
-    wxRemoveFile(dir + "/cairo.pdf");
-    wxRemoveFile(dir + "/bench.db");
+    for (int entries : sizes) {
+        const wxString name = wxString::Format("cash-%d.db", entries);
+        if (!openFirm(model, dir, name, entries, 4)) return 4;
+        Phases cash;
+        if (!run<PokladniKnihaPrint>(dir, &cash,
+                                     [](PokladniKnihaPrint& p) {
+                                         std::vector<const Table*> all;
+                                         for (const Table& t : p.tables())
+                                             all.push_back(&t);
+                                         return all;
+                                     })) {
+            std::fprintf(stderr, "writing the cash book failed\n");
+            return 5;
+        }
+        report("cash_book_4_registers", entries, cash);
+        model.closeDatabase();
+        wxRemoveFile(dir + "/" + name);
+    }
     wxEntryCleanup();
     return 0;
 }

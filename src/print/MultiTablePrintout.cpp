@@ -2,18 +2,19 @@
 
 bool MultiTablePrintout::OnPrintPage(int page) {
     return printWith(page, [&](wxDC* dc) {
-        printPage(dc, getTableForPage(page), pageForTable(page), m_pxPerMm);
+        if (const Table* table = getTableForPage(page))
+            printPage(dc, *table, pageForTable(page), m_pxPerMm);
     });
 }
 
-Table MultiTablePrintout::getTableForPage(int page) const {
-    if (!m_tables) return Table();
+const Table* MultiTablePrintout::getTableForPage(int page) const {
+    if (!m_tables) return nullptr;
     int sum = 0;
     for (const Table& table : *m_tables) {
         sum += table.pages();
-        if (sum >= page) return table;
+        if (sum >= page) return &table;
     }
-    return Table();
+    return nullptr;
 }
 
 int MultiTablePrintout::pageForTable(int page) const {
@@ -28,7 +29,7 @@ int MultiTablePrintout::pageForTable(int page) const {
 
 void MultiTablePrintout::printPage(wxDC* dc, const Table& table, int pageOfTable, double scale) {
     if (!table.isValid()) return;
-    const kwTableRowsPerPageArray ranges = table.rowsPerPage();
+    const kwTableRowsPerPageArray& ranges = table.rowsPerPage();
     if (pageOfTable < 1 || pageOfTable > static_cast<int>(ranges.size())) return;
     printTable(dc, table, ranges[pageOfTable - 1], 0, table.columns() - 1, table.tableWidth(),
                pageOfTable == 1, true, scale);

@@ -14,8 +14,8 @@ public:
     }
     bool OnPrintPage(int page) override;
     void printPage(wxDC* dc, const Table& table, int pageOfTable, double scale);
-    // The table the page belongs to; an invalid table past the last page.
-    Table getTableForPage(int page) const;
+    // The table the page belongs to (shared, not copied); null past the last page.
+    const Table* getTableForPage(int page) const;
     // The page's number within its table, from 1.
     int pageForTable(int page) const;
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 const double MM_PER_POINT = 0.35277777777777775;
@@ -61,12 +62,74 @@ double Table::rowHeight(unsigned long row) const {
     return row < m_rowHeights.size() ? m_rowHeights[row] : 0.0;
 }
 
+namespace {
+
+// What measuring a cell's text on the screen gives: its pieces between line feeds
+// and the width of the widest, in pixels.
+struct CellExtent {
+    int pieces = 0;
+    int widest = 0;
+};
+
+CellExtent measure(const TableCell& cell, wxDC& screen) {
+    CellExtent extent;
+    const wxString value = cell.value();
+    if (value.empty()) return extent;
+    screen.SetFont(cell.style().font());
+    for (const wxString& piece : kwTextWrap::pieces(value)) {
+        wxCoord w = 0, h = 0;
+        screen.GetTextExtent(piece, &w, &h);
+        extent.widest = std::max(extent.widest, static_cast<int>(w));
+        ++extent.pieces;
+    }
+    return extent;
+}
+
+// Lines of a measured cell in a column width mm wide, as cellLines counts them: a
+// cell whose every piece fits takes one line a piece without measuring again.
+int linesOf(const TableCell& cell, const CellExtent& extent, double width, wxDC& screen) {
+    if (extent.pieces == 0) return 0;
+    const double limit = kwutils::mmToPx(0.9 * width, &screen, true);
+    if (extent.widest <= limit) return extent.pieces;
+    return Table::cellLines(cell, width, screen);
+}
+
+double widthOf(const CellExtent& extent, const wxDC& screen) {
+    return static_cast<double>(extent.widest) / screen.GetPPI().GetWidth() * 25.4 + 4;
+}
+
+} // namespace
+
 void Table::refreshCellsSize() {
-    for (int c = 0; c < m_columns; ++c)
-        calculateColumnWidth(c);
-    calculateHeaderHeight();
+    wxScreenDC screen;
+    std::vector<int> rowLines(m_rows.size(), 1);
+    std::vector<CellExtent> extents(m_rows.size());
+    int headerLines = 1;
+    for (int c = 0; c < m_columns; ++c) {
+        const CellExtent head = c < static_cast<int>(m_header.size())
+                                    ? measure(m_header[c], screen)
+                                    : CellExtent();
+        for (size_t r = 0; r < m_rows.size(); ++r)
+            extents[r] = c < static_cast<int>(m_rows[r].size()) ? measure(m_rows[r][c], screen)
+                                                                : CellExtent();
+        if (m_columnWidths[c] == 0) {
+            double width = c < static_cast<int>(m_header.size()) ? widthOf(head, screen) : 0;
+            for (size_t r = 0; r < m_rows.size(); ++r)
+                if (c < static_cast<int>(m_rows[r].size()))
+                    width = std::max(width, widthOf(extents[r], screen));
+            m_columnWidths[c] = width;
+        }
+        const double width = m_columnWidths[c];
+        if (c < static_cast<int>(m_header.size()))
+            headerLines = std::max(headerLines, linesOf(m_header[c], head, width, screen));
+        for (size_t r = 0; r < m_rows.size(); ++r)
+            if (c < static_cast<int>(m_rows[r].size()))
+                rowLines[r] =
+                    std::max(rowLines[r], linesOf(m_rows[r][c], extents[r], width, screen));
+    }
+    m_headerHeight = m_header.empty() ? 0 : rowHeightOf(m_header, headerLines);
     for (size_t r = 0; r < m_rows.size(); ++r)
-        calculateRowHeight(r);
+        m_rowHeights[r] = rowHeightOf(m_rows[r], rowLines[r]);
 }
 
 double Table::calculateCellWidth(const TableCell& cell) const {
@@ -110,7 +173,10 @@ int Table::numberOfWrappedLines(const kwTableCellArray& cells) const {
 }
 
 double Table::rowHeightOf(const kwTableCellArray& cells) const {
-    const int lines = numberOfWrappedLines(cells);
+    return rowHeightOf(cells, numberOfWrappedLines(cells));
+}
+
+double Table::rowHeightOf(const kwTableCellArray& cells, int lines) const {
     double height = 0;
     for (const TableCell& cell : cells)
         height = std::max(height, lines * calculateCellHeight(cell));

@@ -36,6 +36,8 @@ public:
     // A fixed width (mm) that measuring leaves alone.
     void setColumnWidth(unsigned long column, int width);
 
+    // Column widths, then header and row heights: one measurement of each cell
+    // that has text, on one screen context.
     void refreshCellsSize();
     void calculateColumnWidth(unsigned long column);
     void calculateHeaderHeight();
@@ -54,19 +56,19 @@ public:
     // Printed pages: page ranges times column slices.
     int pages() const;
     int pagesWithoutSplit() const { return static_cast<int>(m_rowsPerPage.size()); }
-    kwTableRowsPerPageArray rowsPerPage() const { return m_rowsPerPage; }
-    kwTableColumnsSplitArray columnsSplit() const { return m_columnsSplit; }
+    const kwTableRowsPerPageArray& rowsPerPage() const { return m_rowsPerPage; }
+    const kwTableColumnsSplitArray& columnsSplit() const { return m_columnsSplit; }
     void setColumnsSplit(const kwTableColumnsSplitArray& split) { m_columnsSplit = split; }
     int numberOfColumnsSplit() const { return static_cast<int>(m_columnsSplit.size()); }
     // Sum of the column widths, each rounded to whole mm first.
     int tableWidth() const;
     int tableWidthForSplit(unsigned long slice) const;
 
-    kwTableCellArray header() const { return m_header; }
-    kwTableRowArray rows() const { return m_rows; }
-    kwTableCellArray cells(unsigned long row) const { return m_rows.at(row); }
-    wxArrayDouble columsWidth() const { return m_columnWidths; }
-    wxArrayDouble rowsHeight() const { return m_rowHeights; }
+    const kwTableCellArray& header() const { return m_header; }
+    const kwTableRowArray& rows() const { return m_rows; }
+    const kwTableCellArray& cells(unsigned long row) const { return m_rows.at(row); }
+    const wxArrayDouble& columsWidth() const { return m_columnWidths; }
+    const wxArrayDouble& rowsHeight() const { return m_rowHeights; }
     double columnWidth(unsigned long column) const;
     double rowHeight(unsigned long row) const;
     double headerHeight() const { return m_headerHeight; }
@@ -76,6 +78,7 @@ public:
 
 private:
     double rowHeightOf(const kwTableCellArray& cells) const;
+    double rowHeightOf(const kwTableCellArray& cells, int lines) const;
 
     TextStyle m_style;
     int m_columns = -1;

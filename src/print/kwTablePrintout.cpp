@@ -8,15 +8,15 @@
 
 void kwTablePrintout::drawCell(const TableCell& cell, wxDC* dc, double x, double y, double width,
                                double scale) {
+    const wxString value = cell.value();
+    if (value.empty()) return;
+    // Setting a font makes the context a new one of its own: only a change is set.
     const TextStyle style = cell.style();
-    dc->SetFont(style.font());
-    dc->SetTextForeground(style.fontColour());
-    dc->SetTextBackground(style.backColour());
+    if (!(dc->GetFont() == style.font())) dc->SetFont(style.font());
+    if (dc->GetTextForeground() != style.fontColour()) dc->SetTextForeground(style.fontColour());
+    if (dc->GetTextBackground() != style.backColour()) dc->SetTextBackground(style.backColour());
     const double limit = 0.9 * width * scale;
-    for (const wxString& line :
-         kwTextWrap::lines(cell.value(), limit, *dc, kwTextWrap::AT_BLANKS)) {
-        wxCoord tw = 0, th = 0;
-        dc->GetTextExtent(line, &tw, &th);
+    auto drawLine = [&](const wxString& line, wxCoord tw) {
         double offset;
         if (cell.alignment() == wxTEXT_ALIGNMENT_LEFT)
             offset = 2 * scale;
@@ -25,6 +25,21 @@ void kwTablePrintout::drawCell(const TableCell& cell, wxDC* dc, double x, double
         else
             offset = (width * scale - tw) / 2;
         dc->DrawText(line, wxRound(x * scale + offset), wxRound(y));
+    };
+    // Most cells are one line that fits: measured once, drawn as measured (the
+    // wrapping below would find the same single line).
+    if (value.find('\n') == wxString::npos) {
+        wxCoord tw = 0, th = 0;
+        dc->GetTextExtent(value, &tw, &th);
+        if (tw <= limit) {
+            drawLine(value, tw);
+            return;
+        }
+    }
+    for (const wxString& line : kwTextWrap::lines(value, limit, *dc, kwTextWrap::AT_BLANKS)) {
+        wxCoord tw = 0, th = 0;
+        dc->GetTextExtent(line, &tw, &th);
+        drawLine(line, tw);
         y += th;
     }
 }
@@ -81,7 +96,7 @@ void kwTablePrintout::printTable(wxDC* dc, const Table& table, const TableRowsPe
     }
     const double yT = y0 + ch;
     const double x0 = (pageW - tableWidth) / 2.0;
-    const kwTableCellArray header = table.header();
+    const kwTableCellArray& header = table.header();
     double x = x0;
     for (int c = first; c <= last && c < static_cast<int>(header.size()); ++c) {
         drawCell(header[c], dc, x, yT, table.columnWidth(c), s);
@@ -89,7 +104,7 @@ void kwTablePrintout::printTable(wxDC* dc, const Table& table, const TableRowsPe
     }
     double y = yT + table.headerHeight() * s;
     for (int r = range.rowStart(); r <= range.rowEnd(); ++r) {
-        const kwTableCellArray row = table.cells(r);
+        const kwTableCellArray& row = table.cells(r);
         x = x0;
         for (int c = first; c <= last && c < static_cast<int>(row.size()); ++c) {
             drawCell(row[c], dc, x, y, table.columnWidth(c), s);

@@ -230,3 +230,119 @@ TEST(TableModel, ShapeAndRanges) {
     EXPECT_EQ(t.columsWidth().size(), 2u);
     EXPECT_EQ(t.columnWidth(0), 0);
 }
+
+namespace {
+
+// Widths and heights measured cell by cell, with the table's own per-cell steps.
+struct Sizes {
+    std::vector<double> widths;
+    std::vector<double> heights;
+    double header = 0;
+};
+
+Sizes cellByCell(Table t) {
+    for (int c = 0; c < t.columns(); ++c)
+        t.calculateColumnWidth(c);
+    t.calculateHeaderHeight();
+    Sizes s;
+    for (int c = 0; c < t.columns(); ++c)
+        s.widths.push_back(t.columnWidth(c));
+    for (size_t r = 0; r < t.rows().size(); ++r) {
+        t.calculateRowHeight(r);
+        s.heights.push_back(t.rowHeight(r));
+    }
+    s.header = t.headerHeight();
+    return s;
+}
+
+Sizes refreshed(Table t) {
+    t.refreshCellsSize();
+    Sizes s;
+    for (int c = 0; c < t.columns(); ++c)
+        s.widths.push_back(t.columnWidth(c));
+    for (size_t r = 0; r < t.rows().size(); ++r)
+        s.heights.push_back(t.rowHeight(r));
+    s.header = t.headerHeight();
+    return s;
+}
+
+} // namespace
+
+// Measuring the whole table at once gives what measuring each cell on its own gives,
+// whether a cell fits, wraps, holds line feeds, is empty or sits in a fixed column.
+TEST(TableModel, OneMeasurementPerCellSizesAsCellByCell) {
+    struct Case {
+        const char* name;
+        std::function<Table()> make;
+    };
+    const std::vector<Case> cases{
+        {"auto widths, no wrapping",
+         [] {
+             Table t(3);
+             for (const char* h : {"Datum", "Popis", "Částka"})
+                 t.addCellToHeader(wxString::FromUTF8(h));
+             for (int i = 0; i < 30; ++i) {
+                 t.addRow();
+                 t.addCell(wxString::Format("%d.3.2026", 1 + i % 28));
+                 t.addCell(i % 3 ? wxString::Format(wxS("Nákup č. %d"), i) : wxString());
+                 t.addCell(wxString::Format("%d,50", 100 * i), wxTEXT_ALIGNMENT_RIGHT);
+             }
+             return t;
+         }},
+        {"fixed narrow column wraps some rows",
+         [] {
+             Table t(2);
+             t.addCellToHeader("Popis\nslova");
+             t.addCellToHeader(wxS("Částka"));
+             for (int i = 0; i < 12; ++i) {
+                 t.addRow();
+                 wxString words;
+                 for (int w = 0; w <= i; ++w)
+                     words += wxS("slovo ");
+                 t.addCell(words);
+                 t.addCell(wxString::Format("%d", i));
+             }
+             t.setColumnWidth(0, 20);
+             return t;
+         }},
+        {"line feeds, blanks only and a word longer than its column",
+         [] {
+             Table t(3);
+             t.addCellToHeader("A");
+             t.addRow();
+             t.addCell("jedna\ndva\ntri");
+             t.addCell("\n\n");
+             t.addCell(wxS("Nejdelšíslovobezmezery"));
+             t.addRow();
+             t.addCell("x");
+             t.addCell(" ");
+             t.addCell(wxS("krátké"), wxTEXT_ALIGNMENT_LEFT, TextStyle::plain(14, true));
+             t.setColumnWidth(2, 12);
+             return t;
+         }},
+        {"a row shorter than the columns and a header of two lines",
+         [] {
+             Table t(4);
+             for (const char* h : {"Pokladna\nPříjem", "Pokladna\nVýdaj", "B", "C"})
+                 t.addCellToHeader(wxString::FromUTF8(h));
+             t.addRow();
+             t.addCell("1");
+             t.addRow();
+             for (int c = 0; c < 4; ++c)
+                 t.addCell(wxString::Format(wxS("buňka %d s textem"), c));
+             t.setColumnWidth(1, 15);
+             return t;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Sizes expected = cellByCell(c.make());
+        const Sizes got = refreshed(c.make());
+        EXPECT_EQ(got.widths, expected.widths);
+        EXPECT_EQ(got.heights, expected.heights);
+        EXPECT_EQ(got.header, expected.header);
+    }
+    // The cases reach wrapping: the narrow column's longest row is taller than its first.
+    const Sizes narrow = refreshed(cases[1].make());
+    EXPECT_GT(narrow.heights.back(), narrow.heights.front());
+}

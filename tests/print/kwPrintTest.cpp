@@ -3,7 +3,10 @@
 #include "print/PrintTestSupport.h"
 
 #include "print/kwPdfDC.h"
+#include "print/TextStyle.h"
 #include "print/kwPrint.h"
+
+#include <vector>
 
 namespace {
 
@@ -75,4 +78,67 @@ TEST(kwPrintBase, HeaderAndFooterKeepTheirDistanceFromThePdfSheetEdges) {
     EXPECT_LT(right.m_x, 200 * mm);
     const wxPoint2DDouble footer = wordAt(path, wxS("Stránka"));
     EXPECT_NEAR(footer.m_y, (297 - 10) * mm, 1.5);
+}
+
+// The PDF context keeps the line it measured last to draw it without laying it out
+// again: a measurement or a drawing after another text, font or scale must not get
+// the kept line's figures or letters.
+TEST(kwPdfContext, TheKeptLineServesOnlyTheSameTextFontAndScale) {
+    const wxFont small = TextStyle::printFont(8), big = TextStyle::printFont(20),
+                 bold = TextStyle::printFont(8, true);
+    struct Step {
+        const char* text;
+        const wxFont* font;
+        double scale;
+    };
+    const std::vector<Step> steps{{"Alfa", &small, 1},  {"Alfa", &small, 1}, {"Alfa", &big, 1},
+                                  {"Beta", &big, 1},    {"Alfa", &bold, 1},  {"Alfa", &bold, 2},
+                                  {"Příliš", &small, 2}, {"Alfa", &small, 1}};
+    const wxString dir = printTestDir();
+    kwPdfDC kept(dir + "/kept.pdf");
+    ASSERT_TRUE(kept.IsOk());
+    for (const Step& step : steps) {
+        SCOPED_TRACE(wxString::Format("%s %g %g", step.text, step.font->GetFractionalPointSize(),
+                                      step.scale));
+        kwPdfDC fresh(dir + "/fresh.pdf");
+        fresh.SetUserScale(step.scale, step.scale);
+        fresh.SetFont(*step.font);
+        wxCoord fw = 0, fh = 0, fd = 0;
+        fresh.GetTextExtent(wxString::FromUTF8(step.text), &fw, &fh, &fd);
+        kept.SetUserScale(step.scale, step.scale);
+        kept.SetFont(*step.font);
+        wxCoord kw = 0, kh = 0, kd = 0;
+        kept.GetTextExtent(wxString::FromUTF8(step.text), &kw, &kh, &kd);
+        EXPECT_EQ(kw, fw);
+        EXPECT_EQ(kh, fh);
+        EXPECT_EQ(kd, fd);
+        // The font given to the call wins over the context's own.
+        kept.GetTextExtent(wxString::FromUTF8(step.text), &kw, &kh, nullptr, nullptr, &big);
+        fresh.GetTextExtent(wxString::FromUTF8(step.text), &fw, &fh, nullptr, nullptr, &big);
+        EXPECT_EQ(kw, fw);
+    }
+}
+
+TEST(kwPdfContext, ADrawnLineIsTheTextGivenNotTheOneMeasuredBefore) {
+    const wxString path = printTestDir() + "/drawn.pdf";
+    {
+        kwPdfDC dc(path);
+        ASSERT_TRUE(dc.IsOk());
+        dc.StartPage();
+        dc.SetFont(TextStyle::printFont(10));
+        wxCoord w = 0, h = 0;
+        dc.GetTextExtent("Alfa", &w, &h);
+        dc.DrawText("Beta", 100, 100);
+        dc.GetTextExtent("Gama", &w, &h);
+        dc.SetFont(TextStyle::printFont(24));
+        dc.DrawText("Gama", 100, 300);
+        dc.EndPage();
+        ASSERT_TRUE(dc.finish());
+    }
+    const std::vector<PdfWord> words = pdfWords(path);
+    ASSERT_EQ(words.size(), 2u);
+    EXPECT_EQ(words[0].text, "Beta");
+    EXPECT_EQ(words[1].text, "Gama");
+    EXPECT_GT(words[1].yMax - words[1].yMin, 2 * (words[0].yMax - words[0].yMin))
+        << "drawn in the font set after measuring, not the measured one";
 }

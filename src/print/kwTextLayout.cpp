@@ -1,0 +1,60 @@
+#include "print/kwTextLayout.h"
+
+#include <pango/pangocairo.h>
+#include <wx/fontutil.h>
+
+kwTextLayout::~kwTextLayout() { clear(); }
+
+void kwTextLayout::clear() {
+    if (m_layout) g_object_unref(m_layout);
+    m_layout = nullptr;
+    m_context = nullptr;
+    m_text.clear();
+}
+
+bool kwTextLayout::holds(cairo_t* cr, const wxString& text, const wxFont& font) const {
+    if (!m_layout || cr != m_context || text != m_text || !(font == m_font)) return false;
+    // A layout is made for the transformation at the time: a new scale lays out anew.
+    cairo_matrix_t now;
+    cairo_get_matrix(cr, &now);
+    return now.xx == m_matrix.xx && now.yx == m_matrix.yx && now.xy == m_matrix.xy &&
+           now.yy == m_matrix.yy && now.x0 == m_matrix.x0 && now.y0 == m_matrix.y0;
+}
+
+void kwTextLayout::layOut(cairo_t* cr, const wxString& text, const wxFont& font) {
+    if (holds(cr, text, font)) return;
+    clear();
+    m_layout = pango_cairo_create_layout(cr);
+    pango_layout_set_font_description(m_layout, font.GetNativeFontInfo()->description);
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    pango_layout_set_text(m_layout, utf8.data(), static_cast<int>(utf8.length()));
+    font.GTKSetPangoAttrs(m_layout);
+    m_context = cr;
+    cairo_get_matrix(cr, &m_matrix);
+    m_text = text;
+    m_font = font;
+}
+
+void kwTextLayout::extent(int* width, int* height, int* descent) const {
+    int w = 0, h = 0;
+    if (m_layout) pango_layout_get_pixel_size(m_layout, &w, &h);
+    if (width) *width = w;
+    if (height) *height = h;
+    if (descent) {
+        int baseline = 0;
+        if (m_layout) {
+            PangoLayoutIter* iter = pango_layout_get_iter(m_layout);
+            baseline = pango_layout_iter_get_baseline(iter);
+            pango_layout_iter_free(iter);
+        }
+        *descent = h - PANGO_PIXELS(baseline);
+    }
+}
+
+void kwTextLayout::draw(cairo_t* cr, double x, double y, const wxColour& colour) const {
+    if (!m_layout) return;
+    cairo_set_source_rgba(cr, colour.Red() / 255.0, colour.Green() / 255.0, colour.Blue() / 255.0,
+                          colour.Alpha() / 255.0);
+    cairo_move_to(cr, x, y);
+    pango_cairo_show_layout(cr, m_layout);
+}
