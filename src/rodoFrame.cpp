@@ -880,13 +880,10 @@ void rodoFrame::OnDphSH(wxCommandEvent&) {
 
 void rodoFrame::OnUlozene(wxCommandEvent&) {
     int count = 0;
-    try {
-        count = DbModel::instance()->getUlozeneCount();
-    } catch (const wxSQLite3Exception& e) {
-        wxLogDebug("saved filings: %s", e.GetMessage());
-        kwDialogs::error(this, wxS("Seznam uložených přiznání se nepodařilo načíst."));
+    if (!kwDialogs::read(
+            this, [&count] { count = DbModel::instance()->getUlozeneCount(); },
+            wxS("Seznam uložených přiznání se nepodařilo načíst.")))
         return;
-    }
     if (count == 0) {
         kwDialogs::info(this, wxS("Žádná uložená přiznání"));
         return;

@@ -60,6 +60,18 @@ bool kwDialogs::written(wxWindow* parent, const std::function<bool()>& writer,
     return ok;
 }
 
+bool kwDialogs::read(wxWindow* parent, const std::function<void()>& reader,
+                     const wxString& failure) {
+    try {
+        reader();
+        return true;
+    } catch (const wxSQLite3Exception& e) {
+        wxLogDebug(wxS("Chyba při čtení: %s"), e.GetMessage());
+    }
+    error(parent, failure);
+    return false;
+}
+
 bool kwDialogs::refuse(wxWindow* parent, wxWindow* field, const wxString& text, long icon) {
     info(parent, text, icon);
     if (field) field->SetFocus();

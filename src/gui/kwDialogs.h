@@ -38,6 +38,10 @@ public:
     // user the failure (error) and gives false. The failure names the record, never SQL.
     static bool written(wxWindow* parent, const std::function<bool()>& writer,
                         const wxString& failure);
+    // Runs a read of the model; when the database throws, tells the user the failure
+    // (error) and gives false. The failure names what was to be read, never SQL.
+    static bool read(wxWindow* parent, const std::function<void()>& reader,
+                     const wxString& failure);
 
     // Tells why the input cannot be taken ("Informace") and puts the focus into the
     // field at fault, so the dialog stays open where the user must go on. Always false,

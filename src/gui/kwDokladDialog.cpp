@@ -4,6 +4,11 @@
 #include "gui/ValueCtrl.h"
 #include "gui/dialogs/BankyDialog.h"
 #include "gui/dialogs/DownloadIcon.h"
+#include "gui/dialogs/FauhradaDialog.h"
+#include "gui/dialogs/KontaktyDialog.h"
+#include "gui/dialogs/PolozkaDialog.h"
+#include "gui/dialogs/ToolIcons.h"
+#include "gui/dialogs/DokladIcons.h"
 #include "gui/dialogs/PokladnyDialog.h"
 #include "gui/dialogs/PredkontacesDialog.h"
 #include "gui/kwDialogs.h"
@@ -15,6 +20,7 @@
 #include "gui/prints/kwPrintCommands.h"
 #include "gui/taxes/DphDruhyDialog.h"
 #include "kwSettings.h"
+#include "kwToolBar.h"
 #include "kwutils.h"
 #include "model/DbModel.h"
 #include "print/DocumentPrint.h"
@@ -26,6 +32,7 @@
 #include <wx/dateevt.h>
 #include <wx/gbsizer.h>
 #include <wx/menu.h>
+#include <wx/numdlg.h>
 #include <wx/numformatter.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -46,7 +53,32 @@ kwDokladDialog::kwDokladDialog(const Ids& ids)
       m_dppd(nullptr), m_dphDruh(nullptr), m_selectDphDruh(nullptr), m_splatnost(nullptr),
       m_mena(nullptr), m_kurzLabel(nullptr), m_kurz(nullptr), m_kurzDownload(nullptr),
       m_celkem(nullptr), m_zaokrouhlit(nullptr), m_toolBar(nullptr), m_polozkyList(nullptr),
-      m_dphGrid(nullptr), m_ids(ids), m_transakce(false) {}
+      m_dphGrid(nullptr), m_ids(ids), m_transakce(false) {
+    Bind(wxEVT_BUTTON, &kwDokladDialog::OnOk, this, wxID_OK);
+    Bind(wxEVT_BUTTON, &kwDokladDialog::OnCancel, this, wxID_CANCEL);
+    Bind(wxEVT_BUTTON, &kwDokladDialog::OnAddUhrada, this, ids.addUhrada);
+    Bind(wxEVT_BUTTON, &kwDokladDialog::OnSelectBankaPokladna, this, ids.bankaPokladna);
+    Bind(wxEVT_CHOICE, &kwDokladDialog::OnChoiceUhrada, this, ids.uhrada);
+    Bind(wxEVT_CHOICE, &kwDokladDialog::OnChoiceMena, this, ids.mena);
+    Bind(wxEVT_BUTTON, &kwDokladDialog::OnSelectPredkontace, this, ids.predkontace);
+    Bind(wxEVT_BUTTON, &kwDokladDialog::OnSelectDphDruh, this, ids.dphDruh);
+    Bind(wxEVT_BUTTON, &kwDokladDialog::OnKurzDownload, this, ids.kurzDownload);
+    Bind(wxEVT_DATE_CHANGED, &kwDokladDialog::OnVystaveniChanged, this, ids.vystaveni);
+    Bind(wxEVT_DATE_CHANGED, &kwDokladDialog::OnDuzpChanged, this, ids.duzp);
+    Bind(wxEVT_DATE_CHANGED, &kwDokladDialog::OnDppdChanged, this, ids.dppd);
+    Bind(wxEVT_BUTTON, &kwDokladDialog::OnSelectKontakt, this, ids.kontakt);
+    Bind(wxEVT_BUTTON, &kwDokladDialog::OnClearKontakt, this, ids.clearKontakt);
+    Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, &kwDokladDialog::OnPolozkaRightClick, this, ids.polozky);
+    Bind(wxEVT_LIST_ITEM_ACTIVATED, &kwDokladDialog::OnPolozkaActivated, this, ids.polozky);
+    Bind(wxEVT_LIST_ITEM_SELECTED, &kwDokladDialog::OnPolozkaSelected, this, ids.polozky);
+    Bind(wxEVT_LIST_ITEM_DESELECTED, &kwDokladDialog::OnPolozkaDeselected, this, ids.polozky);
+    Bind(wxEVT_MENU, &kwDokladDialog::OnAddPolozka, this, ids.addPolozka);
+    Bind(wxEVT_MENU, &kwDokladDialog::OnEditPolozka, this, ids.editPolozka);
+    Bind(wxEVT_MENU, &kwDokladDialog::OnDeletePolozka, this, ids.deletePolozka);
+    Bind(wxEVT_TEXT, &kwDokladDialog::OnKurzChanged, this, ids.kurz);
+    Bind(wxEVT_BUTTON, &kwDokladDialog::OnPausalAdd, this, ids.pausalAdd);
+    Bind(wxEVT_BUTTON, &kwDokladDialog::OnZaokrouhlit, this, ids.zaokrouhlit);
+}
 
 kwDokladDialog::~kwDokladDialog() { rollbackTransakce(); }
 
@@ -235,6 +267,34 @@ void kwDokladDialog::createDphGrid() {
     m_dphGrid->SetName("dphsouhrn");
 }
 
+wxStaticBoxSizer* kwDokladDialog::createPolozkyGrid() {
+    auto* box = new wxStaticBoxSizer(wxVERTICAL, this, wxS("Položky"));
+    wxWindow* parent = box->GetStaticBox();
+    auto* inner = new wxBoxSizer(wxVERTICAL);
+
+    m_toolBar = new kwToolBar(parent, "polozkytools");
+    auto addTool = [&](int id, const char* const* xpm, const wxString& help) {
+        m_toolBar->AddTool(id, wxEmptyString, wxBitmap(xpm), wxBitmap(kwutils::GreyScaledIcon(xpm)),
+                           wxITEM_NORMAL, help, wxEmptyString);
+    };
+    addTool(m_ids.addPolozka, add_xpm, wxS("Přidat položku"));
+    if (m_ids.addZasoba) addTool(m_ids.addZasoba, prijemka_xpm, wxS("Přidat skladovou položku"));
+    addTool(m_ids.editPolozka, edit_xpm, wxS("Upravit položku"));
+    addTool(m_ids.deletePolozka, delete_xpm, wxS("Smazat položku"));
+    m_toolBar->Realize();
+    if (m_ids.addZasoba)
+        m_toolBar->EnableTool(m_ids.addZasoba, DbModel::instance()->getZasobyCount() != 0);
+    inner->Add(m_toolBar, 0, wxEXPAND | wxALL, 5);
+
+    m_polozkyList = createPolozkyList(parent);
+    m_polozkyList->SetName("polozky");
+    inner->Add(m_polozkyList, 1, wxEXPAND | wxALL, 5);
+
+    box->Add(inner, 1, wxEXPAND);
+    enablePolozkyTools();
+    return box;
+}
+
 void kwDokladDialog::fitDialog() {
     m_sizer->Fit(this);
     m_sizer->SetSizeHints(this);
@@ -326,6 +386,31 @@ int kwDokladDialog::getMenaId(unsigned int n) const { return m_mena->mena(n).id(
 
 void kwDokladDialog::enableDisableKontakt() { m_kontakt.toggle(); }
 
+void kwDokladDialog::OnSelectKontakt(wxCommandEvent&) {
+    KontaktyDialog dialog(this, true);
+    if (dialog.ShowModal() != wxID_OK) return;
+    DbModel* model = DbModel::instance();
+    const Kontakt kontakt = model->getKontakt(static_cast<int>(dialog.selectedID()));
+    if (!kontakt.isValid()) return;
+    m_kontakt.fill(kontakt, model->getAdresa(kontakt.adresaid()));
+    if (!m_kontakt.isLinked()) m_kontakt.toggle();
+}
+
+void kwDokladDialog::OnClearKontakt(wxCommandEvent&) {
+    m_kontakt.clear();
+    if (m_kontakt.isLinked()) m_kontakt.toggle();
+}
+
+void kwDokladDialog::OnPausalAdd(wxCommandEvent&) {
+    if (!m_pausalChoice) return;
+    const long hodnota = wxGetNumberFromUser(wxS("Nová hodnota paušálních výdajů"), "%",
+                                             wxS("Paušální výdaj"), 1, 1, 100, this);
+    if (hodnota == -1) return;
+    const wxString text = wxString::Format("%lu", static_cast<unsigned long>(hodnota));
+    if (m_pausalChoice->FindString(text, true) != wxNOT_FOUND) return;
+    addPausal(text);
+}
+
 void kwDokladDialog::addPausal(const wxString& hodnota) {
     wxArrayString hodnoty = m_pausalChoice->GetStrings();
     hodnoty.Add(hodnota);
@@ -361,6 +446,8 @@ template <class Doklad> bool kwDokladDialog::jinaHlavicka(const Doklad& doklad) 
     if (model->getPredkontaceIdByZkratka(m_predkontace->GetValue()) != doklad.predkontaceid())
         return true;
     if (!kwDokladForm::sameDay(m_vystaveni->GetValue(), doklad.vystaveni())) return true;
+    // A rate read back from its field may differ from the stored one in the last bits.
+    if (!kwutils::isSameDouble(m_kurzValue, doklad.kurz(), 1e-12, 1e-8)) return true;
     if (m_platce) {
         if (!kwDokladForm::sameDay(datumKurzu(), prijaty() ? doklad.dppd() : doklad.duzp()))
             return true;
@@ -391,6 +478,86 @@ void kwDokladDialog::updateDph() {
     if (!m_platce || !m_dphGrid) return;
     m_dphGrid->fill(DbModel::instance()->dphsazby(), m_polozky, m_kurzValue);
 }
+
+void kwDokladDialog::updateData() {
+    const long before = m_polozkyList->GetItemCount();
+    m_polozky = nactiPolozky();
+    const long count = static_cast<long>(m_polozky.GetCount());
+    m_polozkyList->SetItemCount(count);
+    m_zaokrouhlit->Disable();
+    if (count > 0) {
+        if (m_selected < 0 || m_selected >= count) {
+            m_selected = 0;
+            m_polozkyList->SetItemState(0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                                        wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+        }
+        // Rows past a shorter list must not keep showing the deleted lines.
+        if (before > count)
+            m_polozkyList->Refresh();
+        else
+            m_polozkyList->RefreshItems(0, count - 1);
+        if (m_popis->GetValue().empty()) m_popis->ChangeValue(m_polozky[0].popis());
+        for (long i = 0; i < count; ++i) {
+            if (m_polozky[i].zaokrouhleni()) continue;
+            m_zaokrouhlit->Enable();
+            break;
+        }
+    } else {
+        m_polozkyList->Refresh();
+    }
+    enablePolozkyTools();
+    fitPolozky();
+    showCelkem();
+    updateDph();
+}
+
+wxString kwDokladDialog::getPolozkaText(long row, long column) const {
+    if (row < 0 || row >= static_cast<long>(m_polozky.GetCount())) return wxString();
+    return FaPolozkaCtrl::polozkaText(m_polozky[row], column);
+}
+
+int kwDokladDialog::getPolozkaImage(long, long) const { return -1; }
+
+bool kwDokladDialog::isPolozkaEditable(int) { return true; }
+
+bool kwDokladDialog::polozkaZamcena(int zasobaid, const wxString& co) {
+    if (isPolozkaEditable(zasobaid)) return false;
+    ukazZamcenou(co);
+    return true;
+}
+
+void kwDokladDialog::ukazZamcenou(const wxString& co) {
+    kwDialogs::info(this, wxString::Format(wxS("Položku nelze %s,\nprotože datum poslední "
+                                               "inventury\nje později než datum vystavení faktury"),
+                                           co));
+}
+
+void kwDokladDialog::OnAddPolozka(wxCommandEvent&) {
+    PolozkaDialog dialog(fakturaProPolozky(), zavpohProPolozky(), this, m_platce, datumKurzu());
+    if (dialog.ShowModal() == wxID_OK) updateData();
+}
+
+void kwDokladDialog::editPolozka(long row) {
+    if (row < 0 || row >= static_cast<long>(m_polozky.GetCount()) || isZaokrouhleni(row)) return;
+    const FaPolozka polozka = m_polozky[row];
+    if (polozkaZamcena(polozka.zasobaid(), wxS("upravit"))) return;
+    PolozkaDialog dialog(this, polozka.id(), m_platce, datumPolozek(), datumKurzu());
+    if (dialog.ShowModal() == wxID_OK) updateData();
+}
+
+void kwDokladDialog::OnDeletePolozka(wxCommandEvent&) {
+    if (m_selected < 0 || m_selected >= static_cast<long>(m_polozky.GetCount())) return;
+    const FaPolozka polozka = m_polozky[m_selected];
+    if (polozkaZamcena(polozka.zasobaid(), wxS("smazat"))) return;
+    if (!kwDialogs::ask(this,
+                        wxString::Format(wxS("Opravdu smazat položku:\n%s?"), polozka.popis())))
+        return;
+    if (!DbModel::instance()->deleteFaPolozka(polozka.id()))
+        kwDialogs::error(this, wxS("Položku se nepodařilo smazat."));
+    updateData();
+}
+
+void kwDokladDialog::OnZaokrouhlit(wxCommandEvent&) { zaokrouhlit(); }
 
 bool kwDokladDialog::isZaokrouhleni(long row) const {
     return row >= 0 && row < static_cast<long>(m_polozky.GetCount()) &&
@@ -440,6 +607,18 @@ void kwDokladDialog::OnPolozkaDeselected(wxListEvent&) {
 void kwDokladDialog::OnEditPolozka(wxCommandEvent&) { editPolozka(m_selected); }
 
 // ---- header commands ---------------------------------------------------------------------
+
+void kwDokladDialog::OnAddUhrada(wxCommandEvent&) {
+    FauhradaDialog dialog(this);
+    if (dialog.ShowModal() != wxID_OK) return;
+    // The editor stored the method under the largest id.
+    const FaUhrada uhrada = DbModel::instance()->getLastFaUhrada();
+    if (!uhrada.isValid()) return;
+    m_uhrada->Append(uhrada.uhrada(), new kwRecordData<FaUhrada>(uhrada));
+    m_uhrada->SetSelection(static_cast<int>(m_uhrada->GetCount()) - 1);
+    wxCommandEvent event(wxEVT_CHOICE, m_ids.uhrada);
+    OnChoiceUhrada(event);
+}
 
 void kwDokladDialog::OnChoiceUhrada(wxCommandEvent&) {
     DbModel* model = DbModel::instance();
@@ -646,6 +825,45 @@ bool kwDokladDialog::checkHlavicka() {
     if (getMenaId() != 1 && !(m_kurzValue > 0.0))
         return kwDialogs::refuse(this, m_kurz, wxS("Kurz musí být větší než nula"));
     return true;
+}
+
+// ---- OK and Cancel -------------------------------------------------------------------------
+
+void kwDokladDialog::OnOk(wxCommandEvent&) {
+    // Every check comes before the first write, so that a refused OK loses nothing.
+    if (!checkDoklad()) return;
+    bool smazatUhrady = false;
+    if (isEdited()) {
+        if (!kwDialogs::ask(this, zmenenoOtazka())) {
+            wxCommandEvent cancel(wxEVT_BUTTON, wxID_CANCEL);
+            OnCancel(cancel);
+            return;
+        }
+        smazatUhrady = true;
+    }
+
+    // A rounding line follows the lines as they are now; each pass re-reads them, so they
+    // are counted first.
+    int zaokrouhleni = 0;
+    for (size_t i = 0; i < m_polozky.GetCount(); ++i)
+        if (m_polozky[i].zaokrouhleni()) ++zaokrouhleni;
+    for (int i = 0; i < zaokrouhleni; ++i)
+        if (!zaokrouhlit()) return;
+
+    if (!ulozit(smazatUhrady)) {
+        kwDialogs::error(this, neulozeno());
+        return;
+    }
+    transakceUlozena();
+    kwDialogs::end(this, wxID_OK);
+}
+
+void kwDokladDialog::OnCancel(wxCommandEvent&) {
+    rollbackTransakce();
+    // The copy was stored by the list before the editor opened.
+    if (m_mode == MODE_COPY)
+        kwDialogs::written(this, [this] { return smazatKopii(); }, kopieNesmazana());
+    kwDialogs::end(this, wxID_CANCEL);
 }
 
 bool kwDokladDialog::zaokrouhlit() {

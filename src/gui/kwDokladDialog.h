@@ -59,6 +59,11 @@ public:
         int addPolozka;
         int editPolozka;
         int deletePolozka;
+        int kontakt;
+        int clearKontakt;
+        int polozky;
+        // The tool that adds a stock line; 0 for documents without stock lines.
+        int addZasoba;
     };
 
     // Undoes what the editor wrote unless OK stored it.
@@ -72,7 +77,11 @@ public:
 
     // Reloads the lines and what depends on them: the list, the total, "Zaokrouhlit" and
     // the VAT summary.
-    virtual void updateData() = 0;
+    void updateData();
+    long selectedPolozka() const { return m_selected; }
+
+    wxString getPolozkaText(long row, long column) const override;
+    int getPolozkaImage(long row, long column) const override;
 
     // The VAT summary of a VAT payer's document, in crowns.
     void updateDph();
@@ -102,6 +111,17 @@ public:
     void OnChoiceMena(wxCommandEvent& event);
     void OnKurzChanged(wxCommandEvent& event);
     void OnKurzDownload(wxCommandEvent& event);
+    // OK stores the document when every check passes (asking first when payments depend on
+    // a changed field); Cancel undoes what the editor wrote.
+    void OnOk(wxCommandEvent& event);
+    void OnCancel(wxCommandEvent& event);
+    void OnAddUhrada(wxCommandEvent& event);
+    void OnSelectKontakt(wxCommandEvent& event);
+    void OnClearKontakt(wxCommandEvent& event);
+    void OnPausalAdd(wxCommandEvent& event);
+    void OnAddPolozka(wxCommandEvent& event);
+    void OnDeletePolozka(wxCommandEvent& event);
+    void OnZaokrouhlit(wxCommandEvent& event);
     void OnPolozkaRightClick(wxListEvent& event);
     void OnPolozkaActivated(wxListEvent& event);
     void OnPolozkaSelected(wxListEvent& event);
@@ -124,8 +144,33 @@ protected:
     virtual int storedMenaId() const = 0;
     virtual wxGridBagSizer* createHlavickaGrid() = 0;
     virtual wxStaticBoxSizer* createKontaktGrid() = 0;
-    virtual wxStaticBoxSizer* createPolozkyGrid() = 0;
-    virtual void editPolozka(long row) = 0;
+    // The line list with the editor's own columns.
+    virtual FaPolozkaCtrl* createPolozkyList(wxWindow* parent) = 0;
+    // The stored lines of the document.
+    virtual kwFaPolozkaArray nactiPolozky() const = 0;
+    // The document a new line belongs to: the invoice or the receivable/liability (-1 for
+    // the other).
+    virtual int fakturaProPolozky() const { return -1; }
+    virtual int zavpohProPolozky() const { return -1; }
+    // The moment the stock movement of an edited line gets.
+    virtual wxDateTime datumPolozek() const = 0;
+    // Whether lines of the stock item may still change; documents without stock lines
+    // always may.
+    virtual bool isPolozkaEditable(int zasobaid);
+    // Every check of OK, in order; false after telling the user (and opening the picker
+    // where one helps).
+    virtual bool checkDoklad() { return checkHlavicka(); }
+    // Edit mode only: the document has payments and a field they depend on was changed.
+    virtual bool isEdited() = 0;
+    // The question OK asks before it voids the payments of a changed document.
+    virtual wxString zmenenoOtazka() const = 0;
+    // Stores the document with its counterparty and series in one model call; false when
+    // nothing of it was stored.
+    virtual bool ulozit(bool smazatUhrady) = 0;
+    virtual wxString neulozeno() const = 0;
+    // Cancel of a copy: the copy the list stored goes again.
+    virtual bool smazatKopii() = 0;
+    virtual wxString kopieNesmazana() const = 0;
     // The series the document's number is taken from.
     virtual wxString rada() const = 0;
     // The message of a new document whose row could not be written.
@@ -174,6 +219,13 @@ protected:
     // only when sKurzem. Proposes the number and variable symbol from the series.
     void addHlavickaRows(kwFormGrid& rows, bool sKurzem);
     void createDphGrid();
+    // The line tools above the list the editor makes.
+    wxStaticBoxSizer* createPolozkyGrid();
+    void editPolozka(long row);
+    // Tells that a line of the stock item cannot be changed for a later stocktaking; "co" is
+    // what was refused ("upravit", "smazat", "přidat").
+    bool polozkaZamcena(int zasobaid, const wxString& co);
+    void ukazZamcenou(const wxString& co);
     // Shows the stored document's fields (a Faktura or a ZavPoh), then its currency and rate.
     template <class Doklad> void fillHlavicka(const Doklad& doklad);
     void fitDialog();
@@ -193,8 +245,8 @@ protected:
     bool isKurzShown() const;
     bool isZaokrouhleni(long row) const;
 
-    // Whether a field that the document's payments depend on differs from the stored one
-    // (the rate aside, which each editor compares in its own way).
+    // Whether a field that the document's payments depend on, the rate among them, differs
+    // from the stored one.
     template <class Doklad> bool jinaHlavicka(const Doklad& doklad) const;
     // Whether the total or the VAT of the lines differs from when the editor opened.
     bool jinePolozky() const;

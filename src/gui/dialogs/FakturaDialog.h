@@ -50,40 +50,36 @@ public:
 
     int fakturaId() const { return m_fakturaId; }
 
-    void updateData() override;
-
     // The date stock movements of the lines get: the issue date at the current time of day.
     wxDateTime datumForPolozky() const;
     static wxDateTime datumForPolozky(const wxDateTime& date);
     // Whether lines of the stock item may still change at the issue date: no stocktaking of
     // the item may lie on a later day. A line without a stock item passes 0 or -1.
-    bool isPolozkaEditable(int zasobaid);
+    bool isPolozkaEditable(int zasobaid) override;
     // The stock check of line index at OK; false after telling the user.
     bool isPolozkaRight(unsigned long index);
-    // Edit mode only: the invoice has payments and a field they depend on was changed.
-    bool isEdited();
+    bool isEdited() override;
 
-    wxString getPolozkaText(long row, long column) const override;
     int getPolozkaImage(long row, long column) const override;
 
-    void OnOk(wxCommandEvent& event);
-    void OnCancel(wxCommandEvent& event);
-    void OnAddUhrada(wxCommandEvent& event);
-    void OnSelectKontakt(wxCommandEvent& event);
-    void OnClearKontakt(wxCommandEvent& event);
-    void OnPausalAdd(wxCommandEvent& event);
-    void OnAddPolozka(wxCommandEvent& event);
-    void OnDeletePolozka(wxCommandEvent& event);
     void OnAddZasoba(wxCommandEvent& event);
-    void OnZaokrouhlit(wxCommandEvent& event);
 
 private:
     bool prijaty() const override { return !m_vydana; }
     int storedMenaId() const override;
     wxGridBagSizer* createHlavickaGrid() override;
     wxStaticBoxSizer* createKontaktGrid() override;
-    wxStaticBoxSizer* createPolozkyGrid() override;
-    void editPolozka(long row) override;
+    FaPolozkaCtrl* createPolozkyList(wxWindow* parent) override;
+    kwFaPolozkaArray nactiPolozky() const override;
+    int fakturaProPolozky() const override { return m_fakturaId; }
+    wxDateTime datumPolozek() const override { return datumForPolozky(); }
+    // The header's checks, then each line's stock check.
+    bool checkDoklad() override;
+    wxString zmenenoOtazka() const override;
+    bool ulozit(bool smazatUhrady) override;
+    wxString neulozeno() const override;
+    bool smazatKopii() override;
+    wxString kopieNesmazana() const override;
     void fillControls();
 
     // The series of the invoice's number: FV, ZFV, FP or ZFP.
@@ -95,10 +91,6 @@ private:
     wxString pdfTitle() const override;
     // The invoice with the header as the fields show it.
     Faktura fakturaZPoli(int protistranaid) const;
-
-    // The checks of OK, in order; false after telling the user (and opening the picker
-    // where one helps).
-    bool checkFaktura();
 
     int m_fakturaId;
     int m_typId;

@@ -6,7 +6,7 @@
 #include "gui/kwDialogs.h"
 #include "gui/prints/InventuraPrint.h"
 #include "gui/prints/KnihaInventurPrint.h"
-#include "gui/prints/kwPrintCommand.h"
+#include "gui/prints/kwPrintCommands.h"
 #include "kwutils.h"
 #include "model/DbModel.h"
 
@@ -120,14 +120,14 @@ void InventuryDialog::OnPrintInventura(wxCommandEvent&) {
     DbModel* model = DbModel::instance();
     const int id = static_cast<int>(selectedID());
     if (id == -1 || !model->hasInventura(id)) return;
-    kwPrintCommand::run(this, wxS("inventura"), [this, model, id] {
+    kwPrintCommands::run(this, wxS("inventura"), [this, model, id] {
         InventuraPrint print(this, model->getInventura(id));
         print.Preview(true);
     });
 }
 
 void InventuryDialog::OnPrintInventury(wxCommandEvent&) {
-    kwPrintCommand::run(this, wxS("kniha inventur"), [this] {
+    kwPrintCommands::run(this, wxS("kniha inventur"), [this] {
         KnihaInventurPrint print(this);
         print.Preview();
     });

@@ -3,7 +3,7 @@
 #include "gui/kwDialogs.h"
 #include "gui/kwFormGrid.h"
 #include "gui/prints/NahradaPrint.h"
-#include "gui/prints/kwPrintCommand.h"
+#include "gui/prints/kwPrintCommands.h"
 #include "kwSettings.h"
 #include "model/DbModel.h"
 
@@ -119,7 +119,7 @@ void NahradaDialog::OnCalculate(wxCommandEvent&) { calculate(); }
 void NahradaDialog::OnPrint(wxCommandEvent&) {
     // The sheet shows the amounts of the values now in the dialog.
     calculate();
-    kwPrintCommand::run(this, wxS("náhrada za jízdu"), [this] {
+    kwPrintCommands::run(this, wxS("náhrada za jízdu"), [this] {
         NahradaPrint print(this, m_jizda, m_nahradaKm, m_nahradaPhm, m_sazba->GetValue(),
                            m_cena->GetValue());
         print.Preview(true);

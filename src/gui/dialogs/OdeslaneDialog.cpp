@@ -30,19 +30,12 @@ OdeslaneDialog::OdeslaneDialog()
 OdeslaneDialog::OdeslaneDialog(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, wxS("Seznam odeslaných faktur")), m_sizer(nullptr),
       m_list(nullptr), m_sort(COLUMN_CAS, true, COLUMNS), m_toolBar(nullptr) {
-    bool readFailed = false;
-    try {
-        m_rows = DbModel::instance()->odeslane();
-    } catch (wxSQLite3Exception& e) {
-        wxLogDebug("odeslane: %s", e.GetMessage());
-        readFailed = true;
-    }
+    kwDialogs::read(
+        parent, [this] { m_rows = DbModel::instance()->odeslane(); },
+        wxS("Seznam odeslaných faktur se nepodařilo přečíst ze souboru firmy."));
     createControls();
     m_sizer->Fit(this);
     m_sizer->SetSizeHints(this);
-    if (readFailed)
-        kwDialogs::error(parent, wxS("Seznam odeslaných faktur se nepodařilo přečíst ze souboru "
-                                     "firmy."));
 }
 
 void OdeslaneDialog::createControls() {

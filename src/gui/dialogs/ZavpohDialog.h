@@ -42,32 +42,22 @@ public:
     int zavpohId() const { return m_zavpohId; }
     bool isZavazek() const { return m_zavazek; }
     bool isPlatce() const { return m_platce; }
-    long selectedPolozka() const { return m_selected; }
-
-    void updateData() override;
-    // Edit mode only: the document has payments and a field they depend on was changed.
-    bool isEdited();
-
-    wxString getPolozkaText(long row, long column) const override;
-    int getPolozkaImage(long row, long column) const override;
-
-    void OnOk(wxCommandEvent& event);
-    void OnCancel(wxCommandEvent& event);
-    void OnAddUhrada(wxCommandEvent& event);
-    void OnSelectKontakt(wxCommandEvent& event);
-    void OnClearKontakt(wxCommandEvent& event);
-    void OnPausalAdd(wxCommandEvent& event);
-    void OnAddPolozka(wxCommandEvent& event);
-    void OnDeletePolozka(wxCommandEvent& event);
-    void OnZaokrouhlit(wxCommandEvent& event);
 
 private:
     bool prijaty() const override { return m_zavazek; }
     int storedMenaId() const override;
     wxGridBagSizer* createHlavickaGrid() override;
     wxStaticBoxSizer* createKontaktGrid() override;
-    wxStaticBoxSizer* createPolozkyGrid() override;
-    void editPolozka(long row) override;
+    FaPolozkaCtrl* createPolozkyList(wxWindow* parent) override;
+    kwFaPolozkaArray nactiPolozky() const override;
+    int zavpohProPolozky() const override { return m_zavpohId; }
+    wxDateTime datumPolozek() const override;
+    bool isEdited() override;
+    wxString zmenenoOtazka() const override;
+    bool ulozit(bool smazatUhrady) override;
+    wxString neulozeno() const override;
+    bool smazatKopii() override;
+    wxString kopieNesmazana() const override;
     void fillControls();
 
     // "ZA" for a liability, "PO" for a receivable.
@@ -78,13 +68,8 @@ private:
     // The record with the header as the fields show it.
     ZavPoh zavpohZPoli(int protistranaid) const;
 
-    // The checks of OK, in order; false after telling the user (and opening the picker
-    // where one helps).
-    bool checkZavpoh();
-
     int m_zavpohId;
     bool m_zavazek;
 
     wxDECLARE_DYNAMIC_CLASS(ZavpohDialog);
-    wxDECLARE_EVENT_TABLE();
 };

@@ -3,7 +3,7 @@
 #include "gui/dialogs/BankyDialog.h"
 #include "gui/filters/BankaFilter.h"
 #include "gui/prints/BankaKnihaPrint.h"
-#include "gui/prints/kwPrintCommand.h"
+#include "gui/prints/kwPrintCommands.h"
 
 BankaPage::BankaPage(wxWindow* parent)
     : kwDenikListPage(parent, NAV_BANKA, BankaFilter::defaultFilters(),
@@ -14,7 +14,7 @@ BankaPage::BankaPage(wxWindow* parent)
                 ID_BANKAPAGE_EXPORT, ID_BANKAPAGE_SEZNAM, ID_BANKAPAGE_LIST, ID_BANKAPAGE_FILTER,
                 ID_BANKAPAGE_FILTER_CLEAR},
                wxS("bankovní knihu"), wxS("Seznam bankovních účtů"), 5);
-    kwPrintCommand::bind(this, ID_BANKAPAGE_PRINT, wxS("bankovní kniha"), [this] {
+    kwPrintCommands::bind(this, ID_BANKAPAGE_PRINT, wxS("bankovní kniha"), [this] {
         BankaKnihaPrint print(this);
         print.Preview();
     });

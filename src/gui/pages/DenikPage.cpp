@@ -5,7 +5,7 @@
 #include "gui/prints/FullDenikPrint.h"
 #include "gui/prints/ListDenikPrint.h"
 #include "gui/prints/SimpleDenikPrint.h"
-#include "gui/prints/kwPrintCommand.h"
+#include "gui/prints/kwPrintCommands.h"
 
 #include <wx/choicdlg.h>
 
@@ -18,7 +18,7 @@ DenikPage::DenikPage(wxWindow* parent)
                 ID_DENIKPAGE_PRINT, ID_DENIKPAGE_EXPORT, -1, ID_DENIKPAGE_LIST, ID_DENIKPAGE_FILTER,
                 ID_DENIKPAGE_FILTER_CLEAR},
                wxS("deník"), wxEmptyString, POPIS_COLUMN);
-    kwPrintCommand::bind(this, ID_DENIKPAGE_PRINT, wxS("peněžní deník"), [this] { printDenik(); });
+    kwPrintCommands::bind(this, ID_DENIKPAGE_PRINT, wxS("peněžní deník"), [this] { printDenik(); });
     Bind(
         wxEVT_MENU,
         [this](wxCommandEvent&) {

@@ -8,7 +8,7 @@
 #include "gui/pages/PageIcons.h"
 #include "gui/prints/JizdaPrint.h"
 #include "gui/prints/KnihaJizdPrint.h"
-#include "gui/prints/kwPrintCommand.h"
+#include "gui/prints/kwPrintCommands.h"
 #include "kwutils.h"
 
 #include <wx/menu.h>
@@ -43,11 +43,11 @@ JizdaPage::JizdaPage(wxWindow* parent)
                        ID_JIZDAPAGE_PRINTJIZDA};
     layout.listTools = {ID_JIZDAPAGE_PRINTBOOK, ID_JIZDAPAGE_EXPORT};
     create(layout);
-    kwPrintCommand::bind(this, ID_JIZDAPAGE_PRINTBOOK, wxS("kniha jízd"), [this] {
+    kwPrintCommands::bind(this, ID_JIZDAPAGE_PRINTBOOK, wxS("kniha jízd"), [this] {
         KnihaJizdPrint print(this);
         print.Preview();
     });
-    kwPrintCommand::bind(this, ID_JIZDAPAGE_PRINTJIZDA, wxS("jízda"), [this] {
+    kwPrintCommands::bind(this, ID_JIZDAPAGE_PRINTJIZDA, wxS("jízda"), [this] {
         if (!hasSelection()) return;
         JizdaPrint print(this, DbModel::instance()->getJizda(m_rows[selectedRow()].id()));
         print.Preview(true);

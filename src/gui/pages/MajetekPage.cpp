@@ -6,7 +6,7 @@
 #include "gui/pages/PageIcons.h"
 #include "gui/prints/KartaMajetkuPrint.h"
 #include "gui/prints/KnihaMajetkuPrint.h"
-#include "gui/prints/kwPrintCommand.h"
+#include "gui/prints/kwPrintCommands.h"
 #include "kwSettings.h"
 #include "kwutils.h"
 
@@ -45,11 +45,11 @@ MajetekPage::MajetekPage(wxWindow* parent)
                        ID_MAJETEKPAGE_PRINTCARD};
     layout.listTools = {ID_MAJETEKPAGE_ODPISY, ID_MAJETEKPAGE_PRINTBOOK, ID_MAJETEKPAGE_EXPORT};
     create(layout);
-    kwPrintCommand::bind(this, ID_MAJETEKPAGE_PRINTBOOK, wxS("kniha majetku"), [this] {
+    kwPrintCommands::bind(this, ID_MAJETEKPAGE_PRINTBOOK, wxS("kniha majetku"), [this] {
         KnihaMajetkuPrint print(this);
         print.Preview();
     });
-    kwPrintCommand::bind(this, ID_MAJETEKPAGE_PRINTCARD, wxS("karta majetku"), [this] {
+    kwPrintCommands::bind(this, ID_MAJETEKPAGE_PRINTCARD, wxS("karta majetku"), [this] {
         if (!hasSelection()) return;
         KartaMajetkuPrint print(this, DbModel::instance()->getMajetek(m_rows[selectedRow()].id()));
         print.Preview(true);

@@ -2,7 +2,7 @@
 
 #include "gui/filters/PohledavkaFilter.h"
 #include "gui/prints/KnihaZavpohPrint.h"
-#include "gui/prints/kwPrintCommand.h"
+#include "gui/prints/kwPrintCommands.h"
 
 namespace {
 const kwDokladListPage<kwZavPohViewArray, kwZavPohArray>::Texts TEXTS = {
@@ -31,7 +31,7 @@ PohledavkaPage::PohledavkaPage(wxWindow* parent)
                        false) {
     createPage(CHANGE_POHLEDAVKY);
     bindCommands();
-    kwPrintCommand::bind(this, ID_POHLEDAVKAPAGE_PRINTBOOK, wxS("kniha pohledávek"), [this] {
+    kwPrintCommands::bind(this, ID_POHLEDAVKAPAGE_PRINTBOOK, wxS("kniha pohledávek"), [this] {
         KnihaZavpohPrint print(this, false);
         print.Preview();
     });

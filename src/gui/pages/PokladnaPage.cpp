@@ -3,7 +3,7 @@
 #include "gui/dialogs/PokladnyDialog.h"
 #include "gui/filters/PokladnaFilter.h"
 #include "gui/prints/PokladniKnihaPrint.h"
-#include "gui/prints/kwPrintCommand.h"
+#include "gui/prints/kwPrintCommands.h"
 
 PokladnaPage::PokladnaPage(wxWindow* parent)
     : kwDenikListPage(parent, NAV_POKLADNA, PokladnaFilter::defaultFilters(),
@@ -14,7 +14,7 @@ PokladnaPage::PokladnaPage(wxWindow* parent)
                 ID_POKLADNAPAGE_PRINT, ID_POKLADNAPAGE_EXPORT, ID_POKLADNAPAGE_SEZNAM,
                 ID_POKLADNAPAGE_LIST, ID_POKLADNAPAGE_FILTER, ID_POKLADNAPAGE_FILTER_CLEAR},
                wxS("pokladní knihu"), wxS("Seznam pokladen"), 4);
-    kwPrintCommand::bind(this, ID_POKLADNAPAGE_PRINT, wxS("pokladní kniha"), [this] {
+    kwPrintCommands::bind(this, ID_POKLADNAPAGE_PRINT, wxS("pokladní kniha"), [this] {
         PokladniKnihaPrint print(this);
         print.Preview();
     });

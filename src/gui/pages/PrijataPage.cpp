@@ -2,7 +2,7 @@
 
 #include "gui/filters/PrijataFilter.h"
 #include "gui/prints/KnihaFakturPrint.h"
-#include "gui/prints/kwPrintCommand.h"
+#include "gui/prints/kwPrintCommands.h"
 
 namespace {
 const kwDokladListPage<kwFakturaViewArray, kwFakturaArray>::Texts TEXTS = {
@@ -31,7 +31,7 @@ PrijataPage::PrijataPage(wxWindow* parent)
                         false) {
     createPage(CHANGE_FAKTURY_PRIJATE);
     bindCommands();
-    kwPrintCommand::bind(this, ID_PRIJATAPAGE_PRINTBOOK, wxS("kniha faktur"), [this] {
+    kwPrintCommands::bind(this, ID_PRIJATAPAGE_PRINTBOOK, wxS("kniha faktur"), [this] {
         KnihaFakturPrint print(this, false);
         print.Preview();
     });

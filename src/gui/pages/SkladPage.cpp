@@ -11,7 +11,7 @@
 #include "gui/pages/PageIcons.h"
 #include "gui/prints/KartaZasobyPrint.h"
 #include "gui/prints/KnihaZasobPrint.h"
-#include "gui/prints/kwPrintCommand.h"
+#include "gui/prints/kwPrintCommands.h"
 #include "kwutils.h"
 
 #include <wx/menu.h>
@@ -52,11 +52,11 @@ SkladPage::SkladPage(wxWindow* parent)
                        ID_SKLADPAGE_COPY,     ID_SKLADPAGE_DELETE,  ID_SKLADPAGE_PRINTCARD};
     layout.listTools = {ID_SKLADPAGE_INVENTURA, ID_SKLADPAGE_PRINTBOOK, ID_SKLADPAGE_EXPORT};
     create(layout);
-    kwPrintCommand::bind(this, ID_SKLADPAGE_PRINTBOOK, wxS("kniha zásob"), [this] {
+    kwPrintCommands::bind(this, ID_SKLADPAGE_PRINTBOOK, wxS("kniha zásob"), [this] {
         KnihaZasobPrint print(this);
         print.Preview();
     });
-    kwPrintCommand::bind(this, ID_SKLADPAGE_PRINTCARD, wxS("karta zásoby"), [this] {
+    kwPrintCommands::bind(this, ID_SKLADPAGE_PRINTCARD, wxS("karta zásoby"), [this] {
         if (!hasSelection()) return;
         KartaZasobyPrint print(this, DbModel::instance()->getZasoba(m_rows[selectedRow()].id()));
         print.Preview(true);

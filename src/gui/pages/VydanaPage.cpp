@@ -2,7 +2,7 @@
 
 #include "gui/filters/VydanaFilter.h"
 #include "gui/prints/KnihaFakturPrint.h"
-#include "gui/prints/kwPrintCommand.h"
+#include "gui/prints/kwPrintCommands.h"
 
 namespace {
 const kwDokladListPage<kwFakturaViewArray, kwFakturaArray>::Texts TEXTS = {
@@ -31,7 +31,7 @@ VydanaPage::VydanaPage(wxWindow* parent)
                         true) {
     createPage(CHANGE_FAKTURY_VYDANE);
     bindCommands();
-    kwPrintCommand::bind(this, ID_VYDANAPAGE_PRINTBOOK, wxS("kniha faktur"), [this] {
+    kwPrintCommands::bind(this, ID_VYDANAPAGE_PRINTBOOK, wxS("kniha faktur"), [this] {
         KnihaFakturPrint print(this, true);
         print.Preview();
     });

@@ -2,7 +2,7 @@
 
 #include "gui/filters/ZavazekFilter.h"
 #include "gui/prints/KnihaZavpohPrint.h"
-#include "gui/prints/kwPrintCommand.h"
+#include "gui/prints/kwPrintCommands.h"
 
 namespace {
 const kwDokladListPage<kwZavPohViewArray, kwZavPohArray>::Texts TEXTS = {
@@ -31,7 +31,7 @@ ZavazekPage::ZavazekPage(wxWindow* parent)
                        true) {
     createPage(CHANGE_ZAVAZKY);
     bindCommands();
-    kwPrintCommand::bind(this, ID_ZAVAZEKPAGE_PRINTBOOK, wxS("kniha závazků"), [this] {
+    kwPrintCommands::bind(this, ID_ZAVAZEKPAGE_PRINTBOOK, wxS("kniha závazků"), [this] {
         KnihaZavpohPrint print(this, true);
         print.Preview();
     });

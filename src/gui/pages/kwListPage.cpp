@@ -232,15 +232,9 @@ void kwListPage::exportCsv(const wxString& message, const std::function<wxString
 }
 
 bool kwListPage::readModel(const std::function<void()>& read) {
-    try {
-        read();
-        return true;
-    } catch (const wxSQLite3Exception& e) {
-        wxLogDebug(wxS("Chyba při čtení seznamu: %s"), e.GetMessage());
-        kwDialogs::error(this, wxString::Format(wxS("Seznam se nepodařilo načíst z databáze %s."),
-                                                kwSettings::instance()->dbname()));
-        return false;
-    }
+    return kwDialogs::read(this, read,
+                           wxString::Format(wxS("Seznam se nepodařilo načíst z databáze %s."),
+                                            kwSettings::instance()->dbname()));
 }
 
 bool kwListPage::write(const std::function<bool()>& writer, const wxString& failure) {

@@ -3,7 +3,9 @@
 #include "gui/kwDialogs.h"
 #include "print/DocumentPrint.h"
 
+#include <wx/event.h>
 #include <wx/log.h>
+#include <wx/window.h>
 #include <wx/wxsqlite3.h>
 
 bool kwPrintCommands::run(wxWindow* parent, const Builder& build, Command command,
@@ -44,4 +46,17 @@ bool kwPrintCommands::run(wxWindow* parent, const Builder& build, Command comman
         kwDialogs::error(
             parent, wxString::Format(wxS("Soubor PDF dokladu %s se nepodařilo zapsat."), cislo));
     return false;
+}
+
+bool kwPrintCommands::run(wxWindow* parent, const wxString& what,
+                          const std::function<void()>& command) {
+    return kwDialogs::read(
+        parent, command,
+        wxString::Format(wxS("Tisk (%s) nelze připravit: data firmy se nepodařilo přečíst."), what));
+}
+
+void kwPrintCommands::bind(wxWindow* window, int id, const wxString& what,
+                           const std::function<void()>& command) {
+    window->Bind(
+        wxEVT_MENU, [window, what, command](wxCommandEvent&) { run(window, what, command); }, id);
 }

@@ -235,13 +235,13 @@ void Dp3Page2::OnKoefP20Vypor(wxCommandEvent&) {
     DbModel* model = DbModel::instance();
     const int rok = this->rok();
     kwUlozeneArray ulozene;
-    try {
-        if (model->someUlozeneDphDp3(rok, false)) ulozene = model->ulozeneDphDp3(rok, false);
-    } catch (const wxSQLite3Exception& e) {
-        wxLogDebug("Chyba v Dp3Page2::OnKoefP20Vypor: %s", e.GetMessage());
-        kwDialogs::error(this, wxS("Uložená přiznání se nepodařilo načíst z databáze firmy."));
+    if (!kwDialogs::read(
+            this,
+            [&] {
+                if (model->someUlozeneDphDp3(rok, false)) ulozene = model->ulozeneDphDp3(rok, false);
+            },
+            wxS("Uložená přiznání se nepodařilo načíst z databáze firmy.")))
         return;
-    }
     if (ulozene.GetCount() == 0) {
         kwDialogs::info(this, wxS("Nejsou žádná uložená přiznání k DPH"));
         return;

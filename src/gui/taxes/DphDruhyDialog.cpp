@@ -102,25 +102,24 @@ int DphDruhyDialog::columnCount() const { return m_pick ? COLUMNS_PICK : COLUMNS
 bool DphDruhyDialog::getData() {
     DbModel* model = DbModel::instance();
     m_druhy.Clear();
-    try {
-        if (m_filterOn) {
-            const kwDphDruhArray all = model->dphdruhy();
-            for (size_t i = 0; i < all.GetCount(); ++i)
-                if (matches(all[i])) m_druhy.Add(all[i]);
-        } else if (m_type == NabizenePrijem) {
-            m_druhy = model->dphdruhyNabizenePrijem();
-        } else if (m_type == NabizeneVydaj) {
-            m_druhy = model->dphdruhyNabizeneVydaj();
-        } else {
-            m_druhy = model->dphdruhy();
-        }
-    } catch (const wxSQLite3Exception& e) {
-        wxLogDebug("VAT kinds: %s", e.GetMessage());
-        m_druhy.Clear();
-        kwDialogs::error(this, wxS("Členění DPH nelze načíst ze souboru firmy."));
-        return false;
-    }
-    return true;
+    const bool read = kwDialogs::read(
+        this,
+        [&] {
+            if (m_filterOn) {
+                const kwDphDruhArray all = model->dphdruhy();
+                for (size_t i = 0; i < all.GetCount(); ++i)
+                    if (matches(all[i])) m_druhy.Add(all[i]);
+            } else if (m_type == NabizenePrijem) {
+                m_druhy = model->dphdruhyNabizenePrijem();
+            } else if (m_type == NabizeneVydaj) {
+                m_druhy = model->dphdruhyNabizeneVydaj();
+            } else {
+                m_druhy = model->dphdruhy();
+            }
+        },
+        wxS("Členění DPH nelze načíst ze souboru firmy."));
+    if (!read) m_druhy.Clear();
+    return read;
 }
 
 bool DphDruhyDialog::matches(const DphDruh& druh) const {

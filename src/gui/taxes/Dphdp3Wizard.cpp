@@ -61,13 +61,9 @@ kwDphdp3Vypocet::Volby Dphdp3Wizard::volby() const {
 
 void Dphdp3Wizard::computeAfresh() {
     m_dphdp3.clearData();
-    try {
-        kwDphdp3Vypocet::fillData(*DbModel::instance(), m_dphdp3, volby());
-    } catch (const wxSQLite3Exception& e) {
-        wxLogDebug("Chyba v Dphdp3Wizard::computeAfresh: %s", e.GetMessage());
-        kwDialogs::error(this, wxS("Doklady pro přiznání k DPH se nepodařilo načíst z databáze "
-                                   "firmy."));
-    }
+    kwDialogs::read(
+        this, [this] { kwDphdp3Vypocet::fillData(*DbModel::instance(), m_dphdp3, volby()); },
+        wxS("Doklady pro přiznání k DPH se nepodařilo načíst z databáze firmy."));
 }
 
 void Dphdp3Wizard::fillDataForKoefP20Vypor() {
@@ -88,18 +84,21 @@ bool Dphdp3Wizard::saveFiling() {
     const kwDphdp3Vypocet::Volby v = volby();
     const bool radne = v.forma == "B" || v.forma == "O";
     Ulozene amended;
-    try {
-        if (radne) {
-            if (!model->someDokladForDph(v.start, v.end)) return true;
-        } else {
-            amended = m_page3->ulozene();
-            if (amended.id() < 0 || !model->hasUlozene(amended.id())) return true;
-        }
-    } catch (const wxSQLite3Exception& e) {
-        wxLogDebug("Chyba v Dphdp3Wizard::saveFiling: %s", e.GetMessage());
-        kwDialogs::error(this, wxS("Uložená přiznání se nepodařilo načíst z databáze firmy."));
+    // Nothing to keep: no documents in the period, or no saved return to amend.
+    bool nic = false;
+    if (!kwDialogs::read(
+            this,
+            [&] {
+                if (radne) {
+                    nic = !model->someDokladForDph(v.start, v.end);
+                } else {
+                    amended = m_page3->ulozene();
+                    nic = amended.id() < 0 || !model->hasUlozene(amended.id());
+                }
+            },
+            wxS("Uložená přiznání se nepodařilo načíst z databáze firmy.")))
         return false;
-    }
+    if (nic) return true;
     if (!kwDialogs::ask(this, wxS("Uložit daňové přiznání?"))) return true;
     computeAfresh();
     wxString error;

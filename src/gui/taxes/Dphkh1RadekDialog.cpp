@@ -76,12 +76,9 @@ wxDatePickerCtrl* Dphkh1RadekDialog::addDate(const wxString& label, const char* 
 
 wxChoice* Dphkh1RadekDialog::addKodPredmetu(const wxString& label) {
     wxArrayString codes;
-    try {
-        codes = DbModel::instance()->getDphDruhKpp();
-    } catch (const wxSQLite3Exception&) {
-        kwDialogs::error(this, wxS("Kódy předmětu plnění se nepodařilo načíst z účetního "
-                                   "souboru."));
-    }
+    kwDialogs::read(
+        this, [&codes] { codes = DbModel::instance()->getDphDruhKpp(); },
+        wxS("Kódy předmětu plnění se nepodařilo načíst z účetního souboru."));
     auto* choice = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, codes, 0,
                                 wxDefaultValidator, "kod_pred_pl");
     const wxString code = m_veta.atributValue("kod_pred_pl");

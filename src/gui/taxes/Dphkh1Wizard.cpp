@@ -121,15 +121,16 @@ bool Dphkh1Wizard::fillPages() {
     std::vector<kwVetaArray> vety;
     Veta a5;
     Veta b3;
-    try {
-        for (Kh1SeznamPage* page : seznamy)
-            vety.push_back(page->nacti());
-        a5 = m_a5->nacti();
-        b3 = m_b3->nacti();
-    } catch (const wxSQLite3Exception&) {
-        kwDialogs::error(this, wxS("Doklady období se nepodařilo načíst z účetního souboru."));
+    if (!kwDialogs::read(
+            this,
+            [&] {
+                for (Kh1SeznamPage* page : seznamy)
+                    vety.push_back(page->nacti());
+                a5 = m_a5->nacti();
+                b3 = m_b3->nacti();
+            },
+            wxS("Doklady období se nepodařilo načíst z účetního souboru.")))
         return false;
-    }
     for (size_t i = 0; i < vety.size(); ++i)
         seznamy[i]->setVety(vety[i]);
     m_a5->setVeta(a5);

@@ -278,9 +278,5 @@ void Kh1SeznamPage::OnItemRightClick(wxListEvent& event) {
 }
 
 void Kh1SeznamPage::OnReload(wxCommandEvent&) {
-    try {
-        fillList(true);
-    } catch (const wxSQLite3Exception&) {
-        kwDialogs::error(this, wxS("Doklady období se nepodařilo načíst z účetního souboru."));
-    }
+    kwDialogs::read(this, [this] { fillList(true); }, wxS("Doklady období se nepodařilo načíst z účetního souboru."));
 }

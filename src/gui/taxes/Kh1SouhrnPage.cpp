@@ -89,9 +89,5 @@ void Kh1SouhrnPage::calculateValues(int id) {
 }
 
 void Kh1SouhrnPage::OnReload(wxCommandEvent&) {
-    try {
-        fillData();
-    } catch (const wxSQLite3Exception&) {
-        kwDialogs::error(this, wxS("Doklady období se nepodařilo načíst z účetního souboru."));
-    }
+    kwDialogs::read(this, [this] { fillData(); }, wxS("Doklady období se nepodařilo načíst z účetního souboru."));
 }

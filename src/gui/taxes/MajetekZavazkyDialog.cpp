@@ -147,25 +147,23 @@ void MajetekZavazkyDialog::show(const kwMajetekZavazky& hodnoty) {
 
 void MajetekZavazkyDialog::fillData() {
     const int y = rok();
-    try {
-        // A foreign amount counted at 1 crown a unit would be plainly wrong: no figures then.
-        const std::vector<ChybejiciKurz> chybi = ensureJednotneKurzy(y);
-        if (!chybi.empty()) {
-            show(kwMajetekZavazky());
-            m_print->Disable();
-            kwDialogs::error(this, chybiKurzy(chybi));
-            return;
-        }
-        wxBusyCursor busy;
-        show(kwMajetekZavazky::spocitej(y));
-        m_print->Enable();
-    } catch (const wxSQLite3Exception& e) {
-        wxLogDebug("asset overview: %s", e.GetMessage());
-        show(kwMajetekZavazky());
-        m_print->Disable();
-        kwDialogs::error(this,
-                         wxS("Přehled majetku a závazků se nepodařilo sestavit z dat firmy."));
-    }
+    std::vector<ChybejiciKurz> chybi;
+    kwMajetekZavazky hodnoty;
+    const bool read = kwDialogs::read(
+        this,
+        [&] {
+            // A foreign amount counted at 1 crown a unit would be plainly wrong: no figures
+            // then.
+            chybi = ensureJednotneKurzy(y);
+            if (!chybi.empty()) return;
+            wxBusyCursor busy;
+            hodnoty = kwMajetekZavazky::spocitej(y);
+        },
+        wxS("Přehled majetku a závazků se nepodařilo sestavit z dat firmy."));
+    const bool spocitano = read && chybi.empty();
+    show(hodnoty);
+    m_print->Enable(spocitano);
+    if (read && !chybi.empty()) kwDialogs::error(this, chybiKurzy(chybi));
 }
 
 kwMajetekZavazky MajetekZavazkyDialog::hodnoty() const {

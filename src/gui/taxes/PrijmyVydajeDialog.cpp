@@ -60,13 +60,13 @@ bool PrijmyVydajeDialog::pausal() const {
 }
 
 void PrijmyVydajeDialog::OnPrint(wxCommandEvent&) {
-    try {
-        PrijmyVydajePrint print(this, rok(), pausal());
-        print.Preview(true);
-    } catch (const wxSQLite3Exception& e) {
-        wxLogDebug("income overview: %s", e.GetMessage());
-        kwDialogs::error(this, wxS("Přehled příjmů a výdajů se nepodařilo sestavit z dat firmy."));
-    }
+    kwDialogs::read(
+        this,
+        [this] {
+            PrijmyVydajePrint print(this, rok(), pausal());
+            print.Preview(true);
+        },
+        wxS("Přehled příjmů a výdajů se nepodařilo sestavit z dat firmy."));
 }
 
 void PrijmyVydajeDialog::OnClose(wxCommandEvent&) { kwDialogs::end(this, wxID_OK); }

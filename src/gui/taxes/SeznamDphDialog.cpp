@@ -179,18 +179,15 @@ wxString SeznamDphDialog::createHeader(const kwDphForDokladArray& layout) {
     return kwDphSeznam::csvHeader(layout);
 }
 
-void SeznamDphDialog::unreadable(const wxSQLite3Exception& e) {
-    wxLogDebug("VAT document list: %s", e.GetMessage());
-    kwDialogs::error(this, wxS("Doklady k DPH nelze načíst ze souboru firmy."));
+bool SeznamDphDialog::readDoklady(const std::function<void()>& reader) {
+    return kwDialogs::read(this, reader, wxS("Doklady k DPH nelze načíst ze souboru firmy."));
 }
 
 bool SeznamDphDialog::hasDoklady(const Period& chosen) {
-    try {
-        if (DbModel::instance()->someDokladForDph(chosen.from, chosen.to)) return true;
-    } catch (const wxSQLite3Exception& e) {
-        unreadable(e);
+    bool some = false;
+    if (!readDoklady([&] { some = DbModel::instance()->someDokladForDph(chosen.from, chosen.to); }))
         return false;
-    }
+    if (some) return true;
     kwDialogs::info(this, NO_DOKLADY, wxICON_WARNING);
     return false;
 }
@@ -198,7 +195,7 @@ bool SeznamDphDialog::hasDoklady(const Period& chosen) {
 void SeznamDphDialog::OnPrint(wxCommandEvent&) {
     const Period chosen = period();
     if (!hasDoklady(chosen)) return;
-    try {
+    readDoklady([&] {
         if (m_oddoOption->GetValue()) {
             SeznamDphPrint print(this, chosen.from, chosen.to);
             print.Preview();
@@ -206,21 +203,17 @@ void SeznamDphDialog::OnPrint(wxCommandEvent&) {
             SeznamDphPrint print(this, chosen.month, chosen.quarter, chosen.year);
             print.Preview();
         }
-    } catch (const wxSQLite3Exception& e) {
-        unreadable(e);
-    }
+    });
 }
 
 bool SeznamDphDialog::exportTo(const wxString& path, const wxDateTime& from, const wxDateTime& to) {
     wxString csv;
-    try {
-        for (const kwDphSeznam::Skupina& skupina : kwDphSeznam::skupiny())
-            csv += createRowsForRadky(wxSplit(skupina.klice, '|', '\\'), from, to, skupina.titul,
-                                      skupina.radek);
-    } catch (const wxSQLite3Exception& e) {
-        unreadable(e);
+    if (!readDoklady([&] {
+            for (const kwDphSeznam::Skupina& skupina : kwDphSeznam::skupiny())
+                csv += createRowsForRadky(wxSplit(skupina.klice, '|', '\\'), from, to,
+                                          skupina.titul, skupina.radek);
+        }))
         return false;
-    }
     // The old file is replaced only by a complete new one.
     if (!kwutils::writeTextFile(path, csv)) {
         kwDialogs::error(this, wxString::Format(wxS("Soubor %s nelze zapsat."), path));

@@ -9,13 +9,14 @@
 #include <wx/datetime.h>
 #include <wx/dialog.h>
 
+#include <functional>
+
 class wxBoxSizer;
 class wxButton;
 class wxChoice;
 class wxDateEvent;
 class wxDatePickerCtrl;
 class wxRadioButton;
-class wxSQLite3Exception;
 
 enum SeznamDphDialogId {
     ID_SEZNAMDPH_MESIC = 6164,
@@ -66,7 +67,8 @@ private:
     // Tells the user when the period has no VAT document, or the file cannot be read;
     // false then.
     bool hasDoklady(const Period& chosen);
-    void unreadable(const wxSQLite3Exception& e);
+    // Runs a read of the documents; a file that cannot be read is told.
+    bool readDoklady(const std::function<void()>& reader);
 
     wxBoxSizer* m_sizer;
     wxRadioButton* m_mesicOption;

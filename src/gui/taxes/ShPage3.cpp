@@ -109,43 +109,51 @@ bool ShPage3::fillVety() {
     int ctvrtleti = m_ctvrtleti;
     int rok = m_rok;
     std::vector<std::pair<int, kwDphDokladArray>> doklady;
-    try {
-        DbModel* model = DbModel::instance();
-        if (m_wizard->forma() != "R") {
-            const wxString path = model->ulozeneXml(m_wizard->ulozeneID());
-            Dphshv puvodni;
-            // Without the corrected list the follow-up list has neither its period nor the
-            // rows it cancels: better stop than file a list for year 0.
-            if (!puvodni.readFromXml(path) || puvodni.atributValueInt("rok") == 0) {
-                kwDialogs::error(
-                    this,
-                    wxString::Format(wxS("Uložené souhrnné hlášení %s nelze přečíst.\nNásledné "
-                                         "hlášení k němu nelze vytvořit."),
-                                     path.empty() ? wxString(wxS("(soubor chybí)")) : path));
-                return false;
-            }
-            const kwVetaArray vety = puvodni.vety();
-            for (size_t i = 0; i < vety.GetCount(); ++i) {
-                Veta veta = vety[i];
-                if (veta.name() == "VetaR") {
-                    veta.setAtributValue("k_storno", wxString("A"));
-                    storno.Add(veta);
-                } else if (veta.name() == "VetaD") {
-                    mesic = veta.atributValueInt("mesic");
-                    ctvrtleti = veta.atributValueInt("ctvrt");
-                    rok = veta.atributValueInt("rok");
-                    obdobi = mesic == 0 ? 1 : 0;
+    // The corrected list's file when it cannot be read; set apart from a file that cannot.
+    bool puvodniNecitelne = false;
+    wxString puvodniPath;
+    const bool read = kwDialogs::read(
+        this,
+        [&] {
+            DbModel* model = DbModel::instance();
+            if (m_wizard->forma() != "R") {
+                puvodniPath = model->ulozeneXml(m_wizard->ulozeneID());
+                Dphshv puvodni;
+                // Without the corrected list the follow-up list has neither its period nor
+                // the rows it cancels: better stop than file a list for year 0.
+                if (!puvodni.readFromXml(puvodniPath) || puvodni.atributValueInt("rok") == 0) {
+                    puvodniNecitelne = true;
+                    return;
+                }
+                const kwVetaArray vety = puvodni.vety();
+                for (size_t i = 0; i < vety.GetCount(); ++i) {
+                    Veta veta = vety[i];
+                    if (veta.name() == "VetaR") {
+                        veta.setAtributValue("k_storno", wxString("A"));
+                        storno.Add(veta);
+                    } else if (veta.name() == "VetaD") {
+                        mesic = veta.atributValueInt("mesic");
+                        ctvrtleti = veta.atributValueInt("ctvrt");
+                        rok = veta.atributValueInt("rok");
+                        obdobi = mesic == 0 ? 1 : 0;
+                    }
                 }
             }
-        }
-        for (const Pass& pass : PASSES) {
-            const wxArrayInt ids = model->getDphDruhIdByRadek(wxString(pass.radek));
-            if (ids.IsEmpty()) continue;
-            doklady.emplace_back(
-                pass.kod, model->dokladyForDph(ids, m_wizard->start(), m_wizard->end(), true));
-        }
-    } catch (const wxSQLite3Exception&) {
-        kwDialogs::error(this, wxS("Doklady období se nepodařilo načíst z účetního souboru."));
+            for (const Pass& pass : PASSES) {
+                const wxArrayInt ids = model->getDphDruhIdByRadek(wxString(pass.radek));
+                if (ids.IsEmpty()) continue;
+                doklady.emplace_back(pass.kod, model->dokladyForDph(ids, m_wizard->start(),
+                                                                    m_wizard->end(), true));
+            }
+        },
+        wxS("Doklady období se nepodařilo načíst z účetního souboru."));
+    if (!read) return false;
+    if (puvodniNecitelne) {
+        kwDialogs::error(this, wxString::Format(wxS("Uložené souhrnné hlášení %s nelze přečíst."
+                                                    "\nNásledné hlášení k němu nelze vytvořit."),
+                                                puvodniPath.empty()
+                                                    ? wxString(wxS("(soubor chybí)"))
+                                                    : puvodniPath));
         return false;
     }
     m_vety = storno;

@@ -76,13 +76,13 @@ UlozeneDialog::UlozeneDialog() = default;
 UlozeneDialog::UlozeneDialog(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, wxS("Uložená přiznání"), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER) {
-    try {
-        m_ulozene = DbModel::instance()->ulozene();
-        DbModel::instance()->sortUlozene(m_ulozene);
-    } catch (const wxSQLite3Exception& e) {
-        wxLogDebug("saved filings: %s", e.GetMessage());
-        kwDialogs::error(parent, wxS("Seznam uložených přiznání se nepodařilo načíst."));
-    }
+    kwDialogs::read(
+        parent,
+        [this] {
+            m_ulozene = DbModel::instance()->ulozene();
+            DbModel::instance()->sortUlozene(m_ulozene);
+        },
+        wxS("Seznam uložených přiznání se nepodařilo načíst."));
     m_sizer = new wxBoxSizer(wxVERTICAL);
 
     m_toolBar = new kwToolBar(this);
