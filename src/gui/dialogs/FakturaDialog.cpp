@@ -221,9 +221,7 @@ bool FakturaDialog::isPolozkaRight(unsigned long index) {
         if (kwDokladForm::vetsiMnozstvi(pohyb.pocet(), stav)) {
             kwDialogs::info(
                 this,
-                wxString::Format(
-                    wxS("Stav zásoby %.3f na skladě je nižší než požadovaný výdej %.3f"), stav,
-                    pohyb.pocet()),
+                kwDokladForm::nizsiStav(stav, pohyb.pocet()),
                 wxICON_EXCLAMATION);
             return false;
         }

@@ -237,9 +237,7 @@ bool PolozkaDialog::pohybPolozky(Pohybzasob& pohyb, wxString& rada, bool& done) 
         if (kwDokladForm::vetsiMnozstvi(m_pocet, stav))
             return kwDialogs::refuse(
                 this, m_pocetCtrl,
-                wxString::Format(
-                    wxS("Stav zásoby %.3f na skladě je nižší než požadovaný výdej %.3f"), stav,
-                    m_pocet));
+                kwDokladForm::nizsiStav(stav, m_pocet));
     }
     // A receipt is valued without VAT; an issue is valued by the stock's own method.
     const bool bezDph = !m_platce || m_bezDph->GetValue();

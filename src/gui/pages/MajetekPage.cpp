@@ -184,8 +184,8 @@ wxString MajetekPage::csv() {
              kwutils::enquotes(m.typAsString(), CSV_SEPARATOR),
              kwutils::enquotes(m.odpisAsString(), CSV_SEPARATOR), m.porizen().FormatDate(),
              m.vyrazen() ? m.datumvyrazeni().FormatDate() : wxString("---"),
-             kwutils::enquotes(number(m.cena(), 2), CSV_SEPARATOR),
-             kwutils::enquotes(number(model->getZustatkovaCenaMajetku(m.id()), 2), CSV_SEPARATOR)},
+             kwutils::enquotes(csvNumber(m.cena(), 2), CSV_SEPARATOR),
+             kwutils::enquotes(csvNumber(model->getZustatkovaCenaMajetku(m.id()), 2), CSV_SEPARATOR)},
             false);
     }
     return text;
