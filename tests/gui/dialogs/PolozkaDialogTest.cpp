@@ -108,12 +108,12 @@ TEST_F(PolozkaDialogTest, VatAndTotalFollowTheRateThePriceKindAndTheVatDate) {
     };
     const Case cases[] = {
         {"price with VAT, 31 March 2019: four-place coefficient",
-         wxDateTime(31, wxDateTime::Mar, 2019), false, 173.60, "173,60", "1000,00"},
+         wxDateTime(31, wxDateTime::Mar, 2019), false, 173.60, "173,60", "1_000,00"},
         {"price with VAT, 1 April 2019: exact share", wxDateTime(1, wxDateTime::Apr, 2019), false,
-         1000.0 * 21.0 / 121.0, "173,55", "1000,00"},
+         1000.0 * 21.0 / 121.0, "173,55", "1_000,00"},
         {"price without VAT, old date", wxDateTime(31, wxDateTime::Mar, 2019), true, 210.0,
-         "210,00", "1210,00"},
-        {"price without VAT, new date", datumDph(), true, 210.0, "210,00", "1210,00"},
+         "210,00", "1_210,00"},
+        {"price without VAT, new date", datumDph(), true, 210.0, "210,00", "1_210,00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -123,8 +123,37 @@ TEST_F(PolozkaDialogTest, VatAndTotalFollowTheRateThePriceKindAndTheVatDate) {
         typeNumber(dialog, "pocet", 1.0, 3);
         typeNumber(dialog, "cenamj", 1000.0, 2);
         EXPECT_NEAR(c.dph, dialog.dph(), 1e-9);
-        EXPECT_EQ(label(dialog, "dph"), c.dphText);
-        EXPECT_EQ(label(dialog, "celkem"), c.celkemText);
+        EXPECT_EQ(label(dialog, "dph"), grouped(c.dphText));
+        EXPECT_EQ(label(dialog, "celkem"), grouped(c.celkemText));
+    }
+}
+
+// The price field, the VAT and the total of a line read alike, grouped by no-break spaces
+// after the decimal comma's fashion, under the C locale as under the Czech one.
+TEST_F(PolozkaDialogTest, FieldsAndFiguresShowAmountsInOneForm) {
+    for (const char* locale : {"C", "cs_CZ.UTF-8"}) {
+        ProcessLocale running(locale);
+        ASSERT_TRUE(running.active()) << locale;
+        SCOPED_TRACE(locale);
+        PolozkaDialog dialog(faktura, -1, nullptr, true, datumDph());
+        dialog.Show();
+        find<wxTextCtrl>(dialog, "popis")->ChangeValue(wxS("Montáž"));
+        find<wxCheckBox>(dialog, "bezdph")->SetValue(false);
+        selectSazba(dialog, 21);
+        find<wxTextCtrl>(dialog, "pocet")->ChangeValue("12");
+        find<wxTextCtrl>(dialog, "cenamj")->ChangeValue("12345.5");
+        dialog.calculateValues();
+        amounts::leave(find<wxTextCtrl>(dialog, "pocet"));
+        amounts::leave(find<wxTextCtrl>(dialog, "cenamj"));
+
+        EXPECT_DOUBLE_EQ(dialog.celkem(), 148146.0);
+        EXPECT_EQ(find<wxTextCtrl>(dialog, "cenamj")->GetValue(), grouped("12_345,50"));
+        EXPECT_EQ(find<wxTextCtrl>(dialog, "pocet")->GetValue(), "12,000");
+        EXPECT_EQ(label(dialog, "celkem"), grouped("148_146,00"));
+        // The VAT inside a price with VAT: 21/121 of the total.
+        EXPECT_EQ(label(dialog, "dph"), grouped("25_711,04"));
+        EXPECT_NEAR(readBackNumber(label(dialog, "dph")), dialog.dph(), 0.005);
+        if (std::string(locale) == "cs_CZ.UTF-8") saveScreenshot(&dialog, "polozka-faktury-castky");
     }
 }
 
@@ -135,7 +164,7 @@ TEST_F(PolozkaDialogTest, NewLineStoresWhatTheDialogShows) {
     EXPECT_EQ(dialog.GetTitle(), wxS("Položka faktury"));
     // A new line starts with one piece at no price, the price without VAT, the highest rate.
     EXPECT_EQ(find<wxTextCtrl>(dialog, "pocet")->GetValue(),
-              wxNumberFormatter::ToString(1.0, 3, wxNumberFormatter::Style_WithThousandsSep));
+              "1,000");
     EXPECT_TRUE(find<wxCheckBox>(dialog, "bezdph")->GetValue());
     EXPECT_EQ(find<wxChoice>(dialog, "sazba")->GetStringSelection(), "21%");
 

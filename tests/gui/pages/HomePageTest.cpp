@@ -73,7 +73,7 @@ TEST_F(HomePageTest, ShowsTheFirmTheYearAndTheSixBlocksInOrder) {
 
     EXPECT_TRUE(shown.Contains(wxS("Test, IČ: 12345679"))) << shown;
     EXPECT_TRUE(shown.Contains(wxS("Účetní rok: 2026"))) << shown;
-    EXPECT_TRUE(shown.Contains(wxS("Daňové: 1234,50 Kč\nCelkem: 1234,50 Kč"))) << shown;
+    EXPECT_TRUE(shown.Contains(grouped("Daňové: 1_234,50 Kč\nCelkem: 1_234,50 Kč"))) << shown;
     EXPECT_TRUE(shown.Contains(wxS("Vydáno faktur v Kč: 1\nZa: 500,00 Kč\n"
                                    "Z toho uhrazeno: 0,00 Kč\nZ toho po splatnosti: 1")))
         << shown;
