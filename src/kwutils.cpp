@@ -838,8 +838,7 @@ wxString kwutils::escapeHtml(const wxString& text) {
 wxString kwutils::czechNumber(double value, int decimals, bool thousands) {
     wxString text = wxString::FromCDouble(value, std::max(decimals, 0));
     // "-0.00": a value that rounds to zero has no sign.
-    if (text.StartsWith("-") && text.find_first_not_of("-0.") == wxString::npos)
-        text.erase(0, 1);
+    if (text.StartsWith("-") && text.find_first_not_of("-0.") == wxString::npos) text.erase(0, 1);
     text.Replace(".", ",");
     if (!thousands) return text;
     const size_t sign = text.StartsWith("-") ? 1 : 0;

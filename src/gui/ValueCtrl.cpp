@@ -48,8 +48,9 @@ wxString ValueCtrl::Validator::NormalizeString(const wxString& text) const {
 
 bool ValueCtrl::Validator::IsCharOk(const wxString& text, int pos, wxChar ch) const {
     auto plain = [](wxUniChar c) {
-        return c == ',' || c == '.' || c == wxNumberFormatter::GetDecimalSeparator() ? wxUniChar('.')
-                                                                                    : c;
+        return c == ',' || c == '.' || c == wxNumberFormatter::GetDecimalSeparator()
+                   ? wxUniChar('.')
+                   : c;
     };
     // The text as digits, a sign and a point; pos moved past the blanks it loses.
     wxString bare;

@@ -219,10 +219,7 @@ bool FakturaDialog::isPolozkaRight(unsigned long index) {
         // counted against itself.
         if (pohyb.datum().IsEarlierThan(datum)) stav += pohyb.pocet();
         if (kwDokladForm::vetsiMnozstvi(pohyb.pocet(), stav)) {
-            kwDialogs::info(
-                this,
-                kwDokladForm::nizsiStav(stav, pohyb.pocet()),
-                wxICON_EXCLAMATION);
+            kwDialogs::info(this, kwDokladForm::nizsiStav(stav, pohyb.pocet()), wxICON_EXCLAMATION);
             return false;
         }
     }

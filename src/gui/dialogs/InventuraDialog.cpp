@@ -210,8 +210,8 @@ bool InventuraDialog::readZjisteno(int row, double& value) {
     m_grid->SetGridCursor(row, COL_ZJISTENO);
     m_grid->MakeCellVisible(row, COL_ZJISTENO);
     // Plain digits too many for the forms are told why; other texts are no count at all.
-    const bool tooLong = !number && text.find_first_not_of(wxS("+-0123456789 \u00A0\u202F,.")) ==
-                                             wxString::npos;
+    const bool tooLong =
+        !number && text.find_first_not_of(wxS("+-0123456789 \u00A0\u202F,.")) == wxString::npos;
     return kwDialogs::refuse(
         this, m_grid,
         tooLong ? kwCastka::refusal(text)

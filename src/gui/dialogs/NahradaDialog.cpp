@@ -45,9 +45,7 @@ double NahradaDialog::nahradaPhm(int km, double spotreba, double cena) {
     return static_cast<double>(km) * spotreba * cena / 100;
 }
 
-wxString NahradaDialog::castka(double value) {
-    return kwutils::czechNumber(value, 0) + wxS(" Kč");
-}
+wxString NahradaDialog::castka(double value) { return kwutils::czechNumber(value, 0) + wxS(" Kč"); }
 
 int NahradaDialog::km() const { return m_jizda.endkm() - m_jizda.startkm(); }
 

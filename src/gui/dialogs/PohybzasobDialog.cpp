@@ -202,9 +202,7 @@ void PohybzasobDialog::OnOk(wxCommandEvent&) {
         const double stav = model->stavZasobyToDate(m_zasobaId, datum);
         if (mensi(stav, pocet)) {
             m_pocet->SetRange(0, stav > 0 ? stav : 0);
-            kwDialogs::refuse(
-                this, m_pocet,
-                kwDokladForm::nizsiStav(stav, pocet));
+            kwDialogs::refuse(this, m_pocet, kwDokladForm::nizsiStav(stav, pocet));
             return;
         }
     }

@@ -24,8 +24,9 @@ void KartaZasobyPrint::createDocument() {
     card.fit(card.body(wxS("Zásoba: ") + kwutils::czechNumber(m_zasoba.pocet(), 3) + " " +
                        m_zasoba.mj()),
              false);
-    card.fit(card.body(wxS("Hodnota zásoby: ") + kwutils::czechAmount(m_zasoba.celkem()) + wxS(" Kč")),
-             false);
+    card.fit(
+        card.body(wxS("Hodnota zásoby: ") + kwutils::czechAmount(m_zasoba.celkem()) + wxS(" Kč")),
+        false);
     card.fit(
         card.body(wxString::Format(wxS("Sklad: %s"), model->getSkladNazevById(m_zasoba.skladid()))),
         false);
@@ -55,12 +56,11 @@ void KartaZasobyPrint::createDocument() {
                                : p.inventura() ? wxS("Zaevidování inventurního stavu")
                                : p.prijemka()  ? wxS("Příjem na sklad")
                                                : wxS("Výdej ze skladu");
-        card.fit(
-            card.row(kwTexts({p.datum().Format("%d.%m.%Y %H:%M:%S"), p.cislo(), doklad, popis,
-                              (p.prijemka() ? "+" : "-") + kwutils::czechNumber(p.pocet(), 3),
-                              p.prijemka() ? kwutils::czechAmount(p.cenamj()) : wxString()}),
-                     widths, alignments, true),
-            true);
+        card.fit(card.row(kwTexts({p.datum().Format("%d.%m.%Y %H:%M:%S"), p.cislo(), doklad, popis,
+                                   (p.prijemka() ? "+" : "-") + kwutils::czechNumber(p.pocet(), 3),
+                                   p.prijemka() ? kwutils::czechAmount(p.cenamj()) : wxString()}),
+                          widths, alignments, true),
+                 true);
     }
     card.finish();
 }

@@ -45,11 +45,10 @@ void NahradaPrint::createDocument() {
                              wxS(" Kč"),
                          below, card.width(), wxTEXT_ALIGNMENT_LEFT, bold),
              5);
-    card.add(TextElement(
-                 1,
-                 wxS("Náhrada za spotřebované palivo: ") + kwutils::czechNumber(m_nahradaPhm, 0) +
-                     wxS(" Kč"),
-                 card.at(), card.width(), wxTEXT_ALIGNMENT_LEFT, bold),
+    card.add(TextElement(1,
+                         wxS("Náhrada za spotřebované palivo: ") +
+                             kwutils::czechNumber(m_nahradaPhm, 0) + wxS(" Kč"),
+                         card.at(), card.width(), wxTEXT_ALIGNMENT_LEFT, bold),
              2);
     card.finish();
 }

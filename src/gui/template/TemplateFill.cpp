@@ -55,16 +55,15 @@ wxString TemplateFill::parseFirmaLine(wxString text) {
 }
 
 wxString TemplateFill::parsePolozkaLine(wxString text, const FaPolozka& polozka, int sazba) {
-    return replaceAll(text,
-                      {{wxS("{polozka-popis}"), polozka.popis()},
-                       {wxS("{polozka-pocet}"), kwutils::czechNumber(polozka.pocet(), 3)},
-                       {wxS("{polozka-mj}"), polozka.mj()},
-                       {wxS("{polozka-cenamj}"),
-                        kwutils::czechAmount(kwutils::cenamj(polozka.cenamj(), polozka.bezdph(),
-                                                             polozka.sazbaid()))},
-                       {wxS("{polozka-sazba}"), wxString::Format("%d", sazba)},
-                       {wxS("{polozka-dph}"), kwutils::czechAmount(polozka.dph())},
-                       {wxS("{polozka-celkem}"), kwutils::czechAmount(polozka.celkem())}});
+    return replaceAll(text, {{wxS("{polozka-popis}"), polozka.popis()},
+                             {wxS("{polozka-pocet}"), kwutils::czechNumber(polozka.pocet(), 3)},
+                             {wxS("{polozka-mj}"), polozka.mj()},
+                             {wxS("{polozka-cenamj}"),
+                              kwutils::czechAmount(kwutils::cenamj(
+                                  polozka.cenamj(), polozka.bezdph(), polozka.sazbaid()))},
+                             {wxS("{polozka-sazba}"), wxString::Format("%d", sazba)},
+                             {wxS("{polozka-dph}"), kwutils::czechAmount(polozka.dph())},
+                             {wxS("{polozka-celkem}"), kwutils::czechAmount(polozka.celkem())}});
 }
 
 wxString TemplateFill::parseSazbaLine(wxString text, int sazba, double zaklad, double dph) {

@@ -163,8 +163,7 @@ TEST_F(PolozkaDialogTest, NewLineStoresWhatTheDialogShows) {
     PolozkaDialog dialog(faktura, -1, nullptr, true, datumDph());
     EXPECT_EQ(dialog.GetTitle(), wxS("Položka faktury"));
     // A new line starts with one piece at no price, the price without VAT, the highest rate.
-    EXPECT_EQ(find<wxTextCtrl>(dialog, "pocet")->GetValue(),
-              "1,000");
+    EXPECT_EQ(find<wxTextCtrl>(dialog, "pocet")->GetValue(), "1,000");
     EXPECT_TRUE(find<wxCheckBox>(dialog, "bezdph")->GetValue());
     EXPECT_EQ(find<wxChoice>(dialog, "sazba")->GetStringSelection(), "21%");
 

@@ -269,9 +269,8 @@ TEST_F(BookPrintsTest, EveryBookAndCardOfTheFirmPrintsItsHeadersColumnsAndSums) 
          },
          1,
          {wxS("Karta zásoby č.Z-1"), firma, wxS("Oceňování: FIFO"), wxS("Sklad: Hlavní"),
-          "Pohyb (ks)", "Cena za ks", wxS("Příjem na sklad"), wxS("Výdej ze skladu"),
-          "+10,000", amount(12.5), "-2,500",
-          wxS("Zaevidování"), "IV-1", "01.02.2026"},
+          "Pohyb (ks)", "Cena za ks", wxS("Příjem na sklad"), wxS("Výdej ze skladu"), "+10,000",
+          amount(12.5), "-2,500", wxS("Zaevidování"), "IV-1", "01.02.2026"},
          {}},
         {"kniha-inventur",
          [&] {
@@ -289,8 +288,8 @@ TEST_F(BookPrintsTest, EveryBookAndCardOfTheFirmPrintsItsHeadersColumnsAndSums) 
          },
          1,
          {wxS("Inventura č.IV-1"), firma, wxS("Provedl:"), wxS("Eva Malá"),
-          wxS("Datum: 05.03.2026 14:30:00"), wxS("Evidovaný stav"), "Z-1", wxS("Šroub"),
-          "12,000", "11,500"},
+          wxS("Datum: 05.03.2026 14:30:00"), wxS("Evidovaný stav"), "Z-1", wxS("Šroub"), "12,000",
+          "11,500"},
          {}},
         {"kniha-jizd",
          [&] {

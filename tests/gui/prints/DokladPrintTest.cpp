@@ -139,9 +139,9 @@ TEST_F(FakturaPrintTest, PayerInvoiceOverTwoPagesAsPdf) {
     const wxString page2 = pdfText(path, 2);
     for (const wxString text :
          {wxS("Položka číslo 45"), wxS("Materiál"), wxS("2,000kg"),
-          wxS("CELKEM K ÚHRADĚ: 6 655,00 Kč"), wxS("Rekapitulace DPH:"), wxS("21%"), wxS("4 500,00"),
-          wxS("945,00"), wxS("12%"), wxS("108,04"), wxS("12,96"), wxS("Daň odvede odběratel."),
-          wxS("razítko, podpis")})
+          wxS("CELKEM K ÚHRADĚ: 6 655,00 Kč"), wxS("Rekapitulace DPH:"), wxS("21%"),
+          wxS("4 500,00"), wxS("945,00"), wxS("12%"), wxS("108,04"), wxS("12,96"),
+          wxS("Daň odvede odběratel."), wxS("razítko, podpis")})
         EXPECT_TRUE(page2.Contains(text)) << text.utf8_string();
     // Highest rate first.
     EXPECT_LT(page2.Find("21%"), page2.Find("12%"));
