@@ -46,7 +46,7 @@ wxString number(double value, int precision) { return kwutils::czechNumber(value
 bool typeKey(ValueCtrl* field, wxChar key) {
     wxKeyEvent event(wxEVT_CHAR);
     event.m_uniChar = key;
-    event.m_keyCode = key < 128 ? key : WXK_NONE;
+    event.m_keyCode = key;
     event.SetId(field->GetId());
     event.SetEventObject(field);
     field->GetEventHandler()->ProcessEvent(event);
