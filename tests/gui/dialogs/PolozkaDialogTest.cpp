@@ -402,9 +402,7 @@ TEST_F(PolozkaDialogTest, StockIssueCannotExceedTheLevel) {
         typeNumber(dialog, "pocet", 5.001, 3);
         wxTEST_DIALOG(
             press(dialog, wxID_OK),
-            ExpectMessage(wxString::Format(
-                              wxS("Stav zásoby %.3f na skladě je nižší než požadovaný výdej %.3f"),
-                              5.0, 5.001),
+            ExpectMessage(wxS("Stav zásoby 5,000 na skladě je nižší než požadovaný výdej 5,001"),
                           wxS("Informace"), wxOK | wxICON_EXCLAMATION));
         EXPECT_EQ(dialog.GetReturnCode(), 0);
         EXPECT_FALSE(model->hasFaPolozka(id));
