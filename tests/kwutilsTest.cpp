@@ -375,7 +375,9 @@ TEST(kwutilsNumbers, CzechNumberGroupsThousandsAndDropsTheSignOfZero) {
         grouped.Replace("_", nbsp);
         EXPECT_EQ(kwutils::czechNumber(c.value, c.decimals), grouped);
         EXPECT_EQ(kwutils::czechNumber(c.value, c.decimals, false), c.plain);
-        if (c.decimals == 2) EXPECT_EQ(kwutils::czechAmount(c.value), grouped);
+        if (c.decimals == 2) {
+            EXPECT_EQ(kwutils::czechAmount(c.value), grouped);
+        }
     }
 }
 
