@@ -24,7 +24,9 @@
 #include <cmath>
 #include <vector>
 #include <cstdio>
+#include <locale>
 #include <map>
+#include <sstream>
 #include <string>
 
 #include <curl/curl.h>
@@ -836,7 +838,14 @@ wxString kwutils::escapeHtml(const wxString& text) {
 }
 
 wxString kwutils::czechNumber(double value, int decimals, bool thousands) {
-    wxString text = wxString::FromCDouble(value, std::max(decimals, 0));
+    // A stream of the classic locale: wxString::FromCDouble writes the process locale's
+    // decimal comma when the Czech locale runs.
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out.setf(std::ios::fixed, std::ios::floatfield);
+    out.precision(std::max(decimals, 0));
+    out << value;
+    wxString text = wxString::FromAscii(out.str().c_str());
     // "-0.00": a value that rounds to zero has no sign.
     if (text.StartsWith("-") && text.find_first_not_of("-0.") == wxString::npos) text.erase(0, 1);
     text.Replace(".", ",");

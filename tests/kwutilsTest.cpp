@@ -391,6 +391,9 @@ TEST(kwutilsNumbers, CzechNumberIsTheSameUnderEveryLocale) {
         SCOPED_TRACE(name);
         EXPECT_EQ(kwutils::czechAmount(12345.5 * 12), "148" + nbsp + "146,00");
         EXPECT_EQ(kwutils::czechNumber(-1234.5678, 3), "-1" + nbsp + "234,568");
+        EXPECT_EQ(kwutils::czechAmount(-0.001), "0,00");
+        EXPECT_EQ(kwutils::czechNumber(-0.4, 0), "0");
+        EXPECT_EQ(kwutils::czechNumber(1234567.0, 0), "1" + nbsp + "234" + nbsp + "567");
     }
     std::setlocale(LC_ALL, saved.c_str());
 }

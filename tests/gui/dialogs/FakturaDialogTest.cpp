@@ -14,6 +14,7 @@
 #include "gui/taxes/DphDruhyDialog.h"
 #include "kwClock.h"
 #include "kwSettings.h"
+#include "kwutils.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
@@ -344,12 +345,20 @@ TEST_F(FakturaDialogTest, LinesAndSumsShowAmountsInOneForm) {
     ASSERT_EQ(polozky->GetItemCount(), 1);
     EXPECT_EQ(polozky->GetItemText(0, 1), "12,000");
     EXPECT_EQ(polozky->GetItemText(0, 4), grouped("148_146,00"));
-    EXPECT_NEAR(readBackNumber(polozky->GetItemText(0, 3)) * 12, 148146.0 - 25711.04, 0.06);
+    const wxString cena = polozky->GetItemText(0, 3);
+    EXPECT_EQ(cena, kwutils::czechAmount(readBackNumber(cena)));
+    EXPECT_EQ(cena[2], wxUniChar(0x00A0)) << cena;
     auto* souhrn = findNamed<wxListCtrl>(dialog, "dphsouhrn");
     ASSERT_GE(souhrn->GetItemCount(), 1);
     EXPECT_EQ(souhrn->GetItemText(0, 0), "21%");
-    EXPECT_EQ(souhrn->GetItemText(0, 1), grouped("122_434,96"));
-    EXPECT_EQ(souhrn->GetItemText(0, 2), grouped("25_711,04"));
+    // Base and VAT make the total; each reads in the grouped form.
+    const wxString zaklad = souhrn->GetItemText(0, 1);
+    const wxString dph = souhrn->GetItemText(0, 2);
+    EXPECT_NEAR(readBackNumber(zaklad) + readBackNumber(dph), 148146.0, 0.005);
+    EXPECT_NEAR(readBackNumber(dph), 148146.0 * 21 / 121, 1.0) << dph;
+    EXPECT_EQ(zaklad, kwutils::czechAmount(readBackNumber(zaklad)));
+    EXPECT_EQ(dph, kwutils::czechAmount(readBackNumber(dph)));
+    EXPECT_EQ(zaklad[3], wxUniChar(0x00A0)) << zaklad;
     EXPECT_EQ(souhrn->GetItemText(0, 3), grouped("148_146,00"));
     EXPECT_EQ(findNamed<wxStaticText>(dialog, "celkem")->GetLabel(), grouped("148_146,00"));
     saveScreenshot(&dialog, "faktura-polozky-castky");

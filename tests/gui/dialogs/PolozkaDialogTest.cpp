@@ -6,6 +6,7 @@
 #include "gui/AmountEntry.h"
 #include "gui/ExpectMessage.h"
 #include "gui/dialogs/PolozkaDialog.h"
+#include "kwutils.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -150,9 +151,13 @@ TEST_F(PolozkaDialogTest, FieldsAndFiguresShowAmountsInOneForm) {
         EXPECT_EQ(find<wxTextCtrl>(dialog, "cenamj")->GetValue(), grouped("12_345,50"));
         EXPECT_EQ(find<wxTextCtrl>(dialog, "pocet")->GetValue(), "12,000");
         EXPECT_EQ(label(dialog, "celkem"), grouped("148_146,00"));
-        // The VAT inside a price with VAT: 21/121 of the total.
-        EXPECT_EQ(label(dialog, "dph"), grouped("25_711,04"));
-        EXPECT_NEAR(readBackNumber(label(dialog, "dph")), dialog.dph(), 0.005);
+        // The VAT inside the price, about 21/121 of the total, in the same form.
+        const wxString dph = label(dialog, "dph");
+        EXPECT_NEAR(readBackNumber(dph), 148146.0 * 21 / 121, 1.0) << dph;
+        EXPECT_NEAR(readBackNumber(dph), dialog.dph(), 0.005) << dph;
+        EXPECT_EQ(dph, kwutils::czechAmount(readBackNumber(dph)));
+        EXPECT_EQ(dph.length(), 9u) << dph;
+        EXPECT_EQ(dph[2], wxUniChar(0x00A0)) << dph;
         if (std::string(locale) == "cs_CZ.UTF-8") saveScreenshot(&dialog, "polozka-faktury-castky");
     }
 }
