@@ -434,8 +434,7 @@ TEST_F(FakturaDialogTest, StoredForeignInvoiceOffersOnlyItsCurrencyAndRate) {
     EXPECT_EQ(mena->GetStringSelection(), "EUR - Euro");
     EXPECT_TRUE(dialog.FindWindow("kurz")->IsShown());
     EXPECT_DOUBLE_EQ(dialog.kurz(), 24.5);
-    EXPECT_EQ(text(dialog, "kurz")->GetValue(),
-              wxNumberFormatter::ToString(24.5, 6, wxNumberFormatter::Style_WithThousandsSep));
+    EXPECT_EQ(text(dialog, "kurz")->GetValue(), "24,500000");
     // The day's rate is stored: nothing to download.
     EXPECT_FALSE(findNamed<wxBitmapButton>(dialog, "kurzdownload")->IsEnabled());
     // The VAT summary is in crowns.

@@ -759,8 +759,8 @@ TEST_F(StockDialogsTest, PickerChoosesOnlyAnItemAndEscapesItsTexts) {
     const wxString page = dialog.page()->page();
     EXPECT_TRUE(page.Contains(wxS("<b>Šroub &lt;i&gt;M6&lt;/i&gt;</b>"))) << page;
     EXPECT_TRUE(page.Contains(wxS("ocel &amp; zinek<br/>balení"))) << page;
-    EXPECT_TRUE(page.Contains(wxS("<td>10.000 ks</td>"))) << "the receipt of 20 April is later";
-    EXPECT_TRUE(page.Contains(wxS("<td>50.00 Kč</td>"))) << page;
+    EXPECT_TRUE(page.Contains(wxS("<td>10,000 ks</td>"))) << "the receipt of 20 April is later";
+    EXPECT_TRUE(page.Contains(wxS("<td>50,00 Kč</td>"))) << page;
     EXPECT_FALSE(page.Contains(wxS("Bez DPH"))) << "not a VAT payer";
     EXPECT_TRUE(page.Contains(wxS("<td>01.01.2026 00:00:00</td>"))) << page;
     dialog.Show();
