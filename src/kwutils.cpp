@@ -24,7 +24,9 @@
 #include <cmath>
 #include <vector>
 #include <cstdio>
+#include <locale>
 #include <map>
+#include <sstream>
 #include <string>
 
 #include <curl/curl.h>
@@ -835,17 +837,30 @@ wxString kwutils::escapeHtml(const wxString& text) {
     return escaped;
 }
 
-wxString kwutils::czechAmount(double value, bool thousands) {
-    if (std::fabs(value) < 0.005) value = 0.0;
-    wxString text = wxString::FromCDouble(value, 2);
+wxString kwutils::czechNumber(double value, int decimals, bool thousands) {
+    // A stream of the classic locale: wxString::FromCDouble writes the process locale's
+    // decimal comma when the Czech locale runs.
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out.setf(std::ios::fixed, std::ios::floatfield);
+    out.precision(std::max(decimals, 0));
+    out << value;
+    wxString text = wxString::FromAscii(out.str().c_str());
+    // "-0.00": a value that rounds to zero has no sign.
+    if (text.StartsWith("-") && text.find_first_not_of("-0.") == wxString::npos) text.erase(0, 1);
     text.Replace(".", ",");
     if (!thousands) return text;
-    // A no-break space, so that no print breaks an amount over two lines.
     const size_t sign = text.StartsWith("-") ? 1 : 0;
-    for (size_t at = text.find(','); at > sign + 3; at -= 3)
+    size_t end = text.find(',');
+    if (end == wxString::npos) end = text.length();
+    // Only digits are grouped: "nan" and "inf" stay as they are.
+    if (text.find_first_not_of("0123456789", sign) < end) return text;
+    for (size_t at = end; at > sign + 3; at -= 3)
         text.insert(at - 3, wxUniChar(0x00A0));
     return text;
 }
+
+wxString kwutils::czechAmount(double value) { return czechNumber(value, 2); }
 
 namespace {
 bool versionParts(const wxString& text, std::vector<long>& parts) {

@@ -121,10 +121,14 @@ public:
     // Compares versions part by part (1.41.0 is newer than 1.40.13); false when either
     // is not a version text.
     static bool isNewerVersion(const wxString& version, const wxString& than);
-    // An amount as the user reads it: two decimals and a decimal comma, whatever
-    // the process locale ("80,50"; -0,00 shows as 0,00). With thousands, the thousands are
-    // set apart by a no-break space, as the amount fields show them ("4 000,00").
-    static wxString czechAmount(double value, bool thousands = false);
+    // A number as a person reads it, whatever the process locale: the given decimals after
+    // a decimal comma and, with thousands, the thousands set apart by a no-break space, so
+    // that no line breaks inside a number ("12 345,500"). A value that rounds to zero shows
+    // without a sign. Rounding is the C library's, on the binary value.
+    static wxString czechNumber(double value, int decimals, bool thousands = true);
+    // An amount of money as every label, list and print shows it: czechNumber with two
+    // decimals ("148 146,00").
+    static wxString czechAmount(double value);
     // "a.b.c" as a*1000 + b*10 + c (1.40.13 is 1413); any other number of parts gives 0.
     static int versionToInt(const wxString& version);
     // True when a and b differ by at most absTol, or by at most relTol times the larger

@@ -329,34 +329,75 @@ TEST(kwutilsNumbers, IsSameDouble) {
 }
 
 
-// Amounts for people: a decimal comma always; with thousands, groups of three digits set
-// apart by a no-break space (written here as "_"), the sign kept in front.
-TEST(kwutilsNumbers, CzechAmountGroupsThousandsWhenAsked) {
+// Numbers for people: a decimal comma always; groups of three digits set apart by a
+// no-break space (written here as "_"), the sign kept in front, never "-0".
+TEST(kwutilsNumbers, CzechNumberGroupsThousandsAndDropsTheSignOfZero) {
     struct Case {
         double value;
-        const char* plain;
+        int decimals;
         const char* grouped;
+        const char* plain;
     } cases[] = {
-        {0.0, "0,00", "0,00"},
-        {-0.001, "0,00", "0,00"},
-        {80.5, "80,50", "80,50"},
-        {999.99, "999,99", "999,99"},
-        {1000.0, "1000,00", "1_000,00"},
-        {4000.0, "4000,00", "4_000,00"},
-        {10500.0, "10500,00", "10_500,00"},
-        {-1234.5, "-1234,50", "-1_234,50"},
-        {-123.0, "-123,00", "-123,00"},
-        {999999.999, "1000000,00", "1_000_000,00"},
-        {1234567890123.45, "1234567890123,45", "1_234_567_890_123,45"},
+        {0.0, 2, "0,00", "0,00"},
+        {-0.0, 2, "0,00", "0,00"},
+        {-0.001, 2, "0,00", "0,00"},
+        {-0.004, 2, "0,00", "0,00"},
+        {-0.0004, 3, "0,000", "0,000"},
+        {-0.4, 0, "0", "0"},
+        {-0.006, 2, "-0,01", "-0,01"},
+        {80.5, 2, "80,50", "80,50"},
+        {999.99, 2, "999,99", "999,99"},
+        {1000.0, 2, "1_000,00", "1000,00"},
+        {4000.0, 2, "4_000,00", "4000,00"},
+        {10500.0, 2, "10_500,00", "10500,00"},
+        {1234.5, 2, "1_234,50", "1234,50"},
+        {-1234.5, 2, "-1_234,50", "-1234,50"},
+        {-123.0, 2, "-123,00", "-123,00"},
+        {-123456.0, 2, "-123_456,00", "-123456,00"},
+        {148146.0, 2, "148_146,00", "148146,00"},
+        {-1234567.891, 2, "-1_234_567,89", "-1234567,89"},
+        {-1234567.891, 3, "-1_234_567,891", "-1234567,891"},
+        {12.5, 3, "12,500", "12,500"},
+        {1234.5, 3, "1_234,500", "1234,500"},
+        {999.995, 2, "1_000,00", "1000,00"},
+        {999999.999, 2, "1_000_000,00", "1000000,00"},
+        {1e12, 2, "1_000_000_000_000,00", "1000000000000,00"},
+        {1234567890123.45, 2, "1_234_567_890_123,45", "1234567890123,45"},
+        {1234567.0, 0, "1_234_567", "1234567"},
+        {-999.0, 0, "-999", "-999"},
+        {-1000.0, 0, "-1_000", "-1000"},
+        {25.123456, 6, "25,123456", "25,123456"},
     };
+    const wxString nbsp(wxUniChar(0x00A0));
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.plain);
-        EXPECT_EQ(kwutils::czechAmount(c.value), c.plain);
+        SCOPED_TRACE(c.grouped);
         wxString grouped(c.grouped);
-        grouped.Replace("_", wxString(wxUniChar(0x00A0)));
-        EXPECT_EQ(kwutils::czechAmount(c.value, true), grouped);
+        grouped.Replace("_", nbsp);
+        EXPECT_EQ(kwutils::czechNumber(c.value, c.decimals), grouped);
+        EXPECT_EQ(kwutils::czechNumber(c.value, c.decimals, false), c.plain);
+        if (c.decimals == 2) {
+            EXPECT_EQ(kwutils::czechAmount(c.value), grouped);
+        }
     }
 }
+
+// The form does not follow the process locale: the C locale's point and the Czech
+// locale's narrow space never appear.
+TEST(kwutilsNumbers, CzechNumberIsTheSameUnderEveryLocale) {
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    const wxString nbsp(wxUniChar(0x00A0));
+    for (const char* name : {"C", "cs_CZ.UTF-8", "en_US.UTF-8"}) {
+        if (!std::setlocale(LC_ALL, name)) continue;
+        SCOPED_TRACE(name);
+        EXPECT_EQ(kwutils::czechAmount(12345.5 * 12), "148" + nbsp + "146,00");
+        EXPECT_EQ(kwutils::czechNumber(-1234.5678, 3), "-1" + nbsp + "234,568");
+        EXPECT_EQ(kwutils::czechAmount(-0.001), "0,00");
+        EXPECT_EQ(kwutils::czechNumber(-0.4, 0), "0");
+        EXPECT_EQ(kwutils::czechNumber(1234567.0, 0), "1" + nbsp + "234" + nbsp + "567");
+    }
+    std::setlocale(LC_ALL, saved.c_str());
+}
+
 TEST(kwutilsDates, TodayForObdobiWithoutModelIsToday) {
     if (DbModel::instance()) GTEST_SKIP() << "a model is open; its accounting year decides";
     const wxDateTime moments[] = {

@@ -22,12 +22,8 @@ wxString FaPolozkaCtrl::polozkaText(const FaPolozka& polozka, long column) {
     switch (column) {
     case 0:
         return polozka.popis();
-    case 1: {
-        // Three decimals with the comma, as czechAmount writes two.
-        wxString text = wxString::Format("%.3f", polozka.pocet());
-        text.Replace(".", ",");
-        return text == "-0,000" ? wxString("0,000") : text;
-    }
+    case 1:
+        return kwutils::czechNumber(polozka.pocet(), 3);
     case 2:
         return polozka.mj();
     case 3:

@@ -1,6 +1,9 @@
 #include "gui/ValueCtrl.h"
 
+#include "kwutils.h"
 #include "model/kwCastka.h"
+
+#include <wx/numformatter.h>
 
 namespace {
 
@@ -19,9 +22,18 @@ ValueCtrl::ValueCtrl(wxWindow* parent, int id, const wxString& value, const wxPo
     : wxTextCtrl(parent, id, value, pos, size, style, validator), m_owner(findOwner(parent)) {}
 
 ValueCtrl::Validator::Validator(double* value, int precision)
-    : wxFloatingPointValidator<double>(precision, value, wxNUM_VAL_THOUSANDS_SEPARATOR) {}
+    : wxFloatingPointValidator<double>(precision, value, wxNUM_VAL_THOUSANDS_SEPARATOR),
+      m_decimals(precision) {}
 
 wxObject* ValueCtrl::Validator::Clone() const { return new Validator(*this); }
+
+bool ValueCtrl::Validator::TransferToWindow() {
+    if (!m_value) return true;
+    wxTextEntry* const entry = GetTextEntry();
+    if (!entry) return false;
+    entry->SetValue(kwutils::czechNumber(*m_value, m_decimals));
+    return true;
+}
 
 bool ValueCtrl::Validator::TransferFromWindow() {
     if (!m_value) return true;
@@ -31,7 +43,33 @@ bool ValueCtrl::Validator::TransferFromWindow() {
 
 wxString ValueCtrl::Validator::NormalizeString(const wxString& text) const {
     double value = 0;
-    return kwCastka::read(text, value) ? ToString(value) : text;
+    return kwCastka::read(text, value) ? kwutils::czechNumber(value, m_decimals) : text;
+}
+
+bool ValueCtrl::Validator::IsCharOk(const wxString& text, int pos, wxChar ch) const {
+    auto plain = [](wxUniChar c) {
+        return c == ',' || c == '.' || c == wxNumberFormatter::GetDecimalSeparator()
+                   ? wxUniChar('.')
+                   : c;
+    };
+    // The text as digits, a sign and a point; pos moved past the blanks it loses.
+    wxString bare;
+    int at = 0;
+    for (size_t i = 0; i < text.length(); ++i) {
+        if (kwCastka::isGroupBlank(text[i])) continue;
+        if (static_cast<int>(i) < pos) ++at;
+        bare += plain(text[i]);
+    }
+    const wxUniChar key = plain(ch);
+    const bool signed_ = bare.StartsWith("-") || bare.StartsWith("+");
+    if (key == '-') return CanBeNegative() && at == 0 && !signed_;
+    if (key == '.') return m_decimals > 0 && bare.Find('.') == wxNOT_FOUND && !(at == 0 && signed_);
+    if (key < '0' || key > '9') return false;
+    // A digit in front of the sign makes no number.
+    if (at == 0 && signed_) return false;
+    bare.insert(static_cast<size_t>(at), key);
+    const int point = bare.Find('.');
+    return point == wxNOT_FOUND || static_cast<int>(bare.length()) - point - 1 <= m_decimals;
 }
 
 ValueCtrl::Validator ValueCtrl::validator(double* value, int precision) {

@@ -20,12 +20,14 @@ protected:
 
 class ValueCtrl : public wxTextCtrl {
 public:
-    // Shows the bound value with the field's decimals, thousands separated, and reads the
-    // text back by the rule of amounts.
+    // Shows the bound value as every label shows numbers (kwutils::czechNumber with the
+    // field's decimals), whatever the process locale, and reads the text back by the rule
+    // of amounts.
     class Validator : public wxFloatingPointValidator<double> {
     public:
         Validator(double* value, int precision);
         wxObject* Clone() const override;
+        bool TransferToWindow() override;
         // False, the value left alone, for a text that is no amount.
         bool TransferFromWindow() override;
 
@@ -33,6 +35,12 @@ public:
         // When the field loses the focus, an amount is shown in the field's form; any
         // other text stays as typed, for OK to name it.
         wxString NormalizeString(const wxString& text) const override;
+        // A key is judged on the text without its group blanks and with the locale's
+        // decimal separator, so that a shown number takes keys under any locale and a
+        // comma or a point both start the decimals.
+        bool IsCharOk(const wxString& text, int pos, wxChar ch) const override;
+
+        int m_decimals;
     };
 
     ValueCtrl(wxWindow* parent, int id, const wxString& value, const wxPoint& pos,

@@ -33,7 +33,6 @@
 #include <wx/gbsizer.h>
 #include <wx/menu.h>
 #include <wx/numdlg.h>
-#include <wx/numformatter.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -684,9 +683,7 @@ void kwDokladDialog::showKurz() {
 }
 
 bool kwDokladDialog::isKurzShown() const {
-    return m_kurz->GetValue() ==
-           wxNumberFormatter::ToString(m_kurzValue, KURZ_DESETINNA_MISTA,
-                                       wxNumberFormatter::Style_WithThousandsSep);
+    return m_kurz->GetValue() == kwutils::czechNumber(m_kurzValue, KURZ_DESETINNA_MISTA);
 }
 
 void kwDokladDialog::OnChoiceMena(wxCommandEvent& event) {

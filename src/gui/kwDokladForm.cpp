@@ -101,6 +101,11 @@ bool kwDokladForm::vetsiMnozstvi(double pocet, double stav) {
     return pocet > stav && !kwutils::isSameDouble(pocet, stav, 1e-12, 1e-8);
 }
 
+wxString kwDokladForm::nizsiStav(double stav, double vydej) {
+    return wxString::Format(wxS("Stav zásoby %s na skladě je nižší než požadovaný výdej %s"),
+                            kwutils::czechNumber(stav, 3), kwutils::czechNumber(vydej, 3));
+}
+
 bool kwDokladForm::stejnePolozky(kwFaPolozkaArray first, kwFaPolozkaArray second) {
     if (first.GetCount() != second.GetCount()) return false;
     DbModel* model = DbModel::instance();

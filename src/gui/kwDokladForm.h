@@ -44,6 +44,8 @@ public:
     // Whether an issue of pocet exceeds the stock level stav. Stock quantities are sums of
     // typed decimals, so a level that equals the issue may come out a rounding error below it.
     static bool vetsiMnozstvi(double pocet, double stav);
+    // The refusal of an issue of vydej when the stock level is only stav.
+    static wxString nizsiStav(double stav, double vydej);
     // The same lines, compared in id order field by field (the rounding flag aside).
     static bool stejnePolozky(kwFaPolozkaArray first, kwFaPolozkaArray second);
 };

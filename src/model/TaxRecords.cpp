@@ -77,7 +77,7 @@ wxString Atribut::shownValue() const {
     double amount = 0.0;
     // A text that is no number (read from a foreign file) shows as it stands.
     if (m_type != ATRIBUT_DOUBLE || !m_value.ToCDouble(&amount)) return m_value;
-    return kwutils::czechAmount(amount, true);
+    return kwutils::czechAmount(amount);
 }
 
 double Atribut::valueDouble() const {

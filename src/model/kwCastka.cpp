@@ -10,10 +10,6 @@ namespace {
 // 10^13: the first value with fourteen whole digits.
 const double HRANICE = 1e13;
 
-// The blanks that group thousands: a space, the no-break space and the narrow no-break
-// space that the Czech locale writes, and the thin space.
-bool isBlank(wxUniChar c) { return c == ' ' || c == 0x00A0 || c == 0x202F || c == 0x2009; }
-
 bool isDigit(wxUniChar c) { return c >= '0' && c <= '9'; }
 
 bool isDecimalSeparator(wxUniChar c) {
@@ -36,7 +32,7 @@ bool kwCastka::read(const wxString& text, double& value) {
     bool digits = false;
     for (; i < trimmed.length() && !isDecimalSeparator(trimmed[i]); ++i) {
         const wxUniChar c = trimmed[i];
-        if (isBlank(c) && digits) continue;
+        if (isGroupBlank(c) && digits) continue;
         if (!isDigit(c)) return false;
         digits = true;
         // Leading zeros hold no place.
@@ -57,6 +53,10 @@ bool kwCastka::read(const wxString& text, double& value) {
     if (!wxString(number).ToCDouble(&read) || !fits(read)) return false;
     value = read;
     return true;
+}
+
+bool kwCastka::isGroupBlank(wxUniChar c) {
+    return c == ' ' || c == 0x00A0 || c == 0x202F || c == 0x2009;
 }
 
 bool kwCastka::fits(double value) { return std::isfinite(value) && std::fabs(value) < HRANICE; }

@@ -28,6 +28,9 @@ public:
     static bool read(const wxString& text, double& value);
     // A value that the forms hold: finite and below 10^13 in magnitude.
     static bool fits(double value);
+    // The blanks that may group the thousands of a number: a space, the no-break space
+    // the program writes, the narrow no-break space of the Czech locale and the thin space.
+    static bool isGroupBlank(wxUniChar c);
     // Why the text is refused, in Czech, naming it.
     static wxString refusal(const wxString& text);
 };

@@ -39,8 +39,18 @@ bool releaseKey(ValueCtrl* field) {
     return event.GetSkipped();
 }
 
-wxString number(double value, int precision) {
-    return wxNumberFormatter::ToString(value, precision, wxNumberFormatter::Style_WithThousandsSep);
+wxString number(double value, int precision) { return kwutils::czechNumber(value, precision); }
+
+// Sends a typed character to the field at its insertion point; true when the field
+// takes it (the validator lets the key through).
+bool typeKey(ValueCtrl* field, wxChar key) {
+    wxKeyEvent event(wxEVT_CHAR);
+    event.m_uniChar = key;
+    event.m_keyCode = key;
+    event.SetId(field->GetId());
+    event.SetEventObject(field);
+    field->GetEventHandler()->ProcessEvent(event);
+    return event.GetSkipped();
 }
 
 } // namespace
@@ -118,6 +128,87 @@ TEST(ValueCtrlTest, ShownValueHasTheFieldsDecimalsAndReadsBack) {
         EXPECT_EQ(field->GetValue(), number(c.shown, c.precision));
         ASSERT_TRUE(field->readValue());
         EXPECT_NEAR(value, c.shown, 1e-9);
+    }
+}
+
+// The field shows what the labels show (kwutils::czechNumber: a decimal comma and thousands
+// set apart by a no-break space) whether the process runs under the C locale or the Czech
+// one, whose own forms are a point and a narrow space; what it shows reads back.
+TEST(ValueCtrlTest, ShowsTheOneFormUnderEveryLocale) {
+    const wxString nbsp(wxUniChar(0x00A0));
+    struct Case {
+        int precision;
+        double value;
+        wxString shown;
+    };
+    const Case cases[] = {
+        {2, 12345.5, "12" + nbsp + "345,50"},
+        {2, 148146.0, "148" + nbsp + "146,00"},
+        {2, -1234567.891, "-1" + nbsp + "234" + nbsp + "567,89"},
+        {2, -0.001, "0,00"},
+        {2, 999.99, "999,99"},
+        {3, 1234.5, "1" + nbsp + "234,500"},
+        {6, 25.5, "25,500000"},
+    };
+    for (const char* locale : {"C", "cs_CZ.UTF-8"}) {
+        ProcessLocale running(locale);
+        ASSERT_TRUE(running.active()) << locale;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(locale) + " " + c.shown.utf8_string());
+            wxDialog dialog(nullptr, wxID_ANY, "ValueCtrl");
+            double value = c.value;
+            ValueCtrl* field = newField(&dialog, wxID_ANY, &value, c.precision);
+            field->showValue();
+            EXPECT_EQ(field->GetValue(), c.shown);
+            EXPECT_EQ(field->GetValue(), kwutils::czechNumber(c.value, c.precision));
+            value = 7;
+            ASSERT_TRUE(field->readValue());
+            EXPECT_NEAR(value, readBackNumber(c.shown), 1e-9);
+            // A typed number takes the same form when the focus leaves the field.
+            field->ChangeValue(wxString::FromCDouble(c.value, c.precision));
+            amounts::leave(field);
+            EXPECT_EQ(field->GetValue(), c.shown);
+        }
+    }
+}
+
+// Keys typed into a shown number are judged on the number, not on its group blanks: digits
+// go in up to the field's decimals, one decimal comma or point, and a minus in front.
+TEST(ValueCtrlTest, TakesKeysIntoAShownNumberUnderEveryLocale) {
+    struct Case {
+        const char* shown; // "_" stands for the no-break space
+        long at;           // the insertion point; -1 for the end
+        wxChar key;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"12_345", -1, '7', true},    {"1_234_567", 2, '7', true},
+        {"12_345,5", -1, '7', true},  {"12_345,50", -1, '7', false},
+        {"12_345,50", 1, '7', true},  {"12_345", -1, ',', true},
+        {"12_345", -1, '.', true},    {"12_345,50", 3, ',', false},
+        {"12_345,50", 3, '.', false}, {"12_345", -1, 'a', false},
+        {"12_345", -1, ' ', false},   {"12_345", 0, '-', true},
+        {"-12_345", 0, '-', false},   {"12_345", 3, '-', false},
+        {"-12_345", 0, '5', false},   {"", 0, '5', true},
+    };
+    for (const char* locale : {"C", "cs_CZ.UTF-8"}) {
+        ProcessLocale running(locale);
+        ASSERT_TRUE(running.active()) << locale;
+        for (const Case& c : cases) {
+            wxString shown(c.shown);
+            shown.Replace("_", wxString(wxUniChar(0x00A0)));
+            SCOPED_TRACE(std::string(locale) + " \"" + c.shown + "\" at " + std::to_string(c.at) +
+                         " key " + char(c.key));
+            wxDialog dialog(nullptr, wxID_ANY, "ValueCtrl");
+            double value = 0;
+            ValueCtrl* field = newField(&dialog, wxID_ANY, &value, 2);
+            field->ChangeValue(shown);
+            if (c.at < 0)
+                field->SetInsertionPointEnd();
+            else
+                field->SetInsertionPoint(c.at);
+            EXPECT_EQ(typeKey(field, c.key), c.taken);
+        }
     }
 }
 

@@ -85,7 +85,8 @@ const BlockCase BLOCKS[] = {
 wxString group(const BlockCase& b, const wxString& mena, int pocet, const char* za,
                const char* uhrazeno, int poSplatnosti) {
     wxString text = wxString::Format(wxString(b.countLine), mena, pocet);
-    text += wxString::Format("Za: %s %s<br>Z toho uhrazeno: %s %s<br>", za, mena, uhrazeno, mena);
+    text += wxString::Format("Za: %s %s<br>Z toho uhrazeno: %s %s<br>", grouped(za), mena,
+                             grouped(uhrazeno), mena);
     if (poSplatnosti)
         text += wxString::Format("Z toho po splatnosti: <font color=\"red\">%d</font><br>",
                                  poSplatnosti);
@@ -102,7 +103,7 @@ TEST_F(PrehledTest, JournalSumsTakeTheColumnOfThePrePostingAndTheCurrentYearOnly
     addDenik(2025, "V001", 999.0);
 
     EXPECT_EQ(model->homepagePrijmy(),
-              wxS("<b>Příjmy:</b><br>Daňové: 1000,00 Kč<br>Celkem: 1300,25 Kč<br><br>"));
+              grouped("<b>Příjmy:</b><br>Daňové: 1_000,00 Kč<br>Celkem: 1_300,25 Kč<br><br>"));
     EXPECT_EQ(model->homepageVydaje(),
               wxS("<b>Výdaje:</b><br>Daňové: 200,00 Kč<br>Celkem: 250,50 Kč<br><br>"));
 }
@@ -208,9 +209,9 @@ TEST_F(PrehledTest, IssuedInvoicesOfTheExample) {
     pay("faktura", addDoklad("faktura", 1, 2026, 1, 1000.0, "2026-05-01"), 1000.0);
     addDoklad("faktura", 1, 2026, 1, 500.0, "2026-06-01");
     EXPECT_EQ(model->homepageVydane(),
-              wxS("<b>Vydané faktury:</b><br>Vydáno faktur v Kč: 2<br>Za: 1500,00 Kč<br>"
-                  "Z toho uhrazeno: 1000,00 Kč<br>"
-                  "Z toho po splatnosti: <font color=\"red\">1</font><br><br>"));
+              grouped("<b>Vydané faktury:</b><br>Vydáno faktur v Kč: 2<br>Za: 1_500,00 Kč<br>"
+                      "Z toho uhrazeno: 1_000,00 Kč<br>"
+                      "Z toho po splatnosti: <font color=\"red\">1</font><br><br>"));
 }
 
 // Due dates around the application date, payments short of, near and above the
@@ -227,7 +228,7 @@ TEST_F(PrehledTest, CountsTotalsPaymentsAndOverdueDocumentsOfEachBlock) {
         addDoklad(t, b.otherSide, 2026, 1, 10000.0, "2026-01-01"); // the other block's
 
         EXPECT_EQ((model.get()->*b.method)(),
-                  wxString(b.heading) + group(b, wxS("Kč"), 4, "2000,00", "950,00", 2));
+                  wxString(b.heading) + group(b, wxS("Kč"), 4, "2_000,00", "950,00", 2));
         ASSERT_TRUE(model->tryExecuteUpdate("DELETE FROM uhrada"));
         ASSERT_TRUE(model->tryExecuteUpdate(wxString::Format("DELETE FROM %s", t)));
     }
@@ -268,7 +269,7 @@ TEST_F(PrehledTest, EachCurrencyIsAGroupOfItsOwn) {
     addDoklad("faktura", 1, 2025, 1, 5.0, "2025-06-01");
 
     const wxString text = model->homepageVydane();
-    const wxString kc = group(BLOCKS[0], wxS("Kč"), 1, "1210,00", "1210,00", 1);
+    const wxString kc = group(BLOCKS[0], wxS("Kč"), 1, "1_210,00", "1_210,00", 1);
     const wxString eur = group(BLOCKS[0], "EUR", 2, "100,50", "20,00", 3);
     EXPECT_TRUE(text.StartsWith(BLOCKS[0].heading)) << text;
     EXPECT_TRUE(text.Contains(kc)) << text;

@@ -23,7 +23,13 @@ std::string quoted(const wxString& path) { return "'" + path.utf8_string() + "'"
 wxString pdfText(const wxString& path, int page) {
     std::string command = "pdftotext -enc UTF-8 ";
     if (page > 0) command += "-f " + std::to_string(page) + " -l " + std::to_string(page) + " ";
-    return wxString::FromUTF8(runTool(command + quoted(path) + " - 2>/dev/null"));
+    return pdfForm(wxString::FromUTF8(runTool(command + quoted(path) + " - 2>/dev/null")));
+}
+
+wxString pdfForm(const wxString& text) {
+    wxString plain = text;
+    plain.Replace(wxString(wxUniChar(0x00A0)), " ");
+    return plain;
 }
 
 std::vector<PdfWord> pdfWords(const wxString& path, int page) {

@@ -11,8 +11,11 @@
 
 // Standard output of a shell command.
 std::string runTool(const std::string& command);
-// pdftotext of the whole file, or of one page (from 1).
+// pdftotext of the whole file, or of one page (from 1). The no-break spaces that group
+// the thousands of amounts come back as plain spaces, however pdftotext writes them.
 wxString pdfText(const wxString& path, int page = 0);
+// A text as pdfText gives it back: its no-break spaces as plain spaces.
+wxString pdfForm(const wxString& text);
 // A word of a PDF page where pdftotext finds it, in points from the page's top-left corner;
 // the box holds the font's whole ascent and descent.
 struct PdfWord {

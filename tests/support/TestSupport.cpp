@@ -18,10 +18,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <clocale>
 #include <csignal>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <map>
 
 #include <cstdio>
@@ -498,4 +500,33 @@ ChildEnd runTestChild(const std::string& filter, const std::string& variable,
 ChildEnd runTracedTestChild(const std::string& filter, const std::string& variable,
                             const std::string& value) {
     return runChild(filter, variable, value, TRACED_TO_THE_END);
+}
+
+double readBackNumber(const wxString& text) {
+    wxString plain;
+    for (wxUniChar c : text) {
+        if (c == ' ' || c == 0x00A0 || c == 0x202F || c == 0x2009) continue;
+        plain += c == ',' ? wxUniChar('.') : c;
+    }
+    double value = 0;
+    return plain.ToCDouble(&value) ? value : std::numeric_limits<double>::quiet_NaN();
+}
+
+ProcessLocale::ProcessLocale(const char* name) : m_saved(std::setlocale(LC_ALL, nullptr)) {
+    m_active = std::setlocale(LC_ALL, name) != nullptr;
+}
+
+ProcessLocale::~ProcessLocale() { std::setlocale(LC_ALL, m_saved.c_str()); }
+
+wxString withoutGroups(const wxString& text) {
+    wxString plain;
+    for (wxUniChar c : text)
+        if (c != 0x00A0 && c != 0x202F) plain += c;
+    return plain;
+}
+
+wxString grouped(const char* text) {
+    wxString shown = wxString::FromUTF8(text);
+    shown.Replace("_", wxString(wxUniChar(0x00A0)));
+    return shown;
 }

@@ -152,3 +152,29 @@ ChildEnd runTestChild(const std::string& filter, const std::string& variable,
 // The same, counting the calls between the stops without killing the child.
 ChildEnd runTracedTestChild(const std::string& filter, const std::string& variable,
                             const std::string& value);
+
+// The number a text shows as a person reads it ("148 146,00", "-1 234,5", "12.5"): group
+// blanks of any kind dropped, a comma taken as the decimal point. NaN for a text that is
+// no number, so that a comparison with it fails.
+double readBackNumber(const wxString& text);
+
+// The process runs under the named C library locale (LC_ALL) for the life of the object,
+// then under the one it had; active() is false when the locale is not installed.
+class ProcessLocale {
+public:
+    explicit ProcessLocale(const char* name);
+    ~ProcessLocale();
+    ProcessLocale(const ProcessLocale&) = delete;
+    ProcessLocale& operator=(const ProcessLocale&) = delete;
+    bool active() const { return m_active; }
+
+private:
+    std::string m_saved;
+    bool m_active;
+};
+
+// The text with the group blanks of its numbers dropped ("148 146,00" -> "148146,00"), for
+// tests whose point is the figure rather than its grouping.
+wxString withoutGroups(const wxString& text);
+// The text with every "_" turned into the no-break space that groups thousands.
+wxString grouped(const char* text);

@@ -188,12 +188,7 @@ bool FakturaDialog::isPolozkaRight(unsigned long index) {
         // counted against itself.
         if (pohyb.datum().IsEarlierThan(datum)) stav += pohyb.pocet();
         if (kwDokladForm::vetsiMnozstvi(pohyb.pocet(), stav)) {
-            kwDialogs::info(
-                this,
-                wxString::Format(
-                    wxS("Stav zásoby %.3f na skladě je nižší než požadovaný výdej %.3f"), stav,
-                    pohyb.pocet()),
-                wxICON_EXCLAMATION);
+            kwDialogs::info(this, kwDokladForm::nizsiStav(stav, pohyb.pocet()), wxICON_EXCLAMATION);
             return false;
         }
     }

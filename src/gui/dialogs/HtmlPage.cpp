@@ -62,10 +62,10 @@ void HtmlPage::updateZasoba(int id, const wxDateTime& datum) {
         body << wxS("<tr><td>") << label << wxS("</td><td>") << value << wxS("</td></tr>");
     };
     row(wxS("Popis:"), escape(zasoba.popis()));
-    row(wxS("Zásoba:"), wxString::Format("%.3f %s", pocet, mj));
-    row(wxS("Hodnota zásoby:"), wxString::Format(wxS("%.2f Kč"), celkem));
+    row(wxS("Zásoba:"), kwutils::czechNumber(pocet, 3) + " " + mj);
+    row(wxS("Hodnota zásoby:"), kwutils::czechAmount(celkem) + wxS(" Kč"));
     row(wxString::Format(wxS("Prodejní cena<br/>za %s:"), mj),
-        wxString::Format(wxS("%.2f Kč"), zasoba.cenamj()));
+        kwutils::czechAmount(zasoba.cenamj()) + wxS(" Kč"));
     if (model->isFirmaPlatce()) {
         row(wxS("Bez DPH:"), zasoba.bezdph() ? wxS("Ano") : wxS("Ne"));
         row(wxS("Sazba daně:"), wxString::Format("%d%%", zasoba.dph()));

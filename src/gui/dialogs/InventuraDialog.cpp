@@ -4,6 +4,7 @@
 #include "gui/kwFormGrid.h"
 #include "kwClock.h"
 #include "kwSettings.h"
+#include "kwutils.h"
 #include "model/DbModel.h"
 #include "model/kwCastka.h"
 
@@ -155,7 +156,7 @@ wxDateTime InventuraDialog::getDatum() const {
 }
 
 void InventuraDialog::setQuantity(int row, int col, double value) {
-    m_grid->SetCellValue(row, col, wxString::Format("%.3f", value));
+    m_grid->SetCellValue(row, col, kwutils::czechNumber(value, 3));
 }
 
 void InventuraDialog::fillTable() {
@@ -209,7 +210,8 @@ bool InventuraDialog::readZjisteno(int row, double& value) {
     m_grid->SetGridCursor(row, COL_ZJISTENO);
     m_grid->MakeCellVisible(row, COL_ZJISTENO);
     // Plain digits too many for the forms are told why; other texts are no count at all.
-    const bool tooLong = !number && text.find_first_not_of("+-0123456789 ,.") == wxString::npos;
+    const bool tooLong =
+        !number && text.find_first_not_of(wxS("+-0123456789 \u00A0\u202F,.")) == wxString::npos;
     return kwDialogs::refuse(
         this, m_grid,
         tooLong ? kwCastka::refusal(text)

@@ -65,8 +65,8 @@ std::vector<long> InventuryDialog::fillRows() {
         list()->SetItem(row, 1, inv.cislo());
         list()->SetItem(row, 2, inv.popis());
         list()->SetItem(row, 3, inv.provedl());
-        list()->SetItem(row, 4, wxString::Format("%.3f", evidovano));
-        list()->SetItem(row, 5, wxString::Format("%.3f", zjisteno));
+        list()->SetItem(row, 4, kwutils::czechNumber(evidovano, 3));
+        list()->SetItem(row, 5, kwutils::czechNumber(zjisteno, 3));
         ids.push_back(inv.id());
     }
     return ids;

@@ -5,6 +5,7 @@
 #include "gui/prints/NahradaPrint.h"
 #include "gui/prints/kwPrintCommands.h"
 #include "kwSettings.h"
+#include "kwutils.h"
 #include "model/DbModel.h"
 
 #include <wx/button.h>
@@ -44,7 +45,7 @@ double NahradaDialog::nahradaPhm(int km, double spotreba, double cena) {
     return static_cast<double>(km) * spotreba * cena / 100;
 }
 
-wxString NahradaDialog::castka(double value) { return wxString::Format(wxS("%.0f Kč"), value); }
+wxString NahradaDialog::castka(double value) { return kwutils::czechNumber(value, 0) + wxS(" Kč"); }
 
 int NahradaDialog::km() const { return m_jizda.endkm() - m_jizda.startkm(); }
 

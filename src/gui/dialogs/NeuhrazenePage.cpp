@@ -1,6 +1,7 @@
 #include "gui/dialogs/NeuhrazenePage.h"
 
 #include "gui/dialogs/CellListCtrl.h"
+#include "kwutils.h"
 
 #include <wx/sizer.h>
 
@@ -39,7 +40,7 @@ wxString NeuhrazenePage::datum(const wxDateTime& date) {
     return date.IsValid() ? date.FormatDate() : wxString();
 }
 
-wxString NeuhrazenePage::castka(double value) { return wxString::Format("%.2f", value); }
+wxString NeuhrazenePage::castka(double value) { return kwutils::czechAmount(value); }
 
 wxString NeuhrazenePage::getItemText(long item, long column) const {
     if (item < 0 || static_cast<size_t>(item) >= rowCount()) return wxEmptyString;

@@ -2,6 +2,7 @@
 
 #include "gui/kwAmountEntry.h"
 #include "gui/kwDialogs.h"
+#include "gui/kwDokladForm.h"
 #include "gui/kwFormGrid.h"
 #include "kwClock.h"
 #include "kwSettings.h"
@@ -159,9 +160,10 @@ bool PohybzasobDialog::checkLaterStock(double pocet) {
         if (mensi(stav - pokles, 0)) {
             return kwDialogs::refuse(
                 this, m_pocet,
-                wxString::Format(wxS("Po této změně by stav zásoby k %s klesl na %.3f.\n"
+                wxString::Format(wxS("Po této změně by stav zásoby k %s klesl na %s.\n"
                                      "Stav zásoby nemůže být záporný."),
-                                 moment.Format("%d.%m.%Y %H:%M:%S"), stav - pokles));
+                                 moment.Format("%d.%m.%Y %H:%M:%S"),
+                                 kwutils::czechNumber(stav - pokles, 3)));
         }
     }
     return true;
@@ -200,11 +202,7 @@ void PohybzasobDialog::OnOk(wxCommandEvent&) {
         const double stav = model->stavZasobyToDate(m_zasobaId, datum);
         if (mensi(stav, pocet)) {
             m_pocet->SetRange(0, stav > 0 ? stav : 0);
-            kwDialogs::refuse(
-                this, m_pocet,
-                wxString::Format(
-                    wxS("Stav zásoby %.3f na skladě je nižší než požadovaný výdej %.3f"), stav,
-                    pocet));
+            kwDialogs::refuse(this, m_pocet, kwDokladForm::nizsiStav(stav, pocet));
             return;
         }
     }

@@ -235,11 +235,7 @@ bool PolozkaDialog::pohybPolozky(Pohybzasob& pohyb, wxString& rada, bool& done) 
         if (m_edit && model->hasFaPolozka(m_polozkaId))
             stav += model->getFaPolozka(m_polozkaId).pocet();
         if (kwDokladForm::vetsiMnozstvi(m_pocet, stav))
-            return kwDialogs::refuse(
-                this, m_pocetCtrl,
-                wxString::Format(
-                    wxS("Stav zásoby %.3f na skladě je nižší než požadovaný výdej %.3f"), stav,
-                    m_pocet));
+            return kwDialogs::refuse(this, m_pocetCtrl, kwDokladForm::nizsiStav(stav, m_pocet));
     }
     // A receipt is valued without VAT; an issue is valued by the stock's own method.
     const bool bezDph = !m_platce || m_bezDph->GetValue();

@@ -2,6 +2,7 @@
 
 #include "gui/dialogs/CellListCtrl.h"
 #include "gui/kwDialogs.h"
+#include "kwutils.h"
 
 #include <wx/button.h>
 #include <wx/listctrl.h>
@@ -70,7 +71,7 @@ wxString UhradyDialog::getItemText(long row, long column) const {
     case COLUMN_POPIS:
         return denik.popis();
     case COLUMN_CASTKA:
-        return wxString::Format("%.2f", denik.castka());
+        return kwutils::czechAmount(denik.castka());
     default:
         return wxEmptyString;
     }

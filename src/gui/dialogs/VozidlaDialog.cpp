@@ -4,6 +4,7 @@
 #include "gui/dialogs/ToolIcons.h"
 #include "gui/dialogs/VozidloDialog.h"
 #include "gui/kwDialogs.h"
+#include "kwutils.h"
 #include "model/DbModel.h"
 
 #include <wx/imaglist.h>
@@ -45,7 +46,7 @@ std::vector<long> VozidlaDialog::fillRows() {
         const Vozidlo& v = rows[i];
         const long item = list()->InsertItem(static_cast<long>(i), v.rz(), -1);
         list()->SetItem(item, 1, v.jmeno());
-        list()->SetItem(item, 2, wxString::Format("%.2f", v.spotreba()));
+        list()->SetItem(item, 2, kwutils::czechNumber(v.spotreba(), 2));
         list()->SetItem(item, 3, wxEmptyString, v.soukrome() ? 0 : 1);
         ids.push_back(v.id());
     }

@@ -212,8 +212,8 @@ void ZasobaDialog::fillPohyby() {
                         p.inventura() ? model->getInventuraCisloById(p.inventuraid())
                                       : model->getFakturaCisloById(p.fakturaid()));
         m_list->SetItem(row, 3, druhPohybu(p));
-        m_list->SetItem(row, 4, wxString::Format(p.prijemka() ? "+%.3f" : "-%.3f", p.pocet()));
-        m_list->SetItem(row, 5, p.prijemka() ? wxString::Format("%.2f", p.cenamj()) : wxString());
+        m_list->SetItem(row, 4, (p.prijemka() ? "+" : "-") + kwutils::czechNumber(p.pocet(), 3));
+        m_list->SetItem(row, 5, p.prijemka() ? kwutils::czechAmount(p.cenamj()) : wxString());
     }
     m_list->fitColumns();
     m_list->Thaw();
@@ -226,8 +226,8 @@ void ZasobaDialog::fillPohyby() {
 void ZasobaDialog::updateLabels() {
     const Zasoba zasoba = DbModel::instance()->getZasoba(m_id);
     if (!zasoba.isValid()) return;
-    m_pocet->SetLabel(wxString::Format("%.3f %s", zasoba.pocet(), m_mj->GetValue()));
-    m_celkem->SetLabel(wxString::Format(wxS("%.2f Kč"), zasoba.celkem()));
+    m_pocet->SetLabel(kwutils::czechNumber(zasoba.pocet(), 3) + " " + m_mj->GetValue());
+    m_celkem->SetLabel(kwutils::czechAmount(zasoba.celkem()) + wxS(" Kč"));
 }
 
 bool ZasobaDialog::isEditDeleteEnabled() const {
@@ -280,9 +280,10 @@ void ZasobaDialog::OnDeletePohyb(wxCommandEvent&) {
     if (!isEditDeleteEnabled()) return;
     const Pohybzasob p = m_pohyby[m_selected];
     if (!kwDialogs::ask(
-            this, wxString::Format(wxS("Opravdu smazat pohyb:\n%s\n%.3f %s\nz %s?"),
+            this, wxString::Format(wxS("Opravdu smazat pohyb:\n%s\n%s %s\nz %s?"),
                                    p.prijemka() ? wxS("Příjem na sklad") : wxS("Výdej ze skladu"),
-                                   p.pocet(), m_mj->GetValue(), p.datum().Format(DATUM_CAS))))
+                                   kwutils::czechNumber(p.pocet(), 3), m_mj->GetValue(),
+                                   p.datum().Format(DATUM_CAS))))
         return;
     if (!DbModel::instance()->deletePohybzasob(p.id()))
         kwDialogs::error(this, wxS("Pohyb zásoby se nepodařilo smazat."));

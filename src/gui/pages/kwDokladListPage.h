@@ -69,8 +69,8 @@ public:
                  kwutils::enquotes(d.popis(), CSV_SEPARATOR),
                  kwutils::enquotes(model->getKontakt(d.protistranaid()).jmeno(), CSV_SEPARATOR),
                  d.vystaveni().FormatDate(), d.splatnost().FormatDate(),
-                 kwutils::enquotes(number(d.celkem(), 2), CSV_SEPARATOR),
-                 kwutils::enquotes(number(d.celkem() - uhrazeno(d.id()), 2), CSV_SEPARATOR),
+                 kwutils::enquotes(csvNumber(d.celkem(), 2), CSV_SEPARATOR),
+                 kwutils::enquotes(csvNumber(d.celkem() - uhrazeno(d.id()), 2), CSV_SEPARATOR),
                  model->zkratkaMena(d.menaid())},
                 false);
         }

@@ -257,9 +257,11 @@ void kwListPage::copyRecord(const std::function<int()>& copy, const wxString& fa
 void kwListPage::reload() { updateData(CHANGE_ALL); }
 
 wxString kwListPage::number(double value, int decimals) {
-    wxString text = wxString::FromCDouble(value, decimals);
-    text.Replace(".", ",");
-    return text;
+    return kwutils::czechNumber(value, decimals);
+}
+
+wxString kwListPage::csvNumber(double value, int decimals) {
+    return kwutils::czechNumber(value, decimals, false);
 }
 
 wxString kwListPage::zbyvaText(double celkem, double uhrazeno) {

@@ -51,8 +51,11 @@ public:
     // Cells joined by the separator; with trailingSeparator the separator also ends the line.
     static wxString csvLine(const std::vector<wxString>& cells, bool trailingSeparator);
 
-    // A number as the lists and exports show it: the given decimals and a decimal comma.
+    // A number as the lists show it: kwutils::czechNumber, thousands grouped.
     static wxString number(double value, int decimals);
+    // A number as the CSV exports write it: the given decimals after a decimal comma, no
+    // groups, so that a spreadsheet reads it as a number.
+    static wxString csvNumber(double value, int decimals);
     // Amounts of the documents: paid within half a haléř counts as paid (overpaid too); the
     // amount to pay is 0 within that tolerance, negative when overpaid.
     static wxString zbyvaText(double celkem, double uhrazeno);

@@ -1,6 +1,7 @@
 #include "gui/prints/InventuraPrint.h"
 
 #include "gui/prints/kwCardLayout.h"
+#include "kwutils.h"
 #include "model/DbModel.h"
 
 InventuraPrint::InventuraPrint(wxWindow* parent, const Inventura& inventura)
@@ -43,8 +44,8 @@ void InventuraPrint::createDocument() {
         const Zasoba zasoba = model->getZasoba(line.zasobaid());
         card.fit(card.row(kwTexts({zasoba.isValid() ? zasoba.cislo() : wxString(),
                                    zasoba.isValid() ? zasoba.nazev() : wxString(),
-                                   wxString::Format("%.3f", line.evidovano()),
-                                   wxString::Format("%.3f", line.zjisteno())}),
+                                   kwutils::czechNumber(line.evidovano(), 3),
+                                   kwutils::czechNumber(line.zjisteno(), 3)}),
                           widths, alignments, true),
                  true);
     }

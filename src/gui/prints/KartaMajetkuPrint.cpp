@@ -2,6 +2,7 @@
 
 #include "gui/prints/kwBookFrame.h"
 #include "gui/prints/kwCardLayout.h"
+#include "kwutils.h"
 #include "model/DbModel.h"
 
 KartaMajetkuPrint::KartaMajetkuPrint(wxWindow* parent, const Majetek& majetek)
@@ -35,14 +36,14 @@ void KartaMajetkuPrint::createDocument() {
     card.fit(
         card.body(wxString::Format(wxS("Pořízen: %s"), kwBookFrame::date(m_majetek.porizen()))),
         true);
-    card.fit(card.body(wxString::Format(wxS("Pořízovací cena: %.2f"), m_majetek.cena())), true);
+    card.fit(card.body(wxS("Pořízovací cena: ") + kwutils::czechAmount(m_majetek.cena())), true);
     if (m_majetek.vyrazen()) {
         card.fit(card.body(wxString::Format(wxS("Vyřazen: %s"),
                                             kwBookFrame::date(m_majetek.datumvyrazeni()))),
                  true);
     } else {
-        card.fit(card.body(wxString::Format(wxS("Zůstatková cena: %.2f"),
-                                            model->getZustatkovaCenaMajetku(m_majetek.id()))),
+        card.fit(card.body(wxS("Zůstatková cena: ") +
+                           kwutils::czechAmount(model->getZustatkovaCenaMajetku(m_majetek.id()))),
                  true);
         if (odpisuje) {
             card.rule(false);
@@ -51,7 +52,7 @@ void KartaMajetkuPrint::createDocument() {
             const kwOdpisArray odpisy = model->odpisyMajetku(m_majetek.id(), -1);
             for (size_t i = 0; i < odpisy.GetCount(); ++i)
                 card.fit(card.row(kwTexts({wxString::Format("%d", odpisy[i].rok()),
-                                           wxString::Format("%.0f", odpisy[i].odpis())}),
+                                           kwutils::czechNumber(odpisy[i].odpis(), 0)}),
                                   kwInts({centre - card.left(), centre - m_marginRight}),
                                   kwInts({wxTEXT_ALIGNMENT_LEFT, wxTEXT_ALIGNMENT_RIGHT}), true),
                          true);

@@ -1,6 +1,7 @@
 #include "gui/prints/KartaZasobyPrint.h"
 
 #include "gui/prints/kwCardLayout.h"
+#include "kwutils.h"
 #include "model/DbModel.h"
 
 KartaZasobyPrint::KartaZasobyPrint(wxWindow* parent, const Zasoba& zasoba)
@@ -20,9 +21,12 @@ void KartaZasobyPrint::createDocument() {
     card.fit(card.row(kwTexts({wxS("Popis:"), m_zasoba.popis()}), kwInts({15, w - 15}),
                       kwInts({wxTEXT_ALIGNMENT_LEFT, wxTEXT_ALIGNMENT_LEFT}), false),
              false);
-    card.fit(card.body(wxString::Format(wxS("Zásoba: %.3f %s"), m_zasoba.pocet(), m_zasoba.mj())),
+    card.fit(card.body(wxS("Zásoba: ") + kwutils::czechNumber(m_zasoba.pocet(), 3) + " " +
+                       m_zasoba.mj()),
              false);
-    card.fit(card.body(wxString::Format(wxS("Hodnota zásoby: %.2f Kč"), m_zasoba.celkem())), false);
+    card.fit(
+        card.body(wxS("Hodnota zásoby: ") + kwutils::czechAmount(m_zasoba.celkem()) + wxS(" Kč")),
+        false);
     card.fit(
         card.body(wxString::Format(wxS("Sklad: %s"), model->getSkladNazevById(m_zasoba.skladid()))),
         false);
@@ -52,12 +56,11 @@ void KartaZasobyPrint::createDocument() {
                                : p.inventura() ? wxS("Zaevidování inventurního stavu")
                                : p.prijemka()  ? wxS("Příjem na sklad")
                                                : wxS("Výdej ze skladu");
-        card.fit(
-            card.row(kwTexts({p.datum().Format("%d.%m.%Y %H:%M:%S"), p.cislo(), doklad, popis,
-                              wxString::Format(p.prijemka() ? "+%.3f" : "-%.3f", p.pocet()),
-                              p.prijemka() ? wxString::Format("%.2f", p.cenamj()) : wxString()}),
-                     widths, alignments, true),
-            true);
+        card.fit(card.row(kwTexts({p.datum().Format("%d.%m.%Y %H:%M:%S"), p.cislo(), doklad, popis,
+                                   (p.prijemka() ? "+" : "-") + kwutils::czechNumber(p.pocet(), 3),
+                                   p.prijemka() ? kwutils::czechAmount(p.cenamj()) : wxString()}),
+                          widths, alignments, true),
+                 true);
     }
     card.finish();
 }

@@ -1,6 +1,7 @@
 #include "gui/prints/KnihaInventurPrint.h"
 
 #include "gui/prints/kwBookFrame.h"
+#include "kwutils.h"
 #include "model/DbModel.h"
 
 KnihaInventurPrint::KnihaInventurPrint(wxWindow* parent)
@@ -29,8 +30,8 @@ void KnihaInventurPrint::createTable() {
             evidovano += lines[j].evidovano();
             zjisteno += lines[j].zjisteno();
         }
-        m_table->addCell(wxString::Format("%.3f", evidovano), wxTEXT_ALIGNMENT_RIGHT);
-        m_table->addCell(wxString::Format("%.3f", zjisteno), wxTEXT_ALIGNMENT_RIGHT);
+        m_table->addCell(kwutils::czechNumber(evidovano, 3), wxTEXT_ALIGNMENT_RIGHT);
+        m_table->addCell(kwutils::czechNumber(zjisteno, 3), wxTEXT_ALIGNMENT_RIGHT);
     }
     m_table->setColumnWidth(2, 45);
     m_table->setColumnWidth(3, 45);

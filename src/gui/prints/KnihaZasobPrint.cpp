@@ -1,6 +1,7 @@
 #include "gui/prints/KnihaZasobPrint.h"
 
 #include "gui/prints/kwBookFrame.h"
+#include "kwutils.h"
 #include "model/DbModel.h"
 
 KnihaZasobPrint::KnihaZasobPrint(wxWindow* parent) : TablePrint(parent, wxS("Kniha zásob")) {
@@ -19,8 +20,8 @@ void KnihaZasobPrint::createTable() {
         m_table->addCell(z.cislo());
         m_table->addCell(z.nazev());
         m_table->addCell(z.popis());
-        m_table->addCell(wxString::Format("%.3f %s", z.pocet(), z.mj()), wxTEXT_ALIGNMENT_RIGHT);
-        m_table->addCell(wxString::Format(wxS("%.2f Kč"), z.celkem()), wxTEXT_ALIGNMENT_RIGHT);
+        m_table->addCell(kwutils::czechNumber(z.pocet(), 3) + " " + z.mj(), wxTEXT_ALIGNMENT_RIGHT);
+        m_table->addCell(kwutils::czechAmount(z.celkem()) + wxS(" Kč"), wxTEXT_ALIGNMENT_RIGHT);
         m_table->addCell(model->getSkladNazevById(z.skladid()));
     }
     m_table->setColumnWidth(2, 60);

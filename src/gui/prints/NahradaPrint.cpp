@@ -1,6 +1,7 @@
 #include "gui/prints/NahradaPrint.h"
 
 #include "gui/prints/kwCardLayout.h"
+#include "kwutils.h"
 #include "model/DbModel.h"
 
 NahradaPrint::NahradaPrint(wxWindow* parent, const Jizda& jizda, double nahradaKm,
@@ -35,16 +36,19 @@ void NahradaPrint::createDocument() {
     }
     const Ridic ridic = model->getRidic(m_jizda.ridicid());
     if (ridic.isValid()) card.add(card.body(wxString::Format(wxS("Řidič: %s"), ridic.jmeno())));
-    card.add(card.body(wxString::Format(wxS("Výše náhrady za km: %.2f Kč"), m_sazbaKm)));
-    card.add(card.body(wxString::Format(wxS("Cena PHM: %.2f Kč"), m_cenaPhm)));
+    card.add(card.body(wxS("Výše náhrady za km: ") + kwutils::czechAmount(m_sazbaKm) + wxS(" Kč")));
+    card.add(card.body(wxS("Cena PHM: ") + kwutils::czechAmount(m_cenaPhm) + wxS(" Kč")));
     const TextStyle bold = TextStyle::plain(12, true);
     const wxPoint below(card.left(), card.at().y + 5);
-    card.add(TextElement(1, wxString::Format(wxS("Náhrada za ujeté km: %.0f Kč"), m_nahradaKm),
+    card.add(TextElement(1,
+                         wxS("Náhrada za ujeté km: ") + kwutils::czechNumber(m_nahradaKm, 0) +
+                             wxS(" Kč"),
                          below, card.width(), wxTEXT_ALIGNMENT_LEFT, bold),
              5);
-    card.add(TextElement(
-                 1, wxString::Format(wxS("Náhrada za spotřebované palivo: %.0f Kč"), m_nahradaPhm),
-                 card.at(), card.width(), wxTEXT_ALIGNMENT_LEFT, bold),
+    card.add(TextElement(1,
+                         wxS("Náhrada za spotřebované palivo: ") +
+                             kwutils::czechNumber(m_nahradaPhm, 0) + wxS(" Kč"),
+                         card.at(), card.width(), wxTEXT_ALIGNMENT_LEFT, bold),
              2);
     card.finish();
 }

@@ -10,7 +10,7 @@ const wxString TITLE = wxS("Seznam dokladů DPH");
 // The description wraps in a column of this width (mm); the others fit their widest cell.
 constexpr int POPIS_MM = 30;
 
-wxString castka(double value) { return wxString::Format("%.2f", value); }
+wxString castka(double value) { return kwutils::czechAmount(value); }
 
 Table newTable(const kwDphForDokladArray& layout, const wxString& caption) {
     const int n = static_cast<int>(layout.GetCount());

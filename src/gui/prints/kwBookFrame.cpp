@@ -1,5 +1,6 @@
 #include "gui/prints/kwBookFrame.h"
 
+#include "kwutils.h"
 #include "model/DbModel.h"
 #include "print/Table.h"
 #include "print/kwPageSettings.h"
@@ -12,7 +13,7 @@ void kwBookFrame::setHeader(kwPageSettings& print, const wxString& book) {
     print.setHeaderLine(true);
 }
 
-wxString kwBookFrame::amount(double value) { return wxString::Format("%.2f", value); }
+wxString kwBookFrame::amount(double value) { return kwutils::czechAmount(value); }
 
 wxString kwBookFrame::total(double value) { return value == 0 ? wxString() : amount(value); }
 

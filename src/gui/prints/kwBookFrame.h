@@ -18,7 +18,7 @@ public:
     static void setHeader(kwPageSettings& print, const wxString& book);
     // Appends the header cells (UTF-8 texts) in column order.
     static void addHeaders(Table& table, std::initializer_list<const char*> headers);
-    // An amount as the books print it: two decimals in the running locale.
+    // An amount as the books print it: kwutils::czechAmount.
     static wxString amount(double value);
     // As amount(), but empty for a sum that is exactly zero.
     static wxString total(double value);

@@ -125,7 +125,7 @@ void kwDenikDokladPrint::createDocument() {
         {ucet,
          wxString::Format("Datum: %s",
                           m_denik.datum().IsValid() ? m_denik.datum().FormatDate() : wxString()),
-         " ", wxString::Format(wxS("Částka: %.2f%s"), castka, mena)});
+         " ", wxS("Částka: ") + kwutils::czechAmount(castka) + mena});
     if (!m_banka)
         detail.Add(wxString::Format(
             "Slovy: =%s%s=", kwutils::slovy(wxString::FromDouble(castka, 2)), mena));

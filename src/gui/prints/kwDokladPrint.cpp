@@ -29,7 +29,7 @@ TextStyle totalLook() { return look(14, true); }
 
 wxString datum(const wxDateTime& date) { return date.IsValid() ? date.FormatDate() : wxString(); }
 
-wxString castka(double value) { return wxString::Format("%.2f", value); }
+wxString castka(double value) { return kwutils::czechAmount(value); }
 
 wxString ulice(const Adresa& adresa, bool platna) {
     return platna ? wxString::Format("%s %s", adresa.ulice(), adresa.cp()) : " ";
@@ -306,7 +306,7 @@ void kwDokladPrint::polozky(const Doklad& doklad) {
         const FaPolozka& p = doklad.polozky[i];
         wxArrayString bunky;
         bunky.Add(p.popis());
-        bunky.Add(wxString::Format("%.3f%s", p.pocet(), p.mj()));
+        bunky.Add(kwutils::czechNumber(p.pocet(), 3) + p.mj());
         bunky.Add(castka(kwutils::cenamj(p.cenamj(), p.bezdph(), p.sazbaid())));
         if (doklad.platce) {
             bunky.Add(model->hasDphSazba(p.sazbaid())

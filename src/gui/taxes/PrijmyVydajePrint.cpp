@@ -1,6 +1,7 @@
 #include "gui/taxes/PrijmyVydajePrint.h"
 
 #include "gui/taxes/kwFirmaOdstavec.h"
+#include "kwutils.h"
 #include "model/kwPrijmyVydaje.h"
 #include "print/TableRowElement.h"
 #include "print/TextElement.h"
@@ -23,7 +24,7 @@ PrijmyVydajePrint::PrijmyVydajePrint(wxWindow* parent, int rok, bool pausal)
 TableRowElement PrijmyVydajePrint::row(const wxString& popis, double castka, bool bold) const {
     wxArrayString cells;
     cells.Add(popis);
-    cells.Add(wxString::Format("%.2f", castka));
+    cells.Add(kwutils::czechAmount(castka));
     const int width = pageWidth() - marginLeft() - marginRight();
     wxArrayInt widths;
     widths.Add(width - VALUE_WIDTH);
@@ -90,8 +91,8 @@ void PrijmyVydajePrint::createDocument() {
 
     m_y += GAP;
     TextElement vysledek(m_page,
-                         wxString::Format(prehled.zisk() ? wxS("Zisk: %.2f") : wxS("Ztráta: %.2f"),
-                                          prehled.vysledek()),
+                         (prehled.zisk() ? wxS("Zisk: ") : wxS("Ztráta: ")) +
+                             kwutils::czechAmount(prehled.vysledek()),
                          wxPoint(marginLeft(), marginTop() + m_y), width, wxTEXT_ALIGNMENT_LEFT,
                          TextStyle::plain(12, true));
     const int available = pageHeight() - marginTop() - marginBottom() - 10;

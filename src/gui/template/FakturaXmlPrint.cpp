@@ -59,7 +59,7 @@ TemplateFill::Values FakturaXmlPrint::fakturaValues(const wxString& text) {
     wxString banka = text.Contains(wxS("{faktura-banka}")) ? bankovniSpojeni() : wxString();
     if (banka.empty()) banka = " ";
     return {{wxS("{faktura-cislo}"), m_faktura.cislo()},
-            {wxS("{faktura-celkem}"), wxString::Format("%.2f", m_faktura.celkem())},
+            {wxS("{faktura-celkem}"), kwutils::czechAmount(m_faktura.celkem())},
             {wxS("{faktura-vystaveni}"), m_faktura.vystaveni().FormatDate()},
             {wxS("{faktura-splatnost}"), m_faktura.splatnost().FormatDate()},
             {wxS("{faktura-duzp}"), m_faktura.duzp().FormatDate()},

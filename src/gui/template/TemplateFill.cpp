@@ -55,21 +55,20 @@ wxString TemplateFill::parseFirmaLine(wxString text) {
 }
 
 wxString TemplateFill::parsePolozkaLine(wxString text, const FaPolozka& polozka, int sazba) {
-    return replaceAll(text,
-                      {{wxS("{polozka-popis}"), polozka.popis()},
-                       {wxS("{polozka-pocet}"), wxString::Format("%.3f", polozka.pocet())},
-                       {wxS("{polozka-mj}"), polozka.mj()},
-                       {wxS("{polozka-cenamj}"),
-                        wxString::Format("%.2f", kwutils::cenamj(polozka.cenamj(), polozka.bezdph(),
-                                                                 polozka.sazbaid()))},
-                       {wxS("{polozka-sazba}"), wxString::Format("%d", sazba)},
-                       {wxS("{polozka-dph}"), wxString::Format("%.2f", polozka.dph())},
-                       {wxS("{polozka-celkem}"), wxString::Format("%.2f", polozka.celkem())}});
+    return replaceAll(text, {{wxS("{polozka-popis}"), polozka.popis()},
+                             {wxS("{polozka-pocet}"), kwutils::czechNumber(polozka.pocet(), 3)},
+                             {wxS("{polozka-mj}"), polozka.mj()},
+                             {wxS("{polozka-cenamj}"),
+                              kwutils::czechAmount(kwutils::cenamj(
+                                  polozka.cenamj(), polozka.bezdph(), polozka.sazbaid()))},
+                             {wxS("{polozka-sazba}"), wxString::Format("%d", sazba)},
+                             {wxS("{polozka-dph}"), kwutils::czechAmount(polozka.dph())},
+                             {wxS("{polozka-celkem}"), kwutils::czechAmount(polozka.celkem())}});
 }
 
 wxString TemplateFill::parseSazbaLine(wxString text, int sazba, double zaklad, double dph) {
-    text.Replace(wxS("{dph-zaklad}"), wxString::Format("%.2f", zaklad));
-    text.Replace(wxS("{dph-dph}"), wxString::Format("%.2f", dph));
+    text.Replace(wxS("{dph-zaklad}"), kwutils::czechAmount(zaklad));
+    text.Replace(wxS("{dph-dph}"), kwutils::czechAmount(dph));
     text.Replace(wxS("{dph-sazba}"), wxString::Format("%d%%", sazba));
     return text;
 }

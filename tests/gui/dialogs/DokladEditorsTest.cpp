@@ -206,10 +206,10 @@ TEST_F(DokladEditorsTest, EditorShowsTheTotalThatItStoresAsTheKindChanges) {
         const char* celkemPoZmene;
     };
     const Case cases[] = {
-        {"R40,41", "12100,00", "R10,11-4", "10000,00"},
-        {"R10,11-4", "10000,00", "R40,41", "12100,00"},
+        {"R40,41", "12_100,00", "R10,11-4", "10_000,00"},
+        {"R10,11-4", "10_000,00", "R40,41", "12_100,00"},
         // A kind that names nothing yet is no reverse charge.
-        {"R10,11-4", "10000,00", "R10", "12100,00"},
+        {"R10,11-4", "10_000,00", "R10", "12_100,00"},
     };
     for (const Editor& e : EDITORS) {
         if (!e.prijaty) continue;
@@ -220,16 +220,16 @@ TEST_F(DokladEditorsTest, EditorShowsTheTotalThatItStoresAsTheKindChanges) {
             fillHeader(e, *editor, c.druh, wxS("Stavby s.r.o."));
             addLine(e, *editor, 10000.0, 21);
             auto* celkem = findNamed<wxStaticText>(*editor, "celkem");
-            EXPECT_EQ(celkem->GetLabel(), c.celkem);
+            EXPECT_EQ(celkem->GetLabel(), grouped(c.celkem));
             // Typed as the user types: the field tells of each change.
             findNamed<wxTextCtrl>(*editor, "dphdruh")->SetValue(c.zmena);
-            EXPECT_EQ(celkem->GetLabel(), c.celkemPoZmene);
+            EXPECT_EQ(celkem->GetLabel(), grouped(c.celkemPoZmene));
             if (wxString(c.zmena) == "R10") continue;
             press(*editor, wxID_OK);
             ASSERT_EQ(editor->GetReturnCode(), wxID_OK);
             const double stored =
                 e.faktura ? model->getFaktura(id).celkem() : model->getZavPoh(id).celkem();
-            EXPECT_EQ(kwutils::czechAmount(stored), c.celkemPoZmene);
+            EXPECT_EQ(kwutils::czechAmount(stored), grouped(c.celkemPoZmene));
         }
     }
 }

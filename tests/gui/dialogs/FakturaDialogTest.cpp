@@ -14,6 +14,7 @@
 #include "gui/taxes/DphDruhyDialog.h"
 #include "kwClock.h"
 #include "kwSettings.h"
+#include "kwutils.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
@@ -333,6 +334,36 @@ TEST_F(FakturaDialogTest, RowsFollowTheKindOfInvoiceAndTheFirm) {
     }
 }
 
+// The line list, the VAT summary and the total of the invoice write amounts as the line
+// dialog's fields do: a decimal comma and thousands apart.
+TEST_F(FakturaDialogTest, LinesAndSumsShowAmountsInOneForm) {
+    firma(true, false);
+    FakturaDialog dialog(1, true, nullptr);
+    dialog.Show();
+    addLine(dialog, {wxS("Montáž"), 12.0, 12345.5, 21, false});
+    auto* polozky = findNamed<wxListCtrl>(dialog, "polozky");
+    ASSERT_EQ(polozky->GetItemCount(), 1);
+    EXPECT_EQ(polozky->GetItemText(0, 1), "12,000");
+    EXPECT_EQ(polozky->GetItemText(0, 4), grouped("148_146,00"));
+    const wxString cena = polozky->GetItemText(0, 3);
+    EXPECT_EQ(cena, kwutils::czechAmount(readBackNumber(cena)));
+    EXPECT_EQ(cena[2], wxUniChar(0x00A0)) << cena;
+    auto* souhrn = findNamed<wxListCtrl>(dialog, "dphsouhrn");
+    ASSERT_GE(souhrn->GetItemCount(), 1);
+    EXPECT_EQ(souhrn->GetItemText(0, 0), "21%");
+    // Base and VAT make the total; each reads in the grouped form.
+    const wxString zaklad = souhrn->GetItemText(0, 1);
+    const wxString dph = souhrn->GetItemText(0, 2);
+    EXPECT_NEAR(readBackNumber(zaklad) + readBackNumber(dph), 148146.0, 0.005);
+    EXPECT_NEAR(readBackNumber(dph), 148146.0 * 21 / 121, 1.0) << dph;
+    EXPECT_EQ(zaklad, kwutils::czechAmount(readBackNumber(zaklad)));
+    EXPECT_EQ(dph, kwutils::czechAmount(readBackNumber(dph)));
+    EXPECT_EQ(zaklad[3], wxUniChar(0x00A0)) << zaklad;
+    EXPECT_EQ(souhrn->GetItemText(0, 3), grouped("148_146,00"));
+    EXPECT_EQ(findNamed<wxStaticText>(dialog, "celkem")->GetLabel(), grouped("148_146,00"));
+    saveScreenshot(&dialog, "faktura-polozky-castky");
+}
+
 TEST_F(FakturaDialogTest, NumberAndSymbolComeFromTheSeriesOfTheKind) {
     ASSERT_TRUE(model->tryExecuteUpdate("UPDATE rada SET cislo=12 WHERE id='ZFV'"));
     ASSERT_TRUE(model->tryExecuteUpdate("UPDATE rada SET cislo=1234567 WHERE id='FP'"));
@@ -403,14 +434,13 @@ TEST_F(FakturaDialogTest, StoredForeignInvoiceOffersOnlyItsCurrencyAndRate) {
     EXPECT_EQ(mena->GetStringSelection(), "EUR - Euro");
     EXPECT_TRUE(dialog.FindWindow("kurz")->IsShown());
     EXPECT_DOUBLE_EQ(dialog.kurz(), 24.5);
-    EXPECT_EQ(text(dialog, "kurz")->GetValue(),
-              wxNumberFormatter::ToString(24.5, 6, wxNumberFormatter::Style_WithThousandsSep));
+    EXPECT_EQ(text(dialog, "kurz")->GetValue(), "24,500000");
     // The day's rate is stored: nothing to download.
     EXPECT_FALSE(findNamed<wxBitmapButton>(dialog, "kurzdownload")->IsEnabled());
     // The VAT summary is in crowns.
     auto* souhrn = findNamed<wxListCtrl>(dialog, "dphsouhrn");
     EXPECT_EQ(souhrn->GetItemText(0, 0), "21%");
-    EXPECT_EQ(souhrn->GetItemText(0, 3), "2450,00");
+    EXPECT_EQ(souhrn->GetItemText(0, 3), grouped("2_450,00"));
 }
 
 TEST_F(FakturaDialogTest, StoredDatesOutsideThePickersRangesAreKept) {
@@ -497,16 +527,16 @@ TEST_F(FakturaDialogTest, NewIssuedInvoiceOfAVatPayerIsStoredWithItsLinesAndVat)
 
     addLine(dialog, {wxS("Práce"), 10.0, 100.0, 21, true});
     addLine(dialog, {wxS("Materiál"), 2.0, 50.0, 12, false});
-    EXPECT_EQ(findNamed<wxStaticText>(dialog, "celkem")->GetLabel(), "1310,00");
+    EXPECT_EQ(findNamed<wxStaticText>(dialog, "celkem")->GetLabel(), grouped("1_310,00"));
     // The description takes the first line's when the user left it empty.
     EXPECT_EQ(text(dialog, "popis")->GetValue(), wxS("Práce"));
     auto* souhrn = findNamed<wxListCtrl>(dialog, "dphsouhrn");
     ASSERT_GE(souhrn->GetItemCount(), 3);
-    const char* const rows[][4] = {{"21%", "1000,00", "210,00", "1210,00"},
+    const char* const rows[][4] = {{"21%", "1_000,00", "210,00", "1_210,00"},
                                    {"12%", "89,29", "10,71", "100,00"}};
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 4; ++c)
-            EXPECT_EQ(souhrn->GetItemText(r, c), rows[r][c]) << r << c;
+            EXPECT_EQ(souhrn->GetItemText(r, c), grouped(rows[r][c])) << r << c;
     EXPECT_EQ(souhrn->GetItemText(souhrn->GetItemCount() - 1, 0), "0%");
 
     fillHeader(dialog, "POK1", "P001", "R1,2");
@@ -749,7 +779,7 @@ TEST_F(FakturaDialogTest, ForeignCurrencyNeedsARate) {
     // A rate typed by the user is taken, and the summary follows it.
     text(dialog, "kurz")->SetValue(number(25.5, 6));
     EXPECT_DOUBLE_EQ(dialog.kurz(), 25.5);
-    EXPECT_EQ(findNamed<wxListCtrl>(dialog, "dphsouhrn")->GetItemText(0, 3), "3085,50");
+    EXPECT_EQ(findNamed<wxListCtrl>(dialog, "dphsouhrn")->GetItemText(0, 3), grouped("3_085,50"));
     press(dialog, wxID_OK);
     EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
     EXPECT_EQ(model->getFaktura(id).menaid(), 2);
@@ -1326,7 +1356,7 @@ TEST_F(FakturaDialogTest, RateFollowsTheTaxDateOfAForeignInvoice) {
     setDate(dialog, "dppd", wxDateTime(16, wxDateTime::Mar, 2026));
     EXPECT_DOUBLE_EQ(dialog.kurz(), 25.0);
     EXPECT_FALSE(findNamed<wxBitmapButton>(dialog, "kurzdownload")->IsEnabled());
-    EXPECT_EQ(findNamed<wxListCtrl>(dialog, "dphsouhrn")->GetItemText(0, 3), "2500,00");
+    EXPECT_EQ(findNamed<wxListCtrl>(dialog, "dphsouhrn")->GetItemText(0, 3), grouped("2_500,00"));
     setDate(dialog, "dppd", wxDateTime(1, wxDateTime::Mar, 2026));
     // No rate on or before the day.
     EXPECT_DOUBLE_EQ(dialog.kurz(), 0.0);
@@ -1450,7 +1480,7 @@ TEST_F(FakturaDialogTest, LineListShowsTheLinesAndOffersWhatFitsTheSelection) {
     EXPECT_EQ(dialog.getPolozkaText(0, 2), "");
     // The unit price without VAT, the four-place coefficient taken out.
     EXPECT_EQ(dialog.getPolozkaText(0, 3), "999,94");
-    EXPECT_EQ(dialog.getPolozkaText(0, 4), "1815,00");
+    EXPECT_EQ(dialog.getPolozkaText(0, 4), grouped("1_815,00"));
     EXPECT_EQ(dialog.getPolozkaText(0, 5), "");
     EXPECT_EQ(dialog.getPolozkaText(0, 6), "");
     EXPECT_EQ(dialog.getPolozkaText(1, 0), "");

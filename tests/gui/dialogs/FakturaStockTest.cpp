@@ -8,6 +8,7 @@
 #include "gui/dialogs/PolozkaDialog.h"
 #include "kwClock.h"
 #include "kwSettings.h"
+#include "kwutils.h"
 
 #include <wx/choice.h>
 #include <wx/datectrl.h>
@@ -31,8 +32,8 @@ const wxString INVENTURA_KONEC =
     wxS("\nprotože datum poslední inventury\nje později než datum vystavení faktury");
 
 wxString nizsiStav(double stav, double vydej) {
-    return wxString::Format(wxS("Stav zásoby %.3f na skladě je nižší než požadovaný výdej %.3f"),
-                            stav, vydej);
+    return wxString::Format(wxS("Stav zásoby %s na skladě je nižší než požadovaný výdej %s"),
+                            kwutils::czechNumber(stav, 3), kwutils::czechNumber(vydej, 3));
 }
 
 // A movement of the item outside any invoice.

@@ -90,9 +90,9 @@ TEST_F(NeuhrazeneDialogTest, ListsWhatIsLeftToPayOfEachDocument) {
     EXPECT_EQ(column(faktury, NeuhrazenePage::COLUMN_DOKLAD),
               (std::vector<wxString>{"FP-2025", "FV'1"}));
     EXPECT_EQ(column(faktury, NeuhrazenePage::COLUMN_CELKEM),
-              (std::vector<wxString>{"50.00", "1000.00"}));
+              (std::vector<wxString>{"50,00", grouped("1_000,00")}));
     EXPECT_EQ(column(faktury, NeuhrazenePage::COLUMN_UHRADIT),
-              (std::vector<wxString>{"50.00", "600.00"}));
+              (std::vector<wxString>{"50,00", "600,00"}));
     EXPECT_EQ(faktury->getItemText(1, NeuhrazenePage::COLUMN_VYSTAVENA),
               wxDateTime(2, wxDateTime::Mar, 2026).FormatDate());
     EXPECT_EQ(faktury->getItemText(1, NeuhrazenePage::COLUMN_SPLATNA),
@@ -148,7 +148,7 @@ TEST_F(NeuhrazeneDialogTest, PayingARowInFullRemovesIt) {
     wxTEST_DIALOG(listEvent(page, wxEVT_LIST_ITEM_ACTIVATED, ID_FA_LIST, 0, 0),
                   AnswerUhrada(wxID_OK, [](UhradaDialog& d) { type(d, ID_UH_CASTKA, 500.0); }));
     EXPECT_EQ(column(page, NeuhrazenePage::COLUMN_UHRADIT),
-              (std::vector<wxString>{"1210.00", "100.00"}));
+              (std::vector<wxString>{grouped("1_210,00"), "100,00"}));
     EXPECT_DOUBLE_EQ(model->uhrazenoByFakturaId(id), 500.0);
 
     // The rest pays it: the base and VAT shares reach the total and the row leaves.

@@ -18,6 +18,7 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 class PaymentFixture : public ModelTest {
@@ -138,9 +139,9 @@ protected:
         field->GetEventHandler()->ProcessEvent(event);
     }
     static double shown(wxWindow& dialog, int id) {
-        double value = -12345;
-        EXPECT_TRUE(wxNumberFormatter::FromString(byId<ValueCtrl>(dialog, id)->GetValue(), &value))
-            << byId<ValueCtrl>(dialog, id)->GetValue();
+        const wxString text = byId<ValueCtrl>(dialog, id)->GetValue();
+        const double value = readBackNumber(text);
+        EXPECT_FALSE(std::isnan(value)) << text;
         return value;
     }
     static void changeDatum(wxDialog& dialog, const wxDateTime& datum) {

@@ -6,6 +6,7 @@
 #include "gui/AmountEntry.h"
 #include "gui/ExpectMessage.h"
 #include "gui/dialogs/PolozkaDialog.h"
+#include "kwutils.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -108,12 +109,12 @@ TEST_F(PolozkaDialogTest, VatAndTotalFollowTheRateThePriceKindAndTheVatDate) {
     };
     const Case cases[] = {
         {"price with VAT, 31 March 2019: four-place coefficient",
-         wxDateTime(31, wxDateTime::Mar, 2019), false, 173.60, "173,60", "1000,00"},
+         wxDateTime(31, wxDateTime::Mar, 2019), false, 173.60, "173,60", "1_000,00"},
         {"price with VAT, 1 April 2019: exact share", wxDateTime(1, wxDateTime::Apr, 2019), false,
-         1000.0 * 21.0 / 121.0, "173,55", "1000,00"},
+         1000.0 * 21.0 / 121.0, "173,55", "1_000,00"},
         {"price without VAT, old date", wxDateTime(31, wxDateTime::Mar, 2019), true, 210.0,
-         "210,00", "1210,00"},
-        {"price without VAT, new date", datumDph(), true, 210.0, "210,00", "1210,00"},
+         "210,00", "1_210,00"},
+        {"price without VAT, new date", datumDph(), true, 210.0, "210,00", "1_210,00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -123,8 +124,41 @@ TEST_F(PolozkaDialogTest, VatAndTotalFollowTheRateThePriceKindAndTheVatDate) {
         typeNumber(dialog, "pocet", 1.0, 3);
         typeNumber(dialog, "cenamj", 1000.0, 2);
         EXPECT_NEAR(c.dph, dialog.dph(), 1e-9);
-        EXPECT_EQ(label(dialog, "dph"), c.dphText);
-        EXPECT_EQ(label(dialog, "celkem"), c.celkemText);
+        EXPECT_EQ(label(dialog, "dph"), grouped(c.dphText));
+        EXPECT_EQ(label(dialog, "celkem"), grouped(c.celkemText));
+    }
+}
+
+// The price field, the VAT and the total of a line read alike, grouped by no-break spaces
+// after the decimal comma's fashion, under the C locale as under the Czech one.
+TEST_F(PolozkaDialogTest, FieldsAndFiguresShowAmountsInOneForm) {
+    for (const char* locale : {"C", "cs_CZ.UTF-8"}) {
+        ProcessLocale running(locale);
+        ASSERT_TRUE(running.active()) << locale;
+        SCOPED_TRACE(locale);
+        PolozkaDialog dialog(faktura, -1, nullptr, true, datumDph());
+        dialog.Show();
+        find<wxTextCtrl>(dialog, "popis")->ChangeValue(wxS("Montáž"));
+        find<wxCheckBox>(dialog, "bezdph")->SetValue(false);
+        selectSazba(dialog, 21);
+        find<wxTextCtrl>(dialog, "pocet")->ChangeValue("12");
+        find<wxTextCtrl>(dialog, "cenamj")->ChangeValue("12345.5");
+        dialog.calculateValues();
+        amounts::leave(find<wxTextCtrl>(dialog, "pocet"));
+        amounts::leave(find<wxTextCtrl>(dialog, "cenamj"));
+
+        EXPECT_DOUBLE_EQ(dialog.celkem(), 148146.0);
+        EXPECT_EQ(find<wxTextCtrl>(dialog, "cenamj")->GetValue(), grouped("12_345,50"));
+        EXPECT_EQ(find<wxTextCtrl>(dialog, "pocet")->GetValue(), "12,000");
+        EXPECT_EQ(label(dialog, "celkem"), grouped("148_146,00"));
+        // The VAT inside the price, about 21/121 of the total, in the same form.
+        const wxString dph = label(dialog, "dph");
+        EXPECT_NEAR(readBackNumber(dph), 148146.0 * 21 / 121, 1.0) << dph;
+        EXPECT_NEAR(readBackNumber(dph), dialog.dph(), 0.005) << dph;
+        EXPECT_EQ(dph, kwutils::czechAmount(readBackNumber(dph)));
+        EXPECT_EQ(dph.length(), 9u) << dph;
+        EXPECT_EQ(dph[2], wxUniChar(0x00A0)) << dph;
+        if (std::string(locale) == "cs_CZ.UTF-8") saveScreenshot(&dialog, "polozka-faktury-castky");
     }
 }
 
@@ -134,8 +168,7 @@ TEST_F(PolozkaDialogTest, NewLineStoresWhatTheDialogShows) {
     PolozkaDialog dialog(faktura, -1, nullptr, true, datumDph());
     EXPECT_EQ(dialog.GetTitle(), wxS("Položka faktury"));
     // A new line starts with one piece at no price, the price without VAT, the highest rate.
-    EXPECT_EQ(find<wxTextCtrl>(dialog, "pocet")->GetValue(),
-              wxNumberFormatter::ToString(1.0, 3, wxNumberFormatter::Style_WithThousandsSep));
+    EXPECT_EQ(find<wxTextCtrl>(dialog, "pocet")->GetValue(), "1,000");
     EXPECT_TRUE(find<wxCheckBox>(dialog, "bezdph")->GetValue());
     EXPECT_EQ(find<wxChoice>(dialog, "sazba")->GetStringSelection(), "21%");
 
@@ -374,9 +407,7 @@ TEST_F(PolozkaDialogTest, StockIssueCannotExceedTheLevel) {
         typeNumber(dialog, "pocet", 5.001, 3);
         wxTEST_DIALOG(
             press(dialog, wxID_OK),
-            ExpectMessage(wxString::Format(
-                              wxS("Stav zásoby %.3f na skladě je nižší než požadovaný výdej %.3f"),
-                              5.0, 5.001),
+            ExpectMessage(wxS("Stav zásoby 5,000 na skladě je nižší než požadovaný výdej 5,001"),
                           wxS("Informace"), wxOK | wxICON_EXCLAMATION));
         EXPECT_EQ(dialog.GetReturnCode(), 0);
         EXPECT_FALSE(model->hasFaPolozka(id));

@@ -182,8 +182,8 @@ TEST_F(SetupListDialogsTest, AccountsAndRegistersShowTheirBalanceInTheirOwnCurre
     EXPECT_EQ(dialog.GetTitle(), "Pokladny");
     EXPECT_EQ(view.headers(),
               std::vector<wxString>({"Zkratka", "Popis", wxS("Zůstatek"), wxS("Měna")}));
-    EXPECT_EQ(view.row(0),
-              std::vector<wxString>({"POK1", wxS("Výchozí pokladna"), "1234,50", wxS("Kč")}));
+    EXPECT_EQ(view.row(0), std::vector<wxString>(
+                               {"POK1", wxS("Výchozí pokladna"), grouped("1_234,50"), wxS("Kč")}));
     EXPECT_EQ(view.row(1), std::vector<wxString>({"EUK", wxS("Eurová pokladna"), "-0,50", "EUR"}));
 }
 

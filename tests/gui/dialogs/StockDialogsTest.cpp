@@ -213,18 +213,18 @@ TEST_F(StockDialogsTest, StockCardBooksReceiptAndIssueValuedByItsMethod) {
                   }));
     card.fillPohyby();
     ListView pohyby(card, ID_ZASOBA_POHYBY);
-    EXPECT_EQ(pohyby.column(4), (std::vector<wxString>{"+10.000", "+10.000", "-15.000"}));
+    EXPECT_EQ(pohyby.column(4), (std::vector<wxString>{"+10,000", "+10,000", "-15,000"}));
     EXPECT_EQ(pohyby.column(3),
               (std::vector<wxString>{wxS("Příjem na sklad"), wxS("Příjem na sklad"),
                                      wxS("Výdej ze skladu")}));
     EXPECT_EQ(pohyby.row(0)[0], "01.03.2026 10:30:15");
-    EXPECT_EQ(findNamed<wxStaticText>(card, "stav")->GetLabel(), "5.000 ks");
-    EXPECT_EQ(findNamed<wxStaticText>(card, "hodnota")->GetLabel(), wxS("35.00 Kč"));
+    EXPECT_EQ(findNamed<wxStaticText>(card, "stav")->GetLabel(), "5,000 ks");
+    EXPECT_EQ(findNamed<wxStaticText>(card, "hodnota")->GetLabel(), wxS("35,00 Kč"));
 
     // The weighted average is stored at once, before OK.
     choice(card, "ocenovani")->SetSelection(1);
     command(card, wxEVT_CHOICE, ID_ZASOBA_OCENOVANI);
-    EXPECT_EQ(findNamed<wxStaticText>(card, "hodnota")->GetLabel(), wxS("30.00 Kč"));
+    EXPECT_EQ(findNamed<wxStaticText>(card, "hodnota")->GetLabel(), wxS("30,00 Kč"));
     EXPECT_DOUBLE_EQ(model->getZasoba(id).celkem(), 30.0);
     card.Show();
     saveScreenshot(&card, "zasoba-dialog");
@@ -271,9 +271,8 @@ TEST_F(StockDialogsTest, MovementDialogRefusesZeroQuantityZeroPriceAndAnIssueOve
         findNamed<wxDatePickerCtrl>(dialog, "datectrl")->SetValue(den(1));
         findNamed<wxSpinCtrlDouble>(dialog, "pocet")->SetValue(2);
         wxTEST_DIALOG(press(dialog, wxID_OK),
-                      ExpectMessage(wxString::Format(wxS("Stav zásoby %.3f na skladě je nižší "
-                                                         "než požadovaný výdej %.3f"),
-                                                     0.0, 2.0),
+                      ExpectMessage(wxS("Stav zásoby 0,000 na skladě je nižší "
+                                        "než požadovaný výdej 2,000"),
                                     wxS("Informace"), WARN));
         EXPECT_EQ(dialog.GetReturnCode(), 0);
     }
@@ -329,10 +328,9 @@ TEST_F(StockDialogsTest, EditingAMovementCannotMakeALaterStockNegative) {
         EXPECT_FALSE(findNamed<wxDatePickerCtrl>(dialog, "datectrl")->IsEnabled());
         findNamed<wxSpinCtrlDouble>(dialog, "pocet")->SetValue(5);
         wxTEST_DIALOG(press(dialog, wxID_OK),
-                      ExpectMessage(wxString::Format(wxS("Po této změně by stav zásoby k "
-                                                         "05.03.2026 09:00:01 klesl na %.3f.\n"
-                                                         "Stav zásoby nemůže být záporný."),
-                                                     -3.0),
+                      ExpectMessage(wxS("Po této změně by stav zásoby k "
+                                        "05.03.2026 09:00:01 klesl na -3,000.\n"
+                                        "Stav zásoby nemůže být záporný."),
                                     wxS("Informace"), WARN));
         EXPECT_EQ(dialog.GetReturnCode(), 0);
         findNamed<wxSpinCtrlDouble>(dialog, "pocet")->SetValue(8);
@@ -761,8 +759,8 @@ TEST_F(StockDialogsTest, PickerChoosesOnlyAnItemAndEscapesItsTexts) {
     const wxString page = dialog.page()->page();
     EXPECT_TRUE(page.Contains(wxS("<b>Šroub &lt;i&gt;M6&lt;/i&gt;</b>"))) << page;
     EXPECT_TRUE(page.Contains(wxS("ocel &amp; zinek<br/>balení"))) << page;
-    EXPECT_TRUE(page.Contains(wxS("<td>10.000 ks</td>"))) << "the receipt of 20 April is later";
-    EXPECT_TRUE(page.Contains(wxS("<td>50.00 Kč</td>"))) << page;
+    EXPECT_TRUE(page.Contains(wxS("<td>10,000 ks</td>"))) << "the receipt of 20 April is later";
+    EXPECT_TRUE(page.Contains(wxS("<td>50,00 Kč</td>"))) << page;
     EXPECT_FALSE(page.Contains(wxS("Bez DPH"))) << "not a VAT payer";
     EXPECT_TRUE(page.Contains(wxS("<td>01.01.2026 00:00:00</td>"))) << page;
     dialog.Show();

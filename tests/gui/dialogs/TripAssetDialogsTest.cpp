@@ -251,7 +251,7 @@ TEST_F(TripAssetDialogsTest, VehicleListCopiesAndTellsWhichTripsGoWithADeletedVe
 
     VozidlaDialog dialog(nullptr, false);
     ListView view(dialog, ID_VOZIDLA_LIST);
-    EXPECT_EQ(view.column(2), (std::vector<wxString>{"6.50", "7.00"}));
+    EXPECT_EQ(view.column(2), (std::vector<wxString>{"6,50", "7,00"}));
     const std::vector<int> tools{ID_VOZIDLO_ADD, ID_VOZIDLO_EDIT, ID_VOZIDLO_COPY,
                                  ID_VOZIDLO_DELETE};
     EXPECT_EQ(view.enabledTools(tools), std::vector<int>{ID_VOZIDLO_ADD});

@@ -421,10 +421,10 @@ TEST_F(UhradaDialogTest, EverythingIsCheckedBeforeTheFirstWrite) {
         {"a document without a total", zero, nullptr,
          wxS("Doklad FV-0 má nulovou celkovou částku")},
         {"an amount below a haléř", id, [](UhradaDialog& d) { type(d, ID_UH_CASTKA, 0.0); },
-         wxS("Částka musí být od 0,01 do 1210,00")},
+         grouped("Částka musí být od 0,01 do 1_210,00")},
         {"an amount above what is left", id,
          [](UhradaDialog& d) { type(d, ID_UH_CASTKA, 1210.01); },
-         wxS("Částka musí být od 0,01 do 1210,00")},
+         grouped("Částka musí být od 0,01 do 1_210,00")},
         {"the VAT pre-posting of a receipt is gone", id,
          [this](UhradaDialog&) {
              ASSERT_TRUE(model->tryExecuteUpdate("UPDATE predkontace SET zkratka='X102' "

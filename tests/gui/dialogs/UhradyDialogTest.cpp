@@ -55,7 +55,7 @@ TEST_F(UhradyDialogTest, ListsTheEntriesThatPaidTheDocument) {
     EXPECT_EQ(column(dialog, UhradyDialog::COLUMN_POPIS),
               (std::vector<wxString>{wxS("Úhrada faktury vydané FV'1"), wxS("DPH příjem")}));
     EXPECT_EQ(column(dialog, UhradyDialog::COLUMN_CASTKA),
-              (std::vector<wxString>{"500.00", "105.00"}));
+              (std::vector<wxString>{"500,00", "105,00"}));
     EXPECT_EQ(column(dialog, UhradyDialog::COLUMN_DATUM)[0],
               wxDateTime(10, wxDateTime::Jun, 2026).FormatDate());
     EXPECT_EQ(dialog.getItemText(0, UhradyDialog::COLUMN_DOKLAD), "PP0001");
@@ -100,19 +100,19 @@ TEST_F(UhradyDialogTest, HeaderClicksSortAndMoveTheArrow) {
 
     UhradyDialog dialog(nullptr, id, -1);
     EXPECT_EQ(column(dialog, UhradyDialog::COLUMN_CASTKA),
-              (std::vector<wxString>{"300.00", "200.00", "100.00"}));
+              (std::vector<wxString>{"300,00", "200,00", "100,00"}));
     EXPECT_EQ(headerImage(dialog, UhradyDialog::COLUMN_DATUM), SortHeader::IMAGE_ASC);
 
     click(dialog, UhradyDialog::COLUMN_CASTKA);
     EXPECT_EQ(column(dialog, UhradyDialog::COLUMN_CASTKA),
-              (std::vector<wxString>{"300.00", "200.00", "100.00"}));
+              (std::vector<wxString>{"300,00", "200,00", "100,00"}));
     EXPECT_FALSE(dialog.sortHeader().ascending());
     EXPECT_EQ(headerImage(dialog, UhradyDialog::COLUMN_CASTKA), SortHeader::IMAGE_DESC);
     EXPECT_EQ(headerImage(dialog, UhradyDialog::COLUMN_DATUM), -1);
 
     click(dialog, UhradyDialog::COLUMN_CASTKA);
     EXPECT_EQ(column(dialog, UhradyDialog::COLUMN_CASTKA),
-              (std::vector<wxString>{"100.00", "200.00", "300.00"}));
+              (std::vector<wxString>{"100,00", "200,00", "300,00"}));
     EXPECT_EQ(headerImage(dialog, UhradyDialog::COLUMN_CASTKA), SortHeader::IMAGE_ASC);
 
     // A column that does not exist changes nothing.

@@ -380,15 +380,15 @@ TEST_F(ZavpohDialogTest, NewReceivableOfAVatPayerIsStoredWithItsLinesAndVat) {
 
     addLine(dialog, {wxS("Práce"), 10.0, 100.0, 21, true});
     addLine(dialog, {wxS("Materiál"), 2.0, 50.0, 12, false});
-    EXPECT_EQ(findNamed<wxStaticText>(dialog, "celkem")->GetLabel(), "1310,00");
+    EXPECT_EQ(findNamed<wxStaticText>(dialog, "celkem")->GetLabel(), grouped("1_310,00"));
     EXPECT_EQ(text(dialog, "popis")->GetValue(), wxS("Práce"));
     auto* souhrn = findNamed<wxListCtrl>(dialog, "dphsouhrn");
     ASSERT_GE(souhrn->GetItemCount(), 3);
-    const char* const rows[][4] = {{"21%", "1000,00", "210,00", "1210,00"},
+    const char* const rows[][4] = {{"21%", "1_000,00", "210,00", "1_210,00"},
                                    {"12%", "89,29", "10,71", "100,00"}};
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 4; ++c)
-            EXPECT_EQ(souhrn->GetItemText(r, c), rows[r][c]) << r << c;
+            EXPECT_EQ(souhrn->GetItemText(r, c), grouped(rows[r][c])) << r << c;
     // Every rate of the year has a row, the unused ones too.
     EXPECT_EQ(souhrn->GetItemText(souhrn->GetItemCount() - 1, 0), "0%");
     EXPECT_EQ(souhrn->GetItemText(souhrn->GetItemCount() - 1, 3), "0,00");
@@ -594,12 +594,12 @@ TEST_F(ZavpohDialogTest, ForeignCurrencyNeedsARateAndSumsVatInCrowns) {
     EXPECT_DOUBLE_EQ(dialog.kurz(), 25.0);
     // Only an earlier day's rate: today's may still be fetched.
     EXPECT_TRUE(findNamed<wxBitmapButton>(dialog, "kurzdownload")->IsEnabled());
-    EXPECT_EQ(findNamed<wxListCtrl>(dialog, "dphsouhrn")->GetItemText(0, 3), "3025,00");
+    EXPECT_EQ(findNamed<wxListCtrl>(dialog, "dphsouhrn")->GetItemText(0, 3), grouped("3_025,00"));
 
     // A typed rate wins.
     text(dialog, "kurz")->SetValue(number(25.5, 6));
     EXPECT_DOUBLE_EQ(dialog.kurz(), 25.5);
-    EXPECT_EQ(findNamed<wxListCtrl>(dialog, "dphsouhrn")->GetItemText(0, 3), "3085,50");
+    EXPECT_EQ(findNamed<wxListCtrl>(dialog, "dphsouhrn")->GetItemText(0, 3), grouped("3_085,50"));
     press(dialog, wxID_OK);
     EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
     EXPECT_EQ(model->getZavPoh(id).menaid(), 2);

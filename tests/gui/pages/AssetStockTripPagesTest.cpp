@@ -68,7 +68,7 @@ TEST_F(AssetStockTripPagesTest, AssetPageListsSortsColoursAndDeletes) {
     EXPECT_EQ(column(page, 0), (std::vector<wxString>{"MA1", "MA2"}));
     EXPECT_EQ(column(page, 2), (std::vector<wxString>{wxS("Drobný"), wxS("Dlouhodobý hmotný")}));
     EXPECT_EQ(column(page, 3), (std::vector<wxString>{wxS("Bez odpisů"), wxS("Rovnoměrný")}));
-    EXPECT_EQ(page->getItemText(1, 5), "120000,00");
+    EXPECT_EQ(page->getItemText(1, 5), grouped("120_000,00"));
     EXPECT_EQ(page->getItemText(0, 6), "0,00");
     ASSERT_NE(page->getItemAttr(0), nullptr);
     EXPECT_EQ(page->getItemAttr(0)->GetTextColour(), *wxRED);
@@ -80,7 +80,7 @@ TEST_F(AssetStockTripPagesTest, AssetPageListsSortsColoursAndDeletes) {
     // Depreciation lowers the residual value of the straight-line asset.
     command(page, ID_MAJETEKPAGE_ODPISY);
     deliver(page);
-    EXPECT_NE(page->getItemText(0, 6), "120000,00");
+    EXPECT_NE(page->getItemText(0, 6), grouped("120_000,00"));
 
     wxTEST_DIALOG(command(page, ID_MAJETEKPAGE_FILTER),
                   setup::Answer<MajetekFilter>(

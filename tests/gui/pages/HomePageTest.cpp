@@ -3,6 +3,7 @@
 #include "gui/pages/HomePage.h"
 #include "kwBook.h"
 #include "kwSettings.h"
+#include "kwutils.h"
 
 #include <wx/html/htmlwin.h>
 
@@ -41,9 +42,13 @@ protected:
         return home;
     }
 
+    // The page as text, the no-break spaces that group amounts read as plain spaces.
     wxString text(HomePage* home) {
         auto* html = dynamic_cast<wxHtmlWindow*>(home->FindWindow("htmlWindow"));
-        return html ? html->ToText() : wxString("(no html window)");
+        if (!html) return "(no html window)";
+        wxString shown = html->ToText();
+        shown.Replace(wxString(wxUniChar(0x00A0)), " ");
+        return shown;
     }
 
     void addPrijem(int rok, double castka) {
@@ -73,7 +78,7 @@ TEST_F(HomePageTest, ShowsTheFirmTheYearAndTheSixBlocksInOrder) {
 
     EXPECT_TRUE(shown.Contains(wxS("Test, IČ: 12345679"))) << shown;
     EXPECT_TRUE(shown.Contains(wxS("Účetní rok: 2026"))) << shown;
-    EXPECT_TRUE(shown.Contains(wxS("Daňové: 1234,50 Kč\nCelkem: 1234,50 Kč"))) << shown;
+    EXPECT_TRUE(shown.Contains(wxS("Daňové: 1 234,50 Kč\nCelkem: 1 234,50 Kč"))) << shown;
     EXPECT_TRUE(shown.Contains(wxS("Vydáno faktur v Kč: 1\nZa: 500,00 Kč\n"
                                    "Z toho uhrazeno: 0,00 Kč\nZ toho po splatnosti: 1")))
         << shown;
@@ -104,11 +109,13 @@ TEST_F(HomePageTest, SumsReloadOnEveryCodeButAssetsAndStock) {
         addPrijem(2026, 100.0);
         zapsano += 100;
         book->UpdatePages(code);
-        if (code == CHANGE_MAJETEK || code == CHANGE_ZASOBY)
+        if (code == CHANGE_MAJETEK || code == CHANGE_ZASOBY) {
             EXPECT_EQ(text(home), before);
-        else
-            EXPECT_TRUE(text(home).Contains(wxString::Format(wxS("Celkem: %d,00 Kč"), zapsano)))
-                << text(home);
+        } else {
+            wxString celkem = wxS("Celkem: ") + kwutils::czechAmount(zapsano) + wxS(" Kč");
+            celkem.Replace(wxString(wxUniChar(0x00A0)), " ");
+            EXPECT_TRUE(text(home).Contains(celkem)) << text(home);
+        }
     }
 }
 

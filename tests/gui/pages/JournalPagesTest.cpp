@@ -37,7 +37,7 @@ TEST_F(JournalPagesTest, EachPageListsItsEntriesSortedByDate) {
     EXPECT_EQ(column(denik, 1), (std::vector<wxString>{"PV1", "PP1", "BV1", "BP1"}));
     EXPECT_EQ(column(denik, 2),
               (std::vector<wxString>{wxS("Výdaj"), wxS("Příjem"), wxS("Výdaj"), wxS("Příjem")}));
-    EXPECT_EQ(denik->getItemText(1, 4), "1200,50");
+    EXPECT_EQ(denik->getItemText(1, 4), grouped("1_200,50"));
     EXPECT_EQ(denik->getItemText(1, 0), wxDateTime(3, wxDateTime::Feb, 2026).FormatDate());
     EXPECT_EQ(denik->getItemText(4, 0), "");
     EXPECT_EQ(denik->getItemText(0, 5), "");

@@ -281,7 +281,7 @@ TEST_P(ListPageFailuresTest, IsToldAndTheListShowsWhatTheFileHolds) {
                       error(wxString::Format(wxS("Odpisy majetku se nepodařilo uložit do "
                                                  "databáze %s."),
                                              kwSettings::instance()->dbname())));
-        EXPECT_EQ(page->getItemText(0, MajetekPage::ZUSTATEK), "120000,00");
+        EXPECT_EQ(page->getItemText(0, MajetekPage::ZUSTATEK), grouped("120_000,00"));
         break;
     }
 

@@ -22,6 +22,7 @@
 #include "gui/prints/PokladniKnihaPrint.h"
 #include "gui/prints/SimpleDenikPrint.h"
 #include "gui/prints/kwBookFrame.h"
+#include "kwutils.h"
 
 #include <wx/filename.h>
 
@@ -136,7 +137,7 @@ protected:
     Jizda jizda;
 };
 
-wxString amount(double v) { return kwBookFrame::amount(v); }
+wxString amount(double v) { return pdfForm(kwBookFrame::amount(v)); }
 
 // The first page as artefacts/print-<name>.png, for a look at the layout.
 void renderFirstPage(const wxString& pdf, const wxString& name) {
@@ -249,7 +250,7 @@ TEST_F(BookPrintsTest, EveryBookAndCardOfTheFirmPrintsItsHeadersColumnsAndSums) 
          1,
          {wxS("Karta majetku č.10"), firma, wxS("IČ:"), wxS("DIČ:"), wxS("Název: Auto"),
           wxS("Osobní auto"), wxS("Typ: Dlouhodobý hmotný"), wxS("Odpisová skupina"),
-          wxS("Zůstatková cena: ") + amount(210000), wxS("Odpisy:"), "2024", "30000", "60000"},
+          wxS("Zůstatková cena: ") + amount(210000), wxS("Odpisy:"), "2024", "30 000", "60 000"},
          {wxS("Vyřazen")}},
         {"kniha-zasob",
          [&] {
@@ -258,8 +259,8 @@ TEST_F(BookPrintsTest, EveryBookAndCardOfTheFirmPrintsItsHeadersColumnsAndSums) 
          },
          1,
          {wxS("Kniha zásob"), "Stav", "Hodnota", "Sklad", "Z-1", wxS("Hlavní"),
-          wxString::Format("%.3f ks", model->getZasoba(zasoba).pocet()),
-          wxString::Format(wxS("%.2f Kč"), model->getZasoba(zasoba).celkem())},
+          pdfForm(kwutils::czechNumber(model->getZasoba(zasoba).pocet(), 3)) + " ks",
+          amount(model->getZasoba(zasoba).celkem()) + wxS(" Kč")},
          {}},
         {"karta-zasoby",
          [&] {
@@ -268,9 +269,8 @@ TEST_F(BookPrintsTest, EveryBookAndCardOfTheFirmPrintsItsHeadersColumnsAndSums) 
          },
          1,
          {wxS("Karta zásoby č.Z-1"), firma, wxS("Oceňování: FIFO"), wxS("Sklad: Hlavní"),
-          "Pohyb (ks)", "Cena za ks", wxS("Příjem na sklad"), wxS("Výdej ze skladu"),
-          wxString::Format("+%.3f", 10.0), amount(12.5), wxString::Format("-%.3f", 2.5),
-          wxS("Zaevidování"), "IV-1", "01.02.2026"},
+          "Pohyb (ks)", "Cena za ks", wxS("Příjem na sklad"), wxS("Výdej ze skladu"), "+10,000",
+          amount(12.5), "-2,500", wxS("Zaevidování"), "IV-1", "01.02.2026"},
          {}},
         {"kniha-inventur",
          [&] {
@@ -279,7 +279,7 @@ TEST_F(BookPrintsTest, EveryBookAndCardOfTheFirmPrintsItsHeadersColumnsAndSums) 
          },
          1,
          {wxS("Kniha inventur"), "05.03.2026 14:30:00", "IV-1", wxS("Roční inventura"),
-          wxS("Eva Malá"), wxString::Format("%.3f", 12.0), wxString::Format("%.3f", 11.5)},
+          wxS("Eva Malá"), "12,000", "11,500"},
          {}},
         {"inventura",
          [&] {
@@ -288,8 +288,8 @@ TEST_F(BookPrintsTest, EveryBookAndCardOfTheFirmPrintsItsHeadersColumnsAndSums) 
          },
          1,
          {wxS("Inventura č.IV-1"), firma, wxS("Provedl:"), wxS("Eva Malá"),
-          wxS("Datum: 05.03.2026 14:30:00"), wxS("Evidovaný stav"), "Z-1", wxS("Šroub"),
-          wxString::Format("%.3f", 12.0), wxString::Format("%.3f", 11.5)},
+          wxS("Datum: 05.03.2026 14:30:00"), wxS("Evidovaný stav"), "Z-1", wxS("Šroub"), "12,000",
+          "11,500"},
          {}},
         {"kniha-jizd",
          [&] {

@@ -139,9 +139,9 @@ TEST_F(FakturaPrintTest, PayerInvoiceOverTwoPagesAsPdf) {
     const wxString page2 = pdfText(path, 2);
     for (const wxString text :
          {wxS("Položka číslo 45"), wxS("Materiál"), wxS("2,000kg"),
-          wxS("CELKEM K ÚHRADĚ: 6655,00 Kč"), wxS("Rekapitulace DPH:"), wxS("21%"), wxS("4500,00"),
-          wxS("945,00"), wxS("12%"), wxS("108,04"), wxS("12,96"), wxS("Daň odvede odběratel."),
-          wxS("razítko, podpis")})
+          wxS("CELKEM K ÚHRADĚ: 6 655,00 Kč"), wxS("Rekapitulace DPH:"), wxS("21%"),
+          wxS("4 500,00"), wxS("945,00"), wxS("12%"), wxS("108,04"), wxS("12,96"),
+          wxS("Daň odvede odběratel."), wxS("razítko, podpis")})
         EXPECT_TRUE(page2.Contains(text)) << text.utf8_string();
     // Highest rate first.
     EXPECT_LT(page2.Find("21%"), page2.Find("12%"));
@@ -169,7 +169,7 @@ TEST_F(FakturaPrintTest, AdvanceReceivedAndNonPayerInvoices) {
     FakturaPlatcePrint prijataPrint(nullptr, prijata);
     const wxString prijataText = pdfText(writePdf(prijataPrint, "faktura-prijata"));
     EXPECT_TRUE(prijataText.Contains(wxS("Faktura přijatá - daňový doklad č. FV0002")));
-    EXPECT_TRUE(prijataText.Contains(wxS("CELKEM K ÚHRADĚ: 1210,00 Kč")));
+    EXPECT_TRUE(prijataText.Contains(wxS("CELKEM K ÚHRADĚ: 1 210,00 Kč")));
     EXPECT_TRUE(prijataText.Contains(wxS("300,00")));
     EXPECT_TRUE(prijataText.Contains(wxS("63,00")));
     EXPECT_FALSE(prijataText.Contains(wxS("razítko, podpis")));
@@ -187,7 +187,7 @@ TEST_F(FakturaPrintTest, AdvanceReceivedAndNonPayerInvoices) {
     const wxString neplatceText = pdfText(neplatcePdf);
     for (const wxString text :
          {wxS("Neplátce DPH"), wxS("IČ: 12345679"), wxS("IČ: 87654321"), wxS("Cena za mj"),
-          wxS("CELKEM K ÚHRADĚ: 1210,00 Kč"), wxS("razítko, podpis")})
+          wxS("CELKEM K ÚHRADĚ: 1 210,00 Kč"), wxS("razítko, podpis")})
         EXPECT_TRUE(neplatceText.Contains(text)) << text.utf8_string();
     for (const wxString text :
          {wxS("DIČ"), wxS("Rekapitulace"), wxS("zdanitelného plnění"), wxS("Sazba DPH")})
@@ -341,7 +341,7 @@ TEST_F(ZavpohPrintTest, ReceivableAndLiabilityAsPdf) {
     for (const wxString text :
          {wxS("Pohledávka č. ZP0001"), wxS("Položky:"), wxS("Rekapitulace DPH:"),
           wxS("Variabilní symbol: 2026000777"), wxS("DIČ: CZ87654321"),
-          wxS("CELKEM K ÚHRADĚ: 1210,00 Kč"), wxS("razítko, podpis")})
+          wxS("CELKEM K ÚHRADĚ: 1 210,00 Kč"), wxS("razítko, podpis")})
         EXPECT_TRUE(p.Contains(text)) << text.utf8_string();
     EXPECT_EQ(pdfPages(pohledavkaPdf), 1);
     EXPECT_EQ(qrInPdf(pohledavkaPdf, 1),
@@ -356,7 +356,7 @@ TEST_F(ZavpohPrintTest, ReceivableAndLiabilityAsPdf) {
     const wxString z = pdfText(zavazekPdf);
     for (const wxString text :
          {wxS("Závazek č. ZP0002"), wxS("Neplátce DPH"), wxS("DIČ: CZ12345679"), wxS("Cena za mj"),
-          wxS("CELKEM K ÚHRADĚ: 1210,00 Kč")})
+          wxS("CELKEM K ÚHRADĚ: 1 210,00 Kč")})
         EXPECT_TRUE(z.Contains(text)) << text.utf8_string();
     for (const wxString text : {wxS("Rekapitulace"), wxS("razítko, podpis"), wxS("zdanitelného")})
         EXPECT_FALSE(z.Contains(text)) << text.utf8_string();

@@ -309,7 +309,7 @@ TEST_F(Dphkh1RadekDialogTest, A2) {
     // A large base is shown the Czech way, its tax whole.
     Dphkh1Vetaa2Dialog big(nullptr, Dphkh1Sestava::prazdnaVeta("VetaA2", 0), 2024);
     base(big, "zakl_dane1", 99999999999999.0);
-    EXPECT_EQ(label(big, "dan1"), wxS("20999999999999,79"));
+    EXPECT_EQ(label(big, "dan1"), grouped("20_999_999_999_999,79"));
     shoot(make, Dphkh1Sestava::prazdnaVeta("VetaA2", 0), "kh1_row_A2");
 }
 

@@ -12,6 +12,7 @@
 #include "gui/taxes/PrijmyVydajePrint.h"
 #include "kwClock.h"
 #include "kwSettings.h"
+#include "kwutils.h"
 #include "print/PrintTestSupport.h"
 
 #include <wx/button.h>
@@ -29,11 +30,12 @@ const int BU1 = 1;
 
 wxDateTime day(int d, wxDateTime::Month m, int y = 2026) { return wxDateTime(d, m, y); }
 
-wxString castka(double value) { return wxString::Format("%.2f", value); }
+wxString castka(double value) { return pdfForm(kwutils::czechAmount(value)); }
 
 // The PDF's text laid out as on the page, each run of blanks made one.
 wxString pdfLines(const wxString& path) {
-    wxString text = wxString::FromUTF8(runTool("pdftotext -layout '" + path.utf8_string() + "' -"));
+    wxString text =
+        pdfForm(wxString::FromUTF8(runTool("pdftotext -layout '" + path.utf8_string() + "' -")));
     while (text.Replace("  ", " "))
         ;
     return text;

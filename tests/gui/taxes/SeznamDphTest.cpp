@@ -227,6 +227,11 @@ TEST_F(SeznamDphTest, PrintOfMonthAndQuarterToPdf) {
         EXPECT_TRUE(text.Contains("FP1"));
         EXPECT_FALSE(text.Contains("ZA1"));
         EXPECT_TRUE(text.Contains(wxS("Základ DPH 0%")));
+        // Amounts as people read them: thousands apart, a decimal comma.
+        EXPECT_TRUE(text.Contains("1 000,00")) << text;
+        EXPECT_TRUE(text.Contains("1 210,00")) << text;
+        EXPECT_FALSE(text.Contains("1000,00")) << text;
+        EXPECT_FALSE(text.Contains("1000.00")) << text;
         EXPECT_TRUE(pdfInfo(dir + "/brezen.pdf").Contains("841.89 x 595.276"))
             << pdfInfo(dir + "/brezen.pdf");
     }

@@ -229,7 +229,7 @@ TEST_F(TemplateEditorTest, DesignedTemplateIsSavedReopenedAndPrintsAnInvoice) {
     EXPECT_TRUE(printed.Contains(wxS("Faktura FV2026/7 pro Odběratel s.r.o.")))
         << printed.utf8_string();
     EXPECT_TRUE(printed.Contains(wxS("Šroubky"))) << printed.utf8_string();
-    EXPECT_TRUE(printed.Contains(wxS("242.00 Kč"))) << printed.utf8_string();
+    EXPECT_TRUE(printed.Contains(wxS("242,00 Kč"))) << printed.utf8_string();
 }
 
 TEST_F(TemplateEditorTest, CopyAndDeleteWorkOnTheSelectedElement) {

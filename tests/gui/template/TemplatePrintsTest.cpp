@@ -121,15 +121,15 @@ TEST_F(TemplatePrintsTest, SamplePrintRepeatsRowsByTheFirmsVatStatus) {
     {
         TemplatePrint print(nullptr, wxS("Šablona"), itemTemplate());
         EXPECT_EQ(rowTexts(*print.document()),
-                  (std::vector<wxString>{wxS("Položka č.1|100.00|21"), wxS("Položka č.2|100.00|15"),
-                                         wxS("Položka č.3|100.00|0"), wxS("21%|100.00|21.00"),
-                                         wxS("15%|100.00|15.00"), wxS("0%|100.00|0.00")}));
+                  (std::vector<wxString>{wxS("Položka č.1|100,00|21"), wxS("Položka č.2|100,00|15"),
+                                         wxS("Položka č.3|100,00|0"), wxS("21%|100,00|21,00"),
+                                         wxS("15%|100,00|15,00"), wxS("0%|100,00|0,00")}));
     }
     setPlatce(false);
     TemplatePrint print(nullptr, wxS("Šablona"), itemTemplate());
     EXPECT_EQ(rowTexts(*print.document()),
-              (std::vector<wxString>{wxS("Položka č.1|121.00|21"), wxS("Položka č.2|115.00|15"),
-                                     wxS("Položka č.3|100.00|0"),
+              (std::vector<wxString>{wxS("Položka č.1|121,00|21"), wxS("Položka č.2|115,00|15"),
+                                     wxS("Položka č.3|100,00|0"),
                                      wxS("{dph-sazba}|{dph-zaklad}|{dph-dph}")}));
 }
 
@@ -172,8 +172,8 @@ TEST_F(TemplatePrintsTest, RepeatedRowsStackUnderTheTemplateRow) {
     ASSERT_EQ(ys.size(), 2u);
     EXPECT_GT(ys[1], ys[0]);
     EXPECT_EQ(rowTexts(*print.document()),
-              (std::vector<wxString>{wxS("Šroubky|100.00|21"), wxS("Matky|200.00|21"),
-                                     wxS("21%|300.00|63.00")}));
+              (std::vector<wxString>{wxS("Šroubky|100,00|21"), wxS("Matky|200,00|21"),
+                                     wxS("21%|300,00|63,00")}));
 }
 
 TEST_F(TemplatePrintsTest, DefaultTemplatesPrintTheInvoiceToPdf) {
@@ -195,7 +195,7 @@ TEST_F(TemplatePrintsTest, DefaultTemplatesPrintTheInvoiceToPdf) {
         for (const wchar_t* expected :
              {L"Faktura - daňový doklad č. FV2026/7", L"Test", L"Dlouhá 5", L"11000 Praha",
               L"Odběratel s.r.o.", L"Krátká 7", L"IČ: 87654321", L"Šroubky", L"Matky",
-              L"CELKEM K ÚHRADĚ: 363.00 Kč", L"Převodem", L"123456789/0100",
+              L"CELKEM K ÚHRADĚ: 363,00 Kč", L"Převodem", L"123456789/0100",
               L"Variabilní symbol: 2026000007", L"QR Platba", L"razítko, podpis"})
             EXPECT_TRUE(text.Contains(expected)) << wxString(expected).utf8_string() << "\n"
                                                  << text.utf8_string();
