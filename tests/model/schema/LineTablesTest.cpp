@@ -45,6 +45,16 @@ protected:
         addZavPoh(1, "ZA0001", true, {{"celkem", "500"}});
         addZavPoh(2, "PO0001", false, {{"celkem", "300"}});
     }
+
+    // Two invoices and a liability whose totals are the sums of their lines.
+    void addSoundDocumentsWithLines() {
+        addFaktura(1, "FV0001", {{"celkem", "242"}});
+        addFaktura(2, "FV0002", {{"celkem", "121"}});
+        addZavPoh(1, "ZA0001", true, {{"celkem", "100"}});
+        addLine(1, "1", "NULL", 2, 121, {{"dph", "42"}});
+        addLine(2, "2", "NULL", 1, 121, {{"dph", "21"}});
+        addLine(3, "NULL", "1", 1, 100, {{"sazbaid", "0"}});
+    }
 };
 
 TEST_F(LineTablesTest, NewDatabaseHoldsTheTablesAsDefined) {
@@ -101,12 +111,7 @@ TEST_F(LineTablesTest, SoundFileRunsNoRepairStatement) {
         SCOPED_TRACE(c.what);
         exec({"DELETE FROM fapolozka", "DELETE FROM uhrada", "DELETE FROM denik",
               "DELETE FROM faktura", "DELETE FROM zavpoh"});
-        addFaktura(1, "FV0001", {{"celkem", "242"}});
-        addFaktura(2, "FV0002", {{"celkem", "121"}});
-        addZavPoh(1, "ZA0001", true, {{"celkem", "100"}});
-        addLine(1, "1", "NULL", 2, 121, {{"dph", "42"}});
-        addLine(2, "2", "NULL", 1, 121, {{"dph", "21"}});
-        addLine(3, "NULL", "1", 1, 100, {{"sazbaid", "0"}});
+        addSoundDocumentsWithLines();
         addDenik(1, 242);
         addDenik(2, 121);
         addDenik(3, 60);
@@ -179,12 +184,7 @@ TEST_F(LineTablesTest, EachRepairOfLinesIsFoundAlone) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         exec({"DELETE FROM fapolozka", "DELETE FROM faktura", "DELETE FROM zavpoh"});
-        addFaktura(1, "FV0001", {{"celkem", "242"}});
-        addFaktura(2, "FV0002", {{"celkem", "121"}});
-        addZavPoh(1, "ZA0001", true, {{"celkem", "100"}});
-        addLine(1, "1", "NULL", 2, 121, {{"dph", "42"}});
-        addLine(2, "2", "NULL", 1, 121, {{"dph", "21"}});
-        addLine(3, "NULL", "1", 1, 100, {{"sazbaid", "0"}});
+        addSoundDocumentsWithLines();
         ASSERT_EQ(open(), report(""));
         exec(c.damage);
         EXPECT_EQ(open(), report(c.reported ? POLOZKY : wxString()));
