@@ -1,6 +1,7 @@
 // DbModel: the start page's overview of the current year, income and expenses
 // of the journal and the four kinds of documents with what is paid and overdue.
 #include "model/DbModel.h"
+#include "model/kwCastka.h"
 
 #include "kwutils.h"
 
@@ -90,10 +91,11 @@ int overdueCount(wxSQLite3Database& db, const DocumentBlock& block, int menaid,
                  const wxDateTime& den) {
     wxSQLite3Statement st = db.PrepareStatement(wxString::Format(
         "SELECT count(*) FROM %s d WHERE d.%s AND d.splatnost<? AND d.menaid=? AND "
-        "(SELECT total(castka) FROM uhrada WHERE uhrada.%s=d.id) < ifnull(d.celkem,0)-0.005",
+        "(SELECT total(castka) FROM uhrada WHERE uhrada.%s=d.id) < ifnull(d.celkem,0)-?",
         block.table, block.side, block.uhradaColumn));
     st.Bind(1, den.FormatISODate());
     st.Bind(2, menaid);
+    st.Bind(3, kwCastka::HALF_HALER);
     wxSQLite3ResultSet rs = st.ExecuteQuery();
     const int count = rs.NextRow() ? rs.GetInt(0, 0) : 0;
     rs.Finalize();

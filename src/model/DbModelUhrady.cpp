@@ -104,7 +104,7 @@ bool isPoSplatnosti(const wxDateTime& splatnost) {
 } // namespace
 
 bool DbModel::isUhrazeno(double celkem, double uhrazeno) {
-    return !kwCastka::isVetsi(celkem, uhrazeno);
+    return kwCastka::isUhrazeno(celkem, uhrazeno);
 }
 
 double DbModel::zbyvaUhradit(double celkem, double uhrazeno) {

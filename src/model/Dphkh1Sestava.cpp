@@ -3,6 +3,7 @@
 #include "kwutils.h"
 #include "model/AdminRecords.h"
 #include "model/DbModel.h"
+#include "model/kwCastka.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,7 +30,7 @@ double Dphkh1Sestava::celkemCzk(const DphDoklad& doklad) {
 }
 
 bool Dphkh1Sestava::nadLimit(const DphDoklad& doklad) {
-    return std::fabs(celkemCzk(doklad)) > LIMIT + 0.005;
+    return kwCastka::isVetsi(std::fabs(celkemCzk(doklad)), LIMIT);
 }
 
 std::vector<int> Dphkh1Sestava::sloupce(const kwDphForDokladArray& dph) {
@@ -268,8 +269,7 @@ Veta Dphkh1Sestava::fixVetaA4B2(Veta veta) {
     const wxString mark = veta.atributValue("zdph_44");
     if (mark == "N") return veta;
     for (const char* name : {"zakl_dane1", "dan1", "zakl_dane2", "dan2", "zakl_dane3", "dan3"})
-        if (kwutils::isSameDouble(veta.atributValueDouble(name), 0.0, 1e-12, 1e-8))
-            veta.clearAtributValue(name);
+        if (kwCastka::isNula(veta.atributValueDouble(name))) veta.clearAtributValue(name);
     if (mark == "A")
         for (const char* name : {"zakl_dane1", "zakl_dane2", "zakl_dane3"})
             veta.clearAtributValue(name);

@@ -18,6 +18,16 @@ public:
     static bool isStejna(double a, double b) { return isNula(a - b); }
     // a exceeds b by more than the noise.
     static bool isVetsi(double a, double b) { return a - b > HALF_HALER; }
+    // A document is paid when its payments fall short of its total by half a haléř at most.
+    static bool isUhrazeno(double celkem, double uhrazeno) { return !isVetsi(celkem, uhrazeno); }
+    // A whole number of crowns: a sum of two-decimal amounts that binary fractions put a hair
+    // beside a whole number (0.10 + 2.70 + 0.20) is whole.
+    static bool isCelaKoruna(double castka) { return isStejna(castka, std::round(castka)); }
+    // What raises the amount to the next whole crown (10.56 gives 0.44, -10.40 gives 0.40);
+    // 0 for a whole amount.
+    static double doKoruny(double castka) {
+        return isCelaKoruna(castka) ? 0.0 : std::ceil(castka) - castka;
+    }
 
     // Digits the forms hold before the decimal separator.
     static constexpr int MAX_CELA_MISTA = 13;

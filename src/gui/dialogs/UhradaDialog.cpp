@@ -8,6 +8,7 @@
 #include "gui/kwFormGrid.h"
 #include "kwSettings.h"
 #include "kwutils.h"
+#include "model/kwCastka.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -118,7 +119,7 @@ double UhradaDialog::dphDokladu() const {
     if (model->dphPriznavaPrijemce(m_isFaktura ? m_faktura.dphdruhid() : m_zavpoh.dphdruhid()))
         return 0.0;
     const double dph = m_isFaktura ? model->dphFaktury(dokladId()) : model->dphZavPoh(dokladId());
-    return kwutils::isSameDouble(dph, 0.0, 1e-12, 1e-8) ? 0.0 : dph;
+    return kwCastka::isNula(dph) ? 0.0 : dph;
 }
 
 double UhradaDialog::zaplaceno() const { return nahalere(cizi() ? m_castkacizi : m_castka); }
@@ -345,13 +346,13 @@ bool UhradaDialog::check() {
     }
 
     // The shares of a split payment are parts of the total.
-    if (std::fabs(celkem()) < 0.005)
+    if (kwCastka::isNula(celkem()))
         return kwDialogs::refuse(
             this, nullptr, wxString::Format(wxS("Doklad %s má nulovou celkovou částku"), cislo()));
     // Another window may have paid the document since this one opened.
     const double zbyva = nahalere(m_isFaktura ? model->zbyvaUhraditFaktura(dokladId())
                                               : model->zbyvaUhraditZavpoh(dokladId()));
-    if (zbyva < 0.01)
+    if (kwCastka::isUhrazeno(zbyva, 0.0))
         return kwDialogs::refuse(this, nullptr,
                                  wxString::Format(wxS("Doklad %s je již uhrazen"), cislo()));
 
@@ -362,7 +363,7 @@ bool UhradaDialog::check() {
 
     ValueCtrl* castkaCtrl = cizi() ? m_castkaciziCtrl : m_castkaCtrl;
     const double castka = castkaCtrl->readValue() ? zaplaceno() : -1.0;
-    if (castka < 0.01 || castka > zbyva + 0.005)
+    if (castka < 0.01 || kwCastka::isVetsi(castka, zbyva))
         return kwDialogs::refuse(
             this, castkaCtrl,
             wxString::Format(wxS("Částka musí být od 0,01 do %s"), kwutils::czechAmount(zbyva)));
@@ -413,12 +414,12 @@ bool UhradaDialog::save() {
             // so that the two payment rows add up to the amount paid.
             const double zaklad = nahalere(zaplacenoCizi / celkem() * (celkem() - dph));
             const double dan = nahalere(zaplacenoCizi - zaklad);
-            if (std::fabs(zaklad) >= 0.005) {
+            if (!kwCastka::isNula(zaklad)) {
                 deniky.Add(
                     denik(popisUhrady(), nahalere(zaklad * kurz), zaklad, predkontaceId(), pausal));
                 uhrady.Add(uhrada(zaklad));
             }
-            if (std::fabs(dan) >= 0.005) {
+            if (!kwCastka::isNula(dan)) {
                 deniky.Add(denik(m_prijem ? wxS("DPH příjem") : wxS("DPH výdaj"),
                                  nahalere(dan * kurz), dan,
                                  model->getPredkontaceIdByZkratka(m_prijem ? "P102" : "V102"), 0));

@@ -5,6 +5,7 @@
 #include "kwClock.h"
 #include "kwutils.h"
 #include "model/DbModel.h"
+#include "model/kwCastka.h"
 
 #include <wx/choice.h>
 #include <wx/datectrl.h>
@@ -30,7 +31,7 @@ const char* const DAN[] = {"dan1", "dan2", "dan3"};
 const char* const SAZBA_NAZEV[] = {"základní sazbu", "1. sníženou sazbu", "2. sníženou sazbu"};
 
 // A computed amount that is zero within floating noise is stored as 0.00, never -0.00.
-double bezZapornePuly(double value) { return std::fabs(value) < 0.005 ? 0.0 : value; }
+double bezZapornePuly(double value) { return kwCastka::isNula(value) ? 0.0 : value; }
 
 } // namespace
 
@@ -228,7 +229,7 @@ bool Dphkh1RadekDialog::storeSazbyComputed(double sign) {
     for (int n = 0; n < 3; ++n) {
         const double v = m_zaklad[n]->GetValue();
         zaklad[n] = dan[n] = 0.0;
-        if (kwutils::isSameDouble(v, 0, 1e-12, 1e-8)) continue;
+        if (kwCastka::isNula(v)) continue;
         // Asked again now: the rates may have been changed while the dialog was open.
         const int rate = sazbaOrTell(n + 1, true);
         if (rate < 0) {

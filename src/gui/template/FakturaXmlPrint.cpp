@@ -6,6 +6,7 @@
 #include "gui/prints/kwQrPlatba.h"
 #include "kwutils.h"
 #include "model/DbModel.h"
+#include "model/kwCastka.h"
 #include "print/ImageElement.h"
 #include "print/LineElement.h"
 #include "print/RectangleElement.h"
@@ -107,7 +108,7 @@ std::vector<TemplateFill::Rate> FakturaXmlPrint::rates() {
     const kwFaDphSazbaArray souhrn = DbModel::instance()->dphFakturaSouhrn(m_faktura.id(), false);
     for (size_t i = 0; i < souhrn.GetCount(); ++i) {
         const FaDphSazba& rate = souhrn[i];
-        if (kwutils::isSameDouble(rate.zaklad(), 0, 1e-12, 1e-8)) continue;
+        if (kwCastka::isNula(rate.zaklad())) continue;
         result.push_back({rate.sazba(), rate.zaklad(), rate.dph()});
     }
     return result;
