@@ -23,6 +23,9 @@
 #include "kwToolBar.h"
 #include "kwutils.h"
 #include "model/DbModel.h"
+#include "model/kwCastka.h"
+#include "model/kwDokladPolozky.h"
+#include "model/kwKontrolaHlavicky.h"
 #include "print/DocumentPrint.h"
 
 #include <wx/bmpbuttn.h>
@@ -460,10 +463,10 @@ template bool kwDokladDialog::jinaHlavicka<ZavPoh>(const ZavPoh& doklad) const;
 
 bool kwDokladDialog::jinePolozky() const {
     // Line sums add the same amounts in another order once a line was replaced.
-    auto stejnaCastka = [](double a, double b) { return kwutils::isSameDouble(a, b, 1e-12, 1e-8); };
-    return !stejnaCastka(kwDokladForm::sumCelkem(m_polozky),
-                         kwDokladForm::sumCelkem(m_polozkyOpen)) ||
-           !stejnaCastka(kwDokladForm::sumDph(m_polozky), kwDokladForm::sumDph(m_polozkyOpen));
+    return !kwCastka::isStejna(kwDokladPolozky::sumCelkem(m_polozky),
+                               kwDokladPolozky::sumCelkem(m_polozkyOpen)) ||
+           !kwCastka::isStejna(kwDokladPolozky::sumDph(m_polozky),
+                               kwDokladPolozky::sumDph(m_polozkyOpen));
 }
 
 // ---- lines ---------------------------------------------------------------------------------
@@ -762,66 +765,41 @@ void kwDokladDialog::OnDppdChanged(wxDateEvent&) {
 // ---- OK ----------------------------------------------------------------------------------
 
 bool kwDokladDialog::checkHlavicka() {
-    DbModel* model = DbModel::instance();
-    wxCommandEvent event;
-    const bool pokladnou = selectedUhrada().pokladnou();
-    const wxString zkratka = m_bankaPokladna->GetValue();
-    if (zkratka.empty()) {
-        kwDialogs::info(this, wxS("Úhrada nemůže být prázdná"), wxICON_EXCLAMATION);
-        OnSelectBankaPokladna(event);
-        return false;
-    }
-    if (pokladnou && !model->hasPokladna(zkratka)) {
-        kwDialogs::info(this, wxString::Format(wxS("Pokladna %s neexistuje"), zkratka),
-                        wxICON_EXCLAMATION);
-        OnSelectBankaPokladna(event);
-        return false;
-    }
-    if (!pokladnou && !model->hasBanka(zkratka)) {
-        kwDialogs::info(this, wxString::Format(wxS("Bankovní účet %s neexistuje"), zkratka),
-                        wxICON_EXCLAMATION);
-        OnSelectBankaPokladna(event);
-        return false;
-    }
-    const wxString predkontace = m_predkontace->GetValue();
-    if (predkontace.empty()) {
-        kwDialogs::info(this, wxS("Předkontace nemůže být prázdná"), wxICON_EXCLAMATION);
-        OnSelectPredkontace(event);
-        return false;
-    }
-    if (!model->hasPredkontace(predkontace)) {
-        kwDialogs::info(this, wxString::Format(wxS("Předkontace %s neexistuje"), predkontace),
-                        wxICON_EXCLAMATION);
-        OnSelectPredkontace(event);
-        return false;
-    }
+    kwKontrolaHlavicky::Hlavicka h;
+    h.formular = kwKontrolaHlavicky::DOKLAD;
+    h.pokladnou = selectedUhrada().pokladnou();
+    h.bankaPokladna = m_bankaPokladna->GetValue();
+    h.predkontace = m_predkontace->GetValue();
+    h.platce = m_platce;
     if (m_platce) {
-        const wxString druh = m_dphDruh->GetValue();
-        if (druh.empty()) {
-            kwDialogs::info(this, wxS("Členění DPH nemůže být prázdné"), wxICON_EXCLAMATION);
-            OnSelectDphDruh(event);
-            return false;
-        }
-        if (!model->hasDphDruh(druh)) {
-            kwDialogs::info(this, wxString::Format(wxS("Členění DPH %s neexistuje"), druh),
-                            wxICON_EXCLAMATION);
-            OnSelectDphDruh(event);
-            return false;
-        }
-        const wxDateTime datum = datumKurzu();
-        if (!model->isDphDruhValidForDatum(druh, datum)) {
-            const wxString text = prijaty() ? wxS("Členění DPH %s není platné pro DPPD %s")
-                                            : wxS("Členění DPH %s není platné pro DUZP %s");
-            kwDialogs::info(this, wxString::Format(text, druh, datum.FormatDate()),
-                            wxICON_EXCLAMATION);
-            OnSelectDphDruh(event);
-            return false;
-        }
+        h.dphDruh = m_dphDruh->GetValue();
+        h.datumDph = datumKurzu();
+        h.prijaty = prijaty();
     }
-    // Amounts in a foreign currency are worth nothing in crowns without a rate.
-    if (getMenaId() != 1 && !(m_kurzValue > 0.0))
-        return kwDialogs::refuse(this, m_kurz, wxS("Kurz musí být větší než nula"));
-    return true;
+    h.menaId = getMenaId();
+    h.kurz = m_kurzValue;
+    const kwKontrolaHlavicky::Problem problem =
+        kwKontrolaHlavicky::prvniProblem(*DbModel::instance(), h);
+    if (!problem) return true;
+    if (problem.pole == kwKontrolaHlavicky::KURZ)
+        return kwDialogs::refuse(this, m_kurz, problem.text);
+    kwDialogs::info(this, problem.text, wxICON_EXCLAMATION);
+    // The picker of the refused code helps to a right one.
+    wxCommandEvent event;
+    switch (problem.pole) {
+    case kwKontrolaHlavicky::BANKA_POKLADNA:
+        OnSelectBankaPokladna(event);
+        break;
+    case kwKontrolaHlavicky::PREDKONTACE:
+        OnSelectPredkontace(event);
+        break;
+    case kwKontrolaHlavicky::DPH_DRUH:
+        OnSelectDphDruh(event);
+        break;
+    default:
+        break;
+    }
+    return false;
 }
 
 // ---- OK and Cancel -------------------------------------------------------------------------
@@ -866,16 +844,16 @@ void kwDokladDialog::OnCancel(wxCommandEvent&) {
 bool kwDokladDialog::zaokrouhlit() {
     DbModel* model = DbModel::instance();
     FaPolozka radek;
-    switch (kwDokladForm::zaokrouhleni(m_polozky, m_platce, selectedUhrada().pokladnou(),
-                                       datumKurzu(), radek)) {
-    case kwDokladForm::ZAOKROUHLENI_BEZ_SAZBY:
+    switch (kwDokladPolozky::zaokrouhleni(m_polozky, m_platce, selectedUhrada().pokladnou(),
+                                          datumKurzu(), radek)) {
+    case kwDokladPolozky::ZAOKROUHLENI_BEZ_SAZBY:
         kwDialogs::info(this,
                         wxString::Format(wxS("Rok %d nemá základní sazbu DPH,\nzaokrouhlení nelze "
                                              "spočítat."),
                                          model->currentRok()),
                         wxICON_EXCLAMATION);
         return false;
-    case kwDokladForm::ZAOKROUHLENI_NENI_POTREBA:
+    case kwDokladPolozky::ZAOKROUHLENI_NENI_POTREBA:
         kwDialogs::info(this, wxS("Zaokrouhlení není potřeba"), wxICON_EXCLAMATION);
         if (model->hasFaPolozka(radek.id()) && !model->deleteFaPolozka(radek.id())) {
             kwDialogs::error(this, wxS("Zaokrouhlení se nepodařilo smazat."));
@@ -884,7 +862,7 @@ bool kwDokladDialog::zaokrouhlit() {
         }
         updateData();
         return true;
-    case kwDokladForm::ZAOKROUHLENI_RADEK:
+    case kwDokladPolozky::ZAOKROUHLENI_RADEK:
         break;
     }
     priradPolozku(radek);
@@ -898,25 +876,19 @@ bool kwDokladDialog::zaokrouhlit() {
 // ---- printing ------------------------------------------------------------------------------
 
 int kwDokladDialog::pokladnaId(const wxString& zkratka) {
-    DbModel* model = DbModel::instance();
-    return model->hasPokladna(zkratka) ? model->getPokladnaIdByZkratka(zkratka) : -1;
+    return kwKontrolaHlavicky::pokladnaId(*DbModel::instance(), zkratka);
 }
 
 int kwDokladDialog::bankaId(const wxString& zkratka) {
-    DbModel* model = DbModel::instance();
-    return model->hasBanka(zkratka) ? model->getBankaIdByZkratka(zkratka) : -1;
+    return kwKontrolaHlavicky::bankaId(*DbModel::instance(), zkratka);
 }
 
 int kwDokladDialog::predkontaceId() const {
-    DbModel* model = DbModel::instance();
-    const wxString zkratka = m_predkontace->GetValue();
-    return model->hasPredkontace(zkratka) ? model->getPredkontaceIdByZkratka(zkratka) : -1;
+    return kwKontrolaHlavicky::predkontaceId(*DbModel::instance(), m_predkontace->GetValue());
 }
 
 int kwDokladDialog::dphDruhId() const {
-    DbModel* model = DbModel::instance();
-    const wxString zkratka = m_dphDruh->GetValue();
-    return model->hasDphDruh(zkratka) ? model->getDphDruhIdByZkratka(zkratka) : -1;
+    return kwKontrolaHlavicky::dphDruhId(*DbModel::instance(), m_dphDruh->GetValue());
 }
 
 double kwDokladDialog::celkem() const {

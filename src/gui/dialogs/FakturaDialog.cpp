@@ -13,6 +13,7 @@
 #include "kwSettings.h"
 #include "kwutils.h"
 #include "model/DbModel.h"
+#include "model/kwDokladPolozky.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -177,7 +178,7 @@ bool FakturaDialog::isPolozkaRight(unsigned long index) {
     // A stored line that keeps its day and quantity was checked when it was stored; a later
     // stocktaking must not lock an invoice that nobody changed.
     if (m_mode != MODE_NEW && kwDokladForm::sameDay(vystaveni, pohyb.datum()) &&
-        wxIsSameDouble(pohyb.pocet(), polozka.pocet()))
+        kwDokladPolozky::stejneMnozstvi(pohyb.pocet(), polozka.pocet()))
         return true;
 
     // The movement is moved to the issue day only after these checks.
@@ -187,8 +188,9 @@ bool FakturaDialog::isPolozkaRight(unsigned long index) {
         // An issue day moved later puts the issue itself before the moment; it must not be
         // counted against itself.
         if (pohyb.datum().IsEarlierThan(datum)) stav += pohyb.pocet();
-        if (kwDokladForm::vetsiMnozstvi(pohyb.pocet(), stav)) {
-            kwDialogs::info(this, kwDokladForm::nizsiStav(stav, pohyb.pocet()), wxICON_EXCLAMATION);
+        if (kwDokladPolozky::vetsiMnozstvi(pohyb.pocet(), stav)) {
+            kwDialogs::info(this, kwDokladPolozky::nizsiStav(stav, pohyb.pocet()),
+                            wxICON_EXCLAMATION);
             return false;
         }
     }

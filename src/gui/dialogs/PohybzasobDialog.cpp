@@ -2,12 +2,12 @@
 
 #include "gui/kwAmountEntry.h"
 #include "gui/kwDialogs.h"
-#include "gui/kwDokladForm.h"
 #include "gui/kwFormGrid.h"
 #include "kwClock.h"
 #include "kwSettings.h"
 #include "kwutils.h"
 #include "model/DbModel.h"
+#include "model/kwDokladPolozky.h"
 
 #include <wx/button.h>
 #include <wx/datectrl.h>
@@ -24,10 +24,6 @@ namespace {
 
 const wxString NADPIS_PRIJEM = wxS("Příjem na sklad");
 const wxString NADPIS_VYDEJ = wxS("Výdej ze skladu");
-
-// Quantities are sums of typed decimals; a stock that equals the issue may come out a rounding
-// error below it.
-bool mensi(double a, double b) { return a < b && !kwutils::isSameDouble(a, b, 1e-9, 1e-12); }
 
 wxDateTime denSCasem(const wxDateTime& den, const wxDateTime& cas) {
     return wxDateTime(den.GetDay(), den.GetMonth(), den.GetYear(), cas.GetHour(), cas.GetMinute(),
@@ -157,7 +153,7 @@ bool PohybzasobDialog::checkLaterStock(double pocet) {
             momenty.push_back(pohyby[i].datum() + wxTimeSpan::Second());
     for (const wxDateTime& moment : momenty) {
         const double stav = model->stavZasobyToDate(m_zasobaId, moment);
-        if (mensi(stav - pokles, 0)) {
+        if (kwDokladPolozky::vetsiMnozstvi(pokles, stav)) {
             return kwDialogs::refuse(
                 this, m_pocet,
                 wxString::Format(wxS("Po této změně by stav zásoby k %s klesl na %s.\n"
@@ -200,9 +196,9 @@ void PohybzasobDialog::OnOk(wxCommandEvent&) {
     const wxDateTime datum = moment(m_zasobaId, m_datum->GetValue());
     if (!m_prijemka) {
         const double stav = model->stavZasobyToDate(m_zasobaId, datum);
-        if (mensi(stav, pocet)) {
+        if (kwDokladPolozky::vetsiMnozstvi(pocet, stav)) {
             m_pocet->SetRange(0, stav > 0 ? stav : 0);
-            kwDialogs::refuse(this, m_pocet, kwDokladForm::nizsiStav(stav, pocet));
+            kwDialogs::refuse(this, m_pocet, kwDokladPolozky::nizsiStav(stav, pocet));
             return;
         }
     }

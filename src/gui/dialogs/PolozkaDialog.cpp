@@ -1,10 +1,10 @@
 #include "gui/dialogs/PolozkaDialog.h"
 
 #include "gui/kwDialogs.h"
-#include "gui/kwDokladForm.h"
 #include "gui/kwRecordData.h"
 #include "kwutils.h"
 #include "model/DbModel.h"
+#include "model/kwDokladPolozky.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -234,8 +234,8 @@ bool PolozkaDialog::pohybPolozky(Pohybzasob& pohyb, wxString& rada, bool& done) 
         // The stored issue of an edited line is replaced, so it is on stock again.
         if (m_edit && model->hasFaPolozka(m_polozkaId))
             stav += model->getFaPolozka(m_polozkaId).pocet();
-        if (kwDokladForm::vetsiMnozstvi(m_pocet, stav))
-            return kwDialogs::refuse(this, m_pocetCtrl, kwDokladForm::nizsiStav(stav, m_pocet));
+        if (kwDokladPolozky::vetsiMnozstvi(m_pocet, stav))
+            return kwDialogs::refuse(this, m_pocetCtrl, kwDokladPolozky::nizsiStav(stav, m_pocet));
     }
     // A receipt is valued without VAT; an issue is valued by the stock's own method.
     const bool bezDph = !m_platce || m_bezDph->GetValue();
@@ -271,7 +271,7 @@ bool PolozkaDialog::pohybPolozky(Pohybzasob& pohyb, wxString& rada, bool& done) 
 
 void PolozkaDialog::OnOk(wxCommandEvent&) {
     m_pocetCtrl->readValue();
-    if (kwutils::isSameDouble(m_pocet, 0.0, 1e-12, 1e-8)) {
+    if (kwDokladPolozky::stejneMnozstvi(m_pocet, 0.0)) {
         kwDialogs::refuse(this, m_pocetCtrl, wxS("Počet nemůže být nulový"));
         return;
     }

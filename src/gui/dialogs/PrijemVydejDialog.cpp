@@ -15,6 +15,7 @@
 #include "kwSettings.h"
 #include "kwutils.h"
 #include "model/DbModel.h"
+#include "model/kwKontrolaHlavicky.h"
 #include "print/DocumentPrint.h"
 
 #include <wx/bmpbuttn.h>
@@ -30,6 +31,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <cmath>
 #include <initializer_list>
 #include <optional>
 
@@ -513,34 +515,32 @@ void PrijemVydejDialog::OnChoiceBankaPokladna(wxCommandEvent& event) {
 }
 
 bool PrijemVydejDialog::check() {
-    DbModel* model = DbModel::instance();
-    const wxString nazev = m_nazev->GetValue();
-    if (nazev.IsEmpty())
-        return kwDialogs::refuse(this, m_nazev,
-                                 m_pokladna ? wxS("Pokladna nemůže být prázdná")
-                                            : wxS("Bankovní účet nemůže být prázdný"));
-    if (m_pokladna && !model->hasPokladna(nazev))
-        return kwDialogs::refuse(this, m_nazev,
-                                 wxString::Format(wxS("Pokladna %s neexistuje"), nazev));
-    if (!m_pokladna && !model->hasBanka(nazev))
-        return kwDialogs::refuse(this, m_nazev,
-                                 wxString::Format(wxS("Bankovní účet %s neexistuje"), nazev));
-    const wxString predkontace = m_predkontace->GetValue();
-    if (predkontace.IsEmpty() || !model->hasPredkontace(predkontace)) {
-        kwDialogs::refuse(this, m_predkontace,
-                          predkontace.IsEmpty()
-                              ? wxString(wxS("Předkontace nemůže být prázdná"))
-                              : wxString::Format(wxS("Předkontace %s neexistuje"), predkontace));
+    kwKontrolaHlavicky::Hlavicka h;
+    h.formular = kwKontrolaHlavicky::PRIJEM_VYDEJ;
+    h.pokladnou = m_pokladna;
+    h.bankaPokladna = m_nazev->GetValue();
+    h.predkontace = m_predkontace->GetValue();
+    h.menaId = getMenaId();
+    if (h.menaId != MENA_CZK) {
+        h.menaKod = m_mena->selectedMena().kod();
+        h.kurz = m_kurzCtrl->readValue() ? m_kurz : std::nan("");
+    }
+    const kwKontrolaHlavicky::Problem problem =
+        kwKontrolaHlavicky::prvniProblem(*DbModel::instance(), h);
+    switch (problem.pole) {
+    case kwKontrolaHlavicky::ZADNE:
+        return true;
+    case kwKontrolaHlavicky::PREDKONTACE: {
+        kwDialogs::refuse(this, m_predkontace, problem.text);
         wxCommandEvent event(wxEVT_BUTTON, ID_PV_PREDKONTACE);
         OnSelectPredkontace(event);
         return false;
     }
-    // A foreign amount without its rate would be booked as nothing in crowns.
-    if (getMenaId() != MENA_CZK && (!m_kurzCtrl->readValue() || m_kurz <= 0))
-        return kwDialogs::refuse(
-            this, m_kurzCtrl,
-            wxString::Format(wxS("Zadejte kurz měny %s"), m_mena->selectedMena().kod()));
-    return true;
+    case kwKontrolaHlavicky::KURZ:
+        return kwDialogs::refuse(this, m_kurzCtrl, problem.text);
+    default:
+        return kwDialogs::refuse(this, m_nazev, problem.text);
+    }
 }
 
 bool PrijemVydejDialog::save() {
@@ -590,10 +590,9 @@ Denik PrijemVydejDialog::denikZPoli(int id, int protistranaId) {
     const wxString predkontace = m_predkontace->GetValue();
     return Denik(id, m_datum->GetValue(), m_cislo->GetValue(), m_popis->GetValue(), m_castka,
                  m_castkacizi, m_kurz, m_reference->GetValue(), getMenaId(),
-                 model->hasPredkontace(predkontace) ? model->getPredkontaceIdByZkratka(predkontace)
-                                                    : -1,
-                 m_pokladna && model->hasPokladna(ucet) ? model->getPokladnaIdByZkratka(ucet) : -1,
-                 m_banka && model->hasBanka(ucet) ? model->getBankaIdByZkratka(ucet) : -1,
+                 kwKontrolaHlavicky::predkontaceId(*model, predkontace),
+                 m_pokladna ? kwKontrolaHlavicky::pokladnaId(*model, ucet) : -1,
+                 m_banka ? kwKontrolaHlavicky::bankaId(*model, ucet) : -1,
                  m_banka ? m_vypis->GetValue() : -1, protistranaId, model->currentRok(), pausal);
 }
 

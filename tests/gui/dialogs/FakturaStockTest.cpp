@@ -339,6 +339,28 @@ TEST_F(FakturaStockTest, OkChecksTheStockOfEachLineAtTheIssueDay) {
     }
 }
 
+// The movement may hold the quantity as stock arithmetic left it, a rounding error beside the
+// line's typed one: the line is still unchanged, and a later stocktaking does not lock it.
+TEST_F(FakturaStockTest, UnchangedLineWhoseMovementIsARoundingErrorApartPassesAStocktaking) {
+    const int zasoba = addZasoba({{den(1), 3.0, true}});
+    addInventura(zasoba, den(16));
+    const int id = storeFaktura(true);
+    const double pocet = 0.1 + 0.2;
+    ASSERT_NE(pocet, 0.3);
+    ASSERT_TRUE(
+        model->addFaPolozka(FaPolozka(model->getLastId("fapolozka"), wxS("Šroub"), "ks", 0.3, 121.0,
+                                      0, 0.0, 121.0 * 0.3, false, id, -1, zasoba, false)));
+    const wxDateTime datum(15, wxDateTime::Mar, 2026, 9, 0, 0);
+    ASSERT_TRUE(
+        model->addPohybzasob(Pohybzasob(model->getLastId("pohybzasob"), datum, "VY0001", pocet, 0.0,
+                                        false, false, id, zasoba, 2026, false, -1)));
+    FakturaDialog dialog(id, nullptr, FakturaDialog::MODE_EDIT);
+    fillHeader(dialog, true);
+    press(dialog, wxID_OK);
+    EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
+    EXPECT_TRUE(model->getPohybzasobByFaktura(zasoba, id).datum().IsSameDate(den(15)));
+}
+
 TEST_F(FakturaStockTest, RefusedStockLineAsksNothingAndKeepsThePayments) {
     const int zasoba = addZasoba({{den(1), 3.0, true}, {den(12), 0.5, true}});
     const int id = storeFaktura(true);

@@ -1,0 +1,76 @@
+#include "model/kwDokladPolozky.h"
+
+#include "kwutils.h"
+#include "model/DbModel.h"
+#include "model/kwCastka.h"
+
+double kwDokladPolozky::sumCelkem(const kwFaPolozkaArray& polozky) {
+    double sum = 0.0;
+    for (size_t i = 0; i < polozky.GetCount(); ++i)
+        sum += polozky[i].celkem();
+    return sum;
+}
+
+double kwDokladPolozky::sumDph(const kwFaPolozkaArray& polozky) {
+    double sum = 0.0;
+    for (size_t i = 0; i < polozky.GetCount(); ++i)
+        sum += polozky[i].dph();
+    return sum;
+}
+
+kwDokladPolozky::Zaokrouhleni kwDokladPolozky::zaokrouhleni(const kwFaPolozkaArray& polozky,
+                                                            bool platce, bool hotove,
+                                                            const wxDateTime& datumDph,
+                                                            FaPolozka& radek) {
+    DbModel* model = DbModel::instance();
+    int id = model->getLastId("fapolozka");
+    double soucet = 0.0;
+    int sazba = 0;
+    int sazbaId = 0;
+    for (size_t i = 0; i < polozky.GetCount(); ++i) {
+        const FaPolozka& polozka = polozky[i];
+        if (polozka.zaokrouhleni()) {
+            id = polozka.id();
+            continue;
+        }
+        soucet += polozka.celkem();
+        if (!platce) continue;
+        const int r = model->getDphSazba(polozka.sazbaid()).sazba();
+        if (r > sazba) {
+            sazba = r;
+            sazbaId = polozka.sazbaid();
+        }
+    }
+    const double castka = kwCastka::doKoruny(soucet);
+    radek = FaPolozka(id, wxS("Zaokrouhlení"), wxEmptyString, 1.0, castka, 0, 0.0, castka, true, -1,
+                      -1, -1, true);
+    if (kwCastka::isCelaKoruna(soucet)) return ZAOKROUHLENI_NENI_POTREBA;
+    if (platce) {
+        if (hotove) {
+            sazba = 0;
+            sazbaId = 0;
+        } else if (sazba == 0) {
+            const DphSazba zakladni = model->zakladniDphSazba();
+            if (!zakladni.isValid()) return ZAOKROUHLENI_BEZ_SAZBY;
+            sazba = zakladni.sazba();
+            sazbaId = zakladni.id();
+        }
+        radek.setSazbaid(sazbaId);
+        radek.setDph(DbModel::dphZCastky(castka, sazba, datumDph));
+        radek.setBezdph(false);
+    }
+    return ZAOKROUHLENI_RADEK;
+}
+
+bool kwDokladPolozky::stejneMnozstvi(double a, double b) {
+    return kwutils::isSameDouble(a, b, 1e-12, 1e-8);
+}
+
+bool kwDokladPolozky::vetsiMnozstvi(double pocet, double stav) {
+    return pocet > stav && !stejneMnozstvi(pocet, stav);
+}
+
+wxString kwDokladPolozky::nizsiStav(double stav, double vydej) {
+    return wxString::Format(wxS("Stav zásoby %s na skladě je nižší než požadovaný výdej %s"),
+                            kwutils::czechNumber(stav, 3), kwutils::czechNumber(vydej, 3));
+}
