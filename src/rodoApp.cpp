@@ -7,6 +7,7 @@
 #include "model/DbModel.h"
 #include "gui/kwDialogs.h"
 #include "gui/kwOkLabelHook.h"
+#include "gui/prints/FirmaPrintHost.h"
 #include "kwArt.h"
 #include "kwPaths.h"
 #include "kwSettings.h"
@@ -23,7 +24,12 @@
 
 #include <exception>
 
-rodoApp::rodoApp() : m_locale(nullptr), m_frame(nullptr) {}
+rodoApp::rodoApp() : m_locale(nullptr), m_frame(nullptr) { connectLayers(); }
+
+void rodoApp::connectLayers() {
+    static FirmaPrintHost printHost;
+    kwPrintHost::install(&printHost);
+}
 
 rodoApp::~rodoApp() = default;
 
