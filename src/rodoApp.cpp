@@ -1,12 +1,14 @@
 #include "rodoApp.h"
 
 #include "gui/dialogs/FakturacePage.h"
+#include "gui/dialogs/DokladHost.h"
 #include "gui/dialogs/EmailPage.h"
 #include "gui/dialogs/RadyPage.h"
 #include "mail/kwKeyring.h"
 #include "model/DbModel.h"
 #include "gui/kwDialogs.h"
 #include "gui/kwOkLabelHook.h"
+#include "gui/prints/FirmaPrintHost.h"
 #include "gui/prints/FirmaPrintHost.h"
 #include "kwArt.h"
 #include "kwPaths.h"
@@ -29,6 +31,8 @@ rodoApp::rodoApp() : m_locale(nullptr), m_frame(nullptr) { connectLayers(); }
 void rodoApp::connectLayers() {
     static FirmaPrintHost printHost;
     kwPrintHost::install(&printHost);
+    static DokladHost dokladHost;
+    kwDokladHost::install(&dokladHost);
 }
 
 rodoApp::~rodoApp() = default;

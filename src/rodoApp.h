@@ -34,6 +34,10 @@ public:
     // What a second start asks of the running copy: its windows come to the front.
     static void raiseWindows();
     // Hands the lower layers what they ask of the program above them (the print
+    // framework its firm and its save dialog, the document editors their pickers); the
+    // constructor calls it.
+    static void connectLayers();
+    // Hands the lower layers what they ask of the program above them (the print
     // framework its firm and its save dialog); the constructor calls it.
     static void connectLayers();
 
