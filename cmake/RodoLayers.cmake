@@ -13,7 +13,7 @@ set(RODO_LAYER_RANK_mail 2)
 set(RODO_LAYER_RANK_gui 3)
 set(RODO_LAYER_RANK_app 4)
 
-set(RODO_GUI_ROOT_FILES kwArt kwBook kwGtk kwListCtrl kwPage kwToolBar kwZaloha)
+set(RODO_GUI_ROOT_FILES kwArt kwBook kwGtk kwPage kwToolBar kwZaloha)
 set(RODO_APP_ROOT_FILES NavigationItemData rodoApp rodoFrame main)
 
 # The layer of a path relative to src/ ("model/DbModel.h", "kwutils.h").

@@ -37,9 +37,6 @@ public:
     // framework its firm and its save dialog, the document editors their pickers); the
     // constructor calls it.
     static void connectLayers();
-    // Hands the lower layers what they ask of the program above them (the print
-    // framework its firm and its save dialog); the constructor calls it.
-    static void connectLayers();
 
     // Opens a fresh preferences editor over the parent, replacing the last one.
     void ShowPreferencesEditor(wxWindow* parent);

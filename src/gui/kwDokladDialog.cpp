@@ -2,9 +2,6 @@
 
 #include "gui/DphSouhrnCtrl.h"
 #include "gui/ValueCtrl.h"
-#include "gui/dialogs/DownloadIcon.h"
-#include "gui/dialogs/ToolIcons.h"
-#include "gui/dialogs/DokladIcons.h"
 #include "gui/kwDialogs.h"
 #include "gui/kwDokladHost.h"
 #include "gui/kwKurzDownload.h"
@@ -13,6 +10,7 @@
 #include "gui/kwMenaChoice.h"
 #include "gui/kwRecordData.h"
 #include "gui/prints/kwPrintCommands.h"
+#include "kwArt.h"
 #include "kwSettings.h"
 #include "kwToolBar.h"
 #include "kwutils.h"
@@ -225,7 +223,8 @@ void kwDokladDialog::addHlavickaRows(kwFormGrid& rows, bool sKurzem) {
             new ValueCtrl(this, m_ids.kurz, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                           wxTE_RIGHT, ValueCtrl::validator(&m_kurzValue, KURZ_DESETINNA_MISTA));
         m_kurz->SetName("kurz");
-        m_kurzDownload = kwDokladForm::newIconButton(this, m_ids.kurzDownload, download_xpm);
+        m_kurzDownload =
+            kwDokladForm::newIconButton(this, m_ids.kurzDownload, kwArt::xpm(kwArt::DOWNLOAD));
         m_kurzDownload->SetToolTip(wxS("Stáhnout kurz z webu ČNB"));
         m_kurzDownload->SetName("kurzdownload");
         rows.withButton(m_kurz, m_kurzDownload);
@@ -270,10 +269,11 @@ wxStaticBoxSizer* kwDokladDialog::createPolozkyGrid() {
         m_toolBar->AddTool(id, wxEmptyString, wxBitmap(xpm), wxBitmap(kwutils::GreyScaledIcon(xpm)),
                            wxITEM_NORMAL, help, wxEmptyString);
     };
-    addTool(m_ids.addPolozka, add_xpm, wxS("Přidat položku"));
-    if (m_ids.addZasoba) addTool(m_ids.addZasoba, prijemka_xpm, wxS("Přidat skladovou položku"));
-    addTool(m_ids.editPolozka, edit_xpm, wxS("Upravit položku"));
-    addTool(m_ids.deletePolozka, delete_xpm, wxS("Smazat položku"));
+    addTool(m_ids.addPolozka, kwArt::xpm(kwArt::ADD), wxS("Přidat položku"));
+    if (m_ids.addZasoba)
+        addTool(m_ids.addZasoba, kwArt::xpm(kwArt::PRIJEMKA), wxS("Přidat skladovou položku"));
+    addTool(m_ids.editPolozka, kwArt::xpm(kwArt::EDIT), wxS("Upravit položku"));
+    addTool(m_ids.deletePolozka, kwArt::xpm(kwArt::DELETE), wxS("Smazat položku"));
     m_toolBar->Realize();
     if (m_ids.addZasoba)
         m_toolBar->EnableTool(m_ids.addZasoba, DbModel::instance()->getZasobyCount() != 0);
@@ -528,8 +528,8 @@ void kwDokladDialog::ukazZamcenou(const wxString& co) {
 
 void kwDokladDialog::OnAddPolozka(wxCommandEvent&) {
     kwDokladHost* host = kwDokladHost::get();
-    if (host && host->novaPolozka(this, fakturaProPolozky(), zavpohProPolozky(), m_platce,
-                                  datumKurzu()))
+    if (host &&
+        host->novaPolozka(this, fakturaProPolozky(), zavpohProPolozky(), m_platce, datumKurzu()))
         updateData();
 }
 

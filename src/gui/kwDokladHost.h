@@ -27,8 +27,8 @@ public:
     virtual bool novaPolozka(wxWindow* parent, int fakturaid, int zavpohid, bool platce,
                              const wxDateTime& datumDph) = 0;
     // The editor of the stored line; true when it was stored.
-    virtual bool upravPolozku(wxWindow* parent, int id, bool platce,
-                              const wxDateTime& datumPohybu, const wxDateTime& datumDph) = 0;
+    virtual bool upravPolozku(wxWindow* parent, int id, bool platce, const wxDateTime& datumPohybu,
+                              const wxDateTime& datumDph) = 0;
 
     // The installed host, or null: then the editors' pickers do nothing.
     static kwDokladHost* get();

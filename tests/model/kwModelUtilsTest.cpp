@@ -52,12 +52,15 @@ TEST(kwModelUtilsNumbers, CenamjTakesTheVatShareRoundedToFourPlaces) {
         int sazbaId;
         double expected;
     } cases[] = {
-        {100, false, 901, 82.64},                               // 21/121 = 0.17355 -> 0.1736
-        {100, false, 902, 89.29},                               // 12/112 = 0.10714 -> 0.1071
-        {100, false, 903, 86.96},                               // 15/115 = 0.13043 -> 0.1304
-        {100, false, 904, 100},     {121, false, 901, 99.9944}, // the share is rounded, not the
-                                                                // price
-        {-100, false, 901, -82.64}, {100, true, 901, 100},      {0, false, 901, 0},
+        {100, false, 901, 82.64}, // 21/121 = 0.17355 -> 0.1736
+        {100, false, 902, 89.29}, // 12/112 = 0.10714 -> 0.1071
+        {100, false, 903, 86.96}, // 15/115 = 0.13043 -> 0.1304
+        {100, false, 904, 100},
+        {121, false, 901, 99.9944}, // the share is rounded, not the
+                                    // price
+        {-100, false, 901, -82.64},
+        {100, true, 901, 100},
+        {0, false, 901, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.cena << " / " << c.sazbaId);

@@ -60,8 +60,8 @@ bool DokladHost::novaPolozka(wxWindow* parent, int fakturaid, int zavpohid, bool
     return dialog.ShowModal() == wxID_OK;
 }
 
-bool DokladHost::upravPolozku(wxWindow* parent, int id, bool platce,
-                              const wxDateTime& datumPohybu, const wxDateTime& datumDph) {
+bool DokladHost::upravPolozku(wxWindow* parent, int id, bool platce, const wxDateTime& datumPohybu,
+                              const wxDateTime& datumDph) {
     PolozkaDialog dialog(parent, id, platce, datumPohybu, datumDph);
     return dialog.ShowModal() == wxID_OK;
 }
