@@ -17,7 +17,7 @@ public:
 
     // Opens the list for picking; the id of the record picked, or -1 when cancelled.
     virtual long vyber(wxWindow* parent, Seznam seznam) = 0;
-    // The VAT kinds offered for the document's side (issued or received) and valid on
+    // The VAT kinds offered for the document's side (sales or purchases) and valid on
     // the date; the id picked, or -1.
     virtual long vyberDphDruh(wxWindow* parent, bool prijaty, const wxDateTime& datum) = 0;
     // The editor of a new payment method; true when one was stored.

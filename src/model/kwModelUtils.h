@@ -1,5 +1,5 @@
-// The shared helpers that need the open firm or the model's reading of amounts: the
-// part of the program's utilities that sits above the model.
+// The shared helpers that need the open firm or the model's reading of amounts, kept
+// apart from the general utilities because they sit above the model.
 #pragma once
 
 #include <wx/datetime.h>
