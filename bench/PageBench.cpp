@@ -4,7 +4,7 @@
 
 #include "gui/pages/DenikPage.h"
 #include "gui/pages/VydanaPage.h"
-#include "kwListCtrl.h"
+#include "gui/lists/kwListCtrl.h"
 #include "model/DbModel.h"
 
 #include <wx/app.h>

@@ -1,5 +1,17 @@
 #include "kwArt.h"
 
+#include "gui/art/DokladIcons.h"
+#include "gui/art/DownloadIcon.h"
+#include "gui/art/EmailIcons.h"
+#include "gui/art/FilterIcons.h"
+#include "gui/art/PageIcons.h"
+#include "gui/art/PrefIcons.h"
+#include "gui/art/PrintIcons.h"
+#include "gui/art/SetupIcons.h"
+#include "gui/art/SortIcons.h"
+#include "gui/art/TemplateIcons.h"
+#include "gui/art/ToolIcons.h"
+
 #include <wx/dcmemory.h>
 #include <wx/font.h>
 
@@ -51,3 +63,89 @@ wxBitmap kwArt::splash() {
     dc.SelectObject(wxNullBitmap);
     return bitmap;
 }
+
+const char* const* kwArt::xpm(Icon icon) {
+    switch (icon) {
+    case PRIJEMKA:
+        return prijemka_xpm;
+    case DOWNLOAD:
+        return download_xpm;
+    case DOCPRINT:
+        return docprint_xpm;
+    case PRINT:
+        return print_xpm;
+    case CSV:
+        return csv_xpm;
+    case CHECKED:
+        return checked_xpm;
+    case UNCHECKED:
+        return unchecked_xpm;
+    case COG:
+        return cog_xpm;
+    case ADD:
+        return add_xpm;
+    case EDIT:
+        return edit_xpm;
+    case COPY:
+        return copy_xpm;
+    case DELETE:
+        return delete_xpm;
+    case ASC:
+        return asc_xpm;
+    case DESC:
+        return desc_xpm;
+    case PRIJEM:
+        return prijem_xpm;
+    case VYDAJ:
+        return vydaj_xpm;
+    case UHRADA:
+        return uhrada_xpm;
+    case PRINTDOC:
+        return printdoc_xpm;
+    case PAGE_PRINT:
+        return page_print_xpm;
+    case PAGE_CSV:
+        return page_csv_xpm;
+    case PAGE_SEZNAM:
+        return page_seznam_xpm;
+    case PAGE_FILTER:
+        return page_filter_xpm;
+    case PAGE_FILTER_CLEAR:
+        return page_filter_clear_xpm;
+    case PDF:
+        return pdf_xpm;
+    case EMAIL:
+        return email_xpm;
+    case CALC:
+        return calc_xpm;
+    case VYDEJKA:
+        return vydejka_xpm;
+    case INVENTURA:
+        return inventura_xpm;
+    case EMAIL32:
+        return email32_xpm;
+    case RADY32:
+        return rady32_xpm;
+    case SEZNAM32:
+        return seznam32_xpm;
+    case TAX_FILTER:
+        return tax_filter_xpm;
+    case TAX_FILTER_CLEAR:
+        return tax_filter_clear_xpm;
+    case OPEN:
+        return open_xpm;
+    case SAVE:
+        return save_xpm;
+    case SAVEAS:
+        return saveas_xpm;
+    case CLEAR:
+        return clear_xpm;
+    case PREVIEW:
+        return preview_xpm;
+    case TEMPLATE_SEZNAM:
+        return template_seznam_xpm;
+    }
+    return add_xpm;
+}
+
+wxBitmap kwArt::bitmap(Icon icon) { return wxBitmap(xpm(icon)); }

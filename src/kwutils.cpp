@@ -3,8 +3,6 @@
 #include "kwClock.h"
 #include "kwPaths.h"
 #include "kwSettings.h"
-#include "model/DbModel.h"
-#include "model/kwCastka.h"
 
 #include <wx/arrstr.h>
 #include <wx/bitmap.h>
@@ -433,14 +431,6 @@ wxString kwutils::czechDate(const wxDateTime& date) {
     return wxString::Format("%d.%d.%d", date.GetDay(), date.GetMonth() + 1, date.GetYear());
 }
 
-wxDateTime kwutils::todayForObdobi() {
-    const wxDateTime today = kwClock::today();
-    const DbModel* model = DbModel::instance();
-    const int rok = model ? model->currentRok() : today.GetYear();
-    if (today.GetYear() == rok) return today;
-    return wxDateTime(31, wxDateTime::Dec, rok);
-}
-
 int kwutils::versionToInt(const wxString& version) {
     const wxArrayString parts = wxStringTokenize(version, ".", wxTOKEN_RET_EMPTY_ALL);
     if (parts.size() != 3) return 0;
@@ -451,85 +441,6 @@ bool kwutils::isSameDouble(double a, double b, double absTol, double relTol) {
     const double diff = std::fabs(a - b);
     if (diff <= absTol) return true;
     return diff <= relTol * std::max(std::fabs(a), std::fabs(b));
-}
-
-double kwutils::cenamj(double cena, bool bezDph, int sazbaId) {
-    if (bezDph) return cena;
-    DbModel* model = DbModel::instance();
-    const int sazba = model ? model->getDphSazbaValue(sazbaId) : 0;
-    const double koeficient = std::round(sazba / (100.0 + sazba) * 10000) / 10000;
-    return cena * (1 - koeficient);
-}
-
-// ---- amount in words ------------------------------------------------------------
-
-namespace {
-
-// Index 0 is the word of "0", 9 of "9"; an empty word means the digit is not spoken.
-const wchar_t* const JEDNOTKY[] = {L"",    L"jedna", L"dvě",  L"tři", L"čtyři",
-                                   L"pět", L"šest",  L"sedm", L"osm", L"devět"};
-const wchar_t* const STOVKY[] = {L"",       L"jednosto", L"dvěstě",  L"třista", L"čtyřista",
-                                 L"pětset", L"šestset",  L"sedmset", L"osmset", L"devětset"};
-const wchar_t* const TISICE[] = {L"tisíc",       L"jedentisíc", L"dvatisíce", L"třitisíce",
-                                 L"čtyřitisíce", L"pěttisíc",   L"šesttisíc", L"sedmtisíc",
-                                 L"osmtisíc",    L"devěttisíc"};
-const wchar_t* const DESITKY[] = {L"",        L"",        L"dvacet",    L"třicet",   L"čtyřicet",
-                                  L"padesát", L"šedesát", L"sedmdesát", L"osmdesát", L"devadesát"};
-const wchar_t* const NACTKY[] = {L"deset",   L"jedenáct", L"dvanáct",  L"třináct", L"čtrnáct",
-                                 L"patnáct", L"šestnáct", L"sedmnáct", L"osmnáct", L"devatenáct"};
-
-// The digit's value, or -1 for any other character.
-int digitOf(wxUniChar c) {
-    return c >= '0' && c <= '9' ? static_cast<int>(c.GetValue() - '0') : -1;
-}
-
-wxString wordOf(const wchar_t* const table[], wxUniChar c) {
-    const int digit = digitOf(c);
-    return digit < 0 ? wxString() : wxString(table[digit]);
-}
-
-// Positions 2 and 5: a "1" makes a teen of the character to its right and silences that
-// character's own word.
-wxString tensWord(wxUniChar tens, wxUniChar right, wxString& rightWord, const wxString& suffix) {
-    if (tens == '1') {
-        const int digit = digitOf(right);
-        if (digit < 0) return wxString();
-        rightWord.clear();
-        return wxString(NACTKY[digit]) + suffix;
-    }
-    return wordOf(DESITKY, tens);
-}
-
-} // namespace
-
-wxString kwutils::slovy(const wxString& castka) {
-    // A text that is no amount of the forms ("1e308", "nan", twenty digits) has no words.
-    double value = 0;
-    if (castka.IsEmpty() || !kwCastka::read(castka, value)) return wxString();
-    const wxString separator(wxNumberFormatter::GetDecimalSeparator());
-    const int at = castka.rfind(separator);
-    const wxString cele = at == wxNOT_FOUND ? wxString() : castka.Left(at);
-    const wxString zlomek = at == wxNOT_FOUND ? castka : castka.Mid(at + separator.length());
-    if (cele.length() > 6) return cele;
-    if (cele == "0") return wxS("nula");
-
-    // Position p (1 = units) is the p-th character from the right.
-    const size_t n = cele.length();
-    auto has = [n](size_t p) { return p <= n; };
-    auto ch = [&cele, n](size_t p) { return cele[n - p]; };
-    wxString words[7];
-    if (has(1)) words[1] = wordOf(JEDNOTKY, ch(1));
-    if (has(2)) words[2] = tensWord(ch(2), ch(1), words[1], wxString());
-    if (has(3)) words[3] = wordOf(STOVKY, ch(3));
-    if (has(4)) words[4] = wordOf(TISICE, ch(4));
-    if (has(5)) words[5] = tensWord(ch(5), ch(4), words[4], wxS("tisíc"));
-    if (has(6)) words[6] = wordOf(STOVKY, ch(6));
-
-    wxString result;
-    for (int p = 6; p >= 1; --p)
-        result += words[p];
-    if (zlomek != "00") result += separator + zlomek;
-    return result;
 }
 
 // ---- downloads ------------------------------------------------------------------
@@ -632,69 +543,6 @@ wxString performTransfer(const wxString& url, Sink& sink) {
     return transferFailure(result, status, sink.tooLarge);
 }
 
-wxString downloadText(const wxString& url, std::string& body) {
-    body.clear();
-    Sink sink;
-    sink.text = &body;
-    sink.limit = MAX_TEXT_BYTES;
-    const wxString failure = performTransfer(url, sink);
-    if (!failure.empty()) body.clear();
-    return failure;
-}
-
-// The program's own server, or empty after telling the user that it is not set.
-wxString updateServer() {
-    const wxString server = kwSettings::instance()->netUpdate();
-    if (server.IsEmpty()) wxLogError(kwutils::NO_UPDATE_SERVER);
-    return server;
-}
-
-// A positive number written with a decimal comma or point, and nothing else.
-bool positiveNumber(wxString text, double& value) {
-    text.Trim(true).Trim(false);
-    text.Replace(",", ".");
-    return !text.empty() && text.ToCDouble(&value) && std::isfinite(value) && value > 0;
-}
-
-// Stores one rate per line of fieldCount "|"-separated fields; header lines (with "kurz"
-// or "#") and lines of another shape are skipped. A line of the right shape whose units
-// or rate are not a positive number is not stored, and is named in the answer, as is a
-// rate that could not be written.
-wxString storeKurzy(const std::string& body, size_t fieldCount, size_t unitsField,
-                    const wxDateTime& datum, bool jednotny) {
-    DbModel* model = DbModel::instance();
-    if (!model) return wxString();
-    wxString text = wxString::FromUTF8(body.data(), body.size());
-    if (text.IsEmpty() && !body.empty()) text = wxString(body.data(), wxConvISO8859_1, body.size());
-    // The last line counts also when the text does not end with a newline.
-    if (!text.IsEmpty() && !text.EndsWith("\n")) text += "\n";
-    wxString problems;
-    int number = 0;
-    while (text.Find('\n') != wxNOT_FOUND) {
-        wxString line = text.BeforeFirst('\n');
-        text = text.AfterFirst('\n');
-        ++number;
-        if (line.EndsWith("\r")) line.RemoveLast();
-        if (line.Contains("kurz") || line.Contains("#")) continue;
-        const wxArrayString fields = wxSplit(line, '|', '\0');
-        if (fields.size() != fieldCount) continue;
-        double jednotek = 0;
-        double rate = 0;
-        if (!positiveNumber(fields[unitsField], jednotek) ||
-            !positiveNumber(fields[unitsField + 2], rate)) {
-            problems += wxString::Format(wxS("Řádek %d „%s“ nemá platný kurz, nebyl uložen.\n"),
-                                         number, line.Left(80));
-            continue;
-        }
-        const Kurz kurz(model->getLastId("kurz"), datum, rate / jednotek, fields[unitsField + 1],
-                        jednotny);
-        if (!model->addKurz(kurz))
-            problems +=
-                wxString::Format(wxS("Kurz %s se nepodařilo uložit.\n"), fields[unitsField + 1]);
-    }
-    return problems;
-}
-
 struct Ciselnik {
     const char* query;
     const char* file;
@@ -741,40 +589,6 @@ bool kwutils::downloadFileFromNet(const wxString& url, const wxString& folder, c
     return false;
 }
 
-bool kwutils::kurzyDownload(const wxDateTime& datum, wxString* problem) {
-    wxBusyCursor busy;
-    const wxString url =
-        kwSettings::instance()->netKurzy() +
-        "/cs/financni_trhy/devizovy_trh/kurzy_devizoveho_trhu/denni_kurz.txt?date=" +
-        datum.Format("%d.%m.%Y");
-    std::string body;
-    wxString failure = downloadText(url, body);
-    if (failure.empty()) {
-        failure = storeKurzy(body, 5, 2, datum, false);
-    } else {
-        failure = wxString::Format(wxS("Kurzy ke dni %s se nepodařilo stáhnout: %s."),
-                                   datum.Format("%d.%m.%Y"), failure);
-    }
-    if (problem) *problem = failure;
-    return failure.empty();
-}
-
-bool kwutils::jednotnekurzyDownload(int rok, wxString* problem) {
-    wxBusyCursor busy;
-    const wxString server = updateServer();
-    if (server.IsEmpty()) return false;
-    std::string body;
-    wxString failure = downloadText(server + wxString::Format("/kurzy/%d.txt", rok), body);
-    const bool received = failure.empty();
-    if (received)
-        failure = storeKurzy(body, 4, 1, wxDateTime(31, wxDateTime::Dec, rok), true);
-    else
-        failure = wxString::Format(wxS("Jednotné kurzy roku %d se nepodařilo stáhnout: %s."), rok,
-                                   failure);
-    if (problem) *problem = failure;
-    return received;
-}
-
 bool kwutils::haveCiselniky() {
     const wxDateTime today = kwClock::today();
     for (size_t i = 0; i < POTREBNE_CISELNIKY; ++i) {
@@ -803,6 +617,22 @@ bool kwutils::downloadCiselniky(wxString* problem) {
         }
     }
     return true;
+}
+
+wxString kwutils::downloadText(const wxString& url, std::string& body) {
+    body.clear();
+    Sink sink;
+    sink.text = &body;
+    sink.limit = MAX_TEXT_BYTES;
+    const wxString failure = performTransfer(url, sink);
+    if (!failure.empty()) body.clear();
+    return failure;
+}
+
+wxString kwutils::updateServer() {
+    const wxString server = kwSettings::instance()->netUpdate();
+    if (server.IsEmpty()) wxLogError(kwutils::NO_UPDATE_SERVER);
+    return server;
 }
 
 const wchar_t* const kwutils::NO_UPDATE_SERVER =

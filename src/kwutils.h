@@ -106,8 +106,6 @@ public:
     // First and last month of the quarter, zero-based as wxDateTime::Month.
     static int ctvrtletiMesicStart(int ctvrtleti);
     static int ctvrtletiMesicEnd(int ctvrtleti);
-    // Today when it lies in the current accounting year, otherwise 31 December of that year.
-    static wxDateTime todayForObdobi();
     // A date as a Czech user types it: day.month.year, with or without leading zeros and
     // with optional blanks after the dots ("15.3.2026", "15. 03. 2026"). False for any
     // other text or a day that does not exist.
@@ -134,15 +132,6 @@ public:
     // True when a and b differ by at most absTol, or by at most relTol times the larger
     // magnitude.
     static bool isSameDouble(double a, double b, double absTol, double relTol);
-    // Unit price without VAT: a price with VAT loses the VAT share r / (100 + r) of the
-    // rate's percentage r, the share rounded to four places as Czech VAT law computes it.
-    static double cenamj(double cena, bool bezDph, int sazbaId);
-
-    // ---- amount in words ------------------------------------------------------
-    // The amount text (two decimals, the locale's separator) in Czech words written as one
-    // word, e.g. "1234,50" -> "jedentisícdvěstětřicetčtyři,50"; a million and more stays in
-    // digits. A text that is no amount (kwCastka) gives an empty text.
-    static wxString slovy(const wxString& castka);
 
     // ---- downloads --------------------------------------------------------------
     // Fetches the URL into folder/file; the file is replaced only by a complete transfer
@@ -150,13 +139,11 @@ public:
     // goes to problem.
     static bool downloadFileFromNet(const wxString& url, const wxString& folder,
                                     const wxString& file, wxString* problem = nullptr);
-    // Stores the central bank's daily rates of the date; a failed transfer stores nothing.
-    // False when the transfer failed or some line was not stored; problem then says why,
-    // naming the lines.
-    static bool kurzyDownload(const wxDateTime& datum, wxString* problem = nullptr);
-    // Stores the uniform rates of the year, dated 31 December; false when the download
-    // failed or no update server is set. Lines not stored are named in problem.
-    static bool jednotnekurzyDownload(int rok, wxString* problem = nullptr);
+    // Fetches a small text file (a rate list, the version file) into body; empty on
+    // success, else the reason in Czech, with body left empty.
+    static wxString downloadText(const wxString& url, std::string& body);
+    // The program's own server, or empty after telling the user that it is not set.
+    static wxString updateServer();
     // The code lists the filings need are present and younger than three months.
     static bool haveCiselniky();
     // Fetches every code list into the user data directory; stops at the first failure,

@@ -1,12 +1,14 @@
 #include "rodoApp.h"
 
-#include "gui/dialogs/FakturacePage.h"
-#include "gui/dialogs/EmailPage.h"
-#include "gui/dialogs/RadyPage.h"
+#include "gui/preferences/FakturacePage.h"
+#include "gui/dialogs/DokladHost.h"
+#include "gui/preferences/EmailPage.h"
+#include "gui/preferences/RadyPage.h"
 #include "mail/kwKeyring.h"
 #include "model/DbModel.h"
 #include "gui/kwDialogs.h"
 #include "gui/kwOkLabelHook.h"
+#include "gui/prints/FirmaPrintHost.h"
 #include "kwArt.h"
 #include "kwPaths.h"
 #include "kwSettings.h"
@@ -23,7 +25,14 @@
 
 #include <exception>
 
-rodoApp::rodoApp() : m_locale(nullptr), m_frame(nullptr) {}
+rodoApp::rodoApp() : m_locale(nullptr), m_frame(nullptr) { connectLayers(); }
+
+void rodoApp::connectLayers() {
+    static FirmaPrintHost printHost;
+    kwPrintHost::install(&printHost);
+    static DokladHost dokladHost;
+    kwDokladHost::install(&dokladHost);
+}
 
 rodoApp::~rodoApp() = default;
 

@@ -33,6 +33,10 @@ public:
     static wxLocale* createCzechLocale();
     // What a second start asks of the running copy: its windows come to the front.
     static void raiseWindows();
+    // Hands the lower layers what they ask of the program above them (the print
+    // framework its firm and its save dialog, the document editors their pickers); the
+    // constructor calls it.
+    static void connectLayers();
 
     // Opens a fresh preferences editor over the parent, replacing the last one.
     void ShowPreferencesEditor(wxWindow* parent);

@@ -43,6 +43,7 @@
 #include "kwSettings.h"
 #include "kwutils.h"
 #include "model/DbModel.h"
+#include "model/kwModelUtils.h"
 #include "rodoApp.h"
 
 #include <wx/dir.h>
@@ -436,7 +437,7 @@ bool rodoFrame::loadDatabase() {
     settings->editDbnamePair(settings->dbname(), firma.nazev() + "_" + firma.ic());
     updateMenuItems();
     settings->setSplatnost(m_model->getSplatnost(m_model->currentRok()));
-    settings->setDatum(kwutils::todayForObdobi());
+    settings->setDatum(kwModelUtils::todayForObdobi());
     createRemoveJizdy();
     updateStatusText();
     return true;
@@ -648,7 +649,7 @@ void rodoFrame::OnModelUpdated(wxCommandEvent& event) {
         m_tree->SetItemText(m_tree->GetRootItem(), m_model->firma().nazev());
     m_book->UpdatePages(event.GetId());
     kwSettings* settings = kwSettings::instance();
-    const wxDateTime datum = kwutils::todayForObdobi();
+    const wxDateTime datum = kwModelUtils::todayForObdobi();
     if (settings->datum().GetYear() != datum.GetYear()) settings->setDatum(datum);
     updateStatusText();
 }
@@ -1088,7 +1089,7 @@ void rodoFrame::OnChangeFirma(wxCommandEvent& event) {
     settings->editDbnamePair(settings->dbname(), opened.nazev() + "_" + opened.ic());
     updateMenuItems();
     settings->setSplatnost(m_model->getSplatnost(m_model->currentRok()));
-    settings->setDatum(kwutils::todayForObdobi());
+    settings->setDatum(kwModelUtils::todayForObdobi());
     updateStatusText();
 }
 

@@ -1,6 +1,6 @@
 #include "gui/DphSouhrnCtrl.h"
 
-#include "kwListCtrl.h"
+#include "gui/lists/kwListCtrl.h"
 #include "kwutils.h"
 
 #include <algorithm>

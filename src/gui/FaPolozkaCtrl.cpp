@@ -2,6 +2,7 @@
 
 #include "kwutils.h"
 #include "model/DocumentRecords.h"
+#include "model/kwModelUtils.h"
 
 FaPolozkaCtrl::FaPolozkaCtrl(Owner* owner, wxWindow* parent, int id)
     : kwListCtrl(parent, id, true), m_owner(owner) {}
@@ -28,7 +29,7 @@ wxString FaPolozkaCtrl::polozkaText(const FaPolozka& polozka, long column) {
         return polozka.mj();
     case 3:
         return kwutils::czechAmount(
-            kwutils::cenamj(polozka.cenamj(), polozka.bezdph(), polozka.sazbaid()));
+            kwModelUtils::cenamj(polozka.cenamj(), polozka.bezdph(), polozka.sazbaid()));
     case 4:
         return kwutils::czechAmount(polozka.celkem());
     default:

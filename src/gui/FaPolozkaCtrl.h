@@ -1,7 +1,7 @@
 // The line list of a document editor: a virtual list whose cells the editor serves.
 #pragma once
 
-#include "kwListCtrl.h"
+#include "gui/lists/kwListCtrl.h"
 
 class FaPolozka;
 

@@ -2,23 +2,15 @@
 
 #include "gui/DphSouhrnCtrl.h"
 #include "gui/ValueCtrl.h"
-#include "gui/dialogs/BankyDialog.h"
-#include "gui/dialogs/DownloadIcon.h"
-#include "gui/dialogs/FauhradaDialog.h"
-#include "gui/dialogs/KontaktyDialog.h"
-#include "gui/dialogs/PolozkaDialog.h"
-#include "gui/dialogs/ToolIcons.h"
-#include "gui/dialogs/DokladIcons.h"
-#include "gui/dialogs/PokladnyDialog.h"
-#include "gui/dialogs/PredkontacesDialog.h"
 #include "gui/kwDialogs.h"
+#include "gui/kwDokladHost.h"
 #include "gui/kwKurzDownload.h"
 #include "gui/kwDokladForm.h"
 #include "gui/kwFormGrid.h"
 #include "gui/kwMenaChoice.h"
 #include "gui/kwRecordData.h"
 #include "gui/prints/kwPrintCommands.h"
-#include "gui/taxes/DphDruhyDialog.h"
+#include "kwArt.h"
 #include "kwSettings.h"
 #include "kwToolBar.h"
 #include "kwutils.h"
@@ -234,7 +226,8 @@ void kwDokladDialog::addHlavickaRows(kwFormGrid& rows, bool sKurzem) {
             new ValueCtrl(this, m_ids.kurz, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                           wxTE_RIGHT, ValueCtrl::validator(&m_kurzValue, KURZ_DESETINNA_MISTA));
         m_kurz->SetName("kurz");
-        m_kurzDownload = kwDokladForm::newIconButton(this, m_ids.kurzDownload, download_xpm);
+        m_kurzDownload =
+            kwDokladForm::newIconButton(this, m_ids.kurzDownload, kwArt::xpm(kwArt::DOWNLOAD));
         m_kurzDownload->SetToolTip(wxS("Stáhnout kurz z webu ČNB"));
         m_kurzDownload->SetName("kurzdownload");
         rows.withButton(m_kurz, m_kurzDownload);
@@ -279,10 +272,11 @@ wxStaticBoxSizer* kwDokladDialog::createPolozkyGrid() {
         m_toolBar->AddTool(id, wxEmptyString, wxBitmap(xpm), wxBitmap(kwutils::GreyScaledIcon(xpm)),
                            wxITEM_NORMAL, help, wxEmptyString);
     };
-    addTool(m_ids.addPolozka, add_xpm, wxS("Přidat položku"));
-    if (m_ids.addZasoba) addTool(m_ids.addZasoba, prijemka_xpm, wxS("Přidat skladovou položku"));
-    addTool(m_ids.editPolozka, edit_xpm, wxS("Upravit položku"));
-    addTool(m_ids.deletePolozka, delete_xpm, wxS("Smazat položku"));
+    addTool(m_ids.addPolozka, kwArt::xpm(kwArt::ADD), wxS("Přidat položku"));
+    if (m_ids.addZasoba)
+        addTool(m_ids.addZasoba, kwArt::xpm(kwArt::PRIJEMKA), wxS("Přidat skladovou položku"));
+    addTool(m_ids.editPolozka, kwArt::xpm(kwArt::EDIT), wxS("Upravit položku"));
+    addTool(m_ids.deletePolozka, kwArt::xpm(kwArt::DELETE), wxS("Smazat položku"));
     m_toolBar->Realize();
     if (m_ids.addZasoba)
         m_toolBar->EnableTool(m_ids.addZasoba, DbModel::instance()->getZasobyCount() != 0);
@@ -389,10 +383,11 @@ int kwDokladDialog::getMenaId(unsigned int n) const { return m_mena->mena(n).id(
 void kwDokladDialog::enableDisableKontakt() { m_kontakt.toggle(); }
 
 void kwDokladDialog::OnSelectKontakt(wxCommandEvent&) {
-    KontaktyDialog dialog(this, true);
-    if (dialog.ShowModal() != wxID_OK) return;
+    kwDokladHost* host = kwDokladHost::get();
+    const long id = host ? host->vyber(this, kwDokladHost::KONTAKTY) : -1;
+    if (id < 0) return;
     DbModel* model = DbModel::instance();
-    const Kontakt kontakt = model->getKontakt(static_cast<int>(dialog.selectedID()));
+    const Kontakt kontakt = model->getKontakt(static_cast<int>(id));
     if (!kontakt.isValid()) return;
     m_kontakt.fill(kontakt, model->getAdresa(kontakt.adresaid()));
     if (!m_kontakt.isLinked()) m_kontakt.toggle();
@@ -535,16 +530,19 @@ void kwDokladDialog::ukazZamcenou(const wxString& co) {
 }
 
 void kwDokladDialog::OnAddPolozka(wxCommandEvent&) {
-    PolozkaDialog dialog(fakturaProPolozky(), zavpohProPolozky(), this, m_platce, datumKurzu());
-    if (dialog.ShowModal() == wxID_OK) updateData();
+    kwDokladHost* host = kwDokladHost::get();
+    if (host &&
+        host->novaPolozka(this, fakturaProPolozky(), zavpohProPolozky(), m_platce, datumKurzu()))
+        updateData();
 }
 
 void kwDokladDialog::editPolozka(long row) {
     if (row < 0 || row >= static_cast<long>(m_polozky.GetCount()) || isZaokrouhleni(row)) return;
     const FaPolozka polozka = m_polozky[row];
     if (polozkaZamcena(polozka.zasobaid(), wxS("upravit"))) return;
-    PolozkaDialog dialog(this, polozka.id(), m_platce, datumPolozek(), datumKurzu());
-    if (dialog.ShowModal() == wxID_OK) updateData();
+    kwDokladHost* host = kwDokladHost::get();
+    if (host && host->upravPolozku(this, polozka.id(), m_platce, datumPolozek(), datumKurzu()))
+        updateData();
 }
 
 void kwDokladDialog::OnDeletePolozka(wxCommandEvent&) {
@@ -611,8 +609,8 @@ void kwDokladDialog::OnEditPolozka(wxCommandEvent&) { editPolozka(m_selected); }
 // ---- header commands ---------------------------------------------------------------------
 
 void kwDokladDialog::OnAddUhrada(wxCommandEvent&) {
-    FauhradaDialog dialog(this);
-    if (dialog.ShowModal() != wxID_OK) return;
+    kwDokladHost* host = kwDokladHost::get();
+    if (!host || !host->novaUhrada(this)) return;
     // The editor stored the method under the largest id.
     const FaUhrada uhrada = DbModel::instance()->getLastFaUhrada();
     if (!uhrada.isValid()) return;
@@ -636,16 +634,13 @@ void kwDokladDialog::OnChoiceUhrada(wxCommandEvent&) {
 
 void kwDokladDialog::OnSelectBankaPokladna(wxCommandEvent&) {
     DbModel* model = DbModel::instance();
-    wxString zkratka;
-    if (selectedUhrada().pokladnou()) {
-        PokladnyDialog dialog(this, true);
-        if (dialog.ShowModal() != wxID_OK) return;
-        zkratka = model->getPokladnaZkratka(static_cast<int>(dialog.selectedID()));
-    } else {
-        BankyDialog dialog(this, true);
-        if (dialog.ShowModal() != wxID_OK) return;
-        zkratka = model->getBankaZkratka(static_cast<int>(dialog.selectedID()));
-    }
+    kwDokladHost* host = kwDokladHost::get();
+    const bool pokladnou = selectedUhrada().pokladnou();
+    const long id =
+        host ? host->vyber(this, pokladnou ? kwDokladHost::POKLADNY : kwDokladHost::BANKY) : -1;
+    if (id < 0) return;
+    const wxString zkratka = pokladnou ? model->getPokladnaZkratka(static_cast<int>(id))
+                                       : model->getBankaZkratka(static_cast<int>(id));
     m_bankaPokladna->ChangeValue(zkratka);
     fillMena();
     wxCommandEvent mena(wxEVT_CHOICE, m_mena->GetId());
@@ -654,23 +649,24 @@ void kwDokladDialog::OnSelectBankaPokladna(wxCommandEvent&) {
 }
 
 void kwDokladDialog::OnSelectPredkontace(wxCommandEvent&) {
-    PredkontacesDialog dialog(this, true,
-                              prijaty() ? PredkontacesDialog::vydaje : PredkontacesDialog::prijmy);
-    if (dialog.ShowModal() != wxID_OK) return;
+    kwDokladHost* host = kwDokladHost::get();
+    const long picked = host ? host->vyber(this, prijaty() ? kwDokladHost::PREDKONTACE_VYDAJE
+                                                           : kwDokladHost::PREDKONTACE_PRIJMY)
+                             : -1;
+    if (picked < 0) return;
     DbModel* model = DbModel::instance();
-    const int id = static_cast<int>(dialog.selectedID());
+    const int id = static_cast<int>(picked);
     m_predkontace->ChangeValue(model->hasPredkontace(id) ? model->getPredkontace(id).zkratka()
                                                          : wxString());
 }
 
 void kwDokladDialog::OnSelectDphDruh(wxCommandEvent&) {
     // Only the kinds offered for the document's side and valid on its tax date.
-    DphDruhyDialog dialog(
-        this, true, prijaty() ? DphDruhyDialog::NabizeneVydaj : DphDruhyDialog::NabizenePrijem,
-        datumKurzu());
-    if (dialog.ShowModal() != wxID_OK) return;
+    kwDokladHost* host = kwDokladHost::get();
+    const long picked = host ? host->vyberDphDruh(this, prijaty(), datumKurzu()) : -1;
+    if (picked < 0) return;
     DbModel* model = DbModel::instance();
-    const int id = static_cast<int>(dialog.selectedID());
+    const int id = static_cast<int>(picked);
     m_dphDruh->ChangeValue(model->hasDphDruh(id) ? model->getDphDruh(id).zkratka() : wxString());
     showCelkem();
 }

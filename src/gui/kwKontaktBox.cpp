@@ -1,8 +1,8 @@
 #include "gui/kwKontaktBox.h"
 
-#include "gui/dialogs/SetupIcons.h"
 #include "gui/kwDokladForm.h"
 #include "gui/kwFormGrid.h"
+#include "kwArt.h"
 #include "model/DbModel.h"
 
 #include <wx/bmpbuttn.h>
@@ -42,7 +42,7 @@ wxStaticBoxSizer* kwKontaktBox::create(wxWindow* window, const wxString& label, 
     grid->Add(m_pick, wxGBPosition(0, 4));
     addLabel(wxS("Obchodní jméno"), 1, 0);
     m_jmeno = field("jmeno", 1, 1, 3);
-    m_clear = kwDokladForm::newIconButton(parent, clearId, unchecked_xpm);
+    m_clear = kwDokladForm::newIconButton(parent, clearId, kwArt::xpm(kwArt::UNCHECKED));
     m_clear->SetName("clearkontakt");
     m_clear->Disable();
     grid->Add(m_clear, wxGBPosition(1, 4));

@@ -1,14 +1,17 @@
 #include "gui/kwKurzDownload.h"
 
 #include "gui/kwDialogs.h"
-#include "kwutils.h"
 #include "model/DbModel.h"
+#include "model/kwKurzyService.h"
 
 Kurz kwKurzDownload::fetch(wxWindow* parent, const wxString& kod, const wxDateTime& datum) {
     DbModel* model = DbModel::instance();
     if (!model) return Kurz();
     wxString problem;
-    kwutils::kurzyDownload(datum, &problem);
+    {
+        wxBusyCursor busy;
+        kwKurzyService::kurzyDownload(datum, &problem);
+    }
     const Kurz kurz = model->getKurz(kod, datum);
     const bool sameDay = kurz.isValid() && kurz.datum().IsSameDate(datum);
     if (!sameDay) {

@@ -1,7 +1,7 @@
 #include "gui/kwRecordListDialog.h"
 
 #include "gui/kwDialogs.h"
-#include "kwListCtrl.h"
+#include "gui/lists/kwListCtrl.h"
 #include "kwToolBar.h"
 #include "kwutils.h"
 

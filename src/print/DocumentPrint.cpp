@@ -1,10 +1,10 @@
 #include "print/DocumentPrint.h"
 
-#include "gui/kwDialogs.h"
 #include "kwPaths.h"
 #include "kwutils.h"
 #include "print/DocumentPrintout.h"
 #include "print/kwPdfDC.h"
+#include "print/kwPrintHost.h"
 #include "print/kwPrintPreview.h"
 
 
@@ -62,7 +62,8 @@ wxString DocumentPrint::CreatePDF(const wxString& name, const wxString& title, b
     const wxString fileName = kwutils::normalizeFilename(name) + ".pdf";
     wxString path;
     if (askPath) {
-        path = kwDialogs::askPdfPath(m_parent, wxS("Uložit fakturu jako"), fileName);
+        kwPrintHost* host = kwPrintHost::get();
+        if (host) path = host->askPdfPath(m_parent, wxS("Uložit fakturu jako"), fileName);
         if (path.empty()) return wxString();
     } else {
         path = kwPaths::userDataDir() + "/" + fileName;

@@ -1,6 +1,6 @@
 #include "print/ImageElement.h"
 
-#include "model/DbModel.h"
+#include "print/kwPrintHost.h"
 #include "print/kwXml.h"
 
 #include <qrcodegen.hpp>
@@ -52,9 +52,9 @@ int ImageElement::qrModules(const wxString& text) {
 
 wxString ImageElement::resolvedPath() const {
     wxString path = m_path;
-    DbModel* model = DbModel::instance();
-    if (path == LOGO) path = model ? model->firmaLogo() : wxString();
-    if (path == STAMP) path = model ? model->firmaRazitko() : wxString();
+    const kwPrintHost* host = kwPrintHost::get();
+    if (path == LOGO) path = host ? host->firmaLogo() : wxString();
+    if (path == STAMP) path = host ? host->firmaRazitko() : wxString();
     return path;
 }
 

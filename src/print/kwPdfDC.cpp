@@ -2,8 +2,8 @@
 
 #include "kwClock.h"
 #include "kwVersion.h"
-#include "model/DbModel.h"
 #include "print/kwPrint.h"
+#include "print/kwPrintHost.h"
 #include "print/kwTextLayout.h"
 
 #include <cairo-pdf.h>
@@ -200,7 +200,7 @@ bool kwPdfDC::writePrintout(kwPrint* printout, const wxString& path, const wxStr
     printout->OnBeginPrinting();
     if (dc.IsOk() && printout->OnBeginDocument(1, printout->pages())) {
         wxString author;
-        if (DbModel* model = DbModel::instance()) author = model->firma().nazev();
+        if (const kwPrintHost* host = kwPrintHost::get()) author = host->firmaNazev();
         dc.setMetadata(title, author, wxString("rodo ") + RODO_VERSION);
         ok = true;
         for (int page = 1; page <= printout->pages() && printout->HasPage(page); ++page) {

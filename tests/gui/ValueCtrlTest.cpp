@@ -6,6 +6,7 @@
 #include "gui/ValueCtrl.h"
 #include "gui/kwDialogs.h"
 #include "kwutils.h"
+#include "model/kwModelUtils.h"
 
 #include <wx/numformatter.h>
 #include <wx/panel.h>
@@ -294,9 +295,9 @@ TEST(AmountInWordsTest, IsNeverWrittenForWhatNoAmountFieldTakes) {
                          std::numeric_limits<double>::infinity()})
         texts.push_back(wxString::FromDouble(value, 2));
     for (const wxString& text : texts)
-        EXPECT_EQ(kwutils::slovy(text), wxString()) << text;
+        EXPECT_EQ(kwModelUtils::slovy(text), wxString()) << text;
     const wxString comma(wxNumberFormatter::GetDecimalSeparator());
-    EXPECT_EQ(kwutils::slovy("1234" + comma + "50"),
+    EXPECT_EQ(kwModelUtils::slovy("1234" + comma + "50"),
               wxS("jedentisícdvěstětřicetčtyři") + comma + "50");
-    EXPECT_EQ(kwutils::slovy("9999999999999" + comma + "99"), wxS("9999999999999"));
+    EXPECT_EQ(kwModelUtils::slovy("9999999999999" + comma + "99"), wxS("9999999999999"));
 }

@@ -3,7 +3,7 @@
 #include "model/ModelTest.h"
 
 #include "gui/ExpectMessage.h"
-#include "gui/dialogs/EmailPanel.h"
+#include "gui/preferences/EmailPanel.h"
 #include "gui/kwSmtpFields.h"
 #include "mail/kwKeyring.h"
 

@@ -4,9 +4,9 @@
 
 #include "gui/ExpectCsvSave.h"
 #include "gui/ExpectMessage.h"
-#include "gui/dialogs/CellListCtrl.h"
-#include "gui/dialogs/EmailPage.h"
-#include "gui/dialogs/EmailPanel.h"
+#include "gui/lists/CellListCtrl.h"
+#include "gui/preferences/EmailPage.h"
+#include "gui/preferences/EmailPanel.h"
 #include "gui/dialogs/OdeslaneDialog.h"
 #include "gui/dialogs/SendEmailDialog.h"
 #include "gui/kwSmtpFields.h"
@@ -20,7 +20,7 @@
 #include "mail/kwKeyring.h"
 #include "model/ModelTest.h"
 #include "print/DocumentPrint.h"
-#include "gui/template/FakturaXmlPrint.h"
+#include "gui/prints/FakturaXmlPrint.h"
 #include "print/TextElement.h"
 
 #include <wx/checkbox.h>

@@ -2,7 +2,7 @@
 // taxpayer rows, and the caches that mirror them.
 #include "model/ModelTest.h"
 
-#include "kwutils.h"
+#include "model/kwModelUtils.h"
 
 namespace {
 Firma firmaNamed(const wxString& nazev, int adresaid = 1) {
@@ -218,7 +218,7 @@ TEST(MajetekTexts, KindAndMethodNames) {
 // The application date follows the open year: today inside it, else its last day.
 TEST_F(ModelTest, TodayForObdobiFollowsTheCurrentYear) {
     createFirm(2026);
-    EXPECT_EQ(kwutils::todayForObdobi(), wxDateTime(15, wxDateTime::Jun, 2026));
+    EXPECT_EQ(kwModelUtils::todayForObdobi(), wxDateTime(15, wxDateTime::Jun, 2026));
     model->setCurrentRok(2024);
-    EXPECT_EQ(kwutils::todayForObdobi(), wxDateTime(31, wxDateTime::Dec, 2024));
+    EXPECT_EQ(kwModelUtils::todayForObdobi(), wxDateTime(31, wxDateTime::Dec, 2024));
 }

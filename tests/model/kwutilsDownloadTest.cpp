@@ -6,6 +6,7 @@
 #include "kwPaths.h"
 #include "kwSettings.h"
 #include "kwutils.h"
+#include "model/kwKurzyService.h"
 
 #include <wx/ffile.h>
 #include <wx/filefn.h>
@@ -166,7 +167,7 @@ TEST_F(DownloadTest, DailyRatesAreParsedAndStoredForTheDay) {
                           "Nula|nic|0|XXX|1,000\n"
                           "Polsko|zlotý|1|PLN|5,900"));
     const wxDateTime datum(13, wxDateTime::May, 2026);
-    kwutils::kurzyDownload(datum);
+    kwKurzyService::kurzyDownload(datum);
 
     const Kurz jpy = model->getKurz("JPY", datum);
     ASSERT_TRUE(jpy.isValid());
@@ -187,9 +188,9 @@ TEST_F(DownloadTest, DailyRatesAreParsedAndStoredForTheDay) {
 TEST_F(DownloadTest, FailedDailyDownloadStoresNothing) {
     // A 404 and then no server at all.
     const int before = model->getLastId("kurz");
-    kwutils::kurzyDownload(wxDateTime(13, wxDateTime::May, 2026));
+    kwKurzyService::kurzyDownload(wxDateTime(13, wxDateTime::May, 2026));
     kwSettings::instance()->setNetKurzy(deadBase());
-    kwutils::kurzyDownload(wxDateTime(13, wxDateTime::May, 2026));
+    kwKurzyService::kurzyDownload(wxDateTime(13, wxDateTime::May, 2026));
     EXPECT_EQ(before, model->getLastId("kurz"));
     EXPECT_FALSE(model->hasKurz("EUR"));
 }
@@ -199,7 +200,7 @@ TEST_F(DownloadTest, UniformRatesAreStoredAtTheYearsEnd) {
                                  "EMU|1|EUR|24,01\n"
                                  "Japonsko|100|JPY|16,08\n"
                                  "USA|dolar|1|USD|22,2\n"));
-    EXPECT_TRUE(kwutils::jednotnekurzyDownload(2023));
+    EXPECT_TRUE(kwKurzyService::jednotnekurzyDownload(2023));
     EXPECT_TRUE(model->hasJednotnyKurz(2023, "EUR"));
     EXPECT_NEAR(24.01, model->getJednotnyKurz("EUR", 2023), 1e-9);
     EXPECT_NEAR(0.1608, model->getJednotnyKurz("JPY", 2023), 1e-9);
@@ -217,7 +218,7 @@ TEST_F(DownloadTest, UniformRatesAreStoredAtTheYearsEnd) {
     EXPECT_TRUE(found);
 
     // A year the server does not have.
-    EXPECT_FALSE(kwutils::jednotnekurzyDownload(2022));
+    EXPECT_FALSE(kwKurzyService::jednotnekurzyDownload(2022));
     EXPECT_FALSE(model->hasJednotnyKurz(2022, "EUR"));
 }
 
@@ -226,7 +227,7 @@ TEST_F(DownloadTest, WithoutAnUpdateServerTheUserIsTold) {
     serve("/rodo-version", "1.41.0\n");
     kwSettings::instance()->setNetUpdate(wxString());
     TestLog::clear();
-    EXPECT_FALSE(kwutils::jednotnekurzyDownload(2023));
+    EXPECT_FALSE(kwKurzyService::jednotnekurzyDownload(2023));
     EXPECT_EQ("0.00.0", kwutils::availableVersion());
     EXPECT_TRUE(TestLog::contains(wxS("není nastavena"))) << TestLog::joined();
     EXPECT_FALSE(model->hasJednotnyKurz(2023, "EUR"));
@@ -338,7 +339,7 @@ TEST_F(DownloadTest, RateThatIsNoPositiveNumberIsNamedAndNotStored) {
                           "Dánsko|koruna|1|DKK|3,250\n"));
     const wxDateTime datum(13, wxDateTime::May, 2026);
     wxString problem;
-    EXPECT_FALSE(kwutils::kurzyDownload(datum, &problem));
+    EXPECT_FALSE(kwKurzyService::kurzyDownload(datum, &problem));
     for (const char* kod : {"EUR", "JPY", "PLN", "SEK"})
         EXPECT_FALSE(model->hasKurz(kod)) << kod;
     EXPECT_NEAR(3.25, model->getKurz("DKK", datum).hodnota(), 1e-9);
@@ -356,7 +357,7 @@ TEST_F(DownloadTest, OversizedAnswerIsRefused) {
         text += wxS("EMU|euro|1|EUR|24,350\n");
     serve(KURZY_PATH, text);
     wxString problem;
-    EXPECT_FALSE(kwutils::kurzyDownload(wxDateTime(13, wxDateTime::May, 2026), &problem));
+    EXPECT_FALSE(kwKurzyService::kurzyDownload(wxDateTime(13, wxDateTime::May, 2026), &problem));
     EXPECT_FALSE(model->hasKurz("EUR"));
     EXPECT_EQ(problem, wxS("Kurzy ke dni 13.05.2026 se nepodařilo stáhnout: odpověď serveru je "
                            "příliš velká."));
@@ -365,17 +366,17 @@ TEST_F(DownloadTest, OversizedAnswerIsRefused) {
 // A failed download says why, for the rates and for the code lists.
 TEST_F(DownloadTest, FailedDownloadsSayWhy) {
     wxString problem;
-    EXPECT_FALSE(kwutils::kurzyDownload(wxDateTime(13, wxDateTime::May, 2026), &problem));
+    EXPECT_FALSE(kwKurzyService::kurzyDownload(wxDateTime(13, wxDateTime::May, 2026), &problem));
     EXPECT_EQ(problem, wxS("Kurzy ke dni 13.05.2026 se nepodařilo stáhnout: server odpověděl "
                            "chybou 404."));
-    EXPECT_FALSE(kwutils::jednotnekurzyDownload(2023, &problem));
+    EXPECT_FALSE(kwKurzyService::jednotnekurzyDownload(2023, &problem));
     EXPECT_EQ(problem, wxS("Jednotné kurzy roku 2023 se nepodařilo stáhnout: server odpověděl "
                            "chybou 404."));
     EXPECT_FALSE(kwutils::downloadCiselniky(&problem));
     EXPECT_EQ(problem, wxS("Číselník okec.xml se nepodařilo stáhnout: server odpověděl chybou "
                            "404."));
     kwSettings::instance()->setNetKurzy(deadBase());
-    EXPECT_FALSE(kwutils::kurzyDownload(wxDateTime(13, wxDateTime::May, 2026), &problem));
+    EXPECT_FALSE(kwKurzyService::kurzyDownload(wxDateTime(13, wxDateTime::May, 2026), &problem));
     EXPECT_EQ(problem, wxS("Kurzy ke dni 13.05.2026 se nepodařilo stáhnout: server nepřijímá "
                            "spojení."));
 }

@@ -1,7 +1,7 @@
 #include "gui/dialogs/BankaDialog.h"
 
-#include "gui/dialogs/SetupIcons.h"
 #include "gui/kwDialogs.h"
+#include "kwArt.h"
 #include "kwutils.h"
 #include "model/DbModel.h"
 
@@ -41,8 +41,8 @@ void BankaDialog::createControls() {
     grid->Add(m_kodButton, wxGBPosition(3, 2), wxGBSpan(1, 1), wxEXPAND);
     addLabel(grid, 4, wxS("IBAN"));
     m_iban = addText(grid, 4, "iban");
-    m_ibanButton = new wxBitmapButton(this, ID_BANKA_IBAN, wxBitmap(cog_xpm));
-    m_ibanButton->SetBitmapDisabled(wxBitmap(kwutils::GreyScaledIcon(cog_xpm)));
+    m_ibanButton = new wxBitmapButton(this, ID_BANKA_IBAN, wxBitmap(kwArt::xpm(kwArt::COG)));
+    m_ibanButton->SetBitmapDisabled(wxBitmap(kwutils::GreyScaledIcon(kwArt::xpm(kwArt::COG))));
     m_ibanButton->SetToolTip(wxS("Spočítat IBAN"));
     grid->Add(m_ibanButton, wxGBPosition(4, 2), wxGBSpan(1, 1), wxEXPAND);
     addLabel(grid, 5, wxS("BIC"));

@@ -1,8 +1,8 @@
 #include "gui/dialogs/BankyDialog.h"
 
 #include "gui/dialogs/BankaDialog.h"
-#include "gui/dialogs/ToolIcons.h"
 #include "gui/kwDialogs.h"
+#include "kwArt.h"
 #include "kwutils.h"
 #include "model/DbModel.h"
 
@@ -13,9 +13,9 @@ BankyDialog::BankyDialog() = default;
 BankyDialog::BankyDialog(wxWindow* parent, bool pick)
     : kwRecordListDialog(parent, wxS("Bankovní účty"), pick) {
     createControls(ID_BANKY_LIST,
-                   {{ID_BANKA_ADD, add_xpm, wxS("Přidat bankovní účet")},
-                    {ID_BANKA_EDIT, edit_xpm, wxS("Upravit bankovní účet")},
-                    {ID_BANKA_DELETE, delete_xpm, wxS("Smazat bankovní účet")}},
+                   {{ID_BANKA_ADD, kwArt::xpm(kwArt::ADD), wxS("Přidat bankovní účet")},
+                    {ID_BANKA_EDIT, kwArt::xpm(kwArt::EDIT), wxS("Upravit bankovní účet")},
+                    {ID_BANKA_DELETE, kwArt::xpm(kwArt::DELETE), wxS("Smazat bankovní účet")}},
                    {{wxS("Zkratka"), 80, wxLIST_FORMAT_LEFT},
                     {wxS("Popis"), 350, wxLIST_FORMAT_LEFT},
                     {wxS("Zůstatek"), 120, wxLIST_FORMAT_RIGHT},

@@ -2,13 +2,13 @@
 
 #include "gui/dialogs/PolozkaDialog.h"
 #include "gui/dialogs/ZasobyDialog.h"
-#include "gui/dialogs/SetupIcons.h"
 #include "gui/kwDialogs.h"
 #include "gui/kwDokladForm.h"
 #include "gui/kwFormGrid.h"
 #include "gui/kwMenaChoice.h"
 #include "gui/prints/FakturaNeplatcePrint.h"
 #include "gui/prints/FakturaPlatcePrint.h"
+#include "kwArt.h"
 #include "kwClock.h"
 #include "kwSettings.h"
 #include "kwutils.h"
@@ -127,7 +127,7 @@ FaPolozkaCtrl* FakturaDialog::createPolozkyList(wxWindow* parent) {
     auto* list = new FaPolozkaCtrl(this, parent, ID_FAKTURA_POLOZKY);
     list->CreateColumns();
     m_images.reset(new wxImageList(16, 16, true, 1));
-    m_images->Add(wxBitmap(wxImage(checked_xpm).Scale(16, 16)));
+    m_images->Add(wxBitmap(wxImage(kwArt::xpm(kwArt::CHECKED)).Scale(16, 16)));
     list->SetImageList(m_images.get(), wxIMAGE_LIST_SMALL);
     return list;
 }

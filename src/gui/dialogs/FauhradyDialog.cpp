@@ -1,9 +1,8 @@
 #include "gui/dialogs/FauhradyDialog.h"
 
 #include "gui/dialogs/FauhradaDialog.h"
-#include "gui/dialogs/SetupIcons.h"
-#include "gui/dialogs/ToolIcons.h"
 #include "gui/kwDialogs.h"
+#include "kwArt.h"
 #include "model/DbModel.h"
 
 #include <wx/imaglist.h>
@@ -27,12 +26,12 @@ FauhradyDialog::FauhradyDialog(wxWindow* parent)
     : kwRecordListDialog(parent, wxS("Úhrady"), false) {
     createControls(
         ID_FAUHRADY_LIST,
-        {{ID_FAUHRADA_ADD, add_xpm, wxS("Přidat úhradu")},
-         {ID_FAUHRADA_DELETE, delete_xpm, wxS("Smazat úhradu")}},
+        {{ID_FAUHRADA_ADD, kwArt::xpm(kwArt::ADD), wxS("Přidat úhradu")},
+         {ID_FAUHRADA_DELETE, kwArt::xpm(kwArt::DELETE), wxS("Smazat úhradu")}},
         {{wxS("Popis"), 130, wxLIST_FORMAT_LEFT}, {wxS("Pokladnou"), 90, wxLIST_FORMAT_LEFT}});
     m_images = std::make_unique<wxImageList>(16, 16, true);
-    m_images->Add(icon16(checked_xpm));
-    m_images->Add(icon16(unchecked_xpm));
+    m_images->Add(icon16(kwArt::xpm(kwArt::CHECKED)));
+    m_images->Add(icon16(kwArt::xpm(kwArt::UNCHECKED)));
     list()->SetImageList(m_images.get(), wxIMAGE_LIST_SMALL);
     reload();
 }

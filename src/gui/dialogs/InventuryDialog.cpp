@@ -1,12 +1,11 @@
 #include "gui/dialogs/InventuryDialog.h"
 
 #include "gui/dialogs/InventuraDialog.h"
-#include "gui/dialogs/PrintIcons.h"
-#include "gui/dialogs/ToolIcons.h"
 #include "gui/kwDialogs.h"
 #include "gui/prints/InventuraPrint.h"
 #include "gui/prints/KnihaInventurPrint.h"
 #include "gui/prints/kwPrintCommands.h"
+#include "kwArt.h"
 #include "kwutils.h"
 #include "model/DbModel.h"
 
@@ -35,21 +34,22 @@ InventuryDialog::InventuryDialog() = default;
 
 InventuryDialog::InventuryDialog(wxWindow* parent)
     : kwRecordListDialog(parent, wxS("Inventury"), false) {
-    createControls(ID_INVENTURY_LIST,
-                   {{ID_INVENTURA_ADD, add_xpm, wxS("Přidat inventuru")},
-                    {ID_INVENTURA_EDIT, edit_xpm, wxS("Upravit inventuru")},
-                    {ID_INVENTURA_DELETE, delete_xpm, wxS("Smazat inventuru")},
-                    {wxID_SEPARATOR, nullptr, wxString()},
-                    {ID_INVENTURA_PRINT, docprint_xpm, wxS("Vytisknout inventuru"), SELECTION},
-                    {wxID_SEPARATOR, nullptr, wxString()},
-                    {ID_INVENTURY_PRINT, print_xpm, wxS("Vytisknout inventury"), ROWS},
-                    {ID_INVENTURY_EXPORT, csv_xpm, wxS("Exportovat inventury"), ROWS}},
-                   {{wxS("Datum"), 150, wxLIST_FORMAT_LEFT},
-                    {wxS("Číslo"), 70, wxLIST_FORMAT_LEFT},
-                    {wxS("Popis"), 250, wxLIST_FORMAT_LEFT},
-                    {wxS("Provedl"), 200, wxLIST_FORMAT_LEFT},
-                    {wxS("Evidovaný stav"), 150, wxLIST_FORMAT_RIGHT},
-                    {wxS("Zjištěný stav"), 150, wxLIST_FORMAT_RIGHT}});
+    createControls(
+        ID_INVENTURY_LIST,
+        {{ID_INVENTURA_ADD, kwArt::xpm(kwArt::ADD), wxS("Přidat inventuru")},
+         {ID_INVENTURA_EDIT, kwArt::xpm(kwArt::EDIT), wxS("Upravit inventuru")},
+         {ID_INVENTURA_DELETE, kwArt::xpm(kwArt::DELETE), wxS("Smazat inventuru")},
+         {wxID_SEPARATOR, nullptr, wxString()},
+         {ID_INVENTURA_PRINT, kwArt::xpm(kwArt::DOCPRINT), wxS("Vytisknout inventuru"), SELECTION},
+         {wxID_SEPARATOR, nullptr, wxString()},
+         {ID_INVENTURY_PRINT, kwArt::xpm(kwArt::PRINT), wxS("Vytisknout inventury"), ROWS},
+         {ID_INVENTURY_EXPORT, kwArt::xpm(kwArt::CSV), wxS("Exportovat inventury"), ROWS}},
+        {{wxS("Datum"), 150, wxLIST_FORMAT_LEFT},
+         {wxS("Číslo"), 70, wxLIST_FORMAT_LEFT},
+         {wxS("Popis"), 250, wxLIST_FORMAT_LEFT},
+         {wxS("Provedl"), 200, wxLIST_FORMAT_LEFT},
+         {wxS("Evidovaný stav"), 150, wxLIST_FORMAT_RIGHT},
+         {wxS("Zjištěný stav"), 150, wxLIST_FORMAT_RIGHT}});
     fillList();
 }
 

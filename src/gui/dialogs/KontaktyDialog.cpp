@@ -1,9 +1,9 @@
 #include "gui/dialogs/KontaktyDialog.h"
 
 #include "gui/dialogs/KontaktDialog.h"
-#include "gui/dialogs/ToolIcons.h"
 #include "gui/kwDialogs.h"
-#include "kwListCtrl.h"
+#include "gui/lists/kwListCtrl.h"
+#include "kwArt.h"
 #include "kwToolBar.h"
 #include "kwutils.h"
 #include "model/DbModel.h"
@@ -37,10 +37,10 @@ KontaktyDialog::KontaktyDialog(wxWindow* parent, bool pick)
     m_sizer = new wxBoxSizer(wxVERTICAL);
 
     m_toolBar = new kwToolBar(this);
-    addTool(m_toolBar, ID_KONTAKT_ADD, add_xpm, wxS("Přidat kontakt"));
-    addTool(m_toolBar, ID_KONTAKT_EDIT, edit_xpm, wxS("Upravit kontakt"));
-    addTool(m_toolBar, ID_KONTAKT_COPY, copy_xpm, wxS("Kopírovat kontakt"));
-    addTool(m_toolBar, ID_KONTAKT_DELETE, delete_xpm, wxS("Smazat kontakt"));
+    addTool(m_toolBar, ID_KONTAKT_ADD, kwArt::xpm(kwArt::ADD), wxS("Přidat kontakt"));
+    addTool(m_toolBar, ID_KONTAKT_EDIT, kwArt::xpm(kwArt::EDIT), wxS("Upravit kontakt"));
+    addTool(m_toolBar, ID_KONTAKT_COPY, kwArt::xpm(kwArt::COPY), wxS("Kopírovat kontakt"));
+    addTool(m_toolBar, ID_KONTAKT_DELETE, kwArt::xpm(kwArt::DELETE), wxS("Smazat kontakt"));
     m_toolBar->Realize();
     m_sizer->Add(m_toolBar, 0, wxEXPAND | wxALL, 5);
 

@@ -1,6 +1,6 @@
 #include "gui/dialogs/NeuhrazenePage.h"
 
-#include "gui/dialogs/CellListCtrl.h"
+#include "gui/lists/CellListCtrl.h"
 #include "kwutils.h"
 
 #include <wx/sizer.h>

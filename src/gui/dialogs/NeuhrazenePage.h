@@ -4,7 +4,7 @@
 // built.
 #pragma once
 
-#include "gui/dialogs/SortHeader.h"
+#include "gui/lists/SortHeader.h"
 
 #include <wx/datetime.h>
 #include <wx/panel.h>

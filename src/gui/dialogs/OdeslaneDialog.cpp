@@ -1,8 +1,8 @@
 #include "gui/dialogs/OdeslaneDialog.h"
 
-#include "gui/dialogs/CellListCtrl.h"
-#include "gui/dialogs/PrintIcons.h"
+#include "gui/lists/CellListCtrl.h"
 #include "gui/kwDialogs.h"
+#include "kwArt.h"
 #include "kwToolBar.h"
 #include "kwutils.h"
 
@@ -41,8 +41,8 @@ OdeslaneDialog::OdeslaneDialog(wxWindow* parent)
 void OdeslaneDialog::createControls() {
     m_sizer = new wxBoxSizer(wxVERTICAL);
     m_toolBar = new kwToolBar(this);
-    m_toolBar->AddTool(ID_ODESLANE_EXPORT, wxEmptyString, wxBitmap(csv_xpm),
-                       wxBitmap(kwutils::GreyScaledIcon(csv_xpm)), wxITEM_NORMAL,
+    m_toolBar->AddTool(ID_ODESLANE_EXPORT, wxEmptyString, wxBitmap(kwArt::xpm(kwArt::CSV)),
+                       wxBitmap(kwutils::GreyScaledIcon(kwArt::xpm(kwArt::CSV))), wxITEM_NORMAL,
                        wxS("Exportovat seznam"));
     m_toolBar->Realize();
     m_sizer->Add(m_toolBar, 0, wxEXPAND | wxALL, 5);

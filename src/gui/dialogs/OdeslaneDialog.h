@@ -3,7 +3,7 @@
 // as CSV. Read-only; it reads the log once, when opened.
 #pragma once
 
-#include "gui/dialogs/SortHeader.h"
+#include "gui/lists/SortHeader.h"
 #include "model/DbModel.h"
 
 #include <wx/dialog.h>

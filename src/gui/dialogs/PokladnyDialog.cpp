@@ -1,8 +1,8 @@
 #include "gui/dialogs/PokladnyDialog.h"
 
 #include "gui/dialogs/PokladnaDialog.h"
-#include "gui/dialogs/ToolIcons.h"
 #include "gui/kwDialogs.h"
+#include "kwArt.h"
 #include "kwutils.h"
 #include "model/DbModel.h"
 
@@ -13,9 +13,9 @@ PokladnyDialog::PokladnyDialog() = default;
 PokladnyDialog::PokladnyDialog(wxWindow* parent, bool pick)
     : kwRecordListDialog(parent, wxS("Pokladny"), pick) {
     createControls(ID_POKLADNY_LIST,
-                   {{ID_POKLADNA_ADD, add_xpm, wxS("Přidat pokladnu")},
-                    {ID_POKLADNA_EDIT, edit_xpm, wxS("Upravit pokladnu")},
-                    {ID_POKLADNA_DELETE, delete_xpm, wxS("Smazat pokladnu")}},
+                   {{ID_POKLADNA_ADD, kwArt::xpm(kwArt::ADD), wxS("Přidat pokladnu")},
+                    {ID_POKLADNA_EDIT, kwArt::xpm(kwArt::EDIT), wxS("Upravit pokladnu")},
+                    {ID_POKLADNA_DELETE, kwArt::xpm(kwArt::DELETE), wxS("Smazat pokladnu")}},
                    {{wxS("Zkratka"), 80, wxLIST_FORMAT_LEFT},
                     {wxS("Popis"), 350, wxLIST_FORMAT_LEFT},
                     {wxS("Zůstatek"), 120, wxLIST_FORMAT_RIGHT},

@@ -1,9 +1,8 @@
 #include "gui/dialogs/PredkontacesDialog.h"
 
 #include "gui/dialogs/PredkontaceDialog.h"
-#include "gui/dialogs/SetupIcons.h"
-#include "gui/dialogs/ToolIcons.h"
 #include "gui/kwDialogs.h"
+#include "kwArt.h"
 #include "model/DbModel.h"
 
 #include <wx/imaglist.h>
@@ -22,17 +21,17 @@ PredkontacesDialog::PredkontacesDialog() : m_type(vsechny) {}
 PredkontacesDialog::PredkontacesDialog(wxWindow* parent, bool pick, PredkontacesDialog::PType type)
     : kwRecordListDialog(parent, wxS("Předkontace"), pick), m_type(type) {
     createControls(ID_PREDKONTACE_LIST,
-                   {{ID_PREDKONTACE_ADD, add_xpm, wxS("Přidat předkontaci")},
-                    {ID_PREDKONTACE_EDIT, edit_xpm, wxS("Upravit předkontaci")},
-                    {ID_PREDKONTACE_COPY, copy_xpm, wxS("Kopírovat předkontaci")},
-                    {ID_PREDKONTACE_DELETE, delete_xpm, wxS("Smazat předkontaci")}},
+                   {{ID_PREDKONTACE_ADD, kwArt::xpm(kwArt::ADD), wxS("Přidat předkontaci")},
+                    {ID_PREDKONTACE_EDIT, kwArt::xpm(kwArt::EDIT), wxS("Upravit předkontaci")},
+                    {ID_PREDKONTACE_COPY, kwArt::xpm(kwArt::COPY), wxS("Kopírovat předkontaci")},
+                    {ID_PREDKONTACE_DELETE, kwArt::xpm(kwArt::DELETE), wxS("Smazat předkontaci")}},
                    {{wxS("Zkratka"), 80, wxLIST_FORMAT_LEFT},
                     {wxS("Popis"), 350, wxLIST_FORMAT_LEFT},
                     {wxS("Typ"), 100, wxLIST_FORMAT_LEFT},
                     {wxS("Daňový"), 80, wxLIST_FORMAT_LEFT}});
     auto* images = new wxImageList(16, 16, true);
-    images->Add(wxBitmap(checked_xpm));
-    images->Add(wxBitmap(unchecked_xpm));
+    images->Add(wxBitmap(kwArt::xpm(kwArt::CHECKED)));
+    images->Add(wxBitmap(kwArt::xpm(kwArt::UNCHECKED)));
     list()->AssignImageList(images, wxIMAGE_LIST_SMALL);
     fillList();
 }

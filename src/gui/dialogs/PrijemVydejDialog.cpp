@@ -1,7 +1,6 @@
 #include "gui/dialogs/PrijemVydejDialog.h"
 
 #include "gui/dialogs/BankyDialog.h"
-#include "gui/dialogs/DownloadIcon.h"
 #include "gui/dialogs/KontaktyDialog.h"
 #include "gui/dialogs/PokladnyDialog.h"
 #include "gui/dialogs/PredkontacesDialog.h"
@@ -12,6 +11,7 @@
 #include "gui/prints/BankovniDokladPrint.h"
 #include "gui/prints/PokladniDokladPrint.h"
 #include "gui/prints/kwPrintCommands.h"
+#include "kwArt.h"
 #include "kwSettings.h"
 #include "kwutils.h"
 #include "model/DbModel.h"
@@ -171,8 +171,10 @@ void PrijemVydejDialog::createControls() {
 
     m_kurzLabel = kwFormGrid::addLabel(this, grid, wxS("Kurz"), row);
     m_kurzCtrl = kwFormGrid::addControl(grid, newValueCtrl(this, ID_PV_KURZ, &m_kurz, 6), row, false);
-    m_kurzDownload = new wxBitmapButton(this, ID_PV_KURZDOWNLOAD, wxBitmap(download_xpm));
-    m_kurzDownload->SetBitmapDisabled(wxBitmap(kwutils::GreyScaledIcon(download_xpm)));
+    m_kurzDownload =
+        new wxBitmapButton(this, ID_PV_KURZDOWNLOAD, wxBitmap(kwArt::xpm(kwArt::DOWNLOAD)));
+    m_kurzDownload->SetBitmapDisabled(
+        wxBitmap(kwutils::GreyScaledIcon(kwArt::xpm(kwArt::DOWNLOAD))));
     m_kurzDownload->SetToolTip(wxS("Stáhnout kurz z webu ČNB"));
     grid->Add(m_kurzDownload, wxGBPosition(row++, 2), wxGBSpan(1, 1), wxALIGN_CENTER_VERTICAL);
 

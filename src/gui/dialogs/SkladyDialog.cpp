@@ -1,8 +1,8 @@
 #include "gui/dialogs/SkladyDialog.h"
 
 #include "gui/dialogs/SkladDialog.h"
-#include "gui/dialogs/ToolIcons.h"
 #include "gui/kwDialogs.h"
+#include "kwArt.h"
 #include "model/DbModel.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(SkladyDialog, wxDialog);
@@ -11,9 +11,9 @@ SkladyDialog::SkladyDialog() = default;
 
 SkladyDialog::SkladyDialog(wxWindow* parent) : kwRecordListDialog(parent, wxS("Sklady"), false) {
     createControls(ID_SKLADY_LIST,
-                   {{ID_SKLAD_ADD, add_xpm, wxS("Přidat sklad")},
-                    {ID_SKLAD_EDIT, edit_xpm, wxS("Upravit sklad")},
-                    {ID_SKLAD_DELETE, delete_xpm, wxS("Smazat sklad")}},
+                   {{ID_SKLAD_ADD, kwArt::xpm(kwArt::ADD), wxS("Přidat sklad")},
+                    {ID_SKLAD_EDIT, kwArt::xpm(kwArt::EDIT), wxS("Upravit sklad")},
+                    {ID_SKLAD_DELETE, kwArt::xpm(kwArt::DELETE), wxS("Smazat sklad")}},
                    {{wxS("Název"), 120, wxLIST_FORMAT_LEFT},
                     {wxS("Popis"), 250, wxLIST_FORMAT_LEFT},
                     {wxS("Oceňování zásob"), 200, wxLIST_FORMAT_LEFT}});

@@ -1,11 +1,11 @@
 #include "gui/dialogs/UhradaDialog.h"
 
 #include "gui/dialogs/BankyDialog.h"
-#include "gui/dialogs/DownloadIcon.h"
 #include "gui/dialogs/PokladnyDialog.h"
 #include "gui/kwDialogs.h"
 #include "gui/kwKurzDownload.h"
 #include "gui/kwFormGrid.h"
+#include "kwArt.h"
 #include "kwSettings.h"
 #include "kwutils.h"
 #include "model/kwCastka.h"
@@ -165,8 +165,10 @@ void UhradaDialog::createControls() {
 
     m_kurzLabel = kwFormGrid::addLabel(this, grid, wxS("Kurz"), row);
     m_kurzCtrl = kwFormGrid::addControl(grid, newValueCtrl(this, ID_UH_KURZ, &m_kurz, 6, "kurz"), row, false);
-    m_kurzDownload = new wxBitmapButton(this, ID_UH_KURZDOWNLOAD, wxBitmap(download_xpm));
-    m_kurzDownload->SetBitmapDisabled(wxBitmap(kwutils::GreyScaledIcon(download_xpm)));
+    m_kurzDownload =
+        new wxBitmapButton(this, ID_UH_KURZDOWNLOAD, wxBitmap(kwArt::xpm(kwArt::DOWNLOAD)));
+    m_kurzDownload->SetBitmapDisabled(
+        wxBitmap(kwutils::GreyScaledIcon(kwArt::xpm(kwArt::DOWNLOAD))));
     m_kurzDownload->SetToolTip(wxS("Stáhnout kurz z webu ČNB"));
     grid->Add(m_kurzDownload, wxGBPosition(row++, 2), wxGBSpan(1, 1), wxALIGN_CENTER_VERTICAL);
 

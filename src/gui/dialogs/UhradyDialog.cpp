@@ -1,6 +1,6 @@
 #include "gui/dialogs/UhradyDialog.h"
 
-#include "gui/dialogs/CellListCtrl.h"
+#include "gui/lists/CellListCtrl.h"
 #include "gui/kwDialogs.h"
 #include "kwutils.h"
 

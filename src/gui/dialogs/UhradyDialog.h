@@ -2,7 +2,7 @@
 // by the column the user clicks. A split payment shows as its base and its VAT entry.
 #pragma once
 
-#include "gui/dialogs/SortHeader.h"
+#include "gui/lists/SortHeader.h"
 #include "model/DbModel.h"
 
 #include <wx/dialog.h>

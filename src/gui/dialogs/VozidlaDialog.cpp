@@ -1,9 +1,8 @@
 #include "gui/dialogs/VozidlaDialog.h"
 
-#include "gui/dialogs/SetupIcons.h"
-#include "gui/dialogs/ToolIcons.h"
 #include "gui/dialogs/VozidloDialog.h"
 #include "gui/kwDialogs.h"
+#include "kwArt.h"
 #include "kwutils.h"
 #include "model/DbModel.h"
 
@@ -16,13 +15,13 @@ VozidlaDialog::VozidlaDialog() = default;
 VozidlaDialog::VozidlaDialog(wxWindow* parent, bool pick)
     : kwRecordListDialog(parent, wxS("Vozidla"), pick),
       m_images(std::make_unique<wxImageList>(16, 16, true)) {
-    m_images->Add(wxBitmap(checked_xpm));
-    m_images->Add(wxBitmap(unchecked_xpm));
+    m_images->Add(wxBitmap(kwArt::xpm(kwArt::CHECKED)));
+    m_images->Add(wxBitmap(kwArt::xpm(kwArt::UNCHECKED)));
     createControls(ID_VOZIDLA_LIST,
-                   {{ID_VOZIDLO_ADD, add_xpm, wxS("Přidat vozidlo")},
-                    {ID_VOZIDLO_EDIT, edit_xpm, wxS("Upravit vozidlo")},
-                    {ID_VOZIDLO_COPY, copy_xpm, wxS("Kopírovat vozidlo")},
-                    {ID_VOZIDLO_DELETE, delete_xpm, wxS("Smazat vozidlo")}},
+                   {{ID_VOZIDLO_ADD, kwArt::xpm(kwArt::ADD), wxS("Přidat vozidlo")},
+                    {ID_VOZIDLO_EDIT, kwArt::xpm(kwArt::EDIT), wxS("Upravit vozidlo")},
+                    {ID_VOZIDLO_COPY, kwArt::xpm(kwArt::COPY), wxS("Kopírovat vozidlo")},
+                    {ID_VOZIDLO_DELETE, kwArt::xpm(kwArt::DELETE), wxS("Smazat vozidlo")}},
                    {{wxS("RZ"), 80, wxLIST_FORMAT_LEFT},
                     {wxS("Jméno"), 250, wxLIST_FORMAT_LEFT},
                     {wxS("Spotřeba"), 80, wxLIST_FORMAT_RIGHT},

@@ -2,11 +2,11 @@
 
 #include "gui/dialogs/PohybzasobDialog.h"
 #include "gui/dialogs/SkladDialog.h"
-#include "gui/dialogs/ToolIcons.h"
 #include "gui/kwDialogs.h"
 #include "gui/kwFormGrid.h"
 #include "gui/kwRecordData.h"
-#include "kwListCtrl.h"
+#include "gui/lists/kwListCtrl.h"
+#include "kwArt.h"
 #include "kwToolBar.h"
 #include "kwutils.h"
 #include "model/DbModel.h"
@@ -135,9 +135,9 @@ void ZasobaDialog::createControls() {
         m_toolBar->AddTool(id, wxEmptyString, wxBitmap(xpm), wxBitmap(kwutils::GreyScaledIcon(xpm)),
                            wxITEM_NORMAL, help, wxEmptyString);
     };
-    addTool(ID_ZASOBA_ADD_POHYB, add_xpm, wxS("Přidat pohyb zásoby"));
-    addTool(ID_ZASOBA_EDIT_POHYB, edit_xpm, wxS("Upravit pohyb zásoby"));
-    addTool(ID_ZASOBA_DELETE_POHYB, delete_xpm, wxS("Smazat pohyb zásoby"));
+    addTool(ID_ZASOBA_ADD_POHYB, kwArt::xpm(kwArt::ADD), wxS("Přidat pohyb zásoby"));
+    addTool(ID_ZASOBA_EDIT_POHYB, kwArt::xpm(kwArt::EDIT), wxS("Upravit pohyb zásoby"));
+    addTool(ID_ZASOBA_DELETE_POHYB, kwArt::xpm(kwArt::DELETE), wxS("Smazat pohyb zásoby"));
     m_toolBar->Realize();
     boxSizer->Add(m_toolBar, 0, wxEXPAND | wxALL, 5);
     m_list = new kwListCtrl(box->GetStaticBox(), ID_ZASOBA_POHYBY, false);

@@ -2,13 +2,12 @@
 
 #include "gui/dialogs/JizdaDialog.h"
 #include "gui/dialogs/NahradaDialog.h"
-#include "gui/dialogs/ToolIcons.h"
 #include "gui/dialogs/VozidlaDialog.h"
 #include "gui/filters/JizdaFilter.h"
-#include "gui/pages/PageIcons.h"
 #include "gui/prints/JizdaPrint.h"
 #include "gui/prints/KnihaJizdPrint.h"
 #include "gui/prints/kwPrintCommands.h"
+#include "kwArt.h"
 #include "kwutils.h"
 
 #include <wx/menu.h>
@@ -20,20 +19,21 @@ JizdaPage::JizdaPage(wxWindow* parent)
     layout.listId = ID_JIZDAPAGE_LIST;
     layout.filterId = ID_JIZDAPAGE_FILTER;
     layout.filterClearId = ID_JIZDAPAGE_FILTER_CLEAR;
-    layout.tools = {{ID_JIZDAPAGE_ADD, add_xpm, wxS("Nová jízda")},
-                    {ID_JIZDAPAGE_EDIT, edit_xpm, wxS("Upravit jízdu")},
-                    {ID_JIZDAPAGE_COPY, copy_xpm, wxS("Kopírovat jízdu")},
-                    {ID_JIZDAPAGE_DELETE, delete_xpm, wxS("Smazat jízdu")},
-                    separator(),
-                    {ID_JIZDAPAGE_PRINTJIZDA, printdoc_xpm, wxS("Vytisknout jízdu")},
-                    separator(),
-                    {ID_JIZDAPAGE_PRINTBOOK, print_xpm, wxS("Vytisknout knihu jízd")},
-                    {ID_JIZDAPAGE_EXPORT, csv_xpm, wxS("Exportovat knihu jízd")},
-                    separator(),
-                    {ID_JIZDAPAGE_VOZIDLA, seznam_xpm, wxS("Seznam vozidel")},
-                    separator(),
-                    {ID_JIZDAPAGE_FILTER, filter_xpm, wxS("Filtrovat"), true},
-                    {ID_JIZDAPAGE_FILTER_CLEAR, filter_clear_xpm, wxS("Zrušit filtr")}};
+    layout.tools = {
+        {ID_JIZDAPAGE_ADD, kwArt::xpm(kwArt::ADD), wxS("Nová jízda")},
+        {ID_JIZDAPAGE_EDIT, kwArt::xpm(kwArt::EDIT), wxS("Upravit jízdu")},
+        {ID_JIZDAPAGE_COPY, kwArt::xpm(kwArt::COPY), wxS("Kopírovat jízdu")},
+        {ID_JIZDAPAGE_DELETE, kwArt::xpm(kwArt::DELETE), wxS("Smazat jízdu")},
+        separator(),
+        {ID_JIZDAPAGE_PRINTJIZDA, kwArt::xpm(kwArt::PRINTDOC), wxS("Vytisknout jízdu")},
+        separator(),
+        {ID_JIZDAPAGE_PRINTBOOK, kwArt::xpm(kwArt::PAGE_PRINT), wxS("Vytisknout knihu jízd")},
+        {ID_JIZDAPAGE_EXPORT, kwArt::xpm(kwArt::PAGE_CSV), wxS("Exportovat knihu jízd")},
+        separator(),
+        {ID_JIZDAPAGE_VOZIDLA, kwArt::xpm(kwArt::PAGE_SEZNAM), wxS("Seznam vozidel")},
+        separator(),
+        {ID_JIZDAPAGE_FILTER, kwArt::xpm(kwArt::PAGE_FILTER), wxS("Filtrovat"), true},
+        {ID_JIZDAPAGE_FILTER_CLEAR, kwArt::xpm(kwArt::PAGE_FILTER_CLEAR), wxS("Zrušit filtr")}};
     layout.columns = {
         {wxS("Datum"), wxLIST_FORMAT_LEFT, 100},   {wxS("Cesta")},
         {wxS("Účel"), wxLIST_FORMAT_LEFT, 150},    {wxS("km"), wxLIST_FORMAT_RIGHT, 50},

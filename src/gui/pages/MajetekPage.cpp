@@ -1,12 +1,11 @@
 #include "gui/pages/MajetekPage.h"
 
 #include "gui/dialogs/MajetekDialog.h"
-#include "gui/dialogs/ToolIcons.h"
 #include "gui/filters/MajetekFilter.h"
-#include "gui/pages/PageIcons.h"
 #include "gui/prints/KartaMajetkuPrint.h"
 #include "gui/prints/KnihaMajetkuPrint.h"
 #include "gui/prints/kwPrintCommands.h"
+#include "kwArt.h"
 #include "kwSettings.h"
 #include "kwutils.h"
 
@@ -19,20 +18,21 @@ MajetekPage::MajetekPage(wxWindow* parent)
     layout.listId = ID_MAJETEKPAGE_LIST;
     layout.filterId = ID_MAJETEKPAGE_FILTER;
     layout.filterClearId = ID_MAJETEKPAGE_FILTER_CLEAR;
-    layout.tools = {{ID_MAJETEKPAGE_ADD, add_xpm, wxS("Nový majetek")},
-                    {ID_MAJETEKPAGE_EDIT, edit_xpm, wxS("Upravit majetek")},
-                    {ID_MAJETEKPAGE_COPY, copy_xpm, wxS("Kopírovat majetek")},
-                    {ID_MAJETEKPAGE_DELETE, delete_xpm, wxS("Smazat majetek")},
-                    separator(),
-                    {ID_MAJETEKPAGE_PRINTCARD, printdoc_xpm, wxS("Vytisknout majetkovou kartu")},
-                    separator(),
-                    {ID_MAJETEKPAGE_ODPISY, calc_xpm, wxS("Spočítat odpisy")},
-                    separator(),
-                    {ID_MAJETEKPAGE_PRINTBOOK, print_xpm, wxS("Vytisknout knihu majetku")},
-                    {ID_MAJETEKPAGE_EXPORT, csv_xpm, wxS("Exportovat knihu majetku")},
-                    separator(),
-                    {ID_MAJETEKPAGE_FILTER, filter_xpm, wxS("Filtrovat"), true},
-                    {ID_MAJETEKPAGE_FILTER_CLEAR, filter_clear_xpm, wxS("Zrušit filtr")}};
+    layout.tools = {
+        {ID_MAJETEKPAGE_ADD, kwArt::xpm(kwArt::ADD), wxS("Nový majetek")},
+        {ID_MAJETEKPAGE_EDIT, kwArt::xpm(kwArt::EDIT), wxS("Upravit majetek")},
+        {ID_MAJETEKPAGE_COPY, kwArt::xpm(kwArt::COPY), wxS("Kopírovat majetek")},
+        {ID_MAJETEKPAGE_DELETE, kwArt::xpm(kwArt::DELETE), wxS("Smazat majetek")},
+        separator(),
+        {ID_MAJETEKPAGE_PRINTCARD, kwArt::xpm(kwArt::PRINTDOC), wxS("Vytisknout majetkovou kartu")},
+        separator(),
+        {ID_MAJETEKPAGE_ODPISY, kwArt::xpm(kwArt::CALC), wxS("Spočítat odpisy")},
+        separator(),
+        {ID_MAJETEKPAGE_PRINTBOOK, kwArt::xpm(kwArt::PAGE_PRINT), wxS("Vytisknout knihu majetku")},
+        {ID_MAJETEKPAGE_EXPORT, kwArt::xpm(kwArt::PAGE_CSV), wxS("Exportovat knihu majetku")},
+        separator(),
+        {ID_MAJETEKPAGE_FILTER, kwArt::xpm(kwArt::PAGE_FILTER), wxS("Filtrovat"), true},
+        {ID_MAJETEKPAGE_FILTER_CLEAR, kwArt::xpm(kwArt::PAGE_FILTER_CLEAR), wxS("Zrušit filtr")}};
     layout.columns = {{wxS("Číslo")},
                       {wxS("Název")},
                       {wxS("Typ")},

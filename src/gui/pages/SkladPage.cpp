@@ -1,17 +1,15 @@
 #include "gui/pages/SkladPage.h"
 
-#include "gui/dialogs/DokladIcons.h"
 #include "gui/dialogs/InventuraDialog.h"
 #include "gui/dialogs/PohybzasobDialog.h"
 #include "gui/dialogs/SkladyDialog.h"
-#include "gui/dialogs/ToolIcons.h"
 #include "gui/dialogs/ZasobaDialog.h"
 #include "gui/filters/SkladFilter.h"
 #include "gui/kwDialogs.h"
-#include "gui/pages/PageIcons.h"
 #include "gui/prints/KartaZasobyPrint.h"
 #include "gui/prints/KnihaZasobPrint.h"
 #include "gui/prints/kwPrintCommands.h"
+#include "kwArt.h"
 #include "kwutils.h"
 
 #include <wx/menu.h>
@@ -23,25 +21,26 @@ SkladPage::SkladPage(wxWindow* parent)
     layout.listId = ID_SKLADPAGE_LIST;
     layout.filterId = ID_SKLADPAGE_FILTER;
     layout.filterClearId = ID_SKLADPAGE_FILTER_CLEAR;
-    layout.tools = {{ID_SKLADPAGE_PRIJEMKA, prijemka_xpm, wxS("Nová příjemka")},
-                    {ID_SKLADPAGE_VYDEJKA, vydejka_xpm, wxS("Nová výdejka")},
-                    separator(),
-                    {ID_SKLADPAGE_ADD, add_xpm, wxS("Nová zásoba")},
-                    {ID_SKLADPAGE_EDIT, edit_xpm, wxS("Upravit zásobu")},
-                    {ID_SKLADPAGE_COPY, copy_xpm, wxS("Kopírovat zásobu")},
-                    {ID_SKLADPAGE_DELETE, delete_xpm, wxS("Smazat zásobu")},
-                    separator(),
-                    {ID_SKLADPAGE_PRINTCARD, printdoc_xpm, wxS("Vytisknout kartu zásoby")},
-                    separator(),
-                    {ID_SKLADPAGE_INVENTURA, inventura_xpm, wxS("Inventura")},
-                    separator(),
-                    {ID_SKLADPAGE_PRINTBOOK, print_xpm, wxS("Vytisknout knihu zásob")},
-                    {ID_SKLADPAGE_EXPORT, csv_xpm, wxS("Exportovat knihu zásob")},
-                    separator(),
-                    {ID_SKLADPAGE_SKLADY, seznam_xpm, wxS("Seznam skladů")},
-                    separator(),
-                    {ID_SKLADPAGE_FILTER, filter_xpm, wxS("Filtrovat"), true},
-                    {ID_SKLADPAGE_FILTER_CLEAR, filter_clear_xpm, wxS("Zrušit filtr")}};
+    layout.tools = {
+        {ID_SKLADPAGE_PRIJEMKA, kwArt::xpm(kwArt::PRIJEMKA), wxS("Nová příjemka")},
+        {ID_SKLADPAGE_VYDEJKA, kwArt::xpm(kwArt::VYDEJKA), wxS("Nová výdejka")},
+        separator(),
+        {ID_SKLADPAGE_ADD, kwArt::xpm(kwArt::ADD), wxS("Nová zásoba")},
+        {ID_SKLADPAGE_EDIT, kwArt::xpm(kwArt::EDIT), wxS("Upravit zásobu")},
+        {ID_SKLADPAGE_COPY, kwArt::xpm(kwArt::COPY), wxS("Kopírovat zásobu")},
+        {ID_SKLADPAGE_DELETE, kwArt::xpm(kwArt::DELETE), wxS("Smazat zásobu")},
+        separator(),
+        {ID_SKLADPAGE_PRINTCARD, kwArt::xpm(kwArt::PRINTDOC), wxS("Vytisknout kartu zásoby")},
+        separator(),
+        {ID_SKLADPAGE_INVENTURA, kwArt::xpm(kwArt::INVENTURA), wxS("Inventura")},
+        separator(),
+        {ID_SKLADPAGE_PRINTBOOK, kwArt::xpm(kwArt::PAGE_PRINT), wxS("Vytisknout knihu zásob")},
+        {ID_SKLADPAGE_EXPORT, kwArt::xpm(kwArt::PAGE_CSV), wxS("Exportovat knihu zásob")},
+        separator(),
+        {ID_SKLADPAGE_SKLADY, kwArt::xpm(kwArt::PAGE_SEZNAM), wxS("Seznam skladů")},
+        separator(),
+        {ID_SKLADPAGE_FILTER, kwArt::xpm(kwArt::PAGE_FILTER), wxS("Filtrovat"), true},
+        {ID_SKLADPAGE_FILTER_CLEAR, kwArt::xpm(kwArt::PAGE_FILTER_CLEAR), wxS("Zrušit filtr")}};
     layout.columns = {{wxS("Číslo karty"), wxLIST_FORMAT_LEFT, 100},
                       {wxS("Název")},
                       {wxS("Stav"), wxLIST_FORMAT_RIGHT, 100},

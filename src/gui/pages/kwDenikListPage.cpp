@@ -3,10 +3,9 @@
 #include "gui/prints/BankovniDokladPrint.h"
 #include "gui/prints/PokladniDokladPrint.h"
 #include "gui/prints/kwPrintCommands.h"
+#include "kwArt.h"
 
 #include "gui/dialogs/PrijemVydejDialog.h"
-#include "gui/dialogs/ToolIcons.h"
-#include "gui/pages/PageIcons.h"
 #include "kwutils.h"
 
 #include <wx/menu.h>
@@ -202,30 +201,32 @@ void kwDenikListPage::createPage(const std::set<int>& codes, const Ids& ids, con
     layout.listId = ids.list;
     layout.filterId = ids.filter;
     layout.filterClearId = ids.filterClear;
-    layout.tools = {{ids.prijem, prijem_xpm, wxS("Nový příjem")},
-                    {ids.vydaj, vydaj_xpm, wxS("Nový výdaj")},
+    layout.tools = {{ids.prijem, kwArt::xpm(kwArt::PRIJEM), wxS("Nový příjem")},
+                    {ids.vydaj, kwArt::xpm(kwArt::VYDAJ), wxS("Nový výdaj")},
                     separator()};
     if (ids.uhrada >= 0) {
-        layout.tools.push_back(
-            {ids.uhrada, uhrada_xpm, wxS("Uhradit fakturu, závazek nebo pohledávku")});
+        layout.tools.push_back({ids.uhrada, kwArt::xpm(kwArt::UHRADA),
+                                wxS("Uhradit fakturu, závazek nebo pohledávku")});
         layout.tools.push_back(separator());
     }
-    const std::vector<Tool> entries = {{ids.edit, edit_xpm, wxS("Upravit záznam")},
-                                       {ids.copy, copy_xpm, wxS("Kopírovat záznam")},
-                                       {ids.del, delete_xpm, wxS("Smazat záznam")},
-                                       separator(),
-                                       {ids.printDoc, printdoc_xpm, wxS("Vytisknout doklad")},
-                                       separator(),
-                                       {ids.printBook, print_xpm, wxS("Vytisknout ") + kniha},
-                                       {ids.exportCsv, csv_xpm, wxS("Exportovat ") + kniha}};
+    const std::vector<Tool> entries = {
+        {ids.edit, kwArt::xpm(kwArt::EDIT), wxS("Upravit záznam")},
+        {ids.copy, kwArt::xpm(kwArt::COPY), wxS("Kopírovat záznam")},
+        {ids.del, kwArt::xpm(kwArt::DELETE), wxS("Smazat záznam")},
+        separator(),
+        {ids.printDoc, kwArt::xpm(kwArt::PRINTDOC), wxS("Vytisknout doklad")},
+        separator(),
+        {ids.printBook, kwArt::xpm(kwArt::PAGE_PRINT), wxS("Vytisknout ") + kniha},
+        {ids.exportCsv, kwArt::xpm(kwArt::PAGE_CSV), wxS("Exportovat ") + kniha}};
     layout.tools.insert(layout.tools.end(), entries.begin(), entries.end());
     if (ids.seznam >= 0) {
         layout.tools.push_back(separator());
-        layout.tools.push_back({ids.seznam, seznam_xpm, seznam});
+        layout.tools.push_back({ids.seznam, kwArt::xpm(kwArt::PAGE_SEZNAM), seznam});
     }
     layout.tools.push_back(separator());
-    layout.tools.push_back({ids.filter, filter_xpm, wxS("Filtrovat"), true});
-    layout.tools.push_back({ids.filterClear, filter_clear_xpm, wxS("Zrušit filtr")});
+    layout.tools.push_back({ids.filter, kwArt::xpm(kwArt::PAGE_FILTER), wxS("Filtrovat"), true});
+    layout.tools.push_back(
+        {ids.filterClear, kwArt::xpm(kwArt::PAGE_FILTER_CLEAR), wxS("Zrušit filtr")});
     layout.columns = columns();
     layout.resizeColumn = resizeColumn;
     layout.rowTools = {ids.edit, ids.copy, ids.del, ids.printDoc};

@@ -5,10 +5,9 @@
 // records the export writes (kwFakturaArray, kwZavPohArray).
 #pragma once
 
-#include "gui/dialogs/ToolIcons.h"
-#include "gui/pages/PageIcons.h"
 #include "gui/pages/kwListPage.h"
 #include "gui/prints/kwPrintCommands.h"
+#include "kwArt.h"
 #include "kwutils.h"
 #include "model/DbModel.h"
 
@@ -186,31 +185,31 @@ protected:
         layout.listId = i.list;
         layout.filterId = i.filter;
         layout.filterClearId = i.filterClear;
-        layout.tools = {{i.add, add_xpm, m_texts.nova},
-                        {i.edit, edit_xpm, m_texts.upravit},
-                        {i.copy, copy_xpm, m_texts.kopirovat},
-                        {i.del, delete_xpm, m_texts.smazat},
+        layout.tools = {{i.add, kwArt::xpm(kwArt::ADD), m_texts.nova},
+                        {i.edit, kwArt::xpm(kwArt::EDIT), m_texts.upravit},
+                        {i.copy, kwArt::xpm(kwArt::COPY), m_texts.kopirovat},
+                        {i.del, kwArt::xpm(kwArt::DELETE), m_texts.smazat},
                         separator(),
-                        {i.pay, uhrada_xpm, m_texts.uhradit},
-                        {i.payments, seznam_xpm, wxS("Zobrazit úhrady")},
+                        {i.pay, kwArt::xpm(kwArt::UHRADA), m_texts.uhradit},
+                        {i.payments, kwArt::xpm(kwArt::PAGE_SEZNAM), wxS("Zobrazit úhrady")},
                         separator(),
-                        {i.printDoc, printdoc_xpm, m_texts.tisk}};
+                        {i.printDoc, kwArt::xpm(kwArt::PRINTDOC), m_texts.tisk}};
         layout.rowTools = {i.edit, i.copy, i.del, i.printDoc};
         if (i.pdf >= 0) {
-            layout.tools.push_back({i.pdf, pdf_xpm, wxS("Uložit fakturu jako pdf")});
+            layout.tools.push_back({i.pdf, kwArt::xpm(kwArt::PDF), wxS("Uložit fakturu jako pdf")});
             layout.rowTools.push_back(i.pdf);
         }
         if (i.email >= 0) {
-            layout.tools.push_back({i.email, email_xpm, m_texts.email});
+            layout.tools.push_back({i.email, kwArt::xpm(kwArt::EMAIL), m_texts.email});
             layout.rowTools.push_back(i.email);
         }
         const std::vector<Tool> rest = {
             separator(),
-            {i.printBook, print_xpm, wxS("Vytisknout ") + m_texts.kniha},
-            {i.exportCsv, csv_xpm, wxS("Exportovat ") + m_texts.kniha},
+            {i.printBook, kwArt::xpm(kwArt::PAGE_PRINT), wxS("Vytisknout ") + m_texts.kniha},
+            {i.exportCsv, kwArt::xpm(kwArt::PAGE_CSV), wxS("Exportovat ") + m_texts.kniha},
             separator(),
-            {i.filter, filter_xpm, wxS("Filtrovat"), true},
-            {i.filterClear, filter_clear_xpm, wxS("Zrušit filtr")}};
+            {i.filter, kwArt::xpm(kwArt::PAGE_FILTER), wxS("Filtrovat"), true},
+            {i.filterClear, kwArt::xpm(kwArt::PAGE_FILTER_CLEAR), wxS("Zrušit filtr")}};
         layout.tools.insert(layout.tools.end(), rest.begin(), rest.end());
         layout.columns = columns();
         layout.resizeColumn = POPIS;

@@ -1,9 +1,9 @@
 #include "gui/pages/kwListPage.h"
 
-#include "gui/dialogs/SortHeader.h"
+#include "gui/lists/SortHeader.h"
 #include "gui/filters/kwFilterDialog.h"
 #include "gui/kwDialogs.h"
-#include "gui/pages/kwPageListCtrl.h"
+#include "gui/lists/kwPageListCtrl.h"
 #include "kwSettings.h"
 #include "kwToolBar.h"
 #include "kwutils.h"

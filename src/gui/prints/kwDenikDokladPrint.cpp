@@ -2,6 +2,7 @@
 
 #include "kwutils.h"
 #include "model/DbModel.h"
+#include "model/kwModelUtils.h"
 #include "print/LineElement.h"
 #include "print/TextElement.h"
 #include "print/TextParagraphElement.h"
@@ -128,7 +129,7 @@ void kwDenikDokladPrint::createDocument() {
          " ", wxS("Částka: ") + kwutils::czechAmount(castka) + mena});
     if (!m_banka)
         detail.Add(wxString::Format(
-            "Slovy: =%s%s=", kwutils::slovy(wxString::FromDouble(castka, 2)), mena));
+            "Slovy: =%s%s=", kwModelUtils::slovy(wxString::FromDouble(castka, 2)), mena));
     detail.Add(wxString::Format(wxS("Účel platby: %s"), m_denik.popis()));
     const TextParagraphElement udaje =
         paragraph(detail, L, T + y, W - L - R, wxTEXT_ALIGNMENT_LEFT);

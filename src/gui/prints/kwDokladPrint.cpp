@@ -2,6 +2,7 @@
 
 #include "kwutils.h"
 #include "model/DbModel.h"
+#include "model/kwModelUtils.h"
 #include "print/ImageElement.h"
 #include "print/LineElement.h"
 #include "print/TableRowElement.h"
@@ -307,7 +308,7 @@ void kwDokladPrint::polozky(const Doklad& doklad) {
         wxArrayString bunky;
         bunky.Add(p.popis());
         bunky.Add(kwutils::czechNumber(p.pocet(), 3) + p.mj());
-        bunky.Add(castka(kwutils::cenamj(p.cenamj(), p.bezdph(), p.sazbaid())));
+        bunky.Add(castka(kwModelUtils::cenamj(p.cenamj(), p.bezdph(), p.sazbaid())));
         if (doklad.platce) {
             bunky.Add(model->hasDphSazba(p.sazbaid())
                           ? wxString::Format("%d", model->getDphSazba(p.sazbaid()).sazba())

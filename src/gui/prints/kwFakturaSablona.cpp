@@ -2,7 +2,7 @@
 
 #include "gui/prints/FakturaNeplatcePrint.h"
 #include "gui/prints/FakturaPlatcePrint.h"
-#include "gui/template/FakturaXmlPrint.h"
+#include "gui/prints/FakturaXmlPrint.h"
 #include "kwSettings.h"
 #include "model/DocumentRecords.h"
 

@@ -1,11 +1,10 @@
 #include "gui/taxes/DphDruhyDialog.h"
 
-#include "gui/dialogs/SetupIcons.h"
-#include "gui/dialogs/SortHeader.h"
+#include "gui/lists/SortHeader.h"
 #include "gui/filters/DphDruhFilter.h"
 #include "gui/kwDialogs.h"
-#include "gui/taxes/FilterIcons.h"
-#include "kwListCtrl.h"
+#include "gui/lists/kwListCtrl.h"
+#include "kwArt.h"
 #include "kwSettings.h"
 #include "kwToolBar.h"
 #include "kwutils.h"
@@ -59,19 +58,21 @@ DphDruhyDialog::DphDruhyDialog(wxWindow* parent, bool pick, DType type, const wx
     m_sizer = new wxBoxSizer(wxVERTICAL);
     if (!m_pick) {
         m_toolBar = new kwToolBar(this);
-        m_toolBar->AddTool(ID_DPHDRUHY_FILTER, wxEmptyString, wxBitmap(filter_xpm),
-                           wxBitmap(kwutils::GreyScaledIcon(filter_xpm)), wxITEM_CHECK,
-                           wxS("Filtrovat"));
-        m_toolBar->AddTool(ID_DPHDRUHY_FILTER_CLEAR, wxEmptyString, wxBitmap(filter_clear_xpm),
-                           wxBitmap(kwutils::GreyScaledIcon(filter_clear_xpm)), wxITEM_NORMAL,
-                           wxS("Zrušit filtr"));
+        m_toolBar->AddTool(ID_DPHDRUHY_FILTER, wxEmptyString,
+                           wxBitmap(kwArt::xpm(kwArt::TAX_FILTER)),
+                           wxBitmap(kwutils::GreyScaledIcon(kwArt::xpm(kwArt::TAX_FILTER))),
+                           wxITEM_CHECK, wxS("Filtrovat"));
+        m_toolBar->AddTool(ID_DPHDRUHY_FILTER_CLEAR, wxEmptyString,
+                           wxBitmap(kwArt::xpm(kwArt::TAX_FILTER_CLEAR)),
+                           wxBitmap(kwutils::GreyScaledIcon(kwArt::xpm(kwArt::TAX_FILTER_CLEAR))),
+                           wxITEM_NORMAL, wxS("Zrušit filtr"));
         m_toolBar->Realize();
         m_toolBar->EnableTool(ID_DPHDRUHY_FILTER_CLEAR, false);
         m_sizer->Add(m_toolBar, 0, wxEXPAND | wxALL, 5);
     }
     m_list = new kwListCtrl(this, ID_DPHDRUHY_LIST, false);
     m_header = std::make_unique<SortHeader>(0, true, columnCount());
-    m_header->attach(m_list, {checked_xpm, unchecked_xpm});
+    m_header->attach(m_list, {kwArt::xpm(kwArt::CHECKED), kwArt::xpm(kwArt::UNCHECKED)});
     m_list->InsertColumn(0, wxS("Zkratka"));
     m_list->InsertColumn(1, wxS("Popis"));
     m_list->InsertColumn(2, wxS("Plnění"));

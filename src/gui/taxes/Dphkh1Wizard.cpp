@@ -1,7 +1,7 @@
 #include "gui/taxes/Dphkh1Wizard.h"
 
 #include "gui/kwDialogs.h"
-#include "gui/prints/Dphkh1Print.h"
+#include "gui/taxes/Dphkh1Print.h"
 #include "gui/taxes/Kh1Page2.h"
 #include "gui/taxes/Kh1Page3.h"
 #include "gui/taxes/Kh1SeznamPage.h"

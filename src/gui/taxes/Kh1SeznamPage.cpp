@@ -1,6 +1,5 @@
 #include "gui/taxes/Kh1SeznamPage.h"
 
-#include "gui/dialogs/ToolIcons.h"
 #include "gui/kwDialogs.h"
 #include "gui/taxes/Dphkh1Vetaa1Dialog.h"
 #include "gui/taxes/Dphkh1Vetaa2Dialog.h"
@@ -9,7 +8,8 @@
 #include "gui/taxes/Dphkh1Vetab1Dialog.h"
 #include "gui/taxes/Dphkh1Vetab2Dialog.h"
 #include "gui/taxes/Dphkh1Wizard.h"
-#include "kwListCtrl.h"
+#include "gui/lists/kwListCtrl.h"
+#include "kwArt.h"
 #include "kwToolBar.h"
 #include "kwutils.h"
 #include "model/Dphkh1Sestava.h"
@@ -93,12 +93,15 @@ Kh1SeznamPage::Kh1SeznamPage(Dphkh1Wizard* wizard, const wxString& section, int 
     m_sizer->Add(m_title, 0, wxALL | wxEXPAND, 5);
 
     m_toolbar = new kwToolBar(this);
-    m_toolbar->AddTool(firstId, wxEmptyString, wxIcon(add_xpm), kwutils::GreyScaledIcon(add_xpm),
-                       wxITEM_NORMAL, wxS("Přidat řádek"));
-    m_toolbar->AddTool(firstId + 1, wxEmptyString, wxIcon(edit_xpm),
-                       kwutils::GreyScaledIcon(edit_xpm), wxITEM_NORMAL, wxS("Upravit řádek"));
-    m_toolbar->AddTool(firstId + 2, wxEmptyString, wxIcon(delete_xpm),
-                       kwutils::GreyScaledIcon(delete_xpm), wxITEM_NORMAL, wxS("Smazat řádek"));
+    m_toolbar->AddTool(firstId, wxEmptyString, wxIcon(kwArt::xpm(kwArt::ADD)),
+                       kwutils::GreyScaledIcon(kwArt::xpm(kwArt::ADD)), wxITEM_NORMAL,
+                       wxS("Přidat řádek"));
+    m_toolbar->AddTool(firstId + 1, wxEmptyString, wxIcon(kwArt::xpm(kwArt::EDIT)),
+                       kwutils::GreyScaledIcon(kwArt::xpm(kwArt::EDIT)), wxITEM_NORMAL,
+                       wxS("Upravit řádek"));
+    m_toolbar->AddTool(firstId + 2, wxEmptyString, wxIcon(kwArt::xpm(kwArt::DELETE)),
+                       kwutils::GreyScaledIcon(kwArt::xpm(kwArt::DELETE)), wxITEM_NORMAL,
+                       wxS("Smazat řádek"));
     m_toolbar->Realize();
     m_sizer->Add(m_toolbar, 0, wxALL | wxEXPAND, 5);
 

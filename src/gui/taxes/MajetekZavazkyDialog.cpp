@@ -6,6 +6,7 @@
 #include "gui/taxes/kwRokChoice.h"
 #include "kwClock.h"
 #include "kwutils.h"
+#include "model/kwKurzyService.h"
 
 #include <wx/button.h>
 #include <wx/gbsizer.h>
@@ -125,7 +126,7 @@ std::vector<ChybejiciKurz> MajetekZavazkyDialog::ensureJednotneKurzy(int rok) {
         bool ok = false;
         {
             wxBusyCursor busy;
-            ok = kwutils::jednotnekurzyDownload(r);
+            ok = kwKurzyService::jednotnekurzyDownload(r);
         }
         if (!ok) {
             wxMessageDialog warning(

@@ -1,7 +1,7 @@
 #include "gui/taxes/OkecDialog.h"
 
 #include "gui/kwDialogs.h"
-#include "kwListCtrl.h"
+#include "gui/lists/kwListCtrl.h"
 
 #include <wx/sizer.h>
 #include <wx/stattext.h>

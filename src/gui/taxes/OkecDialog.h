@@ -4,7 +4,7 @@
 
 #include "model/CodeListRecords.h"
 
-#include "kwListCtrl.h"
+#include "gui/lists/kwListCtrl.h"
 
 #include <wx/dialog.h>
 #include <wx/listctrl.h>

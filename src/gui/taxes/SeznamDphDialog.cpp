@@ -1,7 +1,7 @@
 #include "gui/taxes/SeznamDphDialog.h"
 
 #include "gui/kwDialogs.h"
-#include "gui/prints/SeznamDphPrint.h"
+#include "gui/taxes/SeznamDphPrint.h"
 #include "kwutils.h"
 #include "model/DbModel.h"
 #include "model/kwDphSeznam.h"

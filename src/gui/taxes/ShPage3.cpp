@@ -1,10 +1,10 @@
 #include "gui/taxes/ShPage3.h"
 
-#include "gui/dialogs/ToolIcons.h"
 #include "gui/kwDialogs.h"
 #include "gui/taxes/DphshIds.h"
 #include "gui/taxes/DphshVetarDialog.h"
 #include "gui/taxes/DphshWizard.h"
+#include "kwArt.h"
 #include "kwToolBar.h"
 #include "kwutils.h"
 #include "model/DbModel.h"
@@ -56,12 +56,15 @@ ShPage3::ShPage3(wxWizard* parent)
     : wxWizardPageSimple(parent), m_wizard(static_cast<DphshWizard*>(parent)) {
     m_sizer = new wxBoxSizer(wxVERTICAL);
     m_toolBar = new kwToolBar(this);
-    m_toolBar->AddTool(ID_SH_ADD, wxEmptyString, wxBitmap(add_xpm),
-                       kwutils::GreyScaledIcon(add_xpm), wxITEM_NORMAL, wxS("Přidat řádek"));
-    m_toolBar->AddTool(ID_SH_EDIT, wxEmptyString, wxBitmap(edit_xpm),
-                       kwutils::GreyScaledIcon(edit_xpm), wxITEM_NORMAL, wxS("Upravit řádek"));
-    m_toolBar->AddTool(ID_SH_DELETE, wxEmptyString, wxBitmap(delete_xpm),
-                       kwutils::GreyScaledIcon(delete_xpm), wxITEM_NORMAL, wxS("Smazat řádek"));
+    m_toolBar->AddTool(ID_SH_ADD, wxEmptyString, wxBitmap(kwArt::xpm(kwArt::ADD)),
+                       kwutils::GreyScaledIcon(kwArt::xpm(kwArt::ADD)), wxITEM_NORMAL,
+                       wxS("Přidat řádek"));
+    m_toolBar->AddTool(ID_SH_EDIT, wxEmptyString, wxBitmap(kwArt::xpm(kwArt::EDIT)),
+                       kwutils::GreyScaledIcon(kwArt::xpm(kwArt::EDIT)), wxITEM_NORMAL,
+                       wxS("Upravit řádek"));
+    m_toolBar->AddTool(ID_SH_DELETE, wxEmptyString, wxBitmap(kwArt::xpm(kwArt::DELETE)),
+                       kwutils::GreyScaledIcon(kwArt::xpm(kwArt::DELETE)), wxITEM_NORMAL,
+                       wxS("Smazat řádek"));
     m_toolBar->Realize();
     m_sizer->Add(m_toolBar, 0, wxEXPAND | wxALL, 5);
 

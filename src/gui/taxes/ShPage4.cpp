@@ -1,7 +1,7 @@
 #include "gui/taxes/ShPage4.h"
 
 #include "gui/kwDialogs.h"
-#include "gui/prints/DphshPrint.h"
+#include "gui/taxes/DphshPrint.h"
 #include "gui/taxes/DphshIds.h"
 #include "gui/taxes/DphshWizard.h"
 #include "kwutils.h"

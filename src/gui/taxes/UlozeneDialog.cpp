@@ -1,12 +1,11 @@
 #include "gui/taxes/UlozeneDialog.h"
 
-#include "gui/dialogs/PrintIcons.h"
-#include "gui/dialogs/ToolIcons.h"
 #include "gui/kwDialogs.h"
-#include "gui/prints/Dphkh1Print.h"
-#include "gui/prints/DphshPrint.h"
+#include "gui/taxes/Dphkh1Print.h"
+#include "gui/taxes/DphshPrint.h"
 #include "gui/taxes/Dphdp3Print.h"
-#include "kwListCtrl.h"
+#include "gui/lists/kwListCtrl.h"
+#include "kwArt.h"
 #include "kwToolBar.h"
 #include "kwutils.h"
 #include "model/DbModel.h"
@@ -86,12 +85,15 @@ UlozeneDialog::UlozeneDialog(wxWindow* parent)
     m_sizer = new wxBoxSizer(wxVERTICAL);
 
     m_toolBar = new kwToolBar(this);
-    m_toolBar->AddTool(ID_ULOZENE_NAHLED, wxEmptyString, wxBitmap(docprint_xpm),
-                       wxBitmap(kwutils::GreyScaledIcon(docprint_xpm)), wxITEM_NORMAL, NAHLED);
-    m_toolBar->AddTool(ID_ULOZENE_ULOZIT, wxEmptyString, wxBitmap(copy_xpm),
-                       wxBitmap(kwutils::GreyScaledIcon(copy_xpm)), wxITEM_NORMAL, ULOZIT);
-    m_toolBar->AddTool(ID_ULOZENE_SMAZAT, wxEmptyString, wxBitmap(delete_xpm),
-                       wxBitmap(kwutils::GreyScaledIcon(delete_xpm)), wxITEM_NORMAL, SMAZAT);
+    m_toolBar->AddTool(ID_ULOZENE_NAHLED, wxEmptyString, wxBitmap(kwArt::xpm(kwArt::DOCPRINT)),
+                       wxBitmap(kwutils::GreyScaledIcon(kwArt::xpm(kwArt::DOCPRINT))),
+                       wxITEM_NORMAL, NAHLED);
+    m_toolBar->AddTool(ID_ULOZENE_ULOZIT, wxEmptyString, wxBitmap(kwArt::xpm(kwArt::COPY)),
+                       wxBitmap(kwutils::GreyScaledIcon(kwArt::xpm(kwArt::COPY))), wxITEM_NORMAL,
+                       ULOZIT);
+    m_toolBar->AddTool(ID_ULOZENE_SMAZAT, wxEmptyString, wxBitmap(kwArt::xpm(kwArt::DELETE)),
+                       wxBitmap(kwutils::GreyScaledIcon(kwArt::xpm(kwArt::DELETE))), wxITEM_NORMAL,
+                       SMAZAT);
     m_toolBar->Realize();
     m_sizer->Add(m_toolBar, 0, wxEXPAND | wxALL, 5);
 

@@ -5,7 +5,7 @@
 
 #include "model/AdminRecords.h"
 
-#include "kwListCtrl.h"
+#include "gui/lists/kwListCtrl.h"
 
 #include <wx/dialog.h>
 #include <wx/listctrl.h>

@@ -1,11 +1,11 @@
 #include "gui/template/RowDialog.h"
 
-#include "gui/dialogs/ToolIcons.h"
 #include "gui/kwDialogs.h"
 #include "gui/kwFormGrid.h"
 #include "gui/template/CellDialog.h"
 #include "gui/template/kwTemplateControls.h"
-#include "kwListCtrl.h"
+#include "gui/lists/kwListCtrl.h"
+#include "kwArt.h"
 #include "kwToolBar.h"
 #include "kwutils.h"
 
@@ -66,10 +66,10 @@ void RowDialog::createControls() {
         int id;
         const char* const* xpm;
         const wchar_t* tip;
-    } tools[] = {{ID_TEMPLATE_ADD_CELL, add_xpm, L"Přidat buňku"},
-                 {ID_TEMPLATE_EDIT_CELL, edit_xpm, L"Upravit buňku"},
-                 {ID_TEMPLATE_COPY_CELL, copy_xpm, L"Kopírovat buňku"},
-                 {ID_TEMPLATE_DELETE_CELL, delete_xpm, L"Smazat buňku"}};
+    } tools[] = {{ID_TEMPLATE_ADD_CELL, kwArt::xpm(kwArt::ADD), L"Přidat buňku"},
+                 {ID_TEMPLATE_EDIT_CELL, kwArt::xpm(kwArt::EDIT), L"Upravit buňku"},
+                 {ID_TEMPLATE_COPY_CELL, kwArt::xpm(kwArt::COPY), L"Kopírovat buňku"},
+                 {ID_TEMPLATE_DELETE_CELL, kwArt::xpm(kwArt::DELETE), L"Smazat buňku"}};
     for (const auto& tool : tools)
         m_toolBar->AddTool(tool.id, wxEmptyString, wxBitmap(tool.xpm),
                            wxBitmap(kwutils::GreyScaledIcon(tool.xpm)), wxITEM_NORMAL, tool.tip);

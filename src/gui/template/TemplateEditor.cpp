@@ -1,6 +1,5 @@
 #include "gui/template/TemplateEditor.h"
 
-#include "gui/dialogs/ToolIcons.h"
 #include "gui/kwDialogs.h"
 #include "gui/template/DokumentDialog.h"
 #include "gui/template/ImageDialog.h"
@@ -8,10 +7,10 @@
 #include "gui/template/ParagraphDialog.h"
 #include "gui/template/RectDialog.h"
 #include "gui/template/RowDialog.h"
-#include "gui/template/TemplateIcons.h"
 #include "gui/template/TemplatePrint.h"
 #include "gui/template/TextDialog.h"
 #include "gui/template/kwDefaultTemplates.h"
+#include "kwArt.h"
 #include "kwToolBar.h"
 #include "kwutils.h"
 #include "model/DbModel.h"
@@ -92,19 +91,19 @@ TemplateEditor::TemplateEditor(wxWindow* parent)
         m_toolBar->AddTool(id, wxEmptyString, wxBitmap(xpm), wxBitmap(kwutils::GreyScaledIcon(xpm)),
                            wxITEM_NORMAL, tip);
     };
-    tool(wxID_OPEN, open_xpm, wxS("Otevřít šablonu"));
-    tool(wxID_SAVE, save_xpm, wxS("Uložit"));
-    tool(wxID_SAVEAS, saveas_xpm, wxS("Uložit jako"));
-    tool(wxID_CLEAR, clear_xpm, wxS("Vyčistit šablonu"));
+    tool(wxID_OPEN, kwArt::xpm(kwArt::OPEN), wxS("Otevřít šablonu"));
+    tool(wxID_SAVE, kwArt::xpm(kwArt::SAVE), wxS("Uložit"));
+    tool(wxID_SAVEAS, kwArt::xpm(kwArt::SAVEAS), wxS("Uložit jako"));
+    tool(wxID_CLEAR, kwArt::xpm(kwArt::CLEAR), wxS("Vyčistit šablonu"));
     m_toolBar->AddSeparator();
-    tool(wxID_PREVIEW, preview_xpm, wxS("Náhled šablony"));
+    tool(wxID_PREVIEW, kwArt::xpm(kwArt::PREVIEW), wxS("Náhled šablony"));
     m_toolBar->AddSeparator();
-    tool(ID_DOKUMENT, seznam_xpm, wxS("Vlastnosti šablony"));
+    tool(ID_DOKUMENT, kwArt::xpm(kwArt::TEMPLATE_SEZNAM), wxS("Vlastnosti šablony"));
     m_toolBar->AddSeparator();
-    tool(ID_ADD_ELEMENT, add_xpm, wxS("Přidat prvek"));
-    tool(ID_EDIT_ELEMENT, edit_xpm, wxS("Upravit prvek"));
-    tool(ID_COPY_ELEMENT, copy_xpm, wxS("Kopírovat prvek"));
-    tool(ID_DELETE_ELEMENT, delete_xpm, wxS("Smazat prvek"));
+    tool(ID_ADD_ELEMENT, kwArt::xpm(kwArt::ADD), wxS("Přidat prvek"));
+    tool(ID_EDIT_ELEMENT, kwArt::xpm(kwArt::EDIT), wxS("Upravit prvek"));
+    tool(ID_COPY_ELEMENT, kwArt::xpm(kwArt::COPY), wxS("Kopírovat prvek"));
+    tool(ID_DELETE_ELEMENT, kwArt::xpm(kwArt::DELETE), wxS("Smazat prvek"));
     m_toolBar->Realize();
     m_sizer->Add(m_toolBar, 0, wxEXPAND | wxALL, 5);
 

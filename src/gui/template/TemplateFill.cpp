@@ -3,6 +3,7 @@
 #include "gui/template/TemplateKeywords.h"
 #include "kwutils.h"
 #include "model/DbModel.h"
+#include "model/kwModelUtils.h"
 #include "print/ImageElement.h"
 #include "print/LineElement.h"
 #include "print/RectangleElement.h"
@@ -59,7 +60,7 @@ wxString TemplateFill::parsePolozkaLine(wxString text, const FaPolozka& polozka,
                              {wxS("{polozka-pocet}"), kwutils::czechNumber(polozka.pocet(), 3)},
                              {wxS("{polozka-mj}"), polozka.mj()},
                              {wxS("{polozka-cenamj}"),
-                              kwutils::czechAmount(kwutils::cenamj(
+                              kwutils::czechAmount(kwModelUtils::cenamj(
                                   polozka.cenamj(), polozka.bezdph(), polozka.sazbaid()))},
                              {wxS("{polozka-sazba}"), wxString::Format("%d", sazba)},
                              {wxS("{polozka-dph}"), kwutils::czechAmount(polozka.dph())},

@@ -2,7 +2,7 @@
 // its longest cell, except the one column that takes the width the others leave.
 #include "gui/dialogs/PaymentFixture.h"
 
-#include "gui/dialogs/CellListCtrl.h"
+#include "gui/lists/CellListCtrl.h"
 #include "gui/dialogs/FaPage.h"
 #include "gui/dialogs/FakturaDialog.h"
 #include "gui/dialogs/FauhradyDialog.h"
@@ -14,7 +14,7 @@
 #include "gui/dialogs/ZasobaDialog.h"
 #include "gui/taxes/DphDruhyDialog.h"
 #include "kwClock.h"
-#include "kwListCtrl.h"
+#include "gui/lists/kwListCtrl.h"
 
 #include <wx/listctrl.h>
 

@@ -2,7 +2,7 @@
 // from them.
 #include "gui/dialogs/PaymentFixture.h"
 
-#include "gui/dialogs/CellListCtrl.h"
+#include "gui/lists/CellListCtrl.h"
 #include "gui/dialogs/FaPage.h"
 #include "gui/dialogs/NeuhrazeneDialog.h"
 #include "gui/dialogs/ZpPage.h"

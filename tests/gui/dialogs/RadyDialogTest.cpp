@@ -5,8 +5,8 @@
 
 #include "gui/ExpectMessage.h"
 #include "gui/dialogs/RadaDialog.h"
-#include "gui/dialogs/RadyPage.h"
-#include "gui/dialogs/RadyPanel.h"
+#include "gui/preferences/RadyPage.h"
+#include "gui/preferences/RadyPanel.h"
 
 #include <wx/frame.h>
 #include <wx/listctrl.h>

@@ -2,7 +2,7 @@
 // sorting by a click on a column header.
 #include "gui/dialogs/PaymentFixture.h"
 
-#include "gui/dialogs/CellListCtrl.h"
+#include "gui/lists/CellListCtrl.h"
 #include "gui/dialogs/UhradyDialog.h"
 
 #include <wx/listctrl.h>

@@ -5,7 +5,7 @@
 
 #include "gui/dialogs/PaymentFixture.h"
 #include "gui/pages/kwListPage.h"
-#include "kwListCtrl.h"
+#include "gui/lists/kwListCtrl.h"
 #include "kwToolBar.h"
 
 #include <wx/menu.h>

@@ -3,7 +3,7 @@
 // also after a click moved the sort to another column of a list full of rows.
 #include "gui/pages/ListPageFixture.h"
 
-#include "gui/dialogs/CellListCtrl.h"
+#include "gui/lists/CellListCtrl.h"
 #include "gui/dialogs/FaPage.h"
 #include "gui/dialogs/NeuhrazeneDialog.h"
 #include "gui/dialogs/NeuhrazenePage.h"

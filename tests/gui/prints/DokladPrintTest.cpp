@@ -8,7 +8,7 @@
 #include "gui/prints/PokladniDokladPrint.h"
 #include "gui/prints/ZavpohPrint.h"
 #include "gui/prints/kwQrPlatba.h"
-#include "gui/template/FakturaXmlPrint.h"
+#include "gui/prints/FakturaXmlPrint.h"
 #include "gui/template/kwDefaultTemplates.h"
 #include "print/ImageElement.h"
 #include "print/LineElement.h"

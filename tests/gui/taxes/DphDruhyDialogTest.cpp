@@ -9,7 +9,7 @@
 #include "gui/filters/DphDruhFilter.h"
 #include "gui/taxes/DphDruhyDialog.h"
 #include "kwClock.h"
-#include "kwListCtrl.h"
+#include "gui/lists/kwListCtrl.h"
 #include "kwSettings.h"
 
 #include <wx/listctrl.h>

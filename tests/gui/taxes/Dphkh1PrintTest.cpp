@@ -2,7 +2,7 @@
 // where the form places it, and long sections continued on further pages.
 #include "support/TestSupport.h"
 
-#include "gui/prints/Dphkh1Print.h"
+#include "gui/taxes/Dphkh1Print.h"
 #include "model/AdminRecords.h"
 #include "model/Dphkh1Sestava.h"
 #include "model/CodeListRecords.h"

@@ -4,7 +4,7 @@
 #include "support/SchemaCheck.h"
 
 #include "gui/ExpectMessage.h"
-#include "gui/prints/Dphkh1Print.h"
+#include "gui/taxes/Dphkh1Print.h"
 #include "gui/taxes/Dphkh1Vetaa3Dialog.h"
 #include "gui/taxes/Dphkh1Vetaa4Dialog.h"
 #include "gui/taxes/Dphkh1Vetab2Dialog.h"
@@ -14,7 +14,7 @@
 #include "gui/taxes/Kh1SeznamPage.h"
 #include "gui/taxes/Kh1SouhrnPage.h"
 #include "kwClock.h"
-#include "kwListCtrl.h"
+#include "gui/lists/kwListCtrl.h"
 #include "kwPaths.h"
 #include "kwutils.h"
 #include "model/AdminRecords.h"

@@ -2,8 +2,8 @@
 // the real day, the wizards' pages and the files they write show that day.
 #include "model/ModelTest.h"
 
-#include "gui/prints/Dphkh1Print.h"
-#include "gui/prints/DphshPrint.h"
+#include "gui/taxes/Dphkh1Print.h"
+#include "gui/taxes/DphshPrint.h"
 #include "gui/taxes/Dp3Page2.h"
 #include "gui/taxes/Dp3Page3.h"
 #include "gui/taxes/Dphdp3Print.h"

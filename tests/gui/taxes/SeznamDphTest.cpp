@@ -3,7 +3,7 @@
 #include "model/ModelTest.h"
 
 #include "gui/ExpectMessage.h"
-#include "gui/prints/SeznamDphPrint.h"
+#include "gui/taxes/SeznamDphPrint.h"
 #include "gui/taxes/SeznamDphDialog.h"
 #include "kwutils.h"
 #include "model/kwDphSeznam.h"

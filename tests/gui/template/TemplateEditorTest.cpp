@@ -4,7 +4,7 @@
 #include "gui/template/TemplateTestSupport.h"
 
 #include "gui/ExpectMessage.h"
-#include "gui/template/FakturaXmlPrint.h"
+#include "gui/prints/FakturaXmlPrint.h"
 #include "gui/template/TemplateEditor.h"
 #include "gui/template/TextDialog.h"
 #include "gui/template/RowDialog.h"

@@ -6,7 +6,7 @@
 #include "gui/ExpectMessage.h"
 #include "gui/prints/FakturaNeplatcePrint.h"
 #include "gui/prints/FakturaPlatcePrint.h"
-#include "gui/template/FakturaXmlPrint.h"
+#include "gui/prints/FakturaXmlPrint.h"
 #include "gui/template/TemplateKeywords.h"
 #include "gui/template/TemplatePrint.h"
 #include "kwClock.h"

@@ -3,9 +3,9 @@
 #include "model/ModelTest.h"
 
 #include "gui/ExpectMessage.h"
-#include "gui/dialogs/FakturacePage.h"
-#include "gui/dialogs/FakturacePanel.h"
-#include "gui/dialogs/RadyPage.h"
+#include "gui/preferences/FakturacePage.h"
+#include "gui/preferences/FakturacePanel.h"
+#include "gui/preferences/RadyPage.h"
 #include "kwSettings.h"
 #include "rodoApp.h"
 

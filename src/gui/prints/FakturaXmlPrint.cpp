@@ -1,4 +1,4 @@
-#include "gui/template/FakturaXmlPrint.h"
+#include "gui/prints/FakturaXmlPrint.h"
 
 #include "gui/template/TemplateKeywords.h"
 #include "gui/template/TemplatePrintout.h"

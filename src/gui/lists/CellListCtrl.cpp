@@ -1,4 +1,4 @@
-#include "gui/dialogs/CellListCtrl.h"
+#include "gui/lists/CellListCtrl.h"
 
 #include <utility>
 

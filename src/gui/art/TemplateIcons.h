@@ -118,7 +118,7 @@ static const char* const preview_xpm[] = {
     ".............##.",
     "................"};
 
-static const char* const seznam_xpm[] = {
+static const char* const template_seznam_xpm[] = {
     "16 16 3 1",
     ". c None",
     "# c #404040",

@@ -1,8 +1,8 @@
-#include "gui/dialogs/RadyPanel.h"
+#include "gui/preferences/RadyPanel.h"
 
 #include "gui/dialogs/RadaDialog.h"
 #include "gui/kwDialogs.h"
-#include "kwListCtrl.h"
+#include "gui/lists/kwListCtrl.h"
 #include "model/DbModel.h"
 
 #include <wx/menu.h>

@@ -1,7 +1,7 @@
 // The list base's column layout, its header marks and the toolbar base.
 #include "support/TestSupport.h"
 
-#include "kwListCtrl.h"
+#include "gui/lists/kwListCtrl.h"
 #include "kwToolBar.h"
 
 #include <wx/artprov.h>

@@ -2,7 +2,7 @@
 // page over as many pages as they need, each page with the checksum of its own rows.
 #include "print/PrintTestSupport.h"
 
-#include "gui/prints/DphshPrint.h"
+#include "gui/taxes/DphshPrint.h"
 #include "kwPaths.h"
 #include "model/Dphshv.h"
 #include "model/ModelTest.h"

@@ -1,4 +1,4 @@
-#include "gui/dialogs/FakturacePanel.h"
+#include "gui/preferences/FakturacePanel.h"
 
 #include "gui/kwDialogs.h"
 #include "kwSettings.h"

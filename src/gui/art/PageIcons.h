@@ -92,7 +92,7 @@ static const char* const printdoc_xpm[] = {
     "..kkkkkkkkkkkk..",
     "................"};
 
-static const char* const print_xpm[] = {
+static const char* const page_print_xpm[] = {
     "16 16 5 1",
     ". c None",
     "g c #2E8B2E",
@@ -116,7 +116,7 @@ static const char* const print_xpm[] = {
     ".....kkkkkk.....",
     "................"};
 
-static const char* const csv_xpm[] = {
+static const char* const page_csv_xpm[] = {
     "16 16 4 1",
     ". c None",
     "g c #2E8B2E",
@@ -139,7 +139,7 @@ static const char* const csv_xpm[] = {
     "................",
     "................"};
 
-static const char* const seznam_xpm[] = {
+static const char* const page_seznam_xpm[] = {
     "16 16 3 1",
     ". c None",
     "b c #2E5E9E",
@@ -161,7 +161,7 @@ static const char* const seznam_xpm[] = {
     "................",
     "................"};
 
-static const char* const filter_xpm[] = {
+static const char* const page_filter_xpm[] = {
     "16 16 3 1",
     ". c None",
     "b c #2E5E9E",
@@ -183,7 +183,7 @@ static const char* const filter_xpm[] = {
     "......kkkkk.....",
     "................"};
 
-static const char* const filter_clear_xpm[] = {
+static const char* const page_filter_clear_xpm[] = {
     "16 16 4 1",
     ". c None",
     "b c #2E5E9E",

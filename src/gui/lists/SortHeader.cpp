@@ -1,6 +1,5 @@
-#include "gui/dialogs/SortHeader.h"
-
-#include "gui/dialogs/SortIcons.h"
+#include "gui/lists/SortHeader.h"
+#include "kwArt.h"
 
 #include <wx/imaglist.h>
 #include <wx/listctrl.h>
@@ -16,7 +15,7 @@ SortHeader::~SortHeader() {
 void SortHeader::attach(wxListCtrl* list, std::initializer_list<const char* const*> extra) {
     m_list = list;
     m_images = std::make_unique<wxImageList>(16, 16, true);
-    for (const char* const* xpm : {asc_xpm, desc_xpm})
+    for (const char* const* xpm : {kwArt::xpm(kwArt::ASC), kwArt::xpm(kwArt::DESC)})
         m_images->Add(wxBitmap(wxImage(xpm).Scale(16, 16, wxIMAGE_QUALITY_NORMAL)));
     for (const char* const* xpm : extra)
         m_images->Add(wxBitmap(wxImage(xpm).Scale(16, 16, wxIMAGE_QUALITY_NORMAL)));

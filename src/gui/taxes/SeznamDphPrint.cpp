@@ -1,4 +1,4 @@
-#include "gui/prints/SeznamDphPrint.h"
+#include "gui/taxes/SeznamDphPrint.h"
 
 #include "kwutils.h"
 #include "model/DbModel.h"

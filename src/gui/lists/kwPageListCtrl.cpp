@@ -1,4 +1,4 @@
-#include "gui/pages/kwPageListCtrl.h"
+#include "gui/lists/kwPageListCtrl.h"
 
 #include "gui/pages/kwListPage.h"
 

@@ -1,4 +1,4 @@
-#include "gui/dialogs/EmailPanel.h"
+#include "gui/preferences/EmailPanel.h"
 
 #include "gui/kwDialogs.h"
 #include "gui/kwFormGrid.h"

@@ -2,7 +2,7 @@
 // shows, and for nothing else.
 #pragma once
 
-#include "kwListCtrl.h"
+#include "gui/lists/kwListCtrl.h"
 
 class kwListPage;
 

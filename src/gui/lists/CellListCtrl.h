@@ -2,7 +2,7 @@
 // hands the list a function that gives the text of a cell; no cell has a picture.
 #pragma once
 
-#include "kwListCtrl.h"
+#include "gui/lists/kwListCtrl.h"
 
 #include <functional>
 

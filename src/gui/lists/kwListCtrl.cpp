@@ -1,4 +1,4 @@
-#include "kwListCtrl.h"
+#include "gui/lists/kwListCtrl.h"
 
 #include <algorithm>
 

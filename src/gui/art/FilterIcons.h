@@ -2,7 +2,7 @@
 #pragma once
 
 // clang-format off
-static const char* const filter_xpm[] = {
+static const char* const tax_filter_xpm[] = {
 "16 16 3 1",
 "  c None",
 ". c #2A4D7A",
@@ -24,7 +24,7 @@ static const char* const filter_xpm[] = {
 "       ...      ",
 "                "};
 
-static const char* const filter_clear_xpm[] = {
+static const char* const tax_filter_clear_xpm[] = {
 "16 16 4 1",
 "  c None",
 ". c #2A4D7A",

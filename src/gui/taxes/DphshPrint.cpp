@@ -1,4 +1,4 @@
-#include "gui/prints/DphshPrint.h"
+#include "gui/taxes/DphshPrint.h"
 
 #include "model/CodeListRecords.h"
 #include "print/LineElement.h"

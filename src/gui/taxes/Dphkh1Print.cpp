@@ -1,4 +1,4 @@
-#include "gui/prints/Dphkh1Print.h"
+#include "gui/taxes/Dphkh1Print.h"
 
 #include "kwutils.h"
 #include "model/CodeListRecords.h"
@@ -207,14 +207,15 @@ void Dphkh1Print::section(const wxString& name, const wxString& title, const wxS
         headers.Add(s.header);
         aligns.Add(s.align);
     }
-    recordTable(name, m_left, headers, widths, aligns,
-                [&sloupce](const Veta& veta) {
-                    wxArrayString cells;
-                    for (const Sloupec& s : sloupce)
-                        cells.Add(s.value(veta));
-                    return cells;
-                },
-                height);
+    recordTable(
+        name, m_left, headers, widths, aligns,
+        [&sloupce](const Veta& veta) {
+            wxArrayString cells;
+            for (const Sloupec& s : sloupce)
+                cells.Add(s.value(veta));
+            return cells;
+        },
+        height);
 }
 
 void Dphkh1Print::recordTable(const wxString& name, int x, const wxArrayString& headers,
@@ -248,7 +249,7 @@ void Dphkh1Print::summaryTable(const wxString& name, int& height) {
     const int x = (pageWidth() - 264) / 2;
     wxArrayInt widths, right;
     wxArrayString headers;
-    static const char* const names[] = {"zakl_dane1", "dan1", "zakl_dane2",
+    static const char* const names[] = {"zakl_dane1", "dan1",       "zakl_dane2",
                                         "dan2",       "zakl_dane3", "dan3"};
     const char* const titles[] = {"Základ daně 1", "Daň 1",         "Základ daně 2",
                                   "Daň 2",         "Základ daně 3", "Daň 3"};
@@ -257,14 +258,15 @@ void Dphkh1Print::summaryTable(const wxString& name, int& height) {
         right.Add(3);
         headers.Add(wxString::FromUTF8(titles[i]));
     }
-    recordTable(name, x, headers, widths, right,
-                [](const Veta& veta) {
-                    wxArrayString cells;
-                    for (const char* n : names)
-                        cells.Add(veta.atributShown(n));
-                    return cells;
-                },
-                height);
+    recordTable(
+        name, x, headers, widths, right,
+        [](const Veta& veta) {
+            wxArrayString cells;
+            for (const char* n : names)
+                cells.Add(veta.atributShown(n));
+            return cells;
+        },
+        height);
 }
 
 void Dphkh1Print::souhrny() {
@@ -437,17 +439,17 @@ void Dphkh1Print::createDocument() {
                       amounts(25)),
                  {{wxS("Kód\nrežimu\nplnění"), KOD_WIDTH, 2, KH1_VALUE("kod_rezim_pl")}, oprava}));
 
-    section("VetaB1", "B.1.",
-            wxS("Přijatá zdanitelná plnění v režimu přenesení daňové povinnosti, u kterých je "
-                "povinen přiznat daň příjemce podle § 92a"),
-            5,
-            join(join({{wxS("Číslo\nřádku"), 11, 2, KH1_VALUE("c_radku")},
-                       {wxS("DIČ\ndodavatele"), 27, 2, KH1_CZ("dic_dod")},
-                       {wxS("Ev. číslo daňového dokladu"), 0, 2, KH1_VALUE("c_evid_dd")},
-                       {"DUZP", 22, 2, KH1_VALUE("duzp")}},
-                      amounts(25)),
-                 {{wxS("Kód\npředmětu\nplnění"), KOD_PREDMETU_WIDTH, 2,
-                   KH1_VALUE("kod_pred_pl")}}));
+    section(
+        "VetaB1", "B.1.",
+        wxS("Přijatá zdanitelná plnění v režimu přenesení daňové povinnosti, u kterých je "
+            "povinen přiznat daň příjemce podle § 92a"),
+        5,
+        join(join({{wxS("Číslo\nřádku"), 11, 2, KH1_VALUE("c_radku")},
+                   {wxS("DIČ\ndodavatele"), 27, 2, KH1_CZ("dic_dod")},
+                   {wxS("Ev. číslo daňového dokladu"), 0, 2, KH1_VALUE("c_evid_dd")},
+                   {"DUZP", 22, 2, KH1_VALUE("duzp")}},
+                  amounts(25)),
+             {{wxS("Kód\npředmětu\nplnění"), KOD_PREDMETU_WIDTH, 2, KH1_VALUE("kod_pred_pl")}}));
 
     section("VetaB2", "B.2.",
             m_newXML ? wxS("Přijatá zdanitelná plnění a poskytnuté úplaty, u kterých příjemce "
