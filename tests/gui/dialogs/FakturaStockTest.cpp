@@ -9,6 +9,7 @@
 #include "kwClock.h"
 #include "kwSettings.h"
 #include "kwutils.h"
+#include "support/UiDriver.h"
 
 #include <wx/choice.h>
 #include <wx/datectrl.h>
@@ -117,29 +118,6 @@ protected:
         return denik;
     }
 
-    static void press(wxDialog& dialog, int id) {
-        wxCommandEvent event(wxEVT_BUTTON, id);
-        event.SetEventObject(&dialog);
-        dialog.GetEventHandler()->ProcessEvent(event);
-    }
-    static void command(wxDialog& dialog, int id) {
-        wxCommandEvent event(wxEVT_MENU, id);
-        dialog.GetEventHandler()->ProcessEvent(event);
-    }
-    static void setDate(wxDialog& dialog, const char* name, const wxDateTime& date) {
-        auto* picker = findNamed<wxDatePickerCtrl>(dialog, name);
-        picker->SetValue(date);
-        wxDateEvent event(picker, date, wxEVT_DATE_CHANGED);
-        dialog.GetEventHandler()->ProcessEvent(event);
-    }
-    static void choose(wxDialog& dialog, const char* name, const wxString& item) {
-        auto* choice = findNamed<wxChoice>(dialog, name);
-        ASSERT_TRUE(choice->SetStringSelection(item)) << item;
-        wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
-        event.SetInt(choice->GetSelection());
-        event.SetEventObject(choice);
-        dialog.GetEventHandler()->ProcessEvent(event);
-    }
     void fillHeader(FakturaDialog& dialog, bool vydana) {
         text(dialog, "bankapokladna")->ChangeValue("POK1");
         text(dialog, "predkontace")->ChangeValue(vydana ? "P001" : "V001");

@@ -13,6 +13,7 @@
 #include "gui/dialogs/PredkontacesDialog.h"
 #include "gui/dialogs/PrijemVydejDialog.h"
 #include "kwSettings.h"
+#include "support/UiDriver.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -174,23 +175,10 @@ protected:
     }
     static wxChoice* mena(wxWindow& dialog) { return byId<wxChoice>(dialog, ID_PV_MENA); }
 
-    static void press(wxDialog& dialog, int id) {
-        wxCommandEvent event(wxEVT_BUTTON, id);
-        event.SetEventObject(&dialog);
-        dialog.GetEventHandler()->ProcessEvent(event);
-    }
-    static void choose(wxDialog& dialog, int id, int index) {
-        auto* choice = byId<wxChoice>(dialog, id);
-        choice->SetSelection(index);
-        wxCommandEvent event(wxEVT_CHOICE, id);
-        event.SetInt(index);
-        event.SetEventObject(choice);
-        dialog.GetEventHandler()->ProcessEvent(event);
-    }
     static void chooseMena(wxDialog& dialog, const wxString& nazev) {
         const int index = mena(dialog)->FindString(nazev, true);
         ASSERT_NE(index, wxNOT_FOUND) << nazev;
-        choose(dialog, ID_PV_MENA, index);
+        choose(byId<wxChoice>(dialog, ID_PV_MENA), index);
     }
     // Types the number into the field as the user does, key by key ending with a release.
     static void type(wxDialog& dialog, int id, double value, int precision = 2) {
@@ -328,7 +316,7 @@ TEST_F(PrijemVydejDialogTest, JournalPageEntryStartsInTheCashRegisterAndCanSwitc
         wxTEST_DIALOG(press(dialog, wxID_OK), refusal(wxS("Pokladna nemůže být prázdná")));
 
         text(dialog, "nazev")->ChangeValue("POK1");
-        choose(dialog, ID_PV_ZAUCTOVAT, 1);
+        choose(byId<wxChoice>(dialog, ID_PV_ZAUCTOVAT), 1);
         EXPECT_EQ(label(dialog, "nazevLabel"), wxS("Bankovní účet"));
         EXPECT_EQ(byId<wxButton>(dialog, ID_PV_BANKAPOKLADNA)->GetToolTipText(),
                   wxS("Vyberte bankovní účet"));
@@ -339,7 +327,7 @@ TEST_F(PrijemVydejDialogTest, JournalPageEntryStartsInTheCashRegisterAndCanSwitc
         wxTEST_DIALOG(press(dialog, wxID_OK), refusal(wxS("Bankovní účet nemůže být prázdný")));
 
         text(dialog, "nazev")->ChangeValue("BU1");
-        choose(dialog, ID_PV_ZAUCTOVAT, 0);
+        choose(byId<wxChoice>(dialog, ID_PV_ZAUCTOVAT), 0);
         EXPECT_EQ(label(dialog, "nazevLabel"), "Pokladna");
         EXPECT_EQ(text(dialog, "nazev")->GetValue(), "");
         EXPECT_EQ(text(dialog, "cislo")->GetValue(), pokladni);
@@ -351,7 +339,7 @@ TEST_F(PrijemVydejDialogTest, JournalPageEntryStartsInTheCashRegisterAndCanSwitc
 
 TEST_F(PrijemVydejDialogTest, SwitchedEntryIsStoredWhereTheUserSwitchedIt) {
     PrijemVydejDialog dialog(nullptr, -1, PrijemVydejDialog::MODE_NEW, false, false, false);
-    choose(dialog, ID_PV_ZAUCTOVAT, 1);
+    choose(byId<wxChoice>(dialog, ID_PV_ZAUCTOVAT), 1);
     text(dialog, "nazev")->ChangeValue("BU1");
     text(dialog, "predkontace")->ChangeValue("V001");
     vypis(dialog)->SetValue(2);
