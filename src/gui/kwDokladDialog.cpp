@@ -3,7 +3,6 @@
 #include "gui/DphSouhrnCtrl.h"
 #include "gui/ValueCtrl.h"
 #include "gui/dialogs/BankyDialog.h"
-#include "gui/dialogs/DownloadIcon.h"
 #include "gui/dialogs/FauhradaDialog.h"
 #include "gui/dialogs/KontaktyDialog.h"
 #include "gui/dialogs/PolozkaDialog.h"
@@ -12,10 +11,10 @@
 #include "gui/dialogs/PokladnyDialog.h"
 #include "gui/dialogs/PredkontacesDialog.h"
 #include "gui/kwDialogs.h"
-#include "gui/kwKurzDownload.h"
 #include "gui/kwDokladForm.h"
 #include "gui/kwFormGrid.h"
 #include "gui/kwMenaChoice.h"
+#include "gui/kwPausalChoice.h"
 #include "gui/kwRecordData.h"
 #include "gui/prints/kwPrintCommands.h"
 #include "gui/taxes/DphDruhyDialog.h"
@@ -45,14 +44,18 @@ wxIMPLEMENT_ABSTRACT_CLASS(kwDokladDialog, wxDialog);
 
 kwDokladDialog::kwDokladDialog(const Ids& ids)
     : m_mode(MODE_NEW), m_zapsan(true), m_platce(false), m_pausal(false), m_selected(-1),
-      m_kurzValue(1.0), m_sizer(nullptr), m_popis(nullptr), m_cislo(nullptr), m_vs(nullptr),
+      m_sizer(nullptr), m_popis(nullptr), m_cislo(nullptr), m_vs(nullptr),
       m_uhrada(nullptr), m_addUhrada(nullptr), m_bankaPokladna(nullptr),
       m_selectBankaPokladna(nullptr), m_predkontace(nullptr), m_selectPredkontace(nullptr),
-      m_pausalChoice(nullptr), m_pausalAdd(nullptr), m_vystaveni(nullptr), m_duzp(nullptr),
+      m_pausalChoice(nullptr), m_vystaveni(nullptr), m_duzp(nullptr),
       m_dppd(nullptr), m_dphDruh(nullptr), m_selectDphDruh(nullptr), m_splatnost(nullptr),
-      m_mena(nullptr), m_kurzLabel(nullptr), m_kurz(nullptr), m_kurzDownload(nullptr),
+      m_mena(nullptr),
+      m_mk(this, kwMenaKurz::Ids{ids.mena, ids.kurz, ids.kurzDownload, wxID_NONE, wxID_NONE}),
+      m_kurz(nullptr), m_kurzDownload(nullptr),
       m_celkem(nullptr), m_zaokrouhlit(nullptr), m_toolBar(nullptr), m_polozkyList(nullptr),
       m_dphGrid(nullptr), m_ids(ids), m_transakce(false) {
+    // Crowns until a foreign currency is chosen.
+    m_mk.kurz() = 1.0;
     Bind(wxEVT_BUTTON, &kwDokladDialog::OnOk, this, wxID_OK);
     Bind(wxEVT_BUTTON, &kwDokladDialog::OnCancel, this, wxID_CANCEL);
     Bind(wxEVT_BUTTON, &kwDokladDialog::OnAddUhrada, this, ids.addUhrada);
@@ -75,7 +78,6 @@ kwDokladDialog::kwDokladDialog(const Ids& ids)
     Bind(wxEVT_MENU, &kwDokladDialog::OnEditPolozka, this, ids.editPolozka);
     Bind(wxEVT_MENU, &kwDokladDialog::OnDeletePolozka, this, ids.deletePolozka);
     Bind(wxEVT_TEXT, &kwDokladDialog::OnKurzChanged, this, ids.kurz);
-    Bind(wxEVT_BUTTON, &kwDokladDialog::OnPausalAdd, this, ids.pausalAdd);
     Bind(wxEVT_BUTTON, &kwDokladDialog::OnZaokrouhlit, this, ids.zaokrouhlit);
 }
 
@@ -183,16 +185,7 @@ void kwDokladDialog::addHlavickaRows(kwFormGrid& rows, bool sKurzem) {
     m_selectPredkontace = rows.dots(m_ids.predkontace, wxS("Vyberte předkontaci"));
     rows.withButton(m_predkontace, m_selectPredkontace);
 
-    if (m_pausal) {
-        rows.label(wxS("Paušální výdaj %"));
-        m_pausalChoice = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr,
-                                      0, wxDefaultValidator, "pausal");
-        for (const char* hodnota : {"80", "60", "40", "30", "0"})
-            m_pausalChoice->Append(hodnota);
-        m_pausalChoice->SetSelection(1);
-        m_pausalAdd = rows.dots(m_ids.pausalAdd, wxS("Přidat hodnotu paušálních výdajů"));
-        rows.withButton(m_pausalChoice, m_pausalAdd);
-    }
+    if (m_pausal) m_pausalChoice = kwPausalChoice::addRow(rows, this, m_ids.pausalAdd);
 
     rows.label(wxS("Datum vystavení"));
     m_vystaveni =
@@ -220,21 +213,11 @@ void kwDokladDialog::addHlavickaRows(kwFormGrid& rows, bool sKurzem) {
                                     okoliOd, okoliDo, "splatnost");
     rows.wide(m_splatnost);
 
-    rows.label(wxS("Měna"));
-    m_mena = new kwMenaChoice(this, m_ids.mena);
-    m_mena->SetName("mena");
-    rows.wide(m_mena);
-
+    m_mena = m_mk.addMena(rows);
     if (sKurzem) {
-        m_kurzLabel = rows.label(wxS("Kurz"));
-        m_kurz =
-            new ValueCtrl(this, m_ids.kurz, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                          wxTE_RIGHT, ValueCtrl::validator(&m_kurzValue, KURZ_DESETINNA_MISTA));
-        m_kurz->SetName("kurz");
-        m_kurzDownload = kwDokladForm::newIconButton(this, m_ids.kurzDownload, download_xpm);
-        m_kurzDownload->SetToolTip(wxS("Stáhnout kurz z webu ČNB"));
-        m_kurzDownload->SetName("kurzdownload");
-        rows.withButton(m_kurz, m_kurzDownload);
+        m_mk.addKurz(rows);
+        m_kurz = m_mk.kurzCtrl();
+        m_kurzDownload = m_mk.kurzDownload();
     }
 
     wxStaticText* celkemLabel = rows.label(wxS("Celkem"));
@@ -330,7 +313,7 @@ template <class Doklad> void kwDokladDialog::fillHlavicka(const Doklad& doklad) 
                                        : wxString());
         }
         // A document without a rate row is in crowns whatever rate is stored.
-        m_kurzValue = m_kurz ? doklad.kurz() : 1.0;
+        m_mk.kurz() = m_kurz ? doklad.kurz() : 1.0;
         kwDokladForm::showDate(m_splatnost, doklad.splatnost());
 
         const Kontakt kontakt = model->getKontakt(doklad.protistranaid());
@@ -340,7 +323,7 @@ template <class Doklad> void kwDokladDialog::fillHlavicka(const Doklad& doklad) 
 
         if (m_pausalChoice) {
             const wxString hodnota = wxString::Format("%d", doklad.pausal());
-            if (!m_pausalChoice->SetStringSelection(hodnota)) addPausal(hodnota);
+            m_pausalChoice->select(hodnota);
         }
     }
     fillMena();
@@ -372,10 +355,7 @@ void kwDokladDialog::fillMena() {
 
 void kwDokladDialog::showhideKurz() {
     if (!m_kurz) return;
-    const bool cizi = getMenaId() != 1;
-    m_kurzLabel->Show(cizi);
-    m_kurz->Show(cizi);
-    m_kurzDownload->Show(cizi);
+    m_mk.showCizi(getMenaId() != 1);
     kwDialogs::fitContent(this);
 }
 
@@ -400,24 +380,7 @@ void kwDokladDialog::OnClearKontakt(wxCommandEvent&) {
     if (m_kontakt.isLinked()) m_kontakt.toggle();
 }
 
-void kwDokladDialog::OnPausalAdd(wxCommandEvent&) {
-    if (!m_pausalChoice) return;
-    const long hodnota = wxGetNumberFromUser(wxS("Nová hodnota paušálních výdajů"), "%",
-                                             wxS("Paušální výdaj"), 1, 1, 100, this);
-    if (hodnota == -1) return;
-    const wxString text = wxString::Format("%lu", static_cast<unsigned long>(hodnota));
-    if (m_pausalChoice->FindString(text, true) != wxNOT_FOUND) return;
-    addPausal(text);
-}
 
-void kwDokladDialog::addPausal(const wxString& hodnota) {
-    wxArrayString hodnoty = m_pausalChoice->GetStrings();
-    hodnoty.Add(hodnota);
-    // Text order, not numeric: "100" comes between "30" and "0".
-    hodnoty.Sort(true);
-    m_pausalChoice->Set(hodnoty);
-    m_pausalChoice->SetStringSelection(hodnota);
-}
 
 FaUhrada kwDokladDialog::selectedUhrada() const {
     return kwRecordData<FaUhrada>::of(m_uhrada, m_uhrada->GetSelection());
@@ -429,7 +392,7 @@ wxDateTime kwDokladDialog::datumKurzu() const {
 }
 
 int kwDokladDialog::pausal() const {
-    return m_pausalChoice ? wxAtoi(m_pausalChoice->GetStringSelection()) : 0;
+    return m_pausalChoice ? m_pausalChoice->hodnota() : 0;
 }
 
 template <class Doklad> bool kwDokladDialog::jinaHlavicka(const Doklad& doklad) const {
@@ -446,7 +409,7 @@ template <class Doklad> bool kwDokladDialog::jinaHlavicka(const Doklad& doklad) 
         return true;
     if (!kwDokladForm::sameDay(m_vystaveni->GetValue(), doklad.vystaveni())) return true;
     // A rate read back from its field may differ from the stored one in the last bits.
-    if (!kwutils::isSameDouble(m_kurzValue, doklad.kurz(), 1e-12, 1e-8)) return true;
+    if (!kwutils::isSameDouble(m_mk.kurz(), doklad.kurz(), 1e-12, 1e-8)) return true;
     if (m_platce) {
         if (!kwDokladForm::sameDay(datumKurzu(), prijaty() ? doklad.dppd() : doklad.duzp()))
             return true;
@@ -475,7 +438,7 @@ void kwDokladDialog::fitPolozky() {
 
 void kwDokladDialog::updateDph() {
     if (!m_platce || !m_dphGrid) return;
-    m_dphGrid->fill(DbModel::instance()->dphsazby(), m_polozky, m_kurzValue);
+    m_dphGrid->fill(DbModel::instance()->dphsazby(), m_polozky, m_mk.kurz());
 }
 
 void kwDokladDialog::updateData() {
@@ -673,9 +636,8 @@ void kwDokladDialog::OnSelectDphDruh(wxCommandEvent&) {
 }
 
 void kwDokladDialog::obnovKurz(const wxString& kod, const wxDateTime& datum) {
-    DbModel* model = DbModel::instance();
-    m_kurzDownload->Enable(!model->hasKurz(kod, datum));
-    m_kurzValue = model->getKurz(kod, datum).hodnota();
+    m_mk.enableDownload(kod, datum);
+    m_mk.kurz() = DbModel::instance()->getKurz(kod, datum).hodnota();
 }
 
 void kwDokladDialog::showKurz() {
@@ -683,14 +645,14 @@ void kwDokladDialog::showKurz() {
 }
 
 bool kwDokladDialog::isKurzShown() const {
-    return m_kurz->GetValue() == kwutils::czechNumber(m_kurzValue, KURZ_DESETINNA_MISTA);
+    return m_kurz->GetValue() == kwutils::czechNumber(m_mk.kurz(), kwMenaKurz::KURZ_DESETINNA_MISTA);
 }
 
 void kwDokladDialog::OnChoiceMena(wxCommandEvent& event) {
     if (!m_kurz) return;
     const Mena mena = m_mena->mena(static_cast<unsigned int>(event.GetInt()));
     if (mena.id() == 1)
-        m_kurzValue = 1.0;
+        m_mk.kurz() = 1.0;
     else
         obnovKurz(mena.kod(), datumKurzu());
     showKurz();
@@ -709,15 +671,10 @@ void kwDokladDialog::OnKurzChanged(wxCommandEvent&) {
 
 void kwDokladDialog::OnKurzDownload(wxCommandEvent&) {
     if (!m_kurz) return;
-    DbModel* model = DbModel::instance();
-    const wxString kod = m_mena->selectedMena().kod();
-    const wxDateTime datum = datumKurzu();
-    if (model->hasKurz(kod, datum)) return;
-    m_kurzValue = kwKurzDownload::fetch(this, kod, datum).hodnota();
-    m_kurzDownload->Disable();
-    showKurz();
+    if (!m_mk.download(m_mena->selectedMena().kod(), datumKurzu())) return;
     updateDph();
 }
+
 
 void kwDokladDialog::OnVystaveniChanged(wxDateEvent&) {
     const wxDateTime vystaveni = m_vystaveni->GetValue();
@@ -819,7 +776,7 @@ bool kwDokladDialog::checkHlavicka() {
         }
     }
     // Amounts in a foreign currency are worth nothing in crowns without a rate.
-    if (getMenaId() != 1 && !(m_kurzValue > 0.0))
+    if (getMenaId() != 1 && !(m_mk.kurz() > 0.0))
         return kwDialogs::refuse(this, m_kurz, wxS("Kurz musí být větší než nula"));
     return true;
 }

@@ -26,9 +26,9 @@ void kwFormGrid::narrow(wxWindow* field) {
     m_grid->Add(field, wxGBPosition(m_row++, 1), wxGBSpan(1, 1), wxEXPAND);
 }
 
-void kwFormGrid::withButton(wxWindow* field, wxWindow* button) {
+void kwFormGrid::withButton(wxWindow* field, wxWindow* button, int buttonFlag) {
     m_grid->Add(field, wxGBPosition(m_row, 1), wxGBSpan(1, m_fieldColumns - 1), wxEXPAND);
-    m_grid->Add(button, wxGBPosition(m_row++, m_fieldColumns));
+    m_grid->Add(button, wxGBPosition(m_row++, m_fieldColumns), wxGBSpan(1, 1), buttonFlag);
 }
 
 void kwFormGrid::cells(std::initializer_list<wxWindow*> controls, int flag) {

@@ -28,8 +28,8 @@ public:
     void wide(wxWindow* field);
     // A field in the first field column only; ends the row.
     void narrow(wxWindow* field);
-    // A field with its button in the last field column; ends the row.
-    void withButton(wxWindow* field, wxWindow* button);
+    // A field with its button in the last field column, placed by buttonFlag; ends the row.
+    void withButton(wxWindow* field, wxWindow* button, int buttonFlag = 0);
     // Controls side by side, one in each field column from the first; ends the row.
     void cells(std::initializer_list<wxWindow*> controls, int flag = wxEXPAND);
     // A window or sizer across the whole row, the label's column too; ends the row.

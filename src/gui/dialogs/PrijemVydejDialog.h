@@ -4,11 +4,13 @@
 #pragma once
 
 #include "gui/ValueCtrl.h"
+#include "gui/kwMenaKurz.h"
 
 #include <wx/dialog.h>
 
 class Denik;
 class kwMenaChoice;
+class kwPausalChoice;
 class wxBitmapButton;
 class wxBoxSizer;
 class wxButton;
@@ -66,7 +68,6 @@ public:
     void OnChoiceMena(wxCommandEvent& event);
     void OnKurzDownload(wxCommandEvent& event);
     void OnDatumChanged(wxDateEvent& event);
-    void OnPausalAdd(wxCommandEvent& event);
 
 private:
     void createControls();
@@ -80,8 +81,6 @@ private:
     // Label, tooltip and number preview of a cash or bank entry.
     void showBankaPokladna();
     void showVypis(bool show);
-    // Selects the flat-rate value, adding it to the items when it is not there.
-    void selectPausal(const wxString& value);
     // The rate of the selected currency on the picker's date; 0 when none is stored.
     void takeKurz();
     void enableKurzDownload();
@@ -111,23 +110,15 @@ private:
     wxButton* m_predkontaceButton;
     wxTextCtrl* m_protistrana;
     wxButton* m_protistranaButton;
-    wxChoice* m_pausal;
+    kwPausalChoice* m_pausal;
     wxTextCtrl* m_popis;
     wxTextCtrl* m_cislo;
     wxStaticText* m_vypisLabel;
     wxSpinCtrl* m_vypis;
     wxTextCtrl* m_reference;
     kwMenaChoice* m_mena;
-    wxStaticText* m_kurzLabel;
-    ValueCtrl* m_kurzCtrl;
-    wxBitmapButton* m_kurzDownload;
-    wxStaticText* m_castkaciziLabel;
-    ValueCtrl* m_castkaciziCtrl;
-    ValueCtrl* m_castkaCtrl;
-
-    double m_castka;
-    double m_castkacizi;
-    double m_kurz;
+    // The rate and the two amounts under the currency choice.
+    kwMenaKurz m_mk;
 
     wxDECLARE_DYNAMIC_CLASS(PrijemVydejDialog);
     wxDECLARE_EVENT_TABLE();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "gui/ValueCtrl.h"
+#include "gui/kwMenaKurz.h"
 #include "model/DbModel.h"
 
 #include <wx/dialog.h>
@@ -103,16 +104,8 @@ private:
     wxStaticText* m_vypisLabel;
     wxSpinCtrl* m_vypis;
     wxSpinCtrl* m_pausal;
-    wxStaticText* m_kurzLabel;
-    ValueCtrl* m_kurzCtrl;
-    wxBitmapButton* m_kurzDownload;
-    wxStaticText* m_castkaciziLabel;
-    ValueCtrl* m_castkaciziCtrl;
-    ValueCtrl* m_castkaCtrl;
-
-    double m_kurz;
-    double m_castkacizi;
-    double m_castka;
+    // The rate and the amounts in the document's currency and in crowns.
+    kwMenaKurz m_mk;
 
     wxDECLARE_DYNAMIC_CLASS(UhradaDialog);
     wxDECLARE_EVENT_TABLE();
