@@ -8,6 +8,7 @@
 #include <wx/string.h>
 
 #include <initializer_list>
+#include <utility>
 
 class wxButton;
 class wxCheckBox;
@@ -21,13 +22,14 @@ class wxWindow;
 
 class kwFormGrid {
 public:
-    kwFormGrid(wxWindow* parent, wxGridBagSizer* grid, int fieldColumns = 2);
+    // The rows start at firstRow, under rows that the form placed before.
+    kwFormGrid(wxWindow* parent, wxGridBagSizer* grid, int fieldColumns = 2, int firstRow = 0);
 
     wxStaticText* label(const wxString& text);
     // A field without a button, across the field columns; ends the row.
     void wide(wxWindow* field);
-    // A field in the first field column only; ends the row.
-    void narrow(wxWindow* field);
+    // A field in the first field column only, placed by flag; ends the row.
+    void narrow(wxWindow* field, int flag = wxEXPAND);
     // A field with its button in the last field column, placed by buttonFlag; ends the row.
     void withButton(wxWindow* field, wxWindow* button, int buttonFlag = 0);
     // Controls side by side, one in each field column from the first; ends the row.
@@ -38,6 +40,16 @@ public:
     // A field from the label's column on, with its button in the last field column; ends
     // the row.
     void fullWithButton(wxWindow* field, wxWindow* button);
+    // A row of its label and a named text field, in the first field column only or across the
+    // field columns.
+    wxTextCtrl* narrowText(const wxString& label, const char* name);
+    wxTextCtrl* wideText(const wxString& label, const char* name);
+    // A row of two named text fields, each with its label before it: the first in field column
+    // 1, the second's label in column 2 and the field in column 3, both as wide as they are
+    // made (an address's street and house number).
+    std::pair<wxTextCtrl*, wxTextCtrl*> textPair(const wxString& label, const char* name,
+                                                 const wxString& secondLabel,
+                                                 const char* secondName);
     // Ends a row that holds only its label.
     void endRow() { ++m_row; }
     // A text field named for the tests that look it up.

@@ -5,15 +5,16 @@
 
 #include "model/AdminRecords.h"
 
+class kwFormGrid;
 class wxCheckBox;
-class wxGridBagSizer;
 class wxTextCtrl;
 class wxWindow;
 
 class FirmaFields {
 public:
-    // The controls become children of parent; the caller puts the images in rows 12 and 13.
-    FirmaFields(wxWindow* parent, wxGridBagSizer* grid);
+    // The controls become children of parent, in the form's rows; the caller's own rows (the
+    // images) follow them.
+    FirmaFields(wxWindow* parent, kwFormGrid& rows);
 
     // The text that names a firm outside its database: name, "_" and IČ.
     static wxString label(const wxString& nazev, const wxString& ic);

@@ -1,6 +1,7 @@
 #include "gui/dialogs/KontaktDialog.h"
 
 #include "gui/kwDialogs.h"
+#include "gui/kwFormGrid.h"
 #include "model/DbModel.h"
 
 #include <wx/button.h>
@@ -9,25 +10,9 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <tuple>
+
 wxIMPLEMENT_DYNAMIC_CLASS(KontaktDialog, wxDialog);
-
-namespace {
-
-// Fields carry the column name as their window name, so they can be found by it.
-wxTextCtrl* addText(wxWindow* parent, wxGridBagSizer* grid, const char* name, int row, int col,
-                    int colspan) {
-    auto* text = new wxTextCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                                0, wxDefaultValidator, name);
-    grid->Add(text, wxGBPosition(row, col), wxGBSpan(1, colspan), colspan > 1 ? wxEXPAND : 0);
-    return text;
-}
-
-void addLabel(wxWindow* parent, wxGridBagSizer* grid, const wxString& text, int row, int col) {
-    grid->Add(new wxStaticText(parent, wxID_ANY, text), wxGBPosition(row, col), wxGBSpan(1, 1),
-              wxALIGN_CENTER_VERTICAL);
-}
-
-} // namespace
 
 KontaktDialog::KontaktDialog()
     : m_kontaktId(-1), m_adresaId(-1), m_mode(MODE_NEW), m_sizer(nullptr), m_nazev(nullptr),
@@ -53,28 +38,17 @@ KontaktDialog::KontaktDialog(wxWindow* parent, int id, int mode)
 void KontaktDialog::createControls() {
     m_sizer = new wxBoxSizer(wxVERTICAL);
     auto* grid = new wxGridBagSizer(5, 5);
-    addLabel(this, grid, wxS("Název"), 0, 0);
-    m_nazev = addText(this, grid, "nazev", 0, 1, 3);
-    addLabel(this, grid, wxS("Obchodní jméno"), 1, 0);
-    m_jmeno = addText(this, grid, "jmeno", 1, 1, 3);
-    addLabel(this, grid, wxS("Ulice"), 2, 0);
-    m_ulice = addText(this, grid, "ulice", 2, 1, 1);
-    addLabel(this, grid, wxS("čp"), 2, 2);
-    m_cp = addText(this, grid, "cp", 2, 3, 1);
-    addLabel(this, grid, wxS("PSČ"), 3, 0);
-    m_psc = addText(this, grid, "psc", 3, 1, 1);
-    addLabel(this, grid, wxS("Místo"), 3, 2);
-    m_misto = addText(this, grid, "misto", 3, 3, 1);
+    kwFormGrid rows(this, grid, 3);
+    m_nazev = rows.wideText(wxS("Název"), "nazev");
+    m_jmeno = rows.wideText(wxS("Obchodní jméno"), "jmeno");
+    std::tie(m_ulice, m_cp) = rows.textPair(wxS("Ulice"), "ulice", wxS("čp"), "cp");
+    std::tie(m_psc, m_misto) = rows.textPair(wxS("PSČ"), "psc", wxS("Místo"), "misto");
     kwDialogs::showChars(m_ulice, kwDialogs::ADDRESS_CHARS);
     kwDialogs::showChars(m_misto, kwDialogs::ADDRESS_CHARS);
-    addLabel(this, grid, wxS("Země"), 4, 0);
-    m_zeme = addText(this, grid, "zeme", 4, 1, 3);
-    addLabel(this, grid, wxS("IČ"), 5, 0);
-    m_ic = addText(this, grid, "ic", 5, 1, 3);
-    addLabel(this, grid, wxS("DIČ"), 6, 0);
-    m_dic = addText(this, grid, "dic", 6, 1, 3);
-    addLabel(this, grid, wxS("E-mail"), 7, 0);
-    m_email = addText(this, grid, "email", 7, 1, 3);
+    m_zeme = rows.wideText(wxS("Země"), "zeme");
+    m_ic = rows.wideText(wxS("IČ"), "ic");
+    m_dic = rows.wideText(wxS("DIČ"), "dic");
+    m_email = rows.wideText(wxS("E-mail"), "email");
     m_sizer->Add(grid, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
 
     m_sizer->Add(kwDialogs::okCancelButtons(this), 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
