@@ -142,15 +142,9 @@ void kwDokladDialog::createControls() {
 }
 
 void kwDokladDialog::addCisloRows(kwFormGrid& rows) {
-    rows.label(wxS("Popis"));
-    m_popis = rows.text("popis");
-    rows.wide(m_popis);
-    rows.label(wxS("Číslo"));
-    m_cislo = rows.text("cislo");
-    rows.wide(m_cislo);
-    rows.label(wxS("Variabilní symbol"));
-    m_vs = rows.text("vs");
-    rows.wide(m_vs);
+    m_popis = rows.wideText(wxS("Popis"), "popis");
+    m_cislo = rows.wideText(wxS("Číslo"), "cislo");
+    m_vs = rows.wideText(wxS("Variabilní symbol"), "vs");
 }
 
 void kwDokladDialog::addHlavickaRows(kwFormGrid& rows, bool sKurzem) {
@@ -175,15 +169,11 @@ void kwDokladDialog::addHlavickaRows(kwFormGrid& rows, bool sKurzem) {
     m_addUhrada->SetName("adduhrada");
     rows.withButton(m_uhrada, m_addUhrada);
 
-    rows.label(prijaty() ? wxS("Uhradit z") : wxS("Uhradit na"));
-    m_bankaPokladna = rows.text("bankapokladna");
-    m_selectBankaPokladna = rows.dots(m_ids.bankaPokladna, wxEmptyString);
-    rows.withButton(m_bankaPokladna, m_selectBankaPokladna);
-
-    rows.label(wxS("Předkontace"));
-    m_predkontace = rows.text("predkontace");
-    m_selectPredkontace = rows.dots(m_ids.predkontace, wxS("Vyberte předkontaci"));
-    rows.withButton(m_predkontace, m_selectPredkontace);
+    m_bankaPokladna =
+        rows.textWithDots(prijaty() ? wxS("Uhradit z") : wxS("Uhradit na"), "bankapokladna",
+                          m_ids.bankaPokladna, wxEmptyString, &m_selectBankaPokladna);
+    m_predkontace = rows.textWithDots(wxS("Předkontace"), "predkontace", m_ids.predkontace,
+                                      wxS("Vyberte předkontaci"), &m_selectPredkontace);
 
     if (m_pausal) m_pausalChoice = kwPausalChoice::addRow(rows, this, m_ids.pausalAdd);
 
@@ -200,12 +190,10 @@ void kwDokladDialog::addHlavickaRows(kwFormGrid& rows, bool sKurzem) {
             m_dppd = kwDokladForm::newDatePicker(this, m_ids.dppd, datum, okoliOd, okoliDo, "dppd");
             rows.wide(m_dppd);
         }
-        rows.label(wxS("Členění DPH"));
-        m_dphDruh = rows.text("dphdruh");
+        m_dphDruh = rows.textWithDots(wxS("Členění DPH"), "dphdruh", m_ids.dphDruh,
+                                      wxS("Vyberte členění DPH"), &m_selectDphDruh);
         // The kind decides whether the lines' VAT is part of the total.
         m_dphDruh->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { showCelkem(); });
-        m_selectDphDruh = rows.dots(m_ids.dphDruh, wxS("Vyberte členění DPH"));
-        rows.withButton(m_dphDruh, m_selectDphDruh);
     }
     rows.label(wxS("Datum splatnosti"));
     m_splatnost =

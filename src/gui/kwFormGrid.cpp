@@ -10,12 +10,23 @@
 #include <wx/textctrl.h>
 
 kwFormGrid::kwFormGrid(wxWindow* parent, wxGridBagSizer* grid, int fieldColumns, int firstRow)
-    : m_parent(parent), m_grid(grid), m_fieldColumns(fieldColumns), m_row(firstRow) {}
+    : m_parent(parent), m_grid(grid), m_fieldColumns(fieldColumns), m_row(firstRow),
+      m_lastLabel(nullptr) {}
 
 wxStaticText* kwFormGrid::label(const wxString& text) {
     auto* label = new wxStaticText(m_parent, wxID_ANY, text);
     m_grid->Add(label, wxGBPosition(m_row, 0), wxGBSpan(1, 1), wxALIGN_CENTER_VERTICAL);
+    m_lastLabel = label;
     return label;
+}
+
+wxTextCtrl* kwFormGrid::textWithDots(const wxString& label, const char* name, int id,
+                                     const wxString& tooltip, wxButton** button, int buttonFlag) {
+    this->label(label);
+    wxTextCtrl* field = text(name);
+    *button = dots(id, tooltip);
+    withButton(field, *button, buttonFlag);
+    return field;
 }
 
 void kwFormGrid::wide(wxWindow* field) {

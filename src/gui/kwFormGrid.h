@@ -44,6 +44,12 @@ public:
     // field columns.
     wxTextCtrl* narrowText(const wxString& label, const char* name);
     wxTextCtrl* wideText(const wxString& label, const char* name);
+    // A row of its label, a named text field and a "..." picker button of the id beside it
+    // (tooltip as for dots()), the button placed by buttonFlag and given back in *button.
+    wxTextCtrl* textWithDots(const wxString& label, const char* name, int id,
+                             const wxString& tooltip, wxButton** button, int buttonFlag = 0);
+    // The label of the last row begun.
+    wxStaticText* lastLabel() const { return m_lastLabel; }
     // A row of two named text fields, each with its label before it: the first in field column
     // 1, the second's label in column 2 and the field in column 3, both as wide as they are
     // made (an address's street and house number).
@@ -87,4 +93,5 @@ private:
     wxGridBagSizer* m_grid;
     int m_fieldColumns;
     int m_row;
+    wxStaticText* m_lastLabel;
 };

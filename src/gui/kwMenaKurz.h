@@ -37,7 +37,6 @@ public:
     // The rows of the foreign amount, labelled ciziLabel, and of the amount in crowns.
     void addCastky(kwFormGrid& rows, const wxString& ciziLabel);
 
-    kwMenaChoice* mena() const { return m_mena; }
     ValueCtrl* kurzCtrl() const { return m_kurzCtrl; }
     ValueCtrl* castkaCiziCtrl() const { return m_castkaCiziCtrl; }
     ValueCtrl* castkaCtrl() const { return m_castkaCtrl; }

@@ -20,7 +20,8 @@ kwPausalChoice* kwPausalChoice::addRow(kwFormGrid& rows, wxWindow* parent, int a
     wxButton* add = rows.dots(addId, wxS("Přidat hodnotu paušálních výdajů"));
     rows.withButton(choice, add, buttonFlag);
     // Heard on the form, where a press of the button arrives.
-    parent->Bind(wxEVT_BUTTON, [choice](wxCommandEvent&) { choice->ask(); }, addId);
+    parent->Bind(
+        wxEVT_BUTTON, [choice](wxCommandEvent&) { choice->ask(); }, addId);
     return choice;
 }
 

@@ -9,7 +9,6 @@
 #include <wx/textctrl.h>
 #include <wx/valtext.h>
 
-#include <tuple>
 
 namespace {
 
@@ -25,11 +24,7 @@ wxCheckBox* addCheck(wxWindow* parent, kwFormGrid& rows, const wxString& label, 
 
 FirmaFields::FirmaFields(wxWindow* parent, kwFormGrid& rows) {
     m_nazev = rows.wideText(wxS("Název"), "nazev");
-    std::tie(m_ulice, m_cp) = rows.textPair(wxS("Ulice"), "ulice", wxS("čp"), "cp");
-    std::tie(m_psc, m_misto) = rows.textPair(wxS("PSČ"), "psc", wxS("Místo"), "misto");
-    kwDialogs::showChars(m_ulice, kwDialogs::ADDRESS_CHARS);
-    kwDialogs::showChars(m_misto, kwDialogs::ADDRESS_CHARS);
-    m_zeme = rows.wideText(wxS("Země"), "zeme");
+    m_adresa.add(rows);
     m_ic = rows.wideText(wxS("IČ"), "ic");
     m_ic->SetValidator(wxTextValidator(wxFILTER_DIGITS));
     m_dic = rows.wideText(wxS("DIČ"), "dic");
@@ -60,14 +55,10 @@ void FirmaFields::setFirma(const Firma& firma) {
 }
 
 void FirmaFields::setAdresa(const Adresa& adresa) {
-    m_ulice->ChangeValue(adresa.ulice());
-    m_cp->ChangeValue(adresa.cp());
-    m_psc->ChangeValue(adresa.psc());
-    m_misto->ChangeValue(adresa.misto());
-    m_zeme->ChangeValue(adresa.zeme());
+    m_adresa.show(adresa);
 }
 
-void FirmaFields::setZeme(const wxString& zeme) { m_zeme->ChangeValue(zeme); }
+void FirmaFields::setZeme(const wxString& zeme) { m_adresa.zeme->ChangeValue(zeme); }
 
 Firma FirmaFields::firma(const wxString& logo, const wxString& razitko) const {
     return Firma(m_nazev->GetValue(), m_ic->GetValue(), m_dic->GetValue(), m_registrace->GetValue(),
@@ -76,8 +67,7 @@ Firma FirmaFields::firma(const wxString& logo, const wxString& razitko) const {
 }
 
 Adresa FirmaFields::adresa() const {
-    return Adresa(1, m_ulice->GetValue(), m_cp->GetValue(), m_misto->GetValue(), m_psc->GetValue(),
-                  m_zeme->GetValue());
+    return m_adresa.adresa(1);
 }
 
 wxString FirmaFields::nazev() const { return m_nazev->GetValue(); }

@@ -3,6 +3,7 @@
 // them out alike, in rows 0 to 11 of their grid.
 #pragma once
 
+#include "gui/kwAdresaPole.h"
 #include "model/AdminRecords.h"
 
 class kwFormGrid;
@@ -36,11 +37,7 @@ public:
 
 private:
     wxTextCtrl* m_nazev;
-    wxTextCtrl* m_ulice;
-    wxTextCtrl* m_cp;
-    wxTextCtrl* m_psc;
-    wxTextCtrl* m_misto;
-    wxTextCtrl* m_zeme;
+    kwAdresaPole m_adresa;
     wxTextCtrl* m_ic;
     wxTextCtrl* m_dic;
     wxTextCtrl* m_registrace;

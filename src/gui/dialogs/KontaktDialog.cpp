@@ -10,21 +10,19 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include <tuple>
 
 wxIMPLEMENT_DYNAMIC_CLASS(KontaktDialog, wxDialog);
 
 KontaktDialog::KontaktDialog()
     : m_kontaktId(-1), m_adresaId(-1), m_mode(MODE_NEW), m_sizer(nullptr), m_nazev(nullptr),
-      m_jmeno(nullptr), m_ulice(nullptr), m_cp(nullptr), m_psc(nullptr), m_misto(nullptr),
-      m_zeme(nullptr), m_ic(nullptr), m_dic(nullptr), m_email(nullptr) {}
+      m_jmeno(nullptr), m_ic(nullptr), m_dic(nullptr), m_email(nullptr) {}
 
 KontaktDialog::KontaktDialog(wxWindow* parent, int id, int mode)
     : wxDialog(parent, wxID_ANY, mode != MODE_NEW ? wxS("Kontakt") : wxS("Zadejte kontakt")),
       m_kontaktId(-1), m_adresaId(-1), m_mode(mode) {
     createControls();
     if (m_mode == MODE_NEW) {
-        m_zeme->ChangeValue(wxS("Česká republika"));
+        m_adresa.zeme->ChangeValue(wxS("Česká republika"));
     } else {
         m_kontaktId = id;
         DbModel* model = DbModel::instance();
@@ -41,11 +39,7 @@ void KontaktDialog::createControls() {
     kwFormGrid rows(this, grid, 3);
     m_nazev = rows.wideText(wxS("Název"), "nazev");
     m_jmeno = rows.wideText(wxS("Obchodní jméno"), "jmeno");
-    std::tie(m_ulice, m_cp) = rows.textPair(wxS("Ulice"), "ulice", wxS("čp"), "cp");
-    std::tie(m_psc, m_misto) = rows.textPair(wxS("PSČ"), "psc", wxS("Místo"), "misto");
-    kwDialogs::showChars(m_ulice, kwDialogs::ADDRESS_CHARS);
-    kwDialogs::showChars(m_misto, kwDialogs::ADDRESS_CHARS);
-    m_zeme = rows.wideText(wxS("Země"), "zeme");
+    m_adresa.add(rows);
     m_ic = rows.wideText(wxS("IČ"), "ic");
     m_dic = rows.wideText(wxS("DIČ"), "dic");
     m_email = rows.wideText(wxS("E-mail"), "email");
@@ -63,11 +57,7 @@ void KontaktDialog::fillControls() {
     if (!adresa.isValid()) return;
     m_nazev->ChangeValue(kontakt.nazev());
     m_jmeno->ChangeValue(kontakt.jmeno());
-    m_ulice->ChangeValue(adresa.ulice());
-    m_cp->ChangeValue(adresa.cp());
-    m_psc->ChangeValue(adresa.psc());
-    m_misto->ChangeValue(adresa.misto());
-    m_zeme->ChangeValue(adresa.zeme());
+    m_adresa.show(adresa);
     m_ic->ChangeValue(kontakt.ic());
     m_dic->ChangeValue(kontakt.dic());
     m_email->ChangeValue(kontakt.email());
@@ -96,8 +86,7 @@ bool KontaktDialog::save() {
         kontakt.setId(kontaktId);
         kontakt.setAdresaid(adresaId);
         // The contact row refers to its address, so the address goes first.
-        ok = model->addAdresa(Adresa(adresaId, m_ulice->GetValue(), m_cp->GetValue(),
-                                     m_misto->GetValue(), m_psc->GetValue(), m_zeme->GetValue()));
+        ok = model->addAdresa(m_adresa.adresa(adresaId));
         if (ok && !model->addKontakt(kontakt)) {
             model->deleteAdresa(adresaId);
             ok = false;
@@ -108,8 +97,7 @@ bool KontaktDialog::save() {
         }
     } else {
         const Adresa previous = model->getAdresa(m_adresaId);
-        ok = model->editAdresa(Adresa(m_adresaId, m_ulice->GetValue(), m_cp->GetValue(),
-                                      m_misto->GetValue(), m_psc->GetValue(), m_zeme->GetValue()));
+        ok = model->editAdresa(m_adresa.adresa(m_adresaId));
         if (ok && !model->editKontakt(kontakt)) {
             // Address and contact are one change for the user: the address goes back too.
             model->editAdresa(previous);

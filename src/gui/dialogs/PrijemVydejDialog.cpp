@@ -9,6 +9,7 @@
 #include "gui/kwMenaChoice.h"
 #include "gui/kwMenaKurz.h"
 #include "gui/kwPausalChoice.h"
+#include "gui/kwUcetPole.h"
 #include "gui/prints/BankovniDokladPrint.h"
 #include "gui/prints/PokladniDokladPrint.h"
 #include "gui/prints/kwPrintCommands.h"
@@ -38,7 +39,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(PrijemVydejDialog, wxDialog);
 namespace {
 
 const int MENA_CZK = 1;
-const int VYPIS_MAX = 65000;
 const kwMenaKurz::Ids MENA_KURZ_IDS{ID_PV_MENA, ID_PV_KURZ, ID_PV_KURZDOWNLOAD, ID_PV_CASTKACIZI,
                                     ID_PV_CASTKA};
 
@@ -51,18 +51,16 @@ wxString dialogTitle(int mode, bool prijem) {
 
 PrijemVydejDialog::PrijemVydejDialog()
     : m_id(-1), m_mode(MODE_NEW), m_prijem(false), m_pokladna(false), m_banka(false),
-      m_uhrada(false), m_sizer(nullptr), m_datum(nullptr), m_zauctovat(nullptr),
-      m_nazevLabel(nullptr), m_nazev(nullptr), m_nazevButton(nullptr), m_predkontace(nullptr),
+      m_uhrada(false), m_sizer(nullptr), m_predkontace(nullptr),
       m_predkontaceButton(nullptr), m_protistrana(nullptr), m_protistranaButton(nullptr),
-      m_pausal(nullptr), m_popis(nullptr), m_cislo(nullptr), m_vypisLabel(nullptr),
-      m_vypis(nullptr), m_reference(nullptr), m_mena(nullptr), m_mk(this, MENA_KURZ_IDS) {}
+      m_pausal(nullptr), m_popis(nullptr), m_cislo(nullptr), m_reference(nullptr), m_mena(nullptr), m_mk(this, MENA_KURZ_IDS) {}
 
 PrijemVydejDialog::PrijemVydejDialog(wxWindow* parent, int id, int mode, bool prijem, bool pokladna,
                                      bool banka)
     : wxDialog(parent, wxID_ANY, dialogTitle(mode, prijem), wxDefaultPosition, wxDefaultSize,
                wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX),
       m_id(-1), m_mode(mode), m_prijem(prijem), m_pokladna(pokladna), m_banka(banka),
-      m_uhrada(false), m_zauctovat(nullptr), m_pausal(nullptr), m_mk(this, MENA_KURZ_IDS) {
+      m_uhrada(false), m_pausal(nullptr), m_mk(this, MENA_KURZ_IDS) {
     DbModel* model = DbModel::instance();
     if (m_mode != MODE_NEW) {
         m_id = id;
@@ -89,52 +87,27 @@ void PrijemVydejDialog::createControls() {
     auto* grid = new wxGridBagSizer(5, 5);
     kwFormGrid rows(this, grid);
 
-    rows.label(wxS("Datum"));
-    m_datum = kwFormGrid::newDate(this, ID_PV_DATUM, wxDefaultDateTime);
-    rows.wide(m_datum);
+    m_ucet.addDatum(rows, this, ID_PV_DATUM);
     setDatum(kwSettings::instance()->datum());
-
-    if (!m_pokladna && !m_banka) {
-        rows.label(wxS("Zaúčtovat"));
-        m_zauctovat = new wxChoice(this, ID_PV_ZAUCTOVAT);
-        rows.wide(m_zauctovat);
-    }
-
-    m_nazevLabel = rows.label(wxEmptyString);
-    m_nazevLabel->SetName("nazevLabel");
-    m_nazev = rows.text("nazev");
-    m_nazevButton = rows.dots(ID_PV_BANKAPOKLADNA, wxEmptyString);
-    rows.withButton(m_nazev, m_nazevButton, wxALIGN_CENTER_VERTICAL);
-
-    rows.label(wxS("Předkontace"));
-    m_predkontace = rows.text("predkontace");
-    m_predkontaceButton = rows.dots(ID_PV_PREDKONTACE, wxS("Vyberte předkontaci"));
-    rows.withButton(m_predkontace, m_predkontaceButton, wxALIGN_CENTER_VERTICAL);
-
-    rows.label(wxS("Protistrana"));
-    m_protistrana = rows.text("protistrana");
-    m_protistranaButton = rows.dots(ID_PV_PROTISTRANA, wxS("Vyberte protistranu"));
-    rows.withButton(m_protistrana, m_protistranaButton, wxALIGN_CENTER_VERTICAL);
+    if (!m_pokladna && !m_banka) m_ucet.addZauctovat(rows, this, ID_PV_ZAUCTOVAT);
+    m_ucet.addNazev(rows, ID_PV_BANKAPOKLADNA);
+    m_predkontace = rows.textWithDots(wxS("Předkontace"), "predkontace", ID_PV_PREDKONTACE,
+                                      wxS("Vyberte předkontaci"), &m_predkontaceButton,
+                                      wxALIGN_CENTER_VERTICAL);
+    m_protistrana = rows.textWithDots(wxS("Protistrana"), "protistrana", ID_PV_PROTISTRANA,
+                                      wxS("Vyberte protistranu"), &m_protistranaButton,
+                                      wxALIGN_CENTER_VERTICAL);
 
     if (m_prijem && DbModel::instance()->isFirmaPausal())
         m_pausal = kwPausalChoice::addRow(rows, this, ID_PV_PAUSALADD, wxALIGN_CENTER_VERTICAL);
 
-    rows.label(wxS("Popis dokladu"));
-    m_popis = rows.text("popis");
-    rows.wide(m_popis);
-    rows.label(wxS("Číslo dokladu"));
-    m_cislo = rows.text("cislo");
-    rows.wide(m_cislo);
+    m_popis = rows.wideText(wxS("Popis dokladu"), "popis");
+    m_cislo = rows.wideText(wxS("Číslo dokladu"), "cislo");
 
-    m_vypisLabel = rows.label(wxS("Číslo výpisu"));
-    m_vypis = new wxSpinCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                             wxSP_ARROW_KEYS, 1, VYPIS_MAX, 1, "vypis");
-    rows.wide(m_vypis);
+    m_ucet.addVypis(rows, this);
 
-    rows.label(wxS("Referenční doklad"));
-    m_reference = rows.text("reference");
+    m_reference = rows.wideText(wxS("Referenční doklad"), "reference");
     m_reference->SetToolTip(wxS("Číslo faktury, variabilní symbol atd."));
-    rows.wide(m_reference);
 
     m_mena = m_mk.addMena(rows);
     m_mk.addKurz(rows, wxALIGN_CENTER_VERTICAL);
@@ -155,12 +128,12 @@ void PrijemVydejDialog::createControls() {
         // A payment's register or account, pre-posting, counterparty, reference and currency
         // are those of the document it pays.
         for (wxWindow* window : std::initializer_list<wxWindow*>{
-                 m_nazev, m_nazevButton, m_predkontace, m_predkontaceButton, m_protistrana,
+                 m_ucet.nazev, m_ucet.nazevButton, m_predkontace, m_predkontaceButton, m_protistrana,
                  m_protistranaButton, m_reference, m_mena})
             window->Disable();
         // Switching to the other kind would empty the register or account, which the user
         // could not fill again.
-        if (m_zauctovat) m_zauctovat->Disable();
+        if (m_ucet.zauctovat) m_ucet.zauctovat->Disable();
     }
 }
 
@@ -181,17 +154,17 @@ void PrijemVydejDialog::setDatum(const wxDateTime& datum) {
     if (value < low) value = low;
     if (value > high) value = high;
     // The picker takes no range whose ends are the same moment; the last day counts whole.
-    m_datum->SetRange(low, high + wxTimeSpan(23, 59, 59));
-    m_datum->SetValue(value);
+    m_ucet.datum->SetRange(low, high + wxTimeSpan(23, 59, 59));
+    m_ucet.datum->SetValue(value);
 }
 
 void PrijemVydejDialog::fillNew() {
     fillMena();
     setDatum(kwSettings::instance()->datum());
-    if (m_zauctovat) {
-        m_zauctovat->Append(wxS("Pokladna"));
-        m_zauctovat->Append(wxS("Bankovní účet"));
-        m_zauctovat->SetSelection(0);
+    if (m_ucet.zauctovat) {
+        m_ucet.zauctovat->Append(wxS("Pokladna"));
+        m_ucet.zauctovat->Append(wxS("Bankovní účet"));
+        m_ucet.zauctovat->SetSelection(0);
         m_pokladna = true;
         m_banka = false;
     }
@@ -199,7 +172,7 @@ void PrijemVydejDialog::fillNew() {
     m_cislo->ChangeValue(DbModel::instance()->getCisloDokladu(rada()));
     m_mk.castka() = 0;
     m_mk.castkaCtrl()->showValue();
-    m_vypis->SetValue(1);
+    m_ucet.vypis->SetValue(1);
 }
 
 void PrijemVydejDialog::fillExisting() {
@@ -207,15 +180,15 @@ void PrijemVydejDialog::fillExisting() {
     const Denik denik = model->getDenik(m_id);
     if (denik.isValid()) {
         setDatum(denik.datum());
-        if (m_zauctovat) {
-            m_zauctovat->Append(wxS("Pokladna"));
-            m_zauctovat->Append(wxS("Bankovní účet"));
+        if (m_ucet.zauctovat) {
+            m_ucet.zauctovat->Append(wxS("Pokladna"));
+            m_ucet.zauctovat->Append(wxS("Bankovní účet"));
             m_pokladna = model->hasPokladna(denik.pokladnaid());
             m_banka = !m_pokladna;
-            m_zauctovat->SetSelection(m_pokladna ? 0 : 1);
+            m_ucet.zauctovat->SetSelection(m_pokladna ? 0 : 1);
         }
         showBankaPokladna();
-        m_nazev->ChangeValue(m_pokladna ? model->getPokladnaZkratka(denik.pokladnaid())
+        m_ucet.nazev->ChangeValue(m_pokladna ? model->getPokladnaZkratka(denik.pokladnaid())
                                         : model->getBankaZkratka(denik.bankaid()));
         loadMena(denik);
         if (model->hasPredkontace(denik.predkontaceid()))
@@ -225,7 +198,7 @@ void PrijemVydejDialog::fillExisting() {
         m_popis->ChangeValue(denik.popis());
         m_cislo->ChangeValue(denik.cislo());
         m_reference->ChangeValue(denik.reference());
-        m_vypis->SetValue(denik.vypis());
+        m_ucet.vypis->SetValue(denik.vypis());
         m_mk.castka() = denik.castka();
         m_mk.castkaCizi() = denik.castkacizi();
         m_mk.kurz() = denik.kurz();
@@ -262,21 +235,12 @@ void PrijemVydejDialog::loadMena(const Denik& denik) {
     if (!m_mena->selectMena(denik.menaid()) && m_mena->GetCount() > 0) m_mena->SetSelection(0);
 }
 
-void PrijemVydejDialog::showBankaPokladna() {
-    m_nazevLabel->SetLabel(m_pokladna ? wxS("Pokladna") : wxS("Bankovní účet"));
-    m_nazevButton->SetToolTip(m_pokladna ? wxS("Vyberte pokladnu") : wxS("Vyberte bankovní účet"));
-}
+void PrijemVydejDialog::showBankaPokladna() { m_ucet.showBankaPokladna(m_pokladna); }
 
-void PrijemVydejDialog::showVypis(bool show) {
-    m_vypisLabel->Show(show);
-    m_vypis->Show(show);
-}
+void PrijemVydejDialog::showVypis(bool show) { m_ucet.showVypis(show); }
 
 
-wxString PrijemVydejDialog::rada() const {
-    if (m_pokladna) return m_prijem ? "PP" : "PV";
-    return m_prijem ? "BP" : "BV";
-}
+wxString PrijemVydejDialog::rada() const { return kwUcetPole::rada(m_pokladna, m_prijem); }
 
 int PrijemVydejDialog::getMenaId() const {
     const int selection = m_mena->GetSelection();
@@ -290,7 +254,7 @@ int PrijemVydejDialog::getMenaId(unsigned int n) const {
 
 void PrijemVydejDialog::fillMena() {
     DbModel* model = DbModel::instance();
-    const wxString nazev = m_nazev->GetValue();
+    const wxString nazev = m_ucet.nazev->GetValue();
     bool ucet = false;
     int menaid = MENA_CZK;
     if (m_pokladna) {
@@ -328,11 +292,11 @@ void PrijemVydejDialog::relayout() {
 void PrijemVydejDialog::calculateValues(int id) { m_mk.prepocet(id); }
 
 void PrijemVydejDialog::enableKurzDownload() {
-    m_mk.enableDownload(m_mena->selectedMena().kod(), m_datum->GetValue());
+    m_mk.enableDownload(m_mena->selectedMena().kod(), m_ucet.datum->GetValue());
 }
 
 void PrijemVydejDialog::takeKurz() {
-    m_mk.takeKurz(m_mena->selectedMena().kod(), m_datum->GetValue());
+    m_mk.takeKurz(m_mena->selectedMena().kod(), m_ucet.datum->GetValue());
 }
 
 void PrijemVydejDialog::OnChoiceMena(wxCommandEvent& event) {
@@ -346,7 +310,7 @@ void PrijemVydejDialog::OnChoiceMena(wxCommandEvent& event) {
         m_mk.castkaCizi() = m_mk.castka();
     } else {
         const wxString kod = m_mena->mena(index).kod();
-        const wxDateTime datum = m_datum->GetValue();
+        const wxDateTime datum = m_ucet.datum->GetValue();
         m_mk.kurzDownload()->Enable(!model->hasKurz(kod, datum));
         m_mk.castkaCiziLabel()->SetLabel(
             wxString::Format(wxS("Částka v %s"), model->zkratkaMena(menaid)));
@@ -361,7 +325,7 @@ void PrijemVydejDialog::OnChoiceMena(wxCommandEvent& event) {
 
 void PrijemVydejDialog::OnKurzDownload(wxCommandEvent&) {
     if (getMenaId() == MENA_CZK) return;
-    if (!m_mk.download(m_mena->selectedMena().kod(), m_datum->GetValue())) return;
+    if (!m_mk.download(m_mena->selectedMena().kod(), m_ucet.datum->GetValue())) return;
     calculateValues(ID_PV_KURZ);
 }
 
@@ -381,14 +345,14 @@ void PrijemVydejDialog::OnSelectBankaPokladna(wxCommandEvent&) {
     if (m_pokladna) {
         PokladnyDialog dialog(this, true);
         if (dialog.ShowModal() == wxID_OK && dialog.selectedID() != -1)
-            m_nazev->ChangeValue(model->getPokladnaZkratka(static_cast<int>(dialog.selectedID())));
+            m_ucet.nazev->ChangeValue(model->getPokladnaZkratka(static_cast<int>(dialog.selectedID())));
     } else {
         BankyDialog dialog(this, true);
         if (dialog.ShowModal() == wxID_OK && dialog.selectedID() != -1) {
             const int id = static_cast<int>(dialog.selectedID());
-            m_nazev->ChangeValue(model->getBankaZkratka(id));
+            m_ucet.nazev->ChangeValue(model->getBankaZkratka(id));
             // A new bank entry joins the account's last statement.
-            m_vypis->SetValue(model->getLastVypis(id));
+            m_ucet.vypis->SetValue(model->getLastVypis(id));
         }
     }
     fillMena();
@@ -418,27 +382,27 @@ void PrijemVydejDialog::OnChoiceBankaPokladna(wxCommandEvent& event) {
     m_pokladna = event.GetInt() == 0;
     m_banka = !m_pokladna;
     showBankaPokladna();
-    m_nazev->ChangeValue(wxEmptyString);
+    m_ucet.nazev->ChangeValue(wxEmptyString);
     m_cislo->ChangeValue(model->getCisloDokladu(rada()));
     showVypis(m_banka);
     if (m_banka)
-        m_vypis->SetValue(model->getLastVypis(model->getBankaIdByZkratka(m_nazev->GetValue())));
+        m_ucet.vypis->SetValue(model->getLastVypis(model->getBankaIdByZkratka(m_ucet.nazev->GetValue())));
     fillMena();
     relayout();
 }
 
 bool PrijemVydejDialog::check() {
     DbModel* model = DbModel::instance();
-    const wxString nazev = m_nazev->GetValue();
+    const wxString nazev = m_ucet.nazev->GetValue();
     if (nazev.IsEmpty())
-        return kwDialogs::refuse(this, m_nazev,
+        return kwDialogs::refuse(this, m_ucet.nazev,
                                  m_pokladna ? wxS("Pokladna nemůže být prázdná")
                                             : wxS("Bankovní účet nemůže být prázdný"));
     if (m_pokladna && !model->hasPokladna(nazev))
-        return kwDialogs::refuse(this, m_nazev,
+        return kwDialogs::refuse(this, m_ucet.nazev,
                                  wxString::Format(wxS("Pokladna %s neexistuje"), nazev));
     if (!m_pokladna && !model->hasBanka(nazev))
-        return kwDialogs::refuse(this, m_nazev,
+        return kwDialogs::refuse(this, m_ucet.nazev,
                                  wxString::Format(wxS("Bankovní účet %s neexistuje"), nazev));
     const wxString predkontace = m_predkontace->GetValue();
     if (predkontace.IsEmpty() || !model->hasPredkontace(predkontace)) {
@@ -499,15 +463,15 @@ Denik PrijemVydejDialog::denikZPoli(int id, int protistranaId) {
     m_mk.castkaCiziCtrl()->readValue();
     m_mk.kurzCtrl()->readValue();
     // OK checks the codes first; a voucher shows whatever the fields hold.
-    const wxString ucet = m_nazev->GetValue();
+    const wxString ucet = m_ucet.nazev->GetValue();
     const wxString predkontace = m_predkontace->GetValue();
-    return Denik(id, m_datum->GetValue(), m_cislo->GetValue(), m_popis->GetValue(), m_mk.castka(),
+    return Denik(id, m_ucet.datum->GetValue(), m_cislo->GetValue(), m_popis->GetValue(), m_mk.castka(),
                  m_mk.castkaCizi(), m_mk.kurz(), m_reference->GetValue(), getMenaId(),
                  model->hasPredkontace(predkontace) ? model->getPredkontaceIdByZkratka(predkontace)
                                                     : -1,
                  m_pokladna && model->hasPokladna(ucet) ? model->getPokladnaIdByZkratka(ucet) : -1,
                  m_banka && model->hasBanka(ucet) ? model->getBankaIdByZkratka(ucet) : -1,
-                 m_banka ? m_vypis->GetValue() : -1, protistranaId, model->currentRok(), pausal);
+                 m_banka ? m_ucet.vypis->GetValue() : -1, protistranaId, model->currentRok(), pausal);
 }
 
 void PrijemVydejDialog::OnPreview(wxCommandEvent&) {

@@ -5,6 +5,7 @@
 
 #include "gui/ValueCtrl.h"
 #include "gui/kwMenaKurz.h"
+#include "gui/kwUcetPole.h"
 
 #include <wx/dialog.h>
 
@@ -101,11 +102,8 @@ private:
     bool m_uhrada;
 
     wxBoxSizer* m_sizer;
-    wxDatePickerCtrl* m_datum;
-    wxChoice* m_zauctovat;
-    wxStaticText* m_nazevLabel;
-    wxTextCtrl* m_nazev;
-    wxButton* m_nazevButton;
+    // Date, register or account and statement.
+    kwUcetPole m_ucet;
     wxTextCtrl* m_predkontace;
     wxButton* m_predkontaceButton;
     wxTextCtrl* m_protistrana;
@@ -113,8 +111,6 @@ private:
     kwPausalChoice* m_pausal;
     wxTextCtrl* m_popis;
     wxTextCtrl* m_cislo;
-    wxStaticText* m_vypisLabel;
-    wxSpinCtrl* m_vypis;
     wxTextCtrl* m_reference;
     kwMenaChoice* m_mena;
     // The rate and the two amounts under the currency choice.

@@ -5,6 +5,7 @@
 #include "gui/kwDialogs.h"
 #include "gui/kwFormGrid.h"
 #include "gui/kwMenaKurz.h"
+#include "gui/kwUcetPole.h"
 #include "kwSettings.h"
 #include "kwutils.h"
 
@@ -28,7 +29,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(UhradaDialog, wxDialog);
 namespace {
 
 const int MENA_CZK = 1;
-const int VYPIS_MAX = 65000;
 // The payment's currency is the document's: no choice of it.
 const kwMenaKurz::Ids MENA_KURZ_IDS{wxID_NONE, ID_UH_KURZ, ID_UH_KURZDOWNLOAD, ID_UH_CASTKACIZI,
                                     ID_UH_CASTKA};
@@ -41,9 +41,7 @@ double nahalere(double value) { return std::round(value * 100.0) / 100.0; }
 
 UhradaDialog::UhradaDialog()
     : m_isFaktura(false), m_pokladna(false), m_prijem(false), m_menaId(-1), m_zbyva(0),
-      m_sizer(nullptr), m_datum(nullptr), m_zauctovat(nullptr), m_nazevLabel(nullptr),
-      m_nazev(nullptr), m_nazevButton(nullptr), m_vypisLabel(nullptr), m_vypis(nullptr),
-      m_pausal(nullptr), m_mk(this, MENA_KURZ_IDS) {}
+      m_sizer(nullptr), m_pausal(nullptr), m_mk(this, MENA_KURZ_IDS) {}
 
 UhradaDialog::UhradaDialog(wxWindow* parent, const Faktura& faktura)
     : wxDialog(parent, wxID_ANY, wxS("Úhrada faktury"), wxDefaultPosition, wxDefaultSize,
@@ -88,10 +86,7 @@ int UhradaDialog::predkontaceId() const {
     return m_isFaktura ? m_faktura.predkontaceid() : m_zavpoh.predkontaceid();
 }
 
-wxString UhradaDialog::rada() const {
-    if (m_pokladna) return m_prijem ? "PP" : "PV";
-    return m_prijem ? "BP" : "BV";
-}
+wxString UhradaDialog::rada() const { return kwUcetPole::rada(m_pokladna, m_prijem); }
 
 wxString UhradaDialog::popisUhrady() const {
     wxString format;
@@ -120,24 +115,10 @@ void UhradaDialog::createControls() {
     grid->SetEmptyCellSize(wxSize(0, 0));
     kwFormGrid rows(this, grid);
 
-    rows.label(wxS("Datum"));
-    m_datum = kwFormGrid::newDate(this, ID_UH_DATUM, wxDefaultDateTime);
-    rows.wide(m_datum);
-
-    rows.label(wxS("Zaúčtovat"));
-    m_zauctovat = new wxChoice(this, ID_UH_ZAUCTOVAT);
-    rows.wide(m_zauctovat);
-
-    m_nazevLabel = rows.label(wxEmptyString);
-    m_nazevLabel->SetName("nazevLabel");
-    m_nazev = rows.text("nazev");
-    m_nazevButton = rows.dots(ID_UH_BANKAPOKLADNA, wxEmptyString);
-    rows.withButton(m_nazev, m_nazevButton, wxALIGN_CENTER_VERTICAL);
-
-    m_vypisLabel = rows.label(wxS("Číslo výpisu"));
-    m_vypis = new wxSpinCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                             wxSP_ARROW_KEYS, 1, VYPIS_MAX, 1, "vypis");
-    rows.wide(m_vypis);
+    m_ucet.addDatum(rows, this, ID_UH_DATUM);
+    m_ucet.addZauctovat(rows, this, ID_UH_ZAUCTOVAT);
+    m_ucet.addNazev(rows, ID_UH_BANKAPOKLADNA);
+    m_ucet.addVypis(rows, this);
 
     if (m_prijem && DbModel::instance()->isFirmaPausal()) {
         rows.label(wxS("Paušální výdaj %"));
@@ -156,8 +137,7 @@ void UhradaDialog::createControls() {
     m_sizer->Add(kwDialogs::okCancelButtons(this), 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
     SetSizer(m_sizer);
 
-    m_vypisLabel->Show(!m_pokladna);
-    m_vypis->Show(!m_pokladna);
+    m_ucet.showVypis(!m_pokladna);
 }
 
 void UhradaDialog::fillControls() {
@@ -169,12 +149,12 @@ void UhradaDialog::fillControls() {
                            : od;
     if (datum < od) datum = od;
     // The picker takes no range whose ends are the same moment; the last day counts whole.
-    m_datum->SetRange(od, datum + wxTimeSpan(23, 59, 59));
-    m_datum->SetValue(datum);
+    m_ucet.datum->SetRange(od, datum + wxTimeSpan(23, 59, 59));
+    m_ucet.datum->SetValue(datum);
 
-    m_zauctovat->Append(wxS("Pokladna"));
-    m_zauctovat->Append(wxS("Bankovní účet"));
-    m_zauctovat->SetSelection(m_pokladna ? 0 : 1);
+    m_ucet.zauctovat->Append(wxS("Pokladna"));
+    m_ucet.zauctovat->Append(wxS("Bankovní účet"));
+    m_ucet.zauctovat->SetSelection(m_pokladna ? 0 : 1);
     showBankaPokladna();
     bankapokladnaTextSetValue();
 
@@ -185,7 +165,7 @@ void UhradaDialog::fillControls() {
         m_mk.castkaCizi() = m_zbyva;
         takeKurz();
         m_mk.castka() = m_mk.kurz() * m_mk.castkaCizi();
-        m_mk.enableDownload(model->kodMena(m_menaId), m_datum->GetValue());
+        m_mk.enableDownload(model->kodMena(m_menaId), m_ucet.datum->GetValue());
     } else {
         m_mk.castka() = m_zbyva;
     }
@@ -199,17 +179,14 @@ void UhradaDialog::fillControls() {
 void UhradaDialog::bankapokladnaTextSetValue() {
     DbModel* model = DbModel::instance();
     if (m_pokladna)
-        m_nazev->ChangeValue(model->getPokladnaZkratka(m_isFaktura ? m_faktura.pokladnaid()
+        m_ucet.nazev->ChangeValue(model->getPokladnaZkratka(m_isFaktura ? m_faktura.pokladnaid()
                                                                    : m_zavpoh.pokladnaid()));
     else
-        m_nazev->ChangeValue(
+        m_ucet.nazev->ChangeValue(
             model->getBankaZkratka(m_isFaktura ? m_faktura.bankaid() : m_zavpoh.bankaid()));
 }
 
-void UhradaDialog::showBankaPokladna() {
-    m_nazevLabel->SetLabel(m_pokladna ? wxS("Pokladna") : wxS("Bankovní účet"));
-    m_nazevButton->SetToolTip(m_pokladna ? wxS("Vyberte pokladnu") : wxS("Vyberte bankovní účet"));
-}
+void UhradaDialog::showBankaPokladna() { m_ucet.showBankaPokladna(m_pokladna); }
 
 void UhradaDialog::showhideKurz() {
     m_mk.showCizi(cizi());
@@ -223,7 +200,7 @@ void UhradaDialog::relayout() {
 
 void UhradaDialog::takeKurz() {
     // The rate of the day the payment is dated, which is the rate its journal entry carries.
-    m_mk.takeKurz(DbModel::instance()->kodMena(m_menaId), m_datum->GetValue());
+    m_mk.takeKurz(DbModel::instance()->kodMena(m_menaId), m_ucet.datum->GetValue());
 }
 
 void UhradaDialog::calculateValues(int id) {
@@ -239,7 +216,7 @@ void UhradaDialog::OnDatumChanged(wxDateEvent&) {
         m_mk.kurzDownload()->Disable();
         return;
     }
-    m_mk.enableDownload(DbModel::instance()->kodMena(m_menaId), m_datum->GetValue());
+    m_mk.enableDownload(DbModel::instance()->kodMena(m_menaId), m_ucet.datum->GetValue());
     // A new rate changes the crowns of the same foreign amount.
     takeKurz();
     calculateValues(ID_UH_KURZ);
@@ -247,7 +224,7 @@ void UhradaDialog::OnDatumChanged(wxDateEvent&) {
 
 void UhradaDialog::OnKurzDownload(wxCommandEvent&) {
     if (!cizi()) return;
-    if (!m_mk.download(DbModel::instance()->kodMena(m_menaId), m_datum->GetValue())) return;
+    if (!m_mk.download(DbModel::instance()->kodMena(m_menaId), m_ucet.datum->GetValue())) return;
     calculateValues(ID_UH_KURZ);
 }
 
@@ -255,11 +232,10 @@ void UhradaDialog::OnChoiceBankaPokladna(wxCommandEvent& event) {
     DbModel* model = DbModel::instance();
     m_pokladna = event.GetInt() == 0;
     showBankaPokladna();
-    m_nazev->ChangeValue(wxEmptyString);
-    m_vypisLabel->Show(!m_pokladna);
-    m_vypis->Show(!m_pokladna);
+    m_ucet.nazev->ChangeValue(wxEmptyString);
+    m_ucet.showVypis(!m_pokladna);
     if (!m_pokladna)
-        m_vypis->SetValue(model->getLastVypis(model->getBankaIdByZkratka(m_nazev->GetValue())));
+        m_ucet.vypis->SetValue(model->getLastVypis(model->getBankaIdByZkratka(m_ucet.nazev->GetValue())));
     relayout();
 }
 
@@ -268,17 +244,17 @@ void UhradaDialog::OnSelectBankaPokladna(wxCommandEvent&) {
     if (m_pokladna) {
         PokladnyDialog dialog(this, true);
         if (dialog.ShowModal() == wxID_OK && dialog.selectedID() != -1)
-            m_nazev->ChangeValue(model->getPokladnaZkratka(static_cast<int>(dialog.selectedID())));
+            m_ucet.nazev->ChangeValue(model->getPokladnaZkratka(static_cast<int>(dialog.selectedID())));
     } else {
         BankyDialog dialog(this, true);
         if (dialog.ShowModal() == wxID_OK && dialog.selectedID() != -1)
-            m_nazev->ChangeValue(model->getBankaZkratka(static_cast<int>(dialog.selectedID())));
+            m_ucet.nazev->ChangeValue(model->getBankaZkratka(static_cast<int>(dialog.selectedID())));
     }
 }
 
 bool UhradaDialog::check() {
     DbModel* model = DbModel::instance();
-    const wxString nazev = m_nazev->GetValue();
+    const wxString nazev = m_ucet.nazev->GetValue();
     wxString problem;
     if (nazev.IsEmpty())
         problem = m_pokladna ? wxS("Pokladna nemůže být prázdná")
@@ -288,7 +264,7 @@ bool UhradaDialog::check() {
     else if (!m_pokladna && !model->hasBanka(nazev))
         problem = wxString::Format(wxS("Bankovní účet %s neexistuje"), nazev);
     if (!problem.IsEmpty()) {
-        kwDialogs::refuse(this, m_nazev, problem);
+        kwDialogs::refuse(this, m_ucet.nazev, problem);
         wxCommandEvent event(wxEVT_BUTTON, ID_UH_BANKAPOKLADNA);
         OnSelectBankaPokladna(event);
         return false;
@@ -330,12 +306,12 @@ bool UhradaDialog::check() {
 Denik UhradaDialog::denik(const wxString& popis, double castka, double castkacizi,
                           int predkontaceid, int pausal) const {
     DbModel* model = DbModel::instance();
-    const wxString ucet = m_nazev->GetValue();
+    const wxString ucet = m_ucet.nazev->GetValue();
     // The id and the number are given by the model as it stores the entry.
     return Denik(
-        -1, m_datum->GetValue(), wxEmptyString, popis, castka, castkacizi, cizi() ? m_mk.kurz() : 1.0,
+        -1, m_ucet.datum->GetValue(), wxEmptyString, popis, castka, castkacizi, cizi() ? m_mk.kurz() : 1.0,
         cislo(), m_menaId, predkontaceid, m_pokladna ? model->getPokladnaIdByZkratka(ucet) : -1,
-        m_pokladna ? -1 : model->getBankaIdByZkratka(ucet), m_pokladna ? -1 : m_vypis->GetValue(),
+        m_pokladna ? -1 : model->getBankaIdByZkratka(ucet), m_pokladna ? -1 : m_ucet.vypis->GetValue(),
         protistranaId(), model->currentRok(), pausal);
 }
 

@@ -6,6 +6,7 @@
 
 #include "gui/ValueCtrl.h"
 #include "gui/kwMenaKurz.h"
+#include "gui/kwUcetPole.h"
 #include "model/DbModel.h"
 
 #include <wx/dialog.h>
@@ -96,13 +97,8 @@ private:
     double m_zbyva;
 
     wxBoxSizer* m_sizer;
-    wxDatePickerCtrl* m_datum;
-    wxChoice* m_zauctovat;
-    wxStaticText* m_nazevLabel;
-    wxTextCtrl* m_nazev;
-    wxButton* m_nazevButton;
-    wxStaticText* m_vypisLabel;
-    wxSpinCtrl* m_vypis;
+    // Date, register or account and statement.
+    kwUcetPole m_ucet;
     wxSpinCtrl* m_pausal;
     // The rate and the amounts in the document's currency and in crowns.
     kwMenaKurz m_mk;

@@ -1,12 +1,11 @@
 // What the invoice editor and the receivable/liability editor do through their common base
 // (kwDokladDialog), run once for each: the flat-rate choice and the rounding line.
-#include "model/ModelTest.h"
+#include "gui/dialogs/DokladFixture.h"
 
 #include "gui/ExpectMessage.h"
+#include "gui/ExpectPausal.h"
 #include "gui/dialogs/FakturaDialog.h"
 #include "gui/dialogs/ZavpohDialog.h"
-#include "kwClock.h"
-#include "kwSettings.h"
 #include "support/UiDriver.h"
 
 #include <wx/button.h>
@@ -16,26 +15,6 @@
 #include <memory>
 
 namespace {
-
-wxDateTime datum() { return wxDateTime(20, wxDateTime::Apr, 2026); }
-
-// Answers the prompt for a number with the value and OK.
-class ExpectNumber : public wxExpectModalBase<wxNumberEntryDialog, ExpectNumber> {
-public:
-    explicit ExpectNumber(long value) : m_value(value) {}
-
-protected:
-    int OnInvoked(wxNumberEntryDialog* dialog) const override {
-        struct Access : wxNumberEntryDialog {
-            using wxNumberEntryDialog::m_value;
-        };
-        dialog->*(&Access::m_value) = m_value;
-        return wxID_OK;
-    }
-
-private:
-    long m_value;
-};
 
 // An issued invoice in the invoice editor.
 struct FakturaEditor {
@@ -71,28 +50,10 @@ struct ZavpohEditor {
     }
 };
 
-template <class Editor> class DokladDialogTypedTest : public ModelTest {
+template <class Editor> class DokladDialogTypedTest : public DokladFixture {
 protected:
     using Dialog = typename Editor::Dialog;
 
-    void SetUp() override {
-        ModelTest::SetUp();
-        createFirm(2026);
-        kwClock::pin(wxDateTime(20, wxDateTime::Apr, 2026, 10, 30, 15));
-        kwSettings::instance()->setDatum(datum());
-        kwSettings::instance()->setSplatnost(14);
-        ASSERT_TRUE(model->tryExecuteUpdate("DELETE FROM kurz"));
-        sink->clear();
-    }
-    void TearDown() override {
-        kwClock::unpin();
-        ModelTest::TearDown();
-    }
-
-    void firma(bool platce, bool pausal) {
-        ASSERT_TRUE(model->setFirma(Firma("Test", "12345679", "CZ12345679", "", platce, pausal, "",
-                                          "info@firma.cz", "", "", "", 1)));
-    }
     static wxTextCtrl* text(wxWindow& dialog, const char* name) {
         return findNamed<wxTextCtrl>(dialog, name);
     }
@@ -113,21 +74,19 @@ TYPED_TEST(DokladDialogTypedTest, FlatRateValueIsAddedInTextOrder) {
     ASSERT_NE(pausal, nullptr);
     EXPECT_EQ(pausal->GetStringSelection(), "60");
     // The prompt starts at 1, which the user confirms.
-    wxTEST_DIALOG(press(*dialog, TypeParam::PAUSAL_ADD),
-                  wxExpectDismissableModal<wxNumberEntryDialog>(wxID_OK));
+    wxTEST_DIALOG(press(*dialog, TypeParam::PAUSAL_ADD), ExpectPausal(1));
     EXPECT_EQ(wxJoin(pausal->GetStrings(), ','), "80,60,40,30,1,0");
     EXPECT_EQ(pausal->GetStringSelection(), "1");
     // A value that is there already changes nothing, not even the selection.
     pausal->SetStringSelection("40");
-    wxTEST_DIALOG(press(*dialog, TypeParam::PAUSAL_ADD), ExpectNumber(60));
+    wxTEST_DIALOG(press(*dialog, TypeParam::PAUSAL_ADD), ExpectPausal(60));
     EXPECT_EQ(wxJoin(pausal->GetStrings(), ','), "80,60,40,30,1,0");
     EXPECT_EQ(pausal->GetStringSelection(), "40");
-    wxTEST_DIALOG(press(*dialog, TypeParam::PAUSAL_ADD),
-                  wxExpectDismissableModal<wxNumberEntryDialog>(wxID_CANCEL));
+    wxTEST_DIALOG(press(*dialog, TypeParam::PAUSAL_ADD), ExpectPausal(-1));
     EXPECT_EQ(pausal->GetCount(), 6u);
     // Text order, not numeric: 5 goes between 50 and 40.
     pausal->SetStringSelection("80");
-    wxTEST_DIALOG(press(*dialog, TypeParam::PAUSAL_ADD), ExpectNumber(5));
+    wxTEST_DIALOG(press(*dialog, TypeParam::PAUSAL_ADD), ExpectPausal(5));
     EXPECT_EQ(wxJoin(pausal->GetStrings(), ','), "80,60,5,40,30,1,0");
     EXPECT_EQ(pausal->GetStringSelection(), "5");
 
@@ -138,10 +97,9 @@ TYPED_TEST(DokladDialogTypedTest, FlatRateValueIsAddedInTextOrder) {
     dialog.reset();
 
     // A stored value that is not among the usual ones is offered with them.
-    ASSERT_TRUE(this->model->tryExecuteUpdate(
-        wxString::Format("UPDATE %s SET pausal=50 WHERE id=%d",
-                         TypeParam::PAUSAL_ADD == ID_FAKTURA_PAUSAL_ADD ? "faktura" : "zavpoh",
-                         id)));
+    ASSERT_TRUE(this->model->tryExecuteUpdate(wxString::Format(
+        "UPDATE %s SET pausal=50 WHERE id=%d",
+        TypeParam::PAUSAL_ADD == ID_FAKTURA_PAUSAL_ADD ? "faktura" : "zavpoh", id)));
     typename TypeParam::Dialog stored(id, nullptr, kwDokladDialog::MODE_EDIT);
     pausal = findNamed<wxChoice>(stored, "pausal");
     ASSERT_NE(pausal, nullptr);

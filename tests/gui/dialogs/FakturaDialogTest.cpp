@@ -1,7 +1,7 @@
 // The invoice editor on a real firm file: the rows it builds for each kind of invoice, what
 // it shows of a stored invoice, what OK stores and refuses, what Cancel undoes, the changed
 // invoice with payments, the rounding line, the header commands and the line commands.
-#include "model/ModelTest.h"
+#include "gui/dialogs/DokladFixture.h"
 
 #include "gui/ExpectMessage.h"
 #include "gui/dialogs/BankyDialog.h"
@@ -125,32 +125,8 @@ private:
     long m_row;
 };
 
-class FakturaDialogTest : public ModelTest {
+class FakturaDialogTest : public DokladFixture {
 protected:
-    void SetUp() override {
-        ModelTest::SetUp();
-        createFirm(2026);
-        kwClock::pin(wxDateTime(20, wxDateTime::Apr, 2026, 10, 30, 15));
-        kwSettings::instance()->setDatum(datum());
-        kwSettings::instance()->setSplatnost(14);
-        sazba21 = model->getDphSazbaId(21);
-        sazba12 = model->getDphSazbaId(12);
-        p001 = model->getPredkontaceIdByZkratka("P001");
-        v001 = model->getPredkontaceIdByZkratka("V001");
-        // Each test stores the exchange rates it needs.
-        ASSERT_TRUE(model->tryExecuteUpdate("DELETE FROM kurz"));
-        sink->clear();
-    }
-    void TearDown() override {
-        kwClock::unpin();
-        ModelTest::TearDown();
-    }
-
-    void firma(bool platce, bool pausal) {
-        ASSERT_TRUE(model->setFirma(Firma("Test", "12345679", "CZ12345679", "", platce, pausal, "",
-                                          "info@firma.cz", "", "", "", 1)));
-    }
-
     static void addLine(FakturaDialog& dialog, const Radek& radek) {
         wxTEST_DIALOG(command(dialog, ID_FAKTURA_ADD_POLOZKA), ExpectPolozka(radek));
     }
@@ -212,11 +188,6 @@ protected:
             if (c == code) return true;
         return false;
     }
-
-    int sazba21 = -1;
-    int sazba12 = -1;
-    int p001 = -1;
-    int v001 = -1;
 };
 
 } // namespace

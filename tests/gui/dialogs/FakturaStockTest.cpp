@@ -1,7 +1,7 @@
 // The invoice editor's stock lines on a real firm file: the movement a stock line issues and
 // the date OK gives it, the stock level and stocktaking checks of OK, the lines that a
 // stocktaking locks, and which changes of a paid invoice count as changes.
-#include "model/ModelTest.h"
+#include "gui/dialogs/DokladFixture.h"
 
 #include "gui/ExpectMessage.h"
 #include "gui/dialogs/FakturaDialog.h"
@@ -44,27 +44,12 @@ struct Pohyb {
     bool prijemka;
 };
 
-class FakturaStockTest : public ModelTest {
+class FakturaStockTest : public DokladFixture {
 protected:
     void SetUp() override {
-        ModelTest::SetUp();
-        createFirm(2026);
-        kwClock::pin(wxDateTime(20, wxDateTime::Apr, 2026, 10, 30, 15));
-        kwSettings::instance()->setDatum(den(15));
-        kwSettings::instance()->setSplatnost(14);
-        p001 = model->getPredkontaceIdByZkratka("P001");
-        v001 = model->getPredkontaceIdByZkratka("V001");
+        DokladFixture::SetUp();
         ASSERT_TRUE(model->addSklad(Sklad(1, "Sklad", "", 0)));
         sink->clear();
-    }
-    void TearDown() override {
-        kwClock::unpin();
-        ModelTest::TearDown();
-    }
-
-    void firma(bool platce, bool pausal) {
-        ASSERT_TRUE(model->setFirma(Firma("Test", "12345679", "CZ12345679", "", platce, pausal, "",
-                                          "info@firma.cz", "", "", "", 1)));
     }
 
     // A stock item with its movements.
@@ -122,9 +107,6 @@ protected:
         text(dialog, "bankapokladna")->ChangeValue("POK1");
         text(dialog, "predkontace")->ChangeValue(vydana ? "P001" : "V001");
     }
-
-    int p001 = -1;
-    int v001 = -1;
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "gui/AmountEntry.h"
 #include "gui/ExpectMessage.h"
+#include "gui/ExpectPausal.h"
 #include "gui/LoopbackHttpServer.h"
 #include "gui/ValueCtrl.h"
 #include "gui/dialogs/BankyDialog.h"
@@ -70,28 +71,6 @@ private:
     wxString m_text;
     int m_answer;
     Inspect m_inspect;
-};
-
-// The flat-rate question: the number typed, or Cancel for a negative one.
-class EnterNumber : public wxExpectModalBase<wxNumberEntryDialog, EnterNumber> {
-public:
-    explicit EnterNumber(long value) : m_value(value) {}
-
-protected:
-    int OnInvoked(wxNumberEntryDialog* dialog) const override {
-        EXPECT_EQ(dialog->GetTitle(), wxS("Paušální výdaj"));
-        EXPECT_EQ(dialog->GetValue(), 1);
-        if (m_value < 0) return wxID_CANCEL;
-        // The dialog takes its value from its spin control only when its own OK runs.
-        struct Access : wxNumberEntryDialog {
-            using wxNumberEntryDialog::m_value;
-        };
-        dialog->*(&Access::m_value) = m_value;
-        return wxID_OK;
-    }
-
-private:
-    long m_value;
 };
 
 ExpectMessage refusal(const wxString& text) {
@@ -848,12 +827,12 @@ TEST_F(PrijemVydejDialogTest, FlatRateValuesAreAddedInTextOrder) {
     EXPECT_EQ(items(), "80 60 40 30 15 0");
     EXPECT_EQ(pausal->GetStringSelection(), "15");
 
-    wxTEST_DIALOG(press(dialog, ID_PV_PAUSALADD), EnterNumber(100));
+    wxTEST_DIALOG(press(dialog, ID_PV_PAUSALADD), ExpectPausal(100));
     EXPECT_EQ(items(), "80 60 40 30 15 100 0");
     EXPECT_EQ(pausal->GetStringSelection(), "100");
     // A listed value and Cancel change nothing.
-    wxTEST_DIALOG(press(dialog, ID_PV_PAUSALADD), EnterNumber(40));
-    wxTEST_DIALOG(press(dialog, ID_PV_PAUSALADD), EnterNumber(-1));
+    wxTEST_DIALOG(press(dialog, ID_PV_PAUSALADD), ExpectPausal(40));
+    wxTEST_DIALOG(press(dialog, ID_PV_PAUSALADD), ExpectPausal(-1));
     EXPECT_EQ(items(), "80 60 40 30 15 100 0");
     EXPECT_EQ(pausal->GetStringSelection(), "100");
 

@@ -1,7 +1,7 @@
 // The receivable and liability editor on a real firm file: the rows it builds for each kind
 // of document, what OK stores and refuses, what Cancel undoes, the changed document with
 // payments, the rounding line, the currency and its rate, and the line commands.
-#include "model/ModelTest.h"
+#include "gui/dialogs/DokladFixture.h"
 
 #include "gui/ExpectMessage.h"
 #include "gui/dialogs/BankyDialog.h"
@@ -123,31 +123,8 @@ private:
     bool m_pokladnou;
 };
 
-class ZavpohDialogTest : public ModelTest {
+class ZavpohDialogTest : public DokladFixture {
 protected:
-    void SetUp() override {
-        ModelTest::SetUp();
-        createFirm(2026);
-        kwClock::pin(wxDateTime(20, wxDateTime::Apr, 2026, 10, 30, 15));
-        kwSettings::instance()->setDatum(datum());
-        kwSettings::instance()->setSplatnost(14);
-        sazba21 = model->getDphSazbaId(21);
-        sazba12 = model->getDphSazbaId(12);
-        p001 = model->getPredkontaceIdByZkratka("P001");
-        v001 = model->getPredkontaceIdByZkratka("V001");
-        ASSERT_TRUE(model->tryExecuteUpdate("DELETE FROM kurz"));
-        sink->clear();
-    }
-    void TearDown() override {
-        kwClock::unpin();
-        ModelTest::TearDown();
-    }
-
-    void firma(bool platce, bool pausal) {
-        ASSERT_TRUE(model->setFirma(Firma("Test", "12345679", "CZ12345679", "", platce, pausal, "",
-                                          "info@firma.cz", "", "", "", 1)));
-    }
-
     static void select(wxDialog& dialog, long row) {
         wxListEvent event(wxEVT_LIST_ITEM_SELECTED, ID_ZAVPOH_POLOZKY);
         event.m_itemIndex = row;
@@ -213,11 +190,6 @@ protected:
             if (lines[i].zaokrouhleni()) return lines[i];
         return FaPolozka();
     }
-
-    int sazba21 = -1;
-    int sazba12 = -1;
-    int p001 = -1;
-    int v001 = -1;
 };
 
 } // namespace
