@@ -1,6 +1,9 @@
 #include "gui/kwUcetPole.h"
 
+#include "gui/dialogs/BankyDialog.h"
+#include "gui/dialogs/PokladnyDialog.h"
 #include "gui/kwFormGrid.h"
+#include "model/DbModel.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -45,6 +48,21 @@ void kwUcetPole::addVypis(kwFormGrid& rows, wxWindow* parent) {
 void kwUcetPole::showBankaPokladna(bool pokladna) {
     nazevLabel->SetLabel(pokladna ? wxS("Pokladna") : wxS("Bankovní účet"));
     nazevButton->SetToolTip(pokladna ? wxS("Vyberte pokladnu") : wxS("Vyberte bankovní účet"));
+}
+
+int kwUcetPole::vyber(wxWindow* parent, bool pokladna) {
+    DbModel* model = DbModel::instance();
+    if (pokladna) {
+        PokladnyDialog dialog(parent, true);
+        if (dialog.ShowModal() == wxID_OK && dialog.selectedID() != -1)
+            nazev->ChangeValue(model->getPokladnaZkratka(static_cast<int>(dialog.selectedID())));
+        return -1;
+    }
+    BankyDialog dialog(parent, true);
+    if (dialog.ShowModal() != wxID_OK || dialog.selectedID() == -1) return -1;
+    const int id = static_cast<int>(dialog.selectedID());
+    nazev->ChangeValue(model->getBankaZkratka(id));
+    return id;
 }
 
 void kwUcetPole::showVypis(bool show) {

@@ -26,6 +26,9 @@ struct kwUcetPole {
 
     // The label and the picker's tooltip name a cash register or a bank account.
     void showBankaPokladna(bool pokladna);
+    // The register's or account's list to pick from; a pick fills the field with its
+    // abbreviation. The id of the account picked; -1 for a register or no pick.
+    int vyber(wxWindow* parent, bool pokladna);
     // The statement's row, shown for a bank account only.
     void showVypis(bool show);
     // The series of the entry's number: PP or PV through a register, BP or BV through an

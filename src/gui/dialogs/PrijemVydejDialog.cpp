@@ -1,8 +1,6 @@
 #include "gui/dialogs/PrijemVydejDialog.h"
 
-#include "gui/dialogs/BankyDialog.h"
 #include "gui/dialogs/KontaktyDialog.h"
-#include "gui/dialogs/PokladnyDialog.h"
 #include "gui/dialogs/PredkontacesDialog.h"
 #include "gui/kwDialogs.h"
 #include "gui/kwFormGrid.h"
@@ -45,6 +43,18 @@ const kwMenaKurz::Ids MENA_KURZ_IDS{ID_PV_MENA, ID_PV_KURZ, ID_PV_KURZDOWNLOAD, 
 wxString dialogTitle(int mode, bool prijem) {
     if (mode != PrijemVydejDialog::MODE_NEW) return prijem ? wxS("Příjem") : wxS("Výdaj");
     return prijem ? wxS("Zadejte příjem") : wxS("Zadejte výdaj");
+}
+
+// The currencies of an entry booked through the register or the account: the account's own
+// when it is foreign, else every currency of the year.
+kwMenaArray menyUctu(bool pokladna, const Pokladna& registr, const Banka& banka) {
+    DbModel* model = DbModel::instance();
+    const bool ucet = pokladna ? registr.isValid() : banka.isValid();
+    const int menaid = pokladna ? registr.menaid() : banka.menaid();
+    if (!ucet || menaid == MENA_CZK) return model->meny();
+    kwMenaArray meny;
+    meny.Add(model->getMena(menaid));
+    return meny;
 }
 
 } // namespace
@@ -213,32 +223,14 @@ void PrijemVydejDialog::fillExisting() {
 
 void PrijemVydejDialog::loadMena(const Denik& denik) {
     DbModel* model = DbModel::instance();
-    bool ucet = false;
-    int menaid = MENA_CZK;
-    if (m_pokladna) {
-        const Pokladna pokladna = model->getPokladna(denik.pokladnaid());
-        ucet = pokladna.isValid();
-        menaid = pokladna.menaid();
-    } else {
-        const Banka banka = model->getBanka(denik.bankaid());
-        ucet = banka.isValid();
-        menaid = banka.menaid();
-    }
-    if (ucet && menaid != MENA_CZK) {
-        kwMenaArray meny;
-        meny.Add(model->getMena(menaid));
-        m_mena->setMeny(meny);
-        m_mena->SetSelection(0);
-        return;
-    }
-    m_mena->setMeny(model->meny());
+    m_mena->setMeny(
+        menyUctu(m_pokladna, model->getPokladna(denik.pokladnaid()), model->getBanka(denik.bankaid())));
     if (!m_mena->selectMena(denik.menaid()) && m_mena->GetCount() > 0) m_mena->SetSelection(0);
 }
 
 void PrijemVydejDialog::showBankaPokladna() { m_ucet.showBankaPokladna(m_pokladna); }
 
 void PrijemVydejDialog::showVypis(bool show) { m_ucet.showVypis(show); }
-
 
 wxString PrijemVydejDialog::rada() const { return kwUcetPole::rada(m_pokladna, m_prijem); }
 
@@ -255,24 +247,7 @@ int PrijemVydejDialog::getMenaId(unsigned int n) const {
 void PrijemVydejDialog::fillMena() {
     DbModel* model = DbModel::instance();
     const wxString nazev = m_ucet.nazev->GetValue();
-    bool ucet = false;
-    int menaid = MENA_CZK;
-    if (m_pokladna) {
-        const Pokladna pokladna = model->getPokladna(nazev);
-        ucet = pokladna.isValid();
-        menaid = pokladna.menaid();
-    } else {
-        const Banka banka = model->getBanka(nazev);
-        ucet = banka.isValid();
-        menaid = banka.menaid();
-    }
-    if (ucet && menaid != MENA_CZK) {
-        kwMenaArray meny;
-        meny.Add(model->getMena(menaid));
-        m_mena->setMeny(meny);
-    } else {
-        m_mena->setMeny(model->meny());
-    }
+    m_mena->setMeny(menyUctu(m_pokladna, model->getPokladna(nazev), model->getBanka(nazev)));
     if (m_mena->GetCount() > 0) m_mena->SetSelection(0);
     wxCommandEvent event(wxEVT_CHOICE, ID_PV_MENA);
     event.SetInt(0);
@@ -339,22 +314,10 @@ void PrijemVydejDialog::OnDatumChanged(wxDateEvent&) {
     calculateValues(ID_PV_KURZ);
 }
 
-
 void PrijemVydejDialog::OnSelectBankaPokladna(wxCommandEvent&) {
-    DbModel* model = DbModel::instance();
-    if (m_pokladna) {
-        PokladnyDialog dialog(this, true);
-        if (dialog.ShowModal() == wxID_OK && dialog.selectedID() != -1)
-            m_ucet.nazev->ChangeValue(model->getPokladnaZkratka(static_cast<int>(dialog.selectedID())));
-    } else {
-        BankyDialog dialog(this, true);
-        if (dialog.ShowModal() == wxID_OK && dialog.selectedID() != -1) {
-            const int id = static_cast<int>(dialog.selectedID());
-            m_ucet.nazev->ChangeValue(model->getBankaZkratka(id));
-            // A new bank entry joins the account's last statement.
-            m_ucet.vypis->SetValue(model->getLastVypis(id));
-        }
-    }
+    const int banka = m_ucet.vyber(this, m_pokladna);
+    // A new bank entry joins the account's last statement.
+    if (banka != -1) m_ucet.vypis->SetValue(DbModel::instance()->getLastVypis(banka));
     fillMena();
 }
 

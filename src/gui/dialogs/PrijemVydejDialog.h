@@ -12,14 +12,9 @@
 class Denik;
 class kwMenaChoice;
 class kwPausalChoice;
-class wxBitmapButton;
 class wxBoxSizer;
 class wxButton;
-class wxChoice;
 class wxDateEvent;
-class wxDatePickerCtrl;
-class wxSpinCtrl;
-class wxStaticText;
 class wxTextCtrl;
 
 enum PrijemVydejDialogId {

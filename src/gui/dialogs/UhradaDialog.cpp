@@ -1,7 +1,5 @@
 #include "gui/dialogs/UhradaDialog.h"
 
-#include "gui/dialogs/BankyDialog.h"
-#include "gui/dialogs/PokladnyDialog.h"
 #include "gui/kwDialogs.h"
 #include "gui/kwFormGrid.h"
 #include "gui/kwMenaKurz.h"
@@ -239,18 +237,7 @@ void UhradaDialog::OnChoiceBankaPokladna(wxCommandEvent& event) {
     relayout();
 }
 
-void UhradaDialog::OnSelectBankaPokladna(wxCommandEvent&) {
-    DbModel* model = DbModel::instance();
-    if (m_pokladna) {
-        PokladnyDialog dialog(this, true);
-        if (dialog.ShowModal() == wxID_OK && dialog.selectedID() != -1)
-            m_ucet.nazev->ChangeValue(model->getPokladnaZkratka(static_cast<int>(dialog.selectedID())));
-    } else {
-        BankyDialog dialog(this, true);
-        if (dialog.ShowModal() == wxID_OK && dialog.selectedID() != -1)
-            m_ucet.nazev->ChangeValue(model->getBankaZkratka(static_cast<int>(dialog.selectedID())));
-    }
-}
+void UhradaDialog::OnSelectBankaPokladna(wxCommandEvent&) { m_ucet.vyber(this, m_pokladna); }
 
 bool UhradaDialog::check() {
     DbModel* model = DbModel::instance();

@@ -11,15 +11,9 @@
 
 #include <wx/dialog.h>
 
-class wxBitmapButton;
 class wxBoxSizer;
-class wxButton;
-class wxChoice;
 class wxDateEvent;
-class wxDatePickerCtrl;
 class wxSpinCtrl;
-class wxStaticText;
-class wxTextCtrl;
 
 enum UhradaDialogId {
     ID_UH_BANKAPOKLADNA = 6097,
