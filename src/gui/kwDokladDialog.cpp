@@ -8,6 +8,7 @@
 #include "gui/kwDokladForm.h"
 #include "gui/kwFormGrid.h"
 #include "gui/kwMenaChoice.h"
+#include "gui/kwPausalChoice.h"
 #include "gui/kwRecordData.h"
 #include "gui/prints/kwPrintCommands.h"
 #include "kwArt.h"
@@ -40,14 +41,18 @@ wxIMPLEMENT_ABSTRACT_CLASS(kwDokladDialog, wxDialog);
 
 kwDokladDialog::kwDokladDialog(const Ids& ids)
     : m_mode(MODE_NEW), m_zapsan(true), m_platce(false), m_pausal(false), m_selected(-1),
-      m_kurzValue(1.0), m_sizer(nullptr), m_popis(nullptr), m_cislo(nullptr), m_vs(nullptr),
+      m_sizer(nullptr), m_popis(nullptr), m_cislo(nullptr), m_vs(nullptr),
       m_uhrada(nullptr), m_addUhrada(nullptr), m_bankaPokladna(nullptr),
       m_selectBankaPokladna(nullptr), m_predkontace(nullptr), m_selectPredkontace(nullptr),
-      m_pausalChoice(nullptr), m_pausalAdd(nullptr), m_vystaveni(nullptr), m_duzp(nullptr),
+      m_pausalChoice(nullptr), m_vystaveni(nullptr), m_duzp(nullptr),
       m_dppd(nullptr), m_dphDruh(nullptr), m_selectDphDruh(nullptr), m_splatnost(nullptr),
-      m_mena(nullptr), m_kurzLabel(nullptr), m_kurz(nullptr), m_kurzDownload(nullptr),
+      m_mena(nullptr),
+      m_mk(this, kwMenaKurz::Ids{ids.mena, ids.kurz, ids.kurzDownload, wxID_NONE, wxID_NONE}),
+      m_kurz(nullptr), m_kurzDownload(nullptr),
       m_celkem(nullptr), m_zaokrouhlit(nullptr), m_toolBar(nullptr), m_polozkyList(nullptr),
       m_dphGrid(nullptr), m_ids(ids), m_transakce(false) {
+    // Crowns until a foreign currency is chosen.
+    m_mk.kurz() = 1.0;
     Bind(wxEVT_BUTTON, &kwDokladDialog::OnOk, this, wxID_OK);
     Bind(wxEVT_BUTTON, &kwDokladDialog::OnCancel, this, wxID_CANCEL);
     Bind(wxEVT_BUTTON, &kwDokladDialog::OnAddUhrada, this, ids.addUhrada);
@@ -70,7 +75,6 @@ kwDokladDialog::kwDokladDialog(const Ids& ids)
     Bind(wxEVT_MENU, &kwDokladDialog::OnEditPolozka, this, ids.editPolozka);
     Bind(wxEVT_MENU, &kwDokladDialog::OnDeletePolozka, this, ids.deletePolozka);
     Bind(wxEVT_TEXT, &kwDokladDialog::OnKurzChanged, this, ids.kurz);
-    Bind(wxEVT_BUTTON, &kwDokladDialog::OnPausalAdd, this, ids.pausalAdd);
     Bind(wxEVT_BUTTON, &kwDokladDialog::OnZaokrouhlit, this, ids.zaokrouhlit);
 }
 
@@ -135,15 +139,9 @@ void kwDokladDialog::createControls() {
 }
 
 void kwDokladDialog::addCisloRows(kwFormGrid& rows) {
-    rows.label(wxS("Popis"));
-    m_popis = rows.text("popis");
-    rows.wide(m_popis);
-    rows.label(wxS("Číslo"));
-    m_cislo = rows.text("cislo");
-    rows.wide(m_cislo);
-    rows.label(wxS("Variabilní symbol"));
-    m_vs = rows.text("vs");
-    rows.wide(m_vs);
+    m_popis = rows.wideText(wxS("Popis"), "popis");
+    m_cislo = rows.wideText(wxS("Číslo"), "cislo");
+    m_vs = rows.wideText(wxS("Variabilní symbol"), "vs");
 }
 
 void kwDokladDialog::addHlavickaRows(kwFormGrid& rows, bool sKurzem) {
@@ -168,26 +166,13 @@ void kwDokladDialog::addHlavickaRows(kwFormGrid& rows, bool sKurzem) {
     m_addUhrada->SetName("adduhrada");
     rows.withButton(m_uhrada, m_addUhrada);
 
-    rows.label(prijaty() ? wxS("Uhradit z") : wxS("Uhradit na"));
-    m_bankaPokladna = rows.text("bankapokladna");
-    m_selectBankaPokladna = rows.dots(m_ids.bankaPokladna, wxEmptyString);
-    rows.withButton(m_bankaPokladna, m_selectBankaPokladna);
+    m_bankaPokladna =
+        rows.textWithDots(prijaty() ? wxS("Uhradit z") : wxS("Uhradit na"), "bankapokladna",
+                          m_ids.bankaPokladna, wxEmptyString, &m_selectBankaPokladna);
+    m_predkontace = rows.textWithDots(wxS("Předkontace"), "predkontace", m_ids.predkontace,
+                                      wxS("Vyberte předkontaci"), &m_selectPredkontace);
 
-    rows.label(wxS("Předkontace"));
-    m_predkontace = rows.text("predkontace");
-    m_selectPredkontace = rows.dots(m_ids.predkontace, wxS("Vyberte předkontaci"));
-    rows.withButton(m_predkontace, m_selectPredkontace);
-
-    if (m_pausal) {
-        rows.label(wxS("Paušální výdaj %"));
-        m_pausalChoice = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr,
-                                      0, wxDefaultValidator, "pausal");
-        for (const char* hodnota : {"80", "60", "40", "30", "0"})
-            m_pausalChoice->Append(hodnota);
-        m_pausalChoice->SetSelection(1);
-        m_pausalAdd = rows.dots(m_ids.pausalAdd, wxS("Přidat hodnotu paušálních výdajů"));
-        rows.withButton(m_pausalChoice, m_pausalAdd);
-    }
+    if (m_pausal) m_pausalChoice = kwPausalChoice::addRow(rows, this, m_ids.pausalAdd);
 
     rows.label(wxS("Datum vystavení"));
     m_vystaveni =
@@ -202,12 +187,10 @@ void kwDokladDialog::addHlavickaRows(kwFormGrid& rows, bool sKurzem) {
             m_dppd = kwDokladForm::newDatePicker(this, m_ids.dppd, datum, okoliOd, okoliDo, "dppd");
             rows.wide(m_dppd);
         }
-        rows.label(wxS("Členění DPH"));
-        m_dphDruh = rows.text("dphdruh");
+        m_dphDruh = rows.textWithDots(wxS("Členění DPH"), "dphdruh", m_ids.dphDruh,
+                                      wxS("Vyberte členění DPH"), &m_selectDphDruh);
         // The kind decides whether the lines' VAT is part of the total.
         m_dphDruh->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { showCelkem(); });
-        m_selectDphDruh = rows.dots(m_ids.dphDruh, wxS("Vyberte členění DPH"));
-        rows.withButton(m_dphDruh, m_selectDphDruh);
     }
     rows.label(wxS("Datum splatnosti"));
     m_splatnost =
@@ -215,22 +198,11 @@ void kwDokladDialog::addHlavickaRows(kwFormGrid& rows, bool sKurzem) {
                                     okoliOd, okoliDo, "splatnost");
     rows.wide(m_splatnost);
 
-    rows.label(wxS("Měna"));
-    m_mena = new kwMenaChoice(this, m_ids.mena);
-    m_mena->SetName("mena");
-    rows.wide(m_mena);
-
+    m_mena = m_mk.addMena(rows);
     if (sKurzem) {
-        m_kurzLabel = rows.label(wxS("Kurz"));
-        m_kurz =
-            new ValueCtrl(this, m_ids.kurz, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                          wxTE_RIGHT, ValueCtrl::validator(&m_kurzValue, KURZ_DESETINNA_MISTA));
-        m_kurz->SetName("kurz");
-        m_kurzDownload =
-            kwDokladForm::newIconButton(this, m_ids.kurzDownload, kwArt::xpm(kwArt::DOWNLOAD));
-        m_kurzDownload->SetToolTip(wxS("Stáhnout kurz z webu ČNB"));
-        m_kurzDownload->SetName("kurzdownload");
-        rows.withButton(m_kurz, m_kurzDownload);
+        m_mk.addKurz(rows);
+        m_kurz = m_mk.kurzCtrl();
+        m_kurzDownload = m_mk.kurzDownload();
     }
 
     wxStaticText* celkemLabel = rows.label(wxS("Celkem"));
@@ -327,7 +299,7 @@ template <class Doklad> void kwDokladDialog::fillHlavicka(const Doklad& doklad) 
                                        : wxString());
         }
         // A document without a rate row is in crowns whatever rate is stored.
-        m_kurzValue = m_kurz ? doklad.kurz() : 1.0;
+        m_mk.kurz() = m_kurz ? doklad.kurz() : 1.0;
         kwDokladForm::showDate(m_splatnost, doklad.splatnost());
 
         const Kontakt kontakt = model->getKontakt(doklad.protistranaid());
@@ -337,7 +309,7 @@ template <class Doklad> void kwDokladDialog::fillHlavicka(const Doklad& doklad) 
 
         if (m_pausalChoice) {
             const wxString hodnota = wxString::Format("%d", doklad.pausal());
-            if (!m_pausalChoice->SetStringSelection(hodnota)) addPausal(hodnota);
+            m_pausalChoice->select(hodnota);
         }
     }
     fillMena();
@@ -369,10 +341,7 @@ void kwDokladDialog::fillMena() {
 
 void kwDokladDialog::showhideKurz() {
     if (!m_kurz) return;
-    const bool cizi = getMenaId() != 1;
-    m_kurzLabel->Show(cizi);
-    m_kurz->Show(cizi);
-    m_kurzDownload->Show(cizi);
+    m_mk.showCizi(getMenaId() != 1);
     kwDialogs::fitContent(this);
 }
 
@@ -398,24 +367,7 @@ void kwDokladDialog::OnClearKontakt(wxCommandEvent&) {
     if (m_kontakt.isLinked()) m_kontakt.toggle();
 }
 
-void kwDokladDialog::OnPausalAdd(wxCommandEvent&) {
-    if (!m_pausalChoice) return;
-    const long hodnota = wxGetNumberFromUser(wxS("Nová hodnota paušálních výdajů"), "%",
-                                             wxS("Paušální výdaj"), 1, 1, 100, this);
-    if (hodnota == -1) return;
-    const wxString text = wxString::Format("%lu", static_cast<unsigned long>(hodnota));
-    if (m_pausalChoice->FindString(text, true) != wxNOT_FOUND) return;
-    addPausal(text);
-}
 
-void kwDokladDialog::addPausal(const wxString& hodnota) {
-    wxArrayString hodnoty = m_pausalChoice->GetStrings();
-    hodnoty.Add(hodnota);
-    // Text order, not numeric: "100" comes between "30" and "0".
-    hodnoty.Sort(true);
-    m_pausalChoice->Set(hodnoty);
-    m_pausalChoice->SetStringSelection(hodnota);
-}
 
 FaUhrada kwDokladDialog::selectedUhrada() const {
     return kwRecordData<FaUhrada>::of(m_uhrada, m_uhrada->GetSelection());
@@ -427,7 +379,7 @@ wxDateTime kwDokladDialog::datumKurzu() const {
 }
 
 int kwDokladDialog::pausal() const {
-    return m_pausalChoice ? wxAtoi(m_pausalChoice->GetStringSelection()) : 0;
+    return m_pausalChoice ? m_pausalChoice->hodnota() : 0;
 }
 
 template <class Doklad> bool kwDokladDialog::jinaHlavicka(const Doklad& doklad) const {
@@ -444,7 +396,7 @@ template <class Doklad> bool kwDokladDialog::jinaHlavicka(const Doklad& doklad) 
         return true;
     if (!kwDokladForm::sameDay(m_vystaveni->GetValue(), doklad.vystaveni())) return true;
     // A rate read back from its field may differ from the stored one in the last bits.
-    if (!kwutils::isSameDouble(m_kurzValue, doklad.kurz(), 1e-12, 1e-8)) return true;
+    if (!kwutils::isSameDouble(m_mk.kurz(), doklad.kurz(), 1e-12, 1e-8)) return true;
     if (m_platce) {
         if (!kwDokladForm::sameDay(datumKurzu(), prijaty() ? doklad.dppd() : doklad.duzp()))
             return true;
@@ -473,7 +425,7 @@ void kwDokladDialog::fitPolozky() {
 
 void kwDokladDialog::updateDph() {
     if (!m_platce || !m_dphGrid) return;
-    m_dphGrid->fill(DbModel::instance()->dphsazby(), m_polozky, m_kurzValue);
+    m_dphGrid->fill(DbModel::instance()->dphsazby(), m_polozky, m_mk.kurz());
 }
 
 void kwDokladDialog::updateData() {
@@ -672,9 +624,8 @@ void kwDokladDialog::OnSelectDphDruh(wxCommandEvent&) {
 }
 
 void kwDokladDialog::obnovKurz(const wxString& kod, const wxDateTime& datum) {
-    DbModel* model = DbModel::instance();
-    m_kurzDownload->Enable(!model->hasKurz(kod, datum));
-    m_kurzValue = model->getKurz(kod, datum).hodnota();
+    m_mk.enableDownload(kod, datum);
+    m_mk.kurz() = DbModel::instance()->getKurz(kod, datum).hodnota();
 }
 
 void kwDokladDialog::showKurz() {
@@ -682,14 +633,14 @@ void kwDokladDialog::showKurz() {
 }
 
 bool kwDokladDialog::isKurzShown() const {
-    return m_kurz->GetValue() == kwutils::czechNumber(m_kurzValue, KURZ_DESETINNA_MISTA);
+    return m_kurz->GetValue() == kwutils::czechNumber(m_mk.kurz(), kwMenaKurz::KURZ_DESETINNA_MISTA);
 }
 
 void kwDokladDialog::OnChoiceMena(wxCommandEvent& event) {
     if (!m_kurz) return;
     const Mena mena = m_mena->mena(static_cast<unsigned int>(event.GetInt()));
     if (mena.id() == 1)
-        m_kurzValue = 1.0;
+        m_mk.kurz() = 1.0;
     else
         obnovKurz(mena.kod(), datumKurzu());
     showKurz();
@@ -708,15 +659,10 @@ void kwDokladDialog::OnKurzChanged(wxCommandEvent&) {
 
 void kwDokladDialog::OnKurzDownload(wxCommandEvent&) {
     if (!m_kurz) return;
-    DbModel* model = DbModel::instance();
-    const wxString kod = m_mena->selectedMena().kod();
-    const wxDateTime datum = datumKurzu();
-    if (model->hasKurz(kod, datum)) return;
-    m_kurzValue = kwKurzDownload::fetch(this, kod, datum).hodnota();
-    m_kurzDownload->Disable();
-    showKurz();
+    if (!m_mk.download(m_mena->selectedMena().kod(), datumKurzu())) return;
     updateDph();
 }
+
 
 void kwDokladDialog::OnVystaveniChanged(wxDateEvent&) {
     const wxDateTime vystaveni = m_vystaveni->GetValue();
@@ -773,7 +719,7 @@ bool kwDokladDialog::checkHlavicka() {
         h.prijaty = prijaty();
     }
     h.menaId = getMenaId();
-    h.kurz = m_kurzValue;
+    h.kurz = m_mk.kurz();
     const kwKontrolaHlavicky::Problem problem =
         kwKontrolaHlavicky::prvniProblem(*DbModel::instance(), h);
     if (!problem) return true;

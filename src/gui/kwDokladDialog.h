@@ -7,6 +7,7 @@
 
 #include "gui/FaPolozkaCtrl.h"
 #include "gui/kwKontaktBox.h"
+#include "gui/kwMenaKurz.h"
 #include "gui/prints/kwPartner.h"
 #include "model/DocumentRecords.h"
 
@@ -22,6 +23,7 @@ class FaUhrada;
 class ValueCtrl;
 class kwFormGrid;
 class kwMenaChoice;
+class kwPausalChoice;
 class wxBitmapButton;
 class wxBoxSizer;
 class wxButton;
@@ -73,7 +75,7 @@ public:
     // and ends with wxID_CANCEL without showing itself.
     int ShowModal() override;
 
-    double kurz() const { return m_kurzValue; }
+    double kurz() const { return m_mk.kurz(); }
 
     // Reloads the lines and what depends on them: the list, the total, "Zaokrouhlit" and
     // the VAT summary.
@@ -118,7 +120,6 @@ public:
     void OnAddUhrada(wxCommandEvent& event);
     void OnSelectKontakt(wxCommandEvent& event);
     void OnClearKontakt(wxCommandEvent& event);
-    void OnPausalAdd(wxCommandEvent& event);
     void OnAddPolozka(wxCommandEvent& event);
     void OnDeletePolozka(wxCommandEvent& event);
     void OnZaokrouhlit(wxCommandEvent& event);
@@ -133,8 +134,6 @@ public:
     void OnSavePdf(wxCommandEvent& event);
 
 protected:
-    static constexpr int KURZ_DESETINNA_MISTA = 6;
-
     explicit kwDokladDialog(const Ids& ids);
 
     // A received invoice or a liability: it is paid out ("Uhradit z"), books against expense
@@ -236,8 +235,6 @@ protected:
     wxDateTime datumKurzu() const;
     // The selected flat-rate percentage; 0 without the choice.
     int pausal() const;
-    // Adds the percentage to the flat-rate choice, in descending text order, and selects it.
-    void addPausal(const wxString& hodnota);
     // The rate of the currency on the day, and whether the day's rate may still be fetched.
     void obnovKurz(const wxString& kod, const wxDateTime& datum);
     void showKurz();
@@ -267,7 +264,6 @@ protected:
     kwFaPolozkaArray m_polozkyOpen;
     kwFaPolozkaArray m_polozky;
     long m_selected;
-    double m_kurzValue;
 
     wxBoxSizer* m_sizer;
     wxTextCtrl* m_popis;
@@ -279,8 +275,7 @@ protected:
     wxButton* m_selectBankaPokladna;
     wxTextCtrl* m_predkontace;
     wxButton* m_selectPredkontace;
-    wxChoice* m_pausalChoice;
-    wxButton* m_pausalAdd;
+    kwPausalChoice* m_pausalChoice;
     wxDatePickerCtrl* m_vystaveni;
     wxDatePickerCtrl* m_duzp;
     wxDatePickerCtrl* m_dppd;
@@ -288,7 +283,8 @@ protected:
     wxButton* m_selectDphDruh;
     wxDatePickerCtrl* m_splatnost;
     kwMenaChoice* m_mena;
-    wxStaticText* m_kurzLabel;
+    // The currency choice and the rate row, with the rate the editor holds.
+    kwMenaKurz m_mk;
     ValueCtrl* m_kurz;
     wxBitmapButton* m_kurzDownload;
     wxStaticText* m_celkem;

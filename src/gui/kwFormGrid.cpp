@@ -9,26 +9,64 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-kwFormGrid::kwFormGrid(wxWindow* parent, wxGridBagSizer* grid, int fieldColumns)
-    : m_parent(parent), m_grid(grid), m_fieldColumns(fieldColumns), m_row(0) {}
+kwFormGrid::kwFormGrid(wxWindow* parent, wxGridBagSizer* grid, int fieldColumns, int firstRow)
+    : m_parent(parent), m_grid(grid), m_fieldColumns(fieldColumns), m_row(firstRow),
+      m_lastLabel(nullptr) {}
 
 wxStaticText* kwFormGrid::label(const wxString& text) {
     auto* label = new wxStaticText(m_parent, wxID_ANY, text);
     m_grid->Add(label, wxGBPosition(m_row, 0), wxGBSpan(1, 1), wxALIGN_CENTER_VERTICAL);
+    m_lastLabel = label;
     return label;
+}
+
+wxTextCtrl* kwFormGrid::textWithDots(const wxString& label, const char* name, int id,
+                                     const wxString& tooltip, wxButton** button, int buttonFlag) {
+    this->label(label);
+    wxTextCtrl* field = text(name);
+    *button = dots(id, tooltip);
+    withButton(field, *button, buttonFlag);
+    return field;
 }
 
 void kwFormGrid::wide(wxWindow* field) {
     m_grid->Add(field, wxGBPosition(m_row++, 1), wxGBSpan(1, m_fieldColumns), wxEXPAND);
 }
 
-void kwFormGrid::narrow(wxWindow* field) {
-    m_grid->Add(field, wxGBPosition(m_row++, 1), wxGBSpan(1, 1), wxEXPAND);
+void kwFormGrid::narrow(wxWindow* field, int flag) {
+    m_grid->Add(field, wxGBPosition(m_row++, 1), wxGBSpan(1, 1), flag);
 }
 
-void kwFormGrid::withButton(wxWindow* field, wxWindow* button) {
+wxTextCtrl* kwFormGrid::narrowText(const wxString& label, const char* name) {
+    this->label(label);
+    wxTextCtrl* field = text(name);
+    narrow(field);
+    return field;
+}
+
+wxTextCtrl* kwFormGrid::wideText(const wxString& label, const char* name) {
+    this->label(label);
+    wxTextCtrl* field = text(name);
+    wide(field);
+    return field;
+}
+
+std::pair<wxTextCtrl*, wxTextCtrl*> kwFormGrid::textPair(const wxString& label, const char* name,
+                                                        const wxString& secondLabel,
+                                                        const char* secondName) {
+    this->label(label);
+    wxTextCtrl* first = text(name);
+    m_grid->Add(first, wxGBPosition(m_row, 1), wxGBSpan(1, 1));
+    m_grid->Add(new wxStaticText(m_parent, wxID_ANY, secondLabel), wxGBPosition(m_row, 2),
+                wxGBSpan(1, 1), wxALIGN_CENTER_VERTICAL);
+    wxTextCtrl* second = text(secondName);
+    m_grid->Add(second, wxGBPosition(m_row++, 3), wxGBSpan(1, 1));
+    return {first, second};
+}
+
+void kwFormGrid::withButton(wxWindow* field, wxWindow* button, int buttonFlag) {
     m_grid->Add(field, wxGBPosition(m_row, 1), wxGBSpan(1, m_fieldColumns - 1), wxEXPAND);
-    m_grid->Add(button, wxGBPosition(m_row++, m_fieldColumns));
+    m_grid->Add(button, wxGBPosition(m_row++, m_fieldColumns), wxGBSpan(1, 1), buttonFlag);
 }
 
 void kwFormGrid::cells(std::initializer_list<wxWindow*> controls, int flag) {

@@ -8,6 +8,7 @@
 #include <wx/string.h>
 
 #include <initializer_list>
+#include <utility>
 
 class wxButton;
 class wxCheckBox;
@@ -21,15 +22,16 @@ class wxWindow;
 
 class kwFormGrid {
 public:
-    kwFormGrid(wxWindow* parent, wxGridBagSizer* grid, int fieldColumns = 2);
+    // The rows start at firstRow, under rows that the form placed before.
+    kwFormGrid(wxWindow* parent, wxGridBagSizer* grid, int fieldColumns = 2, int firstRow = 0);
 
     wxStaticText* label(const wxString& text);
     // A field without a button, across the field columns; ends the row.
     void wide(wxWindow* field);
-    // A field in the first field column only; ends the row.
-    void narrow(wxWindow* field);
-    // A field with its button in the last field column; ends the row.
-    void withButton(wxWindow* field, wxWindow* button);
+    // A field in the first field column only, placed by flag; ends the row.
+    void narrow(wxWindow* field, int flag = wxEXPAND);
+    // A field with its button in the last field column, placed by buttonFlag; ends the row.
+    void withButton(wxWindow* field, wxWindow* button, int buttonFlag = 0);
     // Controls side by side, one in each field column from the first; ends the row.
     void cells(std::initializer_list<wxWindow*> controls, int flag = wxEXPAND);
     // A window or sizer across the whole row, the label's column too; ends the row.
@@ -38,6 +40,22 @@ public:
     // A field from the label's column on, with its button in the last field column; ends
     // the row.
     void fullWithButton(wxWindow* field, wxWindow* button);
+    // A row of its label and a named text field, in the first field column only or across the
+    // field columns.
+    wxTextCtrl* narrowText(const wxString& label, const char* name);
+    wxTextCtrl* wideText(const wxString& label, const char* name);
+    // A row of its label, a named text field and a "..." picker button of the id beside it
+    // (tooltip as for dots()), the button placed by buttonFlag and given back in *button.
+    wxTextCtrl* textWithDots(const wxString& label, const char* name, int id,
+                             const wxString& tooltip, wxButton** button, int buttonFlag = 0);
+    // The label of the last row begun.
+    wxStaticText* lastLabel() const { return m_lastLabel; }
+    // A row of two named text fields, each with its label before it: the first in field column
+    // 1, the second's label in column 2 and the field in column 3, both as wide as they are
+    // made (an address's street and house number).
+    std::pair<wxTextCtrl*, wxTextCtrl*> textPair(const wxString& label, const char* name,
+                                                 const wxString& secondLabel,
+                                                 const char* secondName);
     // Ends a row that holds only its label.
     void endRow() { ++m_row; }
     // A text field named for the tests that look it up.
@@ -75,4 +93,5 @@ private:
     wxGridBagSizer* m_grid;
     int m_fieldColumns;
     int m_row;
+    wxStaticText* m_lastLabel;
 };

@@ -7,7 +7,6 @@
 #include <wx/choice.h>
 #include <wx/gbsizer.h>
 #include <wx/sizer.h>
-#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 kwSetupRecordDialog::kwSetupRecordDialog()
@@ -26,19 +25,6 @@ void kwSetupRecordDialog::setKeyTexts(const wxString& empty, const wxString& tak
     m_keyEmpty = empty;
     m_keyTaken = taken;
     m_keyTakenIcon = takenIcon;
-}
-
-void kwSetupRecordDialog::addLabel(wxGridBagSizer* grid, int row, const wxString& label) {
-    grid->Add(new wxStaticText(this, wxID_ANY, label), wxGBPosition(row, 0), wxGBSpan(1, 1),
-              wxALIGN_CENTER_VERTICAL);
-}
-
-wxTextCtrl* kwSetupRecordDialog::addText(wxGridBagSizer* grid, int row, const char* name,
-                                         int colspan) {
-    auto* text = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
-                                wxDefaultValidator, name);
-    grid->Add(text, wxGBPosition(row, 1), wxGBSpan(1, colspan), wxEXPAND);
-    return text;
 }
 
 void kwSetupRecordDialog::layout(wxSizer* grid) {

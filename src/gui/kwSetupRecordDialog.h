@@ -21,10 +21,6 @@ protected:
     kwSetupRecordDialog();
     kwSetupRecordDialog(wxWindow* parent, const wxString& title, bool isNew);
 
-    // A label in column 0 of the grid's row.
-    void addLabel(wxGridBagSizer* grid, int row, const wxString& label);
-    // A single-line field in column 1 of the row, named so that it can be found by name.
-    wxTextCtrl* addText(wxGridBagSizer* grid, int row, const char* name, int colspan = 1);
     // The grid of fields goes above OK and Cancel; the dialog is fitted to both.
     void layout(wxSizer* grid);
     // OK: refuses an empty or taken abbreviation and what check() refuses, then writes the

@@ -1,6 +1,7 @@
 #include "gui/dialogs/BankaDialog.h"
 
 #include "gui/kwDialogs.h"
+#include "gui/kwFormGrid.h"
 #include "kwArt.h"
 #include "kwutils.h"
 #include "model/DbModel.h"
@@ -28,27 +29,24 @@ BankaDialog::BankaDialog(wxWindow* parent, int id, bool edit)
 
 void BankaDialog::createControls() {
     auto* grid = new wxGridBagSizer(5, 5);
-    addLabel(grid, 0, wxS("Zkratka"));
-    m_zkratka = addText(grid, 0, "zkratka");
-    addLabel(grid, 1, wxS("Popis"));
-    m_popis = addText(grid, 1, "popis");
-    addLabel(grid, 2, wxS("Číslo účtu"));
-    m_cislouctu = addText(grid, 2, "cislouctu");
-    addLabel(grid, 3, wxS("Kód banky"));
-    m_kodbanky = addText(grid, 3, "kodbanky");
+    kwFormGrid rows(this, grid);
+    m_zkratka = rows.narrowText(wxS("Zkratka"), "zkratka");
+    m_popis = rows.narrowText(wxS("Popis"), "popis");
+    m_cislouctu = rows.narrowText(wxS("Číslo účtu"), "cislouctu");
+    rows.label(wxS("Kód banky"));
+    m_kodbanky = rows.text("kodbanky");
     m_kodButton = new wxButton(this, ID_BANKA_KOD, wxS("..."), wxDefaultPosition, wxSize(30, -1));
     m_kodButton->SetToolTip(wxS("Vyberte kód banky"));
-    grid->Add(m_kodButton, wxGBPosition(3, 2), wxGBSpan(1, 1), wxEXPAND);
-    addLabel(grid, 4, wxS("IBAN"));
-    m_iban = addText(grid, 4, "iban");
+    rows.withButton(m_kodbanky, m_kodButton, wxEXPAND);
+    rows.label(wxS("IBAN"));
+    m_iban = rows.text("iban");
     m_ibanButton = new wxBitmapButton(this, ID_BANKA_IBAN, wxBitmap(kwArt::xpm(kwArt::COG)));
     m_ibanButton->SetBitmapDisabled(wxBitmap(kwutils::GreyScaledIcon(kwArt::xpm(kwArt::COG))));
     m_ibanButton->SetToolTip(wxS("Spočítat IBAN"));
-    grid->Add(m_ibanButton, wxGBPosition(4, 2), wxGBSpan(1, 1), wxEXPAND);
-    addLabel(grid, 5, wxS("BIC"));
-    m_bic = addText(grid, 5, "bic");
-    addLabel(grid, 6, wxS("Měna"));
-    grid->Add(createMenaChoice(), wxGBPosition(6, 1), wxGBSpan(1, 1), wxEXPAND);
+    rows.withButton(m_iban, m_ibanButton, wxEXPAND);
+    m_bic = rows.narrowText(wxS("BIC"), "bic");
+    rows.label(wxS("Měna"));
+    rows.narrow(createMenaChoice());
     // An account keeps the currency it was opened in: its entries are in that currency.
     m_mena->Enable(m_new);
     layout(grid);

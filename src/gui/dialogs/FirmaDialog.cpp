@@ -1,6 +1,7 @@
 #include "gui/dialogs/FirmaDialog.h"
 
 #include "gui/kwDialogs.h"
+#include "gui/kwFormGrid.h"
 #include "kwSettings.h"
 #include "kwutils.h"
 #include "model/DbModel.h"
@@ -53,24 +54,19 @@ FirmaDialog::~FirmaDialog() = default;
 void FirmaDialog::createControls() {
     m_sizer = new wxBoxSizer(wxVERTICAL);
     auto* grid = new wxGridBagSizer(5, 5);
-    m_fields = std::make_unique<FirmaFields>(this, grid);
+    kwFormGrid rows(this, grid, 3);
+    m_fields = std::make_unique<FirmaFields>(this, rows);
     if (!m_edit) m_fields->setZeme(wxS("Česká republika"));
 
-    grid->Add(new wxStaticText(this, wxID_ANY, wxS("Logo")), wxGBPosition(12, 0), wxGBSpan(1, 1),
-              wxALIGN_CENTER_VERTICAL);
-    m_logo = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                            wxTE_READONLY, wxDefaultValidator, "logo");
-    grid->Add(m_logo, wxGBPosition(12, 1), wxGBSpan(1, 2), wxEXPAND);
+    rows.label(wxS("Logo"));
+    m_logo = kwFormGrid::newText(this, "logo", wxTE_READONLY);
     m_logoButton = new wxButton(this, ID_FIRMA_LOGO, "...");
-    grid->Add(m_logoButton, wxGBPosition(12, 3), wxGBSpan(1, 1), wxEXPAND);
+    rows.withButton(m_logo, m_logoButton, wxEXPAND);
 
-    grid->Add(new wxStaticText(this, wxID_ANY, wxS("Razítko")), wxGBPosition(13, 0), wxGBSpan(1, 1),
-              wxALIGN_CENTER_VERTICAL);
-    m_razitko = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                               wxTE_READONLY, wxDefaultValidator, "razitko");
-    grid->Add(m_razitko, wxGBPosition(13, 1), wxGBSpan(1, 2), wxEXPAND);
+    rows.label(wxS("Razítko"));
+    m_razitko = kwFormGrid::newText(this, "razitko", wxTE_READONLY);
     m_razitkoButton = new wxButton(this, ID_FIRMA_RAZITKO, "...");
-    grid->Add(m_razitkoButton, wxGBPosition(13, 3), wxGBSpan(1, 1), wxEXPAND);
+    rows.withButton(m_razitko, m_razitkoButton, wxEXPAND);
 
     m_sizer->Add(grid, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
     m_sizer->Add(kwDialogs::okCancelButtons(this), 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);

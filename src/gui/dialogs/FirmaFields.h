@@ -3,17 +3,19 @@
 // them out alike, in rows 0 to 11 of their grid.
 #pragma once
 
+#include "gui/kwAdresaPole.h"
 #include "model/AdminRecords.h"
 
+class kwFormGrid;
 class wxCheckBox;
-class wxGridBagSizer;
 class wxTextCtrl;
 class wxWindow;
 
 class FirmaFields {
 public:
-    // The controls become children of parent; the caller puts the images in rows 12 and 13.
-    FirmaFields(wxWindow* parent, wxGridBagSizer* grid);
+    // The controls become children of parent, in the form's rows; the caller's own rows (the
+    // images) follow them.
+    FirmaFields(wxWindow* parent, kwFormGrid& rows);
 
     // The text that names a firm outside its database: name, "_" and IČ.
     static wxString label(const wxString& nazev, const wxString& ic);
@@ -35,11 +37,7 @@ public:
 
 private:
     wxTextCtrl* m_nazev;
-    wxTextCtrl* m_ulice;
-    wxTextCtrl* m_cp;
-    wxTextCtrl* m_psc;
-    wxTextCtrl* m_misto;
-    wxTextCtrl* m_zeme;
+    kwAdresaPole m_adresa;
     wxTextCtrl* m_ic;
     wxTextCtrl* m_dic;
     wxTextCtrl* m_registrace;

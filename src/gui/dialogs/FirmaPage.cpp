@@ -1,6 +1,7 @@
 #include "gui/dialogs/FirmaPage.h"
 
 #include "gui/kwDialogs.h"
+#include "gui/kwFormGrid.h"
 #include "kwSettings.h"
 #include "kwutils.h"
 
@@ -15,14 +16,13 @@ wxEND_EVENT_TABLE()
 
 namespace {
 
-wxFilePickerCtrl* addPicker(wxWindow* parent, wxGridBagSizer* grid, int row, const wxString& label,
+wxFilePickerCtrl* addPicker(wxWindow* parent, kwFormGrid& rows, const wxString& label,
                             const wxString& message, const char* name) {
-    grid->Add(new wxStaticText(parent, wxID_ANY, label), wxGBPosition(row, 0), wxGBSpan(1, 1),
-              wxALIGN_CENTER_VERTICAL);
+    rows.label(label);
     auto* picker = new wxFilePickerCtrl(
         parent, wxID_ANY, wxEmptyString, message, FirmaFields::imageWildcard(), wxDefaultPosition,
         wxDefaultSize, wxFLP_DEFAULT_STYLE, wxDefaultValidator, name);
-    grid->Add(picker, wxGBPosition(row, 1), wxGBSpan(1, 3), wxEXPAND);
+    rows.wide(picker);
     return picker;
 }
 
@@ -31,10 +31,11 @@ wxFilePickerCtrl* addPicker(wxWindow* parent, wxGridBagSizer* grid, int row, con
 FirmaPage::FirmaPage(wxWizard* parent) : wxWizardPageSimple(parent) {
     m_sizer = new wxBoxSizer(wxVERTICAL);
     auto* grid = new wxGridBagSizer(5, 5);
-    m_fields = std::make_unique<FirmaFields>(this, grid);
+    kwFormGrid rows(this, grid, 3);
+    m_fields = std::make_unique<FirmaFields>(this, rows);
     m_fields->setZeme(wxS("Česká republika"));
-    m_logo = addPicker(this, grid, 12, wxS("Logo"), wxS("Vyberte logo"), "logo");
-    m_razitko = addPicker(this, grid, 13, wxS("Razítko"), wxS("Vyberte razítko"), "razitko");
+    m_logo = addPicker(this, rows, wxS("Logo"), wxS("Vyberte logo"), "logo");
+    m_razitko = addPicker(this, rows, wxS("Razítko"), wxS("Vyberte razítko"), "razitko");
     m_sizer->Add(grid, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
     SetSizer(m_sizer);
     m_sizer->Fit(this);

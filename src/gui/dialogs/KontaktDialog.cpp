@@ -1,6 +1,7 @@
 #include "gui/dialogs/KontaktDialog.h"
 
 #include "gui/kwDialogs.h"
+#include "gui/kwFormGrid.h"
 #include "model/DbModel.h"
 
 #include <wx/button.h>
@@ -9,37 +10,19 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+
 wxIMPLEMENT_DYNAMIC_CLASS(KontaktDialog, wxDialog);
-
-namespace {
-
-// Fields carry the column name as their window name, so they can be found by it.
-wxTextCtrl* addText(wxWindow* parent, wxGridBagSizer* grid, const char* name, int row, int col,
-                    int colspan) {
-    auto* text = new wxTextCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                                0, wxDefaultValidator, name);
-    grid->Add(text, wxGBPosition(row, col), wxGBSpan(1, colspan), colspan > 1 ? wxEXPAND : 0);
-    return text;
-}
-
-void addLabel(wxWindow* parent, wxGridBagSizer* grid, const wxString& text, int row, int col) {
-    grid->Add(new wxStaticText(parent, wxID_ANY, text), wxGBPosition(row, col), wxGBSpan(1, 1),
-              wxALIGN_CENTER_VERTICAL);
-}
-
-} // namespace
 
 KontaktDialog::KontaktDialog()
     : m_kontaktId(-1), m_adresaId(-1), m_mode(MODE_NEW), m_sizer(nullptr), m_nazev(nullptr),
-      m_jmeno(nullptr), m_ulice(nullptr), m_cp(nullptr), m_psc(nullptr), m_misto(nullptr),
-      m_zeme(nullptr), m_ic(nullptr), m_dic(nullptr), m_email(nullptr) {}
+      m_jmeno(nullptr), m_ic(nullptr), m_dic(nullptr), m_email(nullptr) {}
 
 KontaktDialog::KontaktDialog(wxWindow* parent, int id, int mode)
     : wxDialog(parent, wxID_ANY, mode != MODE_NEW ? wxS("Kontakt") : wxS("Zadejte kontakt")),
       m_kontaktId(-1), m_adresaId(-1), m_mode(mode) {
     createControls();
     if (m_mode == MODE_NEW) {
-        m_zeme->ChangeValue(wxS("Česká republika"));
+        m_adresa.zeme->ChangeValue(wxS("Česká republika"));
     } else {
         m_kontaktId = id;
         DbModel* model = DbModel::instance();
@@ -53,28 +36,13 @@ KontaktDialog::KontaktDialog(wxWindow* parent, int id, int mode)
 void KontaktDialog::createControls() {
     m_sizer = new wxBoxSizer(wxVERTICAL);
     auto* grid = new wxGridBagSizer(5, 5);
-    addLabel(this, grid, wxS("Název"), 0, 0);
-    m_nazev = addText(this, grid, "nazev", 0, 1, 3);
-    addLabel(this, grid, wxS("Obchodní jméno"), 1, 0);
-    m_jmeno = addText(this, grid, "jmeno", 1, 1, 3);
-    addLabel(this, grid, wxS("Ulice"), 2, 0);
-    m_ulice = addText(this, grid, "ulice", 2, 1, 1);
-    addLabel(this, grid, wxS("čp"), 2, 2);
-    m_cp = addText(this, grid, "cp", 2, 3, 1);
-    addLabel(this, grid, wxS("PSČ"), 3, 0);
-    m_psc = addText(this, grid, "psc", 3, 1, 1);
-    addLabel(this, grid, wxS("Místo"), 3, 2);
-    m_misto = addText(this, grid, "misto", 3, 3, 1);
-    kwDialogs::showChars(m_ulice, kwDialogs::ADDRESS_CHARS);
-    kwDialogs::showChars(m_misto, kwDialogs::ADDRESS_CHARS);
-    addLabel(this, grid, wxS("Země"), 4, 0);
-    m_zeme = addText(this, grid, "zeme", 4, 1, 3);
-    addLabel(this, grid, wxS("IČ"), 5, 0);
-    m_ic = addText(this, grid, "ic", 5, 1, 3);
-    addLabel(this, grid, wxS("DIČ"), 6, 0);
-    m_dic = addText(this, grid, "dic", 6, 1, 3);
-    addLabel(this, grid, wxS("E-mail"), 7, 0);
-    m_email = addText(this, grid, "email", 7, 1, 3);
+    kwFormGrid rows(this, grid, 3);
+    m_nazev = rows.wideText(wxS("Název"), "nazev");
+    m_jmeno = rows.wideText(wxS("Obchodní jméno"), "jmeno");
+    m_adresa.add(rows);
+    m_ic = rows.wideText(wxS("IČ"), "ic");
+    m_dic = rows.wideText(wxS("DIČ"), "dic");
+    m_email = rows.wideText(wxS("E-mail"), "email");
     m_sizer->Add(grid, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
 
     m_sizer->Add(kwDialogs::okCancelButtons(this), 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
@@ -89,11 +57,7 @@ void KontaktDialog::fillControls() {
     if (!adresa.isValid()) return;
     m_nazev->ChangeValue(kontakt.nazev());
     m_jmeno->ChangeValue(kontakt.jmeno());
-    m_ulice->ChangeValue(adresa.ulice());
-    m_cp->ChangeValue(adresa.cp());
-    m_psc->ChangeValue(adresa.psc());
-    m_misto->ChangeValue(adresa.misto());
-    m_zeme->ChangeValue(adresa.zeme());
+    m_adresa.show(adresa);
     m_ic->ChangeValue(kontakt.ic());
     m_dic->ChangeValue(kontakt.dic());
     m_email->ChangeValue(kontakt.email());
@@ -122,8 +86,7 @@ bool KontaktDialog::save() {
         kontakt.setId(kontaktId);
         kontakt.setAdresaid(adresaId);
         // The contact row refers to its address, so the address goes first.
-        ok = model->addAdresa(Adresa(adresaId, m_ulice->GetValue(), m_cp->GetValue(),
-                                     m_misto->GetValue(), m_psc->GetValue(), m_zeme->GetValue()));
+        ok = model->addAdresa(m_adresa.adresa(adresaId));
         if (ok && !model->addKontakt(kontakt)) {
             model->deleteAdresa(adresaId);
             ok = false;
@@ -134,8 +97,7 @@ bool KontaktDialog::save() {
         }
     } else {
         const Adresa previous = model->getAdresa(m_adresaId);
-        ok = model->editAdresa(Adresa(m_adresaId, m_ulice->GetValue(), m_cp->GetValue(),
-                                      m_misto->GetValue(), m_psc->GetValue(), m_zeme->GetValue()));
+        ok = model->editAdresa(m_adresa.adresa(m_adresaId));
         if (ok && !model->editKontakt(kontakt)) {
             // Address and contact are one change for the user: the address goes back too.
             model->editAdresa(previous);

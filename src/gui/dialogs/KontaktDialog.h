@@ -2,6 +2,8 @@
 // the copy that the address book has just stored and the user now finishes.
 #pragma once
 
+#include "gui/kwAdresaPole.h"
+
 #include <wx/dialog.h>
 
 class wxBoxSizer;
@@ -36,11 +38,7 @@ private:
     wxBoxSizer* m_sizer;
     wxTextCtrl* m_nazev;
     wxTextCtrl* m_jmeno;
-    wxTextCtrl* m_ulice;
-    wxTextCtrl* m_cp;
-    wxTextCtrl* m_psc;
-    wxTextCtrl* m_misto;
-    wxTextCtrl* m_zeme;
+    kwAdresaPole m_adresa;
     wxTextCtrl* m_ic;
     wxTextCtrl* m_dic;
     wxTextCtrl* m_email;

@@ -1,6 +1,7 @@
 #include "gui/dialogs/PokladnaDialog.h"
 
 #include "gui/kwDialogs.h"
+#include "gui/kwFormGrid.h"
 #include "model/DbModel.h"
 
 #include <wx/choice.h>
@@ -20,12 +21,11 @@ PokladnaDialog::PokladnaDialog(wxWindow* parent, int id, bool edit)
 
 void PokladnaDialog::createControls() {
     auto* grid = new wxGridBagSizer(5, 5);
-    addLabel(grid, 0, wxS("Zkratka"));
-    m_zkratka = addText(grid, 0, "zkratka");
-    addLabel(grid, 1, wxS("Popis"));
-    m_popis = addText(grid, 1, "popis");
-    addLabel(grid, 2, wxS("Měna"));
-    grid->Add(createMenaChoice(), wxGBPosition(2, 1), wxGBSpan(1, 1), wxEXPAND);
+    kwFormGrid rows(this, grid);
+    m_zkratka = rows.narrowText(wxS("Zkratka"), "zkratka");
+    m_popis = rows.narrowText(wxS("Popis"), "popis");
+    rows.label(wxS("Měna"));
+    rows.narrow(createMenaChoice());
     // A register keeps the currency it was opened in: its entries are in that currency.
     m_mena->Enable(m_new);
     layout(grid);

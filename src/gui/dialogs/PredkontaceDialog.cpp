@@ -1,6 +1,7 @@
 #include "gui/dialogs/PredkontaceDialog.h"
 
 #include "gui/kwDialogs.h"
+#include "gui/kwFormGrid.h"
 #include "model/DbModel.h"
 
 #include <wx/checkbox.h>
@@ -24,19 +25,19 @@ PredkontaceDialog::PredkontaceDialog(wxWindow* parent, int id, int mode)
 
 void PredkontaceDialog::createControls() {
     auto* grid = new wxGridBagSizer(5, 5);
-    addLabel(grid, 0, wxS("Zkratka"));
-    m_zkratka = addText(grid, 0, "zkratka");
+    kwFormGrid rows(this, grid);
+    rows.label(wxS("Zkratka"));
+    m_zkratka = rows.text("zkratka");
     m_prijem = new wxCheckBox(this, ID_PREDKONTACE_PRIJEM, wxS("Příjem"));
     m_prijem->SetValue(true);
-    grid->Add(m_prijem, wxGBPosition(0, 2), wxGBSpan(1, 1), wxALIGN_CENTER_VERTICAL);
+    rows.withButton(m_zkratka, m_prijem, wxALIGN_CENTER_VERTICAL);
 
-    addLabel(grid, 1, wxS("Popis"));
-    m_popis = addText(grid, 1, "popis", 2);
+    m_popis = rows.wideText(wxS("Popis"), "popis");
 
-    addLabel(grid, 2, wxS("Sloupec deníku"));
+    rows.label(wxS("Sloupec deníku"));
     m_sloupec = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
                              wxDefaultValidator, "sloupec");
-    grid->Add(m_sloupec, wxGBPosition(2, 1), wxGBSpan(1, 2), wxEXPAND);
+    rows.wide(m_sloupec);
     layout(grid);
 }
 

@@ -1,13 +1,13 @@
 #include "gui/dialogs/PrijemVydejDialog.h"
 
-#include "gui/dialogs/BankyDialog.h"
 #include "gui/dialogs/KontaktyDialog.h"
-#include "gui/dialogs/PokladnyDialog.h"
 #include "gui/dialogs/PredkontacesDialog.h"
 #include "gui/kwDialogs.h"
-#include "gui/kwKurzDownload.h"
 #include "gui/kwFormGrid.h"
 #include "gui/kwMenaChoice.h"
+#include "gui/kwMenaKurz.h"
+#include "gui/kwPausalChoice.h"
+#include "gui/kwUcetPole.h"
 #include "gui/prints/BankovniDokladPrint.h"
 #include "gui/prints/PokladniDokladPrint.h"
 #include "gui/prints/kwPrintCommands.h"
@@ -40,53 +40,40 @@ wxIMPLEMENT_DYNAMIC_CLASS(PrijemVydejDialog, wxDialog);
 namespace {
 
 const int MENA_CZK = 1;
-const int VYPIS_MAX = 65000;
-const char* const PAUSAL_DEFAULT = "60";
+const kwMenaKurz::Ids MENA_KURZ_IDS{ID_PV_MENA, ID_PV_KURZ, ID_PV_KURZDOWNLOAD, ID_PV_CASTKACIZI,
+                                    ID_PV_CASTKA};
 
 wxString dialogTitle(int mode, bool prijem) {
     if (mode != PrijemVydejDialog::MODE_NEW) return prijem ? wxS("Příjem") : wxS("Výdaj");
     return prijem ? wxS("Zadejte příjem") : wxS("Zadejte výdaj");
 }
 
-wxTextCtrl* addText(wxWindow* parent, wxGridBagSizer* grid, const char* name, int row, bool wide) {
-    return kwFormGrid::addControl(grid,
-                      new wxTextCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                     wxDefaultSize, 0, wxDefaultValidator, name),
-                      row, wide);
-}
-
-wxButton* addPicker(wxWindow* parent, wxGridBagSizer* grid, int id, const wxString& tooltip,
-                    int row) {
-    auto* button = new wxButton(parent, id, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
-    if (!tooltip.IsEmpty()) button->SetToolTip(tooltip);
-    grid->Add(button, wxGBPosition(row, 2), wxGBSpan(1, 1), wxALIGN_CENTER_VERTICAL);
-    return button;
-}
-
-ValueCtrl* newValueCtrl(wxWindow* parent, int id, double* value, int precision) {
-    return new ValueCtrl(parent, id, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxTE_RIGHT,
-                         ValueCtrl::validator(value, precision));
+// The currencies of an entry booked through the register or the account: the account's own
+// when it is foreign, else every currency of the year.
+kwMenaArray menyUctu(bool pokladna, const Pokladna& registr, const Banka& banka) {
+    DbModel* model = DbModel::instance();
+    const bool ucet = pokladna ? registr.isValid() : banka.isValid();
+    const int menaid = pokladna ? registr.menaid() : banka.menaid();
+    if (!ucet || menaid == MENA_CZK) return model->meny();
+    kwMenaArray meny;
+    meny.Add(model->getMena(menaid));
+    return meny;
 }
 
 } // namespace
 
 PrijemVydejDialog::PrijemVydejDialog()
     : m_id(-1), m_mode(MODE_NEW), m_prijem(false), m_pokladna(false), m_banka(false),
-      m_uhrada(false), m_sizer(nullptr), m_datum(nullptr), m_zauctovat(nullptr),
-      m_nazevLabel(nullptr), m_nazev(nullptr), m_nazevButton(nullptr), m_predkontace(nullptr),
+      m_uhrada(false), m_sizer(nullptr), m_predkontace(nullptr),
       m_predkontaceButton(nullptr), m_protistrana(nullptr), m_protistranaButton(nullptr),
-      m_pausal(nullptr), m_popis(nullptr), m_cislo(nullptr), m_vypisLabel(nullptr),
-      m_vypis(nullptr), m_reference(nullptr), m_mena(nullptr), m_kurzLabel(nullptr),
-      m_kurzCtrl(nullptr), m_kurzDownload(nullptr), m_castkaciziLabel(nullptr),
-      m_castkaciziCtrl(nullptr), m_castkaCtrl(nullptr), m_castka(0), m_castkacizi(0), m_kurz(0) {}
+      m_pausal(nullptr), m_popis(nullptr), m_cislo(nullptr), m_reference(nullptr), m_mena(nullptr), m_mk(this, MENA_KURZ_IDS) {}
 
 PrijemVydejDialog::PrijemVydejDialog(wxWindow* parent, int id, int mode, bool prijem, bool pokladna,
                                      bool banka)
     : wxDialog(parent, wxID_ANY, dialogTitle(mode, prijem), wxDefaultPosition, wxDefaultSize,
                wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX),
       m_id(-1), m_mode(mode), m_prijem(prijem), m_pokladna(pokladna), m_banka(banka),
-      m_uhrada(false), m_zauctovat(nullptr), m_pausal(nullptr), m_castka(0), m_castkacizi(0),
-      m_kurz(0) {
+      m_uhrada(false), m_pausal(nullptr), m_mk(this, MENA_KURZ_IDS) {
     DbModel* model = DbModel::instance();
     if (m_mode != MODE_NEW) {
         m_id = id;
@@ -111,78 +98,33 @@ PrijemVydejDialog::PrijemVydejDialog(wxWindow* parent, int id, int mode, bool pr
 void PrijemVydejDialog::createControls() {
     m_sizer = new wxBoxSizer(wxVERTICAL);
     auto* grid = new wxGridBagSizer(5, 5);
-    int row = 0;
+    kwFormGrid rows(this, grid);
 
-    kwFormGrid::addLabel(this, grid, wxS("Datum"), row);
-    m_datum =
-        kwFormGrid::addControl(grid,
-                   new wxDatePickerCtrl(this, ID_PV_DATUM, wxDefaultDateTime, wxDefaultPosition,
-                                        wxDefaultSize, wxDP_DROPDOWN | wxDP_SHOWCENTURY),
-                   row++, true);
+    m_ucet.addDatum(rows, this, ID_PV_DATUM);
     setDatum(kwSettings::instance()->datum());
+    if (!m_pokladna && !m_banka) m_ucet.addZauctovat(rows, this, ID_PV_ZAUCTOVAT);
+    m_ucet.addNazev(rows, ID_PV_BANKAPOKLADNA);
+    m_predkontace = rows.textWithDots(wxS("Předkontace"), "predkontace", ID_PV_PREDKONTACE,
+                                      wxS("Vyberte předkontaci"), &m_predkontaceButton,
+                                      wxALIGN_CENTER_VERTICAL);
+    m_protistrana = rows.textWithDots(wxS("Protistrana"), "protistrana", ID_PV_PROTISTRANA,
+                                      wxS("Vyberte protistranu"), &m_protistranaButton,
+                                      wxALIGN_CENTER_VERTICAL);
 
-    if (!m_pokladna && !m_banka) {
-        kwFormGrid::addLabel(this, grid, wxS("Zaúčtovat"), row);
-        m_zauctovat = kwFormGrid::addControl(grid, new wxChoice(this, ID_PV_ZAUCTOVAT), row++, true);
-    }
+    if (m_prijem && DbModel::instance()->isFirmaPausal())
+        m_pausal = kwPausalChoice::addRow(rows, this, ID_PV_PAUSALADD, wxALIGN_CENTER_VERTICAL);
 
-    m_nazevLabel = kwFormGrid::addLabel(this, grid, wxEmptyString, row, "nazevLabel");
-    m_nazev = addText(this, grid, "nazev", row, false);
-    m_nazevButton = addPicker(this, grid, ID_PV_BANKAPOKLADNA, wxEmptyString, row++);
+    m_popis = rows.wideText(wxS("Popis dokladu"), "popis");
+    m_cislo = rows.wideText(wxS("Číslo dokladu"), "cislo");
 
-    kwFormGrid::addLabel(this, grid, wxS("Předkontace"), row);
-    m_predkontace = addText(this, grid, "predkontace", row, false);
-    m_predkontaceButton =
-        addPicker(this, grid, ID_PV_PREDKONTACE, wxS("Vyberte předkontaci"), row++);
+    m_ucet.addVypis(rows, this);
 
-    kwFormGrid::addLabel(this, grid, wxS("Protistrana"), row);
-    m_protistrana = addText(this, grid, "protistrana", row, false);
-    m_protistranaButton =
-        addPicker(this, grid, ID_PV_PROTISTRANA, wxS("Vyberte protistranu"), row++);
-
-    if (m_prijem && DbModel::instance()->isFirmaPausal()) {
-        kwFormGrid::addLabel(this, grid, wxS("Paušální výdaj %"), row);
-        const wxString items[] = {"80", "60", "40", "30", "0"};
-        m_pausal = kwFormGrid::addControl(grid,
-                              new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                           WXSIZEOF(items), items, 0, wxDefaultValidator, "pausal"),
-                              row, false);
-        m_pausal->SetStringSelection(PAUSAL_DEFAULT);
-        addPicker(this, grid, ID_PV_PAUSALADD, wxS("Přidat hodnotu paušálních výdajů"), row++);
-    }
-
-    kwFormGrid::addLabel(this, grid, wxS("Popis dokladu"), row);
-    m_popis = addText(this, grid, "popis", row++, true);
-    kwFormGrid::addLabel(this, grid, wxS("Číslo dokladu"), row);
-    m_cislo = addText(this, grid, "cislo", row++, true);
-
-    m_vypisLabel = kwFormGrid::addLabel(this, grid, wxS("Číslo výpisu"), row);
-    m_vypis = kwFormGrid::addControl(grid,
-                         new wxSpinCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                        wxDefaultSize, wxSP_ARROW_KEYS, 1, VYPIS_MAX, 1, "vypis"),
-                         row++, true);
-
-    kwFormGrid::addLabel(this, grid, wxS("Referenční doklad"), row);
-    m_reference = addText(this, grid, "reference", row++, true);
+    m_reference = rows.wideText(wxS("Referenční doklad"), "reference");
     m_reference->SetToolTip(wxS("Číslo faktury, variabilní symbol atd."));
 
-    kwFormGrid::addLabel(this, grid, wxS("Měna"), row);
-    m_mena = kwFormGrid::addControl(grid, new kwMenaChoice(this, ID_PV_MENA), row++, true);
-
-    m_kurzLabel = kwFormGrid::addLabel(this, grid, wxS("Kurz"), row);
-    m_kurzCtrl = kwFormGrid::addControl(grid, newValueCtrl(this, ID_PV_KURZ, &m_kurz, 6), row, false);
-    m_kurzDownload =
-        new wxBitmapButton(this, ID_PV_KURZDOWNLOAD, wxBitmap(kwArt::xpm(kwArt::DOWNLOAD)));
-    m_kurzDownload->SetBitmapDisabled(
-        wxBitmap(kwutils::GreyScaledIcon(kwArt::xpm(kwArt::DOWNLOAD))));
-    m_kurzDownload->SetToolTip(wxS("Stáhnout kurz z webu ČNB"));
-    grid->Add(m_kurzDownload, wxGBPosition(row++, 2), wxGBSpan(1, 1), wxALIGN_CENTER_VERTICAL);
-
-    m_castkaciziLabel = kwFormGrid::addLabel(this, grid, wxS("Částka v cizí měně"), row, "castkaciziLabel");
-    m_castkaciziCtrl =
-        kwFormGrid::addControl(grid, newValueCtrl(this, ID_PV_CASTKACIZI, &m_castkacizi, 2), row++, true);
-    kwFormGrid::addLabel(this, grid, wxS("Částka v Kč"), row);
-    m_castkaCtrl = kwFormGrid::addControl(grid, newValueCtrl(this, ID_PV_CASTKA, &m_castka, 2), row++, true);
+    m_mena = m_mk.addMena(rows);
+    m_mk.addKurz(rows, wxALIGN_CENTER_VERTICAL);
+    m_mk.addCastky(rows, wxS("Částka v cizí měně"));
 
     grid->AddGrowableCol(1);
     m_sizer->Add(grid, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
@@ -199,12 +141,12 @@ void PrijemVydejDialog::createControls() {
         // A payment's register or account, pre-posting, counterparty, reference and currency
         // are those of the document it pays.
         for (wxWindow* window : std::initializer_list<wxWindow*>{
-                 m_nazev, m_nazevButton, m_predkontace, m_predkontaceButton, m_protistrana,
+                 m_ucet.nazev, m_ucet.nazevButton, m_predkontace, m_predkontaceButton, m_protistrana,
                  m_protistranaButton, m_reference, m_mena})
             window->Disable();
         // Switching to the other kind would empty the register or account, which the user
         // could not fill again.
-        if (m_zauctovat) m_zauctovat->Disable();
+        if (m_ucet.zauctovat) m_ucet.zauctovat->Disable();
     }
 }
 
@@ -225,25 +167,25 @@ void PrijemVydejDialog::setDatum(const wxDateTime& datum) {
     if (value < low) value = low;
     if (value > high) value = high;
     // The picker takes no range whose ends are the same moment; the last day counts whole.
-    m_datum->SetRange(low, high + wxTimeSpan(23, 59, 59));
-    m_datum->SetValue(value);
+    m_ucet.datum->SetRange(low, high + wxTimeSpan(23, 59, 59));
+    m_ucet.datum->SetValue(value);
 }
 
 void PrijemVydejDialog::fillNew() {
     fillMena();
     setDatum(kwSettings::instance()->datum());
-    if (m_zauctovat) {
-        m_zauctovat->Append(wxS("Pokladna"));
-        m_zauctovat->Append(wxS("Bankovní účet"));
-        m_zauctovat->SetSelection(0);
+    if (m_ucet.zauctovat) {
+        m_ucet.zauctovat->Append(wxS("Pokladna"));
+        m_ucet.zauctovat->Append(wxS("Bankovní účet"));
+        m_ucet.zauctovat->SetSelection(0);
         m_pokladna = true;
         m_banka = false;
     }
     showBankaPokladna();
     m_cislo->ChangeValue(DbModel::instance()->getCisloDokladu(rada()));
-    m_castka = 0;
-    m_castkaCtrl->showValue();
-    m_vypis->SetValue(1);
+    m_mk.castka() = 0;
+    m_mk.castkaCtrl()->showValue();
+    m_ucet.vypis->SetValue(1);
 }
 
 void PrijemVydejDialog::fillExisting() {
@@ -251,15 +193,15 @@ void PrijemVydejDialog::fillExisting() {
     const Denik denik = model->getDenik(m_id);
     if (denik.isValid()) {
         setDatum(denik.datum());
-        if (m_zauctovat) {
-            m_zauctovat->Append(wxS("Pokladna"));
-            m_zauctovat->Append(wxS("Bankovní účet"));
+        if (m_ucet.zauctovat) {
+            m_ucet.zauctovat->Append(wxS("Pokladna"));
+            m_ucet.zauctovat->Append(wxS("Bankovní účet"));
             m_pokladna = model->hasPokladna(denik.pokladnaid());
             m_banka = !m_pokladna;
-            m_zauctovat->SetSelection(m_pokladna ? 0 : 1);
+            m_ucet.zauctovat->SetSelection(m_pokladna ? 0 : 1);
         }
         showBankaPokladna();
-        m_nazev->ChangeValue(m_pokladna ? model->getPokladnaZkratka(denik.pokladnaid())
+        m_ucet.nazev->ChangeValue(m_pokladna ? model->getPokladnaZkratka(denik.pokladnaid())
                                         : model->getBankaZkratka(denik.bankaid()));
         loadMena(denik);
         if (model->hasPredkontace(denik.predkontaceid()))
@@ -269,70 +211,31 @@ void PrijemVydejDialog::fillExisting() {
         m_popis->ChangeValue(denik.popis());
         m_cislo->ChangeValue(denik.cislo());
         m_reference->ChangeValue(denik.reference());
-        m_vypis->SetValue(denik.vypis());
-        m_castka = denik.castka();
-        m_castkacizi = denik.castkacizi();
-        m_kurz = denik.kurz();
-        if (m_pausal) selectPausal(wxString::Format("%d", denik.pausal()));
+        m_ucet.vypis->SetValue(denik.vypis());
+        m_mk.castka() = denik.castka();
+        m_mk.castkaCizi() = denik.castkacizi();
+        m_mk.kurz() = denik.kurz();
+        if (m_pausal) m_pausal->select(wxString::Format("%d", denik.pausal()));
         // The statement belongs to a bank entry also when the journal page opened it.
         showVypis(m_banka);
     }
     if (getMenaId() != MENA_CZK) enableKurzDownload();
-    m_kurzCtrl->showValue();
-    m_castkaciziCtrl->showValue();
-    m_castkaCtrl->showValue();
+    m_mk.showValues();
     showhideKurz();
 }
 
 void PrijemVydejDialog::loadMena(const Denik& denik) {
     DbModel* model = DbModel::instance();
-    bool ucet = false;
-    int menaid = MENA_CZK;
-    if (m_pokladna) {
-        const Pokladna pokladna = model->getPokladna(denik.pokladnaid());
-        ucet = pokladna.isValid();
-        menaid = pokladna.menaid();
-    } else {
-        const Banka banka = model->getBanka(denik.bankaid());
-        ucet = banka.isValid();
-        menaid = banka.menaid();
-    }
-    if (ucet && menaid != MENA_CZK) {
-        kwMenaArray meny;
-        meny.Add(model->getMena(menaid));
-        m_mena->setMeny(meny);
-        m_mena->SetSelection(0);
-        return;
-    }
-    m_mena->setMeny(model->meny());
+    m_mena->setMeny(
+        menyUctu(m_pokladna, model->getPokladna(denik.pokladnaid()), model->getBanka(denik.bankaid())));
     if (!m_mena->selectMena(denik.menaid()) && m_mena->GetCount() > 0) m_mena->SetSelection(0);
 }
 
-void PrijemVydejDialog::showBankaPokladna() {
-    m_nazevLabel->SetLabel(m_pokladna ? wxS("Pokladna") : wxS("Bankovní účet"));
-    m_nazevButton->SetToolTip(m_pokladna ? wxS("Vyberte pokladnu") : wxS("Vyberte bankovní účet"));
-}
+void PrijemVydejDialog::showBankaPokladna() { m_ucet.showBankaPokladna(m_pokladna); }
 
-void PrijemVydejDialog::showVypis(bool show) {
-    m_vypisLabel->Show(show);
-    m_vypis->Show(show);
-}
+void PrijemVydejDialog::showVypis(bool show) { m_ucet.showVypis(show); }
 
-void PrijemVydejDialog::selectPausal(const wxString& value) {
-    if (m_pausal->FindString(value, true) == wxNOT_FOUND) {
-        // Ordered as texts, not as numbers: 15 and 100 go between 30 and 0 as "15", "100".
-        wxArrayString items = m_pausal->GetStrings();
-        items.Add(value);
-        items.Sort(true);
-        m_pausal->Set(items);
-    }
-    m_pausal->SetStringSelection(value);
-}
-
-wxString PrijemVydejDialog::rada() const {
-    if (m_pokladna) return m_prijem ? "PP" : "PV";
-    return m_prijem ? "BP" : "BV";
-}
+wxString PrijemVydejDialog::rada() const { return kwUcetPole::rada(m_pokladna, m_prijem); }
 
 int PrijemVydejDialog::getMenaId() const {
     const int selection = m_mena->GetSelection();
@@ -346,25 +249,8 @@ int PrijemVydejDialog::getMenaId(unsigned int n) const {
 
 void PrijemVydejDialog::fillMena() {
     DbModel* model = DbModel::instance();
-    const wxString nazev = m_nazev->GetValue();
-    bool ucet = false;
-    int menaid = MENA_CZK;
-    if (m_pokladna) {
-        const Pokladna pokladna = model->getPokladna(nazev);
-        ucet = pokladna.isValid();
-        menaid = pokladna.menaid();
-    } else {
-        const Banka banka = model->getBanka(nazev);
-        ucet = banka.isValid();
-        menaid = banka.menaid();
-    }
-    if (ucet && menaid != MENA_CZK) {
-        kwMenaArray meny;
-        meny.Add(model->getMena(menaid));
-        m_mena->setMeny(meny);
-    } else {
-        m_mena->setMeny(model->meny());
-    }
+    const wxString nazev = m_ucet.nazev->GetValue();
+    m_mena->setMeny(menyUctu(m_pokladna, model->getPokladna(nazev), model->getBanka(nazev)));
     if (m_mena->GetCount() > 0) m_mena->SetSelection(0);
     wxCommandEvent event(wxEVT_CHOICE, ID_PV_MENA);
     event.SetInt(0);
@@ -372,10 +258,7 @@ void PrijemVydejDialog::fillMena() {
 }
 
 void PrijemVydejDialog::showhideKurz() {
-    const bool cizi = getMenaId() != MENA_CZK;
-    for (wxWindow* window : std::initializer_list<wxWindow*>{
-             m_kurzLabel, m_kurzCtrl, m_castkaciziLabel, m_castkaciziCtrl, m_kurzDownload})
-        window->Show(cizi);
+    m_mk.showCizi(getMenaId() != MENA_CZK);
     relayout();
 }
 
@@ -384,71 +267,49 @@ void PrijemVydejDialog::relayout() {
     m_sizer->Fit(this);
 }
 
-void PrijemVydejDialog::calculateValues(int id) {
-    m_kurzCtrl->readValue();
-    if (id == ID_PV_CASTKA) {
-        m_castkaCtrl->readValue();
-        m_castkacizi = m_kurz != 0 ? m_castka / m_kurz : 0;
-        m_castkaciziCtrl->showValue();
-    } else {
-        m_castkaciziCtrl->readValue();
-        m_castka = m_kurz * m_castkacizi;
-        m_castkaCtrl->showValue();
-    }
-}
+void PrijemVydejDialog::calculateValues(int id) { m_mk.prepocet(id); }
 
 void PrijemVydejDialog::enableKurzDownload() {
-    const Mena mena = m_mena->selectedMena();
-    m_kurzDownload->Enable(!DbModel::instance()->hasKurz(mena.kod(), m_datum->GetValue()));
+    m_mk.enableDownload(m_mena->selectedMena().kod(), m_ucet.datum->GetValue());
 }
 
 void PrijemVydejDialog::takeKurz() {
-    const Mena mena = m_mena->selectedMena();
-    m_kurz = DbModel::instance()->getKurz(mena.kod(), m_datum->GetValue()).hodnota();
-    m_kurzCtrl->showValue();
+    m_mk.takeKurz(m_mena->selectedMena().kod(), m_ucet.datum->GetValue());
 }
 
 void PrijemVydejDialog::OnChoiceMena(wxCommandEvent& event) {
     DbModel* model = DbModel::instance();
     const unsigned int index = static_cast<unsigned int>(event.GetInt());
     const int menaid = getMenaId(index);
-    m_castkaCtrl->readValue();
+    m_mk.castkaCtrl()->readValue();
     if (menaid == MENA_CZK) {
-        m_castkaciziLabel->SetLabel(wxS("Částka v cizí měně"));
-        m_kurz = 1;
-        m_castkacizi = m_castka;
+        m_mk.castkaCiziLabel()->SetLabel(wxS("Částka v cizí měně"));
+        m_mk.kurz() = 1;
+        m_mk.castkaCizi() = m_mk.castka();
     } else {
         const wxString kod = m_mena->mena(index).kod();
-        const wxDateTime datum = m_datum->GetValue();
-        m_kurzDownload->Enable(!model->hasKurz(kod, datum));
-        m_castkaciziLabel->SetLabel(
+        const wxDateTime datum = m_ucet.datum->GetValue();
+        m_mk.kurzDownload()->Enable(!model->hasKurz(kod, datum));
+        m_mk.castkaCiziLabel()->SetLabel(
             wxString::Format(wxS("Částka v %s"), model->zkratkaMena(menaid)));
-        m_kurz = model->getKurz(kod, datum).hodnota();
+        m_mk.kurz() = model->getKurz(kod, datum).hodnota();
         const bool stored = m_mode != MODE_NEW && model->hasDenik(m_id);
-        m_castkacizi = stored ? model->getDenik(m_id).castkacizi() : 0;
-        m_castka = m_kurz * m_castkacizi;
+        m_mk.castkaCizi() = stored ? model->getDenik(m_id).castkacizi() : 0;
+        m_mk.castka() = m_mk.kurz() * m_mk.castkaCizi();
     }
-    m_kurzCtrl->showValue();
-    m_castkaciziCtrl->showValue();
-    m_castkaCtrl->showValue();
+    m_mk.showValues();
     showhideKurz();
 }
 
 void PrijemVydejDialog::OnKurzDownload(wxCommandEvent&) {
     if (getMenaId() == MENA_CZK) return;
-    DbModel* model = DbModel::instance();
-    const wxString kod = m_mena->selectedMena().kod();
-    const wxDateTime datum = m_datum->GetValue();
-    if (model->hasKurz(kod, datum)) return;
-    kwKurzDownload::fetch(this, kod, datum);
-    m_kurzDownload->Disable();
-    takeKurz();
+    if (!m_mk.download(m_mena->selectedMena().kod(), m_ucet.datum->GetValue())) return;
     calculateValues(ID_PV_KURZ);
 }
 
 void PrijemVydejDialog::OnDatumChanged(wxDateEvent&) {
     if (getMenaId() == MENA_CZK) {
-        m_kurzDownload->Disable();
+        m_mk.kurzDownload()->Disable();
         return;
     }
     enableKurzDownload();
@@ -456,30 +317,10 @@ void PrijemVydejDialog::OnDatumChanged(wxDateEvent&) {
     calculateValues(ID_PV_KURZ);
 }
 
-void PrijemVydejDialog::OnPausalAdd(wxCommandEvent&) {
-    const long value = wxGetNumberFromUser(wxS("Nová hodnota paušálních výdajů"), "%",
-                                           wxS("Paušální výdaj"), 1, 1, 100, this);
-    if (value == -1) return;
-    const wxString text = wxString::Format("%ld", value);
-    if (m_pausal->FindString(text, true) != wxNOT_FOUND) return;
-    selectPausal(text);
-}
-
 void PrijemVydejDialog::OnSelectBankaPokladna(wxCommandEvent&) {
-    DbModel* model = DbModel::instance();
-    if (m_pokladna) {
-        PokladnyDialog dialog(this, true);
-        if (dialog.ShowModal() == wxID_OK && dialog.selectedID() != -1)
-            m_nazev->ChangeValue(model->getPokladnaZkratka(static_cast<int>(dialog.selectedID())));
-    } else {
-        BankyDialog dialog(this, true);
-        if (dialog.ShowModal() == wxID_OK && dialog.selectedID() != -1) {
-            const int id = static_cast<int>(dialog.selectedID());
-            m_nazev->ChangeValue(model->getBankaZkratka(id));
-            // A new bank entry joins the account's last statement.
-            m_vypis->SetValue(model->getLastVypis(id));
-        }
-    }
+    const int banka = m_ucet.vyber(this, m_pokladna);
+    // A new bank entry joins the account's last statement.
+    if (banka != -1) m_ucet.vypis->SetValue(DbModel::instance()->getLastVypis(banka));
     fillMena();
 }
 
@@ -507,11 +348,11 @@ void PrijemVydejDialog::OnChoiceBankaPokladna(wxCommandEvent& event) {
     m_pokladna = event.GetInt() == 0;
     m_banka = !m_pokladna;
     showBankaPokladna();
-    m_nazev->ChangeValue(wxEmptyString);
+    m_ucet.nazev->ChangeValue(wxEmptyString);
     m_cislo->ChangeValue(model->getCisloDokladu(rada()));
     showVypis(m_banka);
     if (m_banka)
-        m_vypis->SetValue(model->getLastVypis(model->getBankaIdByZkratka(m_nazev->GetValue())));
+        m_ucet.vypis->SetValue(model->getLastVypis(model->getBankaIdByZkratka(m_ucet.nazev->GetValue())));
     fillMena();
     relayout();
 }
@@ -520,12 +361,12 @@ bool PrijemVydejDialog::check() {
     kwKontrolaHlavicky::Hlavicka h;
     h.formular = kwKontrolaHlavicky::PRIJEM_VYDEJ;
     h.pokladnou = m_pokladna;
-    h.bankaPokladna = m_nazev->GetValue();
+    h.bankaPokladna = m_ucet.nazev->GetValue();
     h.predkontace = m_predkontace->GetValue();
     h.menaId = getMenaId();
     if (h.menaId != MENA_CZK) {
         h.menaKod = m_mena->selectedMena().kod();
-        h.kurz = m_kurzCtrl->readValue() ? m_kurz : std::nan("");
+        h.kurz = m_mk.kurzCtrl()->readValue() ? m_mk.kurz() : std::nan("");
     }
     const kwKontrolaHlavicky::Problem problem =
         kwKontrolaHlavicky::prvniProblem(*DbModel::instance(), h);
@@ -539,9 +380,9 @@ bool PrijemVydejDialog::check() {
         return false;
     }
     case kwKontrolaHlavicky::KURZ:
-        return kwDialogs::refuse(this, m_kurzCtrl, problem.text);
+        return kwDialogs::refuse(this, m_mk.kurzCtrl(), problem.text);
     default:
-        return kwDialogs::refuse(this, m_nazev, problem.text);
+        return kwDialogs::refuse(this, m_ucet.nazev, problem.text);
     }
 }
 
@@ -581,21 +422,19 @@ bool PrijemVydejDialog::save() {
 
 Denik PrijemVydejDialog::denikZPoli(int id, int protistranaId) {
     DbModel* model = DbModel::instance();
-    const int pausal = m_pausal && m_pausal->GetSelection() != wxNOT_FOUND
-                           ? wxAtoi(m_pausal->GetStringSelection())
-                           : 0;
-    m_castkaCtrl->readValue();
-    m_castkaciziCtrl->readValue();
-    m_kurzCtrl->readValue();
+    const int pausal = m_pausal ? m_pausal->hodnota() : 0;
+    m_mk.castkaCtrl()->readValue();
+    m_mk.castkaCiziCtrl()->readValue();
+    m_mk.kurzCtrl()->readValue();
     // OK checks the codes first; a voucher shows whatever the fields hold.
-    const wxString ucet = m_nazev->GetValue();
+    const wxString ucet = m_ucet.nazev->GetValue();
     const wxString predkontace = m_predkontace->GetValue();
-    return Denik(id, m_datum->GetValue(), m_cislo->GetValue(), m_popis->GetValue(), m_castka,
-                 m_castkacizi, m_kurz, m_reference->GetValue(), getMenaId(),
+    return Denik(id, m_ucet.datum->GetValue(), m_cislo->GetValue(), m_popis->GetValue(), m_mk.castka(),
+                 m_mk.castkaCizi(), m_mk.kurz(), m_reference->GetValue(), getMenaId(),
                  kwKontrolaHlavicky::predkontaceId(*model, predkontace),
                  m_pokladna ? kwKontrolaHlavicky::pokladnaId(*model, ucet) : -1,
                  m_banka ? kwKontrolaHlavicky::bankaId(*model, ucet) : -1,
-                 m_banka ? m_vypis->GetValue() : -1, protistranaId, model->currentRok(), pausal);
+                 m_banka ? m_ucet.vypis->GetValue() : -1, protistranaId, model->currentRok(), pausal);
 }
 
 void PrijemVydejDialog::OnPreview(wxCommandEvent&) {
@@ -649,5 +488,4 @@ wxBEGIN_EVENT_TABLE(PrijemVydejDialog, wxDialog)
     EVT_CHOICE(ID_PV_MENA, PrijemVydejDialog::OnChoiceMena)
     EVT_BUTTON(ID_PV_KURZDOWNLOAD, PrijemVydejDialog::OnKurzDownload)
     EVT_DATE_CHANGED(ID_PV_DATUM, PrijemVydejDialog::OnDatumChanged)
-    EVT_BUTTON(ID_PV_PAUSALADD, PrijemVydejDialog::OnPausalAdd)
 wxEND_EVENT_TABLE()

@@ -4,19 +4,17 @@
 #pragma once
 
 #include "gui/ValueCtrl.h"
+#include "gui/kwMenaKurz.h"
+#include "gui/kwUcetPole.h"
 
 #include <wx/dialog.h>
 
 class Denik;
 class kwMenaChoice;
-class wxBitmapButton;
+class kwPausalChoice;
 class wxBoxSizer;
 class wxButton;
-class wxChoice;
 class wxDateEvent;
-class wxDatePickerCtrl;
-class wxSpinCtrl;
-class wxStaticText;
 class wxTextCtrl;
 
 enum PrijemVydejDialogId {
@@ -66,7 +64,6 @@ public:
     void OnChoiceMena(wxCommandEvent& event);
     void OnKurzDownload(wxCommandEvent& event);
     void OnDatumChanged(wxDateEvent& event);
-    void OnPausalAdd(wxCommandEvent& event);
 
 private:
     void createControls();
@@ -80,8 +77,6 @@ private:
     // Label, tooltip and number preview of a cash or bank entry.
     void showBankaPokladna();
     void showVypis(bool show);
-    // Selects the flat-rate value, adding it to the items when it is not there.
-    void selectPausal(const wxString& value);
     // The rate of the selected currency on the picker's date; 0 when none is stored.
     void takeKurz();
     void enableKurzDownload();
@@ -102,32 +97,19 @@ private:
     bool m_uhrada;
 
     wxBoxSizer* m_sizer;
-    wxDatePickerCtrl* m_datum;
-    wxChoice* m_zauctovat;
-    wxStaticText* m_nazevLabel;
-    wxTextCtrl* m_nazev;
-    wxButton* m_nazevButton;
+    // Date, register or account and statement.
+    kwUcetPole m_ucet;
     wxTextCtrl* m_predkontace;
     wxButton* m_predkontaceButton;
     wxTextCtrl* m_protistrana;
     wxButton* m_protistranaButton;
-    wxChoice* m_pausal;
+    kwPausalChoice* m_pausal;
     wxTextCtrl* m_popis;
     wxTextCtrl* m_cislo;
-    wxStaticText* m_vypisLabel;
-    wxSpinCtrl* m_vypis;
     wxTextCtrl* m_reference;
     kwMenaChoice* m_mena;
-    wxStaticText* m_kurzLabel;
-    ValueCtrl* m_kurzCtrl;
-    wxBitmapButton* m_kurzDownload;
-    wxStaticText* m_castkaciziLabel;
-    ValueCtrl* m_castkaciziCtrl;
-    ValueCtrl* m_castkaCtrl;
-
-    double m_castka;
-    double m_castkacizi;
-    double m_kurz;
+    // The rate and the two amounts under the currency choice.
+    kwMenaKurz m_mk;
 
     wxDECLARE_DYNAMIC_CLASS(PrijemVydejDialog);
     wxDECLARE_EVENT_TABLE();

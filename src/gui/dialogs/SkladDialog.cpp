@@ -1,6 +1,7 @@
 #include "gui/dialogs/SkladDialog.h"
 
 #include "gui/kwDialogs.h"
+#include "gui/kwFormGrid.h"
 #include "model/DbModel.h"
 
 #include <wx/choice.h>
@@ -29,16 +30,16 @@ wxArrayString SkladDialog::ocenovaniLabels() {
 
 void SkladDialog::createControls() {
     auto* grid = new wxGridBagSizer(5, 5);
-    addLabel(grid, 0, wxS("Název"));
-    m_zkratka = addText(grid, 0, "nazev");
-    addLabel(grid, 1, wxS("Popis"));
+    kwFormGrid rows(this, grid);
+    m_zkratka = rows.narrowText(wxS("Název"), "nazev");
+    rows.label(wxS("Popis"));
     m_popis = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(-1, 60),
                              wxTE_MULTILINE, wxDefaultValidator, "popis");
-    grid->Add(m_popis, wxGBPosition(1, 1), wxGBSpan(1, 1), wxEXPAND);
-    addLabel(grid, 2, wxS("Oceňování\nzásob"));
+    rows.narrow(m_popis);
+    rows.label(wxS("Oceňování\nzásob"));
     m_ocenovani = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, ocenovaniLabels(),
                                0, wxDefaultValidator, "ocenovani");
-    grid->Add(m_ocenovani, wxGBPosition(2, 1), wxGBSpan(1, 1), wxEXPAND);
+    rows.narrow(m_ocenovani);
     layout(grid);
 }
 

@@ -1,11 +1,9 @@
 #include "gui/dialogs/UhradaDialog.h"
 
-#include "gui/dialogs/BankyDialog.h"
-#include "gui/dialogs/PokladnyDialog.h"
 #include "gui/kwDialogs.h"
-#include "gui/kwKurzDownload.h"
 #include "gui/kwFormGrid.h"
-#include "kwArt.h"
+#include "gui/kwMenaKurz.h"
+#include "gui/kwUcetPole.h"
 #include "kwSettings.h"
 #include "kwutils.h"
 #include "model/kwCastka.h"
@@ -30,34 +28,25 @@ wxIMPLEMENT_DYNAMIC_CLASS(UhradaDialog, wxDialog);
 namespace {
 
 const int MENA_CZK = 1;
-const int VYPIS_MAX = 65000;
+// The payment's currency is the document's: no choice of it.
+const kwMenaKurz::Ids MENA_KURZ_IDS{wxID_NONE, ID_UH_KURZ, ID_UH_KURZDOWNLOAD, ID_UH_CASTKACIZI,
+                                    ID_UH_CASTKA};
 
 // Journal amounts are whole haléře, so that the rows of a split payment add up to what was
 // paid and the paid test of the document is reached.
 double nahalere(double value) { return std::round(value * 100.0) / 100.0; }
 
-ValueCtrl* newValueCtrl(wxWindow* parent, int id, double* value, int precision, const char* name) {
-    auto* ctrl = new ValueCtrl(parent, id, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                               wxTE_RIGHT, ValueCtrl::validator(value, precision));
-    ctrl->SetName(name);
-    return ctrl;
-}
-
 } // namespace
 
 UhradaDialog::UhradaDialog()
     : m_isFaktura(false), m_pokladna(false), m_prijem(false), m_menaId(-1), m_zbyva(0),
-      m_sizer(nullptr), m_datum(nullptr), m_zauctovat(nullptr), m_nazevLabel(nullptr),
-      m_nazev(nullptr), m_nazevButton(nullptr), m_vypisLabel(nullptr), m_vypis(nullptr),
-      m_pausal(nullptr), m_kurzLabel(nullptr), m_kurzCtrl(nullptr), m_kurzDownload(nullptr),
-      m_castkaciziLabel(nullptr), m_castkaciziCtrl(nullptr), m_castkaCtrl(nullptr), m_kurz(0),
-      m_castkacizi(0), m_castka(0) {}
+      m_sizer(nullptr), m_pausal(nullptr), m_mk(this, MENA_KURZ_IDS) {}
 
 UhradaDialog::UhradaDialog(wxWindow* parent, const Faktura& faktura)
     : wxDialog(parent, wxID_ANY, wxS("Úhrada faktury"), wxDefaultPosition, wxDefaultSize,
                wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX),
       m_faktura(faktura), m_isFaktura(true), m_prijem(faktura.vydana()),
-      m_menaId(faktura.menaid()) {
+      m_menaId(faktura.menaid()), m_mk(this, MENA_KURZ_IDS) {
     init();
 }
 
@@ -65,16 +54,14 @@ UhradaDialog::UhradaDialog(wxWindow* parent, const ZavPoh& zavpoh)
     : wxDialog(parent, wxID_ANY,
                zavpoh.zavazek() ? wxS("Úhrada závazku") : wxS("Úhrada pohledávky"),
                wxDefaultPosition, wxDefaultSize, wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX),
-      m_zavpoh(zavpoh), m_isFaktura(false), m_prijem(!zavpoh.zavazek()), m_menaId(zavpoh.menaid()) {
+      m_zavpoh(zavpoh), m_isFaktura(false), m_prijem(!zavpoh.zavazek()), m_menaId(zavpoh.menaid()),
+      m_mk(this, MENA_KURZ_IDS) {
     init();
 }
 
 void UhradaDialog::init() {
     DbModel* model = DbModel::instance();
     m_zbyva = 0;
-    m_kurz = 0;
-    m_castkacizi = 0;
-    m_castka = 0;
     m_pausal = nullptr;
     const int uhradaid = m_isFaktura ? m_faktura.uhradaid() : m_zavpoh.uhradaid();
     m_pokladna = model->hasFaUhrada(uhradaid) && model->faUhradaPokladnou(uhradaid);
@@ -98,10 +85,7 @@ int UhradaDialog::predkontaceId() const {
     return m_isFaktura ? m_faktura.predkontaceid() : m_zavpoh.predkontaceid();
 }
 
-wxString UhradaDialog::rada() const {
-    if (m_pokladna) return m_prijem ? "PP" : "PV";
-    return m_prijem ? "BP" : "BV";
-}
+wxString UhradaDialog::rada() const { return kwUcetPole::rada(m_pokladna, m_prijem); }
 
 wxString UhradaDialog::popisUhrady() const {
     wxString format;
@@ -122,65 +106,29 @@ double UhradaDialog::dphDokladu() const {
     return kwCastka::isNula(dph) ? 0.0 : dph;
 }
 
-double UhradaDialog::zaplaceno() const { return nahalere(cizi() ? m_castkacizi : m_castka); }
+double UhradaDialog::zaplaceno() const { return nahalere(cizi() ? m_mk.castkaCizi() : m_mk.castka()); }
 
 void UhradaDialog::createControls() {
     m_sizer = new wxBoxSizer(wxVERTICAL);
     auto* grid = new wxGridBagSizer(5, 5);
     grid->SetEmptyCellSize(wxSize(0, 0));
-    int row = 0;
+    kwFormGrid rows(this, grid);
 
-    kwFormGrid::addLabel(this, grid, wxS("Datum"), row);
-    m_datum = kwFormGrid::addControl(
-        grid,
-        new wxDatePickerCtrl(this, ID_UH_DATUM, wxDefaultDateTime, wxDefaultPosition, wxDefaultSize,
-                             wxDP_DROPDOWN | wxDP_SHOWCENTURY, wxDefaultValidator, "datectrl"),
-        row++, true);
-
-    kwFormGrid::addLabel(this, grid, wxS("Zaúčtovat"), row);
-    m_zauctovat = kwFormGrid::addControl(grid, new wxChoice(this, ID_UH_ZAUCTOVAT), row++, true);
-
-    m_nazevLabel = kwFormGrid::addLabel(this, grid, wxEmptyString, row, "nazevLabel");
-    m_nazev = kwFormGrid::addControl(grid,
-                         new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                        wxDefaultSize, 0, wxDefaultValidator, "nazev"),
-                         row, false);
-    m_nazevButton = new wxButton(this, ID_UH_BANKAPOKLADNA, "...", wxDefaultPosition, wxDefaultSize,
-                                 wxBU_EXACTFIT);
-    grid->Add(m_nazevButton, wxGBPosition(row++, 2), wxGBSpan(1, 1), wxALIGN_CENTER_VERTICAL);
-
-    m_vypisLabel = kwFormGrid::addLabel(this, grid, wxS("Číslo výpisu"), row);
-    m_vypis = kwFormGrid::addControl(grid,
-                         new wxSpinCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                        wxDefaultSize, wxSP_ARROW_KEYS, 1, VYPIS_MAX, 1, "vypis"),
-                         row++, true);
+    m_ucet.addDatum(rows, this, ID_UH_DATUM);
+    m_ucet.addZauctovat(rows, this, ID_UH_ZAUCTOVAT);
+    m_ucet.addNazev(rows, ID_UH_BANKAPOKLADNA);
+    m_ucet.addVypis(rows, this);
 
     if (m_prijem && DbModel::instance()->isFirmaPausal()) {
-        kwFormGrid::addLabel(this, grid, wxS("Paušální výdaj %"), row);
-        m_pausal = kwFormGrid::addControl(grid,
-                              new wxSpinCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                             wxDefaultSize, wxSP_ARROW_KEYS, 0, 100, 0, "pausal"),
-                              row++, true);
+        rows.label(wxS("Paušální výdaj %"));
+        m_pausal = new wxSpinCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                  wxSP_ARROW_KEYS, 0, 100, 0, "pausal");
+        rows.wide(m_pausal);
     }
 
-    m_kurzLabel = kwFormGrid::addLabel(this, grid, wxS("Kurz"), row);
-    m_kurzCtrl = kwFormGrid::addControl(grid, newValueCtrl(this, ID_UH_KURZ, &m_kurz, 6, "kurz"), row, false);
-    m_kurzDownload =
-        new wxBitmapButton(this, ID_UH_KURZDOWNLOAD, wxBitmap(kwArt::xpm(kwArt::DOWNLOAD)));
-    m_kurzDownload->SetBitmapDisabled(
-        wxBitmap(kwutils::GreyScaledIcon(kwArt::xpm(kwArt::DOWNLOAD))));
-    m_kurzDownload->SetToolTip(wxS("Stáhnout kurz z webu ČNB"));
-    grid->Add(m_kurzDownload, wxGBPosition(row++, 2), wxGBSpan(1, 1), wxALIGN_CENTER_VERTICAL);
-
-    m_castkaciziLabel =
-        kwFormGrid::addLabel(this, grid,
-                 wxString::Format(wxS("Částka v %s"), DbModel::instance()->zkratkaMena(m_menaId)),
-                 row, "castkaciziLabel");
-    m_castkaciziCtrl = kwFormGrid::addControl(
-        grid, newValueCtrl(this, ID_UH_CASTKACIZI, &m_castkacizi, 2, "castkacizi"), row++, true);
-    kwFormGrid::addLabel(this, grid, wxS("Částka v Kč"), row);
-    m_castkaCtrl =
-        kwFormGrid::addControl(grid, newValueCtrl(this, ID_UH_CASTKA, &m_castka, 2, "castka"), row++, true);
+    m_mk.addKurz(rows, wxALIGN_CENTER_VERTICAL);
+    m_mk.addCastky(rows, wxString::Format(wxS("Částka v %s"),
+                                          DbModel::instance()->zkratkaMena(m_menaId)));
 
     grid->AddGrowableCol(1);
     m_sizer->Add(grid, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
@@ -188,8 +136,7 @@ void UhradaDialog::createControls() {
     m_sizer->Add(kwDialogs::okCancelButtons(this), 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
     SetSizer(m_sizer);
 
-    m_vypisLabel->Show(!m_pokladna);
-    m_vypis->Show(!m_pokladna);
+    m_ucet.showVypis(!m_pokladna);
 }
 
 void UhradaDialog::fillControls() {
@@ -201,12 +148,12 @@ void UhradaDialog::fillControls() {
                            : od;
     if (datum < od) datum = od;
     // The picker takes no range whose ends are the same moment; the last day counts whole.
-    m_datum->SetRange(od, datum + wxTimeSpan(23, 59, 59));
-    m_datum->SetValue(datum);
+    m_ucet.datum->SetRange(od, datum + wxTimeSpan(23, 59, 59));
+    m_ucet.datum->SetValue(datum);
 
-    m_zauctovat->Append(wxS("Pokladna"));
-    m_zauctovat->Append(wxS("Bankovní účet"));
-    m_zauctovat->SetSelection(m_pokladna ? 0 : 1);
+    m_ucet.zauctovat->Append(wxS("Pokladna"));
+    m_ucet.zauctovat->Append(wxS("Bankovní účet"));
+    m_ucet.zauctovat->SetSelection(m_pokladna ? 0 : 1);
     showBankaPokladna();
     bankapokladnaTextSetValue();
 
@@ -214,16 +161,14 @@ void UhradaDialog::fillControls() {
                                         : model->uhrazenoByZavpohId(dokladId());
     m_zbyva = nahalere(DbModel::zbyvaUhradit(celkem(), uhrazeno));
     if (cizi()) {
-        m_castkacizi = m_zbyva;
+        m_mk.castkaCizi() = m_zbyva;
         takeKurz();
-        m_castka = m_kurz * m_castkacizi;
-        m_kurzDownload->Enable(!model->hasKurz(model->kodMena(m_menaId), m_datum->GetValue()));
+        m_mk.castka() = m_mk.kurz() * m_mk.castkaCizi();
+        m_mk.enableDownload(model->kodMena(m_menaId), m_ucet.datum->GetValue());
     } else {
-        m_castka = m_zbyva;
+        m_mk.castka() = m_zbyva;
     }
-    m_kurzCtrl->showValue();
-    m_castkaciziCtrl->showValue();
-    m_castkaCtrl->showValue();
+    m_mk.showValues();
 
     if (m_pausal) m_pausal->SetValue(m_isFaktura ? m_faktura.pausal() : m_zavpoh.pausal());
     showhideKurz();
@@ -233,22 +178,17 @@ void UhradaDialog::fillControls() {
 void UhradaDialog::bankapokladnaTextSetValue() {
     DbModel* model = DbModel::instance();
     if (m_pokladna)
-        m_nazev->ChangeValue(model->getPokladnaZkratka(m_isFaktura ? m_faktura.pokladnaid()
+        m_ucet.nazev->ChangeValue(model->getPokladnaZkratka(m_isFaktura ? m_faktura.pokladnaid()
                                                                    : m_zavpoh.pokladnaid()));
     else
-        m_nazev->ChangeValue(
+        m_ucet.nazev->ChangeValue(
             model->getBankaZkratka(m_isFaktura ? m_faktura.bankaid() : m_zavpoh.bankaid()));
 }
 
-void UhradaDialog::showBankaPokladna() {
-    m_nazevLabel->SetLabel(m_pokladna ? wxS("Pokladna") : wxS("Bankovní účet"));
-    m_nazevButton->SetToolTip(m_pokladna ? wxS("Vyberte pokladnu") : wxS("Vyberte bankovní účet"));
-}
+void UhradaDialog::showBankaPokladna() { m_ucet.showBankaPokladna(m_pokladna); }
 
 void UhradaDialog::showhideKurz() {
-    for (wxWindow* window : std::initializer_list<wxWindow*>{
-             m_kurzLabel, m_kurzCtrl, m_kurzDownload, m_castkaciziLabel, m_castkaciziCtrl})
-        window->Show(cizi());
+    m_mk.showCizi(cizi());
     relayout();
 }
 
@@ -258,36 +198,24 @@ void UhradaDialog::relayout() {
 }
 
 void UhradaDialog::takeKurz() {
-    DbModel* model = DbModel::instance();
     // The rate of the day the payment is dated, which is the rate its journal entry carries.
-    m_kurz = model->getKurz(model->kodMena(m_menaId), m_datum->GetValue()).hodnota();
-    m_kurzCtrl->showValue();
+    m_mk.takeKurz(DbModel::instance()->kodMena(m_menaId), m_ucet.datum->GetValue());
 }
 
 void UhradaDialog::calculateValues(int id) {
     if (!cizi()) {
-        m_castkaCtrl->readValue();
+        m_mk.castkaCtrl()->readValue();
         return;
     }
-    m_kurzCtrl->readValue();
-    if (id == ID_UH_CASTKA) {
-        m_castkaCtrl->readValue();
-        m_castkacizi = m_kurz != 0 ? m_castka / m_kurz : 0;
-        m_castkaciziCtrl->showValue();
-    } else {
-        m_castkaciziCtrl->readValue();
-        m_castka = m_kurz * m_castkacizi;
-        m_castkaCtrl->showValue();
-    }
+    m_mk.prepocet(id);
 }
 
 void UhradaDialog::OnDatumChanged(wxDateEvent&) {
     if (!cizi()) {
-        m_kurzDownload->Disable();
+        m_mk.kurzDownload()->Disable();
         return;
     }
-    DbModel* model = DbModel::instance();
-    m_kurzDownload->Enable(!model->hasKurz(model->kodMena(m_menaId), m_datum->GetValue()));
+    m_mk.enableDownload(DbModel::instance()->kodMena(m_menaId), m_ucet.datum->GetValue());
     // A new rate changes the crowns of the same foreign amount.
     takeKurz();
     calculateValues(ID_UH_KURZ);
@@ -295,12 +223,7 @@ void UhradaDialog::OnDatumChanged(wxDateEvent&) {
 
 void UhradaDialog::OnKurzDownload(wxCommandEvent&) {
     if (!cizi()) return;
-    DbModel* model = DbModel::instance();
-    const wxDateTime datum = m_datum->GetValue();
-    if (model->hasKurz(model->kodMena(m_menaId), datum)) return;
-    kwKurzDownload::fetch(this, model->kodMena(m_menaId), datum);
-    m_kurzDownload->Disable();
-    takeKurz();
+    if (!m_mk.download(DbModel::instance()->kodMena(m_menaId), m_ucet.datum->GetValue())) return;
     calculateValues(ID_UH_KURZ);
 }
 
@@ -308,30 +231,18 @@ void UhradaDialog::OnChoiceBankaPokladna(wxCommandEvent& event) {
     DbModel* model = DbModel::instance();
     m_pokladna = event.GetInt() == 0;
     showBankaPokladna();
-    m_nazev->ChangeValue(wxEmptyString);
-    m_vypisLabel->Show(!m_pokladna);
-    m_vypis->Show(!m_pokladna);
+    m_ucet.nazev->ChangeValue(wxEmptyString);
+    m_ucet.showVypis(!m_pokladna);
     if (!m_pokladna)
-        m_vypis->SetValue(model->getLastVypis(model->getBankaIdByZkratka(m_nazev->GetValue())));
+        m_ucet.vypis->SetValue(model->getLastVypis(model->getBankaIdByZkratka(m_ucet.nazev->GetValue())));
     relayout();
 }
 
-void UhradaDialog::OnSelectBankaPokladna(wxCommandEvent&) {
-    DbModel* model = DbModel::instance();
-    if (m_pokladna) {
-        PokladnyDialog dialog(this, true);
-        if (dialog.ShowModal() == wxID_OK && dialog.selectedID() != -1)
-            m_nazev->ChangeValue(model->getPokladnaZkratka(static_cast<int>(dialog.selectedID())));
-    } else {
-        BankyDialog dialog(this, true);
-        if (dialog.ShowModal() == wxID_OK && dialog.selectedID() != -1)
-            m_nazev->ChangeValue(model->getBankaZkratka(static_cast<int>(dialog.selectedID())));
-    }
-}
+void UhradaDialog::OnSelectBankaPokladna(wxCommandEvent&) { m_ucet.vyber(this, m_pokladna); }
 
 bool UhradaDialog::check() {
     DbModel* model = DbModel::instance();
-    const wxString nazev = m_nazev->GetValue();
+    const wxString nazev = m_ucet.nazev->GetValue();
     wxString problem;
     if (nazev.IsEmpty())
         problem = m_pokladna ? wxS("Pokladna nemůže být prázdná")
@@ -341,7 +252,7 @@ bool UhradaDialog::check() {
     else if (!m_pokladna && !model->hasBanka(nazev))
         problem = wxString::Format(wxS("Bankovní účet %s neexistuje"), nazev);
     if (!problem.IsEmpty()) {
-        kwDialogs::refuse(this, m_nazev, problem);
+        kwDialogs::refuse(this, m_ucet.nazev, problem);
         wxCommandEvent event(wxEVT_BUTTON, ID_UH_BANKAPOKLADNA);
         OnSelectBankaPokladna(event);
         return false;
@@ -358,12 +269,12 @@ bool UhradaDialog::check() {
         return kwDialogs::refuse(this, nullptr,
                                  wxString::Format(wxS("Doklad %s je již uhrazen"), cislo()));
 
-    if (cizi() && (!m_kurzCtrl->readValue() || m_kurz <= 0))
+    if (cizi() && (!m_mk.kurzCtrl()->readValue() || m_mk.kurz() <= 0))
         return kwDialogs::refuse(
-            this, m_kurzCtrl,
+            this, m_mk.kurzCtrl(),
             wxString::Format(wxS("Zadejte kurz měny %s"), model->kodMena(m_menaId)));
 
-    ValueCtrl* castkaCtrl = cizi() ? m_castkaciziCtrl : m_castkaCtrl;
+    ValueCtrl* castkaCtrl = cizi() ? m_mk.castkaCiziCtrl() : m_mk.castkaCtrl();
     const double castka = castkaCtrl->readValue() ? zaplaceno() : -1.0;
     if (castka < 0.01 || kwCastka::isVetsi(castka, zbyva))
         return kwDialogs::refuse(
@@ -383,12 +294,12 @@ bool UhradaDialog::check() {
 Denik UhradaDialog::denik(const wxString& popis, double castka, double castkacizi,
                           int predkontaceid, int pausal) const {
     DbModel* model = DbModel::instance();
-    const wxString ucet = m_nazev->GetValue();
+    const wxString ucet = m_ucet.nazev->GetValue();
     // The id and the number are given by the model as it stores the entry.
     return Denik(
-        -1, m_datum->GetValue(), wxEmptyString, popis, castka, castkacizi, cizi() ? m_kurz : 1.0,
+        -1, m_ucet.datum->GetValue(), wxEmptyString, popis, castka, castkacizi, cizi() ? m_mk.kurz() : 1.0,
         cislo(), m_menaId, predkontaceid, m_pokladna ? model->getPokladnaIdByZkratka(ucet) : -1,
-        m_pokladna ? -1 : model->getBankaIdByZkratka(ucet), m_pokladna ? -1 : m_vypis->GetValue(),
+        m_pokladna ? -1 : model->getBankaIdByZkratka(ucet), m_pokladna ? -1 : m_ucet.vypis->GetValue(),
         protistranaId(), model->currentRok(), pausal);
 }
 
@@ -402,13 +313,13 @@ bool UhradaDialog::save() {
     try {
         const int pausal = m_pausal ? m_pausal->GetValue() : 0;
         const double zaplacenoCizi = zaplaceno();
-        const double kurz = cizi() ? m_kurz : 1.0;
+        const double kurz = cizi() ? m_mk.kurz() : 1.0;
         kwDenikArray deniky;
         kwUhradaArray uhrady;
 
         const double dph = dphDokladu();
         if (dph == 0.0) {
-            const double castka = cizi() ? nahalere(m_castka) : zaplacenoCizi;
+            const double castka = cizi() ? nahalere(m_mk.castka()) : zaplacenoCizi;
             deniky.Add(denik(popisUhrady(), castka, zaplacenoCizi, predkontaceId(), pausal));
             uhrady.Add(uhrada(zaplacenoCizi));
         } else {

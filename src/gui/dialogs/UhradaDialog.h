@@ -5,19 +5,15 @@
 #pragma once
 
 #include "gui/ValueCtrl.h"
+#include "gui/kwMenaKurz.h"
+#include "gui/kwUcetPole.h"
 #include "model/DbModel.h"
 
 #include <wx/dialog.h>
 
-class wxBitmapButton;
 class wxBoxSizer;
-class wxButton;
-class wxChoice;
 class wxDateEvent;
-class wxDatePickerCtrl;
 class wxSpinCtrl;
-class wxStaticText;
-class wxTextCtrl;
 
 enum UhradaDialogId {
     ID_UH_BANKAPOKLADNA = 6097,
@@ -95,24 +91,11 @@ private:
     double m_zbyva;
 
     wxBoxSizer* m_sizer;
-    wxDatePickerCtrl* m_datum;
-    wxChoice* m_zauctovat;
-    wxStaticText* m_nazevLabel;
-    wxTextCtrl* m_nazev;
-    wxButton* m_nazevButton;
-    wxStaticText* m_vypisLabel;
-    wxSpinCtrl* m_vypis;
+    // Date, register or account and statement.
+    kwUcetPole m_ucet;
     wxSpinCtrl* m_pausal;
-    wxStaticText* m_kurzLabel;
-    ValueCtrl* m_kurzCtrl;
-    wxBitmapButton* m_kurzDownload;
-    wxStaticText* m_castkaciziLabel;
-    ValueCtrl* m_castkaciziCtrl;
-    ValueCtrl* m_castkaCtrl;
-
-    double m_kurz;
-    double m_castkacizi;
-    double m_castka;
+    // The rate and the amounts in the document's currency and in crowns.
+    kwMenaKurz m_mk;
 
     wxDECLARE_DYNAMIC_CLASS(UhradaDialog);
     wxDECLARE_EVENT_TABLE();

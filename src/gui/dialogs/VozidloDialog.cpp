@@ -29,32 +29,31 @@ VozidloDialog::VozidloDialog(wxWindow* parent, int id, int mode)
 void VozidloDialog::createControls() {
     DbModel* model = DbModel::instance();
     auto* grid = new wxGridBagSizer(5, 5);
-    addLabel(grid, 0, wxS("RZ"));
-    m_zkratka = addText(grid, 0, "rz");
-    addLabel(grid, 1, wxS("Jméno"));
-    m_jmeno = addText(grid, 1, "jmeno");
-    addLabel(grid, 2, wxS("Druh"));
+    kwFormGrid rows(this, grid);
+    m_zkratka = rows.narrowText(wxS("RZ"), "rz");
+    m_jmeno = rows.narrowText(wxS("Jméno"), "jmeno");
+    rows.label(wxS("Druh"));
     m_druh = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
                           wxDefaultValidator, "druh");
     const kwDruhVozidlaArray druhy = model->druhvozidel();
     for (size_t i = 0; i < druhy.GetCount(); ++i)
         m_druh->Append(druhy[i].jmeno());
-    grid->Add(m_druh, wxGBPosition(2, 1), wxGBSpan(1, 1), wxEXPAND);
-    addLabel(grid, 3, wxS("Palivo"));
+    rows.narrow(m_druh);
+    rows.label(wxS("Palivo"));
     m_phm = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
                          wxDefaultValidator, "phm");
     const kwPhmArray paliva = model->phm();
     for (size_t i = 0; i < paliva.GetCount(); ++i)
         m_phm->Append(paliva[i].jmeno());
-    grid->Add(m_phm, wxGBPosition(3, 1), wxGBSpan(1, 1), wxEXPAND);
-    addLabel(grid, 4, wxS("Spotřeba"));
+    rows.narrow(m_phm);
+    rows.label(wxS("Spotřeba"));
     m_spotreba = new wxSpinCtrlDouble(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                       wxDefaultSize, wxSP_ARROW_KEYS, 0, 1000000, 0, 1, "spotreba");
     m_spotreba->SetDigits(2);
-    grid->Add(m_spotreba, wxGBPosition(4, 1), wxGBSpan(1, 1), wxEXPAND);
-    addLabel(grid, 5, wxS("Soukromé"));
+    rows.narrow(m_spotreba);
+    rows.label(wxS("Soukromé"));
     m_soukrome = kwFormGrid::newCheck(this, wxS("Soukromé"), "soukrome");
-    grid->Add(m_soukrome, wxGBPosition(5, 1), wxGBSpan(1, 1));
+    rows.narrow(m_soukrome, 0);
     layout(grid);
 }
 

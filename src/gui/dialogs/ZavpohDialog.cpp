@@ -180,7 +180,7 @@ ZavPoh ZavpohDialog::zavpohZPoli(int protistranaid) const {
                   pokladnou ? -1 : bankaId(zkratka), getMenaId(), predkontaceId(),
                   model->currentRok(), m_zavazek, m_platce, vystaveni,
                   m_platce ? m_duzp->GetValue() : vystaveni, m_platce ? datumKurzu() : vystaveni,
-                  m_splatnost->GetValue(), m_platce ? dphDruhId() : -1, m_kurzValue, pausal());
+                  m_splatnost->GetValue(), m_platce ? dphDruhId() : -1, kurz(), pausal());
 }
 
 std::unique_ptr<DocumentPrint> ZavpohDialog::createPrint() {

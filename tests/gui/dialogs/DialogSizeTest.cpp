@@ -72,6 +72,7 @@
 #include "gui/template/RowDialog.h"
 #include "gui/template/TemplateEditor.h"
 #include "gui/template/TextDialog.h"
+#include "gui/kwMenaChoice.h"
 #include "kwClock.h"
 #include "model/Dphkh1Sestava.h"
 #include "model/Dphshv.h"
@@ -120,11 +121,28 @@ wxDialog* withoutCodeList(const std::function<wxDialog*()>& make) {
     return dialog;
 }
 
+// The dialog with the euro chosen in its currency choice, as the user chooses it.
+wxDialog* inEuro(wxDialog* dialog) {
+    for (wxWindow* child : dialog->GetChildren()) {
+        auto* mena = dynamic_cast<kwMenaChoice*>(child);
+        if (!mena || !mena->selectMena(2)) continue;
+        wxCommandEvent event(wxEVT_CHOICE, mena->GetId());
+        event.SetInt(mena->GetSelection());
+        event.SetEventObject(mena);
+        mena->GetEventHandler()->ProcessEvent(event);
+    }
+    return dialog;
+}
+
 // A wizard shows its first page; its size is that of its largest page.
 template <class Wizard> wxDialog* openWizard(Wizard* wizard) {
     wizard->ShowPage(wizard->GetFirstPage());
     return wizard;
 }
+
+// Opens the dialog: it fits the screen, one whose content grows can be made larger, and its
+// screenshot is kept when the case names one.
+void expectFits(const SizeCase& c);
 
 } // namespace
 
@@ -136,9 +154,10 @@ TEST_F(DialogSizeTest, EveryDialogFitsTheScreen) {
     const SizeCase cases[] = {
         {"Faktura vydaná", [] { return new FakturaDialog(1, true, nullptr); }, true,
          "faktura-dialog"},
-        {"Faktura přijatá", [] { return new FakturaDialog(1, false, nullptr); }, true},
-        {"Pohledávka", [] { return new ZavpohDialog(false, nullptr); }, true},
-        {"Závazek", [] { return new ZavpohDialog(true, nullptr); }, true},
+        {"Faktura přijatá", [] { return new FakturaDialog(1, false, nullptr); }, true,
+         "faktura-prijata-dialog"},
+        {"Pohledávka", [] { return new ZavpohDialog(false, nullptr); }, true, "pohledavka-dialog"},
+        {"Závazek", [] { return new ZavpohDialog(true, nullptr); }, true, "zavazek-dialog"},
         {"Karta zásob", [] { return new ZasobaDialog(nullptr); }, true, "karta-zasob-dialog"},
         {"Členění DPH",
          [] {
@@ -168,33 +187,39 @@ TEST_F(DialogSizeTest, EveryDialogFitsTheScreen) {
         {"Sklady", [] { return new SkladyDialog(nullptr); }, true},
         {"Inventury", [] { return new InventuryDialog(nullptr); }, true},
         {"Šablona faktury", [] { return new TemplateEditor(nullptr); }, true},
-        {"Firma", [] { return new FirmaDialog(nullptr, true); }},
-        {"Kontakt", [] { return new KontaktDialog(nullptr, -1, KontaktDialog::MODE_NEW); }},
+        {"Firma", [] { return new FirmaDialog(nullptr, true); }, false, "firma-dialog"},
+        {"Kontakt", [] { return new KontaktDialog(nullptr, -1, KontaktDialog::MODE_NEW); }, false,
+         "kontakt-dialog"},
         {"Datum", [] { return new DatumDialog(nullptr); }},
         {"Řada", [] { return new RadaDialog(nullptr, "FV"); }},
         {"Forma úhrady", [] { return new FauhradaDialog(nullptr); }},
-        {"Pokladna", [] { return new PokladnaDialog(nullptr, -1, false); }},
-        {"Banka", [] { return new BankaDialog(nullptr, -1, false); }},
-        {"Sklad", [] { return new SkladDialog(nullptr, -1, false); }},
-        {"Vozidlo", [] { return new VozidloDialog(nullptr, -1, VozidloDialog::NOVE); }},
+        {"Pokladna", [] { return new PokladnaDialog(nullptr, -1, false); }, false, "pokladna-dialog"},
+        {"Banka", [] { return new BankaDialog(nullptr, -1, false); }, false, "banka-dialog"},
+        {"Sklad", [] { return new SkladDialog(nullptr, -1, false); }, false, "sklad-novy-dialog"},
+        {"Vozidlo", [] { return new VozidloDialog(nullptr, -1, VozidloDialog::NOVE); }, false,
+         "vozidlo-nove-dialog"},
         {"Předkontace, nová",
-         [] { return new PredkontaceDialog(nullptr, -1, PredkontaceDialog::MODE_NEW); }},
+         [] { return new PredkontaceDialog(nullptr, -1, PredkontaceDialog::MODE_NEW); }, false,
+         "predkontace-dialog"},
         {"Položka", [den] { return new PolozkaDialog(1, -1, nullptr, true, den); }},
         {"Příjem",
          [] {
              return new PrijemVydejDialog(nullptr, -1, PrijemVydejDialog::MODE_NEW, true, true,
                                           false);
-         }},
+         },
+         false, "prijem-dialog"},
         {"Výdej z banky",
          [] {
              return new PrijemVydejDialog(nullptr, -1, PrijemVydejDialog::MODE_NEW, false, false,
                                           true);
-         }},
+         },
+         false, "vydej-banka-dialog"},
         {"Úhrada faktury",
          [this] {
              const int id = addFaktura({"FV-1", 1210.0}, true);
              return new UhradaDialog(nullptr, model->getFaktura(id));
-         }},
+         },
+         false, "uhrada-dialog"},
         {"Pohyb zásoby", [] { return new PohybzasobDialog(nullptr, true, 1); }},
         {"Majetek", [] { return new MajetekDialog(nullptr); }},
         {"Jízda", [] { return new JizdaDialog(nullptr); }},
@@ -252,25 +277,59 @@ TEST_F(DialogSizeTest, EveryDialogFitsTheScreen) {
         {"Kontrolní hlášení", [] { return openWizard(new Dphkh1Wizard(nullptr)); }},
         {"Souhrnné hlášení", [] { return openWizard(new DphshWizard(nullptr)); }},
     };
-    for (const SizeCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        wxDialog* dialog = c.make();
-        ASSERT_NE(dialog, nullptr);
-        dialog->Show();
-        for (int i = 0; i < 3; ++i)
-            wxYield();
-        // The toolkit cuts a window that is larger than the screen down to the screen; what its
-        // content asks for tells whether it would fit.
-        wxSize size = dialog->GetSize();
-        if (dialog->GetSizer())
-            size.IncTo(dialog->ClientToWindowSize(dialog->GetSizer()->GetMinSize()));
-        EXPECT_LE(size.x, SCREEN_ROOM.x) << size.x << " x " << size.y;
-        EXPECT_LE(size.y, SCREEN_ROOM.y) << size.x << " x " << size.y;
-        if (c.grows) {
-            EXPECT_TRUE(dialog->HasFlag(wxRESIZE_BORDER)) << "resizable";
-        }
-        if (c.screenshot) saveScreenshot(dialog, c.screenshot);
-        dialog->Destroy();
-        wxTheApp->ProcessIdle();
-    }
+    for (const SizeCase& c : cases)
+        expectFits(c);
 }
+
+// The forms of a foreign currency show their rate and amount rows too.
+TEST_F(DialogSizeTest, ForeignCurrencyFormsFitTheScreen) {
+    const SizeCase cases[] = {
+        {"Faktura vydaná v eurech",
+         [] { return inEuro(new FakturaDialog(1, true, nullptr)); }, true, "faktura-eur-dialog"},
+        {"Závazek v eurech", [] { return inEuro(new ZavpohDialog(true, nullptr)); }, true,
+         "zavazek-eur-dialog"},
+        {"Příjem v eurech",
+         [] {
+             return inEuro(new PrijemVydejDialog(nullptr, -1, PrijemVydejDialog::MODE_NEW, true,
+                                                 true, false));
+         },
+         false, "prijem-eur-dialog"},
+        {"Úhrada faktury v eurech",
+         [this] {
+             addKurz(wxDateTime(15, wxDateTime::Jun, 2026), 24.5);
+             Doklad doklad{"FV-2", 100.0};
+             doklad.menaid = EUR;
+             const int id = addFaktura(doklad, true);
+             return new UhradaDialog(nullptr, model->getFaktura(id));
+         },
+         false, "uhrada-eur-dialog"},
+    };
+    for (const SizeCase& c : cases)
+        expectFits(c);
+}
+
+namespace {
+
+void expectFits(const SizeCase& c) {
+    SCOPED_TRACE(c.name);
+    wxDialog* dialog = c.make();
+    ASSERT_NE(dialog, nullptr);
+    dialog->Show();
+    for (int i = 0; i < 3; ++i)
+        wxYield();
+    // The toolkit cuts a window that is larger than the screen down to the screen; what its
+    // content asks for tells whether it would fit.
+    wxSize size = dialog->GetSize();
+    if (dialog->GetSizer())
+        size.IncTo(dialog->ClientToWindowSize(dialog->GetSizer()->GetMinSize()));
+    EXPECT_LE(size.x, SCREEN_ROOM.x) << size.x << " x " << size.y;
+    EXPECT_LE(size.y, SCREEN_ROOM.y) << size.x << " x " << size.y;
+    if (c.grows) {
+        EXPECT_TRUE(dialog->HasFlag(wxRESIZE_BORDER)) << "resizable";
+    }
+    if (c.screenshot) saveScreenshot(dialog, c.screenshot);
+    dialog->Destroy();
+    wxTheApp->ProcessIdle();
+}
+
+} // namespace

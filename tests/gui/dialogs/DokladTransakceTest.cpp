@@ -10,6 +10,7 @@
 #include "gui/dialogs/ZavpohDialog.h"
 #include "kwClock.h"
 #include "kwSettings.h"
+#include "support/UiDriver.h"
 
 #include <wx/checkbox.h>
 #include <wx/textctrl.h>
@@ -31,12 +32,6 @@ namespace {
 const char* const CHILD_ENV = "RODO_TEST_EDITOR_CHILD";
 
 wxDateTime datum() { return wxDateTime(15, wxDateTime::Mar, 2026); }
-
-void press(wxDialog& dialog, int id) {
-    wxCommandEvent event(wxEVT_BUTTON, id);
-    event.SetEventObject(&dialog);
-    dialog.GetEventHandler()->ProcessEvent(event);
-}
 
 // A plain line of the document, written through the line dialog's OK.
 void addLine(int fakturaId, int zavpohId, double cena) {

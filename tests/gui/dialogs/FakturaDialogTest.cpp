@@ -1,7 +1,7 @@
 // The invoice editor on a real firm file: the rows it builds for each kind of invoice, what
 // it shows of a stored invoice, what OK stores and refuses, what Cancel undoes, the changed
 // invoice with payments, the rounding line, the header commands and the line commands.
-#include "model/ModelTest.h"
+#include "gui/dialogs/DokladFixture.h"
 
 #include "gui/ExpectMessage.h"
 #include "gui/dialogs/BankyDialog.h"
@@ -15,6 +15,7 @@
 #include "kwClock.h"
 #include "kwSettings.h"
 #include "kwutils.h"
+#include "support/UiDriver.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
@@ -124,55 +125,8 @@ private:
     long m_row;
 };
 
-class FakturaDialogTest : public ModelTest {
+class FakturaDialogTest : public DokladFixture {
 protected:
-    void SetUp() override {
-        ModelTest::SetUp();
-        createFirm(2026);
-        kwClock::pin(wxDateTime(20, wxDateTime::Apr, 2026, 10, 30, 15));
-        kwSettings::instance()->setDatum(datum());
-        kwSettings::instance()->setSplatnost(14);
-        sazba21 = model->getDphSazbaId(21);
-        sazba12 = model->getDphSazbaId(12);
-        p001 = model->getPredkontaceIdByZkratka("P001");
-        v001 = model->getPredkontaceIdByZkratka("V001");
-        // Each test stores the exchange rates it needs.
-        ASSERT_TRUE(model->tryExecuteUpdate("DELETE FROM kurz"));
-        sink->clear();
-    }
-    void TearDown() override {
-        kwClock::unpin();
-        ModelTest::TearDown();
-    }
-
-    void firma(bool platce, bool pausal) {
-        ASSERT_TRUE(model->setFirma(Firma("Test", "12345679", "CZ12345679", "", platce, pausal, "",
-                                          "info@firma.cz", "", "", "", 1)));
-    }
-
-    static void press(wxDialog& dialog, int id) {
-        wxCommandEvent event(wxEVT_BUTTON, id);
-        event.SetEventObject(&dialog);
-        dialog.GetEventHandler()->ProcessEvent(event);
-    }
-    static void command(wxDialog& dialog, int id) {
-        wxCommandEvent event(wxEVT_MENU, id);
-        dialog.GetEventHandler()->ProcessEvent(event);
-    }
-    static void choose(wxDialog& dialog, const char* name, const wxString& item) {
-        auto* choice = findNamed<wxChoice>(dialog, name);
-        ASSERT_TRUE(choice->SetStringSelection(item)) << item;
-        wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
-        event.SetInt(choice->GetSelection());
-        event.SetEventObject(choice);
-        dialog.GetEventHandler()->ProcessEvent(event);
-    }
-    static void setDate(wxDialog& dialog, const char* name, const wxDateTime& date) {
-        auto* picker = findNamed<wxDatePickerCtrl>(dialog, name);
-        picker->SetValue(date);
-        wxDateEvent event(picker, date, wxEVT_DATE_CHANGED);
-        dialog.GetEventHandler()->ProcessEvent(event);
-    }
     static void addLine(FakturaDialog& dialog, const Radek& radek) {
         wxTEST_DIALOG(command(dialog, ID_FAKTURA_ADD_POLOZKA), ExpectPolozka(radek));
     }
@@ -234,11 +188,6 @@ protected:
             if (c == code) return true;
         return false;
     }
-
-    int sazba21 = -1;
-    int sazba12 = -1;
-    int p001 = -1;
-    int v001 = -1;
 };
 
 } // namespace
@@ -1210,19 +1159,6 @@ TEST_F(FakturaDialogTest, RoundingLineIsReusedAndDroppedWhenNotNeeded) {
     EXPECT_EQ(model->fapolozkyByFakturaId(id).GetCount(), 1u);
 }
 
-TEST_F(FakturaDialogTest, SumsThatAreWholeUpToBinaryFractionsNeedNoRounding) {
-    FakturaDialog dialog(1, true, nullptr);
-    const int id = dialog.fakturaId();
-    for (double celkem : {0.10, 2.70, 0.20})
-        addPolozka(id, celkem, 0, false);
-    dialog.updateData();
-    const int lines = model->getLastId("fapolozka");
-    wxTEST_DIALOG(press(dialog, ID_FAKTURA_ZAOKROUHLIT),
-                  ExpectMessage(wxS("Zaokrouhlení není potřeba"), wxS("Informace"),
-                                wxOK | wxICON_EXCLAMATION));
-    EXPECT_EQ(model->getLastId("fapolozka"), lines);
-    EXPECT_EQ(model->fapolozkyByFakturaId(id).GetCount(), 3u);
-}
 
 TEST_F(FakturaDialogTest, RoundingTakesTheRateOfALineOfAnotherYear) {
     firma(true, false);
@@ -1437,29 +1373,6 @@ TEST_F(FakturaDialogTest, PartnerIsPickedFromTheAddressBookOrCleared) {
     EXPECT_FALSE(findNamed<wxBitmapButton>(other, "clearkontakt")->IsEnabled());
 }
 
-TEST_F(FakturaDialogTest, FlatRateValueIsAddedInTextOrder) {
-    firma(false, true);
-    FakturaDialog dialog(1, true, nullptr);
-    auto* pausal = findNamed<wxChoice>(dialog, "pausal");
-    // The prompt starts at 1, which the user confirms.
-    wxTEST_DIALOG(press(dialog, ID_FAKTURA_PAUSAL_ADD),
-                  wxExpectDismissableModal<wxNumberEntryDialog>(wxID_OK));
-    EXPECT_EQ(wxJoin(pausal->GetStrings(), ','), "80,60,40,30,1,0");
-    EXPECT_EQ(pausal->GetStringSelection(), "1");
-    // A value that is there already changes nothing, not even the selection.
-    pausal->SetStringSelection("40");
-    wxTEST_DIALOG(press(dialog, ID_FAKTURA_PAUSAL_ADD),
-                  wxExpectDismissableModal<wxNumberEntryDialog>(wxID_OK));
-    EXPECT_EQ(wxJoin(pausal->GetStrings(), ','), "80,60,40,30,1,0");
-    EXPECT_EQ(pausal->GetStringSelection(), "40");
-    wxTEST_DIALOG(press(dialog, ID_FAKTURA_PAUSAL_ADD),
-                  wxExpectDismissableModal<wxNumberEntryDialog>(wxID_CANCEL));
-    EXPECT_EQ(pausal->GetCount(), 6u);
-
-    fillHeader(dialog, "POK1", "P001", "");
-    press(dialog, wxID_OK);
-    EXPECT_EQ(model->getFaktura(dialog.fakturaId()).pausal(), 40);
-}
 
 // ---- line commands --------------------------------------------------------------------------
 
@@ -1521,13 +1434,6 @@ TEST_F(FakturaDialogTest, LineListShowsTheLinesAndOffersWhatFitsTheSelection) {
     EXPECT_FALSE(tools->GetToolEnabled(ID_FAKTURA_DELETE_POLOZKA));
 }
 
-TEST_F(FakturaDialogTest, OnlyRoundingLinesLeaveNothingToRound) {
-    FakturaDialog dialog(1, true, nullptr);
-    addPolozka(dialog.fakturaId(), 0.5, 0, true, wxS("Zaokrouhlení"));
-    dialog.updateData();
-    EXPECT_FALSE(findNamed<wxButton>(dialog, "zaokrouhlit")->IsEnabled());
-    EXPECT_EQ(text(dialog, "popis")->GetValue(), wxS("Zaokrouhlení"));
-}
 
 TEST_F(FakturaDialogTest, LineIsEditedThroughTheLineDialog) {
     firma(true, false);

@@ -1,7 +1,7 @@
 // The invoice editor's stock lines on a real firm file: the movement a stock line issues and
 // the date OK gives it, the stock level and stocktaking checks of OK, the lines that a
 // stocktaking locks, and which changes of a paid invoice count as changes.
-#include "model/ModelTest.h"
+#include "gui/dialogs/DokladFixture.h"
 
 #include "gui/ExpectMessage.h"
 #include "gui/dialogs/FakturaDialog.h"
@@ -9,6 +9,7 @@
 #include "kwClock.h"
 #include "kwSettings.h"
 #include "kwutils.h"
+#include "support/UiDriver.h"
 
 #include <wx/choice.h>
 #include <wx/datectrl.h>
@@ -43,27 +44,12 @@ struct Pohyb {
     bool prijemka;
 };
 
-class FakturaStockTest : public ModelTest {
+class FakturaStockTest : public DokladFixture {
 protected:
     void SetUp() override {
-        ModelTest::SetUp();
-        createFirm(2026);
-        kwClock::pin(wxDateTime(20, wxDateTime::Apr, 2026, 10, 30, 15));
-        kwSettings::instance()->setDatum(den(15));
-        kwSettings::instance()->setSplatnost(14);
-        p001 = model->getPredkontaceIdByZkratka("P001");
-        v001 = model->getPredkontaceIdByZkratka("V001");
+        DokladFixture::SetUp();
         ASSERT_TRUE(model->addSklad(Sklad(1, "Sklad", "", 0)));
         sink->clear();
-    }
-    void TearDown() override {
-        kwClock::unpin();
-        ModelTest::TearDown();
-    }
-
-    void firma(bool platce, bool pausal) {
-        ASSERT_TRUE(model->setFirma(Firma("Test", "12345679", "CZ12345679", "", platce, pausal, "",
-                                          "info@firma.cz", "", "", "", 1)));
     }
 
     // A stock item with its movements.
@@ -117,36 +103,10 @@ protected:
         return denik;
     }
 
-    static void press(wxDialog& dialog, int id) {
-        wxCommandEvent event(wxEVT_BUTTON, id);
-        event.SetEventObject(&dialog);
-        dialog.GetEventHandler()->ProcessEvent(event);
-    }
-    static void command(wxDialog& dialog, int id) {
-        wxCommandEvent event(wxEVT_MENU, id);
-        dialog.GetEventHandler()->ProcessEvent(event);
-    }
-    static void setDate(wxDialog& dialog, const char* name, const wxDateTime& date) {
-        auto* picker = findNamed<wxDatePickerCtrl>(dialog, name);
-        picker->SetValue(date);
-        wxDateEvent event(picker, date, wxEVT_DATE_CHANGED);
-        dialog.GetEventHandler()->ProcessEvent(event);
-    }
-    static void choose(wxDialog& dialog, const char* name, const wxString& item) {
-        auto* choice = findNamed<wxChoice>(dialog, name);
-        ASSERT_TRUE(choice->SetStringSelection(item)) << item;
-        wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
-        event.SetInt(choice->GetSelection());
-        event.SetEventObject(choice);
-        dialog.GetEventHandler()->ProcessEvent(event);
-    }
     void fillHeader(FakturaDialog& dialog, bool vydana) {
         text(dialog, "bankapokladna")->ChangeValue("POK1");
         text(dialog, "predkontace")->ChangeValue(vydana ? "P001" : "V001");
     }
-
-    int p001 = -1;
-    int v001 = -1;
 };
 
 } // namespace

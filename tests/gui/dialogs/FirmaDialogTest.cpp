@@ -5,6 +5,7 @@
 #include "gui/ExpectMessage.h"
 #include "gui/dialogs/FirmaDialog.h"
 #include "kwSettings.h"
+#include "support/UiDriver.h"
 
 #include <wx/checkbox.h>
 #include <wx/ffile.h>
@@ -35,11 +36,6 @@ protected:
         auto* box = dynamic_cast<wxCheckBox*>(dialog.FindWindow(name));
         EXPECT_NE(box, nullptr) << name;
         return box;
-    }
-    static void press(wxDialog& dialog, int id) {
-        wxCommandEvent event(wxEVT_BUTTON, id);
-        event.SetEventObject(&dialog);
-        dialog.GetEventHandler()->ProcessEvent(event);
     }
 
     // A file that exists, for the logo and the stamp.

@@ -4,6 +4,7 @@
 
 #include "gui/ExpectMessage.h"
 #include "gui/dialogs/KontaktDialog.h"
+#include "support/UiDriver.h"
 
 #include <wx/textctrl.h>
 
@@ -33,11 +34,6 @@ protected:
         auto* field = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(name));
         EXPECT_NE(field, nullptr) << name;
         return field;
-    }
-    static void press(wxDialog& dialog, int id) {
-        wxCommandEvent event(wxEVT_BUTTON, id);
-        event.SetEventObject(&dialog);
-        dialog.GetEventHandler()->ProcessEvent(event);
     }
     // Unchanged when no row was added to the table.
     int nextId(const wxString& table) { return model->getLastId(table); }

@@ -6,6 +6,7 @@
 #include "gui/ExpectMessage.h"
 #include "gui/dialogs/KontaktDialog.h"
 #include "gui/dialogs/KontaktyDialog.h"
+#include "support/UiDriver.h"
 
 #include <wx/listctrl.h>
 #include <wx/menu.h>
@@ -91,11 +92,6 @@ protected:
         wxListEvent event(type, ID_KONTAKTY_LIST);
         event.m_itemIndex = index;
         event.SetEventObject(list(dialog));
-        dialog.GetEventHandler()->ProcessEvent(event);
-    }
-    static void command(wxDialog& dialog, wxEventType type, int id) {
-        wxCommandEvent event(type, id);
-        event.SetEventObject(&dialog);
         dialog.GetEventHandler()->ProcessEvent(event);
     }
     // Selects the row showing the name, as a click on it does.

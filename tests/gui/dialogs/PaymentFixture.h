@@ -8,6 +8,7 @@
 #include "gui/ValueCtrl.h"
 #include "gui/dialogs/UhradaDialog.h"
 #include "kwSettings.h"
+#include "support/UiDriver.h"
 
 #include <wx/choice.h>
 #include <wx/datectrl.h>
@@ -115,11 +116,6 @@ protected:
         return text ? text->GetLabel() : wxString();
     }
 
-    static void press(wxDialog& dialog, int id) {
-        wxCommandEvent event(wxEVT_BUTTON, id);
-        event.SetEventObject(&dialog);
-        dialog.GetEventHandler()->ProcessEvent(event);
-    }
     static void zauctovat(wxDialog& dialog, int index) {
         auto* choice = byId<wxChoice>(dialog, ID_UH_ZAUCTOVAT);
         choice->SetSelection(index);

@@ -7,6 +7,7 @@
 #include "gui/ExpectMessage.h"
 #include "gui/dialogs/PolozkaDialog.h"
 #include "kwutils.h"
+#include "support/UiDriver.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -85,11 +86,6 @@ protected:
         EXPECT_TRUE(
             find<wxChoice>(dialog, "sazba")->SetStringSelection(wxString::Format("%d%%", sazba)));
         dialog.calculateValues();
-    }
-    static void press(wxDialog& dialog, int id) {
-        wxCommandEvent event(wxEVT_BUTTON, id);
-        event.SetEventObject(&dialog);
-        dialog.GetEventHandler()->ProcessEvent(event);
     }
 
     int faktura = -1;

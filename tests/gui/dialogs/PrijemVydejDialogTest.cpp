@@ -5,6 +5,7 @@
 
 #include "gui/AmountEntry.h"
 #include "gui/ExpectMessage.h"
+#include "gui/ExpectPausal.h"
 #include "gui/LoopbackHttpServer.h"
 #include "gui/ValueCtrl.h"
 #include "gui/dialogs/BankyDialog.h"
@@ -13,6 +14,7 @@
 #include "gui/dialogs/PredkontacesDialog.h"
 #include "gui/dialogs/PrijemVydejDialog.h"
 #include "kwSettings.h"
+#include "support/UiDriver.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -69,28 +71,6 @@ private:
     wxString m_text;
     int m_answer;
     Inspect m_inspect;
-};
-
-// The flat-rate question: the number typed, or Cancel for a negative one.
-class EnterNumber : public wxExpectModalBase<wxNumberEntryDialog, EnterNumber> {
-public:
-    explicit EnterNumber(long value) : m_value(value) {}
-
-protected:
-    int OnInvoked(wxNumberEntryDialog* dialog) const override {
-        EXPECT_EQ(dialog->GetTitle(), wxS("Paušální výdaj"));
-        EXPECT_EQ(dialog->GetValue(), 1);
-        if (m_value < 0) return wxID_CANCEL;
-        // The dialog takes its value from its spin control only when its own OK runs.
-        struct Access : wxNumberEntryDialog {
-            using wxNumberEntryDialog::m_value;
-        };
-        dialog->*(&Access::m_value) = m_value;
-        return wxID_OK;
-    }
-
-private:
-    long m_value;
 };
 
 ExpectMessage refusal(const wxString& text) {
@@ -174,23 +154,10 @@ protected:
     }
     static wxChoice* mena(wxWindow& dialog) { return byId<wxChoice>(dialog, ID_PV_MENA); }
 
-    static void press(wxDialog& dialog, int id) {
-        wxCommandEvent event(wxEVT_BUTTON, id);
-        event.SetEventObject(&dialog);
-        dialog.GetEventHandler()->ProcessEvent(event);
-    }
-    static void choose(wxDialog& dialog, int id, int index) {
-        auto* choice = byId<wxChoice>(dialog, id);
-        choice->SetSelection(index);
-        wxCommandEvent event(wxEVT_CHOICE, id);
-        event.SetInt(index);
-        event.SetEventObject(choice);
-        dialog.GetEventHandler()->ProcessEvent(event);
-    }
     static void chooseMena(wxDialog& dialog, const wxString& nazev) {
         const int index = mena(dialog)->FindString(nazev, true);
         ASSERT_NE(index, wxNOT_FOUND) << nazev;
-        choose(dialog, ID_PV_MENA, index);
+        choose(byId<wxChoice>(dialog, ID_PV_MENA), index);
     }
     // Types the number into the field as the user does, key by key ending with a release.
     static void type(wxDialog& dialog, int id, double value, int precision = 2) {
@@ -328,7 +295,7 @@ TEST_F(PrijemVydejDialogTest, JournalPageEntryStartsInTheCashRegisterAndCanSwitc
         wxTEST_DIALOG(press(dialog, wxID_OK), refusal(wxS("Pokladna nemůže být prázdná")));
 
         text(dialog, "nazev")->ChangeValue("POK1");
-        choose(dialog, ID_PV_ZAUCTOVAT, 1);
+        choose(byId<wxChoice>(dialog, ID_PV_ZAUCTOVAT), 1);
         EXPECT_EQ(label(dialog, "nazevLabel"), wxS("Bankovní účet"));
         EXPECT_EQ(byId<wxButton>(dialog, ID_PV_BANKAPOKLADNA)->GetToolTipText(),
                   wxS("Vyberte bankovní účet"));
@@ -339,7 +306,7 @@ TEST_F(PrijemVydejDialogTest, JournalPageEntryStartsInTheCashRegisterAndCanSwitc
         wxTEST_DIALOG(press(dialog, wxID_OK), refusal(wxS("Bankovní účet nemůže být prázdný")));
 
         text(dialog, "nazev")->ChangeValue("BU1");
-        choose(dialog, ID_PV_ZAUCTOVAT, 0);
+        choose(byId<wxChoice>(dialog, ID_PV_ZAUCTOVAT), 0);
         EXPECT_EQ(label(dialog, "nazevLabel"), "Pokladna");
         EXPECT_EQ(text(dialog, "nazev")->GetValue(), "");
         EXPECT_EQ(text(dialog, "cislo")->GetValue(), pokladni);
@@ -351,7 +318,7 @@ TEST_F(PrijemVydejDialogTest, JournalPageEntryStartsInTheCashRegisterAndCanSwitc
 
 TEST_F(PrijemVydejDialogTest, SwitchedEntryIsStoredWhereTheUserSwitchedIt) {
     PrijemVydejDialog dialog(nullptr, -1, PrijemVydejDialog::MODE_NEW, false, false, false);
-    choose(dialog, ID_PV_ZAUCTOVAT, 1);
+    choose(byId<wxChoice>(dialog, ID_PV_ZAUCTOVAT), 1);
     text(dialog, "nazev")->ChangeValue("BU1");
     text(dialog, "predkontace")->ChangeValue("V001");
     vypis(dialog)->SetValue(2);
@@ -860,12 +827,12 @@ TEST_F(PrijemVydejDialogTest, FlatRateValuesAreAddedInTextOrder) {
     EXPECT_EQ(items(), "80 60 40 30 15 0");
     EXPECT_EQ(pausal->GetStringSelection(), "15");
 
-    wxTEST_DIALOG(press(dialog, ID_PV_PAUSALADD), EnterNumber(100));
+    wxTEST_DIALOG(press(dialog, ID_PV_PAUSALADD), ExpectPausal(100));
     EXPECT_EQ(items(), "80 60 40 30 15 100 0");
     EXPECT_EQ(pausal->GetStringSelection(), "100");
     // A listed value and Cancel change nothing.
-    wxTEST_DIALOG(press(dialog, ID_PV_PAUSALADD), EnterNumber(40));
-    wxTEST_DIALOG(press(dialog, ID_PV_PAUSALADD), EnterNumber(-1));
+    wxTEST_DIALOG(press(dialog, ID_PV_PAUSALADD), ExpectPausal(40));
+    wxTEST_DIALOG(press(dialog, ID_PV_PAUSALADD), ExpectPausal(-1));
     EXPECT_EQ(items(), "80 60 40 30 15 100 0");
     EXPECT_EQ(pausal->GetStringSelection(), "100");
 

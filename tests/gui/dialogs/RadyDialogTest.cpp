@@ -7,6 +7,7 @@
 #include "gui/dialogs/RadaDialog.h"
 #include "gui/preferences/RadyPage.h"
 #include "gui/preferences/RadyPanel.h"
+#include "support/UiDriver.h"
 
 #include <wx/frame.h>
 #include <wx/listctrl.h>
@@ -61,11 +62,6 @@ protected:
         auto* ctrl = dynamic_cast<wxStaticText*>(dialog.FindWindow("popis"));
         EXPECT_NE(ctrl, nullptr);
         return ctrl ? ctrl->GetLabelText() : wxString();
-    }
-    static void press(wxDialog& dialog, int id) {
-        wxCommandEvent event(wxEVT_BUTTON, id);
-        event.SetEventObject(&dialog);
-        dialog.GetEventHandler()->ProcessEvent(event);
     }
     // The current number as the user sets it: the value, then the control's event.
     static void setCislo(wxDialog& dialog, int value) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "support/TestSupport.h"
+#include "support/UiDriver.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -17,6 +18,9 @@
 #include <vector>
 
 namespace setup {
+
+using ::command;
+using ::press;
 
 inline wxTextCtrl* text(wxWindow& dialog, const char* name) {
     auto* field = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(name));
@@ -35,14 +39,6 @@ inline void type(wxWindow& dialog, const std::map<std::string, wxString>& values
     for (const auto& [name, value] : values)
         text(dialog, name.c_str())->ChangeValue(value);
 }
-
-inline void command(wxWindow& window, wxEventType type, int id) {
-    wxCommandEvent event(type, id);
-    event.SetEventObject(&window);
-    window.GetEventHandler()->ProcessEvent(event);
-}
-
-inline void press(wxWindow& dialog, int id) { command(dialog, wxEVT_BUTTON, id); }
 
 // The texts a choice offers.
 inline std::vector<wxString> entries(wxChoice* field) {

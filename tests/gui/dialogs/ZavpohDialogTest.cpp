@@ -1,7 +1,7 @@
 // The receivable and liability editor on a real firm file: the rows it builds for each kind
 // of document, what OK stores and refuses, what Cancel undoes, the changed document with
 // payments, the rounding line, the currency and its rate, and the line commands.
-#include "model/ModelTest.h"
+#include "gui/dialogs/DokladFixture.h"
 
 #include "gui/ExpectMessage.h"
 #include "gui/dialogs/BankyDialog.h"
@@ -13,6 +13,7 @@
 #include "gui/taxes/DphDruhyDialog.h"
 #include "kwClock.h"
 #include "kwSettings.h"
+#include "support/UiDriver.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -122,72 +123,8 @@ private:
     bool m_pokladnou;
 };
 
-// Answers the number entry with a value, as its OK would leave it.
-class ExpectNumber : public wxExpectModalBase<wxNumberEntryDialog, ExpectNumber> {
-public:
-    explicit ExpectNumber(long value) : m_value(value) {}
-
+class ZavpohDialogTest : public DokladFixture {
 protected:
-    int OnInvoked(wxNumberEntryDialog* dialog) const override {
-        struct Access : wxNumberEntryDialog {
-            using wxNumberEntryDialog::m_value;
-        };
-        dialog->*(&Access::m_value) = m_value;
-        return wxID_OK;
-    }
-
-private:
-    long m_value;
-};
-
-class ZavpohDialogTest : public ModelTest {
-protected:
-    void SetUp() override {
-        ModelTest::SetUp();
-        createFirm(2026);
-        kwClock::pin(wxDateTime(20, wxDateTime::Apr, 2026, 10, 30, 15));
-        kwSettings::instance()->setDatum(datum());
-        kwSettings::instance()->setSplatnost(14);
-        sazba21 = model->getDphSazbaId(21);
-        sazba12 = model->getDphSazbaId(12);
-        p001 = model->getPredkontaceIdByZkratka("P001");
-        v001 = model->getPredkontaceIdByZkratka("V001");
-        ASSERT_TRUE(model->tryExecuteUpdate("DELETE FROM kurz"));
-        sink->clear();
-    }
-    void TearDown() override {
-        kwClock::unpin();
-        ModelTest::TearDown();
-    }
-
-    void firma(bool platce, bool pausal) {
-        ASSERT_TRUE(model->setFirma(Firma("Test", "12345679", "CZ12345679", "", platce, pausal, "",
-                                          "info@firma.cz", "", "", "", 1)));
-    }
-
-    static void press(wxDialog& dialog, int id) {
-        wxCommandEvent event(wxEVT_BUTTON, id);
-        event.SetEventObject(&dialog);
-        dialog.GetEventHandler()->ProcessEvent(event);
-    }
-    static void command(wxDialog& dialog, int id) {
-        wxCommandEvent event(wxEVT_MENU, id);
-        dialog.GetEventHandler()->ProcessEvent(event);
-    }
-    static void choose(wxDialog& dialog, const char* name, const wxString& item) {
-        auto* choice = findNamed<wxChoice>(dialog, name);
-        ASSERT_TRUE(choice->SetStringSelection(item)) << item;
-        wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
-        event.SetInt(choice->GetSelection());
-        event.SetEventObject(choice);
-        dialog.GetEventHandler()->ProcessEvent(event);
-    }
-    static void setDate(wxDialog& dialog, const char* name, const wxDateTime& date) {
-        auto* picker = findNamed<wxDatePickerCtrl>(dialog, name);
-        picker->SetValue(date);
-        wxDateEvent event(picker, date, wxEVT_DATE_CHANGED);
-        dialog.GetEventHandler()->ProcessEvent(event);
-    }
     static void select(wxDialog& dialog, long row) {
         wxListEvent event(wxEVT_LIST_ITEM_SELECTED, ID_ZAVPOH_POLOZKY);
         event.m_itemIndex = row;
@@ -253,11 +190,6 @@ protected:
             if (lines[i].zaokrouhleni()) return lines[i];
         return FaPolozka();
     }
-
-    int sazba21 = -1;
-    int sazba12 = -1;
-    int p001 = -1;
-    int v001 = -1;
 };
 
 } // namespace
@@ -1045,14 +977,6 @@ TEST_F(ZavpohDialogTest, RoundingLineIsReusedAndDroppedWhenNotNeeded) {
     EXPECT_EQ(findNamed<wxStaticText>(dialog, "celkem")->GetLabel(), "121,00");
 }
 
-TEST_F(ZavpohDialogTest, SumsThatAreWholeUpToBinaryFractionsNeedNoRounding) {
-    const int id = storeZavpoh(false, false, {0.10, 2.70, 0.20});
-    ZavpohDialog dialog(id, nullptr, ZavpohDialog::MODE_EDIT);
-    wxTEST_DIALOG(zaokrouhlit(dialog), ExpectMessage(wxS("Zaokrouhlení není potřeba"),
-                                                     wxS("Informace"), wxOK | wxICON_EXCLAMATION));
-    EXPECT_FALSE(zaokrouhleni(id).zaokrouhleni());
-    EXPECT_EQ(model->fapolozkyByZavpohId(id).GetCount(), 3u);
-}
 
 TEST_F(ZavpohDialogTest, OkBringsTheRoundingLineUpToDate) {
     const int id = storeZavpoh(false, false, {100.40});
@@ -1118,24 +1042,6 @@ TEST_F(ZavpohDialogTest, ForeignAccountDecidesTheCurrencyOfANewDocument) {
     press(dialog, wxID_CANCEL);
 }
 
-TEST_F(ZavpohDialogTest, FlatRateValueIsAddedInTextOrder) {
-    firma(false, true);
-    const int id = storeZavpoh(false, false, {100.0});
-    ASSERT_TRUE(
-        model->tryExecuteUpdate(wxString::Format("UPDATE zavpoh SET pausal=50 WHERE id=%d", id)));
-    ZavpohDialog dialog(id, nullptr, ZavpohDialog::MODE_EDIT);
-    auto* pausal = findNamed<wxChoice>(dialog, "pausal");
-    EXPECT_EQ(wxJoin(pausal->GetStrings(), ','), "80,60,50,40,30,0");
-    EXPECT_EQ(pausal->GetStringSelection(), "50");
-    wxTEST_DIALOG(press(dialog, ID_ZAVPOH_PAUSAL_ADD), ExpectNumber(5));
-    EXPECT_EQ(wxJoin(pausal->GetStrings(), ','), "80,60,50,5,40,30,0");
-    EXPECT_EQ(pausal->GetStringSelection(), "5");
-    wxTEST_DIALOG(press(dialog, ID_ZAVPOH_PAUSAL_ADD), ExpectNumber(60));
-    EXPECT_EQ(pausal->GetStringSelection(), "5");
-    fillHeader(dialog, "POK1", "P001", "");
-    press(dialog, wxID_OK);
-    EXPECT_EQ(model->getZavPoh(id).pausal(), 5);
-}
 
 TEST_F(ZavpohDialogTest, CounterpartyIsPickedFromTheAddressBookOrCleared) {
     const int adresa = model->getLastId("adresa");
@@ -1219,13 +1125,6 @@ TEST_F(ZavpohDialogTest, LineListShowsTheLinesAndOffersWhatFitsTheSelection) {
     EXPECT_EQ(model->fapolozkyByZavpohId(id).GetCount(), 2u);
 }
 
-TEST_F(ZavpohDialogTest, OnlyRoundingLinesLeaveNothingToRound) {
-    const int id = storeZavpoh(false, false, {});
-    addPolozka(id, 0.40, 0, true, wxS("Zaokrouhlení"));
-    ZavpohDialog dialog(id, nullptr, ZavpohDialog::MODE_EDIT);
-    EXPECT_FALSE(findNamed<wxButton>(dialog, "zaokrouhlit")->IsEnabled());
-    press(dialog, wxID_CANCEL);
-}
 
 TEST_F(ZavpohDialogTest, LineIsEditedThroughTheLineDialog) {
     const int id = storeZavpoh(false, false, {100.0});

@@ -7,6 +7,7 @@
 #include "gui/dialogs/FakturaDialog.h"
 #include "gui/dialogs/PrijemVydejDialog.h"
 #include "gui/dialogs/ZavpohDialog.h"
+#include "support/UiDriver.h"
 
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -29,11 +30,6 @@ protected:
         DokladPrintFixture::TearDown();
     }
 
-    static void press(wxDialog& dialog, int id) {
-        wxCommandEvent event(wxEVT_BUTTON, id);
-        event.SetEventObject(&dialog);
-        dialog.GetEventHandler()->ProcessEvent(event);
-    }
     static wxTextCtrl* text(wxDialog& dialog, const char* name) {
         auto* field = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(name));
         EXPECT_NE(field, nullptr) << name;

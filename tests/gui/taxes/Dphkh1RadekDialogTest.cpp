@@ -11,6 +11,7 @@
 #include "gui/taxes/Dphkh1Vetab1Dialog.h"
 #include "gui/taxes/Dphkh1Vetab2Dialog.h"
 #include "model/Dphkh1Sestava.h"
+#include "support/UiDriver.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -28,12 +29,6 @@
 namespace {
 
 using Attributes = std::map<wxString, wxString>;
-
-void press(wxDialog& dialog, int id) {
-    wxCommandEvent event(wxEVT_BUTTON, id);
-    event.SetEventObject(&dialog);
-    dialog.ProcessWindowEvent(event);
-}
 
 template <class T> T* field(wxWindow& dialog, const char* name) {
     return findNamed<T>(dialog, name);

@@ -6,6 +6,7 @@
 #include "gui/ExpectMessage.h"
 #include "gui/taxes/OkecDialog.h"
 #include "gui/taxes/PriznaniDialog.h"
+#include "support/UiDriver.h"
 
 #include <wx/choice.h>
 #include <wx/combobox.h>
@@ -23,11 +24,6 @@ void writeList(const wxString& name, const wxString& content) {
 
 wxTextCtrl* text(wxWindow& dialog, const char* name) { return findNamed<wxTextCtrl>(dialog, name); }
 wxChoice* choice(wxWindow& dialog, const char* name) { return findNamed<wxChoice>(dialog, name); }
-
-void press(wxDialog& dialog, int id) {
-    wxCommandEvent event(wxEVT_BUTTON, id);
-    dialog.GetEventHandler()->ProcessEvent(event);
-}
 
 // Answers a message whose text contains all the parts.
 class ExpectMessageWith : public wxExpectModalBase<wxMessageDialog, ExpectMessageWith> {

@@ -46,23 +46,9 @@ int TemplateTest::addInvoice(const std::vector<std::pair<wxString, double>>& lin
     return id;
 }
 
-void press(wxWindow* dialog, int id) {
-    wxCommandEvent event(wxEVT_BUTTON, id);
-    event.SetEventObject(dialog);
-    dialog->GetEventHandler()->ProcessEvent(event);
-}
-
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/spinctrl.h>
-
-void choose(wxChoice* choice, int index) {
-    choice->SetSelection(index);
-    wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
-    event.SetEventObject(choice);
-    event.SetInt(index);
-    choice->GetEventHandler()->ProcessEvent(event);
-}
 
 void tick(wxCheckBox* box, bool on) {
     box->SetValue(on);

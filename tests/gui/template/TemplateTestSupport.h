@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "model/ModelTest.h"
+#include "support/UiDriver.h"
 
 #include <wx/choicdlg.h>
 #include <wx/filedlg.h>
@@ -67,14 +68,9 @@ private:
     std::function<int(D*)> m_work;
 };
 
-// Presses a button of the dialog as the user does.
-void press(wxWindow* dialog, int id);
-
-class wxChoice;
 class wxCheckBox;
 class wxSpinCtrl;
 // Change a control as the user does, its event included.
-void choose(wxChoice* choice, int index);
 void tick(wxCheckBox* box, bool on);
 void spinTo(wxSpinCtrl* spin, int value);
 
