@@ -87,6 +87,8 @@ public:
     kwTableCellArray cells(unsigned long row) const;
     // Bytes the body keeps for its cells, their texts and its rows.
     size_t bodyBytes() const;
+    // Bytes of the body's texts alone (UTF-8).
+    size_t textBytes() const { return m_text.size(); }
     const wxArrayDouble& columsWidth() const { return m_columnWidths; }
     const wxArrayDouble& rowsHeight() const { return m_rowHeights; }
     double columnWidth(unsigned long column) const;
