@@ -18,10 +18,10 @@ inline void benchCairoRows(cairo_t* cr, const Table& table, const TableRowsPerPa
     double y = top * mm;
     for (int r = range.rowStart(); r <= range.rowEnd(); ++r) {
         double x = left * mm;
-        const kwTableCellArray cells = table.cells(r);
-        for (size_t c = 0; c < cells.size(); ++c) {
+        const size_t cells = table.cellCount(r);
+        for (size_t c = 0; c < cells; ++c) {
             cairo_move_to(cr, x + 2 * mm, y + 3 * mm);
-            cairo_show_text(cr, cells[c].value().utf8_str());
+            cairo_show_text(cr, table.cellText(r, c).utf8_str());
             x += table.columnWidth(c) * mm;
         }
         cairo_move_to(cr, left * mm, y);

@@ -137,6 +137,8 @@ struct Phases {
     double write = 0;
     double limit = 0;
     int pages = 0;
+    size_t bodyKb = 0;
+    size_t textKb = 0;
 };
 
 // Builds the print (timed), writes its PDF (timed) and draws its cells with cairo.
@@ -151,6 +153,13 @@ bool run(const wxString& dir, Phases* phases,
     phases->write = msSince(start);
     phases->pages = print.pageCount();
     const std::vector<const Table*> drawn = tables(print);
+    size_t body = 0, text = 0;
+    for (const Table* table : drawn) {
+        body += table->bodyBytes();
+        text += table->textBytes();
+    }
+    phases->bodyKb = body / 1024;
+    phases->textKb = text / 1024;
     start = std::chrono::steady_clock::now();
     cairoDirect(drawn, (dir + "/cairo.pdf").utf8_string());
     phases->limit = msSince(start);
@@ -208,8 +217,9 @@ int main(int argc, char** argv) {
         const long peak = statusKb("VmHWM:");
         report("journal_book", entries, journal);
         std::printf("journal_book_memory_%zu_entries: resident %ld kB before, peak %ld kB while "
-                    "building and writing (+%ld kB), process peak %ld kB\n",
-                    read, before, peak, peak - before, peakKb());
+                    "building and writing (+%ld kB), process peak %ld kB; the table's body "
+                    "%zu kB for %zu kB of its texts\n",
+                    read, before, peak, peak - before, peakKb(), journal.bodyKb, journal.textKb);
         model.closeDatabase();
         wxRemoveFile(dir + "/" + name);
     }

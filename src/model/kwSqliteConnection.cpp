@@ -36,3 +36,36 @@ kwSqliteConnection::Stamp kwSqliteConnection::changeStamp() {
 bool kwSqliteConnection::inTransaction() {
     return IsOpen() && sqlite3_get_autocommit(static_cast<sqlite3*>(GetDatabaseHandle())) == 0;
 }
+
+kwSqliteRows::kwSqliteRows(kwSqliteConnection& db, const char* sql) : m_db(db.GetDatabaseHandle()) {
+    sqlite3* handle = static_cast<sqlite3*>(m_db);
+    if (!handle) throw wxSQLite3Exception(SQLITE_MISUSE, "database not open");
+    if (sqlite3_prepare_v2(handle, sql, -1, &m_statement, nullptr) != SQLITE_OK) {
+        const int code = sqlite3_errcode(handle);
+        const wxString message = wxString::FromUTF8(sqlite3_errmsg(handle));
+        sqlite3_finalize(m_statement);
+        m_statement = nullptr;
+        throw wxSQLite3Exception(code, message);
+    }
+}
+
+kwSqliteRows::~kwSqliteRows() { sqlite3_finalize(m_statement); }
+
+bool kwSqliteRows::next() {
+    const int rc = sqlite3_step(m_statement);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    sqlite3* handle = static_cast<sqlite3*>(m_db);
+    throw wxSQLite3Exception(sqlite3_extended_errcode(handle),
+                             wxString::FromUTF8(sqlite3_errmsg(handle)));
+}
+
+int kwSqliteRows::type(int column) const { return sqlite3_column_type(m_statement, column); }
+
+bool kwSqliteRows::isNull(int column) const { return type(column) == SQLITE_NULL; }
+
+long long kwSqliteRows::integer(int column) const {
+    return sqlite3_column_int64(m_statement, column);
+}
+
+double kwSqliteRows::real(int column) const { return sqlite3_column_double(m_statement, column); }

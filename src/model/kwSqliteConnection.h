@@ -30,5 +30,32 @@ public:
     bool inTransaction();
 
 private:
+    friend class kwSqliteRows;
     unsigned long long m_openings = 0;
+};
+
+typedef struct sqlite3_stmt sqlite3_stmt;
+
+// The rows of one query read straight from SQLite, for the checks that read whole
+// tables at every open: the wrapper's result set checks its statement and wraps
+// each value on every call. Errors throw the wrapper's exception.
+class kwSqliteRows {
+public:
+    kwSqliteRows(kwSqliteConnection& db, const char* sql);
+    ~kwSqliteRows();
+    kwSqliteRows(const kwSqliteRows&) = delete;
+    kwSqliteRows& operator=(const kwSqliteRows&) = delete;
+
+    // Moves to the next row; false past the last.
+    bool next();
+    // SQLite's storage class of the column's value (SQLITE_INTEGER, SQLITE_NULL, ...).
+    int type(int column) const;
+    bool isNull(int column) const;
+    // The value as SQLite converts it (NULL as 0).
+    long long integer(int column) const;
+    double real(int column) const;
+
+private:
+    sqlite3_stmt* m_statement = nullptr;
+    void* m_db = nullptr;
 };

@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -21,7 +24,11 @@ void Table::setColumns(int columns) {
     if (columns == m_columns) return;
     m_title = TableTitle();
     m_header.clear();
-    m_rows.clear();
+    m_text.clear();
+    m_cells.clear();
+    m_rowStarts.clear();
+    m_styles.clear();
+    m_lastStyle = 0;
     m_rowHeights.clear();
     m_columnWidths.clear();
     m_columns = columns;
@@ -35,7 +42,7 @@ void Table::addCellToHeader(const wxString& value) {
 }
 
 void Table::addRow() {
-    m_rows.emplace_back();
+    m_rowStarts.push_back(static_cast<uint32_t>(m_cells.size()));
     m_rowHeights.Add(0.0);
 }
 
@@ -46,7 +53,80 @@ void Table::addCell(const wxString& value, wxTextAttrAlignment alignment) {
 }
 
 void Table::addCell(const wxString& value, wxTextAttrAlignment alignment, const TextStyle& style) {
-    m_rows.back().emplace_back(value, alignment, style);
+    if (m_rowStarts.empty()) throw std::logic_error("Table::addCell before addRow");
+    const wxScopedCharBuffer utf8 = value.utf8_str();
+    if (m_text.size() + utf8.length() > std::numeric_limits<uint32_t>::max() ||
+        m_cells.size() >= std::numeric_limits<uint32_t>::max())
+        throw std::length_error("Table: more text than a print can hold");
+    StoredCell cell;
+    cell.offset = static_cast<uint32_t>(m_text.size());
+    cell.length = static_cast<uint32_t>(utf8.length());
+    cell.style = styleIndex(style);
+    cell.alignment = static_cast<uint8_t>(alignment);
+    m_text.append(utf8.data(), utf8.length());
+    m_cells.push_back(cell);
+}
+
+uint16_t Table::styleIndex(const TextStyle& style) {
+    // Cells mostly share the style of the cell before, and their font object too.
+    auto same = [&style](const TextStyle& kept) {
+        const wxFont& a = kept.font();
+        const wxFont& b = style.font();
+        return (a.GetRefData() == b.GetRefData() || a == b) &&
+               kept.fontColour() == style.fontColour() && kept.backColour() == style.backColour();
+    };
+    if (m_lastStyle < m_styles.size() && same(m_styles[m_lastStyle]))
+        return static_cast<uint16_t>(m_lastStyle);
+    for (size_t i = 0; i < m_styles.size(); ++i)
+        if (same(m_styles[i])) {
+            m_lastStyle = i;
+            return static_cast<uint16_t>(i);
+        }
+    if (m_styles.size() > std::numeric_limits<uint16_t>::max())
+        throw std::length_error("Table: more styles than a print can hold");
+    m_styles.push_back(style);
+    m_lastStyle = m_styles.size() - 1;
+    return static_cast<uint16_t>(m_lastStyle);
+}
+
+size_t Table::firstCell(unsigned long row) const { return m_rowStarts.at(row); }
+
+size_t Table::cellCount(unsigned long row) const {
+    const size_t end = row + 1 < m_rowStarts.size() ? m_rowStarts[row + 1] : m_cells.size();
+    return end - firstCell(row);
+}
+
+const Table::StoredCell& Table::stored(unsigned long row, unsigned long column) const {
+    if (column >= cellCount(row)) throw std::out_of_range("Table: no such cell");
+    return m_cells[firstCell(row) + column];
+}
+
+wxString Table::textOf(const StoredCell& cell) const {
+    return wxString::FromUTF8(m_text.data() + cell.offset, cell.length);
+}
+
+TableCell Table::cell(unsigned long row, unsigned long column) const {
+    const StoredCell& kept = stored(row, column);
+    return TableCell(textOf(kept), static_cast<wxTextAttrAlignment>(kept.alignment),
+                     m_styles[kept.style]);
+}
+
+wxString Table::cellText(unsigned long row, unsigned long column) const {
+    return textOf(stored(row, column));
+}
+
+kwTableCellArray Table::cells(unsigned long row) const {
+    kwTableCellArray result;
+    const size_t count = cellCount(row);
+    result.reserve(count);
+    for (size_t c = 0; c < count; ++c)
+        result.push_back(cell(row, c));
+    return result;
+}
+
+size_t Table::bodyBytes() const {
+    return m_text.capacity() + m_cells.capacity() * sizeof(StoredCell) +
+           m_rowStarts.capacity() * sizeof(uint32_t) + m_rowHeights.capacity() * sizeof(double);
 }
 
 void Table::setColumnWidth(unsigned long column, int width) {
@@ -71,65 +151,92 @@ struct CellExtent {
     int widest = 0;
 };
 
-CellExtent measure(const TableCell& cell, wxDC& screen) {
-    CellExtent extent;
-    const wxString value = cell.value();
-    if (value.empty()) return extent;
-    screen.SetFont(cell.style().font());
-    for (const wxString& piece : kwTextWrap::pieces(value)) {
-        wxCoord w = 0, h = 0;
-        screen.GetTextExtent(piece, &w, &h);
-        extent.widest = std::max(extent.widest, static_cast<int>(w));
-        ++extent.pieces;
+// Measures on a screen context that is given each font once in a row of cells
+// of the same font.
+class Measuring {
+public:
+    CellExtent measure(const wxString& value, const wxFont& font) {
+        CellExtent extent;
+        if (value.empty()) return extent;
+        if (font.GetRefData() != m_font) {
+            m_screen.SetFont(font);
+            m_font = font.GetRefData();
+        }
+        for (const wxString& piece : kwTextWrap::pieces(value)) {
+            wxCoord w = 0, h = 0;
+            m_screen.GetTextExtent(piece, &w, &h);
+            extent.widest = std::max(extent.widest, static_cast<int>(w));
+            ++extent.pieces;
+        }
+        return extent;
     }
-    return extent;
-}
 
-// Lines of a measured cell in a column width mm wide, as cellLines counts them: a
-// cell whose every piece fits takes one line a piece without measuring again.
-int linesOf(const TableCell& cell, const CellExtent& extent, double width, wxDC& screen) {
-    if (extent.pieces == 0) return 0;
-    const double limit = kwutils::mmToPx(0.9 * width, &screen, true);
-    if (extent.widest <= limit) return extent.pieces;
-    return Table::cellLines(cell, width, screen);
-}
+    // Lines of a measured cell in a column width mm wide, as cellLines counts
+    // them: a cell whose every piece fits takes one line a piece without
+    // measuring again.
+    int linesOf(const std::function<TableCell()>& cell, const CellExtent& extent, double width) {
+        if (extent.pieces == 0) return 0;
+        const double limit = kwutils::mmToPx(0.9 * width, &m_screen, true);
+        if (extent.widest <= limit) return extent.pieces;
+        m_font = nullptr;
+        return Table::cellLines(cell(), width, m_screen);
+    }
 
-double widthOf(const CellExtent& extent, const wxDC& screen) {
-    return static_cast<double>(extent.widest) / screen.GetPPI().GetWidth() * 25.4 + 4;
-}
+    double widthOf(const CellExtent& extent) const {
+        return static_cast<double>(extent.widest) / m_screen.GetPPI().GetWidth() * 25.4 + 4;
+    }
+
+private:
+    wxScreenDC m_screen;
+    // The font set last, known by its shared data (kept alive by the table).
+    const wxObjectRefData* m_font = nullptr;
+};
 
 } // namespace
 
 void Table::refreshCellsSize() {
-    wxScreenDC screen;
-    std::vector<int> rowLines(m_rows.size(), 1);
-    std::vector<CellExtent> extents(m_rows.size());
+    Measuring screen;
+    const size_t rows = rowCount();
+    std::vector<int> rowLines(rows, 1);
+    std::vector<CellExtent> extents(rows);
     int headerLines = 1;
     for (int c = 0; c < m_columns; ++c) {
-        const CellExtent head = c < static_cast<int>(m_header.size())
-                                    ? measure(m_header[c], screen)
-                                    : CellExtent();
-        for (size_t r = 0; r < m_rows.size(); ++r)
-            extents[r] = c < static_cast<int>(m_rows[r].size()) ? measure(m_rows[r][c], screen)
-                                                                : CellExtent();
+        const bool inHeader = c < static_cast<int>(m_header.size());
+        const CellExtent head = inHeader ? screen.measure(m_header[c].value(),
+                                                          m_header[c].style().font())
+                                         : CellExtent();
+        for (size_t r = 0; r < rows; ++r) {
+            extents[r] = CellExtent();
+            if (static_cast<size_t>(c) < cellCount(r)) {
+                const StoredCell& kept = m_cells[m_rowStarts[r] + c];
+                if (kept.length > 0)
+                    extents[r] = screen.measure(textOf(kept), m_styles[kept.style].font());
+            }
+        }
         if (m_columnWidths[c] == 0) {
-            double width = c < static_cast<int>(m_header.size()) ? widthOf(head, screen) : 0;
-            for (size_t r = 0; r < m_rows.size(); ++r)
-                if (c < static_cast<int>(m_rows[r].size()))
-                    width = std::max(width, widthOf(extents[r], screen));
+            double width = inHeader ? screen.widthOf(head) : 0;
+            for (size_t r = 0; r < rows; ++r)
+                if (static_cast<size_t>(c) < cellCount(r))
+                    width = std::max(width, screen.widthOf(extents[r]));
             m_columnWidths[c] = width;
         }
         const double width = m_columnWidths[c];
-        if (c < static_cast<int>(m_header.size()))
-            headerLines = std::max(headerLines, linesOf(m_header[c], head, width, screen));
-        for (size_t r = 0; r < m_rows.size(); ++r)
-            if (c < static_cast<int>(m_rows[r].size()))
-                rowLines[r] =
-                    std::max(rowLines[r], linesOf(m_rows[r][c], extents[r], width, screen));
+        if (inHeader)
+            headerLines = std::max(
+                headerLines, screen.linesOf([&] { return m_header[c]; }, head, width));
+        for (size_t r = 0; r < rows; ++r)
+            if (static_cast<size_t>(c) < cellCount(r))
+                rowLines[r] = std::max(
+                    rowLines[r], screen.linesOf([&] { return cell(r, c); }, extents[r], width));
     }
     m_headerHeight = m_header.empty() ? 0 : rowHeightOf(m_header, headerLines);
-    for (size_t r = 0; r < m_rows.size(); ++r)
-        m_rowHeights[r] = rowHeightOf(m_rows[r], rowLines[r]);
+    for (size_t r = 0; r < rows; ++r) {
+        double height = 0;
+        const size_t first = m_rowStarts[r];
+        for (size_t i = first; i < first + cellCount(r); ++i)
+            height = std::max(height, rowLines[r] * lineHeight(m_styles[m_cells[i].style]));
+        m_rowHeights[r] = height;
+    }
 }
 
 double Table::calculateCellWidth(const TableCell& cell) const {
@@ -149,13 +256,15 @@ void Table::calculateColumnWidth(unsigned long column) {
     if (m_columnWidths[column] != 0) return;
     double width = 0;
     if (column < m_header.size()) width = calculateCellWidth(m_header[column]);
-    for (const kwTableCellArray& row : m_rows)
-        if (column < row.size()) width = std::max(width, calculateCellWidth(row[column]));
+    for (size_t r = 0; r < rowCount(); ++r)
+        if (column < cellCount(r)) width = std::max(width, calculateCellWidth(cell(r, column)));
     m_columnWidths[column] = width;
 }
 
-double Table::calculateCellHeight(const TableCell& cell) const {
-    return 1.2 * cell.style().font().GetFractionalPointSize() * MM_PER_POINT;
+double Table::calculateCellHeight(const TableCell& cell) const { return lineHeight(cell.style()); }
+
+double Table::lineHeight(const TextStyle& style) {
+    return 1.2 * style.font().GetFractionalPointSize() * MM_PER_POINT;
 }
 
 int Table::cellLines(const TableCell& cell, double width, wxDC& screen) {
@@ -188,8 +297,8 @@ void Table::calculateHeaderHeight() {
 }
 
 void Table::calculateRowHeight(unsigned long row) {
-    if (row >= m_rows.size()) return;
-    m_rowHeights[row] = rowHeightOf(m_rows[row]);
+    if (row >= rowCount()) return;
+    m_rowHeights[row] = rowHeightOf(cells(row));
 }
 
 void Table::calculatePages(int top, int bottom, int pageHeight) {
@@ -204,7 +313,7 @@ void Table::calculatePages(int top, int bottom, int pageHeight) {
     }
     int start = 0;
     double running = m_headerHeight;
-    for (int i = 0; i < static_cast<int>(m_rows.size()); ++i) {
+    for (int i = 0; i < static_cast<int>(rowCount()); ++i) {
         running += m_rowHeights[i];
         const int captionHere = start == 0 ? caption : 0;
         if ((available - captionHere) - running < 0) {
@@ -213,7 +322,7 @@ void Table::calculatePages(int top, int bottom, int pageHeight) {
             running = m_headerHeight + m_rowHeights[i];
         }
     }
-    m_rowsPerPage.emplace_back(start, static_cast<int>(m_rows.size()) - 1);
+    m_rowsPerPage.emplace_back(start, static_cast<int>(rowCount()) - 1);
 }
 
 int Table::pages() const { return static_cast<int>(m_rowsPerPage.size() * m_columnsSplit.size()); }

@@ -3,11 +3,21 @@
 // each page and the column slices of a wide table. It measures its cells on the
 // screen: a column sized 0 takes its widest cell, a row is as tall as its most
 // wrapped cell. Filled, then measured (refreshCellsSize), then paginated.
+//
+// A book's table holds every entry of the year, so the body keeps its cells
+// compact: their texts one after another in one UTF-8 buffer, each cell its
+// place in it, its alignment and the index of its style among the few the
+// table has seen. A table of n cells thus needs the bytes of its texts plus
+// 12 bytes a cell and 12 a row.
 #pragma once
 
 #include "print/TableCell.h"
 
 #include <wx/dynarray.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 class wxDC;
 
@@ -46,6 +56,7 @@ public:
     double calculateCellWidth(const TableCell& cell) const;
     // One line of the cell's font, mm.
     double calculateCellHeight(const TableCell& cell) const;
+    static double lineHeight(const TextStyle& style);
     // Lines of the row's most wrapped cell, at least 1.
     int numberOfWrappedLines(const kwTableCellArray& cells) const;
 
@@ -65,8 +76,19 @@ public:
     int tableWidthForSplit(unsigned long slice) const;
 
     const kwTableCellArray& header() const { return m_header; }
-    const kwTableRowArray& rows() const { return m_rows; }
-    const kwTableCellArray& cells(unsigned long row) const { return m_rows.at(row); }
+    size_t rowCount() const { return m_rowStarts.size(); }
+    // Cells of the body row (throws std::out_of_range past the rows).
+    size_t cellCount(unsigned long row) const;
+    // One cell of a body row, as it was added (throws std::out_of_range past it).
+    TableCell cell(unsigned long row, unsigned long column) const;
+    // The text of one cell of a body row (throws std::out_of_range past it).
+    wxString cellText(unsigned long row, unsigned long column) const;
+    // The cells of a body row as they were added.
+    kwTableCellArray cells(unsigned long row) const;
+    // Bytes the body keeps for its cells, their texts and its rows.
+    size_t bodyBytes() const;
+    // Bytes of the body's texts alone (UTF-8).
+    size_t textBytes() const { return m_text.size(); }
     const wxArrayDouble& columsWidth() const { return m_columnWidths; }
     const wxArrayDouble& rowsHeight() const { return m_rowHeights; }
     double columnWidth(unsigned long column) const;
@@ -77,14 +99,31 @@ public:
     static int cellLines(const TableCell& cell, double width, wxDC& screen);
 
 private:
+    // A body cell: its text's place in m_text, its alignment and its style's index.
+    struct StoredCell {
+        uint32_t offset;
+        uint32_t length;
+        uint16_t style;
+        uint8_t alignment;
+    };
+
     double rowHeightOf(const kwTableCellArray& cells) const;
     double rowHeightOf(const kwTableCellArray& cells, int lines) const;
+    uint16_t styleIndex(const TextStyle& style);
+    const StoredCell& stored(unsigned long row, unsigned long column) const;
+    size_t firstCell(unsigned long row) const;
+    wxString textOf(const StoredCell& cell) const;
 
     TextStyle m_style;
     int m_columns = -1;
     TableTitle m_title;
     kwTableCellArray m_header;
-    kwTableRowArray m_rows;
+    std::string m_text;
+    std::vector<StoredCell> m_cells;
+    // The index in m_cells of each body row's first cell.
+    std::vector<uint32_t> m_rowStarts;
+    std::vector<TextStyle> m_styles;
+    size_t m_lastStyle = 0;
     kwTableRowsPerPageArray m_rowsPerPage;
     kwTableColumnsSplitArray m_columnsSplit;
     wxArrayDouble m_columnWidths;

@@ -15,12 +15,12 @@ public:
     TableCell(const wxString& value, wxTextAttrAlignment alignment, const TextStyle& style)
         : m_value(value), m_alignment(alignment), m_style(style) {}
 
-    wxString value() const { return m_value; }
+    const wxString& value() const { return m_value; }
     void setValue(const wxString& value) { m_value = value; }
     // 1 left and 3 right; every other value is drawn centred.
     wxTextAttrAlignment alignment() const { return m_alignment; }
     void setAlignment(wxTextAttrAlignment alignment) { m_alignment = alignment; }
-    TextStyle style() const { return m_style; }
+    const TextStyle& style() const { return m_style; }
     void setStyle(const TextStyle& style) { m_style = style; }
 
 private:
@@ -79,6 +79,5 @@ private:
 };
 
 using kwTableCellArray = std::vector<TableCell>;
-using kwTableRowArray = std::vector<kwTableCellArray>;
 using kwTableRowsPerPageArray = std::vector<TableRowsPerPage>;
 using kwTableColumnsSplitArray = std::vector<TableColumnsSplit>;

@@ -16,9 +16,9 @@ public:
     // The font of the size, black on white.
     static TextStyle plain(double points, bool bold = false);
 
-    wxFont font() const { return m_font; }
-    wxColour fontColour() const { return m_fontColour; }
-    wxColour backColour() const { return m_backColour; }
+    const wxFont& font() const { return m_font; }
+    const wxColour& fontColour() const { return m_fontColour; }
+    const wxColour& backColour() const { return m_backColour; }
     void setFont(const wxFont& font) { m_font = font; }
     void setFontColour(const wxColour& colour) { m_fontColour = colour; }
     void setBackColour(const wxColour& colour) { m_backColour = colour; }

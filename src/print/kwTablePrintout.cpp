@@ -8,10 +8,10 @@
 
 void kwTablePrintout::drawCell(const TableCell& cell, wxDC* dc, double x, double y, double width,
                                double scale) {
-    const wxString value = cell.value();
+    const wxString& value = cell.value();
     if (value.empty()) return;
     // Setting a font makes the context a new one of its own: only a change is set.
-    const TextStyle style = cell.style();
+    const TextStyle& style = cell.style();
     if (!(dc->GetFont() == style.font())) dc->SetFont(style.font());
     if (dc->GetTextForeground() != style.fontColour()) dc->SetTextForeground(style.fontColour());
     if (dc->GetTextBackground() != style.backColour()) dc->SetTextBackground(style.backColour());
@@ -104,10 +104,10 @@ void kwTablePrintout::printTable(wxDC* dc, const Table& table, const TableRowsPe
     }
     double y = yT + table.headerHeight() * s;
     for (int r = range.rowStart(); r <= range.rowEnd(); ++r) {
-        const kwTableCellArray& row = table.cells(r);
+        const int cells = static_cast<int>(table.cellCount(r));
         x = x0;
-        for (int c = first; c <= last && c < static_cast<int>(row.size()); ++c) {
-            drawCell(row[c], dc, x, y, table.columnWidth(c), s);
+        for (int c = first; c <= last && c < cells; ++c) {
+            drawCell(table.cell(r, c), dc, x, y, table.columnWidth(c), s);
             x += table.columnWidth(c);
         }
         y += table.rowHeight(r) * s;

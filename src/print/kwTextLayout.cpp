@@ -10,11 +10,10 @@ void kwTextLayout::clear() {
     m_layout = nullptr;
     m_context = nullptr;
     m_text.clear();
+    m_laidOut = false;
 }
 
-bool kwTextLayout::holds(cairo_t* cr, const wxString& text, const wxFont& font) const {
-    if (!m_layout || cr != m_context || text != m_text || !(font == m_font)) return false;
-    // A layout is made for the transformation at the time: a new scale lays out anew.
+bool kwTextLayout::sameTransformation(cairo_t* cr) const {
     cairo_matrix_t now;
     cairo_get_matrix(cr, &now);
     return now.xx == m_matrix.xx && now.yx == m_matrix.yx && now.xy == m_matrix.xy &&
@@ -22,17 +21,30 @@ bool kwTextLayout::holds(cairo_t* cr, const wxString& text, const wxFont& font) 
 }
 
 void kwTextLayout::layOut(cairo_t* cr, const wxString& text, const wxFont& font) {
-    if (holds(cr, text, font)) return;
-    clear();
-    m_layout = pango_cairo_create_layout(cr);
-    pango_layout_set_font_description(m_layout, font.GetNativeFontInfo()->description);
+    // One layout serves every text on its context: a new context makes a new one,
+    // a new transformation (scale) updates it.
+    if (cr != m_context || !m_layout) {
+        clear();
+        m_layout = pango_cairo_create_layout(cr);
+        m_context = cr;
+        cairo_get_matrix(cr, &m_matrix);
+    } else if (!sameTransformation(cr)) {
+        pango_cairo_update_layout(cr, m_layout);
+        cairo_get_matrix(cr, &m_matrix);
+        m_laidOut = false;
+    }
+    if (m_laidOut && text == m_text && font == m_font) return;
+    if (!m_laidOut || !(font == m_font)) {
+        pango_layout_set_font_description(m_layout, font.GetNativeFontInfo()->description);
+        // Attributes (underline, strike-through) belong to the font: none unless it sets them.
+        pango_layout_set_attributes(m_layout, nullptr);
+        font.GTKSetPangoAttrs(m_layout);
+        m_font = font;
+    }
     const wxScopedCharBuffer utf8 = text.utf8_str();
     pango_layout_set_text(m_layout, utf8.data(), static_cast<int>(utf8.length()));
-    font.GTKSetPangoAttrs(m_layout);
-    m_context = cr;
-    cairo_get_matrix(cr, &m_matrix);
     m_text = text;
-    m_font = font;
+    m_laidOut = true;
 }
 
 void kwTextLayout::extent(int* width, int* height, int* descent) const {

@@ -1,5 +1,6 @@
 // A text laid out once by Pango on a cairo context, kept so that measuring it and
-// then drawing it cost one layout. It lays the text out exactly as the toolkit's
+// then drawing it cost one layout; the next text reuses the layout and its Pango
+// context. It lays the text out exactly as the toolkit's
 // cairo graphics context does (the font's Pango description and attributes, the
 // context's transformation), so what it measures and draws matches the toolkit's
 // own measuring and drawing to the pixel.
@@ -32,11 +33,12 @@ public:
     void clear();
 
 private:
-    bool holds(cairo_t* cr, const wxString& text, const wxFont& font) const;
+    bool sameTransformation(cairo_t* cr) const;
 
     PangoLayout* m_layout = nullptr;
     cairo_t* m_context = nullptr;
     cairo_matrix_t m_matrix{};
     wxString m_text;
     wxFont m_font;
+    bool m_laidOut = false;
 };

@@ -224,7 +224,7 @@ TEST(TableModel, ShapeAndRanges) {
     // A new column count empties the table.
     Table t = rowsTable(5, "Kniha", true);
     t.setColumns(2);
-    EXPECT_TRUE(t.rows().empty());
+    EXPECT_TRUE(t.rowCount() == 0);
     EXPECT_TRUE(t.header().empty());
     EXPECT_FALSE(t.tableTitle().isValid());
     EXPECT_EQ(t.columsWidth().size(), 2u);
@@ -247,7 +247,7 @@ Sizes cellByCell(Table t) {
     Sizes s;
     for (int c = 0; c < t.columns(); ++c)
         s.widths.push_back(t.columnWidth(c));
-    for (size_t r = 0; r < t.rows().size(); ++r) {
+    for (size_t r = 0; r < t.rowCount(); ++r) {
         t.calculateRowHeight(r);
         s.heights.push_back(t.rowHeight(r));
     }
@@ -260,7 +260,7 @@ Sizes refreshed(Table t) {
     Sizes s;
     for (int c = 0; c < t.columns(); ++c)
         s.widths.push_back(t.columnWidth(c));
-    for (size_t r = 0; r < t.rows().size(); ++r)
+    for (size_t r = 0; r < t.rowCount(); ++r)
         s.heights.push_back(t.rowHeight(r));
     s.header = t.headerHeight();
     return s;
@@ -345,4 +345,60 @@ TEST(TableModel, OneMeasurementPerCellSizesAsCellByCell) {
     // The cases reach wrapping: the narrow column's longest row is taller than its first.
     const Sizes narrow = refreshed(cases[1].make());
     EXPECT_GT(narrow.heights.back(), narrow.heights.front());
+}
+
+// The body keeps its cells packed: each reads back with its own text, alignment
+// and style, whatever the rows' lengths, and the whole body needs little more
+// than its texts.
+TEST(TableModel, CellsReadBackAsAddedFromThePackedBody) {
+    Table t(3);
+    const TextStyle bold = TextStyle::plain(10, true);
+    TextStyle red = TextStyle::plain(8);
+    red.setFontColour(*wxRED);
+    t.addRow();
+    t.addCell(wxS("Příliš žluťoučký kůň"));
+    t.addCell(wxS("1 234,50"), wxTEXT_ALIGNMENT_RIGHT, bold);
+    t.addRow(); // a row without cells
+    t.addRow();
+    t.addCell("");
+    t.addCell(wxS("řádek\ndruhý"), wxTEXT_ALIGNMENT_CENTRE, red);
+    t.addCell("x", wxTEXT_ALIGNMENT_LEFT, bold);
+
+    ASSERT_EQ(t.rowCount(), 3u);
+    EXPECT_EQ(t.cellCount(0), 2u);
+    EXPECT_EQ(t.cellCount(1), 0u);
+    EXPECT_EQ(t.cellCount(2), 3u);
+    EXPECT_EQ(t.cell(0, 0).value(), wxS("Příliš žluťoučký kůň"));
+    EXPECT_EQ(t.cell(0, 0).alignment(), wxTEXT_ALIGNMENT_LEFT);
+    EXPECT_EQ(t.cell(0, 0).style().font().GetFractionalPointSize(), 8);
+    EXPECT_EQ(t.cell(0, 1).value(), wxS("1 234,50"));
+    EXPECT_EQ(t.cell(0, 1).alignment(), wxTEXT_ALIGNMENT_RIGHT);
+    EXPECT_EQ(t.cell(0, 1).style().font().GetWeight(), wxFONTWEIGHT_BOLD);
+    EXPECT_EQ(t.cellText(2, 0), "");
+    EXPECT_EQ(t.cell(2, 1).value(), wxS("řádek\ndruhý"));
+    EXPECT_EQ(t.cell(2, 1).alignment(), wxTEXT_ALIGNMENT_CENTRE);
+    EXPECT_EQ(t.cell(2, 1).style().fontColour(), *wxRED);
+    EXPECT_EQ(t.cell(2, 2).style().font().GetFractionalPointSize(), 10);
+    EXPECT_EQ(t.cells(2).size(), 3u);
+    EXPECT_THROW(t.cell(1, 0), std::out_of_range);
+    EXPECT_THROW(t.cell(3, 0), std::out_of_range);
+
+    // A book-sized body: its texts, 12 bytes a cell and 12 a row, with the
+    // buffers' growth at most doubling that.
+    Table book(4);
+    size_t text = 0;
+    const int rows = 20000;
+    for (int i = 0; i < rows; ++i) {
+        book.addRow();
+        for (const wxString& value :
+             {wxString::Format("%d.3.2026", 1 + i % 28), wxString::Format("PP%05d", i),
+              wxString::Format(wxS("Nákup zboží č. %d"), i), wxString("1 234,50")}) {
+            book.addCell(value);
+            text += value.utf8_str().length();
+        }
+    }
+    const size_t bound = text + 12 * 4 * rows + 12 * rows;
+    EXPECT_GE(book.bodyBytes(), bound);
+    EXPECT_LE(book.bodyBytes(), 2 * bound);
+    EXPECT_EQ(book.cellText(rows - 1, 2), wxString::Format(wxS("Nákup zboží č. %d"), rows - 1));
 }

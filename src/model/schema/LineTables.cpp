@@ -5,14 +5,18 @@
 
 #include "kwClock.h"
 #include "kwutils.h"
+#include "model/kwSqliteConnection.h"
 #include "model/schema/SchemaTables.h"
+
+#include <sqlite3.h>
 
 #include <wx/log.h>
 
 #include <functional>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
+#include <vector>
+#include <algorithm>
 
 const char* sqlite_tb_fapolozka[] = {
     "CREATE TABLE fapolozka (id INTEGER PRIMARY KEY AUTOINCREMENT, popis TEXT, mj TEXT, pocet "
@@ -89,27 +93,77 @@ const char* const LINE_RECOMPUTATION =
     "UPDATE fapolozka SET pocet=calc.q, cenamj=calc.c, dph=calc.dph, celkem=calc.celkem "
     "FROM calc WHERE fapolozka.id=calc.id AND (fapolozka.celkem IS NULL OR NOT %s)";
 
-// The stored total of each document of the table (NULL as 0), by id.
-using Totals = std::unordered_map<long long, double>;
+// Amounts by document id. The ids of a table run mostly from 1 without many gaps, so
+// they index a vector; an id far from that range (or below 1) goes to a map.
+class IdValues {
+public:
+    // Room for ids 1..dense in the vector.
+    explicit IdValues(size_t dense = 0) : m_values(dense + 1, 0.0), m_present(dense + 1, 0) {}
 
-Totals storedTotals(wxSQLite3Database& db, const char* document) {
-    Totals totals;
-    wxSQLite3ResultSet rs =
-        db.ExecuteQuery(wxString::Format("SELECT id, coalesce(celkem,0) FROM %s", document));
-    while (rs.NextRow())
-        totals.emplace(rs.GetInt64(0).GetValue(), rs.GetDouble(1));
-    rs.Finalize();
-    return totals;
+    bool count(long long id) const { return find(id) != nullptr; }
+    const double* find(long long id) const {
+        if (inVector(id)) return m_present[id] ? &m_values[id] : nullptr;
+        const auto found = m_others.find(id);
+        return found == m_others.end() ? nullptr : &found->second;
+    }
+    // The amount of the id, 0 when it had none.
+    double& operator[](long long id) {
+        if (!inVector(id)) return m_others[id];
+        m_present[id] = 1;
+        return m_values[id];
+    }
+    size_t denseRoom() const { return m_values.size() - 1; }
+    template <typename Visit> void forEach(Visit visit) const {
+        for (size_t id = 1; id < m_values.size(); ++id)
+            if (m_present[id]) visit(static_cast<long long>(id), m_values[id]);
+        for (const auto& other : m_others)
+            visit(other.first, other.second);
+    }
+
+private:
+    bool inVector(long long id) const {
+        return id >= 1 && static_cast<unsigned long long>(id) < m_values.size();
+    }
+
+    std::vector<double> m_values;
+    std::vector<char> m_present;
+    std::unordered_map<long long, double> m_others;
+};
+
+// The stored total of each document of the table (NULL as 0), by id.
+using Totals = IdValues;
+
+// Values by id from a query of two columns, the id and its value.
+IdValues readIdValues(kwSqliteConnection& db, const char* sql) {
+    std::vector<std::pair<long long, double>> rows;
+    long long highest = 0;
+    {
+        kwSqliteRows rs(db, sql);
+        while (rs.next()) {
+            rows.emplace_back(rs.integer(0), rs.real(1));
+            highest = std::max(highest, rows.back().first);
+        }
+    }
+    // Dense unless the ids leave more gaps than rows.
+    const size_t dense =
+        static_cast<unsigned long long>(highest) <= 2 * rows.size() + 1024 ? highest : 0;
+    IdValues values(dense);
+    for (const auto& row : rows)
+        values[row.first] = row.second;
+    return values;
 }
 
-// The keys of a small table (rates, stock items, periods).
-std::unordered_set<long long> storedKeys(wxSQLite3Database& db, const char* sql) {
-    std::unordered_set<long long> keys;
-    wxSQLite3ResultSet rs = db.ExecuteQuery(sql);
-    while (rs.NextRow())
-        keys.insert(rs.GetInt64(0).GetValue());
-    rs.Finalize();
-    return keys;
+Totals storedTotals(kwSqliteConnection& db, const char* document) {
+    return readIdValues(
+        db, wxString::Format("SELECT id, coalesce(celkem,0) FROM %s", document).utf8_str());
+}
+
+// Sums by document, with room for the ids of the documents read.
+Totals sumsFor(const Totals& documents) { return Totals(documents.denseRoom()); }
+
+// The keys of a table (rates, stock items, periods).
+IdValues storedKeys(kwSqliteConnection& db, const char* keyColumn, const char* table) {
+    return readIdValues(db, wxString::Format("SELECT %s, 0 FROM %s", keyColumn, table).utf8_str());
 }
 
 // The checks read the stored values of each row once and judge them here as their SQL
@@ -120,18 +174,18 @@ std::unordered_set<long long> storedKeys(wxSQLite3Database& db, const char* sql)
 //     blob compared with 0 always differs);
 //   - grouping by the value and joining the parent's id: only an integer value can equal
 //     the parent's id.
-template <typename Keys> bool namesNoKey(wxSQLite3ResultSet& rs, int column, const Keys& keys) {
-    return keys.count(rs.GetInt64(column).GetValue()) == 0;
+bool namesNoKey(const kwSqliteRows& rs, int column, const IdValues& keys) {
+    return !keys.count(rs.integer(column));
 }
 
-bool namesOne(wxSQLite3ResultSet& rs, int column) {
-    switch (rs.GetColumnType(column)) {
-    case WXSQLITE_NULL:
+bool namesOne(const kwSqliteRows& rs, int column) {
+    switch (rs.type(column)) {
+    case SQLITE_NULL:
         return false;
-    case WXSQLITE_INTEGER:
-        return rs.GetInt64(column).GetValue() != 0;
-    case WXSQLITE_FLOAT:
-        return rs.GetDouble(column) != 0.0;
+    case SQLITE_INTEGER:
+        return rs.integer(column) != 0;
+    case SQLITE_FLOAT:
+        return rs.real(column) != 0.0;
     default:
         return true;
     }
@@ -145,11 +199,11 @@ struct Reference {
     long long id = 0;
 };
 
-Reference readReference(wxSQLite3ResultSet& rs, int column, const Totals& documents) {
+Reference readReference(const kwSqliteRows& rs, int column, const Totals& documents) {
     Reference r;
     r.nowhere = namesOne(rs, column) && namesNoKey(rs, column, documents);
-    r.counts = rs.GetColumnType(column) == WXSQLITE_INTEGER;
-    if (r.counts) r.id = rs.GetInt64(column).GetValue();
+    r.counts = rs.type(column) == SQLITE_INTEGER;
+    if (r.counts) r.id = rs.integer(column);
     return r;
 }
 
@@ -224,24 +278,23 @@ bool DbModel::checkTableFapolozka() {
     // documents whose totals differ from their lines' sums are re-summed only when some do.
     const Totals faktury = storedTotals(m_db, "faktura");
     const Totals zavpoh = storedTotals(m_db, "zavpoh");
-    const auto rates = storedKeys(m_db, "SELECT id FROM dphsazba");
-    const auto items = storedKeys(m_db, "SELECT id FROM zasoba");
-    Totals fakturaLines;
-    Totals zavpohLines;
+    const IdValues rates = storedKeys(m_db, "id", "dphsazba");
+    const IdValues items = storedKeys(m_db, "id", "zasoba");
+    Totals fakturaLines = sumsFor(faktury);
+    Totals zavpohLines = sumsFor(zavpoh);
     bool damaged = false;
     {
-        wxSQLite3ResultSet rs = m_db.ExecuteQuery(
-            "SELECT sazbaid, zasobaid, fakturaid, zavpohid, coalesce(celkem,0) FROM fapolozka");
-        while (!damaged && rs.NextRow()) {
+        kwSqliteRows rs(
+            m_db, "SELECT sazbaid, zasobaid, fakturaid, zavpohid, coalesce(celkem,0) FROM fapolozka");
+        while (!damaged && rs.next()) {
             const Reference faktura = readReference(rs, 2, faktury);
             const Reference zp = readReference(rs, 3, zavpoh);
             damaged = namesNoKey(rs, 0, rates) || (namesOne(rs, 1) && namesNoKey(rs, 1, items)) ||
                       faktura.nowhere || zp.nowhere;
-            const double celkem = rs.GetDouble(4);
+            const double celkem = rs.real(4);
             if (faktura.counts) fakturaLines[faktura.id] += celkem;
             if (zp.counts) zavpohLines[zp.id] += celkem;
         }
-        rs.Finalize();
     }
     if (damaged) {
         auto repair = [&](const wxString& sql) {
@@ -257,11 +310,12 @@ bool DbModel::checkTableFapolozka() {
     // then re-summed.
     auto differs = [&](const Totals& sums, const Totals& documents) {
         if (damaged) return true;
-        for (const auto& sum : sums) {
-            const auto found = documents.find(sum.first);
-            if (found != documents.end() && !sameAmount(found->second, sum.second)) return true;
-        }
-        return false;
+        bool any = false;
+        sums.forEach([&](long long id, double sum) {
+            const double* stored = documents.find(id);
+            if (stored && !sameAmount(*stored, sum)) any = true;
+        });
+        return any;
     };
 
     // Lines are recomputed only on an open that repaired the table; document
@@ -375,31 +429,31 @@ bool DbModel::checkTableUhrada() {
     // and the overpaid documents are named only when the sums show some.
     const Totals faktury = storedTotals(m_db, "faktura");
     const Totals zavpoh = storedTotals(m_db, "zavpoh");
-    const auto years = storedKeys(m_db, "SELECT rok FROM obdobi");
-    Totals fakturaPaid;
-    Totals zavpohPaid;
+    const IdValues years = storedKeys(m_db, "rok", "obdobi");
+    Totals fakturaPaid = sumsFor(faktury);
+    Totals zavpohPaid = sumsFor(zavpoh);
     bool misfit = false;
     {
         // The journal entry each payment's denikid names, as pointsNowhere reads it.
-        wxSQLite3ResultSet rs = m_db.ExecuteQuery(
+        kwSqliteRows rs(
+            m_db,
             "SELECT u.denikid, u.fakturaid, u.zavpohid, u.obdobirok, coalesce(u.castka,0), d.id, "
             "coalesce(d.castkacizi,0) FROM uhrada u LEFT JOIN denik d "
             "ON d.id=CAST(coalesce(u.denikid,0) AS INTEGER)");
-        while (rs.NextRow()) {
+        while (rs.next()) {
             const Reference faktura = readReference(rs, 1, faktury);
             const Reference zp = readReference(rs, 2, zavpoh);
-            const bool noEntry = rs.IsNull(5);
+            const bool noEntry = rs.isNull(5);
             // The amount is compared with the entry that denikid names as it is stored.
-            const bool otherAmount = !noEntry && rs.GetColumnType(0) == WXSQLITE_INTEGER &&
-                                     !sameAmount(rs.GetDouble(4), rs.GetDouble(6));
+            const bool otherAmount = !noEntry && rs.type(0) == SQLITE_INTEGER &&
+                                     !sameAmount(rs.real(4), rs.real(6));
             if (noEntry || otherAmount || namesNoKey(rs, 3, years) || faktura.nowhere || zp.nowhere)
                 misfit = true;
             // Payments count for the documents they name by an id of 1 or more.
-            const double castka = rs.GetDouble(4);
+            const double castka = rs.real(4);
             if (faktura.counts && faktura.id >= 1) fakturaPaid[faktura.id] += castka;
             if (zp.counts && zp.id >= 1) zavpohPaid[zp.id] += castka;
         }
-        rs.Finalize();
     }
     if (misfit) {
         note(payments + "WHERE " + pointsNowhere("u.denikid", "denik", "id") + " ORDER BY u.id",
@@ -430,13 +484,12 @@ bool DbModel::checkTableUhrada() {
              });
     }
     auto anyOverpaid = [](const Totals& paid, const Totals& documents) {
-        for (const auto& sum : paid) {
-            const auto found = documents.find(sum.first);
-            if (found != documents.end() && sum.second > found->second &&
-                !sameAmount(sum.second, found->second))
-                return true;
-        }
-        return false;
+        bool any = false;
+        paid.forEach([&](long long id, double sum) {
+            const double* stored = documents.find(id);
+            if (stored && sum > *stored && !sameAmount(sum, *stored)) any = true;
+        });
+        return any;
     };
     const wxString overpaid = wxS(": úhrady převyšují částku dokladu");
     if (anyOverpaid(fakturaPaid, faktury))
