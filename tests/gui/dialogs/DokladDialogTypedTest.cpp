@@ -1,28 +1,79 @@
 // What the invoice editor and the receivable/liability editor do through their common base
-// (kwDokladDialog), run once for each: the flat-rate choice and the rounding line.
+// (kwDokladDialog), run once for each: the flat-rate choice, Cancel and copies, a changed
+// document with payments, the rounding line, the header commands and the line commands.
 #include "gui/dialogs/DokladFixture.h"
 
+#include "gui/ExpectFauhrada.h"
 #include "gui/ExpectMessage.h"
 #include "gui/ExpectPausal.h"
+#include "gui/ExpectPolozka.h"
+#include "gui/PickRow.h"
+#include "gui/dialogs/BankyDialog.h"
+#include "gui/dialogs/KontaktyDialog.h"
 #include "gui/dialogs/FakturaDialog.h"
+#include "gui/dialogs/FauhradaDialog.h"
 #include "gui/dialogs/ZavpohDialog.h"
+#include "gui/taxes/DphDruhyDialog.h"
 #include "support/UiDriver.h"
 
+#include <wx/bmpbuttn.h>
 #include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/datectrl.h>
+#include <wx/listctrl.h>
+#include <wx/menu.h>
 #include <wx/numdlg.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/toolbar.h>
 
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
 namespace {
 
-// An issued invoice in the invoice editor.
+// The invoice editor. An outgoing document ("vydany") is an issued invoice, an incoming one a
+// received invoice.
 struct FakturaEditor {
     using Dialog = FakturaDialog;
+    using Doklad = Faktura;
     static constexpr int PAUSAL_ADD = ID_FAKTURA_PAUSAL_ADD;
     static constexpr int ZAOKROUHLIT = ID_FAKTURA_ZAOKROUHLIT;
-    static std::unique_ptr<Dialog> novy() { return std::make_unique<Dialog>(1, true, nullptr); }
+    static constexpr int ADD_POLOZKA = ID_FAKTURA_ADD_POLOZKA;
+    static constexpr int EDIT_POLOZKA = ID_FAKTURA_EDIT_POLOZKA;
+    static constexpr int DELETE_POLOZKA = ID_FAKTURA_DELETE_POLOZKA;
+    static constexpr int ADD_UHRADA = ID_FAKTURA_ADD_UHRADA;
+    static constexpr int BANKAPOKLADNA = ID_FAKTURA_BANKAPOKLADNA;
+    static constexpr int KONTAKT = ID_FAKTURA_KONTAKT;
+    static constexpr int CLEAR_KONTAKT = ID_FAKTURA_CLEAR_KONTAKT;
+    static constexpr const char* TABLE = "faktura";
+    static const wxString& ulozeny() {
+        static const wxString popis = wxS("Uložená");
+        return popis;
+    }
+    static wxString polozkaTitle() { return wxS("Položka faktury"); }
+
+    static std::unique_ptr<Dialog> novy(bool vydany = true) {
+        return std::make_unique<Dialog>(1, vydany, nullptr);
+    }
+    static std::unique_ptr<Dialog> open(int id, int mode) {
+        return std::make_unique<Dialog>(id, nullptr, mode);
+    }
     static int id(const Dialog& dialog) { return dialog.fakturaId(); }
+    static int store(DokladFixture& f, bool vydany, bool platce,
+                     std::initializer_list<double> celkem, int menaid = 1, double kurz = 1.0) {
+        return f.storeFaktura(vydany, platce, celkem, menaid, kurz);
+    }
+    static int addPolozka(DokladFixture& f, int id, double celkem, int sazbaid, bool zaokrouhleni,
+                          const wxString& popis = wxS("Položka")) {
+        return f.addFakturaPolozka(id, celkem, sazbaid, zaokrouhleni, popis);
+    }
+    static int pay(DokladFixture& f, int id, double castka) { return f.payFaktura(id, castka); }
+    static int copy(DbModel* model, int id) { return model->copyFaktura(id); }
+    static bool has(DbModel* model, int id) { return model->hasFaktura(id); }
+    static Doklad doklad(DbModel* model, int id) { return model->getFaktura(id); }
+    static bool someUhrada(DbModel* model, int id) { return model->someUhradaForFaktura(id); }
     static int pausal(DbModel* model, int id) { return model->getFaktura(id).pausal(); }
     static kwFaPolozkaArray polozky(DbModel* model, int id) {
         return model->fapolozkyByFakturaId(id);
@@ -31,15 +82,58 @@ struct FakturaEditor {
         return FaPolozka(lineId, zaokrouhleni ? wxS("Zaokrouhlení") : wxS("Položka"), "ks", 1.0,
                          celkem, 0, 0.0, celkem, true, id, -1, -1, zaokrouhleni);
     }
+    // The series, the list's change code and the editor's messages for the kind.
+    static wxString rada(bool vydany) { return vydany ? "FV" : "FP"; }
+    static int zmena(bool vydany) {
+        return vydany ? CHANGE_FAKTURY_VYDANE : CHANGE_FAKTURY_PRIJATE;
+    }
+    static wxString zmenenoOtazka(bool) {
+        return wxS("Faktura byla změněna\nPoužít nové hodnoty?\n(Úhrady budou smazány)");
+    }
+    static wxString neulozeno(bool) { return wxS("Fakturu se nepodařilo uložit."); }
 };
 
-// A receivable in the receivable/liability editor.
+// The receivable/liability editor. An outgoing document is a receivable, an incoming one a
+// liability.
 struct ZavpohEditor {
     using Dialog = ZavpohDialog;
+    using Doklad = ZavPoh;
     static constexpr int PAUSAL_ADD = ID_ZAVPOH_PAUSAL_ADD;
     static constexpr int ZAOKROUHLIT = ID_ZAVPOH_ZAOKROUHLIT;
-    static std::unique_ptr<Dialog> novy() { return std::make_unique<Dialog>(false, nullptr); }
+    static constexpr int ADD_POLOZKA = ID_ZAVPOH_ADD_POLOZKA;
+    static constexpr int EDIT_POLOZKA = ID_ZAVPOH_EDIT_POLOZKA;
+    static constexpr int DELETE_POLOZKA = ID_ZAVPOH_DELETE_POLOZKA;
+    static constexpr int ADD_UHRADA = ID_ZAVPOH_ADD_UHRADA;
+    static constexpr int BANKAPOKLADNA = ID_ZAVPOH_BANKAPOKLADNA;
+    static constexpr int KONTAKT = ID_ZAVPOH_KONTAKT;
+    static constexpr int CLEAR_KONTAKT = ID_ZAVPOH_CLEAR_KONTAKT;
+    static constexpr const char* TABLE = "zavpoh";
+    static const wxString& ulozeny() {
+        static const wxString popis = wxS("Uložený");
+        return popis;
+    }
+    static wxString polozkaTitle() { return wxS("Položka závazku/pohledávky"); }
+
+    static std::unique_ptr<Dialog> novy(bool vydany = true) {
+        return std::make_unique<Dialog>(!vydany, nullptr);
+    }
+    static std::unique_ptr<Dialog> open(int id, int mode) {
+        return std::make_unique<Dialog>(id, nullptr, mode);
+    }
     static int id(const Dialog& dialog) { return dialog.zavpohId(); }
+    static int store(DokladFixture& f, bool vydany, bool platce,
+                     std::initializer_list<double> celkem, int menaid = 1, double kurz = 1.0) {
+        return f.storeZavpoh(!vydany, platce, celkem, menaid, kurz);
+    }
+    static int addPolozka(DokladFixture& f, int id, double celkem, int sazbaid, bool zaokrouhleni,
+                          const wxString& popis = wxS("Položka")) {
+        return f.addZavpohPolozka(id, celkem, sazbaid, zaokrouhleni, popis);
+    }
+    static int pay(DokladFixture& f, int id, double castka) { return f.payZavpoh(id, castka); }
+    static int copy(DbModel* model, int id) { return model->copyZavPoh(id); }
+    static bool has(DbModel* model, int id) { return model->getZavPoh(id).isValid(); }
+    static Doklad doklad(DbModel* model, int id) { return model->getZavPoh(id); }
+    static bool someUhrada(DbModel* model, int id) { return model->someUhradaForZavpoh(id); }
     static int pausal(DbModel* model, int id) { return model->getZavPoh(id).pausal(); }
     static kwFaPolozkaArray polozky(DbModel* model, int id) {
         return model->fapolozkyByZavpohId(id);
@@ -47,6 +141,16 @@ struct ZavpohEditor {
     static FaPolozka polozka(int lineId, int id, double celkem, bool zaokrouhleni) {
         return FaPolozka(lineId, zaokrouhleni ? wxS("Zaokrouhlení") : wxS("Položka"), "ks", 1.0,
                          celkem, 0, 0.0, celkem, true, -1, id, -1, zaokrouhleni);
+    }
+    static wxString rada(bool vydany) { return vydany ? "PO" : "ZA"; }
+    static int zmena(bool vydany) { return vydany ? CHANGE_POHLEDAVKY : CHANGE_ZAVAZKY; }
+    static wxString zmenenoOtazka(bool vydany) {
+        return vydany ? wxS("Pohledávka byla změněna\nPoužít nové hodnoty?\n(Úhrady budou smazány)")
+                      : wxS("Závazek byl změněn\nPoužít nové hodnoty?\n(Úhrady budou smazány)");
+    }
+    static wxString neulozeno(bool vydany) {
+        return vydany ? wxS("Pohledávku se nepodařilo uložit.")
+                      : wxS("Závazek se nepodařilo uložit.");
     }
 };
 
@@ -60,6 +164,37 @@ protected:
     void addPolozka(int id, double celkem, bool zaokrouhleni) {
         EXPECT_TRUE(model->addFaPolozka(
             Editor::polozka(model->getLastId("fapolozka"), id, celkem, zaokrouhleni)));
+    }
+    int store(bool vydany, bool platce, std::initializer_list<double> celkem, int menaid = 1,
+              double kurz = 1.0) {
+        return Editor::store(*this, vydany, platce, celkem, menaid, kurz);
+    }
+    // A line typed into the line dialog that the editor opens, whose title is checked.
+    static void addLine(Dialog& dialog, const Radek& radek) {
+        wxTEST_DIALOG(command(dialog, Editor::ADD_POLOZKA),
+                      ExpectPolozka(radek, Editor::polozkaTitle()));
+    }
+    static void select(Dialog& dialog, long row) {
+        auto* list = findNamed<wxListCtrl>(dialog, "polozky");
+        ASSERT_NE(list, nullptr);
+        wxListEvent event(wxEVT_LIST_ITEM_SELECTED, list->GetId());
+        event.m_itemIndex = row;
+        dialog.GetEventHandler()->ProcessEvent(event);
+    }
+    // The header fields OK requires.
+    static void fillHeader(Dialog& dialog, const wxString& bankaPokladna,
+                           const wxString& predkontace, const wxString& dphDruh) {
+        text(dialog, "bankapokladna")->ChangeValue(bankaPokladna);
+        text(dialog, "predkontace")->ChangeValue(predkontace);
+        if (auto* druh = dynamic_cast<wxTextCtrl*>(dialog.FindWindow("dphdruh")))
+            druh->ChangeValue(dphDruh);
+    }
+    // The rounding line of the document; an invalid line when there is none.
+    FaPolozka zaokrouhleni(int id) {
+        const kwFaPolozkaArray lines = Editor::polozky(model.get(), id);
+        for (size_t i = 0; i < lines.GetCount(); ++i)
+            if (lines[i].zaokrouhleni()) return lines[i];
+        return FaPolozka();
     }
 };
 
@@ -98,8 +233,7 @@ TYPED_TEST(DokladDialogTypedTest, FlatRateValueIsAddedInTextOrder) {
 
     // A stored value that is not among the usual ones is offered with them.
     ASSERT_TRUE(this->model->tryExecuteUpdate(wxString::Format(
-        "UPDATE %s SET pausal=50 WHERE id=%d",
-        TypeParam::PAUSAL_ADD == ID_FAKTURA_PAUSAL_ADD ? "faktura" : "zavpoh", id)));
+        "UPDATE %s SET pausal=50 WHERE id=%d", TypeParam::TABLE, id)));
     typename TypeParam::Dialog stored(id, nullptr, kwDokladDialog::MODE_EDIT);
     pausal = findNamed<wxChoice>(stored, "pausal");
     ASSERT_NE(pausal, nullptr);

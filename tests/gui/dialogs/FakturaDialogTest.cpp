@@ -3,7 +3,10 @@
 // invoice with payments, the rounding line, the header commands and the line commands.
 #include "gui/dialogs/DokladFixture.h"
 
+#include "gui/ExpectFauhrada.h"
 #include "gui/ExpectMessage.h"
+#include "gui/ExpectPolozka.h"
+#include "gui/PickRow.h"
 #include "gui/dialogs/BankyDialog.h"
 #include "gui/dialogs/FakturaDialog.h"
 #include "gui/dialogs/FauhradaDialog.h"
@@ -36,9 +39,6 @@
 
 namespace {
 
-// The application date of the tests; made at run time, once the time zone is set.
-wxDateTime datum() { return wxDateTime(15, wxDateTime::Mar, 2026); }
-
 wxTextCtrl* text(wxWindow& dialog, const char* name) { return findNamed<wxTextCtrl>(dialog, name); }
 
 // Some static text or box of the window or its children shows exactly the label.
@@ -51,84 +51,11 @@ bool hasLabel(wxWindow* window, const wxString& label) {
     return false;
 }
 
-wxString number(double value, int decimals) {
-    return wxNumberFormatter::ToString(value, decimals, wxNumberFormatter::Style_None);
-}
-
-// One line as the user types it into the line dialog.
-struct Radek {
-    wxString popis;
-    double pocet;
-    double cena;
-    int sazba; // percent; ignored by a non-payer's dialog
-    bool bezDph;
-};
-
-// Answers the line dialog that the editor opens: fills it and presses its OK.
-class ExpectPolozka : public wxExpectModalBase<PolozkaDialog, ExpectPolozka> {
-public:
-    explicit ExpectPolozka(const Radek& radek) : m_radek(radek) {}
-
-protected:
-    int OnInvoked(PolozkaDialog* dialog) const override {
-        text(*dialog, "popis")->ChangeValue(m_radek.popis);
-        if (auto* sazba = dynamic_cast<wxChoice*>(dialog->FindWindow("sazba"))) {
-            EXPECT_TRUE(sazba->SetStringSelection(wxString::Format("%d%%", m_radek.sazba)));
-            findNamed<wxCheckBox>(*dialog, "bezdph")->SetValue(m_radek.bezDph);
-        }
-        text(*dialog, "pocet")->ChangeValue(number(m_radek.pocet, 3));
-        text(*dialog, "cenamj")->ChangeValue(number(m_radek.cena, 2));
-        dialog->calculateValues();
-        wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
-        dialog->GetEventHandler()->ProcessEvent(ok);
-        return dialog->GetReturnCode();
-    }
-    wxString GetDefaultDescription() const override { return wxS("line ") + m_radek.popis; }
-
-private:
-    Radek m_radek;
-};
-
-// Answers the payment-method editor: types the method and presses its OK.
-class ExpectFauhrada : public wxExpectModalBase<FauhradaDialog, ExpectFauhrada> {
-public:
-    ExpectFauhrada(const wxString& uhrada, bool pokladnou)
-        : m_uhrada(uhrada), m_pokladnou(pokladnou) {}
-
-protected:
-    int OnInvoked(FauhradaDialog* dialog) const override {
-        dialog->uhradaCtrl()->ChangeValue(m_uhrada);
-        dialog->pokladnouCtrl()->SetValue(m_pokladnou);
-        wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
-        dialog->GetEventHandler()->ProcessEvent(ok);
-        return dialog->GetReturnCode();
-    }
-    wxString GetDefaultDescription() const override { return wxS("payment method ") + m_uhrada; }
-
-private:
-    wxString m_uhrada;
-    bool m_pokladnou;
-};
-
-// Answers a record list opened as a picker: the row is chosen and the list confirmed.
-template <class T> class PickRow : public wxExpectModalBase<T, PickRow<T>> {
-public:
-    explicit PickRow(long row) : m_row(row) {}
-
-protected:
-    int OnInvoked(T* dialog) const override {
-        dialog->setSelectedId(m_row);
-        return wxID_OK;
-    }
-
-private:
-    long m_row;
-};
-
 class FakturaDialogTest : public DokladFixture {
 protected:
     static void addLine(FakturaDialog& dialog, const Radek& radek) {
-        wxTEST_DIALOG(command(dialog, ID_FAKTURA_ADD_POLOZKA), ExpectPolozka(radek));
+        wxTEST_DIALOG(command(dialog, ID_FAKTURA_ADD_POLOZKA),
+                      ExpectPolozka(radek, wxS("Položka faktury")));
     }
     // The header fields OK requires.
     static void fillHeader(FakturaDialog& dialog, const wxString& bankaPokladna,
@@ -139,55 +66,6 @@ protected:
             druh->ChangeValue(dphDruh);
     }
 
-    // A stored invoice as OK leaves it, with lines of the given totals at 21 % (VAT inside).
-    int storeFaktura(bool vydana, bool platce, std::initializer_list<double> celkem, int menaid = 1,
-                     double kurz = 1.0) {
-        const int id = model->getLastId("faktura");
-        double total = 0.0;
-        for (double c : celkem)
-            total += c;
-        EXPECT_TRUE(model->addFaktura(
-            Faktura(id, 0, wxS("Uložená"), total, "FV0042", "2026000042", "", "0308", 1, 1, 1, -1,
-                    menaid, vydana ? p001 : v001, 2026, vydana, platce, datum(), datum(), datum(),
-                    datum() + wxDateSpan::Days(14),
-                    platce ? model->getDphDruhIdByZkratka(vydana ? "R1,2" : "R40,41") : -1, kurz,
-                    0),
-            false));
-        for (double c : celkem)
-            addPolozka(id, c, platce ? sazba21 : 0, false);
-        return id;
-    }
-    int addPolozka(int fakturaId, double celkem, int sazbaid, bool zaokrouhleni,
-                   const wxString& popis = wxS("Položka")) {
-        const int id = model->getLastId("fapolozka");
-        const double dph = sazbaid == 0 ? 0.0 : celkem * 21.0 / 121.0;
-        EXPECT_TRUE(model->addFaPolozka(FaPolozka(id, popis, "ks", 1.0, celkem, sazbaid, dph,
-                                                  celkem, false, fakturaId, -1, -1, zaokrouhleni)));
-        return id;
-    }
-    // A cash payment of the invoice with its journal entry; the entry's id.
-    int pay(int fakturaId, double castka) {
-        const int denik = model->getLastId("denik");
-        EXPECT_TRUE(model->addDenik(Denik(denik, datum(), "PP0001", "Platba", castka, 0.0, 1.0, "",
-                                          1, p001, 1, -1, -1, 0, 2026, 0)));
-        EXPECT_TRUE(model->addUhrada(
-            Uhrada(model->getLastId("uhrada"), castka, denik, fakturaId, -1, 2026)));
-        return denik;
-    }
-    int addKontakt(const wxString& nazev) {
-        const int adresa = model->getLastId("adresa");
-        const int id = model->getLastId("kontakt");
-        EXPECT_TRUE(model->addAdresa(
-            Adresa(adresa, wxS("Dlouhá"), "5", "Praha", "11000", wxS("Česká republika"))));
-        EXPECT_TRUE(model->addKontakt(Kontakt(id, nazev, wxS("Jan Novák"), "12345679", "CZ12345679",
-                                              "jan@novak.cz", true, adresa)));
-        return id;
-    }
-    bool posted(int code) {
-        for (int c : sink->updates())
-            if (c == code) return true;
-        return false;
-    }
 };
 
 } // namespace
@@ -726,7 +604,7 @@ TEST_F(FakturaDialogTest, ForeignCurrencyNeedsARate) {
     EXPECT_EQ(model->getFaktura(id).cislo(), "");
 
     // A rate typed by the user is taken, and the summary follows it.
-    text(dialog, "kurz")->SetValue(number(25.5, 6));
+    text(dialog, "kurz")->SetValue(wxNumberFormatter::ToString(25.5, 6, wxNumberFormatter::Style_None));
     EXPECT_DOUBLE_EQ(dialog.kurz(), 25.5);
     EXPECT_EQ(findNamed<wxListCtrl>(dialog, "dphsouhrn")->GetItemText(0, 3), grouped("3_085,50"));
     press(dialog, wxID_OK);
@@ -973,7 +851,7 @@ TEST_F(FakturaDialogTest, ChangedInvoiceWithPaymentsAsksBeforeDroppingThem) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const int id = storeFaktura(true, true, {121.0});
-        const int denik = pay(id, 121.0);
+        const int denik = payFaktura(id, 121.0);
         FakturaDialog dialog(id, nullptr, FakturaDialog::MODE_EDIT);
         if (c.change) {
             addLine(dialog, {wxS("Navíc"), 1.0, 10.0, 21, true});
@@ -1027,7 +905,7 @@ TEST_F(FakturaDialogTest, RefusedOkKeepsThePaymentsOfAChangedInvoice) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const int id = storeFaktura(true, true, {121.0}, 2, 25.0);
-        const int denik = pay(id, 121.0);
+        const int denik = payFaktura(id, 121.0);
         FakturaDialog dialog(id, nullptr, FakturaDialog::MODE_EDIT);
         // Changes that void the payments, and a new partner.
         choose(dialog, "uhrada", wxS("Převodem"));
@@ -1055,7 +933,7 @@ TEST_F(FakturaDialogTest, RefusedOkKeepsThePaymentsOfAChangedInvoice) {
 TEST_F(FakturaDialogTest, FailedWriteKeepsThePaymentsOfAChangedInvoice) {
     firma(true, false);
     const int id = storeFaktura(true, true, {121.0});
-    const int denik = pay(id, 121.0);
+    const int denik = payFaktura(id, 121.0);
     FakturaDialog dialog(id, nullptr, FakturaDialog::MODE_EDIT);
     choose(dialog, "uhrada", wxS("Převodem"));
     text(dialog, "bankapokladna")->ChangeValue("BU1");
@@ -1105,7 +983,7 @@ TEST_F(FakturaDialogTest, RoundingLineMakesTheTotalWhole) {
         FakturaDialog dialog(1, true, nullptr);
         const int id = dialog.fakturaId();
         for (double celkem : c.celkem)
-            addPolozka(id, celkem, c.platce && !c.bezSazby ? sazba21 : 0, false);
+            addFakturaPolozka(id, celkem, c.platce && !c.bezSazby ? sazba21 : 0, false);
         if (!c.hotove) choose(dialog, "uhrada", wxS("Převodem"));
         dialog.updateData();
         ASSERT_TRUE(findNamed<wxButton>(dialog, "zaokrouhlit")->IsEnabled());
@@ -1133,7 +1011,7 @@ TEST_F(FakturaDialogTest, RoundingLineIsReusedAndDroppedWhenNotNeeded) {
     FakturaDialog dialog(1, true, nullptr);
     const int id = dialog.fakturaId();
     choose(dialog, "uhrada", wxS("Převodem"));
-    const int line = addPolozka(id, 10.56, sazba21, false);
+    const int line = addFakturaPolozka(id, 10.56, sazba21, false);
     dialog.updateData();
     const int zaokrouhleni = model->getLastId("fapolozka");
     press(dialog, ID_FAKTURA_ZAOKROUHLIT);
@@ -1170,7 +1048,7 @@ TEST_F(FakturaDialogTest, RoundingTakesTheRateOfALineOfAnotherYear) {
     ASSERT_NE(sazba19, -1);
     FakturaDialog dialog(1, true, nullptr);
     choose(dialog, "uhrada", wxS("Převodem"));
-    addPolozka(dialog.fakturaId(), 10.56, sazba19, false);
+    addFakturaPolozka(dialog.fakturaId(), 10.56, sazba19, false);
     dialog.updateData();
     const int zaokrouhleni = model->getLastId("fapolozka");
     press(dialog, ID_FAKTURA_ZAOKROUHLIT);
@@ -1182,7 +1060,7 @@ TEST_F(FakturaDialogTest, RoundingTakesTheRateOfALineOfAnotherYear) {
 TEST_F(FakturaDialogTest, OkBringsTheRoundingLineUpToDate) {
     firma(true, false);
     const int id = storeFaktura(true, true, {10.56});
-    const int zaokrouhleni = addPolozka(id, 0.44, 0, true, wxS("Zaokrouhlení"));
+    const int zaokrouhleni = addFakturaPolozka(id, 0.44, 0, true, wxS("Zaokrouhlení"));
     const int line = model->fapolozkyByFakturaId(id)[0].id();
     FaPolozka p = model->getFaPolozka(line);
     p.setCelkem(10.70);
@@ -1336,7 +1214,7 @@ TEST_F(FakturaDialogTest, StoredRateIsNotRoundedByShowingIt) {
     // More decimals than the field shows.
     const double kurz = 25.1234567;
     const int id = storeFaktura(true, true, {100.0}, 2, kurz);
-    const int denik = pay(id, 100.0);
+    const int denik = payFaktura(id, 100.0);
     FakturaDialog dialog(id, nullptr, FakturaDialog::MODE_EDIT);
     dialog.TransferDataToWindow();
     EXPECT_EQ(dialog.kurz(), kurz);
@@ -1408,7 +1286,7 @@ TEST_F(FakturaDialogTest, LineListShowsTheLinesAndOffersWhatFitsTheSelection) {
     }
 
     // A rounding line is deleted but never edited.
-    addPolozka(id, 0.5, 0, true, wxS("Zaokrouhlení"));
+    addFakturaPolozka(id, 0.5, 0, true, wxS("Zaokrouhlení"));
     dialog.updateData();
     auto* list = findNamed<wxListCtrl>(dialog, "polozky");
     wxListEvent select(wxEVT_LIST_ITEM_SELECTED, list->GetId());

@@ -3,7 +3,10 @@
 // payments, the rounding line, the currency and its rate, and the line commands.
 #include "gui/dialogs/DokladFixture.h"
 
+#include "gui/ExpectFauhrada.h"
 #include "gui/ExpectMessage.h"
+#include "gui/ExpectPolozka.h"
+#include "gui/PickRow.h"
 #include "gui/dialogs/BankyDialog.h"
 #include "gui/dialogs/FauhradaDialog.h"
 #include "gui/dialogs/PokladnyDialog.h"
@@ -36,8 +39,6 @@
 
 namespace {
 
-wxDateTime datum() { return wxDateTime(15, wxDateTime::Mar, 2026); }
-
 wxTextCtrl* text(wxWindow& dialog, const char* name) { return findNamed<wxTextCtrl>(dialog, name); }
 
 bool hasLabel(wxWindow* window, const wxString& label) {
@@ -49,80 +50,6 @@ bool hasLabel(wxWindow* window, const wxString& label) {
     return false;
 }
 
-wxString number(double value, int decimals) {
-    return wxNumberFormatter::ToString(value, decimals, wxNumberFormatter::Style_None);
-}
-
-// One line as the user types it into the line dialog.
-struct Radek {
-    wxString popis;
-    double pocet;
-    double cena;
-    int sazba; // percent; ignored by a non-payer's dialog
-    bool bezDph;
-};
-
-// Answers the line dialog that the editor opens: fills it and presses its OK.
-class ExpectPolozka : public wxExpectModalBase<PolozkaDialog, ExpectPolozka> {
-public:
-    explicit ExpectPolozka(const Radek& radek) : m_radek(radek) {}
-
-protected:
-    int OnInvoked(PolozkaDialog* dialog) const override {
-        EXPECT_EQ(dialog->GetTitle(), wxS("Položka závazku/pohledávky"));
-        text(*dialog, "popis")->ChangeValue(m_radek.popis);
-        if (auto* sazba = dynamic_cast<wxChoice*>(dialog->FindWindow("sazba"))) {
-            EXPECT_TRUE(sazba->SetStringSelection(wxString::Format("%d%%", m_radek.sazba)));
-            findNamed<wxCheckBox>(*dialog, "bezdph")->SetValue(m_radek.bezDph);
-        }
-        text(*dialog, "pocet")->ChangeValue(number(m_radek.pocet, 3));
-        text(*dialog, "cenamj")->ChangeValue(number(m_radek.cena, 2));
-        dialog->calculateValues();
-        wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
-        dialog->GetEventHandler()->ProcessEvent(ok);
-        return dialog->GetReturnCode();
-    }
-    wxString GetDefaultDescription() const override { return wxS("line ") + m_radek.popis; }
-
-private:
-    Radek m_radek;
-};
-
-// Answers the bank-account picker: the row is chosen and the list confirmed.
-class PickBanka : public wxExpectModalBase<BankyDialog, PickBanka> {
-public:
-    explicit PickBanka(long row) : m_row(row) {}
-
-protected:
-    int OnInvoked(BankyDialog* dialog) const override {
-        dialog->setSelectedId(m_row);
-        return wxID_OK;
-    }
-
-private:
-    long m_row;
-};
-
-// Answers the payment-method entry: types the method and presses its OK.
-class ExpectFauhrada : public wxExpectModalBase<FauhradaDialog, ExpectFauhrada> {
-public:
-    ExpectFauhrada(const wxString& uhrada, bool pokladnou)
-        : m_uhrada(uhrada), m_pokladnou(pokladnou) {}
-
-protected:
-    int OnInvoked(FauhradaDialog* dialog) const override {
-        dialog->uhradaCtrl()->ChangeValue(m_uhrada);
-        dialog->pokladnouCtrl()->SetValue(m_pokladnou);
-        wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
-        dialog->GetEventHandler()->ProcessEvent(ok);
-        return dialog->GetReturnCode();
-    }
-
-private:
-    wxString m_uhrada;
-    bool m_pokladnou;
-};
-
 class ZavpohDialogTest : public DokladFixture {
 protected:
     static void select(wxDialog& dialog, long row) {
@@ -131,7 +58,8 @@ protected:
         dialog.GetEventHandler()->ProcessEvent(event);
     }
     static void addLine(ZavpohDialog& dialog, const Radek& radek) {
-        wxTEST_DIALOG(command(dialog, ID_ZAVPOH_ADD_POLOZKA), ExpectPolozka(radek));
+        wxTEST_DIALOG(command(dialog, ID_ZAVPOH_ADD_POLOZKA),
+                      ExpectPolozka(radek, wxS("Položka závazku/pohledávky")));
     }
     static void fillHeader(ZavpohDialog& dialog, const wxString& bankaPokladna,
                            const wxString& predkontace, const wxString& dphDruh) {
@@ -142,48 +70,6 @@ protected:
     }
     static void zaokrouhlit(ZavpohDialog& dialog) { press(dialog, ID_ZAVPOH_ZAOKROUHLIT); }
 
-    // A stored document as OK leaves it, with lines of the given totals at 21 % (VAT inside)
-    // for a payer and without VAT otherwise.
-    int storeZavpoh(bool zavazek, bool platce, std::initializer_list<double> celkem, int menaid = 1,
-                    double kurz = 1.0) {
-        const int id = model->getLastId("zavpoh");
-        double total = 0.0;
-        for (double c : celkem)
-            total += c;
-        EXPECT_TRUE(model->addZavPoh(
-            ZavPoh(id, 0, wxS("Uložený"), total, zavazek ? "ZA0042" : "PO0042", "2026000042", 1, 1,
-                   -1, menaid, zavazek ? v001 : p001, 2026, zavazek, platce, datum(), datum(),
-                   datum(), datum() + wxDateSpan::Days(14),
-                   platce ? model->getDphDruhIdByZkratka(zavazek ? "R40,41" : "R1,2") : -1, kurz,
-                   0),
-            false));
-        for (double c : celkem)
-            addPolozka(id, c, platce ? sazba21 : 0, false);
-        return id;
-    }
-    int addPolozka(int zavpohId, double celkem, int sazbaid, bool zaokrouhleni,
-                   const wxString& popis = wxS("Položka")) {
-        const int id = model->getLastId("fapolozka");
-        const double dph = sazbaid == 0 ? 0.0 : celkem * 21.0 / 121.0;
-        EXPECT_TRUE(
-            model->addFaPolozka(FaPolozka(id, popis, "ks", 1.0, celkem, sazbaid, dph, celkem,
-                                          sazbaid == 0, -1, zavpohId, -1, zaokrouhleni)));
-        return id;
-    }
-    // A cash payment of the document with its journal entry; the entry's id.
-    int pay(int zavpohId, double castka) {
-        const int denik = model->getLastId("denik");
-        EXPECT_TRUE(model->addDenik(Denik(denik, datum(), "PP0001", "Platba", castka, 0.0, 1.0, "",
-                                          1, p001, 1, -1, -1, 0, 2026, 0)));
-        EXPECT_TRUE(model->addUhrada(
-            Uhrada(model->getLastId("uhrada"), castka, denik, -1, zavpohId, 2026)));
-        return denik;
-    }
-    bool posted(int code) {
-        for (int c : sink->updates())
-            if (c == code) return true;
-        return false;
-    }
     FaPolozka zaokrouhleni(int zavpohId) {
         const kwFaPolozkaArray lines = model->fapolozkyByZavpohId(zavpohId);
         for (size_t i = 0; i < lines.GetCount(); ++i)
@@ -529,7 +415,7 @@ TEST_F(ZavpohDialogTest, ForeignCurrencyNeedsARateAndSumsVatInCrowns) {
     EXPECT_EQ(findNamed<wxListCtrl>(dialog, "dphsouhrn")->GetItemText(0, 3), grouped("3_025,00"));
 
     // A typed rate wins.
-    text(dialog, "kurz")->SetValue(number(25.5, 6));
+    text(dialog, "kurz")->SetValue(wxNumberFormatter::ToString(25.5, 6, wxNumberFormatter::Style_None));
     EXPECT_DOUBLE_EQ(dialog.kurz(), 25.5);
     EXPECT_EQ(findNamed<wxListCtrl>(dialog, "dphsouhrn")->GetItemText(0, 3), grouped("3_085,50"));
     press(dialog, wxID_OK);
@@ -723,7 +609,7 @@ TEST_F(ZavpohDialogTest, ChangedDocumentWithPaymentsAsksBeforeDroppingThem) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const int id = storeZavpoh(true, true, {121.0});
-        const int denik = pay(id, 121.0);
+        const int denik = payZavpoh(id, 121.0);
         ZavpohDialog dialog(id, nullptr, ZavpohDialog::MODE_EDIT);
         if (c.change) {
             addLine(dialog, {wxS("Navíc"), 1.0, 10.0, 21, true});
@@ -793,7 +679,7 @@ TEST_F(ZavpohDialogTest, RefusedOkKeepsThePaymentsOfAChangedDocument) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const int id = storeZavpoh(false, true, {121.0}, 2, 25.0);
-        const int denik = pay(id, 121.0);
+        const int denik = payZavpoh(id, 121.0);
         ZavpohDialog dialog(id, nullptr, ZavpohDialog::MODE_EDIT);
         choose(dialog, "uhrada", wxS("Převodem"));
         text(dialog, "bankapokladna")->ChangeValue("BU1");
@@ -821,7 +707,7 @@ TEST_F(ZavpohDialogTest, RefusedOkKeepsThePaymentsOfAChangedDocument) {
 TEST_F(ZavpohDialogTest, FailedWriteKeepsThePaymentsOfAChangedDocument) {
     firma(true, false);
     const int id = storeZavpoh(false, true, {121.0});
-    const int denik = pay(id, 121.0);
+    const int denik = payZavpoh(id, 121.0);
     ZavpohDialog dialog(id, nullptr, ZavpohDialog::MODE_EDIT);
     choose(dialog, "uhrada", wxS("Převodem"));
     text(dialog, "bankapokladna")->ChangeValue("BU1");
@@ -846,7 +732,7 @@ TEST_F(ZavpohDialogTest, OkThatFailsAtALaterStepLeavesTheFileAsItWas) {
     {
         SCOPED_TRACE("the payments of a changed document cannot go");
         const int id = storeZavpoh(false, true, {121.0});
-        const int denik = pay(id, 121.0);
+        const int denik = payZavpoh(id, 121.0);
         ZavpohDialog dialog(id, nullptr, ZavpohDialog::MODE_EDIT);
         text(dialog, "cislo")->ChangeValue("PO0099");
         text(dialog, "nazev")->ChangeValue(wxS("Nový odběratel"));
@@ -935,7 +821,7 @@ TEST_F(ZavpohDialogTest, RoundingLineMakesTheTotalWhole) {
         firma(c.platce, false);
         const int id = storeZavpoh(false, c.platce, {});
         for (double v : c.celkem)
-            addPolozka(id, v, c.bezSazby ? 0 : sazba21, false);
+            addZavpohPolozka(id, v, c.bezSazby ? 0 : sazba21, false);
         ZavpohDialog dialog(id, nullptr, ZavpohDialog::MODE_EDIT);
         if (!c.hotove) choose(dialog, "uhrada", wxS("Převodem"));
         ASSERT_TRUE(findNamed<wxButton>(dialog, "zaokrouhlit")->IsEnabled());
@@ -980,7 +866,7 @@ TEST_F(ZavpohDialogTest, RoundingLineIsReusedAndDroppedWhenNotNeeded) {
 
 TEST_F(ZavpohDialogTest, OkBringsTheRoundingLineUpToDate) {
     const int id = storeZavpoh(false, false, {100.40});
-    addPolozka(id, 0.60, 0, true, wxS("Zaokrouhlení"));
+    addZavpohPolozka(id, 0.60, 0, true, wxS("Zaokrouhlení"));
     ZavpohDialog dialog(id, nullptr, ZavpohDialog::MODE_EDIT);
     addLine(dialog, {wxS("Další"), 1.0, 0.50, 0, false});
     fillHeader(dialog, "POK1", "P001", "");
@@ -1026,7 +912,7 @@ TEST_F(ZavpohDialogTest, ForeignAccountDecidesTheCurrencyOfANewDocument) {
     ZavpohDialog dialog(false, nullptr);
     choose(dialog, "uhrada", wxS("Převodem"));
     EXPECT_GT(findNamed<wxChoice>(dialog, "mena")->GetCount(), 1u);
-    wxTEST_DIALOG(press(dialog, ID_ZAVPOH_BANKAPOKLADNA), PickBanka(1));
+    wxTEST_DIALOG(press(dialog, ID_ZAVPOH_BANKAPOKLADNA), PickRow<BankyDialog>(1));
     EXPECT_EQ(text(dialog, "bankapokladna")->GetValue(), "EU'R");
     auto* mena = findNamed<wxChoice>(dialog, "mena");
     ASSERT_EQ(mena->GetCount(), 1u);
@@ -1078,7 +964,7 @@ TEST_F(ZavpohDialogTest, LineListShowsTheLinesAndOffersWhatFitsTheSelection) {
                                             100.0, sazba21, 100.0 * 21.0 / 121.0, 100.0, false, -1,
                                             id, -1, false)),
               false);
-    addPolozka(id, 0.40, sazba21, true, wxS("Zaokrouhlení"));
+    addZavpohPolozka(id, 0.40, sazba21, true, wxS("Zaokrouhlení"));
     ZavpohDialog dialog(id, nullptr, ZavpohDialog::MODE_EDIT);
     // The refresh selects the first row.
     EXPECT_EQ(dialog.selectedPolozka(), 0);
@@ -1131,7 +1017,7 @@ TEST_F(ZavpohDialogTest, LineIsEditedThroughTheLineDialog) {
     ZavpohDialog dialog(id, nullptr, ZavpohDialog::MODE_EDIT);
     select(dialog, 0);
     wxTEST_DIALOG(command(dialog, ID_ZAVPOH_EDIT_POLOZKA),
-                  ExpectPolozka({wxS("Změněná"), 2.0, 75.0, 0, false}));
+                  ExpectPolozka({wxS("Změněná"), 2.0, 75.0, 0, false}, wxS("Položka závazku/pohledávky")));
     EXPECT_EQ(dialog.getPolozkaText(0, 0), wxS("Změněná"));
     EXPECT_EQ(findNamed<wxStaticText>(dialog, "celkem")->GetLabel(), "150,00");
     press(dialog, wxID_CANCEL);
