@@ -269,4 +269,129 @@ TYPED_TEST(DokladDialogTypedTest, SumsThatAreWholeUpToBinaryFractionsNeedNoRound
     press(*dialog, wxID_CANCEL);
 }
 
+// ---- Cancel and copy --------------------------------------------------------------------------
+
+TYPED_TEST(DokladDialogTypedTest, CancelOfANewDocumentDeletesItWithItsLines) {
+    this->firma(true, false);
+    DbModel* model = this->model.get();
+    for (bool vydany : {true, false}) {
+        SCOPED_TRACE(vydany ? "outgoing" : "incoming");
+        const int doklady = model->getLastId(TypeParam::TABLE);
+        auto dialog = TypeParam::novy(vydany);
+        const int id = TypeParam::id(*dialog);
+        EXPECT_EQ(id, doklady);
+        this->addLine(*dialog, {wxS("Zboží"), 1.0, 500.0, 21, true});
+        this->addLine(*dialog, {wxS("Doprava"), 1.0, 100.0, 21, true});
+        ASSERT_EQ(TypeParam::polozky(model, id).GetCount(), 2u);
+        this->sink->clear();
+        press(*dialog, wxID_CANCEL);
+        EXPECT_EQ(dialog->GetReturnCode(), wxID_CANCEL);
+        EXPECT_FALSE(TypeParam::has(model, id));
+        EXPECT_EQ(TypeParam::polozky(model, id).GetCount(), 0u);
+        EXPECT_EQ(model->getLastId(TypeParam::TABLE), doklady);
+        EXPECT_EQ(model->getRadaCislo(TypeParam::rada(vydany)), 1);
+        EXPECT_FALSE(this->posted(TypeParam::zmena(vydany)));
+    }
+}
+
+TYPED_TEST(DokladDialogTypedTest, ClosingTheWindowCancelsToo) {
+    auto dialog = TypeParam::novy(false);
+    const int id = TypeParam::id(*dialog);
+    // The toolkit turns a close into Cancel only for a dialog on the screen.
+    dialog->Show();
+    dialog->Close();
+    EXPECT_EQ(dialog->GetReturnCode(), wxID_CANCEL);
+    EXPECT_FALSE(TypeParam::has(this->model.get(), id));
+}
+
+TYPED_TEST(DokladDialogTypedTest, CancelOfAnEditedDocumentRestoresTheLinesItOpenedWith) {
+    this->firma(true, false);
+    DbModel* model = this->model.get();
+    for (bool vydany : {true, false}) {
+        SCOPED_TRACE(vydany ? "outgoing" : "incoming");
+        const int id = this->store(vydany, true, {121.0, 242.0});
+        const kwFaPolozkaArray before = TypeParam::polozky(model, id);
+        {
+            // Header changes alone write nothing.
+            auto dialog = TypeParam::open(id, kwDokladDialog::MODE_EDIT);
+            this->text(*dialog, "popis")->ChangeValue(wxS("Jiný"));
+            const int lines = model->getLastId("fapolozka");
+            press(*dialog, wxID_CANCEL);
+            EXPECT_EQ(dialog->GetReturnCode(), wxID_CANCEL);
+            EXPECT_EQ(TypeParam::doklad(model, id).popis(), TypeParam::ulozeny());
+            EXPECT_EQ(model->getLastId("fapolozka"), lines);
+        }
+        auto dialog = TypeParam::open(id, kwDokladDialog::MODE_EDIT);
+        this->addLine(*dialog, {wxS("Navíc"), 1.0, 10.0, 21, true});
+        auto* list = findNamed<wxListCtrl>(*dialog, "polozky");
+        ASSERT_EQ(list->GetItemCount(), 3);
+        this->select(*dialog, 0);
+        wxTEST_DIALOG(command(*dialog, TypeParam::DELETE_POLOZKA),
+                      ExpectMessage(wxS("Opravdu smazat položku:\nPoložka?"), wxS("Dotaz"),
+                                    wxOK | wxCANCEL | wxICON_QUESTION));
+        ASSERT_EQ(list->GetItemCount(), 2);
+        press(*dialog, wxID_CANCEL);
+
+        kwFaPolozkaArray after = TypeParam::polozky(model, id);
+        kwFaPolozkaArray expected = before;
+        model->sortFaPolozky(after);
+        model->sortFaPolozky(expected);
+        ASSERT_EQ(after.GetCount(), expected.GetCount());
+        for (size_t i = 0; i < after.GetCount(); ++i) {
+            EXPECT_EQ(after[i].id(), expected[i].id());
+            EXPECT_FALSE(after[i] != expected[i]) << i;
+        }
+        EXPECT_DOUBLE_EQ(TypeParam::doklad(model, id).celkem(), 363.0);
+    }
+}
+
+TYPED_TEST(DokladDialogTypedTest, CopyIsStoredUnderTheNextNumberOrDeletedOnCancel) {
+    this->firma(true, false);
+    DbModel* model = this->model.get();
+    const wxString rada = TypeParam::rada(true);
+    const int source = this->store(true, true, {121.0});
+    const wxString cislo = TypeParam::doklad(model, source).cislo();
+    for (bool ok : {false, true}) {
+        SCOPED_TRACE(ok);
+        const int copy = TypeParam::copy(model, source);
+        ASSERT_NE(copy, -1);
+        auto dialog = TypeParam::open(copy, kwDokladDialog::MODE_COPY);
+        EXPECT_EQ(this->text(*dialog, "cislo")->GetValue(), rada + "0001");
+        EXPECT_EQ(findNamed<wxListCtrl>(*dialog, "polozky")->GetItemCount(), 1);
+        this->sink->clear();
+        if (!ok) {
+            press(*dialog, wxID_CANCEL);
+            EXPECT_FALSE(TypeParam::has(model, copy));
+            EXPECT_EQ(TypeParam::polozky(model, copy).GetCount(), 0u);
+            // The list showed the copy, so it is told that it went.
+            EXPECT_TRUE(this->posted(TypeParam::zmena(true)));
+            EXPECT_EQ(model->getRadaCislo(rada), 1);
+            continue;
+        }
+        press(*dialog, wxID_OK);
+        EXPECT_EQ(dialog->GetReturnCode(), wxID_OK);
+        EXPECT_EQ(TypeParam::doklad(model, copy).cislo(), rada + "0001");
+        EXPECT_EQ(model->getRadaCislo(rada), 2);
+        EXPECT_TRUE(this->posted(TypeParam::zmena(true)));
+    }
+    EXPECT_EQ(TypeParam::doklad(model, source).cislo(), cislo);
+}
+
+TYPED_TEST(DokladDialogTypedTest, EditingAndConfirmingNeverAdvancesTheSeries) {
+    this->firma(true, false);
+    DbModel* model = this->model.get();
+    for (bool vydany : {true, false}) {
+        SCOPED_TRACE(vydany ? "outgoing, VAT" : "incoming, no VAT");
+        const int id = this->store(vydany, vydany, {vydany ? 121.0 : 100.0});
+        auto dialog = TypeParam::open(id, kwDokladDialog::MODE_EDIT);
+        this->text(*dialog, "popis")->ChangeValue(wxS("Jiný popis"));
+        this->sink->clear();
+        press(*dialog, wxID_OK);
+        EXPECT_EQ(dialog->GetReturnCode(), wxID_OK);
+        EXPECT_EQ(TypeParam::doklad(model, id).popis(), wxS("Jiný popis"));
+        EXPECT_EQ(model->getRadaCislo(TypeParam::rada(vydany)), 1);
+        EXPECT_TRUE(this->posted(TypeParam::zmena(vydany)));
+    }
+}
+
 } // namespace

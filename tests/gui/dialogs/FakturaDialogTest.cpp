@@ -496,17 +496,6 @@ TEST_F(FakturaDialogTest, ReceivedAdvanceAndNonPayerInvoicesAreStored) {
     EXPECT_EQ(model->getRadaCislo("ZFP"), 1);
 }
 
-TEST_F(FakturaDialogTest, EditingAndConfirmingNeverAdvancesASeries) {
-    firma(true, false);
-    const int id = storeFaktura(true, true, {121.0});
-    FakturaDialog dialog(id, nullptr, FakturaDialog::MODE_EDIT);
-    text(dialog, "popis")->ChangeValue(wxS("Jiný popis"));
-    press(dialog, wxID_OK);
-    EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
-    EXPECT_EQ(model->getFaktura(id).popis(), wxS("Jiný popis"));
-    EXPECT_EQ(model->getRadaCislo("FV"), 1);
-}
-
 TEST_F(FakturaDialogTest, ExistingPartnerIsFoundByItsNameAndNotAddedAgain) {
     const int kontakt = addKontakt(wxS("Novák a syn"));
     const int kontakty = model->getLastId("kontakt");
@@ -706,72 +695,6 @@ TEST_F(FakturaDialogTest, RoundingWithoutABasicVatRateTellsTheUser) {
 
 // ---- Cancel -------------------------------------------------------------------------------
 
-TEST_F(FakturaDialogTest, CancelOfANewInvoiceDeletesIt) {
-    firma(true, false);
-    const int faktury = model->getLastId("faktura");
-    FakturaDialog dialog(1, true, nullptr);
-    const int id = dialog.fakturaId();
-    EXPECT_EQ(id, faktury);
-    addLine(dialog, {wxS("Zboží"), 1.0, 500.0, 21, true});
-    sink->clear();
-    press(dialog, wxID_CANCEL);
-    EXPECT_EQ(dialog.GetReturnCode(), wxID_CANCEL);
-    EXPECT_FALSE(model->hasFaktura(id));
-    EXPECT_EQ(model->fapolozkyByFakturaId(id).GetCount(), 0u);
-    EXPECT_EQ(model->getLastId("faktura"), faktury);
-    EXPECT_EQ(model->getRadaCislo("FV"), 1);
-    EXPECT_FALSE(posted(CHANGE_FAKTURY_VYDANE));
-}
-
-TEST_F(FakturaDialogTest, ClosingTheWindowCancelsToo) {
-    FakturaDialog dialog(1, false, nullptr);
-    const int id = dialog.fakturaId();
-    // The toolkit turns a close into Cancel only for a dialog on the screen.
-    dialog.Show();
-    dialog.Close();
-    EXPECT_EQ(dialog.GetReturnCode(), wxID_CANCEL);
-    EXPECT_FALSE(model->hasFaktura(id));
-}
-
-TEST_F(FakturaDialogTest, CancelOfAnEditedInvoiceRestoresTheLinesItOpenedWith) {
-    firma(true, false);
-    const int id = storeFaktura(true, true, {121.0, 242.0});
-    const kwFaPolozkaArray before = model->fapolozkyByFakturaId(id);
-    {
-        // Header changes alone write nothing.
-        FakturaDialog dialog(id, nullptr, FakturaDialog::MODE_EDIT);
-        text(dialog, "popis")->ChangeValue(wxS("Jiný"));
-        const int lines = model->getLastId("fapolozka");
-        press(dialog, wxID_CANCEL);
-        EXPECT_EQ(dialog.GetReturnCode(), wxID_CANCEL);
-        EXPECT_EQ(model->getFaktura(id).popis(), wxS("Uložená"));
-        EXPECT_EQ(model->getLastId("fapolozka"), lines);
-    }
-    FakturaDialog dialog(id, nullptr, FakturaDialog::MODE_EDIT);
-    addLine(dialog, {wxS("Navíc"), 1.0, 10.0, 21, true});
-    auto* list = findNamed<wxListCtrl>(dialog, "polozky");
-    ASSERT_EQ(list->GetItemCount(), 3);
-    wxListEvent select(wxEVT_LIST_ITEM_SELECTED, list->GetId());
-    select.m_itemIndex = 0;
-    dialog.GetEventHandler()->ProcessEvent(select);
-    wxTEST_DIALOG(command(dialog, ID_FAKTURA_DELETE_POLOZKA),
-                  ExpectMessage(wxS("Opravdu smazat položku:\nPoložka?"), wxS("Dotaz"),
-                                wxOK | wxCANCEL | wxICON_QUESTION));
-    ASSERT_EQ(list->GetItemCount(), 2);
-    press(dialog, wxID_CANCEL);
-
-    kwFaPolozkaArray after = model->fapolozkyByFakturaId(id);
-    kwFaPolozkaArray expected = before;
-    model->sortFaPolozky(after);
-    model->sortFaPolozky(expected);
-    ASSERT_EQ(after.GetCount(), expected.GetCount());
-    for (size_t i = 0; i < after.GetCount(); ++i) {
-        EXPECT_EQ(after[i].id(), expected[i].id());
-        EXPECT_FALSE(after[i] != expected[i]) << i;
-    }
-    EXPECT_DOUBLE_EQ(model->getFaktura(id).celkem(), 363.0);
-}
-
 TEST_F(FakturaDialogTest, CancelOfAnEditedInvoiceLeavesTheMovementsOfItsStockLinesAsTheyWere) {
     firma(true, false);
     ASSERT_TRUE(model->addSklad(Sklad(1, "Sklad", "", 0)));
@@ -803,33 +726,6 @@ TEST_F(FakturaDialogTest, CancelOfAnEditedInvoiceLeavesTheMovementsOfItsStockLin
     EXPECT_DOUBLE_EQ(m.cenamj(), 100.0);
     EXPECT_EQ(m.datum(), datum());
     EXPECT_EQ(model->getCisloDokladu("PR"), cislo);
-}
-
-TEST_F(FakturaDialogTest, CopyIsStoredUnderTheNextNumberOrDeletedOnCancel) {
-    firma(true, false);
-    const int source = storeFaktura(true, true, {121.0});
-    for (bool ok : {false, true}) {
-        SCOPED_TRACE(ok);
-        const int copy = model->copyFaktura(source);
-        ASSERT_NE(copy, -1);
-        FakturaDialog dialog(copy, nullptr, FakturaDialog::MODE_COPY);
-        EXPECT_EQ(text(dialog, "cislo")->GetValue(), "FV0001");
-        EXPECT_EQ(findNamed<wxListCtrl>(dialog, "polozky")->GetItemCount(), 1);
-        sink->clear();
-        if (!ok) {
-            press(dialog, wxID_CANCEL);
-            EXPECT_FALSE(model->hasFaktura(copy));
-            // The list showed the copy, so it is told that it went.
-            EXPECT_TRUE(posted(CHANGE_FAKTURY_VYDANE));
-            EXPECT_EQ(model->getRadaCislo("FV"), 1);
-            continue;
-        }
-        press(dialog, wxID_OK);
-        EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
-        EXPECT_EQ(model->getFaktura(copy).cislo(), "FV0001");
-        EXPECT_EQ(model->getRadaCislo("FV"), 2);
-    }
-    EXPECT_EQ(model->getFaktura(source).cislo(), "FV0042");
 }
 
 // ---- a changed invoice with payments --------------------------------------------------------
