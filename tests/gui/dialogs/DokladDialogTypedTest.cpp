@@ -394,4 +394,145 @@ TYPED_TEST(DokladDialogTypedTest, EditingAndConfirmingNeverAdvancesTheSeries) {
     }
 }
 
+// ---- a changed document with payments ---------------------------------------------------------
+
+TYPED_TEST(DokladDialogTypedTest, ChangedDocumentWithPaymentsAsksBeforeDroppingThem) {
+    this->firma(true, false);
+    DbModel* model = this->model.get();
+    struct Case {
+        const char* what;
+        bool change; // a line added and a transfer from BU1; else the fields that do not count
+        int answer;  // to the question; 0 for none expected
+        int result;
+        bool paymentsKept;
+    };
+    const Case cases[] = {
+        {"description, symbol, due date, counterparty: no question", false, 0, wxID_OK, true},
+        {"line and payment method, question cancelled", true, wxID_CANCEL, wxID_CANCEL, true},
+        {"line and payment method, question confirmed", true, wxID_OK, wxID_OK, false},
+    };
+    for (bool vydany : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(wxString::Format("%s, %s", vydany ? "outgoing" : "incoming", c.what));
+            const int id = this->store(vydany, true, {121.0});
+            const int denik = TypeParam::pay(*this, id, 121.0);
+            auto dialog = TypeParam::open(id, kwDokladDialog::MODE_EDIT);
+            if (c.change) {
+                this->addLine(*dialog, {wxS("Navíc"), 1.0, 10.0, 21, true});
+                choose(*dialog, "uhrada", wxS("Převodem"));
+                this->text(*dialog, "bankapokladna")->ChangeValue("BU1");
+            } else {
+                this->text(*dialog, "popis")->ChangeValue(wxS("Jen popis"));
+                this->text(*dialog, "vs")->ChangeValue("123");
+                findNamed<wxDatePickerCtrl>(*dialog, "splatnost")
+                    ->SetValue(this->datum() + wxDateSpan::Days(30));
+                this->text(*dialog, "nazev")->ChangeValue(wxS("Jiný partner"));
+            }
+            this->sink->clear();
+            const ExpectMessage question(TypeParam::zmenenoOtazka(vydany), wxS("Dotaz"),
+                                         wxOK | wxCANCEL | wxICON_QUESTION, c.answer);
+            if (c.answer) {
+                wxTEST_DIALOG(press(*dialog, wxID_OK), question);
+            } else {
+                press(*dialog, wxID_OK);
+            }
+            EXPECT_EQ(dialog->GetReturnCode(), c.result);
+            EXPECT_EQ(TypeParam::someUhrada(model, id), c.paymentsKept);
+            EXPECT_EQ(model->hasDenik(denik), c.paymentsKept);
+            const auto d = TypeParam::doklad(model, id);
+            if (c.result == wxID_CANCEL) {
+                // The whole editor was cancelled: the header as stored, the lines as they were.
+                EXPECT_EQ(d.uhradaid(), 1);
+                EXPECT_EQ(TypeParam::polozky(model, id).GetCount(), 1u);
+            } else if (c.change) {
+                EXPECT_EQ(d.uhradaid(), 2);
+                EXPECT_EQ(d.bankaid(), 1);
+                EXPECT_NEAR(d.celkem(), 133.10, 1e-9);
+                EXPECT_TRUE(this->posted(CHANGE_BANKA));
+                EXPECT_TRUE(this->posted(TypeParam::zmena(vydany)));
+            } else {
+                EXPECT_EQ(d.popis(), wxS("Jen popis"));
+                EXPECT_EQ(d.splatnost(), this->datum() + wxDateSpan::Days(30));
+            }
+        }
+    }
+}
+
+TYPED_TEST(DokladDialogTypedTest, UnpaidDocumentIsNeverAsked) {
+    this->firma(true, false);
+    const int id = this->store(true, true, {121.0});
+    auto dialog = TypeParam::open(id, kwDokladDialog::MODE_EDIT);
+    this->addLine(*dialog, {wxS("Navíc"), 1.0, 10.0, 21, true});
+    choose(*dialog, "uhrada", wxS("Převodem"));
+    this->text(*dialog, "bankapokladna")->ChangeValue("BU1");
+    press(*dialog, wxID_OK);
+    EXPECT_EQ(dialog->GetReturnCode(), wxID_OK);
+    EXPECT_NEAR(TypeParam::doklad(this->model.get(), id).celkem(), 133.10, 1e-9);
+}
+
+TYPED_TEST(DokladDialogTypedTest, RefusedOkKeepsThePaymentsOfAChangedDocument) {
+    this->firma(true, false);
+    DbModel* model = this->model.get();
+    ASSERT_TRUE(model->addKurz(Kurz(model->getLastId("kurz"), this->datum(), 25.0, "EUR", false)));
+    struct Case {
+        const char* what;
+        const char* dphDruh;
+        const char* kurz;
+        wxString message;
+    };
+    const Case cases[] = {
+        {"unknown VAT kind", "R'X", nullptr, wxS("Členění DPH R'X neexistuje")},
+        {"rate cleared", "R1,2", "", wxS("Kurz musí být větší než nula")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int id = this->store(true, true, {121.0}, 2, 25.0);
+        const int denik = TypeParam::pay(*this, id, 121.0);
+        auto dialog = TypeParam::open(id, kwDokladDialog::MODE_EDIT);
+        // Changes that void the payments, and a new counterparty.
+        choose(*dialog, "uhrada", wxS("Převodem"));
+        this->text(*dialog, "bankapokladna")->ChangeValue("BU1");
+        this->text(*dialog, "dphdruh")->ChangeValue(c.dphDruh);
+        if (c.kurz) this->text(*dialog, "kurz")->SetValue(c.kurz);
+        this->text(*dialog, "nazev")->ChangeValue(wxS("Nový partner"));
+        const int kontakty = model->getLastId("kontakt");
+        // The checks come first: no question, no payment lost, no counterparty added.
+        const ExpectMessage message(c.message, wxS("Informace"), wxOK | wxICON_EXCLAMATION);
+        if (c.kurz) {
+            wxTEST_DIALOG(press(*dialog, wxID_OK), message);
+        } else {
+            wxTEST_DIALOG(press(*dialog, wxID_OK), message,
+                          wxExpectDismissableModal<DphDruhyDialog>(wxID_CANCEL));
+        }
+        EXPECT_EQ(dialog->GetReturnCode(), 0);
+        EXPECT_TRUE(model->hasDenik(denik));
+        EXPECT_TRUE(TypeParam::someUhrada(model, id));
+        EXPECT_EQ(model->getLastId("kontakt"), kontakty);
+        EXPECT_EQ(TypeParam::doklad(model, id).uhradaid(), 1);
+        press(*dialog, wxID_CANCEL);
+    }
+}
+
+TYPED_TEST(DokladDialogTypedTest, FailedWriteKeepsThePaymentsOfAChangedDocument) {
+    this->firma(true, false);
+    DbModel* model = this->model.get();
+    const int id = this->store(true, true, {121.0});
+    const int denik = TypeParam::pay(*this, id, 121.0);
+    auto dialog = TypeParam::open(id, kwDokladDialog::MODE_EDIT);
+    choose(*dialog, "uhrada", wxS("Převodem"));
+    this->text(*dialog, "bankapokladna")->ChangeValue("BU1");
+    ASSERT_TRUE(model->tryExecuteUpdate(
+        wxString::Format("CREATE TRIGGER refuse BEFORE UPDATE ON %s BEGIN SELECT RAISE(ABORT, "
+                         "'x'); END",
+                         TypeParam::TABLE)));
+    wxTEST_DIALOG(press(*dialog, wxID_OK),
+                  ExpectMessage(TypeParam::zmenenoOtazka(true), wxS("Dotaz"),
+                                wxOK | wxCANCEL | wxICON_QUESTION, wxID_OK),
+                  ExpectMessage(TypeParam::neulozeno(true), wxS("Chyba"), wxOK | wxICON_ERROR));
+    EXPECT_EQ(dialog->GetReturnCode(), 0);
+    EXPECT_TRUE(model->hasDenik(denik));
+    EXPECT_TRUE(TypeParam::someUhrada(model, id));
+    EXPECT_EQ(TypeParam::doklad(model, id).uhradaid(), 1);
+}
+
 } // namespace
