@@ -535,4 +535,193 @@ TYPED_TEST(DokladDialogTypedTest, FailedWriteKeepsThePaymentsOfAChangedDocument)
     EXPECT_EQ(TypeParam::doklad(model, id).uhradaid(), 1);
 }
 
+// ---- rounding ---------------------------------------------------------------------------------
+
+TYPED_TEST(DokladDialogTypedTest, RoundingLineMakesTheTotalWhole) {
+    DbModel* model = this->model.get();
+    struct Case {
+        const char* what;
+        bool stored; // a stored document opened for editing; else a new one
+        bool platce;
+        bool hotove;
+        std::vector<double> celkem; // lines at 21 % for a VAT payer
+        bool bezSazby;              // the lines at 0 % instead
+        double castka;
+        int sazba; // percent of the rounding line
+        const char* total;
+    };
+    const Case cases[] = {
+        {"new, transfer: the highest rate of the lines", false, true, false, {10.0, 0.56}, false,
+         0.44, 21, "11,00"},
+        {"new, cash: no VAT", false, true, true, {10.56}, false, 0.44, 0, "11,00"},
+        {"new, no rated line: the basic rate", false, true, false, {10.56}, true, 0.44, 21,
+         "11,00"},
+        {"new, negative total", false, true, false, {-10.40}, false, 0.40, 21, "-10,00"},
+        {"new, non-payer", false, false, false, {10.56}, false, 0.44, 0, "11,00"},
+        {"stored, transfer, 21 %", true, true, false, {100.40, 20.0}, false, 0.60, 21, "121,00"},
+        {"stored, cash: no VAT", true, true, true, {120.40}, false, 0.60, 0, "121,00"},
+        {"stored, lines at 0 %: the basic rate", true, true, false, {120.40}, true, 0.60, 21,
+         "121,00"},
+        {"stored, negative total rounds towards zero", true, true, false, {-10.40}, false, 0.40,
+         21, "-10,00"},
+        {"stored, non-payer", true, false, false, {120.40}, true, 0.60, 0, "121,00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        this->firma(c.platce, false);
+        std::unique_ptr<typename TypeParam::Dialog> dialog;
+        int id = -1;
+        if (c.stored) id = this->store(true, c.platce, {});
+        else {
+            dialog = TypeParam::novy();
+            id = TypeParam::id(*dialog);
+        }
+        for (double celkem : c.celkem)
+            TypeParam::addPolozka(*this, id, celkem, c.platce && !c.bezSazby ? this->sazba21 : 0,
+                                  false);
+        if (c.stored) dialog = TypeParam::open(id, kwDokladDialog::MODE_EDIT);
+        if (!c.hotove) choose(*dialog, "uhrada", wxS("Převodem"));
+        dialog->updateData();
+        ASSERT_TRUE(findNamed<wxButton>(*dialog, "zaokrouhlit")->IsEnabled());
+        const int line = model->getLastId("fapolozka");
+        press(*dialog, TypeParam::ZAOKROUHLIT);
+
+        const FaPolozka p = this->zaokrouhleni(id);
+        ASSERT_TRUE(p.zaokrouhleni());
+        EXPECT_EQ(p.id(), line);
+        EXPECT_EQ(p.popis(), wxS("Zaokrouhlení"));
+        EXPECT_EQ(p.mj(), "");
+        EXPECT_DOUBLE_EQ(p.pocet(), 1.0);
+        EXPECT_NEAR(p.celkem(), c.castka, 1e-9);
+        EXPECT_DOUBLE_EQ(p.cenamj(), p.celkem());
+        EXPECT_EQ(p.sazbaid(), c.sazba == 0 ? 0 : model->getDphSazbaId(c.sazba));
+        EXPECT_NEAR(p.dph(), c.castka * c.sazba / (100.0 + c.sazba), 1e-9);
+        EXPECT_EQ(p.bezdph(), !c.platce);
+        EXPECT_EQ(findNamed<wxStaticText>(*dialog, "celkem")->GetLabel(), c.total);
+        press(*dialog, wxID_CANCEL);
+    }
+}
+
+TYPED_TEST(DokladDialogTypedTest, RoundingLineIsReusedAndDroppedWhenNotNeeded) {
+    this->firma(true, false);
+    DbModel* model = this->model.get();
+    const ExpectMessage notNeeded(wxS("Zaokrouhlení není potřeba"), wxS("Informace"),
+                                  wxOK | wxICON_EXCLAMATION);
+    {
+        SCOPED_TRACE("lines changed in the file");
+        auto dialog = TypeParam::novy();
+        const int id = TypeParam::id(*dialog);
+        choose(*dialog, "uhrada", wxS("Převodem"));
+        const int line = TypeParam::addPolozka(*this, id, 10.56, this->sazba21, false);
+        dialog->updateData();
+        const int zaokrouhleni = model->getLastId("fapolozka");
+        press(*dialog, TypeParam::ZAOKROUHLIT);
+        ASSERT_TRUE(model->hasFaPolozka(zaokrouhleni));
+
+        // After a change of the lines the same rounding line takes the new amount.
+        FaPolozka p = model->getFaPolozka(line);
+        p.setCelkem(10.25);
+        ASSERT_TRUE(model->editFaPolozka(p));
+        dialog->updateData();
+        press(*dialog, TypeParam::ZAOKROUHLIT);
+        EXPECT_NEAR(model->getFaPolozka(zaokrouhleni).celkem(), 0.75, 1e-9);
+        EXPECT_EQ(TypeParam::polozky(model, id).GetCount(), 2u);
+
+        // Whole again: the rounding line goes.
+        p.setCelkem(10.0);
+        ASSERT_TRUE(model->editFaPolozka(p));
+        dialog->updateData();
+        wxTEST_DIALOG(press(*dialog, TypeParam::ZAOKROUHLIT), notNeeded);
+        EXPECT_FALSE(model->hasFaPolozka(zaokrouhleni));
+        EXPECT_EQ(TypeParam::polozky(model, id).GetCount(), 1u);
+        press(*dialog, wxID_CANCEL);
+    }
+    {
+        SCOPED_TRACE("lines added through the line dialog");
+        const int id = this->store(false, true, {120.40});
+        auto dialog = TypeParam::open(id, kwDokladDialog::MODE_EDIT);
+        press(*dialog, TypeParam::ZAOKROUHLIT);
+        const int first = this->zaokrouhleni(id).id();
+        ASSERT_NE(first, -1);
+        this->addLine(*dialog, {wxS("Další"), 1.0, 0.30, 21, false});
+        press(*dialog, TypeParam::ZAOKROUHLIT);
+        EXPECT_EQ(this->zaokrouhleni(id).id(), first);
+        EXPECT_NEAR(this->zaokrouhleni(id).celkem(), 0.30, 1e-9);
+        // 120.40 + 0.30 + 0.30 = 121: nothing left to round, and the line goes.
+        this->addLine(*dialog, {wxS("Poslední"), 1.0, 0.30, 21, false});
+        wxTEST_DIALOG(press(*dialog, TypeParam::ZAOKROUHLIT), notNeeded);
+        EXPECT_FALSE(this->zaokrouhleni(id).zaokrouhleni());
+        EXPECT_EQ(findNamed<wxStaticText>(*dialog, "celkem")->GetLabel(), "121,00");
+        press(*dialog, wxID_CANCEL);
+    }
+}
+
+TYPED_TEST(DokladDialogTypedTest, RoundingTakesTheRateOfALineOfAnotherYear) {
+    this->firma(true, false);
+    DbModel* model = this->model.get();
+    int sazba19 = -1;
+    for (int i = 1; i < 200 && sazba19 == -1; ++i) {
+        const DphSazba s = model->getDphSazba(i);
+        if (s.sazba() == 19 && s.rok() == 2005) sazba19 = i;
+    }
+    ASSERT_NE(sazba19, -1);
+    auto dialog = TypeParam::novy();
+    choose(*dialog, "uhrada", wxS("Převodem"));
+    TypeParam::addPolozka(*this, TypeParam::id(*dialog), 10.56, sazba19, false);
+    dialog->updateData();
+    const int zaokrouhleni = model->getLastId("fapolozka");
+    press(*dialog, TypeParam::ZAOKROUHLIT);
+    const FaPolozka p = model->getFaPolozka(zaokrouhleni);
+    EXPECT_EQ(p.sazbaid(), sazba19);
+    EXPECT_NEAR(p.dph(), 0.44 * 19.0 / 119.0, 1e-9);
+    press(*dialog, wxID_CANCEL);
+}
+
+TYPED_TEST(DokladDialogTypedTest, RoundingWithoutABasicVatRateTellsTheUser) {
+    this->firma(true, false);
+    auto dialog = TypeParam::novy();
+    const int id = TypeParam::id(*dialog);
+    choose(*dialog, "uhrada", wxS("Převodem"));
+    this->addLine(*dialog, {wxS("Bez DPH"), 1.0, 10.5, 0, true});
+    ASSERT_TRUE(this->model->tryExecuteUpdate("UPDATE dphsazba SET zakladni=0"));
+    const wxString zprava = wxS("Rok 2026 nemá základní sazbu DPH,\nzaokrouhlení nelze spočítat.");
+    wxTEST_DIALOG(press(*dialog, TypeParam::ZAOKROUHLIT),
+                  ExpectMessage(zprava, wxS("Informace"), wxOK | wxICON_EXCLAMATION));
+    EXPECT_EQ(TypeParam::polozky(this->model.get(), id).GetCount(), 1u);
+    press(*dialog, wxID_CANCEL);
+}
+
+TYPED_TEST(DokladDialogTypedTest, OkBringsTheRoundingLineUpToDate) {
+    DbModel* model = this->model.get();
+    {
+        SCOPED_TRACE("a line changed in the file, VAT payer");
+        this->firma(true, false);
+        const int id = this->store(true, true, {10.56});
+        const int zaokrouhleni =
+            TypeParam::addPolozka(*this, id, 0.44, 0, true, wxS("Zaokrouhlení"));
+        const int line = TypeParam::polozky(model, id)[0].id();
+        FaPolozka p = model->getFaPolozka(line);
+        p.setCelkem(10.70);
+        ASSERT_TRUE(model->editFaPolozka(p));
+        auto dialog = TypeParam::open(id, kwDokladDialog::MODE_EDIT);
+        press(*dialog, wxID_OK);
+        EXPECT_EQ(dialog->GetReturnCode(), wxID_OK);
+        EXPECT_NEAR(model->getFaPolozka(zaokrouhleni).celkem(), 0.30, 1e-9);
+        EXPECT_NEAR(TypeParam::doklad(model, id).celkem(), 11.0, 1e-9);
+    }
+    {
+        SCOPED_TRACE("a line added through the line dialog, non-payer");
+        this->firma(false, false);
+        const int id = this->store(true, false, {100.40});
+        TypeParam::addPolozka(*this, id, 0.60, 0, true, wxS("Zaokrouhlení"));
+        auto dialog = TypeParam::open(id, kwDokladDialog::MODE_EDIT);
+        this->addLine(*dialog, {wxS("Další"), 1.0, 0.50, 0, false});
+        this->fillHeader(*dialog, "POK1", "P001", "");
+        press(*dialog, wxID_OK);
+        EXPECT_EQ(dialog->GetReturnCode(), wxID_OK);
+        EXPECT_NEAR(this->zaokrouhleni(id).celkem(), 0.10, 1e-9);
+        EXPECT_NEAR(TypeParam::doklad(model, id).celkem(), 101.0, 1e-9);
+    }
+}
+
 } // namespace
