@@ -724,4 +724,188 @@ TYPED_TEST(DokladDialogTypedTest, OkBringsTheRoundingLineUpToDate) {
     }
 }
 
+// ---- header commands --------------------------------------------------------------------------
+
+TYPED_TEST(DokladDialogTypedTest, PaymentMethodKeepsOnlyAFittingRegisterOrAccount) {
+    auto dialog = TypeParam::novy();
+    this->text(*dialog, "bankapokladna")->ChangeValue("POK1");
+    choose(*dialog, "uhrada", wxS("Převodem"));
+    EXPECT_EQ(this->text(*dialog, "bankapokladna")->GetValue(), "");
+    this->text(*dialog, "bankapokladna")->ChangeValue("BU1");
+    choose(*dialog, "uhrada", wxS("Převodem"));
+    EXPECT_EQ(this->text(*dialog, "bankapokladna")->GetValue(), "BU1");
+    press(*dialog, wxID_CANCEL);
+}
+
+TYPED_TEST(DokladDialogTypedTest, NewPaymentMethodIsChosenAtOnce) {
+    DbModel* model = this->model.get();
+    auto dialog = TypeParam::novy();
+    auto* uhrada = findNamed<wxChoice>(*dialog, "uhrada");
+    const unsigned int count = uhrada->GetCount();
+    this->text(*dialog, "bankapokladna")->ChangeValue("POK1");
+    wxTEST_DIALOG(press(*dialog, TypeParam::ADD_UHRADA),
+                  wxExpectDismissableModal<FauhradaDialog>(wxID_CANCEL));
+    EXPECT_EQ(uhrada->GetCount(), count);
+    EXPECT_EQ(uhrada->GetStringSelection(), wxS("Hotově"));
+
+    wxTEST_DIALOG(press(*dialog, TypeParam::ADD_UHRADA), ExpectFauhrada(wxS("Kartou"), false));
+    EXPECT_EQ(uhrada->GetCount(), count + 1);
+    EXPECT_EQ(uhrada->GetStringSelection(), wxS("Kartou"));
+    // Paid through a bank account: the cash register no longer fits.
+    EXPECT_EQ(this->text(*dialog, "bankapokladna")->GetValue(), "");
+    this->fillHeader(*dialog, "BU1", "P001", "");
+    press(*dialog, wxID_OK);
+    EXPECT_EQ(dialog->GetReturnCode(), wxID_OK);
+    const auto d = TypeParam::doklad(model, TypeParam::id(*dialog));
+    EXPECT_EQ(d.uhradaid(), model->getLastFaUhrada().id());
+    EXPECT_EQ(model->getFaUhrada(d.uhradaid()).uhrada(), wxS("Kartou"));
+    EXPECT_EQ(d.bankaid(), 1);
+}
+
+TYPED_TEST(DokladDialogTypedTest, ForeignAccountDecidesTheCurrencyOfANewDocument) {
+    this->firma(true, false);
+    DbModel* model = this->model.get();
+    ASSERT_TRUE(model->addBanka(
+        Banka(model->getLastId("banka"), "EUR1", wxS("Eurový účet"), "123", "0100", "", "", 2)));
+    ASSERT_TRUE(model->addKurz(
+        Kurz(model->getLastId("kurz"), wxDateTime(10, wxDateTime::Mar, 2026), 24.4, "EUR", false)));
+    auto dialog = TypeParam::novy();
+    choose(*dialog, "uhrada", wxS("Převodem"));
+    auto* mena = findNamed<wxChoice>(*dialog, "mena");
+    EXPECT_GT(mena->GetCount(), 1u);
+    // A euro account picked for the document restricts the currency and loads the newest euro
+    // rate before the day.
+    wxTEST_DIALOG(press(*dialog, TypeParam::BANKAPOKLADNA), PickRow<BankyDialog>(1));
+    EXPECT_EQ(this->text(*dialog, "bankapokladna")->GetValue(), "EUR1");
+    EXPECT_EQ(mena->GetCount(), 1u);
+    EXPECT_EQ(dialog->getMenaId(), 2);
+    EXPECT_DOUBLE_EQ(dialog->kurz(), 24.4);
+    EXPECT_TRUE(dialog->FindWindow("kurz")->IsShown());
+    // No rate of the day itself: it may still be fetched.
+    EXPECT_TRUE(findNamed<wxBitmapButton>(*dialog, "kurzdownload")->IsEnabled());
+
+    // Back to the crown account: every currency again, the rate 1 and the row hidden.
+    this->text(*dialog, "bankapokladna")->ChangeValue("BU1");
+    choose(*dialog, "uhrada", wxS("Převodem"));
+    EXPECT_GT(mena->GetCount(), 1u);
+    EXPECT_EQ(dialog->getMenaId(), 1);
+    EXPECT_DOUBLE_EQ(dialog->kurz(), 1.0);
+    EXPECT_FALSE(dialog->FindWindow("kurz")->IsShown());
+    press(*dialog, wxID_CANCEL);
+}
+
+TYPED_TEST(DokladDialogTypedTest, CashDropsAForeignAccountWithTheDaysRate) {
+    this->firma(true, false);
+    DbModel* model = this->model.get();
+    ASSERT_TRUE(model->addBanka(
+        Banka(model->getLastId("banka"), "EU'R", wxS("Eurový účet"), "123", "0100", "", "", 2)));
+    ASSERT_TRUE(model->addKurz(Kurz(model->getLastId("kurz"), this->datum(), 25.0, "EUR", false)));
+    auto dialog = TypeParam::novy();
+    choose(*dialog, "uhrada", wxS("Převodem"));
+    wxTEST_DIALOG(press(*dialog, TypeParam::BANKAPOKLADNA), PickRow<BankyDialog>(1));
+    EXPECT_EQ(this->text(*dialog, "bankapokladna")->GetValue(), "EU'R");
+    auto* mena = findNamed<wxChoice>(*dialog, "mena");
+    ASSERT_EQ(mena->GetCount(), 1u);
+    EXPECT_EQ(dialog->getMenaId(), 2);
+    EXPECT_DOUBLE_EQ(dialog->kurz(), 25.0);
+    // The day's own rate is stored: nothing to fetch.
+    EXPECT_FALSE(findNamed<wxBitmapButton>(*dialog, "kurzdownload")->IsEnabled());
+    // A cash method drops the account, and the currency list opens again.
+    choose(*dialog, "uhrada", wxS("Hotově"));
+    EXPECT_EQ(this->text(*dialog, "bankapokladna")->GetValue(), "");
+    EXPECT_GT(mena->GetCount(), 1u);
+    EXPECT_EQ(dialog->getMenaId(), 1);
+    EXPECT_DOUBLE_EQ(dialog->kurz(), 1.0);
+    press(*dialog, wxID_CANCEL);
+}
+
+TYPED_TEST(DokladDialogTypedTest, DatesMoveTogether) {
+    struct Case {
+        bool platce;
+        bool vydany;
+    };
+    const wxDateTime novy(20, wxDateTime::Mar, 2026);
+    for (const Case& c : {Case{true, false}, Case{true, true}, Case{false, false}}) {
+        SCOPED_TRACE(wxString::Format("payer %d, outgoing %d", c.platce, c.vydany));
+        this->firma(c.platce, false);
+        auto dialog = TypeParam::novy(c.vydany);
+        setDate(*dialog, "vystaveni", novy);
+        EXPECT_EQ(findNamed<wxDatePickerCtrl>(*dialog, "splatnost")->GetValue(),
+                  novy + wxDateSpan::Days(14));
+        if (c.platce) {
+            EXPECT_EQ(findNamed<wxDatePickerCtrl>(*dialog, "duzp")->GetValue(), novy);
+        }
+        // Only an incoming document of a payer has the day of the right to deduct, and it
+        // follows the tax day, earlier or later.
+        if (c.platce && !c.vydany) {
+            EXPECT_EQ(findNamed<wxDatePickerCtrl>(*dialog, "dppd")->GetValue(), novy);
+            for (const wxDateTime& duzp : {novy + wxDateSpan::Days(1),
+                                           wxDateTime(18, wxDateTime::Mar, 2026)}) {
+                setDate(*dialog, "duzp", duzp);
+                EXPECT_EQ(findNamed<wxDatePickerCtrl>(*dialog, "dppd")->GetValue(), duzp);
+            }
+            // Crowns: nothing to download.
+            EXPECT_FALSE(findNamed<wxBitmapButton>(*dialog, "kurzdownload")->IsEnabled());
+        } else {
+            EXPECT_EQ(dialog->FindWindow("dppd"), nullptr);
+        }
+        press(*dialog, wxID_CANCEL);
+    }
+}
+
+TYPED_TEST(DokladDialogTypedTest, CounterpartyIsPickedFromTheAddressBookOrCleared) {
+    DbModel* model = this->model.get();
+    const int kontakt = this->addKontakt(wxS("Novák a syn"));
+    auto dialog = TypeParam::novy();
+    wxTEST_DIALOG(press(*dialog, TypeParam::KONTAKT),
+                  wxExpectDismissableModal<KontaktyDialog>(wxID_OK));
+    EXPECT_EQ(this->text(*dialog, "nazev")->GetValue(), wxS("Novák a syn"));
+    EXPECT_EQ(this->text(*dialog, "psc")->GetValue(), "11000");
+    EXPECT_EQ(this->text(*dialog, "dic")->GetValue(), "CZ12345679");
+    EXPECT_FALSE(this->text(*dialog, "email")->IsEnabled());
+    EXPECT_TRUE(findNamed<wxBitmapButton>(*dialog, "clearkontakt")->IsEnabled());
+    this->fillHeader(*dialog, "POK1", "P001", "");
+    press(*dialog, wxID_OK);
+    EXPECT_EQ(TypeParam::doklad(model, TypeParam::id(*dialog)).protistranaid(), kontakt);
+
+    auto other = TypeParam::novy();
+    wxTEST_DIALOG(press(*other, TypeParam::KONTAKT),
+                  wxExpectDismissableModal<KontaktyDialog>(wxID_OK));
+    press(*other, TypeParam::CLEAR_KONTAKT);
+    for (const char* name :
+         {"nazev", "jmeno", "ulice", "cp", "psc", "misto", "zeme", "ic", "dic", "email"}) {
+        EXPECT_EQ(this->text(*other, name)->GetValue(), "") << name;
+        EXPECT_TRUE(this->text(*other, name)->IsEnabled()) << name;
+    }
+    EXPECT_TRUE(findNamed<wxButton>(*other, "kontakt")->IsEnabled());
+    EXPECT_FALSE(findNamed<wxBitmapButton>(*other, "clearkontakt")->IsEnabled());
+    press(*other, wxID_CANCEL);
+}
+
+TYPED_TEST(DokladDialogTypedTest, StoredCounterpartyStartsLinkedUntilCleared) {
+    DbModel* model = this->model.get();
+    const int adresa = model->getLastId("adresa");
+    const int kontakt = model->getLastId("kontakt");
+    ASSERT_TRUE(model->addAdresa(Adresa(adresa, wxS("Dlouhá"), "5", "Praha", "11000", "CZ")));
+    ASSERT_TRUE(model->addKontakt(Kontakt(kontakt, wxS("Dodavatel"), wxS("Jan Novák"), "123",
+                                          "CZ123", "jan@novak.cz", true, adresa)));
+    const int id = this->store(false, false, {100.0});
+    ASSERT_TRUE(model->tryExecuteUpdate(wxString::Format(
+        "UPDATE %s SET protistranaid=%d WHERE id=%d", TypeParam::TABLE, kontakt, id)));
+    auto dialog = TypeParam::open(id, kwDokladDialog::MODE_EDIT);
+    EXPECT_EQ(this->text(*dialog, "nazev")->GetValue(), wxS("Dodavatel"));
+    EXPECT_EQ(this->text(*dialog, "ulice")->GetValue(), wxS("Dlouhá"));
+    EXPECT_FALSE(this->text(*dialog, "nazev")->IsEnabled());
+    EXPECT_FALSE(findNamed<wxButton>(*dialog, "kontakt")->IsEnabled());
+    EXPECT_TRUE(findNamed<wxBitmapButton>(*dialog, "clearkontakt")->IsEnabled());
+    press(*dialog, TypeParam::CLEAR_KONTAKT);
+    EXPECT_EQ(this->text(*dialog, "nazev")->GetValue(), "");
+    EXPECT_EQ(this->text(*dialog, "email")->GetValue(), "");
+    EXPECT_TRUE(this->text(*dialog, "nazev")->IsEnabled());
+    EXPECT_FALSE(findNamed<wxBitmapButton>(*dialog, "clearkontakt")->IsEnabled());
+    this->fillHeader(*dialog, "POK1", "V001", "");
+    press(*dialog, wxID_OK);
+    EXPECT_EQ(TypeParam::doklad(model, id).protistranaid(), 0);
+}
+
 } // namespace

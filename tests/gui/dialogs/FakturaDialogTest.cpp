@@ -721,91 +721,6 @@ TEST_F(FakturaDialogTest, CancelOfAnEditedInvoiceLeavesTheMovementsOfItsStockLin
 
 // ---- header commands --------------------------------------------------------------------------
 
-TEST_F(FakturaDialogTest, PaymentMethodKeepsOnlyAFittingRegisterOrAccount) {
-    FakturaDialog dialog(1, true, nullptr);
-    text(dialog, "bankapokladna")->ChangeValue("POK1");
-    choose(dialog, "uhrada", wxS("Převodem"));
-    EXPECT_EQ(text(dialog, "bankapokladna")->GetValue(), "");
-    text(dialog, "bankapokladna")->ChangeValue("BU1");
-    choose(dialog, "uhrada", wxS("Převodem"));
-    EXPECT_EQ(text(dialog, "bankapokladna")->GetValue(), "BU1");
-}
-
-TEST_F(FakturaDialogTest, NewPaymentMethodIsChosenAtOnce) {
-    FakturaDialog dialog(1, true, nullptr);
-    auto* uhrada = findNamed<wxChoice>(dialog, "uhrada");
-    const unsigned int count = uhrada->GetCount();
-    text(dialog, "bankapokladna")->ChangeValue("POK1");
-    wxTEST_DIALOG(press(dialog, ID_FAKTURA_ADD_UHRADA),
-                  wxExpectDismissableModal<FauhradaDialog>(wxID_CANCEL));
-    EXPECT_EQ(uhrada->GetCount(), count);
-    EXPECT_EQ(uhrada->GetStringSelection(), wxS("Hotově"));
-
-    wxTEST_DIALOG(press(dialog, ID_FAKTURA_ADD_UHRADA), ExpectFauhrada(wxS("Kartou"), false));
-    EXPECT_EQ(uhrada->GetCount(), count + 1);
-    EXPECT_EQ(uhrada->GetStringSelection(), wxS("Kartou"));
-    // Paid through a bank account: the cash register no longer fits.
-    EXPECT_EQ(text(dialog, "bankapokladna")->GetValue(), "");
-    fillHeader(dialog, "BU1", "P001", "");
-    press(dialog, wxID_OK);
-    EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
-    const Faktura f = model->getFaktura(dialog.fakturaId());
-    EXPECT_EQ(model->getFaUhrada(f.uhradaid()).uhrada(), wxS("Kartou"));
-    EXPECT_EQ(f.bankaid(), 1);
-}
-
-TEST_F(FakturaDialogTest, ForeignAccountDecidesTheCurrencyOfANewInvoice) {
-    firma(true, false);
-    const int eurBanka = model->getLastId("banka");
-    ASSERT_TRUE(
-        model->addBanka(Banka(eurBanka, "EUR1", wxS("Eurový účet"), "123", "0100", "", "", 2)));
-    ASSERT_TRUE(model->addKurz(
-        Kurz(model->getLastId("kurz"), wxDateTime(10, wxDateTime::Mar, 2026), 24.4, "EUR", false)));
-    FakturaDialog dialog(1, true, nullptr);
-    choose(dialog, "uhrada", wxS("Převodem"));
-    EXPECT_GT(findNamed<wxChoice>(dialog, "mena")->GetCount(), 1u);
-    // A euro account picked for the invoice restricts the currency and loads the newest euro
-    // rate before the day.
-    wxTEST_DIALOG(press(dialog, ID_FAKTURA_BANKAPOKLADNA), PickRow<BankyDialog>(1));
-    EXPECT_EQ(text(dialog, "bankapokladna")->GetValue(), "EUR1");
-    EXPECT_EQ(findNamed<wxChoice>(dialog, "mena")->GetCount(), 1u);
-    EXPECT_EQ(dialog.getMenaId(), 2);
-    EXPECT_DOUBLE_EQ(dialog.kurz(), 24.4);
-    EXPECT_TRUE(dialog.FindWindow("kurz")->IsShown());
-    // No rate of the day itself: it may still be fetched.
-    EXPECT_TRUE(findNamed<wxBitmapButton>(dialog, "kurzdownload")->IsEnabled());
-
-    // Back to the crown account: every currency again, the rate 1 and the row hidden.
-    text(dialog, "bankapokladna")->ChangeValue("BU1");
-    choose(dialog, "uhrada", wxS("Převodem"));
-    EXPECT_GT(findNamed<wxChoice>(dialog, "mena")->GetCount(), 1u);
-    EXPECT_EQ(dialog.getMenaId(), 1);
-    EXPECT_DOUBLE_EQ(dialog.kurz(), 1.0);
-    EXPECT_FALSE(dialog.FindWindow("kurz")->IsShown());
-}
-
-TEST_F(FakturaDialogTest, DatesMoveTogether) {
-    firma(true, false);
-    const wxDateTime den(20, wxDateTime::Mar, 2026);
-    {
-        FakturaDialog dialog(1, false, nullptr);
-        setDate(dialog, "vystaveni", den);
-        EXPECT_EQ(findNamed<wxDatePickerCtrl>(dialog, "duzp")->GetValue(), den);
-        EXPECT_EQ(findNamed<wxDatePickerCtrl>(dialog, "dppd")->GetValue(), den);
-        EXPECT_EQ(findNamed<wxDatePickerCtrl>(dialog, "splatnost")->GetValue(),
-                  den + wxDateSpan::Days(14));
-        setDate(dialog, "duzp", wxDateTime(18, wxDateTime::Mar, 2026));
-        EXPECT_EQ(findNamed<wxDatePickerCtrl>(dialog, "dppd")->GetValue(),
-                  wxDateTime(18, wxDateTime::Mar, 2026));
-        // Crowns: nothing to download.
-        EXPECT_FALSE(findNamed<wxBitmapButton>(dialog, "kurzdownload")->IsEnabled());
-    }
-    FakturaDialog dialog(1, true, nullptr);
-    setDate(dialog, "vystaveni", den);
-    EXPECT_EQ(findNamed<wxDatePickerCtrl>(dialog, "duzp")->GetValue(), den);
-    EXPECT_EQ(dialog.FindWindow("dppd"), nullptr);
-}
-
 TEST_F(FakturaDialogTest, RateFollowsTheTaxDateOfAForeignInvoice) {
     firma(true, false);
     ASSERT_TRUE(model->addKurz(
@@ -870,34 +785,6 @@ TEST_F(FakturaDialogTest, StoredRateIsNotRoundedByShowingIt) {
     EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
     EXPECT_TRUE(model->hasDenik(denik));
 }
-
-TEST_F(FakturaDialogTest, PartnerIsPickedFromTheAddressBookOrCleared) {
-    const int kontakt = addKontakt(wxS("Novák a syn"));
-    FakturaDialog dialog(1, true, nullptr);
-    wxTEST_DIALOG(press(dialog, ID_FAKTURA_KONTAKT),
-                  wxExpectDismissableModal<KontaktyDialog>(wxID_OK));
-    EXPECT_EQ(text(dialog, "nazev")->GetValue(), wxS("Novák a syn"));
-    EXPECT_EQ(text(dialog, "psc")->GetValue(), "11000");
-    EXPECT_EQ(text(dialog, "dic")->GetValue(), "CZ12345679");
-    EXPECT_FALSE(text(dialog, "email")->IsEnabled());
-    EXPECT_TRUE(findNamed<wxBitmapButton>(dialog, "clearkontakt")->IsEnabled());
-    fillHeader(dialog, "POK1", "P001", "");
-    press(dialog, wxID_OK);
-    EXPECT_EQ(model->getFaktura(dialog.fakturaId()).protistranaid(), kontakt);
-
-    FakturaDialog other(1, true, nullptr);
-    wxTEST_DIALOG(press(other, ID_FAKTURA_KONTAKT),
-                  wxExpectDismissableModal<KontaktyDialog>(wxID_OK));
-    press(other, ID_FAKTURA_CLEAR_KONTAKT);
-    for (const char* name :
-         {"nazev", "jmeno", "ulice", "cp", "psc", "misto", "zeme", "ic", "dic", "email"}) {
-        EXPECT_EQ(text(other, name)->GetValue(), "") << name;
-        EXPECT_TRUE(text(other, name)->IsEnabled()) << name;
-    }
-    EXPECT_TRUE(findNamed<wxButton>(other, "kontakt")->IsEnabled());
-    EXPECT_FALSE(findNamed<wxBitmapButton>(other, "clearkontakt")->IsEnabled());
-}
-
 
 // ---- line commands --------------------------------------------------------------------------
 

@@ -556,83 +556,6 @@ TEST_F(ZavpohDialogTest, OkThatFailsAtALaterStepLeavesTheFileAsItWas) {
 
 // ---- header commands -----------------------------------------------------------------------
 
-TEST_F(ZavpohDialogTest, DatesMoveTogether) {
-    struct Case {
-        bool platce;
-        bool zavazek;
-    };
-    const wxDateTime novy(20, wxDateTime::Mar, 2026);
-    for (const Case& c : {Case{true, true}, Case{true, false}, Case{false, true}}) {
-        SCOPED_TRACE(wxString::Format("%d %d", c.platce, c.zavazek));
-        firma(c.platce, false);
-        ZavpohDialog dialog(c.zavazek, nullptr);
-        setDate(dialog, "vystaveni", novy);
-        EXPECT_EQ(findNamed<wxDatePickerCtrl>(dialog, "splatnost")->GetValue(),
-                  novy + wxDateSpan::Days(14));
-        if (c.platce) {
-            EXPECT_EQ(findNamed<wxDatePickerCtrl>(dialog, "duzp")->GetValue(), novy);
-        }
-        if (c.platce && c.zavazek) {
-            EXPECT_EQ(findNamed<wxDatePickerCtrl>(dialog, "dppd")->GetValue(), novy);
-            setDate(dialog, "duzp", novy + wxDateSpan::Days(1));
-            EXPECT_EQ(findNamed<wxDatePickerCtrl>(dialog, "dppd")->GetValue(),
-                      novy + wxDateSpan::Days(1));
-        }
-        press(dialog, wxID_CANCEL);
-    }
-}
-
-TEST_F(ZavpohDialogTest, ForeignAccountDecidesTheCurrencyOfANewDocument) {
-    firma(true, false);
-    ASSERT_TRUE(model->addBanka(
-        Banka(model->getLastId("banka"), "EU'R", wxS("Eurový účet"), "123", "0100", "", "", 2)));
-    ASSERT_TRUE(model->addKurz(Kurz(model->getLastId("kurz"), datum(), 25.0, "EUR", false)));
-    ZavpohDialog dialog(false, nullptr);
-    choose(dialog, "uhrada", wxS("Převodem"));
-    EXPECT_GT(findNamed<wxChoice>(dialog, "mena")->GetCount(), 1u);
-    wxTEST_DIALOG(press(dialog, ID_ZAVPOH_BANKAPOKLADNA), PickRow<BankyDialog>(1));
-    EXPECT_EQ(text(dialog, "bankapokladna")->GetValue(), "EU'R");
-    auto* mena = findNamed<wxChoice>(dialog, "mena");
-    ASSERT_EQ(mena->GetCount(), 1u);
-    EXPECT_EQ(dialog.getMenaId(), 2);
-    EXPECT_DOUBLE_EQ(dialog.kurz(), 25.0);
-    EXPECT_FALSE(findNamed<wxBitmapButton>(dialog, "kurzdownload")->IsEnabled());
-    // A cash method drops the account, and the currency list opens again.
-    choose(dialog, "uhrada", wxS("Hotově"));
-    EXPECT_EQ(text(dialog, "bankapokladna")->GetValue(), "");
-    EXPECT_GT(mena->GetCount(), 1u);
-    EXPECT_EQ(dialog.getMenaId(), 1);
-    EXPECT_DOUBLE_EQ(dialog.kurz(), 1.0);
-    press(dialog, wxID_CANCEL);
-}
-
-
-TEST_F(ZavpohDialogTest, CounterpartyIsPickedFromTheAddressBookOrCleared) {
-    const int adresa = model->getLastId("adresa");
-    const int kontakt = model->getLastId("kontakt");
-    ASSERT_TRUE(model->addAdresa(Adresa(adresa, wxS("Dlouhá"), "5", "Praha", "11000", "CZ")));
-    ASSERT_TRUE(model->addKontakt(Kontakt(kontakt, wxS("Dodavatel"), wxS("Jan Novák"), "123",
-                                          "CZ123", "jan@novak.cz", true, adresa)));
-    const int id = storeZavpoh(true, false, {100.0});
-    ASSERT_TRUE(model->tryExecuteUpdate(
-        wxString::Format("UPDATE zavpoh SET protistranaid=%d WHERE id=%d", kontakt, id)));
-    ZavpohDialog dialog(id, nullptr, ZavpohDialog::MODE_EDIT);
-    // A stored counterparty starts linked.
-    EXPECT_EQ(text(dialog, "nazev")->GetValue(), wxS("Dodavatel"));
-    EXPECT_EQ(text(dialog, "ulice")->GetValue(), wxS("Dlouhá"));
-    EXPECT_FALSE(text(dialog, "nazev")->IsEnabled());
-    EXPECT_FALSE(findNamed<wxButton>(dialog, "kontakt")->IsEnabled());
-    EXPECT_TRUE(findNamed<wxBitmapButton>(dialog, "clearkontakt")->IsEnabled());
-    press(dialog, ID_ZAVPOH_CLEAR_KONTAKT);
-    EXPECT_EQ(text(dialog, "nazev")->GetValue(), "");
-    EXPECT_EQ(text(dialog, "email")->GetValue(), "");
-    EXPECT_TRUE(text(dialog, "nazev")->IsEnabled());
-    EXPECT_FALSE(findNamed<wxBitmapButton>(dialog, "clearkontakt")->IsEnabled());
-    fillHeader(dialog, "POK1", "V001", "");
-    press(dialog, wxID_OK);
-    EXPECT_EQ(model->getZavPoh(id).protistranaid(), 0);
-}
-
 // ---- lines ---------------------------------------------------------------------------------
 
 TEST_F(ZavpohDialogTest, LineListShowsTheLinesAndOffersWhatFitsTheSelection) {
@@ -702,14 +625,3 @@ TEST_F(ZavpohDialogTest, LineIsEditedThroughTheLineDialog) {
     EXPECT_EQ(model->fapolozkyByZavpohId(id)[0].popis(), wxS("Položka"));
 }
 
-TEST_F(ZavpohDialogTest, NewPaymentMethodIsAddedAndChosen) {
-    ZavpohDialog dialog(false, nullptr);
-    wxTEST_DIALOG(press(dialog, ID_ZAVPOH_ADD_UHRADA), ExpectFauhrada(wxS("Kartou"), false));
-    auto* uhrada = findNamed<wxChoice>(dialog, "uhrada");
-    EXPECT_EQ(uhrada->GetStringSelection(), wxS("Kartou"));
-    fillHeader(dialog, "BU1", "P001", "");
-    press(dialog, wxID_OK);
-    EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
-    EXPECT_EQ(model->getZavPoh(dialog.zavpohId()).uhradaid(), model->getLastFaUhrada().id());
-    EXPECT_EQ(model->getZavPoh(dialog.zavpohId()).bankaid(), 1);
-}
