@@ -908,4 +908,136 @@ TYPED_TEST(DokladDialogTypedTest, StoredCounterpartyStartsLinkedUntilCleared) {
     EXPECT_EQ(TypeParam::doklad(model, id).protistranaid(), 0);
 }
 
+// ---- lines ------------------------------------------------------------------------------------
+
+TYPED_TEST(DokladDialogTypedTest, LineListOfANewDocumentOffersWhatFitsTheSelection) {
+    this->firma(true, false);
+    auto dialog = TypeParam::novy();
+    const int id = TypeParam::id(*dialog);
+    auto* tools = findNamed<wxToolBar>(*dialog, "polozkytools");
+    EXPECT_TRUE(tools->GetToolEnabled(TypeParam::ADD_POLOZKA));
+    EXPECT_FALSE(tools->GetToolEnabled(TypeParam::EDIT_POLOZKA));
+    EXPECT_FALSE(tools->GetToolEnabled(TypeParam::DELETE_POLOZKA));
+
+    this->addLine(*dialog, {wxS("Práce"), 1.5, 1210.0, 21, false});
+    EXPECT_EQ(dialog->getPolozkaText(0, 0), wxS("Práce"));
+    EXPECT_EQ(dialog->getPolozkaText(0, 1), "1,500");
+    EXPECT_EQ(dialog->getPolozkaText(0, 2), "");
+    // The unit price without VAT, the four-place coefficient taken out.
+    EXPECT_EQ(dialog->getPolozkaText(0, 3), "999,94");
+    EXPECT_EQ(dialog->getPolozkaText(0, 4), grouped("1_815,00"));
+    EXPECT_EQ(dialog->getPolozkaText(0, 5), "");
+    EXPECT_EQ(dialog->getPolozkaText(0, 6), "");
+    EXPECT_EQ(dialog->getPolozkaText(1, 0), "");
+    EXPECT_EQ(dialog->getPolozkaText(-1, 0), "");
+    EXPECT_EQ(dialog->getPolozkaImage(0, 5), -1);
+    EXPECT_TRUE(tools->GetToolEnabled(TypeParam::EDIT_POLOZKA));
+    EXPECT_TRUE(tools->GetToolEnabled(TypeParam::DELETE_POLOZKA));
+    {
+        std::unique_ptr<wxMenu> menu(dialog->createPolozkyMenu());
+        EXPECT_NE(menu->FindItem(TypeParam::EDIT_POLOZKA), nullptr);
+        EXPECT_NE(menu->FindItem(TypeParam::DELETE_POLOZKA), nullptr);
+    }
+
+    // A rounding line is deleted but never edited.
+    TypeParam::addPolozka(*this, id, 0.5, 0, true, wxS("Zaokrouhlení"));
+    dialog->updateData();
+    this->select(*dialog, 1);
+    EXPECT_FALSE(tools->GetToolEnabled(TypeParam::EDIT_POLOZKA));
+    EXPECT_TRUE(tools->GetToolEnabled(TypeParam::DELETE_POLOZKA));
+    {
+        std::unique_ptr<wxMenu> menu(dialog->createPolozkyMenu());
+        EXPECT_EQ(menu->FindItem(TypeParam::EDIT_POLOZKA), nullptr);
+        EXPECT_NE(menu->FindItem(TypeParam::DELETE_POLOZKA), nullptr);
+    }
+    // Activating the rounding line opens nothing.
+    auto* list = findNamed<wxListCtrl>(*dialog, "polozky");
+    wxListEvent activate(wxEVT_LIST_ITEM_ACTIVATED, list->GetId());
+    activate.m_itemIndex = 1;
+    dialog->GetEventHandler()->ProcessEvent(activate);
+
+    wxListEvent deselect(wxEVT_LIST_ITEM_DESELECTED, list->GetId());
+    dialog->GetEventHandler()->ProcessEvent(deselect);
+    std::unique_ptr<wxMenu> menu(dialog->createPolozkyMenu());
+    EXPECT_EQ(menu->GetMenuItemCount(), 1u);
+    EXPECT_NE(menu->FindItem(TypeParam::ADD_POLOZKA), nullptr);
+    EXPECT_FALSE(tools->GetToolEnabled(TypeParam::DELETE_POLOZKA));
+    press(*dialog, wxID_CANCEL);
+}
+
+TYPED_TEST(DokladDialogTypedTest, LineListOfAStoredDocumentSelectsAndDeletesRows) {
+    this->firma(true, false);
+    DbModel* model = this->model.get();
+    const int id = this->store(true, true, {});
+    const int hruba = TypeParam::addPolozka(*this, id, 100.0, this->sazba21, false, wxS("Hrubá"));
+    FaPolozka p = model->getFaPolozka(hruba);
+    p.setMj("hod");
+    ASSERT_TRUE(model->editFaPolozka(p));
+    TypeParam::addPolozka(*this, id, 0.40, this->sazba21, true, wxS("Zaokrouhlení"));
+    auto dialog = TypeParam::open(id, kwDokladDialog::MODE_EDIT);
+    // The refresh selects the first row.
+    EXPECT_EQ(dialog->selectedPolozka(), 0);
+    EXPECT_EQ(dialog->getPolozkaText(0, 0), wxS("Hrubá"));
+    EXPECT_EQ(dialog->getPolozkaText(0, 1), "1,000");
+    EXPECT_EQ(dialog->getPolozkaText(0, 2), "hod");
+    EXPECT_EQ(dialog->getPolozkaText(0, 3), "82,64");
+    EXPECT_EQ(dialog->getPolozkaText(0, 4), "100,00");
+    for (long row : {-1L, 2L})
+        EXPECT_EQ(dialog->getPolozkaText(row, 0), "") << row;
+    EXPECT_EQ(dialog->getPolozkaText(0, 5), "");
+    auto* tools = findNamed<wxToolBar>(*dialog, "polozkytools");
+    EXPECT_TRUE(tools->GetToolEnabled(TypeParam::EDIT_POLOZKA));
+    EXPECT_TRUE(tools->GetToolEnabled(TypeParam::DELETE_POLOZKA));
+
+    this->select(*dialog, 1);
+    std::unique_ptr<wxMenu> menu(dialog->createPolozkyMenu());
+    EXPECT_NE(menu->FindItem(TypeParam::ADD_POLOZKA), nullptr);
+    EXPECT_EQ(menu->FindItem(TypeParam::EDIT_POLOZKA), nullptr);
+    EXPECT_NE(menu->FindItem(TypeParam::DELETE_POLOZKA), nullptr);
+
+    // Deleting the last row falls back to row 0.
+    wxTEST_DIALOG(command(*dialog, TypeParam::DELETE_POLOZKA),
+                  ExpectMessage(wxS("Opravdu smazat položku:\nZaokrouhlení?"), wxS("Dotaz"),
+                                wxOK | wxCANCEL | wxICON_QUESTION));
+    EXPECT_EQ(TypeParam::polozky(model, id).GetCount(), 1u);
+    EXPECT_EQ(dialog->selectedPolozka(), 0);
+    press(*dialog, wxID_CANCEL);
+    // Cancel gives the deleted line back.
+    EXPECT_EQ(TypeParam::polozky(model, id).GetCount(), 2u);
+}
+
+TYPED_TEST(DokladDialogTypedTest, LineIsEditedThroughTheLineDialog) {
+    DbModel* model = this->model.get();
+    struct Case {
+        const char* what;
+        bool platce;
+        double stored;
+        Radek radek;
+        double celkem;
+        const char* total;
+    };
+    const Case cases[] = {
+        {"VAT payer", true, 121.0, {wxS("Opraveno"), 2.0, 100.0, 21, true}, 242.0, "242,00"},
+        {"non-payer", false, 100.0, {wxS("Změněná"), 2.0, 75.0, 0, false}, 150.0, "150,00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        this->firma(c.platce, false);
+        const int id = this->store(true, c.platce, {c.stored});
+        const int line = TypeParam::polozky(model, id)[0].id();
+        auto dialog = TypeParam::open(id, kwDokladDialog::MODE_EDIT);
+        this->select(*dialog, 0);
+        wxTEST_DIALOG(command(*dialog, TypeParam::EDIT_POLOZKA),
+                      ExpectPolozka(c.radek, TypeParam::polozkaTitle()));
+        EXPECT_EQ(model->getFaPolozka(line).popis(), c.radek.popis);
+        EXPECT_DOUBLE_EQ(model->getFaPolozka(line).celkem(), c.celkem);
+        EXPECT_EQ(dialog->getPolozkaText(0, 0), c.radek.popis);
+        EXPECT_EQ(findNamed<wxStaticText>(*dialog, "celkem")->GetLabel(), c.total);
+        // Cancel takes the change back.
+        press(*dialog, wxID_CANCEL);
+        EXPECT_EQ(model->getFaPolozka(line).popis(), wxS("Položka"));
+        EXPECT_DOUBLE_EQ(model->getFaPolozka(line).celkem(), c.stored);
+    }
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 // The invoice editor on a real firm file: the rows it builds for each kind of invoice, what
-// it shows of a stored invoice, what OK stores and refuses, what Cancel undoes, the changed
-// invoice with payments, the rounding line, the header commands and the line commands.
+// it shows of a stored invoice, what OK stores and refuses, what Cancel leaves of stock lines,
+// the exchange rate and the invoice's own line rules. What it does through the base it shares
+// with the receivable/liability editor is tested in DokladDialogTypedTest.
 #include "gui/dialogs/DokladFixture.h"
 
 #include "gui/ExpectFauhrada.h"
@@ -715,10 +716,6 @@ TEST_F(FakturaDialogTest, CancelOfAnEditedInvoiceLeavesTheMovementsOfItsStockLin
     EXPECT_EQ(model->getCisloDokladu("PR"), cislo);
 }
 
-// ---- a changed invoice with payments --------------------------------------------------------
-
-// ---- rounding ---------------------------------------------------------------------------------
-
 // ---- header commands --------------------------------------------------------------------------
 
 TEST_F(FakturaDialogTest, RateFollowsTheTaxDateOfAForeignInvoice) {
@@ -788,75 +785,9 @@ TEST_F(FakturaDialogTest, StoredRateIsNotRoundedByShowingIt) {
 
 // ---- line commands --------------------------------------------------------------------------
 
-TEST_F(FakturaDialogTest, LineListShowsTheLinesAndOffersWhatFitsTheSelection) {
-    firma(true, false);
+TEST_F(FakturaDialogTest, WithoutStockItemsNoStockLineIsOffered) {
     FakturaDialog dialog(1, true, nullptr);
-    const int id = dialog.fakturaId();
-    auto* tools = findNamed<wxToolBar>(dialog, "polozkytools");
-    EXPECT_TRUE(tools->GetToolEnabled(ID_FAKTURA_ADD_POLOZKA));
-    EXPECT_FALSE(tools->GetToolEnabled(ID_FAKTURA_EDIT_POLOZKA));
-    EXPECT_FALSE(tools->GetToolEnabled(ID_FAKTURA_DELETE_POLOZKA));
-    // No stock items: no stock lines.
-    EXPECT_FALSE(tools->GetToolEnabled(ID_FAKTURA_ADD_ZASOBA));
-
-    addLine(dialog, {wxS("Práce"), 1.5, 1210.0, 21, false});
-    EXPECT_EQ(dialog.getPolozkaText(0, 0), wxS("Práce"));
-    EXPECT_EQ(dialog.getPolozkaText(0, 1), "1,500");
-    EXPECT_EQ(dialog.getPolozkaText(0, 2), "");
-    // The unit price without VAT, the four-place coefficient taken out.
-    EXPECT_EQ(dialog.getPolozkaText(0, 3), "999,94");
-    EXPECT_EQ(dialog.getPolozkaText(0, 4), grouped("1_815,00"));
-    EXPECT_EQ(dialog.getPolozkaText(0, 5), "");
-    EXPECT_EQ(dialog.getPolozkaText(0, 6), "");
-    EXPECT_EQ(dialog.getPolozkaText(1, 0), "");
-    EXPECT_EQ(dialog.getPolozkaText(-1, 0), "");
-    EXPECT_EQ(dialog.getPolozkaImage(0, 5), -1);
-    EXPECT_TRUE(tools->GetToolEnabled(ID_FAKTURA_EDIT_POLOZKA));
-    EXPECT_TRUE(tools->GetToolEnabled(ID_FAKTURA_DELETE_POLOZKA));
-    {
-        std::unique_ptr<wxMenu> menu(dialog.createPolozkyMenu());
-        EXPECT_NE(menu->FindItem(ID_FAKTURA_EDIT_POLOZKA), nullptr);
-        EXPECT_NE(menu->FindItem(ID_FAKTURA_DELETE_POLOZKA), nullptr);
-    }
-
-    // A rounding line is deleted but never edited.
-    addFakturaPolozka(id, 0.5, 0, true, wxS("Zaokrouhlení"));
-    dialog.updateData();
-    auto* list = findNamed<wxListCtrl>(dialog, "polozky");
-    wxListEvent select(wxEVT_LIST_ITEM_SELECTED, list->GetId());
-    select.m_itemIndex = 1;
-    dialog.GetEventHandler()->ProcessEvent(select);
-    EXPECT_FALSE(tools->GetToolEnabled(ID_FAKTURA_EDIT_POLOZKA));
-    EXPECT_TRUE(tools->GetToolEnabled(ID_FAKTURA_DELETE_POLOZKA));
-    {
-        std::unique_ptr<wxMenu> menu(dialog.createPolozkyMenu());
-        EXPECT_EQ(menu->FindItem(ID_FAKTURA_EDIT_POLOZKA), nullptr);
-        EXPECT_NE(menu->FindItem(ID_FAKTURA_DELETE_POLOZKA), nullptr);
-    }
-    // Activating the rounding line opens nothing.
-    wxListEvent activate(wxEVT_LIST_ITEM_ACTIVATED, list->GetId());
-    activate.m_itemIndex = 1;
-    dialog.GetEventHandler()->ProcessEvent(activate);
-
-    wxListEvent deselect(wxEVT_LIST_ITEM_DESELECTED, list->GetId());
-    dialog.GetEventHandler()->ProcessEvent(deselect);
-    std::unique_ptr<wxMenu> menu(dialog.createPolozkyMenu());
-    EXPECT_EQ(menu->GetMenuItemCount(), 1u);
-    EXPECT_NE(menu->FindItem(ID_FAKTURA_ADD_POLOZKA), nullptr);
-    EXPECT_FALSE(tools->GetToolEnabled(ID_FAKTURA_DELETE_POLOZKA));
-}
-
-
-TEST_F(FakturaDialogTest, LineIsEditedThroughTheLineDialog) {
-    firma(true, false);
-    const int id = storeFaktura(true, true, {121.0});
-    const int line = model->fapolozkyByFakturaId(id)[0].id();
-    FakturaDialog dialog(id, nullptr, FakturaDialog::MODE_EDIT);
-    wxTEST_DIALOG(command(dialog, ID_FAKTURA_EDIT_POLOZKA),
-                  ExpectPolozka({wxS("Opraveno"), 2.0, 100.0, 21, true}));
-    EXPECT_EQ(model->getFaPolozka(line).popis(), wxS("Opraveno"));
-    EXPECT_DOUBLE_EQ(model->getFaPolozka(line).celkem(), 242.0);
-    EXPECT_EQ(findNamed<wxStaticText>(dialog, "celkem")->GetLabel(), "242,00");
+    EXPECT_FALSE(findNamed<wxToolBar>(dialog, "polozkytools")->GetToolEnabled(ID_FAKTURA_ADD_ZASOBA));
 }
 
 TEST_F(FakturaDialogTest, LinesOfAnInvoiceDatedBeforeTheYearAreLocked) {

@@ -1,6 +1,6 @@
 // The receivable and liability editor on a real firm file: the rows it builds for each kind
-// of document, what OK stores and refuses, what Cancel undoes, the changed document with
-// payments, the rounding line, the currency and its rate, and the line commands.
+// of document, what OK stores and refuses, and the currency and its rate. What it does through
+// the base it shares with the invoice editor is tested in DokladDialogTypedTest.
 #include "gui/dialogs/DokladFixture.h"
 
 #include "gui/ExpectFauhrada.h"
@@ -491,9 +491,7 @@ TEST_F(ZavpohDialogTest, NewDocumentNeedsNeitherTheFirstPaymentMethodNorTheFirst
     EXPECT_EQ(model->getZavPoh(id).predkontaceid(), model->getPredkontaceIdByZkratka("P002"));
 }
 
-// ---- Cancel --------------------------------------------------------------------------------
-
-// ---- a changed document with payments ----------------------------------------------------
+// ---- OK in one go --------------------------------------------------------------------------
 
 // OK stores the counterparty, the document, the voided payments and the series in one go: a
 // step that fails late leaves what the earlier steps wrote undone and the editor open.
@@ -551,77 +549,3 @@ TEST_F(ZavpohDialogTest, OkThatFailsAtALaterStepLeavesTheFileAsItWas) {
         EXPECT_EQ(model->getRadaCislo("PO"), 2);
     }
 }
-
-// ---- rounding ------------------------------------------------------------------------------
-
-// ---- header commands -----------------------------------------------------------------------
-
-// ---- lines ---------------------------------------------------------------------------------
-
-TEST_F(ZavpohDialogTest, LineListShowsTheLinesAndOffersWhatFitsTheSelection) {
-    firma(true, false);
-    const int id = storeZavpoh(false, true, {});
-    ASSERT_NE(model->addFaPolozka(FaPolozka(model->getLastId("fapolozka"), wxS("Hrubá"), "hod", 1.0,
-                                            100.0, sazba21, 100.0 * 21.0 / 121.0, 100.0, false, -1,
-                                            id, -1, false)),
-              false);
-    addZavpohPolozka(id, 0.40, sazba21, true, wxS("Zaokrouhlení"));
-    ZavpohDialog dialog(id, nullptr, ZavpohDialog::MODE_EDIT);
-    // The refresh selects the first row.
-    EXPECT_EQ(dialog.selectedPolozka(), 0);
-    EXPECT_EQ(dialog.getPolozkaText(0, 0), wxS("Hrubá"));
-    EXPECT_EQ(dialog.getPolozkaText(0, 1), "1,000");
-    EXPECT_EQ(dialog.getPolozkaText(0, 2), "hod");
-    EXPECT_EQ(dialog.getPolozkaText(0, 3), "82,64");
-    EXPECT_EQ(dialog.getPolozkaText(0, 4), "100,00");
-    for (long row : {-1L, 2L})
-        EXPECT_EQ(dialog.getPolozkaText(row, 0), "") << row;
-    EXPECT_EQ(dialog.getPolozkaText(0, 5), "");
-    auto* tools = findNamed<wxToolBar>(dialog, "polozkytools");
-    EXPECT_TRUE(tools->GetToolEnabled(ID_ZAVPOH_EDIT_POLOZKA));
-    EXPECT_TRUE(tools->GetToolEnabled(ID_ZAVPOH_DELETE_POLOZKA));
-
-    // The rounding line can be deleted but not edited; activating it opens nothing.
-    select(dialog, 1);
-    EXPECT_FALSE(tools->GetToolEnabled(ID_ZAVPOH_EDIT_POLOZKA));
-    EXPECT_TRUE(tools->GetToolEnabled(ID_ZAVPOH_DELETE_POLOZKA));
-    std::unique_ptr<wxMenu> menu(dialog.createPolozkyMenu());
-    EXPECT_NE(menu->FindItem(ID_ZAVPOH_ADD_POLOZKA), nullptr);
-    EXPECT_EQ(menu->FindItem(ID_ZAVPOH_EDIT_POLOZKA), nullptr);
-    EXPECT_NE(menu->FindItem(ID_ZAVPOH_DELETE_POLOZKA), nullptr);
-    wxListEvent activate(wxEVT_LIST_ITEM_ACTIVATED, ID_ZAVPOH_POLOZKY);
-    activate.m_itemIndex = 1;
-    dialog.GetEventHandler()->ProcessEvent(activate);
-
-    // No selection: only a new line is offered.
-    wxListEvent deselect(wxEVT_LIST_ITEM_DESELECTED, ID_ZAVPOH_POLOZKY);
-    dialog.GetEventHandler()->ProcessEvent(deselect);
-    EXPECT_FALSE(tools->GetToolEnabled(ID_ZAVPOH_DELETE_POLOZKA));
-    menu.reset(dialog.createPolozkyMenu());
-    EXPECT_EQ(menu->GetMenuItemCount(), 1u);
-
-    // Deleting the last row falls back to row 0.
-    select(dialog, 1);
-    wxTEST_DIALOG(command(dialog, ID_ZAVPOH_DELETE_POLOZKA),
-                  ExpectMessage(wxS("Opravdu smazat položku:\nZaokrouhlení?"), wxS("Dotaz"),
-                                wxOK | wxCANCEL | wxICON_QUESTION));
-    EXPECT_EQ(model->fapolozkyByZavpohId(id).GetCount(), 1u);
-    EXPECT_EQ(dialog.selectedPolozka(), 0);
-    press(dialog, wxID_CANCEL);
-    // Cancel gives the deleted line back.
-    EXPECT_EQ(model->fapolozkyByZavpohId(id).GetCount(), 2u);
-}
-
-
-TEST_F(ZavpohDialogTest, LineIsEditedThroughTheLineDialog) {
-    const int id = storeZavpoh(false, false, {100.0});
-    ZavpohDialog dialog(id, nullptr, ZavpohDialog::MODE_EDIT);
-    select(dialog, 0);
-    wxTEST_DIALOG(command(dialog, ID_ZAVPOH_EDIT_POLOZKA),
-                  ExpectPolozka({wxS("Změněná"), 2.0, 75.0, 0, false}, wxS("Položka závazku/pohledávky")));
-    EXPECT_EQ(dialog.getPolozkaText(0, 0), wxS("Změněná"));
-    EXPECT_EQ(findNamed<wxStaticText>(dialog, "celkem")->GetLabel(), "150,00");
-    press(dialog, wxID_CANCEL);
-    EXPECT_EQ(model->fapolozkyByZavpohId(id)[0].popis(), wxS("Položka"));
-}
-
