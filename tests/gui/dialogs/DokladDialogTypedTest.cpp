@@ -1,6 +1,7 @@
 // What the invoice editor and the receivable/liability editor do through their common base
-// (kwDokladDialog), run once for each: the flat-rate choice, Cancel and copies, a changed
-// document with payments, the rounding line, the header commands and the line commands.
+// (kwDokladDialog), run once for each: the flat-rate choice, what OK refuses or cannot write,
+// Cancel and copies, a changed document with payments, the rounding line, the header commands
+// and the line commands.
 #include "gui/dialogs/DokladFixture.h"
 
 #include "gui/ExpectFauhrada.h"
@@ -91,6 +92,7 @@ struct FakturaEditor {
         return wxS("Faktura byla změněna\nPoužít nové hodnoty?\n(Úhrady budou smazány)");
     }
     static wxString neulozeno(bool) { return wxS("Fakturu se nepodařilo uložit."); }
+    static wxString nezalozeno(bool) { return wxS("Fakturu se nepodařilo založit."); }
 };
 
 // The receivable/liability editor. An outgoing document is a receivable, an incoming one a
@@ -151,6 +153,10 @@ struct ZavpohEditor {
     static wxString neulozeno(bool vydany) {
         return vydany ? wxS("Pohledávku se nepodařilo uložit.")
                       : wxS("Závazek se nepodařilo uložit.");
+    }
+    static wxString nezalozeno(bool vydany) {
+        return vydany ? wxS("Pohledávku se nepodařilo založit.")
+                      : wxS("Závazek se nepodařilo založit.");
     }
 };
 
@@ -267,6 +273,69 @@ TYPED_TEST(DokladDialogTypedTest, SumsThatAreWholeUpToBinaryFractionsNeedNoRound
     for (size_t i = 0; i < polozky.GetCount(); ++i)
         EXPECT_FALSE(polozky[i].zaokrouhleni());
     press(*dialog, wxID_CANCEL);
+}
+
+// ---- OK ---------------------------------------------------------------------------------------
+
+TYPED_TEST(DokladDialogTypedTest, ExistingCounterpartyIsFoundByItsNameAndNotAddedAgain) {
+    DbModel* model = this->model.get();
+    for (const wxString& nazev : {wxString(wxS("Novák a syn")), wxString(wxS("D'Artagnan"))}) {
+        SCOPED_TRACE(nazev);
+        const int kontakt = this->addKontakt(nazev);
+        const int kontakty = model->getLastId("kontakt");
+        auto dialog = TypeParam::novy();
+        this->fillHeader(*dialog, "POK1", "P001", "");
+        this->text(*dialog, "nazev")->ChangeValue(nazev);
+        this->text(*dialog, "ulice")->ChangeValue("Jinde");
+        press(*dialog, wxID_OK);
+        EXPECT_EQ(dialog->GetReturnCode(), wxID_OK);
+        EXPECT_EQ(TypeParam::doklad(model, TypeParam::id(*dialog)).protistranaid(), kontakt);
+        EXPECT_EQ(model->getLastId("kontakt"), kontakty);
+        EXPECT_EQ(model->getAdresa(model->getKontakt(kontakt).adresaid()).ulice(), wxS("Dlouhá"));
+    }
+}
+
+TYPED_TEST(DokladDialogTypedTest, FailedWriteKeepsTheEditorOpenAndTheSeries) {
+    DbModel* model = this->model.get();
+    auto dialog = TypeParam::novy();
+    const int id = TypeParam::id(*dialog);
+    this->fillHeader(*dialog, "POK1", "P001", "");
+    this->text(*dialog, "popis")->ChangeValue(wxS("Nedokončená"));
+    ASSERT_TRUE(model->tryExecuteUpdate(
+        wxString::Format("CREATE TRIGGER refuse BEFORE UPDATE ON %s BEGIN SELECT RAISE(ABORT, "
+                         "'x'); END",
+                         TypeParam::TABLE)));
+    wxTEST_DIALOG(press(*dialog, wxID_OK),
+                  ExpectMessage(TypeParam::neulozeno(true), wxS("Chyba"), wxOK | wxICON_ERROR));
+    EXPECT_EQ(dialog->GetReturnCode(), 0);
+    EXPECT_EQ(this->text(*dialog, "popis")->GetValue(), wxS("Nedokončená"));
+    EXPECT_EQ(model->getRadaCislo(TypeParam::rada(true)), 1);
+    ASSERT_TRUE(model->tryExecuteUpdate("DROP TRIGGER refuse"));
+    press(*dialog, wxID_OK);
+    EXPECT_EQ(dialog->GetReturnCode(), wxID_OK);
+    EXPECT_EQ(TypeParam::doklad(model, id).popis(), wxS("Nedokončená"));
+    EXPECT_EQ(model->getRadaCislo(TypeParam::rada(true)), 2);
+}
+
+TYPED_TEST(DokladDialogTypedTest, NewDocumentWhoseRowCannotBeWrittenIsReportedAndNeverOpens) {
+    DbModel* model = this->model.get();
+    ASSERT_TRUE(model->tryExecuteUpdate(
+        wxString::Format("CREATE TRIGGER refuse BEFORE INSERT ON %s BEGIN SELECT RAISE(ABORT, "
+                         "'x'); END",
+                         TypeParam::TABLE)));
+    for (bool vydany : {true, false}) {
+        SCOPED_TRACE(vydany ? "outgoing" : "incoming");
+        const int doklady = model->getLastId(TypeParam::TABLE);
+        auto dialog = TypeParam::novy(vydany);
+        int result = 0;
+        wxTEST_DIALOG(result = dialog->ShowModal(),
+                      ExpectMessage(TypeParam::nezalozeno(vydany), wxS("Chyba"),
+                                    wxOK | wxICON_ERROR));
+        EXPECT_EQ(result, wxID_CANCEL);
+        EXPECT_FALSE(TypeParam::has(model, doklady));
+        EXPECT_EQ(model->getLastId(TypeParam::TABLE), doklady);
+        EXPECT_FALSE(model->isDokladOpen());
+    }
 }
 
 // ---- Cancel and copy --------------------------------------------------------------------------

@@ -497,19 +497,6 @@ TEST_F(FakturaDialogTest, ReceivedAdvanceAndNonPayerInvoicesAreStored) {
     EXPECT_EQ(model->getRadaCislo("ZFP"), 1);
 }
 
-TEST_F(FakturaDialogTest, ExistingPartnerIsFoundByItsNameAndNotAddedAgain) {
-    const int kontakt = addKontakt(wxS("Novák a syn"));
-    const int kontakty = model->getLastId("kontakt");
-    FakturaDialog dialog(1, true, nullptr);
-    fillHeader(dialog, "POK1", "P001", "");
-    text(dialog, "nazev")->ChangeValue(wxS("Novák a syn"));
-    text(dialog, "ulice")->ChangeValue("Jinde");
-    press(dialog, wxID_OK);
-    EXPECT_EQ(model->getFaktura(dialog.fakturaId()).protistranaid(), kontakt);
-    EXPECT_EQ(model->getLastId("kontakt"), kontakty);
-    EXPECT_EQ(model->getAdresa(model->getKontakt(kontakt).adresaid()).ulice(), wxS("Dlouhá"));
-}
-
 TEST_F(FakturaDialogTest, IncompleteHeaderIsRefusedFieldByField) {
     firma(true, false);
     struct Case {
@@ -603,25 +590,6 @@ TEST_F(FakturaDialogTest, ForeignCurrencyNeedsARate) {
     EXPECT_DOUBLE_EQ(model->getFaktura(id).kurz(), 25.5);
 }
 
-TEST_F(FakturaDialogTest, FailedWriteKeepsTheEditorOpenAndTheSeries) {
-    FakturaDialog dialog(1, true, nullptr);
-    const int id = dialog.fakturaId();
-    fillHeader(dialog, "POK1", "P001", "");
-    text(dialog, "popis")->ChangeValue(wxS("Nedokončená"));
-    ASSERT_TRUE(model->tryExecuteUpdate(
-        "CREATE TRIGGER refuse BEFORE UPDATE ON faktura BEGIN SELECT RAISE(ABORT, 'x'); END"));
-    wxTEST_DIALOG(press(dialog, wxID_OK), ExpectMessage(wxS("Fakturu se nepodařilo uložit."),
-                                                        wxS("Chyba"), wxOK | wxICON_ERROR));
-    EXPECT_EQ(dialog.GetReturnCode(), 0);
-    EXPECT_EQ(text(dialog, "popis")->GetValue(), wxS("Nedokončená"));
-    EXPECT_EQ(model->getRadaCislo("FV"), 1);
-    ASSERT_TRUE(model->tryExecuteUpdate("DROP TRIGGER refuse"));
-    press(dialog, wxID_OK);
-    EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
-    EXPECT_EQ(model->getFaktura(id).popis(), wxS("Nedokončená"));
-    EXPECT_EQ(model->getRadaCislo("FV"), 2);
-}
-
 TEST_F(FakturaDialogTest, PartnerThatCannotBeStoredLeavesNoAddressBehind) {
     FakturaDialog dialog(1, true, nullptr);
     fillHeader(dialog, "POK1", "P001", "");
@@ -666,19 +634,6 @@ TEST_F(FakturaDialogTest, OkWhoseSeriesCannotAdvanceLeavesTheFileAsItWas) {
     EXPECT_EQ(model->getKontakt(model->getFaktura(id).protistranaid()).nazev(),
               wxS("Nový partner"));
     EXPECT_EQ(model->getRadaCislo("FV"), 2);
-}
-
-TEST_F(FakturaDialogTest, NewInvoiceWhoseRowCannotBeWrittenIsReportedAndNeverOpens) {
-    const int faktury = model->getLastId("faktura");
-    ASSERT_TRUE(model->tryExecuteUpdate(
-        "CREATE TRIGGER refuse BEFORE INSERT ON faktura BEGIN SELECT RAISE(ABORT, 'x'); END"));
-    FakturaDialog dialog(1, true, nullptr);
-    int result = 0;
-    wxTEST_DIALOG(result = dialog.ShowModal(), ExpectMessage(wxS("Fakturu se nepodařilo založit."),
-                                                             wxS("Chyba"), wxOK | wxICON_ERROR));
-    EXPECT_EQ(result, wxID_CANCEL);
-    EXPECT_FALSE(model->hasFaktura(faktury));
-    EXPECT_FALSE(model->isDokladOpen());
 }
 
 // ---- Cancel -------------------------------------------------------------------------------

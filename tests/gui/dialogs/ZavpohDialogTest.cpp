@@ -288,23 +288,6 @@ TEST_F(ZavpohDialogTest, NewLiabilityOfANonPayerIsStoredWithoutVat) {
     EXPECT_DOUBLE_EQ(model->dphZavPoh(id), 0.0);
 }
 
-TEST_F(ZavpohDialogTest, ExistingCounterpartyIsFoundByItsNameAndNotAddedAgain) {
-    const int adresa = model->getLastId("adresa");
-    const int kontakt = model->getLastId("kontakt");
-    ASSERT_TRUE(model->addAdresa(Adresa(adresa, "Ulice", "1", "Praha", "11000", "CZ")));
-    ASSERT_TRUE(
-        model->addKontakt(Kontakt(kontakt, wxS("D'Artagnan"), "", "", "", "", true, adresa)));
-    ZavpohDialog dialog(false, nullptr);
-    fillHeader(dialog, "POK1", "P001", "");
-    text(dialog, "nazev")->ChangeValue(wxS("D'Artagnan"));
-    text(dialog, "ulice")->ChangeValue(wxS("Jiná"));
-    press(dialog, wxID_OK);
-    EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
-    EXPECT_EQ(model->getZavPoh(dialog.zavpohId()).protistranaid(), kontakt);
-    EXPECT_EQ(model->getLastId("kontakt"), kontakt + 1);
-    EXPECT_EQ(model->getAdresa(adresa).ulice(), "Ulice");
-}
-
 TEST_F(ZavpohDialogTest, CounterpartyThatCannotBeStoredKeepsTheEditorOpen) {
     ZavpohDialog dialog(false, nullptr);
     const int id = dialog.zavpohId();
@@ -442,38 +425,6 @@ TEST_F(ZavpohDialogTest, StoredForeignDocumentOffersOnlyItsCurrency) {
     EXPECT_EQ(text(dialog, "dphdruh")->GetValue(), "R1,2");
     EXPECT_EQ(text(dialog, "bankapokladna")->GetValue(), "POK1");
     press(dialog, wxID_CANCEL);
-}
-
-TEST_F(ZavpohDialogTest, FailedWriteKeepsTheEditorOpenAndTheSeries) {
-    ZavpohDialog dialog(false, nullptr);
-    const int id = dialog.zavpohId();
-    fillHeader(dialog, "POK1", "P001", "");
-    text(dialog, "popis")->ChangeValue(wxS("Nedokončená"));
-    ASSERT_TRUE(model->tryExecuteUpdate(
-        "CREATE TRIGGER refuse BEFORE UPDATE ON zavpoh BEGIN SELECT RAISE(ABORT, 'x'); END"));
-    wxTEST_DIALOG(press(dialog, wxID_OK), ExpectMessage(wxS("Pohledávku se nepodařilo uložit."),
-                                                        wxS("Chyba"), wxOK | wxICON_ERROR));
-    EXPECT_EQ(dialog.GetReturnCode(), 0);
-    EXPECT_EQ(text(dialog, "popis")->GetValue(), wxS("Nedokončená"));
-    EXPECT_EQ(model->getRadaCislo("PO"), 1);
-    ASSERT_TRUE(model->tryExecuteUpdate("DROP TRIGGER refuse"));
-    press(dialog, wxID_OK);
-    EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
-    EXPECT_EQ(model->getZavPoh(id).popis(), wxS("Nedokončená"));
-    EXPECT_EQ(model->getRadaCislo("PO"), 2);
-}
-
-TEST_F(ZavpohDialogTest, FailedInsertIsReportedAndTheEditorNeverOpens) {
-    const int zavpohy = model->getLastId("zavpoh");
-    ASSERT_TRUE(model->tryExecuteUpdate(
-        "CREATE TRIGGER refuse BEFORE INSERT ON zavpoh BEGIN SELECT RAISE(ABORT, 'x'); END"));
-    ZavpohDialog dialog(true, nullptr);
-    int result = 0;
-    wxTEST_DIALOG(result = dialog.ShowModal(), ExpectMessage(wxS("Závazek se nepodařilo založit."),
-                                                             wxS("Chyba"), wxOK | wxICON_ERROR));
-    EXPECT_EQ(result, wxID_CANCEL);
-    EXPECT_FALSE(model->getZavPoh(zavpohy).isValid());
-    EXPECT_EQ(model->getLastId("zavpoh"), zavpohy);
 }
 
 TEST_F(ZavpohDialogTest, NewDocumentNeedsNeitherTheFirstPaymentMethodNorTheFirstPrePosting) {
