@@ -36,11 +36,11 @@ protected:
             findNamed<wxCheckBox>(*dialog, "bezdph")->SetValue(m_radek.bezDph);
         }
         findNamed<wxTextCtrl>(*dialog, "pocet")
-            ->ChangeValue(wxNumberFormatter::ToString(m_radek.pocet, 3,
-                                                      wxNumberFormatter::Style_None));
+            ->ChangeValue(
+                wxNumberFormatter::ToString(m_radek.pocet, 3, wxNumberFormatter::Style_None));
         findNamed<wxTextCtrl>(*dialog, "cenamj")
-            ->ChangeValue(wxNumberFormatter::ToString(m_radek.cena, 2,
-                                                      wxNumberFormatter::Style_None));
+            ->ChangeValue(
+                wxNumberFormatter::ToString(m_radek.cena, 2, wxNumberFormatter::Style_None));
         dialog->calculateValues();
         wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
         dialog->GetEventHandler()->ProcessEvent(ok);

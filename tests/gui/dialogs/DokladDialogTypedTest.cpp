@@ -1,7 +1,7 @@
 // What the invoice editor and the receivable/liability editor do through their common base
 // (kwDokladDialog), run once for each: the flat-rate choice, what OK refuses or cannot write,
-// Cancel and copies, a changed document with payments, the rounding line, the header commands
-// and the line commands.
+// a foreign currency and its rate, Cancel and copies, a changed document with payments, the
+// rounding line, the header commands and the line commands.
 #include "gui/dialogs/DokladFixture.h"
 
 #include "gui/ExpectFauhrada.h"
@@ -24,6 +24,7 @@
 #include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/numdlg.h>
+#include <wx/numformatter.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
@@ -238,8 +239,8 @@ TYPED_TEST(DokladDialogTypedTest, FlatRateValueIsAddedInTextOrder) {
     dialog.reset();
 
     // A stored value that is not among the usual ones is offered with them.
-    ASSERT_TRUE(this->model->tryExecuteUpdate(wxString::Format(
-        "UPDATE %s SET pausal=50 WHERE id=%d", TypeParam::TABLE, id)));
+    ASSERT_TRUE(this->model->tryExecuteUpdate(
+        wxString::Format("UPDATE %s SET pausal=50 WHERE id=%d", TypeParam::TABLE, id)));
     typename TypeParam::Dialog stored(id, nullptr, kwDokladDialog::MODE_EDIT);
     pausal = findNamed<wxChoice>(stored, "pausal");
     ASSERT_NE(pausal, nullptr);
@@ -328,13 +329,107 @@ TYPED_TEST(DokladDialogTypedTest, NewDocumentWhoseRowCannotBeWrittenIsReportedAn
         const int doklady = model->getLastId(TypeParam::TABLE);
         auto dialog = TypeParam::novy(vydany);
         int result = 0;
-        wxTEST_DIALOG(result = dialog->ShowModal(),
-                      ExpectMessage(TypeParam::nezalozeno(vydany), wxS("Chyba"),
-                                    wxOK | wxICON_ERROR));
+        wxTEST_DIALOG(
+            result = dialog->ShowModal(),
+            ExpectMessage(TypeParam::nezalozeno(vydany), wxS("Chyba"), wxOK | wxICON_ERROR));
         EXPECT_EQ(result, wxID_CANCEL);
         EXPECT_FALSE(TypeParam::has(model, doklady));
         EXPECT_EQ(model->getLastId(TypeParam::TABLE), doklady);
         EXPECT_FALSE(model->isDokladOpen());
+    }
+}
+
+// ---- currency -----------------------------------------------------------------------------------
+
+TYPED_TEST(DokladDialogTypedTest, ForeignCurrencyNeedsARateAndSumsVatInCrowns) {
+    this->firma(true, false);
+    DbModel* model = this->model.get();
+    for (bool vydany : {true, false}) {
+        SCOPED_TRACE(vydany ? "outgoing" : "incoming");
+        auto dialog = TypeParam::novy(vydany);
+        const int id = TypeParam::id(*dialog);
+        this->addLine(*dialog, {wxS("Služba"), 1.0, 100.0, 21, true});
+        this->fillHeader(*dialog, "POK1", vydany ? "P001" : "V001", vydany ? "R1,2" : "R40,41");
+        this->text(*dialog, "nazev")->ChangeValue(wxS("Cizinec"));
+        // No euro rate is stored: the rate becomes 0 and OK refuses before writing anything.
+        choose(*dialog, "mena", "EUR - Euro");
+        EXPECT_TRUE(dialog->FindWindow("kurz")->IsShown());
+        EXPECT_DOUBLE_EQ(dialog->kurz(), 0.0);
+        EXPECT_TRUE(findNamed<wxBitmapButton>(*dialog, "kurzdownload")->IsEnabled());
+        const int kontakty = model->getLastId("kontakt");
+        wxTEST_DIALOG(press(*dialog, wxID_OK),
+                      ExpectMessage(wxS("Kurz musí být větší než nula"), wxS("Informace"),
+                                    wxOK | wxICON_EXCLAMATION));
+        EXPECT_EQ(dialog->GetReturnCode(), 0);
+        EXPECT_EQ(model->getLastId("kontakt"), kontakty);
+        EXPECT_EQ(TypeParam::doklad(model, id).cislo(), "");
+        EXPECT_EQ(model->getRadaCislo(TypeParam::rada(vydany)), 1);
+
+        if (!vydany) {
+            // A rate stored for the day of the right to deduct is found when that day changes.
+            ASSERT_TRUE(
+                model->addKurz(Kurz(model->getLastId("kurz"), this->datum() - wxDateSpan::Days(2),
+                                    25.0, "EUR", false)));
+            setDate(*dialog, "dppd", this->datum() - wxDateSpan::Days(1));
+            EXPECT_DOUBLE_EQ(dialog->kurz(), 25.0);
+            // Only an earlier day's rate: the day's own may still be fetched.
+            EXPECT_TRUE(findNamed<wxBitmapButton>(*dialog, "kurzdownload")->IsEnabled());
+            EXPECT_EQ(findNamed<wxListCtrl>(*dialog, "dphsouhrn")->GetItemText(0, 3),
+                      grouped("3_025,00"));
+        }
+
+        // A rate typed by the user is taken, and the summary in crowns follows it.
+        this->text(*dialog, "kurz")
+            ->SetValue(wxNumberFormatter::ToString(25.5, 6, wxNumberFormatter::Style_None));
+        EXPECT_DOUBLE_EQ(dialog->kurz(), 25.5);
+        EXPECT_EQ(findNamed<wxListCtrl>(*dialog, "dphsouhrn")->GetItemText(0, 3),
+                  grouped("3_085,50"));
+        press(*dialog, wxID_OK);
+        EXPECT_EQ(dialog->GetReturnCode(), wxID_OK);
+        EXPECT_EQ(TypeParam::doklad(model, id).menaid(), 2);
+        EXPECT_DOUBLE_EQ(TypeParam::doklad(model, id).kurz(), 25.5);
+        EXPECT_EQ(model->getRadaCislo(TypeParam::rada(vydany)), 2);
+    }
+}
+
+TYPED_TEST(DokladDialogTypedTest, StoredForeignDocumentOffersOnlyItsCurrencyAndRate) {
+    this->firma(true, false);
+    DbModel* model = this->model.get();
+    struct Case {
+        const char* what;
+        double celkem;
+        double kurzDne; // the stored rate of the day
+        const char* souhrn;
+    };
+    const Case cases[] = {
+        {"the day's rate is the document's", 100.0, 24.5, "2_450,00"},
+        {"the day's rate differs", 121.0, 25.0, "2_964,50"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(model->tryExecuteUpdate("DELETE FROM kurz"));
+        ASSERT_TRUE(
+            model->addKurz(Kurz(model->getLastId("kurz"), this->datum(), c.kurzDne, "EUR", false)));
+        const int id = this->store(true, true, {c.celkem}, 2, 24.5);
+        auto dialog = TypeParam::open(id, kwDokladDialog::MODE_EDIT);
+        auto* mena = findNamed<wxChoice>(*dialog, "mena");
+        ASSERT_EQ(mena->GetCount(), 1u);
+        EXPECT_EQ(mena->GetString(0), "EUR - Euro");
+        EXPECT_EQ(mena->GetStringSelection(), "EUR - Euro");
+        EXPECT_TRUE(dialog->FindWindow("kurz")->IsShown());
+        EXPECT_DOUBLE_EQ(dialog->kurz(), 24.5);
+        EXPECT_EQ(this->text(*dialog, "kurz")->GetValue(), "24,500000");
+        // The day's rate is stored: nothing to download.
+        EXPECT_FALSE(findNamed<wxBitmapButton>(*dialog, "kurzdownload")->IsEnabled());
+        EXPECT_EQ(this->text(*dialog, "cislo")->GetValue(), TypeParam::rada(true) + "0042");
+        EXPECT_EQ(this->text(*dialog, "predkontace")->GetValue(), "P001");
+        EXPECT_EQ(this->text(*dialog, "dphdruh")->GetValue(), "R1,2");
+        EXPECT_EQ(this->text(*dialog, "bankapokladna")->GetValue(), "POK1");
+        // The VAT summary is in crowns.
+        auto* souhrn = findNamed<wxListCtrl>(*dialog, "dphsouhrn");
+        EXPECT_EQ(souhrn->GetItemText(0, 0), "21%");
+        EXPECT_EQ(souhrn->GetItemText(0, 3), grouped(c.souhrn));
+        press(*dialog, wxID_CANCEL);
     }
 }
 
@@ -620,19 +715,47 @@ TYPED_TEST(DokladDialogTypedTest, RoundingLineMakesTheTotalWhole) {
         const char* total;
     };
     const Case cases[] = {
-        {"new, transfer: the highest rate of the lines", false, true, false, {10.0, 0.56}, false,
-         0.44, 21, "11,00"},
+        {"new, transfer: the highest rate of the lines",
+         false,
+         true,
+         false,
+         {10.0, 0.56},
+         false,
+         0.44,
+         21,
+         "11,00"},
         {"new, cash: no VAT", false, true, true, {10.56}, false, 0.44, 0, "11,00"},
-        {"new, no rated line: the basic rate", false, true, false, {10.56}, true, 0.44, 21,
+        {"new, no rated line: the basic rate",
+         false,
+         true,
+         false,
+         {10.56},
+         true,
+         0.44,
+         21,
          "11,00"},
         {"new, negative total", false, true, false, {-10.40}, false, 0.40, 21, "-10,00"},
         {"new, non-payer", false, false, false, {10.56}, false, 0.44, 0, "11,00"},
         {"stored, transfer, 21 %", true, true, false, {100.40, 20.0}, false, 0.60, 21, "121,00"},
         {"stored, cash: no VAT", true, true, true, {120.40}, false, 0.60, 0, "121,00"},
-        {"stored, lines at 0 %: the basic rate", true, true, false, {120.40}, true, 0.60, 21,
+        {"stored, lines at 0 %: the basic rate",
+         true,
+         true,
+         false,
+         {120.40},
+         true,
+         0.60,
+         21,
          "121,00"},
-        {"stored, negative total rounds towards zero", true, true, false, {-10.40}, false, 0.40,
-         21, "-10,00"},
+        {"stored, negative total rounds towards zero",
+         true,
+         true,
+         false,
+         {-10.40},
+         false,
+         0.40,
+         21,
+         "-10,00"},
         {"stored, non-payer", true, false, false, {120.40}, true, 0.60, 0, "121,00"},
     };
     for (const Case& c : cases) {
@@ -640,7 +763,8 @@ TYPED_TEST(DokladDialogTypedTest, RoundingLineMakesTheTotalWhole) {
         this->firma(c.platce, false);
         std::unique_ptr<typename TypeParam::Dialog> dialog;
         int id = -1;
-        if (c.stored) id = this->store(true, c.platce, {});
+        if (c.stored)
+            id = this->store(true, c.platce, {});
         else {
             dialog = TypeParam::novy();
             id = TypeParam::id(*dialog);
@@ -908,8 +1032,8 @@ TYPED_TEST(DokladDialogTypedTest, DatesMoveTogether) {
         // follows the tax day, earlier or later.
         if (c.platce && !c.vydany) {
             EXPECT_EQ(findNamed<wxDatePickerCtrl>(*dialog, "dppd")->GetValue(), novy);
-            for (const wxDateTime& duzp : {novy + wxDateSpan::Days(1),
-                                           wxDateTime(18, wxDateTime::Mar, 2026)}) {
+            for (const wxDateTime& duzp :
+                 {novy + wxDateSpan::Days(1), wxDateTime(18, wxDateTime::Mar, 2026)}) {
                 setDate(*dialog, "duzp", duzp);
                 EXPECT_EQ(findNamed<wxDatePickerCtrl>(*dialog, "dppd")->GetValue(), duzp);
             }

@@ -38,8 +38,8 @@ public:
 
     // A stored invoice as OK leaves it, with lines of the given totals at 21 % (VAT inside)
     // for a payer and without VAT otherwise.
-    int storeFaktura(bool vydana, bool platce, std::initializer_list<double> celkem,
-                     int menaid = 1, double kurz = 1.0) {
+    int storeFaktura(bool vydana, bool platce, std::initializer_list<double> celkem, int menaid = 1,
+                     double kurz = 1.0) {
         const int id = model->getLastId("faktura");
         double total = 0.0;
         for (double c : celkem)
@@ -56,8 +56,8 @@ public:
         return id;
     }
     // The same for a receivable or liability.
-    int storeZavpoh(bool zavazek, bool platce, std::initializer_list<double> celkem,
-                    int menaid = 1, double kurz = 1.0) {
+    int storeZavpoh(bool zavazek, bool platce, std::initializer_list<double> celkem, int menaid = 1,
+                    double kurz = 1.0) {
         const int id = model->getLastId("zavpoh");
         double total = 0.0;
         for (double c : celkem)

@@ -66,7 +66,6 @@ protected:
         if (auto* druh = dynamic_cast<wxTextCtrl*>(dialog.FindWindow("dphdruh")))
             druh->ChangeValue(dphDruh);
     }
-
 };
 
 } // namespace
@@ -145,7 +144,8 @@ TEST_F(FakturaDialogTest, RowsFollowTheKindOfInvoiceAndTheFirm) {
         EXPECT_EQ(findNamed<wxDatePickerCtrl>(dialog, "splatnost")->GetValue(),
                   datum() + wxDateSpan::Days(14));
         // Crowns first: the rate row, where there is one, is hidden and the rate is 1.
-        EXPECT_EQ(findNamed<wxChoice>(dialog, "mena")->GetStringSelection(), wxS("Kč - Česká koruna"));
+        EXPECT_EQ(findNamed<wxChoice>(dialog, "mena")->GetStringSelection(),
+                  wxS("Kč - Česká koruna"));
         EXPECT_EQ(dialog.getMenaId(), 1);
         EXPECT_DOUBLE_EQ(dialog.kurz(), 1.0);
         if (wxWindow* kurz = dialog.FindWindow("kurz")) {
@@ -250,25 +250,6 @@ TEST_F(FakturaDialogTest, StoredInvoiceFillsTheEditor) {
     EXPECT_TRUE(findNamed<wxBitmapButton>(dialog, "clearkontakt")->IsEnabled());
     EXPECT_EQ(findNamed<wxStaticText>(dialog, "celkem")->GetLabel(), "121,00");
     EXPECT_EQ(findNamed<wxChoice>(dialog, "mena")->GetCount(), 1u);
-}
-
-TEST_F(FakturaDialogTest, StoredForeignInvoiceOffersOnlyItsCurrencyAndRate) {
-    firma(true, false);
-    ASSERT_TRUE(model->addKurz(Kurz(model->getLastId("kurz"), datum(), 24.5, "EUR", false)));
-    const int id = storeFaktura(true, true, {100.0}, 2, 24.5);
-    FakturaDialog dialog(id, nullptr, FakturaDialog::MODE_EDIT);
-    auto* mena = findNamed<wxChoice>(dialog, "mena");
-    EXPECT_EQ(mena->GetCount(), 1u);
-    EXPECT_EQ(mena->GetStringSelection(), "EUR - Euro");
-    EXPECT_TRUE(dialog.FindWindow("kurz")->IsShown());
-    EXPECT_DOUBLE_EQ(dialog.kurz(), 24.5);
-    EXPECT_EQ(text(dialog, "kurz")->GetValue(), "24,500000");
-    // The day's rate is stored: nothing to download.
-    EXPECT_FALSE(findNamed<wxBitmapButton>(dialog, "kurzdownload")->IsEnabled());
-    // The VAT summary is in crowns.
-    auto* souhrn = findNamed<wxListCtrl>(dialog, "dphsouhrn");
-    EXPECT_EQ(souhrn->GetItemText(0, 0), "21%");
-    EXPECT_EQ(souhrn->GetItemText(0, 3), grouped("2_450,00"));
 }
 
 TEST_F(FakturaDialogTest, StoredDatesOutsideThePickersRangesAreKept) {
@@ -560,36 +541,6 @@ TEST_F(FakturaDialogTest, IncompleteHeaderIsRefusedFieldByField) {
     EXPECT_FALSE(TestLog::contains("Chyba"));
 }
 
-TEST_F(FakturaDialogTest, ForeignCurrencyNeedsARate) {
-    firma(true, false);
-    FakturaDialog dialog(1, true, nullptr);
-    const int id = dialog.fakturaId();
-    addLine(dialog, {wxS("Služba"), 1.0, 100.0, 21, true});
-    fillHeader(dialog, "POK1", "P001", "R1,2");
-    text(dialog, "nazev")->ChangeValue(wxS("Cizinec"));
-    // No euro rate is stored: the rate becomes 0.
-    choose(dialog, "mena", "EUR - Euro");
-    EXPECT_TRUE(dialog.FindWindow("kurz")->IsShown());
-    EXPECT_DOUBLE_EQ(dialog.kurz(), 0.0);
-    EXPECT_TRUE(findNamed<wxBitmapButton>(dialog, "kurzdownload")->IsEnabled());
-    const int kontakty = model->getLastId("kontakt");
-    wxTEST_DIALOG(press(dialog, wxID_OK),
-                  ExpectMessage(wxS("Kurz musí být větší než nula"), wxS("Informace"),
-                                wxOK | wxICON_EXCLAMATION));
-    EXPECT_EQ(dialog.GetReturnCode(), 0);
-    EXPECT_EQ(model->getLastId("kontakt"), kontakty);
-    EXPECT_EQ(model->getFaktura(id).cislo(), "");
-
-    // A rate typed by the user is taken, and the summary follows it.
-    text(dialog, "kurz")->SetValue(wxNumberFormatter::ToString(25.5, 6, wxNumberFormatter::Style_None));
-    EXPECT_DOUBLE_EQ(dialog.kurz(), 25.5);
-    EXPECT_EQ(findNamed<wxListCtrl>(dialog, "dphsouhrn")->GetItemText(0, 3), grouped("3_085,50"));
-    press(dialog, wxID_OK);
-    EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
-    EXPECT_EQ(model->getFaktura(id).menaid(), 2);
-    EXPECT_DOUBLE_EQ(model->getFaktura(id).kurz(), 25.5);
-}
-
 TEST_F(FakturaDialogTest, PartnerThatCannotBeStoredLeavesNoAddressBehind) {
     FakturaDialog dialog(1, true, nullptr);
     fillHeader(dialog, "POK1", "P001", "");
@@ -742,7 +693,8 @@ TEST_F(FakturaDialogTest, StoredRateIsNotRoundedByShowingIt) {
 
 TEST_F(FakturaDialogTest, WithoutStockItemsNoStockLineIsOffered) {
     FakturaDialog dialog(1, true, nullptr);
-    EXPECT_FALSE(findNamed<wxToolBar>(dialog, "polozkytools")->GetToolEnabled(ID_FAKTURA_ADD_ZASOBA));
+    EXPECT_FALSE(
+        findNamed<wxToolBar>(dialog, "polozkytools")->GetToolEnabled(ID_FAKTURA_ADD_ZASOBA));
 }
 
 TEST_F(FakturaDialogTest, LinesOfAnInvoiceDatedBeforeTheYearAreLocked) {

@@ -450,8 +450,7 @@ TEST_F(FakturaStockTest, ChangedPaidInvoiceIsDetectedByTheComparedFieldsOnly) {
         {"another VAT", true, lines({{0.1, 0.01}, {0.2, 0.03}}), true},
         {"lines replaced by one of the same total and VAT", true, lines({{0.3, 0.03}}), false},
         // Amounts are the same within half a haléř.
-        {"a total less than half a haléř higher", true, lines({{0.1, 0.01}, {0.204, 0.02}}),
-         false},
+        {"a total less than half a haléř higher", true, lines({{0.1, 0.01}, {0.204, 0.02}}), false},
         {"a total a haléř higher", true, lines({{0.1, 0.01}, {0.21, 0.02}}), true},
         {"VAT less than half a haléř higher", true, lines({{0.1, 0.01}, {0.2, 0.024}}), false},
     };

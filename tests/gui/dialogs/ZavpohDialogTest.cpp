@@ -149,7 +149,8 @@ TEST_F(ZavpohDialogTest, RowsFollowTheKindOfDocumentAndTheFirm) {
         EXPECT_EQ(findNamed<wxDatePickerCtrl>(dialog, "vystaveni")->GetValue(), datum());
         EXPECT_EQ(findNamed<wxDatePickerCtrl>(dialog, "splatnost")->GetValue(),
                   datum() + wxDateSpan::Days(14));
-        EXPECT_EQ(findNamed<wxChoice>(dialog, "mena")->GetStringSelection(), wxS("Kč - Česká koruna"));
+        EXPECT_EQ(findNamed<wxChoice>(dialog, "mena")->GetStringSelection(),
+                  wxS("Kč - Česká koruna"));
         EXPECT_DOUBLE_EQ(dialog.kurz(), 1.0);
         if (wxWindow* kurz = dialog.FindWindow("kurz")) {
             EXPECT_FALSE(kurz->IsShown());
@@ -365,66 +366,6 @@ TEST_F(ZavpohDialogTest, IncompleteHeaderIsRefusedFieldByField) {
                   wxExpectDismissableModal<DphDruhyDialog>(wxID_CANCEL));
     EXPECT_EQ(dialog.GetReturnCode(), 0);
     EXPECT_EQ(model->getZavPoh(id).cislo(), "");
-}
-
-TEST_F(ZavpohDialogTest, ForeignCurrencyNeedsARateAndSumsVatInCrowns) {
-    firma(true, false);
-    ZavpohDialog dialog(true, nullptr);
-    const int id = dialog.zavpohId();
-    addLine(dialog, {wxS("Služba"), 1.0, 100.0, 21, true});
-    fillHeader(dialog, "POK1", "V001", "R40,41");
-    text(dialog, "nazev")->ChangeValue(wxS("Cizinec"));
-    // No euro rate is stored: the rate becomes 0 and OK refuses before writing anything.
-    choose(dialog, "mena", "EUR - Euro");
-    EXPECT_TRUE(dialog.FindWindow("kurz")->IsShown());
-    EXPECT_DOUBLE_EQ(dialog.kurz(), 0.0);
-    EXPECT_TRUE(findNamed<wxBitmapButton>(dialog, "kurzdownload")->IsEnabled());
-    const int kontakty = model->getLastId("kontakt");
-    wxTEST_DIALOG(press(dialog, wxID_OK),
-                  ExpectMessage(wxS("Kurz musí být větší než nula"), wxS("Informace"),
-                                wxOK | wxICON_EXCLAMATION));
-    EXPECT_EQ(dialog.GetReturnCode(), 0);
-    EXPECT_EQ(model->getLastId("kontakt"), kontakty);
-    EXPECT_EQ(model->getZavPoh(id).cislo(), "");
-    EXPECT_EQ(model->getRadaCislo("ZA"), 1);
-
-    // A rate stored for the DPPD is found when that date changes; the summary is in crowns.
-    ASSERT_TRUE(model->addKurz(
-        Kurz(model->getLastId("kurz"), datum() - wxDateSpan::Days(2), 25.0, "EUR", false)));
-    setDate(dialog, "dppd", datum() - wxDateSpan::Days(1));
-    EXPECT_DOUBLE_EQ(dialog.kurz(), 25.0);
-    // Only an earlier day's rate: today's may still be fetched.
-    EXPECT_TRUE(findNamed<wxBitmapButton>(dialog, "kurzdownload")->IsEnabled());
-    EXPECT_EQ(findNamed<wxListCtrl>(dialog, "dphsouhrn")->GetItemText(0, 3), grouped("3_025,00"));
-
-    // A typed rate wins.
-    text(dialog, "kurz")->SetValue(wxNumberFormatter::ToString(25.5, 6, wxNumberFormatter::Style_None));
-    EXPECT_DOUBLE_EQ(dialog.kurz(), 25.5);
-    EXPECT_EQ(findNamed<wxListCtrl>(dialog, "dphsouhrn")->GetItemText(0, 3), grouped("3_085,50"));
-    press(dialog, wxID_OK);
-    EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
-    EXPECT_EQ(model->getZavPoh(id).menaid(), 2);
-    EXPECT_DOUBLE_EQ(model->getZavPoh(id).kurz(), 25.5);
-    EXPECT_EQ(model->getRadaCislo("ZA"), 2);
-}
-
-TEST_F(ZavpohDialogTest, StoredForeignDocumentOffersOnlyItsCurrency) {
-    firma(true, false);
-    ASSERT_TRUE(model->addKurz(Kurz(model->getLastId("kurz"), datum(), 25.0, "EUR", false)));
-    const int id = storeZavpoh(false, true, {121.0}, 2, 24.5);
-    ZavpohDialog dialog(id, nullptr, ZavpohDialog::MODE_EDIT);
-    auto* mena = findNamed<wxChoice>(dialog, "mena");
-    ASSERT_EQ(mena->GetCount(), 1u);
-    EXPECT_EQ(mena->GetString(0), "EUR - Euro");
-    EXPECT_TRUE(dialog.FindWindow("kurz")->IsShown());
-    EXPECT_DOUBLE_EQ(dialog.kurz(), 24.5);
-    // The day's rate is stored already.
-    EXPECT_FALSE(findNamed<wxBitmapButton>(dialog, "kurzdownload")->IsEnabled());
-    EXPECT_EQ(text(dialog, "cislo")->GetValue(), "PO0042");
-    EXPECT_EQ(text(dialog, "predkontace")->GetValue(), "P001");
-    EXPECT_EQ(text(dialog, "dphdruh")->GetValue(), "R1,2");
-    EXPECT_EQ(text(dialog, "bankapokladna")->GetValue(), "POK1");
-    press(dialog, wxID_CANCEL);
 }
 
 TEST_F(ZavpohDialogTest, NewDocumentNeedsNeitherTheFirstPaymentMethodNorTheFirstPrePosting) {
