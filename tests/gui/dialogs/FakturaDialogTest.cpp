@@ -1,9 +1,13 @@
 // The invoice editor on a real firm file: the rows it builds for each kind of invoice, what
-// it shows of a stored invoice, what OK stores and refuses, what Cancel undoes, the changed
-// invoice with payments, the rounding line, the header commands and the line commands.
+// it shows of a stored invoice, what OK stores and refuses, what Cancel leaves of stock lines,
+// the exchange rate and the invoice's own line rules. What it does through the base it shares
+// with the receivable/liability editor is tested in DokladDialogTypedTest.
 #include "gui/dialogs/DokladFixture.h"
 
+#include "gui/ExpectFauhrada.h"
 #include "gui/ExpectMessage.h"
+#include "gui/ExpectPolozka.h"
+#include "gui/PickRow.h"
 #include "gui/dialogs/BankyDialog.h"
 #include "gui/dialogs/FakturaDialog.h"
 #include "gui/dialogs/FauhradaDialog.h"
@@ -36,9 +40,6 @@
 
 namespace {
 
-// The application date of the tests; made at run time, once the time zone is set.
-wxDateTime datum() { return wxDateTime(15, wxDateTime::Mar, 2026); }
-
 wxTextCtrl* text(wxWindow& dialog, const char* name) { return findNamed<wxTextCtrl>(dialog, name); }
 
 // Some static text or box of the window or its children shows exactly the label.
@@ -51,84 +52,11 @@ bool hasLabel(wxWindow* window, const wxString& label) {
     return false;
 }
 
-wxString number(double value, int decimals) {
-    return wxNumberFormatter::ToString(value, decimals, wxNumberFormatter::Style_None);
-}
-
-// One line as the user types it into the line dialog.
-struct Radek {
-    wxString popis;
-    double pocet;
-    double cena;
-    int sazba; // percent; ignored by a non-payer's dialog
-    bool bezDph;
-};
-
-// Answers the line dialog that the editor opens: fills it and presses its OK.
-class ExpectPolozka : public wxExpectModalBase<PolozkaDialog, ExpectPolozka> {
-public:
-    explicit ExpectPolozka(const Radek& radek) : m_radek(radek) {}
-
-protected:
-    int OnInvoked(PolozkaDialog* dialog) const override {
-        text(*dialog, "popis")->ChangeValue(m_radek.popis);
-        if (auto* sazba = dynamic_cast<wxChoice*>(dialog->FindWindow("sazba"))) {
-            EXPECT_TRUE(sazba->SetStringSelection(wxString::Format("%d%%", m_radek.sazba)));
-            findNamed<wxCheckBox>(*dialog, "bezdph")->SetValue(m_radek.bezDph);
-        }
-        text(*dialog, "pocet")->ChangeValue(number(m_radek.pocet, 3));
-        text(*dialog, "cenamj")->ChangeValue(number(m_radek.cena, 2));
-        dialog->calculateValues();
-        wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
-        dialog->GetEventHandler()->ProcessEvent(ok);
-        return dialog->GetReturnCode();
-    }
-    wxString GetDefaultDescription() const override { return wxS("line ") + m_radek.popis; }
-
-private:
-    Radek m_radek;
-};
-
-// Answers the payment-method editor: types the method and presses its OK.
-class ExpectFauhrada : public wxExpectModalBase<FauhradaDialog, ExpectFauhrada> {
-public:
-    ExpectFauhrada(const wxString& uhrada, bool pokladnou)
-        : m_uhrada(uhrada), m_pokladnou(pokladnou) {}
-
-protected:
-    int OnInvoked(FauhradaDialog* dialog) const override {
-        dialog->uhradaCtrl()->ChangeValue(m_uhrada);
-        dialog->pokladnouCtrl()->SetValue(m_pokladnou);
-        wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
-        dialog->GetEventHandler()->ProcessEvent(ok);
-        return dialog->GetReturnCode();
-    }
-    wxString GetDefaultDescription() const override { return wxS("payment method ") + m_uhrada; }
-
-private:
-    wxString m_uhrada;
-    bool m_pokladnou;
-};
-
-// Answers a record list opened as a picker: the row is chosen and the list confirmed.
-template <class T> class PickRow : public wxExpectModalBase<T, PickRow<T>> {
-public:
-    explicit PickRow(long row) : m_row(row) {}
-
-protected:
-    int OnInvoked(T* dialog) const override {
-        dialog->setSelectedId(m_row);
-        return wxID_OK;
-    }
-
-private:
-    long m_row;
-};
-
 class FakturaDialogTest : public DokladFixture {
 protected:
     static void addLine(FakturaDialog& dialog, const Radek& radek) {
-        wxTEST_DIALOG(command(dialog, ID_FAKTURA_ADD_POLOZKA), ExpectPolozka(radek));
+        wxTEST_DIALOG(command(dialog, ID_FAKTURA_ADD_POLOZKA),
+                      ExpectPolozka(radek, wxS("Položka faktury")));
     }
     // The header fields OK requires.
     static void fillHeader(FakturaDialog& dialog, const wxString& bankaPokladna,
@@ -137,56 +65,6 @@ protected:
         text(dialog, "predkontace")->ChangeValue(predkontace);
         if (auto* druh = dynamic_cast<wxTextCtrl*>(dialog.FindWindow("dphdruh")))
             druh->ChangeValue(dphDruh);
-    }
-
-    // A stored invoice as OK leaves it, with lines of the given totals at 21 % (VAT inside).
-    int storeFaktura(bool vydana, bool platce, std::initializer_list<double> celkem, int menaid = 1,
-                     double kurz = 1.0) {
-        const int id = model->getLastId("faktura");
-        double total = 0.0;
-        for (double c : celkem)
-            total += c;
-        EXPECT_TRUE(model->addFaktura(
-            Faktura(id, 0, wxS("Uložená"), total, "FV0042", "2026000042", "", "0308", 1, 1, 1, -1,
-                    menaid, vydana ? p001 : v001, 2026, vydana, platce, datum(), datum(), datum(),
-                    datum() + wxDateSpan::Days(14),
-                    platce ? model->getDphDruhIdByZkratka(vydana ? "R1,2" : "R40,41") : -1, kurz,
-                    0),
-            false));
-        for (double c : celkem)
-            addPolozka(id, c, platce ? sazba21 : 0, false);
-        return id;
-    }
-    int addPolozka(int fakturaId, double celkem, int sazbaid, bool zaokrouhleni,
-                   const wxString& popis = wxS("Položka")) {
-        const int id = model->getLastId("fapolozka");
-        const double dph = sazbaid == 0 ? 0.0 : celkem * 21.0 / 121.0;
-        EXPECT_TRUE(model->addFaPolozka(FaPolozka(id, popis, "ks", 1.0, celkem, sazbaid, dph,
-                                                  celkem, false, fakturaId, -1, -1, zaokrouhleni)));
-        return id;
-    }
-    // A cash payment of the invoice with its journal entry; the entry's id.
-    int pay(int fakturaId, double castka) {
-        const int denik = model->getLastId("denik");
-        EXPECT_TRUE(model->addDenik(Denik(denik, datum(), "PP0001", "Platba", castka, 0.0, 1.0, "",
-                                          1, p001, 1, -1, -1, 0, 2026, 0)));
-        EXPECT_TRUE(model->addUhrada(
-            Uhrada(model->getLastId("uhrada"), castka, denik, fakturaId, -1, 2026)));
-        return denik;
-    }
-    int addKontakt(const wxString& nazev) {
-        const int adresa = model->getLastId("adresa");
-        const int id = model->getLastId("kontakt");
-        EXPECT_TRUE(model->addAdresa(
-            Adresa(adresa, wxS("Dlouhá"), "5", "Praha", "11000", wxS("Česká republika"))));
-        EXPECT_TRUE(model->addKontakt(Kontakt(id, nazev, wxS("Jan Novák"), "12345679", "CZ12345679",
-                                              "jan@novak.cz", true, adresa)));
-        return id;
-    }
-    bool posted(int code) {
-        for (int c : sink->updates())
-            if (c == code) return true;
-        return false;
     }
 };
 
@@ -266,7 +144,8 @@ TEST_F(FakturaDialogTest, RowsFollowTheKindOfInvoiceAndTheFirm) {
         EXPECT_EQ(findNamed<wxDatePickerCtrl>(dialog, "splatnost")->GetValue(),
                   datum() + wxDateSpan::Days(14));
         // Crowns first: the rate row, where there is one, is hidden and the rate is 1.
-        EXPECT_EQ(findNamed<wxChoice>(dialog, "mena")->GetStringSelection(), wxS("Kč - Česká koruna"));
+        EXPECT_EQ(findNamed<wxChoice>(dialog, "mena")->GetStringSelection(),
+                  wxS("Kč - Česká koruna"));
         EXPECT_EQ(dialog.getMenaId(), 1);
         EXPECT_DOUBLE_EQ(dialog.kurz(), 1.0);
         if (wxWindow* kurz = dialog.FindWindow("kurz")) {
@@ -371,25 +250,6 @@ TEST_F(FakturaDialogTest, StoredInvoiceFillsTheEditor) {
     EXPECT_TRUE(findNamed<wxBitmapButton>(dialog, "clearkontakt")->IsEnabled());
     EXPECT_EQ(findNamed<wxStaticText>(dialog, "celkem")->GetLabel(), "121,00");
     EXPECT_EQ(findNamed<wxChoice>(dialog, "mena")->GetCount(), 1u);
-}
-
-TEST_F(FakturaDialogTest, StoredForeignInvoiceOffersOnlyItsCurrencyAndRate) {
-    firma(true, false);
-    ASSERT_TRUE(model->addKurz(Kurz(model->getLastId("kurz"), datum(), 24.5, "EUR", false)));
-    const int id = storeFaktura(true, true, {100.0}, 2, 24.5);
-    FakturaDialog dialog(id, nullptr, FakturaDialog::MODE_EDIT);
-    auto* mena = findNamed<wxChoice>(dialog, "mena");
-    EXPECT_EQ(mena->GetCount(), 1u);
-    EXPECT_EQ(mena->GetStringSelection(), "EUR - Euro");
-    EXPECT_TRUE(dialog.FindWindow("kurz")->IsShown());
-    EXPECT_DOUBLE_EQ(dialog.kurz(), 24.5);
-    EXPECT_EQ(text(dialog, "kurz")->GetValue(), "24,500000");
-    // The day's rate is stored: nothing to download.
-    EXPECT_FALSE(findNamed<wxBitmapButton>(dialog, "kurzdownload")->IsEnabled());
-    // The VAT summary is in crowns.
-    auto* souhrn = findNamed<wxListCtrl>(dialog, "dphsouhrn");
-    EXPECT_EQ(souhrn->GetItemText(0, 0), "21%");
-    EXPECT_EQ(souhrn->GetItemText(0, 3), grouped("2_450,00"));
 }
 
 TEST_F(FakturaDialogTest, StoredDatesOutsideThePickersRangesAreKept) {
@@ -618,30 +478,6 @@ TEST_F(FakturaDialogTest, ReceivedAdvanceAndNonPayerInvoicesAreStored) {
     EXPECT_EQ(model->getRadaCislo("ZFP"), 1);
 }
 
-TEST_F(FakturaDialogTest, EditingAndConfirmingNeverAdvancesASeries) {
-    firma(true, false);
-    const int id = storeFaktura(true, true, {121.0});
-    FakturaDialog dialog(id, nullptr, FakturaDialog::MODE_EDIT);
-    text(dialog, "popis")->ChangeValue(wxS("Jiný popis"));
-    press(dialog, wxID_OK);
-    EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
-    EXPECT_EQ(model->getFaktura(id).popis(), wxS("Jiný popis"));
-    EXPECT_EQ(model->getRadaCislo("FV"), 1);
-}
-
-TEST_F(FakturaDialogTest, ExistingPartnerIsFoundByItsNameAndNotAddedAgain) {
-    const int kontakt = addKontakt(wxS("Novák a syn"));
-    const int kontakty = model->getLastId("kontakt");
-    FakturaDialog dialog(1, true, nullptr);
-    fillHeader(dialog, "POK1", "P001", "");
-    text(dialog, "nazev")->ChangeValue(wxS("Novák a syn"));
-    text(dialog, "ulice")->ChangeValue("Jinde");
-    press(dialog, wxID_OK);
-    EXPECT_EQ(model->getFaktura(dialog.fakturaId()).protistranaid(), kontakt);
-    EXPECT_EQ(model->getLastId("kontakt"), kontakty);
-    EXPECT_EQ(model->getAdresa(model->getKontakt(kontakt).adresaid()).ulice(), wxS("Dlouhá"));
-}
-
 TEST_F(FakturaDialogTest, IncompleteHeaderIsRefusedFieldByField) {
     firma(true, false);
     struct Case {
@@ -705,55 +541,6 @@ TEST_F(FakturaDialogTest, IncompleteHeaderIsRefusedFieldByField) {
     EXPECT_FALSE(TestLog::contains("Chyba"));
 }
 
-TEST_F(FakturaDialogTest, ForeignCurrencyNeedsARate) {
-    firma(true, false);
-    FakturaDialog dialog(1, true, nullptr);
-    const int id = dialog.fakturaId();
-    addLine(dialog, {wxS("Služba"), 1.0, 100.0, 21, true});
-    fillHeader(dialog, "POK1", "P001", "R1,2");
-    text(dialog, "nazev")->ChangeValue(wxS("Cizinec"));
-    // No euro rate is stored: the rate becomes 0.
-    choose(dialog, "mena", "EUR - Euro");
-    EXPECT_TRUE(dialog.FindWindow("kurz")->IsShown());
-    EXPECT_DOUBLE_EQ(dialog.kurz(), 0.0);
-    EXPECT_TRUE(findNamed<wxBitmapButton>(dialog, "kurzdownload")->IsEnabled());
-    const int kontakty = model->getLastId("kontakt");
-    wxTEST_DIALOG(press(dialog, wxID_OK),
-                  ExpectMessage(wxS("Kurz musí být větší než nula"), wxS("Informace"),
-                                wxOK | wxICON_EXCLAMATION));
-    EXPECT_EQ(dialog.GetReturnCode(), 0);
-    EXPECT_EQ(model->getLastId("kontakt"), kontakty);
-    EXPECT_EQ(model->getFaktura(id).cislo(), "");
-
-    // A rate typed by the user is taken, and the summary follows it.
-    text(dialog, "kurz")->SetValue(number(25.5, 6));
-    EXPECT_DOUBLE_EQ(dialog.kurz(), 25.5);
-    EXPECT_EQ(findNamed<wxListCtrl>(dialog, "dphsouhrn")->GetItemText(0, 3), grouped("3_085,50"));
-    press(dialog, wxID_OK);
-    EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
-    EXPECT_EQ(model->getFaktura(id).menaid(), 2);
-    EXPECT_DOUBLE_EQ(model->getFaktura(id).kurz(), 25.5);
-}
-
-TEST_F(FakturaDialogTest, FailedWriteKeepsTheEditorOpenAndTheSeries) {
-    FakturaDialog dialog(1, true, nullptr);
-    const int id = dialog.fakturaId();
-    fillHeader(dialog, "POK1", "P001", "");
-    text(dialog, "popis")->ChangeValue(wxS("Nedokončená"));
-    ASSERT_TRUE(model->tryExecuteUpdate(
-        "CREATE TRIGGER refuse BEFORE UPDATE ON faktura BEGIN SELECT RAISE(ABORT, 'x'); END"));
-    wxTEST_DIALOG(press(dialog, wxID_OK), ExpectMessage(wxS("Fakturu se nepodařilo uložit."),
-                                                        wxS("Chyba"), wxOK | wxICON_ERROR));
-    EXPECT_EQ(dialog.GetReturnCode(), 0);
-    EXPECT_EQ(text(dialog, "popis")->GetValue(), wxS("Nedokončená"));
-    EXPECT_EQ(model->getRadaCislo("FV"), 1);
-    ASSERT_TRUE(model->tryExecuteUpdate("DROP TRIGGER refuse"));
-    press(dialog, wxID_OK);
-    EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
-    EXPECT_EQ(model->getFaktura(id).popis(), wxS("Nedokončená"));
-    EXPECT_EQ(model->getRadaCislo("FV"), 2);
-}
-
 TEST_F(FakturaDialogTest, PartnerThatCannotBeStoredLeavesNoAddressBehind) {
     FakturaDialog dialog(1, true, nullptr);
     fillHeader(dialog, "POK1", "P001", "");
@@ -800,99 +587,7 @@ TEST_F(FakturaDialogTest, OkWhoseSeriesCannotAdvanceLeavesTheFileAsItWas) {
     EXPECT_EQ(model->getRadaCislo("FV"), 2);
 }
 
-TEST_F(FakturaDialogTest, NewInvoiceWhoseRowCannotBeWrittenIsReportedAndNeverOpens) {
-    const int faktury = model->getLastId("faktura");
-    ASSERT_TRUE(model->tryExecuteUpdate(
-        "CREATE TRIGGER refuse BEFORE INSERT ON faktura BEGIN SELECT RAISE(ABORT, 'x'); END"));
-    FakturaDialog dialog(1, true, nullptr);
-    int result = 0;
-    wxTEST_DIALOG(result = dialog.ShowModal(), ExpectMessage(wxS("Fakturu se nepodařilo založit."),
-                                                             wxS("Chyba"), wxOK | wxICON_ERROR));
-    EXPECT_EQ(result, wxID_CANCEL);
-    EXPECT_FALSE(model->hasFaktura(faktury));
-    EXPECT_FALSE(model->isDokladOpen());
-}
-
-TEST_F(FakturaDialogTest, RoundingWithoutABasicVatRateTellsTheUser) {
-    firma(true, false);
-    FakturaDialog dialog(1, true, nullptr);
-    const int id = dialog.fakturaId();
-    choose(dialog, "uhrada", wxS("Převodem"));
-    addLine(dialog, {wxS("Bez DPH"), 1.0, 10.5, 0, true});
-    ASSERT_TRUE(model->tryExecuteUpdate("UPDATE dphsazba SET zakladni=0"));
-    const wxString zprava = wxS("Rok 2026 nemá základní sazbu DPH,\nzaokrouhlení nelze spočítat.");
-    wxTEST_DIALOG(press(dialog, ID_FAKTURA_ZAOKROUHLIT),
-                  ExpectMessage(zprava, wxS("Informace"), wxOK | wxICON_EXCLAMATION));
-    EXPECT_EQ(model->fapolozkyByFakturaId(id).GetCount(), 1u);
-}
-
 // ---- Cancel -------------------------------------------------------------------------------
-
-TEST_F(FakturaDialogTest, CancelOfANewInvoiceDeletesIt) {
-    firma(true, false);
-    const int faktury = model->getLastId("faktura");
-    FakturaDialog dialog(1, true, nullptr);
-    const int id = dialog.fakturaId();
-    EXPECT_EQ(id, faktury);
-    addLine(dialog, {wxS("Zboží"), 1.0, 500.0, 21, true});
-    sink->clear();
-    press(dialog, wxID_CANCEL);
-    EXPECT_EQ(dialog.GetReturnCode(), wxID_CANCEL);
-    EXPECT_FALSE(model->hasFaktura(id));
-    EXPECT_EQ(model->fapolozkyByFakturaId(id).GetCount(), 0u);
-    EXPECT_EQ(model->getLastId("faktura"), faktury);
-    EXPECT_EQ(model->getRadaCislo("FV"), 1);
-    EXPECT_FALSE(posted(CHANGE_FAKTURY_VYDANE));
-}
-
-TEST_F(FakturaDialogTest, ClosingTheWindowCancelsToo) {
-    FakturaDialog dialog(1, false, nullptr);
-    const int id = dialog.fakturaId();
-    // The toolkit turns a close into Cancel only for a dialog on the screen.
-    dialog.Show();
-    dialog.Close();
-    EXPECT_EQ(dialog.GetReturnCode(), wxID_CANCEL);
-    EXPECT_FALSE(model->hasFaktura(id));
-}
-
-TEST_F(FakturaDialogTest, CancelOfAnEditedInvoiceRestoresTheLinesItOpenedWith) {
-    firma(true, false);
-    const int id = storeFaktura(true, true, {121.0, 242.0});
-    const kwFaPolozkaArray before = model->fapolozkyByFakturaId(id);
-    {
-        // Header changes alone write nothing.
-        FakturaDialog dialog(id, nullptr, FakturaDialog::MODE_EDIT);
-        text(dialog, "popis")->ChangeValue(wxS("Jiný"));
-        const int lines = model->getLastId("fapolozka");
-        press(dialog, wxID_CANCEL);
-        EXPECT_EQ(dialog.GetReturnCode(), wxID_CANCEL);
-        EXPECT_EQ(model->getFaktura(id).popis(), wxS("Uložená"));
-        EXPECT_EQ(model->getLastId("fapolozka"), lines);
-    }
-    FakturaDialog dialog(id, nullptr, FakturaDialog::MODE_EDIT);
-    addLine(dialog, {wxS("Navíc"), 1.0, 10.0, 21, true});
-    auto* list = findNamed<wxListCtrl>(dialog, "polozky");
-    ASSERT_EQ(list->GetItemCount(), 3);
-    wxListEvent select(wxEVT_LIST_ITEM_SELECTED, list->GetId());
-    select.m_itemIndex = 0;
-    dialog.GetEventHandler()->ProcessEvent(select);
-    wxTEST_DIALOG(command(dialog, ID_FAKTURA_DELETE_POLOZKA),
-                  ExpectMessage(wxS("Opravdu smazat položku:\nPoložka?"), wxS("Dotaz"),
-                                wxOK | wxCANCEL | wxICON_QUESTION));
-    ASSERT_EQ(list->GetItemCount(), 2);
-    press(dialog, wxID_CANCEL);
-
-    kwFaPolozkaArray after = model->fapolozkyByFakturaId(id);
-    kwFaPolozkaArray expected = before;
-    model->sortFaPolozky(after);
-    model->sortFaPolozky(expected);
-    ASSERT_EQ(after.GetCount(), expected.GetCount());
-    for (size_t i = 0; i < after.GetCount(); ++i) {
-        EXPECT_EQ(after[i].id(), expected[i].id());
-        EXPECT_FALSE(after[i] != expected[i]) << i;
-    }
-    EXPECT_DOUBLE_EQ(model->getFaktura(id).celkem(), 363.0);
-}
 
 TEST_F(FakturaDialogTest, CancelOfAnEditedInvoiceLeavesTheMovementsOfItsStockLinesAsTheyWere) {
     firma(true, false);
@@ -927,359 +622,7 @@ TEST_F(FakturaDialogTest, CancelOfAnEditedInvoiceLeavesTheMovementsOfItsStockLin
     EXPECT_EQ(model->getCisloDokladu("PR"), cislo);
 }
 
-TEST_F(FakturaDialogTest, CopyIsStoredUnderTheNextNumberOrDeletedOnCancel) {
-    firma(true, false);
-    const int source = storeFaktura(true, true, {121.0});
-    for (bool ok : {false, true}) {
-        SCOPED_TRACE(ok);
-        const int copy = model->copyFaktura(source);
-        ASSERT_NE(copy, -1);
-        FakturaDialog dialog(copy, nullptr, FakturaDialog::MODE_COPY);
-        EXPECT_EQ(text(dialog, "cislo")->GetValue(), "FV0001");
-        EXPECT_EQ(findNamed<wxListCtrl>(dialog, "polozky")->GetItemCount(), 1);
-        sink->clear();
-        if (!ok) {
-            press(dialog, wxID_CANCEL);
-            EXPECT_FALSE(model->hasFaktura(copy));
-            // The list showed the copy, so it is told that it went.
-            EXPECT_TRUE(posted(CHANGE_FAKTURY_VYDANE));
-            EXPECT_EQ(model->getRadaCislo("FV"), 1);
-            continue;
-        }
-        press(dialog, wxID_OK);
-        EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
-        EXPECT_EQ(model->getFaktura(copy).cislo(), "FV0001");
-        EXPECT_EQ(model->getRadaCislo("FV"), 2);
-    }
-    EXPECT_EQ(model->getFaktura(source).cislo(), "FV0042");
-}
-
-// ---- a changed invoice with payments --------------------------------------------------------
-
-TEST_F(FakturaDialogTest, ChangedInvoiceWithPaymentsAsksBeforeDroppingThem) {
-    firma(true, false);
-    struct Case {
-        const char* what;
-        bool change; // payment method to a transfer from BU1; else the description only
-        int answer;  // to the question; 0 for none expected
-        int result;
-        bool paymentsKept;
-    };
-    const Case cases[] = {
-        {"description only: no question", false, 0, wxID_OK, true},
-        {"payment method, question cancelled", true, wxID_CANCEL, wxID_CANCEL, true},
-        {"payment method, question confirmed", true, wxID_OK, wxID_OK, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const int id = storeFaktura(true, true, {121.0});
-        const int denik = pay(id, 121.0);
-        FakturaDialog dialog(id, nullptr, FakturaDialog::MODE_EDIT);
-        if (c.change) {
-            addLine(dialog, {wxS("Navíc"), 1.0, 10.0, 21, true});
-            choose(dialog, "uhrada", wxS("Převodem"));
-            text(dialog, "bankapokladna")->ChangeValue("BU1");
-        } else {
-            text(dialog, "popis")->ChangeValue(wxS("Jen popis"));
-            text(dialog, "vs")->ChangeValue("123");
-            text(dialog, "nazev")->ChangeValue(wxS("Jiný partner"));
-        }
-        sink->clear();
-        const ExpectMessage question(
-            wxS("Faktura byla změněna\nPoužít nové hodnoty?\n(Úhrady budou smazány)"), wxS("Dotaz"),
-            wxOK | wxCANCEL | wxICON_QUESTION, c.answer);
-        if (c.answer) {
-            wxTEST_DIALOG(press(dialog, wxID_OK), question);
-        } else {
-            press(dialog, wxID_OK);
-        }
-        EXPECT_EQ(dialog.GetReturnCode(), c.result);
-        EXPECT_EQ(model->someUhradaForFaktura(id), c.paymentsKept);
-        EXPECT_EQ(model->hasDenik(denik), c.paymentsKept);
-        const Faktura f = model->getFaktura(id);
-        if (c.result == wxID_CANCEL) {
-            // The whole editor was cancelled: the header as stored, the lines as they were.
-            EXPECT_EQ(f.uhradaid(), 1);
-            EXPECT_EQ(model->fapolozkyByFakturaId(id).GetCount(), 1u);
-        } else if (c.change) {
-            EXPECT_EQ(f.uhradaid(), 2);
-            EXPECT_EQ(f.bankaid(), 1);
-            EXPECT_TRUE(posted(CHANGE_BANKA));
-        } else {
-            EXPECT_EQ(f.popis(), wxS("Jen popis"));
-        }
-    }
-}
-
-TEST_F(FakturaDialogTest, RefusedOkKeepsThePaymentsOfAChangedInvoice) {
-    firma(true, false);
-    ASSERT_TRUE(model->addKurz(Kurz(model->getLastId("kurz"), datum(), 25.0, "EUR", false)));
-    struct Case {
-        const char* what;
-        const char* dphDruh;
-        const char* kurz;
-        wxString message;
-    };
-    const Case cases[] = {
-        {"unknown VAT kind", "R'X", nullptr, wxS("Členění DPH R'X neexistuje")},
-        {"rate cleared", "R1,2", "", wxS("Kurz musí být větší než nula")},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const int id = storeFaktura(true, true, {121.0}, 2, 25.0);
-        const int denik = pay(id, 121.0);
-        FakturaDialog dialog(id, nullptr, FakturaDialog::MODE_EDIT);
-        // Changes that void the payments, and a new partner.
-        choose(dialog, "uhrada", wxS("Převodem"));
-        text(dialog, "bankapokladna")->ChangeValue("BU1");
-        text(dialog, "dphdruh")->ChangeValue(c.dphDruh);
-        if (c.kurz) text(dialog, "kurz")->SetValue(c.kurz);
-        text(dialog, "nazev")->ChangeValue(wxS("Nový partner"));
-        const int kontakty = model->getLastId("kontakt");
-        // The checks come first: no question, no payment lost, no partner added.
-        const ExpectMessage message(c.message, wxS("Informace"), wxOK | wxICON_EXCLAMATION);
-        if (c.kurz) {
-            wxTEST_DIALOG(press(dialog, wxID_OK), message);
-        } else {
-            wxTEST_DIALOG(press(dialog, wxID_OK), message,
-                          wxExpectDismissableModal<DphDruhyDialog>(wxID_CANCEL));
-        }
-        EXPECT_EQ(dialog.GetReturnCode(), 0);
-        EXPECT_TRUE(model->hasDenik(denik));
-        EXPECT_TRUE(model->someUhradaForFaktura(id));
-        EXPECT_EQ(model->getLastId("kontakt"), kontakty);
-        EXPECT_EQ(model->getFaktura(id).uhradaid(), 1);
-    }
-}
-
-TEST_F(FakturaDialogTest, FailedWriteKeepsThePaymentsOfAChangedInvoice) {
-    firma(true, false);
-    const int id = storeFaktura(true, true, {121.0});
-    const int denik = pay(id, 121.0);
-    FakturaDialog dialog(id, nullptr, FakturaDialog::MODE_EDIT);
-    choose(dialog, "uhrada", wxS("Převodem"));
-    text(dialog, "bankapokladna")->ChangeValue("BU1");
-    ASSERT_TRUE(model->tryExecuteUpdate(
-        "CREATE TRIGGER refuse BEFORE UPDATE ON faktura BEGIN SELECT RAISE(ABORT, 'x'); END"));
-    wxTEST_DIALOG(
-        press(dialog, wxID_OK),
-        ExpectMessage(wxS("Faktura byla změněna\nPoužít nové hodnoty?\n(Úhrady budou "
-                          "smazány)"),
-                      wxS("Dotaz"), wxOK | wxCANCEL | wxICON_QUESTION, wxID_OK),
-        ExpectMessage(wxS("Fakturu se nepodařilo uložit."), wxS("Chyba"), wxOK | wxICON_ERROR));
-    EXPECT_EQ(dialog.GetReturnCode(), 0);
-    EXPECT_TRUE(model->hasDenik(denik));
-    EXPECT_EQ(model->getFaktura(id).uhradaid(), 1);
-}
-
-// ---- rounding ---------------------------------------------------------------------------------
-
-TEST_F(FakturaDialogTest, RoundingLineMakesTheTotalWhole) {
-    struct Case {
-        const char* what;
-        bool platce;
-        bool hotove;
-        std::vector<double> celkem; // lines at 21 % for a VAT payer
-        bool bezSazby;              // the lines at 0 % instead
-        double castka;
-        int sazba;
-        const char* total;
-    };
-    const Case cases[] = {
-        {"bank transfer: the highest rate of the lines",
-         true,
-         false,
-         {10.0, 0.56},
-         false,
-         0.44,
-         21,
-         "11,00"},
-        {"cash: no VAT", true, true, {10.56}, false, 0.44, 0, "11,00"},
-        {"no rated line: the basic rate", true, false, {10.56}, true, 0.44, 21, "11,00"},
-        {"negative total", true, false, {-10.40}, false, 0.40, 21, "-10,00"},
-        {"non-payer", false, false, {10.56}, false, 0.44, 0, "11,00"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        firma(c.platce, false);
-        FakturaDialog dialog(1, true, nullptr);
-        const int id = dialog.fakturaId();
-        for (double celkem : c.celkem)
-            addPolozka(id, celkem, c.platce && !c.bezSazby ? sazba21 : 0, false);
-        if (!c.hotove) choose(dialog, "uhrada", wxS("Převodem"));
-        dialog.updateData();
-        ASSERT_TRUE(findNamed<wxButton>(dialog, "zaokrouhlit")->IsEnabled());
-        const int zaokrouhleni = model->getLastId("fapolozka");
-        press(dialog, ID_FAKTURA_ZAOKROUHLIT);
-
-        const FaPolozka p = model->getFaPolozka(zaokrouhleni);
-        ASSERT_TRUE(p.isValid());
-        EXPECT_TRUE(p.zaokrouhleni());
-        EXPECT_EQ(p.popis(), wxS("Zaokrouhlení"));
-        EXPECT_EQ(p.mj(), "");
-        EXPECT_DOUBLE_EQ(p.pocet(), 1.0);
-        EXPECT_NEAR(p.celkem(), c.castka, 1e-9);
-        EXPECT_DOUBLE_EQ(p.cenamj(), p.celkem());
-        EXPECT_EQ(p.sazbaid(), c.sazba == 21 ? sazba21 : 0);
-        EXPECT_NEAR(p.dph(), c.castka * c.sazba / (100.0 + c.sazba), 1e-9);
-        EXPECT_EQ(p.bezdph(), !c.platce);
-        EXPECT_EQ(p.fakturaid(), id);
-        EXPECT_EQ(findNamed<wxStaticText>(dialog, "celkem")->GetLabel(), c.total);
-    }
-}
-
-TEST_F(FakturaDialogTest, RoundingLineIsReusedAndDroppedWhenNotNeeded) {
-    firma(true, false);
-    FakturaDialog dialog(1, true, nullptr);
-    const int id = dialog.fakturaId();
-    choose(dialog, "uhrada", wxS("Převodem"));
-    const int line = addPolozka(id, 10.56, sazba21, false);
-    dialog.updateData();
-    const int zaokrouhleni = model->getLastId("fapolozka");
-    press(dialog, ID_FAKTURA_ZAOKROUHLIT);
-    ASSERT_TRUE(model->hasFaPolozka(zaokrouhleni));
-
-    // After a change of the lines the same rounding line takes the new amount.
-    FaPolozka p = model->getFaPolozka(line);
-    p.setCelkem(10.25);
-    ASSERT_TRUE(model->editFaPolozka(p));
-    dialog.updateData();
-    press(dialog, ID_FAKTURA_ZAOKROUHLIT);
-    EXPECT_NEAR(model->getFaPolozka(zaokrouhleni).celkem(), 0.75, 1e-9);
-    EXPECT_EQ(model->fapolozkyByFakturaId(id).GetCount(), 2u);
-
-    // Whole again: the rounding line goes.
-    p.setCelkem(10.0);
-    ASSERT_TRUE(model->editFaPolozka(p));
-    dialog.updateData();
-    wxTEST_DIALOG(press(dialog, ID_FAKTURA_ZAOKROUHLIT),
-                  ExpectMessage(wxS("Zaokrouhlení není potřeba"), wxS("Informace"),
-                                wxOK | wxICON_EXCLAMATION));
-    EXPECT_FALSE(model->hasFaPolozka(zaokrouhleni));
-    EXPECT_EQ(model->fapolozkyByFakturaId(id).GetCount(), 1u);
-}
-
-
-TEST_F(FakturaDialogTest, RoundingTakesTheRateOfALineOfAnotherYear) {
-    firma(true, false);
-    int sazba19 = -1;
-    for (int i = 1; i < 200 && sazba19 == -1; ++i) {
-        const DphSazba s = model->getDphSazba(i);
-        if (s.sazba() == 19 && s.rok() == 2005) sazba19 = i;
-    }
-    ASSERT_NE(sazba19, -1);
-    FakturaDialog dialog(1, true, nullptr);
-    choose(dialog, "uhrada", wxS("Převodem"));
-    addPolozka(dialog.fakturaId(), 10.56, sazba19, false);
-    dialog.updateData();
-    const int zaokrouhleni = model->getLastId("fapolozka");
-    press(dialog, ID_FAKTURA_ZAOKROUHLIT);
-    const FaPolozka p = model->getFaPolozka(zaokrouhleni);
-    EXPECT_EQ(p.sazbaid(), sazba19);
-    EXPECT_NEAR(p.dph(), 0.44 * 19.0 / 119.0, 1e-9);
-}
-
-TEST_F(FakturaDialogTest, OkBringsTheRoundingLineUpToDate) {
-    firma(true, false);
-    const int id = storeFaktura(true, true, {10.56});
-    const int zaokrouhleni = addPolozka(id, 0.44, 0, true, wxS("Zaokrouhlení"));
-    const int line = model->fapolozkyByFakturaId(id)[0].id();
-    FaPolozka p = model->getFaPolozka(line);
-    p.setCelkem(10.70);
-    ASSERT_TRUE(model->editFaPolozka(p));
-    FakturaDialog dialog(id, nullptr, FakturaDialog::MODE_EDIT);
-    press(dialog, wxID_OK);
-    EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
-    EXPECT_NEAR(model->getFaPolozka(zaokrouhleni).celkem(), 0.30, 1e-9);
-    EXPECT_NEAR(model->getFaktura(id).celkem(), 11.0, 1e-9);
-}
-
 // ---- header commands --------------------------------------------------------------------------
-
-TEST_F(FakturaDialogTest, PaymentMethodKeepsOnlyAFittingRegisterOrAccount) {
-    FakturaDialog dialog(1, true, nullptr);
-    text(dialog, "bankapokladna")->ChangeValue("POK1");
-    choose(dialog, "uhrada", wxS("Převodem"));
-    EXPECT_EQ(text(dialog, "bankapokladna")->GetValue(), "");
-    text(dialog, "bankapokladna")->ChangeValue("BU1");
-    choose(dialog, "uhrada", wxS("Převodem"));
-    EXPECT_EQ(text(dialog, "bankapokladna")->GetValue(), "BU1");
-}
-
-TEST_F(FakturaDialogTest, NewPaymentMethodIsChosenAtOnce) {
-    FakturaDialog dialog(1, true, nullptr);
-    auto* uhrada = findNamed<wxChoice>(dialog, "uhrada");
-    const unsigned int count = uhrada->GetCount();
-    text(dialog, "bankapokladna")->ChangeValue("POK1");
-    wxTEST_DIALOG(press(dialog, ID_FAKTURA_ADD_UHRADA),
-                  wxExpectDismissableModal<FauhradaDialog>(wxID_CANCEL));
-    EXPECT_EQ(uhrada->GetCount(), count);
-    EXPECT_EQ(uhrada->GetStringSelection(), wxS("Hotově"));
-
-    wxTEST_DIALOG(press(dialog, ID_FAKTURA_ADD_UHRADA), ExpectFauhrada(wxS("Kartou"), false));
-    EXPECT_EQ(uhrada->GetCount(), count + 1);
-    EXPECT_EQ(uhrada->GetStringSelection(), wxS("Kartou"));
-    // Paid through a bank account: the cash register no longer fits.
-    EXPECT_EQ(text(dialog, "bankapokladna")->GetValue(), "");
-    fillHeader(dialog, "BU1", "P001", "");
-    press(dialog, wxID_OK);
-    EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
-    const Faktura f = model->getFaktura(dialog.fakturaId());
-    EXPECT_EQ(model->getFaUhrada(f.uhradaid()).uhrada(), wxS("Kartou"));
-    EXPECT_EQ(f.bankaid(), 1);
-}
-
-TEST_F(FakturaDialogTest, ForeignAccountDecidesTheCurrencyOfANewInvoice) {
-    firma(true, false);
-    const int eurBanka = model->getLastId("banka");
-    ASSERT_TRUE(
-        model->addBanka(Banka(eurBanka, "EUR1", wxS("Eurový účet"), "123", "0100", "", "", 2)));
-    ASSERT_TRUE(model->addKurz(
-        Kurz(model->getLastId("kurz"), wxDateTime(10, wxDateTime::Mar, 2026), 24.4, "EUR", false)));
-    FakturaDialog dialog(1, true, nullptr);
-    choose(dialog, "uhrada", wxS("Převodem"));
-    EXPECT_GT(findNamed<wxChoice>(dialog, "mena")->GetCount(), 1u);
-    // A euro account picked for the invoice restricts the currency and loads the newest euro
-    // rate before the day.
-    wxTEST_DIALOG(press(dialog, ID_FAKTURA_BANKAPOKLADNA), PickRow<BankyDialog>(1));
-    EXPECT_EQ(text(dialog, "bankapokladna")->GetValue(), "EUR1");
-    EXPECT_EQ(findNamed<wxChoice>(dialog, "mena")->GetCount(), 1u);
-    EXPECT_EQ(dialog.getMenaId(), 2);
-    EXPECT_DOUBLE_EQ(dialog.kurz(), 24.4);
-    EXPECT_TRUE(dialog.FindWindow("kurz")->IsShown());
-    // No rate of the day itself: it may still be fetched.
-    EXPECT_TRUE(findNamed<wxBitmapButton>(dialog, "kurzdownload")->IsEnabled());
-
-    // Back to the crown account: every currency again, the rate 1 and the row hidden.
-    text(dialog, "bankapokladna")->ChangeValue("BU1");
-    choose(dialog, "uhrada", wxS("Převodem"));
-    EXPECT_GT(findNamed<wxChoice>(dialog, "mena")->GetCount(), 1u);
-    EXPECT_EQ(dialog.getMenaId(), 1);
-    EXPECT_DOUBLE_EQ(dialog.kurz(), 1.0);
-    EXPECT_FALSE(dialog.FindWindow("kurz")->IsShown());
-}
-
-TEST_F(FakturaDialogTest, DatesMoveTogether) {
-    firma(true, false);
-    const wxDateTime den(20, wxDateTime::Mar, 2026);
-    {
-        FakturaDialog dialog(1, false, nullptr);
-        setDate(dialog, "vystaveni", den);
-        EXPECT_EQ(findNamed<wxDatePickerCtrl>(dialog, "duzp")->GetValue(), den);
-        EXPECT_EQ(findNamed<wxDatePickerCtrl>(dialog, "dppd")->GetValue(), den);
-        EXPECT_EQ(findNamed<wxDatePickerCtrl>(dialog, "splatnost")->GetValue(),
-                  den + wxDateSpan::Days(14));
-        setDate(dialog, "duzp", wxDateTime(18, wxDateTime::Mar, 2026));
-        EXPECT_EQ(findNamed<wxDatePickerCtrl>(dialog, "dppd")->GetValue(),
-                  wxDateTime(18, wxDateTime::Mar, 2026));
-        // Crowns: nothing to download.
-        EXPECT_FALSE(findNamed<wxBitmapButton>(dialog, "kurzdownload")->IsEnabled());
-    }
-    FakturaDialog dialog(1, true, nullptr);
-    setDate(dialog, "vystaveni", den);
-    EXPECT_EQ(findNamed<wxDatePickerCtrl>(dialog, "duzp")->GetValue(), den);
-    EXPECT_EQ(dialog.FindWindow("dppd"), nullptr);
-}
 
 TEST_F(FakturaDialogTest, RateFollowsTheTaxDateOfAForeignInvoice) {
     firma(true, false);
@@ -1336,7 +679,7 @@ TEST_F(FakturaDialogTest, StoredRateIsNotRoundedByShowingIt) {
     // More decimals than the field shows.
     const double kurz = 25.1234567;
     const int id = storeFaktura(true, true, {100.0}, 2, kurz);
-    const int denik = pay(id, 100.0);
+    const int denik = payFaktura(id, 100.0);
     FakturaDialog dialog(id, nullptr, FakturaDialog::MODE_EDIT);
     dialog.TransferDataToWindow();
     EXPECT_EQ(dialog.kurz(), kurz);
@@ -1346,105 +689,12 @@ TEST_F(FakturaDialogTest, StoredRateIsNotRoundedByShowingIt) {
     EXPECT_TRUE(model->hasDenik(denik));
 }
 
-TEST_F(FakturaDialogTest, PartnerIsPickedFromTheAddressBookOrCleared) {
-    const int kontakt = addKontakt(wxS("Novák a syn"));
-    FakturaDialog dialog(1, true, nullptr);
-    wxTEST_DIALOG(press(dialog, ID_FAKTURA_KONTAKT),
-                  wxExpectDismissableModal<KontaktyDialog>(wxID_OK));
-    EXPECT_EQ(text(dialog, "nazev")->GetValue(), wxS("Novák a syn"));
-    EXPECT_EQ(text(dialog, "psc")->GetValue(), "11000");
-    EXPECT_EQ(text(dialog, "dic")->GetValue(), "CZ12345679");
-    EXPECT_FALSE(text(dialog, "email")->IsEnabled());
-    EXPECT_TRUE(findNamed<wxBitmapButton>(dialog, "clearkontakt")->IsEnabled());
-    fillHeader(dialog, "POK1", "P001", "");
-    press(dialog, wxID_OK);
-    EXPECT_EQ(model->getFaktura(dialog.fakturaId()).protistranaid(), kontakt);
-
-    FakturaDialog other(1, true, nullptr);
-    wxTEST_DIALOG(press(other, ID_FAKTURA_KONTAKT),
-                  wxExpectDismissableModal<KontaktyDialog>(wxID_OK));
-    press(other, ID_FAKTURA_CLEAR_KONTAKT);
-    for (const char* name :
-         {"nazev", "jmeno", "ulice", "cp", "psc", "misto", "zeme", "ic", "dic", "email"}) {
-        EXPECT_EQ(text(other, name)->GetValue(), "") << name;
-        EXPECT_TRUE(text(other, name)->IsEnabled()) << name;
-    }
-    EXPECT_TRUE(findNamed<wxButton>(other, "kontakt")->IsEnabled());
-    EXPECT_FALSE(findNamed<wxBitmapButton>(other, "clearkontakt")->IsEnabled());
-}
-
-
 // ---- line commands --------------------------------------------------------------------------
 
-TEST_F(FakturaDialogTest, LineListShowsTheLinesAndOffersWhatFitsTheSelection) {
-    firma(true, false);
+TEST_F(FakturaDialogTest, WithoutStockItemsNoStockLineIsOffered) {
     FakturaDialog dialog(1, true, nullptr);
-    const int id = dialog.fakturaId();
-    auto* tools = findNamed<wxToolBar>(dialog, "polozkytools");
-    EXPECT_TRUE(tools->GetToolEnabled(ID_FAKTURA_ADD_POLOZKA));
-    EXPECT_FALSE(tools->GetToolEnabled(ID_FAKTURA_EDIT_POLOZKA));
-    EXPECT_FALSE(tools->GetToolEnabled(ID_FAKTURA_DELETE_POLOZKA));
-    // No stock items: no stock lines.
-    EXPECT_FALSE(tools->GetToolEnabled(ID_FAKTURA_ADD_ZASOBA));
-
-    addLine(dialog, {wxS("Práce"), 1.5, 1210.0, 21, false});
-    EXPECT_EQ(dialog.getPolozkaText(0, 0), wxS("Práce"));
-    EXPECT_EQ(dialog.getPolozkaText(0, 1), "1,500");
-    EXPECT_EQ(dialog.getPolozkaText(0, 2), "");
-    // The unit price without VAT, the four-place coefficient taken out.
-    EXPECT_EQ(dialog.getPolozkaText(0, 3), "999,94");
-    EXPECT_EQ(dialog.getPolozkaText(0, 4), grouped("1_815,00"));
-    EXPECT_EQ(dialog.getPolozkaText(0, 5), "");
-    EXPECT_EQ(dialog.getPolozkaText(0, 6), "");
-    EXPECT_EQ(dialog.getPolozkaText(1, 0), "");
-    EXPECT_EQ(dialog.getPolozkaText(-1, 0), "");
-    EXPECT_EQ(dialog.getPolozkaImage(0, 5), -1);
-    EXPECT_TRUE(tools->GetToolEnabled(ID_FAKTURA_EDIT_POLOZKA));
-    EXPECT_TRUE(tools->GetToolEnabled(ID_FAKTURA_DELETE_POLOZKA));
-    {
-        std::unique_ptr<wxMenu> menu(dialog.createPolozkyMenu());
-        EXPECT_NE(menu->FindItem(ID_FAKTURA_EDIT_POLOZKA), nullptr);
-        EXPECT_NE(menu->FindItem(ID_FAKTURA_DELETE_POLOZKA), nullptr);
-    }
-
-    // A rounding line is deleted but never edited.
-    addPolozka(id, 0.5, 0, true, wxS("Zaokrouhlení"));
-    dialog.updateData();
-    auto* list = findNamed<wxListCtrl>(dialog, "polozky");
-    wxListEvent select(wxEVT_LIST_ITEM_SELECTED, list->GetId());
-    select.m_itemIndex = 1;
-    dialog.GetEventHandler()->ProcessEvent(select);
-    EXPECT_FALSE(tools->GetToolEnabled(ID_FAKTURA_EDIT_POLOZKA));
-    EXPECT_TRUE(tools->GetToolEnabled(ID_FAKTURA_DELETE_POLOZKA));
-    {
-        std::unique_ptr<wxMenu> menu(dialog.createPolozkyMenu());
-        EXPECT_EQ(menu->FindItem(ID_FAKTURA_EDIT_POLOZKA), nullptr);
-        EXPECT_NE(menu->FindItem(ID_FAKTURA_DELETE_POLOZKA), nullptr);
-    }
-    // Activating the rounding line opens nothing.
-    wxListEvent activate(wxEVT_LIST_ITEM_ACTIVATED, list->GetId());
-    activate.m_itemIndex = 1;
-    dialog.GetEventHandler()->ProcessEvent(activate);
-
-    wxListEvent deselect(wxEVT_LIST_ITEM_DESELECTED, list->GetId());
-    dialog.GetEventHandler()->ProcessEvent(deselect);
-    std::unique_ptr<wxMenu> menu(dialog.createPolozkyMenu());
-    EXPECT_EQ(menu->GetMenuItemCount(), 1u);
-    EXPECT_NE(menu->FindItem(ID_FAKTURA_ADD_POLOZKA), nullptr);
-    EXPECT_FALSE(tools->GetToolEnabled(ID_FAKTURA_DELETE_POLOZKA));
-}
-
-
-TEST_F(FakturaDialogTest, LineIsEditedThroughTheLineDialog) {
-    firma(true, false);
-    const int id = storeFaktura(true, true, {121.0});
-    const int line = model->fapolozkyByFakturaId(id)[0].id();
-    FakturaDialog dialog(id, nullptr, FakturaDialog::MODE_EDIT);
-    wxTEST_DIALOG(command(dialog, ID_FAKTURA_EDIT_POLOZKA),
-                  ExpectPolozka({wxS("Opraveno"), 2.0, 100.0, 21, true}));
-    EXPECT_EQ(model->getFaPolozka(line).popis(), wxS("Opraveno"));
-    EXPECT_DOUBLE_EQ(model->getFaPolozka(line).celkem(), 242.0);
-    EXPECT_EQ(findNamed<wxStaticText>(dialog, "celkem")->GetLabel(), "242,00");
+    EXPECT_FALSE(
+        findNamed<wxToolBar>(dialog, "polozkytools")->GetToolEnabled(ID_FAKTURA_ADD_ZASOBA));
 }
 
 TEST_F(FakturaDialogTest, LinesOfAnInvoiceDatedBeforeTheYearAreLocked) {

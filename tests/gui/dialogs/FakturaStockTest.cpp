@@ -94,15 +94,6 @@ protected:
         return id;
     }
 
-    int pay(int fakturaId, double castka) {
-        const int denik = model->getLastId("denik");
-        EXPECT_TRUE(model->addDenik(Denik(denik, den(15), "PP0001", "Platba", castka, 0.0, 1.0, "",
-                                          1, p001, 1, -1, -1, 0, 2026, 0)));
-        EXPECT_TRUE(model->addUhrada(
-            Uhrada(model->getLastId("uhrada"), castka, denik, fakturaId, -1, 2026)));
-        return denik;
-    }
-
     void fillHeader(FakturaDialog& dialog, bool vydana) {
         text(dialog, "bankapokladna")->ChangeValue("POK1");
         text(dialog, "predkontace")->ChangeValue(vydana ? "P001" : "V001");
@@ -165,7 +156,7 @@ TEST_F(FakturaStockTest, OkThatCannotMoveTheMovementsKeepsThePaymentsItWouldVoid
     const int zasoba = addZasoba({{den(1), 5.0, true}});
     const int id = storeFaktura(true);
     addStockLine(id, true, zasoba, 1.0, wxDateTime(15, wxDateTime::Mar, 2026, 9, 0, 0));
-    const int denik = pay(id, 100.0);
+    const int denik = payFaktura(id, 100.0);
     FakturaDialog dialog(id, nullptr, FakturaDialog::MODE_EDIT);
     text(dialog, "cislo")->ChangeValue("FV0043");
     setDate(dialog, "vystaveni", den(10));
@@ -325,7 +316,7 @@ TEST_F(FakturaStockTest, RefusedStockLineAsksNothingAndKeepsThePayments) {
     const int zasoba = addZasoba({{den(1), 3.0, true}, {den(12), 0.5, true}});
     const int id = storeFaktura(true);
     addStockLine(id, true, zasoba, 3.5, wxDateTime(15, wxDateTime::Mar, 2026, 9, 0, 0));
-    const int denik = pay(id, 100.0);
+    const int denik = payFaktura(id, 100.0);
     FakturaDialog dialog(id, nullptr, FakturaDialog::MODE_EDIT);
     // A change that voids the payments, and an issue day with too little on stock.
     text(dialog, "cislo")->ChangeValue("FV0043");
@@ -459,8 +450,7 @@ TEST_F(FakturaStockTest, ChangedPaidInvoiceIsDetectedByTheComparedFieldsOnly) {
         {"another VAT", true, lines({{0.1, 0.01}, {0.2, 0.03}}), true},
         {"lines replaced by one of the same total and VAT", true, lines({{0.3, 0.03}}), false},
         // Amounts are the same within half a haléř.
-        {"a total less than half a haléř higher", true, lines({{0.1, 0.01}, {0.204, 0.02}}),
-         false},
+        {"a total less than half a haléř higher", true, lines({{0.1, 0.01}, {0.204, 0.02}}), false},
         {"a total a haléř higher", true, lines({{0.1, 0.01}, {0.21, 0.02}}), true},
         {"VAT less than half a haléř higher", true, lines({{0.1, 0.01}, {0.2, 0.024}}), false},
     };
@@ -479,14 +469,14 @@ TEST_F(FakturaStockTest, ChangedPaidInvoiceIsDetectedByTheComparedFieldsOnly) {
         c.change(dialog, f, id);
         // Without a payment nothing counts as a change.
         EXPECT_FALSE(dialog.isEdited());
-        pay(id, 0.3);
+        payFaktura(id, 0.3);
         EXPECT_EQ(dialog.isEdited(), c.edited);
     }
 }
 
 TEST_F(FakturaStockTest, NewAndCopiedInvoicesAreNeverChanged) {
     const int id = storeFaktura(true);
-    pay(id, 100.0);
+    payFaktura(id, 100.0);
     for (int mode : {FakturaDialog::MODE_NEW, FakturaDialog::MODE_COPY}) {
         SCOPED_TRACE(mode);
         FakturaDialog dialog(id, nullptr, mode);

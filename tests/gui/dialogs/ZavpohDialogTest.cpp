@@ -1,9 +1,12 @@
 // The receivable and liability editor on a real firm file: the rows it builds for each kind
-// of document, what OK stores and refuses, what Cancel undoes, the changed document with
-// payments, the rounding line, the currency and its rate, and the line commands.
+// of document, what OK stores and refuses, and the currency and its rate. What it does through
+// the base it shares with the invoice editor is tested in DokladDialogTypedTest.
 #include "gui/dialogs/DokladFixture.h"
 
+#include "gui/ExpectFauhrada.h"
 #include "gui/ExpectMessage.h"
+#include "gui/ExpectPolozka.h"
+#include "gui/PickRow.h"
 #include "gui/dialogs/BankyDialog.h"
 #include "gui/dialogs/FauhradaDialog.h"
 #include "gui/dialogs/PokladnyDialog.h"
@@ -36,8 +39,6 @@
 
 namespace {
 
-wxDateTime datum() { return wxDateTime(15, wxDateTime::Mar, 2026); }
-
 wxTextCtrl* text(wxWindow& dialog, const char* name) { return findNamed<wxTextCtrl>(dialog, name); }
 
 bool hasLabel(wxWindow* window, const wxString& label) {
@@ -49,80 +50,6 @@ bool hasLabel(wxWindow* window, const wxString& label) {
     return false;
 }
 
-wxString number(double value, int decimals) {
-    return wxNumberFormatter::ToString(value, decimals, wxNumberFormatter::Style_None);
-}
-
-// One line as the user types it into the line dialog.
-struct Radek {
-    wxString popis;
-    double pocet;
-    double cena;
-    int sazba; // percent; ignored by a non-payer's dialog
-    bool bezDph;
-};
-
-// Answers the line dialog that the editor opens: fills it and presses its OK.
-class ExpectPolozka : public wxExpectModalBase<PolozkaDialog, ExpectPolozka> {
-public:
-    explicit ExpectPolozka(const Radek& radek) : m_radek(radek) {}
-
-protected:
-    int OnInvoked(PolozkaDialog* dialog) const override {
-        EXPECT_EQ(dialog->GetTitle(), wxS("Položka závazku/pohledávky"));
-        text(*dialog, "popis")->ChangeValue(m_radek.popis);
-        if (auto* sazba = dynamic_cast<wxChoice*>(dialog->FindWindow("sazba"))) {
-            EXPECT_TRUE(sazba->SetStringSelection(wxString::Format("%d%%", m_radek.sazba)));
-            findNamed<wxCheckBox>(*dialog, "bezdph")->SetValue(m_radek.bezDph);
-        }
-        text(*dialog, "pocet")->ChangeValue(number(m_radek.pocet, 3));
-        text(*dialog, "cenamj")->ChangeValue(number(m_radek.cena, 2));
-        dialog->calculateValues();
-        wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
-        dialog->GetEventHandler()->ProcessEvent(ok);
-        return dialog->GetReturnCode();
-    }
-    wxString GetDefaultDescription() const override { return wxS("line ") + m_radek.popis; }
-
-private:
-    Radek m_radek;
-};
-
-// Answers the bank-account picker: the row is chosen and the list confirmed.
-class PickBanka : public wxExpectModalBase<BankyDialog, PickBanka> {
-public:
-    explicit PickBanka(long row) : m_row(row) {}
-
-protected:
-    int OnInvoked(BankyDialog* dialog) const override {
-        dialog->setSelectedId(m_row);
-        return wxID_OK;
-    }
-
-private:
-    long m_row;
-};
-
-// Answers the payment-method entry: types the method and presses its OK.
-class ExpectFauhrada : public wxExpectModalBase<FauhradaDialog, ExpectFauhrada> {
-public:
-    ExpectFauhrada(const wxString& uhrada, bool pokladnou)
-        : m_uhrada(uhrada), m_pokladnou(pokladnou) {}
-
-protected:
-    int OnInvoked(FauhradaDialog* dialog) const override {
-        dialog->uhradaCtrl()->ChangeValue(m_uhrada);
-        dialog->pokladnouCtrl()->SetValue(m_pokladnou);
-        wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
-        dialog->GetEventHandler()->ProcessEvent(ok);
-        return dialog->GetReturnCode();
-    }
-
-private:
-    wxString m_uhrada;
-    bool m_pokladnou;
-};
-
 class ZavpohDialogTest : public DokladFixture {
 protected:
     static void select(wxDialog& dialog, long row) {
@@ -131,7 +58,8 @@ protected:
         dialog.GetEventHandler()->ProcessEvent(event);
     }
     static void addLine(ZavpohDialog& dialog, const Radek& radek) {
-        wxTEST_DIALOG(command(dialog, ID_ZAVPOH_ADD_POLOZKA), ExpectPolozka(radek));
+        wxTEST_DIALOG(command(dialog, ID_ZAVPOH_ADD_POLOZKA),
+                      ExpectPolozka(radek, wxS("Položka závazku/pohledávky")));
     }
     static void fillHeader(ZavpohDialog& dialog, const wxString& bankaPokladna,
                            const wxString& predkontace, const wxString& dphDruh) {
@@ -142,48 +70,6 @@ protected:
     }
     static void zaokrouhlit(ZavpohDialog& dialog) { press(dialog, ID_ZAVPOH_ZAOKROUHLIT); }
 
-    // A stored document as OK leaves it, with lines of the given totals at 21 % (VAT inside)
-    // for a payer and without VAT otherwise.
-    int storeZavpoh(bool zavazek, bool platce, std::initializer_list<double> celkem, int menaid = 1,
-                    double kurz = 1.0) {
-        const int id = model->getLastId("zavpoh");
-        double total = 0.0;
-        for (double c : celkem)
-            total += c;
-        EXPECT_TRUE(model->addZavPoh(
-            ZavPoh(id, 0, wxS("Uložený"), total, zavazek ? "ZA0042" : "PO0042", "2026000042", 1, 1,
-                   -1, menaid, zavazek ? v001 : p001, 2026, zavazek, platce, datum(), datum(),
-                   datum(), datum() + wxDateSpan::Days(14),
-                   platce ? model->getDphDruhIdByZkratka(zavazek ? "R40,41" : "R1,2") : -1, kurz,
-                   0),
-            false));
-        for (double c : celkem)
-            addPolozka(id, c, platce ? sazba21 : 0, false);
-        return id;
-    }
-    int addPolozka(int zavpohId, double celkem, int sazbaid, bool zaokrouhleni,
-                   const wxString& popis = wxS("Položka")) {
-        const int id = model->getLastId("fapolozka");
-        const double dph = sazbaid == 0 ? 0.0 : celkem * 21.0 / 121.0;
-        EXPECT_TRUE(
-            model->addFaPolozka(FaPolozka(id, popis, "ks", 1.0, celkem, sazbaid, dph, celkem,
-                                          sazbaid == 0, -1, zavpohId, -1, zaokrouhleni)));
-        return id;
-    }
-    // A cash payment of the document with its journal entry; the entry's id.
-    int pay(int zavpohId, double castka) {
-        const int denik = model->getLastId("denik");
-        EXPECT_TRUE(model->addDenik(Denik(denik, datum(), "PP0001", "Platba", castka, 0.0, 1.0, "",
-                                          1, p001, 1, -1, -1, 0, 2026, 0)));
-        EXPECT_TRUE(model->addUhrada(
-            Uhrada(model->getLastId("uhrada"), castka, denik, -1, zavpohId, 2026)));
-        return denik;
-    }
-    bool posted(int code) {
-        for (int c : sink->updates())
-            if (c == code) return true;
-        return false;
-    }
     FaPolozka zaokrouhleni(int zavpohId) {
         const kwFaPolozkaArray lines = model->fapolozkyByZavpohId(zavpohId);
         for (size_t i = 0; i < lines.GetCount(); ++i)
@@ -263,7 +149,8 @@ TEST_F(ZavpohDialogTest, RowsFollowTheKindOfDocumentAndTheFirm) {
         EXPECT_EQ(findNamed<wxDatePickerCtrl>(dialog, "vystaveni")->GetValue(), datum());
         EXPECT_EQ(findNamed<wxDatePickerCtrl>(dialog, "splatnost")->GetValue(),
                   datum() + wxDateSpan::Days(14));
-        EXPECT_EQ(findNamed<wxChoice>(dialog, "mena")->GetStringSelection(), wxS("Kč - Česká koruna"));
+        EXPECT_EQ(findNamed<wxChoice>(dialog, "mena")->GetStringSelection(),
+                  wxS("Kč - Česká koruna"));
         EXPECT_DOUBLE_EQ(dialog.kurz(), 1.0);
         if (wxWindow* kurz = dialog.FindWindow("kurz")) {
             EXPECT_FALSE(kurz->IsShown());
@@ -402,23 +289,6 @@ TEST_F(ZavpohDialogTest, NewLiabilityOfANonPayerIsStoredWithoutVat) {
     EXPECT_DOUBLE_EQ(model->dphZavPoh(id), 0.0);
 }
 
-TEST_F(ZavpohDialogTest, ExistingCounterpartyIsFoundByItsNameAndNotAddedAgain) {
-    const int adresa = model->getLastId("adresa");
-    const int kontakt = model->getLastId("kontakt");
-    ASSERT_TRUE(model->addAdresa(Adresa(adresa, "Ulice", "1", "Praha", "11000", "CZ")));
-    ASSERT_TRUE(
-        model->addKontakt(Kontakt(kontakt, wxS("D'Artagnan"), "", "", "", "", true, adresa)));
-    ZavpohDialog dialog(false, nullptr);
-    fillHeader(dialog, "POK1", "P001", "");
-    text(dialog, "nazev")->ChangeValue(wxS("D'Artagnan"));
-    text(dialog, "ulice")->ChangeValue(wxS("Jiná"));
-    press(dialog, wxID_OK);
-    EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
-    EXPECT_EQ(model->getZavPoh(dialog.zavpohId()).protistranaid(), kontakt);
-    EXPECT_EQ(model->getLastId("kontakt"), kontakt + 1);
-    EXPECT_EQ(model->getAdresa(adresa).ulice(), "Ulice");
-}
-
 TEST_F(ZavpohDialogTest, CounterpartyThatCannotBeStoredKeepsTheEditorOpen) {
     ZavpohDialog dialog(false, nullptr);
     const int id = dialog.zavpohId();
@@ -498,98 +368,6 @@ TEST_F(ZavpohDialogTest, IncompleteHeaderIsRefusedFieldByField) {
     EXPECT_EQ(model->getZavPoh(id).cislo(), "");
 }
 
-TEST_F(ZavpohDialogTest, ForeignCurrencyNeedsARateAndSumsVatInCrowns) {
-    firma(true, false);
-    ZavpohDialog dialog(true, nullptr);
-    const int id = dialog.zavpohId();
-    addLine(dialog, {wxS("Služba"), 1.0, 100.0, 21, true});
-    fillHeader(dialog, "POK1", "V001", "R40,41");
-    text(dialog, "nazev")->ChangeValue(wxS("Cizinec"));
-    // No euro rate is stored: the rate becomes 0 and OK refuses before writing anything.
-    choose(dialog, "mena", "EUR - Euro");
-    EXPECT_TRUE(dialog.FindWindow("kurz")->IsShown());
-    EXPECT_DOUBLE_EQ(dialog.kurz(), 0.0);
-    EXPECT_TRUE(findNamed<wxBitmapButton>(dialog, "kurzdownload")->IsEnabled());
-    const int kontakty = model->getLastId("kontakt");
-    wxTEST_DIALOG(press(dialog, wxID_OK),
-                  ExpectMessage(wxS("Kurz musí být větší než nula"), wxS("Informace"),
-                                wxOK | wxICON_EXCLAMATION));
-    EXPECT_EQ(dialog.GetReturnCode(), 0);
-    EXPECT_EQ(model->getLastId("kontakt"), kontakty);
-    EXPECT_EQ(model->getZavPoh(id).cislo(), "");
-    EXPECT_EQ(model->getRadaCislo("ZA"), 1);
-
-    // A rate stored for the DPPD is found when that date changes; the summary is in crowns.
-    ASSERT_TRUE(model->addKurz(
-        Kurz(model->getLastId("kurz"), datum() - wxDateSpan::Days(2), 25.0, "EUR", false)));
-    setDate(dialog, "dppd", datum() - wxDateSpan::Days(1));
-    EXPECT_DOUBLE_EQ(dialog.kurz(), 25.0);
-    // Only an earlier day's rate: today's may still be fetched.
-    EXPECT_TRUE(findNamed<wxBitmapButton>(dialog, "kurzdownload")->IsEnabled());
-    EXPECT_EQ(findNamed<wxListCtrl>(dialog, "dphsouhrn")->GetItemText(0, 3), grouped("3_025,00"));
-
-    // A typed rate wins.
-    text(dialog, "kurz")->SetValue(number(25.5, 6));
-    EXPECT_DOUBLE_EQ(dialog.kurz(), 25.5);
-    EXPECT_EQ(findNamed<wxListCtrl>(dialog, "dphsouhrn")->GetItemText(0, 3), grouped("3_085,50"));
-    press(dialog, wxID_OK);
-    EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
-    EXPECT_EQ(model->getZavPoh(id).menaid(), 2);
-    EXPECT_DOUBLE_EQ(model->getZavPoh(id).kurz(), 25.5);
-    EXPECT_EQ(model->getRadaCislo("ZA"), 2);
-}
-
-TEST_F(ZavpohDialogTest, StoredForeignDocumentOffersOnlyItsCurrency) {
-    firma(true, false);
-    ASSERT_TRUE(model->addKurz(Kurz(model->getLastId("kurz"), datum(), 25.0, "EUR", false)));
-    const int id = storeZavpoh(false, true, {121.0}, 2, 24.5);
-    ZavpohDialog dialog(id, nullptr, ZavpohDialog::MODE_EDIT);
-    auto* mena = findNamed<wxChoice>(dialog, "mena");
-    ASSERT_EQ(mena->GetCount(), 1u);
-    EXPECT_EQ(mena->GetString(0), "EUR - Euro");
-    EXPECT_TRUE(dialog.FindWindow("kurz")->IsShown());
-    EXPECT_DOUBLE_EQ(dialog.kurz(), 24.5);
-    // The day's rate is stored already.
-    EXPECT_FALSE(findNamed<wxBitmapButton>(dialog, "kurzdownload")->IsEnabled());
-    EXPECT_EQ(text(dialog, "cislo")->GetValue(), "PO0042");
-    EXPECT_EQ(text(dialog, "predkontace")->GetValue(), "P001");
-    EXPECT_EQ(text(dialog, "dphdruh")->GetValue(), "R1,2");
-    EXPECT_EQ(text(dialog, "bankapokladna")->GetValue(), "POK1");
-    press(dialog, wxID_CANCEL);
-}
-
-TEST_F(ZavpohDialogTest, FailedWriteKeepsTheEditorOpenAndTheSeries) {
-    ZavpohDialog dialog(false, nullptr);
-    const int id = dialog.zavpohId();
-    fillHeader(dialog, "POK1", "P001", "");
-    text(dialog, "popis")->ChangeValue(wxS("Nedokončená"));
-    ASSERT_TRUE(model->tryExecuteUpdate(
-        "CREATE TRIGGER refuse BEFORE UPDATE ON zavpoh BEGIN SELECT RAISE(ABORT, 'x'); END"));
-    wxTEST_DIALOG(press(dialog, wxID_OK), ExpectMessage(wxS("Pohledávku se nepodařilo uložit."),
-                                                        wxS("Chyba"), wxOK | wxICON_ERROR));
-    EXPECT_EQ(dialog.GetReturnCode(), 0);
-    EXPECT_EQ(text(dialog, "popis")->GetValue(), wxS("Nedokončená"));
-    EXPECT_EQ(model->getRadaCislo("PO"), 1);
-    ASSERT_TRUE(model->tryExecuteUpdate("DROP TRIGGER refuse"));
-    press(dialog, wxID_OK);
-    EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
-    EXPECT_EQ(model->getZavPoh(id).popis(), wxS("Nedokončená"));
-    EXPECT_EQ(model->getRadaCislo("PO"), 2);
-}
-
-TEST_F(ZavpohDialogTest, FailedInsertIsReportedAndTheEditorNeverOpens) {
-    const int zavpohy = model->getLastId("zavpoh");
-    ASSERT_TRUE(model->tryExecuteUpdate(
-        "CREATE TRIGGER refuse BEFORE INSERT ON zavpoh BEGIN SELECT RAISE(ABORT, 'x'); END"));
-    ZavpohDialog dialog(true, nullptr);
-    int result = 0;
-    wxTEST_DIALOG(result = dialog.ShowModal(), ExpectMessage(wxS("Závazek se nepodařilo založit."),
-                                                             wxS("Chyba"), wxOK | wxICON_ERROR));
-    EXPECT_EQ(result, wxID_CANCEL);
-    EXPECT_FALSE(model->getZavPoh(zavpohy).isValid());
-    EXPECT_EQ(model->getLastId("zavpoh"), zavpohy);
-}
-
 TEST_F(ZavpohDialogTest, NewDocumentNeedsNeitherTheFirstPaymentMethodNorTheFirstPrePosting) {
     ASSERT_TRUE(model->tryExecuteUpdate("DELETE FROM fauhrada WHERE id=1"));
     ASSERT_TRUE(model->tryExecuteUpdate("DELETE FROM predkontace WHERE id=1"));
@@ -605,239 +383,7 @@ TEST_F(ZavpohDialogTest, NewDocumentNeedsNeitherTheFirstPaymentMethodNorTheFirst
     EXPECT_EQ(model->getZavPoh(id).predkontaceid(), model->getPredkontaceIdByZkratka("P002"));
 }
 
-// ---- Cancel --------------------------------------------------------------------------------
-
-TEST_F(ZavpohDialogTest, CancelOfANewDocumentDeletesItWithItsLines) {
-    firma(true, false);
-    const int zavpohy = model->getLastId("zavpoh");
-    ZavpohDialog dialog(true, nullptr);
-    const int id = dialog.zavpohId();
-    EXPECT_EQ(id, zavpohy);
-    addLine(dialog, {wxS("Zboží"), 1.0, 500.0, 21, true});
-    addLine(dialog, {wxS("Doprava"), 1.0, 100.0, 21, true});
-    ASSERT_EQ(model->fapolozkyByZavpohId(id).GetCount(), 2u);
-    sink->clear();
-    press(dialog, wxID_CANCEL);
-    EXPECT_EQ(dialog.GetReturnCode(), wxID_CANCEL);
-    EXPECT_FALSE(model->getZavPoh(id).isValid());
-    EXPECT_EQ(model->fapolozkyByZavpohId(id).GetCount(), 0u);
-    EXPECT_EQ(model->getLastId("zavpoh"), zavpohy);
-    EXPECT_EQ(model->getRadaCislo("ZA"), 1);
-    EXPECT_FALSE(posted(CHANGE_ZAVAZKY));
-}
-
-TEST_F(ZavpohDialogTest, CancelOfAnEditedDocumentRestoresTheLinesItOpenedWith) {
-    firma(true, false);
-    const int id = storeZavpoh(true, true, {121.0, 242.0});
-    const kwFaPolozkaArray before = model->fapolozkyByZavpohId(id);
-    {
-        // Header changes alone write nothing.
-        ZavpohDialog dialog(id, nullptr, ZavpohDialog::MODE_EDIT);
-        text(dialog, "popis")->ChangeValue(wxS("Jiný"));
-        const int lines = model->getLastId("fapolozka");
-        press(dialog, wxID_CANCEL);
-        EXPECT_EQ(dialog.GetReturnCode(), wxID_CANCEL);
-        EXPECT_EQ(model->getZavPoh(id).popis(), wxS("Uložený"));
-        EXPECT_EQ(model->getLastId("fapolozka"), lines);
-    }
-    ZavpohDialog dialog(id, nullptr, ZavpohDialog::MODE_EDIT);
-    addLine(dialog, {wxS("Navíc"), 1.0, 10.0, 21, true});
-    auto* list = findNamed<wxListCtrl>(dialog, "polozky");
-    ASSERT_EQ(list->GetItemCount(), 3);
-    select(dialog, 0);
-    wxTEST_DIALOG(command(dialog, ID_ZAVPOH_DELETE_POLOZKA),
-                  ExpectMessage(wxS("Opravdu smazat položku:\nPoložka?"), wxS("Dotaz"),
-                                wxOK | wxCANCEL | wxICON_QUESTION));
-    ASSERT_EQ(list->GetItemCount(), 2);
-    press(dialog, wxID_CANCEL);
-
-    kwFaPolozkaArray after = model->fapolozkyByZavpohId(id);
-    kwFaPolozkaArray expected = before;
-    model->sortFaPolozky(after);
-    model->sortFaPolozky(expected);
-    ASSERT_EQ(after.GetCount(), expected.GetCount());
-    for (size_t i = 0; i < after.GetCount(); ++i) {
-        EXPECT_EQ(after[i].id(), expected[i].id());
-        EXPECT_FALSE(after[i] != expected[i]) << i;
-    }
-    EXPECT_DOUBLE_EQ(model->getZavPoh(id).celkem(), 363.0);
-}
-
-TEST_F(ZavpohDialogTest, CopyIsStoredUnderTheNextNumberOrDeletedOnCancel) {
-    firma(true, false);
-    const int source = storeZavpoh(false, true, {121.0});
-    for (bool ok : {false, true}) {
-        SCOPED_TRACE(ok);
-        const int copy = model->copyZavPoh(source);
-        ASSERT_NE(copy, -1);
-        ZavpohDialog dialog(copy, nullptr, ZavpohDialog::MODE_COPY);
-        EXPECT_EQ(text(dialog, "cislo")->GetValue(), "PO0001");
-        EXPECT_EQ(findNamed<wxListCtrl>(dialog, "polozky")->GetItemCount(), 1);
-        sink->clear();
-        if (!ok) {
-            press(dialog, wxID_CANCEL);
-            EXPECT_FALSE(model->getZavPoh(copy).isValid());
-            EXPECT_EQ(model->fapolozkyByZavpohId(copy).GetCount(), 0u);
-            // The list showed the copy, so it is told that it went.
-            EXPECT_TRUE(posted(CHANGE_POHLEDAVKY));
-            EXPECT_EQ(model->getRadaCislo("PO"), 1);
-            continue;
-        }
-        press(dialog, wxID_OK);
-        EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
-        EXPECT_EQ(model->getZavPoh(copy).cislo(), "PO0001");
-        EXPECT_EQ(model->getRadaCislo("PO"), 2);
-        EXPECT_TRUE(posted(CHANGE_POHLEDAVKY));
-    }
-    EXPECT_EQ(model->getZavPoh(source).cislo(), "PO0042");
-}
-
-TEST_F(ZavpohDialogTest, EditingAndConfirmingNeverAdvancesTheSeries) {
-    const int id = storeZavpoh(true, false, {100.0});
-    ZavpohDialog dialog(id, nullptr, ZavpohDialog::MODE_EDIT);
-    text(dialog, "popis")->ChangeValue(wxS("Upravený"));
-    sink->clear();
-    press(dialog, wxID_OK);
-    EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
-    EXPECT_EQ(model->getZavPoh(id).popis(), wxS("Upravený"));
-    EXPECT_EQ(model->getRadaCislo("ZA"), 1);
-    EXPECT_TRUE(posted(CHANGE_ZAVAZKY));
-}
-
-// ---- a changed document with payments ----------------------------------------------------
-
-TEST_F(ZavpohDialogTest, ChangedDocumentWithPaymentsAsksBeforeDroppingThem) {
-    firma(true, false);
-    struct Case {
-        const char* what;
-        bool change; // a line added and a transfer from BU1; else the fields that do not count
-        int answer;  // to the question; 0 for none expected
-        int result;
-        bool paymentsKept;
-    };
-    const Case cases[] = {
-        {"description, symbol, due date, counterparty: no question", false, 0, wxID_OK, true},
-        {"line and payment method, question cancelled", true, wxID_CANCEL, wxID_CANCEL, true},
-        {"line and payment method, question confirmed", true, wxID_OK, wxID_OK, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const int id = storeZavpoh(true, true, {121.0});
-        const int denik = pay(id, 121.0);
-        ZavpohDialog dialog(id, nullptr, ZavpohDialog::MODE_EDIT);
-        if (c.change) {
-            addLine(dialog, {wxS("Navíc"), 1.0, 10.0, 21, true});
-            choose(dialog, "uhrada", wxS("Převodem"));
-            text(dialog, "bankapokladna")->ChangeValue("BU1");
-        } else {
-            text(dialog, "popis")->ChangeValue(wxS("Jen popis"));
-            text(dialog, "vs")->ChangeValue("123");
-            findNamed<wxDatePickerCtrl>(dialog, "splatnost")->SetValue(datum() + wxDateSpan::Days(30));
-            text(dialog, "nazev")->ChangeValue(wxS("Jiný partner"));
-        }
-        sink->clear();
-        const ExpectMessage question(
-            wxS("Závazek byl změněn\nPoužít nové hodnoty?\n(Úhrady budou smazány)"), wxS("Dotaz"),
-            wxOK | wxCANCEL | wxICON_QUESTION, c.answer);
-        if (c.answer) {
-            wxTEST_DIALOG(press(dialog, wxID_OK), question);
-        } else {
-            press(dialog, wxID_OK);
-        }
-        EXPECT_EQ(dialog.GetReturnCode(), c.result);
-        EXPECT_EQ(model->someUhradaForZavpoh(id), c.paymentsKept);
-        EXPECT_EQ(model->hasDenik(denik), c.paymentsKept);
-        const ZavPoh z = model->getZavPoh(id);
-        if (c.result == wxID_CANCEL) {
-            // The whole editor was cancelled: the document as stored, the lines as they were.
-            EXPECT_EQ(z.uhradaid(), 1);
-            EXPECT_EQ(model->fapolozkyByZavpohId(id).GetCount(), 1u);
-        } else if (c.change) {
-            EXPECT_EQ(z.uhradaid(), 2);
-            EXPECT_EQ(z.bankaid(), 1);
-            EXPECT_NEAR(z.celkem(), 133.10, 1e-9);
-            EXPECT_TRUE(posted(CHANGE_BANKA));
-            EXPECT_TRUE(posted(CHANGE_ZAVAZKY));
-        } else {
-            EXPECT_EQ(z.popis(), wxS("Jen popis"));
-            EXPECT_EQ(z.splatnost(), datum() + wxDateSpan::Days(30));
-        }
-    }
-}
-
-TEST_F(ZavpohDialogTest, UnpaidDocumentIsNeverAsked) {
-    firma(true, false);
-    const int id = storeZavpoh(false, true, {121.0});
-    ZavpohDialog dialog(id, nullptr, ZavpohDialog::MODE_EDIT);
-    addLine(dialog, {wxS("Navíc"), 1.0, 10.0, 21, true});
-    choose(dialog, "uhrada", wxS("Převodem"));
-    text(dialog, "bankapokladna")->ChangeValue("BU1");
-    press(dialog, wxID_OK);
-    EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
-    EXPECT_NEAR(model->getZavPoh(id).celkem(), 133.10, 1e-9);
-}
-
-TEST_F(ZavpohDialogTest, RefusedOkKeepsThePaymentsOfAChangedDocument) {
-    firma(true, false);
-    ASSERT_TRUE(model->addKurz(Kurz(model->getLastId("kurz"), datum(), 25.0, "EUR", false)));
-    struct Case {
-        const char* what;
-        const char* dphDruh;
-        const char* kurz;
-        wxString message;
-    };
-    const Case cases[] = {
-        {"unknown VAT kind", "R'X", nullptr, wxS("Členění DPH R'X neexistuje")},
-        {"rate cleared", "R1,2", "", wxS("Kurz musí být větší než nula")},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const int id = storeZavpoh(false, true, {121.0}, 2, 25.0);
-        const int denik = pay(id, 121.0);
-        ZavpohDialog dialog(id, nullptr, ZavpohDialog::MODE_EDIT);
-        choose(dialog, "uhrada", wxS("Převodem"));
-        text(dialog, "bankapokladna")->ChangeValue("BU1");
-        text(dialog, "dphdruh")->ChangeValue(c.dphDruh);
-        if (c.kurz) text(dialog, "kurz")->SetValue(c.kurz);
-        text(dialog, "nazev")->ChangeValue(wxS("Nový partner"));
-        const int kontakty = model->getLastId("kontakt");
-        // The checks come first: no question, no payment lost, no counterparty added.
-        const ExpectMessage message(c.message, wxS("Informace"), wxOK | wxICON_EXCLAMATION);
-        if (c.kurz) {
-            wxTEST_DIALOG(press(dialog, wxID_OK), message);
-        } else {
-            wxTEST_DIALOG(press(dialog, wxID_OK), message,
-                          wxExpectDismissableModal<DphDruhyDialog>(wxID_CANCEL));
-        }
-        EXPECT_EQ(dialog.GetReturnCode(), 0);
-        EXPECT_TRUE(model->hasDenik(denik));
-        EXPECT_TRUE(model->someUhradaForZavpoh(id));
-        EXPECT_EQ(model->getLastId("kontakt"), kontakty);
-        EXPECT_EQ(model->getZavPoh(id).uhradaid(), 1);
-        press(dialog, wxID_CANCEL);
-    }
-}
-
-TEST_F(ZavpohDialogTest, FailedWriteKeepsThePaymentsOfAChangedDocument) {
-    firma(true, false);
-    const int id = storeZavpoh(false, true, {121.0});
-    const int denik = pay(id, 121.0);
-    ZavpohDialog dialog(id, nullptr, ZavpohDialog::MODE_EDIT);
-    choose(dialog, "uhrada", wxS("Převodem"));
-    text(dialog, "bankapokladna")->ChangeValue("BU1");
-    ASSERT_TRUE(model->tryExecuteUpdate(
-        "CREATE TRIGGER refuse BEFORE UPDATE ON zavpoh BEGIN SELECT RAISE(ABORT, 'x'); END"));
-    wxTEST_DIALOG(
-        press(dialog, wxID_OK),
-        ExpectMessage(wxS("Pohledávka byla změněna\nPoužít nové hodnoty?\n(Úhrady budou "
-                          "smazány)"),
-                      wxS("Dotaz"), wxOK | wxCANCEL | wxICON_QUESTION, wxID_OK),
-        ExpectMessage(wxS("Pohledávku se nepodařilo uložit."), wxS("Chyba"), wxOK | wxICON_ERROR));
-    EXPECT_EQ(dialog.GetReturnCode(), 0);
-    EXPECT_TRUE(model->hasDenik(denik));
-    EXPECT_TRUE(model->someUhradaForZavpoh(id));
-    EXPECT_EQ(model->getZavPoh(id).uhradaid(), 1);
-}
+// ---- OK in one go --------------------------------------------------------------------------
 
 // OK stores the counterparty, the document, the voided payments and the series in one go: a
 // step that fails late leaves what the earlier steps wrote undone and the editor open.
@@ -846,7 +392,7 @@ TEST_F(ZavpohDialogTest, OkThatFailsAtALaterStepLeavesTheFileAsItWas) {
     {
         SCOPED_TRACE("the payments of a changed document cannot go");
         const int id = storeZavpoh(false, true, {121.0});
-        const int denik = pay(id, 121.0);
+        const int denik = payZavpoh(id, 121.0);
         ZavpohDialog dialog(id, nullptr, ZavpohDialog::MODE_EDIT);
         text(dialog, "cislo")->ChangeValue("PO0099");
         text(dialog, "nazev")->ChangeValue(wxS("Nový odběratel"));
@@ -894,258 +440,4 @@ TEST_F(ZavpohDialogTest, OkThatFailsAtALaterStepLeavesTheFileAsItWas) {
                   wxS("Jiný odběratel"));
         EXPECT_EQ(model->getRadaCislo("PO"), 2);
     }
-}
-
-// ---- rounding ------------------------------------------------------------------------------
-
-TEST_F(ZavpohDialogTest, RoundingLineMakesTheTotalWhole) {
-    struct Case {
-        const char* what;
-        bool platce;
-        bool hotove;
-        std::vector<double> celkem;
-        bool bezSazby; // the lines at 0 %
-        double castka;
-        int sazba; // percent of the rounding line
-        bool bezDph;
-    };
-    const Case cases[] = {
-        {"payer, transfer, 21 %", true, false, {100.40, 20.0}, false, 0.60, 21, false},
-        {"payer, cash: no VAT", true, true, {120.40}, false, 0.60, 0, false},
-        {"payer, transfer, lines at 0 %: the basic rate",
-         true,
-         false,
-         {120.40},
-         true,
-         0.60,
-         21,
-         false},
-        {"payer, negative total rounds towards zero",
-         true,
-         false,
-         {-10.40},
-         false,
-         0.40,
-         21,
-         false},
-        {"non-payer", false, false, {120.40}, true, 0.60, 0, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        firma(c.platce, false);
-        const int id = storeZavpoh(false, c.platce, {});
-        for (double v : c.celkem)
-            addPolozka(id, v, c.bezSazby ? 0 : sazba21, false);
-        ZavpohDialog dialog(id, nullptr, ZavpohDialog::MODE_EDIT);
-        if (!c.hotove) choose(dialog, "uhrada", wxS("Převodem"));
-        ASSERT_TRUE(findNamed<wxButton>(dialog, "zaokrouhlit")->IsEnabled());
-        zaokrouhlit(dialog);
-        const FaPolozka z = zaokrouhleni(id);
-        ASSERT_TRUE(z.zaokrouhleni());
-        EXPECT_EQ(z.popis(), wxS("Zaokrouhlení"));
-        EXPECT_NEAR(z.celkem(), c.castka, 1e-9);
-        EXPECT_NEAR(z.cenamj(), c.castka, 1e-9);
-        EXPECT_DOUBLE_EQ(z.pocet(), 1.0);
-        EXPECT_EQ(z.bezdph(), c.bezDph);
-        EXPECT_EQ(z.sazbaid(), c.sazba == 0 ? 0 : model->getDphSazbaId(c.sazba));
-        EXPECT_NEAR(z.dph(), c.castka * c.sazba / (100.0 + c.sazba), 1e-9);
-        double total = 0.0;
-        for (double v : c.celkem)
-            total += v;
-        EXPECT_EQ(findNamed<wxStaticText>(dialog, "celkem")->GetLabel(),
-                  wxString::Format("%.0f,00", std::ceil(total) == 0.0 ? 0.0 : std::ceil(total)));
-        press(dialog, wxID_CANCEL);
-    }
-}
-
-TEST_F(ZavpohDialogTest, RoundingLineIsReusedAndDroppedWhenNotNeeded) {
-    firma(true, false);
-    const int id = storeZavpoh(true, true, {120.40});
-    ZavpohDialog dialog(id, nullptr, ZavpohDialog::MODE_EDIT);
-    zaokrouhlit(dialog);
-    const int first = zaokrouhleni(id).id();
-    ASSERT_NE(first, -1);
-    addLine(dialog, {wxS("Další"), 1.0, 0.30, 21, false});
-    zaokrouhlit(dialog);
-    EXPECT_EQ(zaokrouhleni(id).id(), first);
-    EXPECT_NEAR(zaokrouhleni(id).celkem(), 0.30, 1e-9);
-    // 120.40 + 0.30 + 0.30 = 121: nothing left to round, and the line goes.
-    addLine(dialog, {wxS("Poslední"), 1.0, 0.30, 21, false});
-    wxTEST_DIALOG(zaokrouhlit(dialog), ExpectMessage(wxS("Zaokrouhlení není potřeba"),
-                                                     wxS("Informace"), wxOK | wxICON_EXCLAMATION));
-    EXPECT_FALSE(zaokrouhleni(id).zaokrouhleni());
-    EXPECT_EQ(findNamed<wxStaticText>(dialog, "celkem")->GetLabel(), "121,00");
-}
-
-
-TEST_F(ZavpohDialogTest, OkBringsTheRoundingLineUpToDate) {
-    const int id = storeZavpoh(false, false, {100.40});
-    addPolozka(id, 0.60, 0, true, wxS("Zaokrouhlení"));
-    ZavpohDialog dialog(id, nullptr, ZavpohDialog::MODE_EDIT);
-    addLine(dialog, {wxS("Další"), 1.0, 0.50, 0, false});
-    fillHeader(dialog, "POK1", "P001", "");
-    press(dialog, wxID_OK);
-    EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
-    EXPECT_NEAR(zaokrouhleni(id).celkem(), 0.10, 1e-9);
-    EXPECT_NEAR(model->getZavPoh(id).celkem(), 101.0, 1e-9);
-}
-
-// ---- header commands -----------------------------------------------------------------------
-
-TEST_F(ZavpohDialogTest, DatesMoveTogether) {
-    struct Case {
-        bool platce;
-        bool zavazek;
-    };
-    const wxDateTime novy(20, wxDateTime::Mar, 2026);
-    for (const Case& c : {Case{true, true}, Case{true, false}, Case{false, true}}) {
-        SCOPED_TRACE(wxString::Format("%d %d", c.platce, c.zavazek));
-        firma(c.platce, false);
-        ZavpohDialog dialog(c.zavazek, nullptr);
-        setDate(dialog, "vystaveni", novy);
-        EXPECT_EQ(findNamed<wxDatePickerCtrl>(dialog, "splatnost")->GetValue(),
-                  novy + wxDateSpan::Days(14));
-        if (c.platce) {
-            EXPECT_EQ(findNamed<wxDatePickerCtrl>(dialog, "duzp")->GetValue(), novy);
-        }
-        if (c.platce && c.zavazek) {
-            EXPECT_EQ(findNamed<wxDatePickerCtrl>(dialog, "dppd")->GetValue(), novy);
-            setDate(dialog, "duzp", novy + wxDateSpan::Days(1));
-            EXPECT_EQ(findNamed<wxDatePickerCtrl>(dialog, "dppd")->GetValue(),
-                      novy + wxDateSpan::Days(1));
-        }
-        press(dialog, wxID_CANCEL);
-    }
-}
-
-TEST_F(ZavpohDialogTest, ForeignAccountDecidesTheCurrencyOfANewDocument) {
-    firma(true, false);
-    ASSERT_TRUE(model->addBanka(
-        Banka(model->getLastId("banka"), "EU'R", wxS("Eurový účet"), "123", "0100", "", "", 2)));
-    ASSERT_TRUE(model->addKurz(Kurz(model->getLastId("kurz"), datum(), 25.0, "EUR", false)));
-    ZavpohDialog dialog(false, nullptr);
-    choose(dialog, "uhrada", wxS("Převodem"));
-    EXPECT_GT(findNamed<wxChoice>(dialog, "mena")->GetCount(), 1u);
-    wxTEST_DIALOG(press(dialog, ID_ZAVPOH_BANKAPOKLADNA), PickBanka(1));
-    EXPECT_EQ(text(dialog, "bankapokladna")->GetValue(), "EU'R");
-    auto* mena = findNamed<wxChoice>(dialog, "mena");
-    ASSERT_EQ(mena->GetCount(), 1u);
-    EXPECT_EQ(dialog.getMenaId(), 2);
-    EXPECT_DOUBLE_EQ(dialog.kurz(), 25.0);
-    EXPECT_FALSE(findNamed<wxBitmapButton>(dialog, "kurzdownload")->IsEnabled());
-    // A cash method drops the account, and the currency list opens again.
-    choose(dialog, "uhrada", wxS("Hotově"));
-    EXPECT_EQ(text(dialog, "bankapokladna")->GetValue(), "");
-    EXPECT_GT(mena->GetCount(), 1u);
-    EXPECT_EQ(dialog.getMenaId(), 1);
-    EXPECT_DOUBLE_EQ(dialog.kurz(), 1.0);
-    press(dialog, wxID_CANCEL);
-}
-
-
-TEST_F(ZavpohDialogTest, CounterpartyIsPickedFromTheAddressBookOrCleared) {
-    const int adresa = model->getLastId("adresa");
-    const int kontakt = model->getLastId("kontakt");
-    ASSERT_TRUE(model->addAdresa(Adresa(adresa, wxS("Dlouhá"), "5", "Praha", "11000", "CZ")));
-    ASSERT_TRUE(model->addKontakt(Kontakt(kontakt, wxS("Dodavatel"), wxS("Jan Novák"), "123",
-                                          "CZ123", "jan@novak.cz", true, adresa)));
-    const int id = storeZavpoh(true, false, {100.0});
-    ASSERT_TRUE(model->tryExecuteUpdate(
-        wxString::Format("UPDATE zavpoh SET protistranaid=%d WHERE id=%d", kontakt, id)));
-    ZavpohDialog dialog(id, nullptr, ZavpohDialog::MODE_EDIT);
-    // A stored counterparty starts linked.
-    EXPECT_EQ(text(dialog, "nazev")->GetValue(), wxS("Dodavatel"));
-    EXPECT_EQ(text(dialog, "ulice")->GetValue(), wxS("Dlouhá"));
-    EXPECT_FALSE(text(dialog, "nazev")->IsEnabled());
-    EXPECT_FALSE(findNamed<wxButton>(dialog, "kontakt")->IsEnabled());
-    EXPECT_TRUE(findNamed<wxBitmapButton>(dialog, "clearkontakt")->IsEnabled());
-    press(dialog, ID_ZAVPOH_CLEAR_KONTAKT);
-    EXPECT_EQ(text(dialog, "nazev")->GetValue(), "");
-    EXPECT_EQ(text(dialog, "email")->GetValue(), "");
-    EXPECT_TRUE(text(dialog, "nazev")->IsEnabled());
-    EXPECT_FALSE(findNamed<wxBitmapButton>(dialog, "clearkontakt")->IsEnabled());
-    fillHeader(dialog, "POK1", "V001", "");
-    press(dialog, wxID_OK);
-    EXPECT_EQ(model->getZavPoh(id).protistranaid(), 0);
-}
-
-// ---- lines ---------------------------------------------------------------------------------
-
-TEST_F(ZavpohDialogTest, LineListShowsTheLinesAndOffersWhatFitsTheSelection) {
-    firma(true, false);
-    const int id = storeZavpoh(false, true, {});
-    ASSERT_NE(model->addFaPolozka(FaPolozka(model->getLastId("fapolozka"), wxS("Hrubá"), "hod", 1.0,
-                                            100.0, sazba21, 100.0 * 21.0 / 121.0, 100.0, false, -1,
-                                            id, -1, false)),
-              false);
-    addPolozka(id, 0.40, sazba21, true, wxS("Zaokrouhlení"));
-    ZavpohDialog dialog(id, nullptr, ZavpohDialog::MODE_EDIT);
-    // The refresh selects the first row.
-    EXPECT_EQ(dialog.selectedPolozka(), 0);
-    EXPECT_EQ(dialog.getPolozkaText(0, 0), wxS("Hrubá"));
-    EXPECT_EQ(dialog.getPolozkaText(0, 1), "1,000");
-    EXPECT_EQ(dialog.getPolozkaText(0, 2), "hod");
-    EXPECT_EQ(dialog.getPolozkaText(0, 3), "82,64");
-    EXPECT_EQ(dialog.getPolozkaText(0, 4), "100,00");
-    for (long row : {-1L, 2L})
-        EXPECT_EQ(dialog.getPolozkaText(row, 0), "") << row;
-    EXPECT_EQ(dialog.getPolozkaText(0, 5), "");
-    auto* tools = findNamed<wxToolBar>(dialog, "polozkytools");
-    EXPECT_TRUE(tools->GetToolEnabled(ID_ZAVPOH_EDIT_POLOZKA));
-    EXPECT_TRUE(tools->GetToolEnabled(ID_ZAVPOH_DELETE_POLOZKA));
-
-    // The rounding line can be deleted but not edited; activating it opens nothing.
-    select(dialog, 1);
-    EXPECT_FALSE(tools->GetToolEnabled(ID_ZAVPOH_EDIT_POLOZKA));
-    EXPECT_TRUE(tools->GetToolEnabled(ID_ZAVPOH_DELETE_POLOZKA));
-    std::unique_ptr<wxMenu> menu(dialog.createPolozkyMenu());
-    EXPECT_NE(menu->FindItem(ID_ZAVPOH_ADD_POLOZKA), nullptr);
-    EXPECT_EQ(menu->FindItem(ID_ZAVPOH_EDIT_POLOZKA), nullptr);
-    EXPECT_NE(menu->FindItem(ID_ZAVPOH_DELETE_POLOZKA), nullptr);
-    wxListEvent activate(wxEVT_LIST_ITEM_ACTIVATED, ID_ZAVPOH_POLOZKY);
-    activate.m_itemIndex = 1;
-    dialog.GetEventHandler()->ProcessEvent(activate);
-
-    // No selection: only a new line is offered.
-    wxListEvent deselect(wxEVT_LIST_ITEM_DESELECTED, ID_ZAVPOH_POLOZKY);
-    dialog.GetEventHandler()->ProcessEvent(deselect);
-    EXPECT_FALSE(tools->GetToolEnabled(ID_ZAVPOH_DELETE_POLOZKA));
-    menu.reset(dialog.createPolozkyMenu());
-    EXPECT_EQ(menu->GetMenuItemCount(), 1u);
-
-    // Deleting the last row falls back to row 0.
-    select(dialog, 1);
-    wxTEST_DIALOG(command(dialog, ID_ZAVPOH_DELETE_POLOZKA),
-                  ExpectMessage(wxS("Opravdu smazat položku:\nZaokrouhlení?"), wxS("Dotaz"),
-                                wxOK | wxCANCEL | wxICON_QUESTION));
-    EXPECT_EQ(model->fapolozkyByZavpohId(id).GetCount(), 1u);
-    EXPECT_EQ(dialog.selectedPolozka(), 0);
-    press(dialog, wxID_CANCEL);
-    // Cancel gives the deleted line back.
-    EXPECT_EQ(model->fapolozkyByZavpohId(id).GetCount(), 2u);
-}
-
-
-TEST_F(ZavpohDialogTest, LineIsEditedThroughTheLineDialog) {
-    const int id = storeZavpoh(false, false, {100.0});
-    ZavpohDialog dialog(id, nullptr, ZavpohDialog::MODE_EDIT);
-    select(dialog, 0);
-    wxTEST_DIALOG(command(dialog, ID_ZAVPOH_EDIT_POLOZKA),
-                  ExpectPolozka({wxS("Změněná"), 2.0, 75.0, 0, false}));
-    EXPECT_EQ(dialog.getPolozkaText(0, 0), wxS("Změněná"));
-    EXPECT_EQ(findNamed<wxStaticText>(dialog, "celkem")->GetLabel(), "150,00");
-    press(dialog, wxID_CANCEL);
-    EXPECT_EQ(model->fapolozkyByZavpohId(id)[0].popis(), wxS("Položka"));
-}
-
-TEST_F(ZavpohDialogTest, NewPaymentMethodIsAddedAndChosen) {
-    ZavpohDialog dialog(false, nullptr);
-    wxTEST_DIALOG(press(dialog, ID_ZAVPOH_ADD_UHRADA), ExpectFauhrada(wxS("Kartou"), false));
-    auto* uhrada = findNamed<wxChoice>(dialog, "uhrada");
-    EXPECT_EQ(uhrada->GetStringSelection(), wxS("Kartou"));
-    fillHeader(dialog, "BU1", "P001", "");
-    press(dialog, wxID_OK);
-    EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
-    EXPECT_EQ(model->getZavPoh(dialog.zavpohId()).uhradaid(), model->getLastFaUhrada().id());
-    EXPECT_EQ(model->getZavPoh(dialog.zavpohId()).bankaid(), 1);
 }
