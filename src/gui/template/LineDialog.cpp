@@ -45,12 +45,7 @@ void LineDialog::createControls() {
         form.label(end.label);
         form.wide(end.spin);
     }
-    const PenControls pen = addPen(form, false);
-    m_style = pen.style;
-    m_color = pen.colour;
-    m_width = pen.width;
-    form.label(wxS("Přichytit k sekci"));
-    form.wide(newAnchor());
+    addPenAndAnchor(form);
     m_borderTop =
         kwFormGrid::newCheck(this, wxS("Horní okraj sekce"), "check", ID_TEMPLATE_BORDERTOP);
     m_borderTop->Disable();
@@ -72,7 +67,7 @@ void LineDialog::fillControls() {
     m_startY->SetValue(m_element.start().y);
     m_endX->SetValue(m_element.end().x);
     m_endY->SetValue(m_element.end().y);
-    kwTemplateControls::showLineStyle(m_element.lineStyle(), m_style, m_width);
+    showPen();
     m_canvas->setElement(m_element);
     m_anchor->SetValue(m_element.anchor());
     m_borderBottom->SetValue(m_element.borderBottom());
@@ -97,7 +92,7 @@ void LineDialog::OnBorderBottom(wxCommandEvent&) {
 void LineDialog::store() {
     m_element.setStart(wxPoint(m_startX->GetValue(), m_startY->GetValue()));
     m_element.setEnd(wxPoint(m_endX->GetValue(), m_endY->GetValue()));
-    m_element.setLineStyle(kwTemplateControls::withPen(m_element.lineStyle(), m_style, m_width));
+    storePen();
     m_element.setAnchor(m_anchor->GetValue());
     m_element.setBorderBottom(m_borderBottom->GetValue());
     m_element.setBorderTop(m_borderTop->GetValue());

@@ -32,10 +32,6 @@ protected:
     wxSpinCtrl* m_startY = nullptr;
     wxSpinCtrl* m_endX = nullptr;
     wxSpinCtrl* m_endY = nullptr;
-    // The pen's controls.
-    wxChoice* m_style = nullptr;
-    wxButton* m_color = nullptr;
-    wxSpinCtrl* m_width = nullptr;
     wxCheckBox* m_borderTop = nullptr;
     wxCheckBox* m_borderBottom = nullptr;
 

@@ -36,12 +36,7 @@ void RectDialog::createControls() {
     m_sizeY = kwTemplateControls::spin(this, 0, 297);
     form.label(wxS("Výška obdélníku"));
     form.wide(m_sizeY);
-    const PenControls pen = addPen(form, false);
-    m_style = pen.style;
-    m_color = pen.colour;
-    m_width = pen.width;
-    form.label(wxS("Přichytit k sekci"));
-    form.wide(newAnchor());
+    addPenAndAnchor(form);
     m_fillet = kwTemplateControls::spin(this, 0, 40, ID_TEMPLATE_FILLET);
     form.label(wxS("Zaoblení"));
     form.wide(m_fillet);
@@ -55,7 +50,7 @@ void RectDialog::fillControls() {
     m_y->SetValue(m_element.start().y);
     m_sizeX->SetValue(m_element.size().x);
     m_sizeY->SetValue(m_element.size().y);
-    kwTemplateControls::showLineStyle(m_element.lineStyle(), m_style, m_width);
+    showPen();
     m_canvas->setElement(m_element);
     m_anchor->SetValue(m_element.anchor());
     m_fillet->SetValue(m_element.fillet());
@@ -70,7 +65,7 @@ void RectDialog::OnFillet(wxSpinEvent&) {
 void RectDialog::store() {
     m_element.setStart(wxPoint(m_x->GetValue(), m_y->GetValue()));
     m_element.setSize(wxSize(m_sizeX->GetValue(), m_sizeY->GetValue()));
-    m_element.setLineStyle(kwTemplateControls::withPen(m_element.lineStyle(), m_style, m_width));
+    storePen();
     m_element.setAnchor(m_anchor->GetValue());
     m_element.setFillet(m_fillet->GetValue());
 }

@@ -23,10 +23,6 @@ protected:
 
     wxSpinCtrl* m_sizeX = nullptr;
     wxSpinCtrl* m_sizeY = nullptr;
-    // The pen's controls.
-    wxChoice* m_style = nullptr;
-    wxButton* m_color = nullptr;
-    wxSpinCtrl* m_width = nullptr;
     wxSpinCtrl* m_fillet = nullptr;
 
     wxDECLARE_DYNAMIC_CLASS(RectDialog);

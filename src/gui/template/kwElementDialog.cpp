@@ -111,6 +111,18 @@ kwElementDialog::PenControls kwElementDialog::addPen(kwFormGrid& form, bool bord
     return m_pen;
 }
 
+void kwElementDialog::addPenAndAnchor(kwFormGrid& form) {
+    addPen(form, false);
+    form.label(wxS("Přichytit k sekci"));
+    form.wide(newAnchor());
+}
+
+void kwElementDialog::showPen() { kwTemplateControls::showLineStyle(pen(), m_pen.style, m_pen.width); }
+
+void kwElementDialog::storePen() {
+    setPen(kwTemplateControls::withPen(pen(), m_pen.style, m_pen.width));
+}
+
 void kwElementDialog::addStyleAndBorder(kwFormGrid& form, bool wideBox, wxChoice*& style,
                                         wxButton*& colour, wxSpinCtrl*& width) {
     addTextStyle(form);

@@ -85,6 +85,11 @@ protected:
     void addBorder(kwFormGrid& form, bool wide);
     // The pen's style, colour and width rows: those of a line, or of a border.
     PenControls addPen(kwFormGrid& form, bool border);
+    // The pen's rows and the row tying the element to its section, of a line or rectangle.
+    void addPenAndAnchor(kwFormGrid& form);
+    // The element's pen shown in, and taken from, the pen's controls.
+    void showPen();
+    void storePen();
     // The text style buttons, the border box and the border's pen rows.
     void addStyleAndBorder(kwFormGrid& form, bool wideBox, wxChoice*& style, wxButton*& colour,
                            wxSpinCtrl*& width);

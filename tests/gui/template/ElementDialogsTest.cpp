@@ -93,7 +93,7 @@ struct ImagePeek {
 };
 struct LineAccess : LineDialog {
     using LineDialog::m_anchor, LineDialog::m_borderBottom, LineDialog::m_borderTop,
-        LineDialog::m_section, LineDialog::m_style, LineDialog::m_endY;
+        LineDialog::m_section, LineDialog::m_pen, LineDialog::m_endY;
 };
 struct LinePeek {
     LineDialog& dialog;
@@ -101,7 +101,7 @@ struct LinePeek {
     PEEK(LineAccess, m_borderBottom)
     PEEK(LineAccess, m_borderTop)
     PEEK(LineAccess, m_section)
-    PEEK(LineAccess, m_style)
+    PEEK(LineAccess, m_pen)
     PEEK(LineAccess, m_endY)
 };
 struct RectAccess : RectDialog {
@@ -325,7 +325,7 @@ TEST_F(ElementDialogsTest, LinePlacementBoxesExcludeEachOtherAndNeedASection) {
     tick(p->m_borderTop, true);
     EXPECT_FALSE(p->m_anchor->IsEnabled());
     EXPECT_FALSE(p->m_borderBottom->IsEnabled());
-    choose(p->m_style, 3);
+    choose(p->m_pen.style, 3);
     press(&dialog, wxID_OK);
     LineElement result = dialog.element();
     EXPECT_TRUE(result.borderTop());
