@@ -41,16 +41,15 @@ wxIMPLEMENT_ABSTRACT_CLASS(kwDokladDialog, wxDialog);
 
 kwDokladDialog::kwDokladDialog(const Ids& ids)
     : m_mode(MODE_NEW), m_zapsan(true), m_platce(false), m_pausal(false), m_selected(-1),
-      m_sizer(nullptr), m_popis(nullptr), m_cislo(nullptr), m_vs(nullptr),
-      m_uhrada(nullptr), m_addUhrada(nullptr), m_bankaPokladna(nullptr),
-      m_selectBankaPokladna(nullptr), m_predkontace(nullptr), m_selectPredkontace(nullptr),
-      m_pausalChoice(nullptr), m_vystaveni(nullptr), m_duzp(nullptr),
-      m_dppd(nullptr), m_dphDruh(nullptr), m_selectDphDruh(nullptr), m_splatnost(nullptr),
-      m_mena(nullptr),
+      m_sizer(nullptr), m_popis(nullptr), m_cislo(nullptr), m_vs(nullptr), m_uhrada(nullptr),
+      m_addUhrada(nullptr), m_bankaPokladna(nullptr), m_selectBankaPokladna(nullptr),
+      m_predkontace(nullptr), m_selectPredkontace(nullptr), m_pausalChoice(nullptr),
+      m_vystaveni(nullptr), m_duzp(nullptr), m_dppd(nullptr), m_dphDruh(nullptr),
+      m_selectDphDruh(nullptr), m_splatnost(nullptr), m_mena(nullptr),
       m_mk(this, kwMenaKurz::Ids{ids.mena, ids.kurz, ids.kurzDownload, wxID_NONE, wxID_NONE}),
-      m_kurz(nullptr), m_kurzDownload(nullptr),
-      m_celkem(nullptr), m_zaokrouhlit(nullptr), m_toolBar(nullptr), m_polozkyList(nullptr),
-      m_dphGrid(nullptr), m_ids(ids), m_transakce(false) {
+      m_kurz(nullptr), m_kurzDownload(nullptr), m_celkem(nullptr), m_zaokrouhlit(nullptr),
+      m_toolBar(nullptr), m_polozkyList(nullptr), m_dphGrid(nullptr), m_ids(ids),
+      m_transakce(false) {
     // Crowns until a foreign currency is chosen.
     m_mk.kurz() = 1.0;
     Bind(wxEVT_BUTTON, &kwDokladDialog::OnOk, this, wxID_OK);
@@ -84,7 +83,7 @@ int kwDokladDialog::ShowModal() {
     if (!m_zapsan) {
         rollbackTransakce();
         kwDialogs::error(GetParent(), m_mode == MODE_NEW
-                                          ? nezalozeno()
+                                          ? zpravy().nezalozeno
                                           : wxS("Doklad se nepodařilo otevřít k úpravám."));
         SetReturnCode(wxID_CANCEL);
         return wxID_CANCEL;
@@ -367,8 +366,6 @@ void kwDokladDialog::OnClearKontakt(wxCommandEvent&) {
     if (m_kontakt.isLinked()) m_kontakt.toggle();
 }
 
-
-
 FaUhrada kwDokladDialog::selectedUhrada() const {
     return kwRecordData<FaUhrada>::of(m_uhrada, m_uhrada->GetSelection());
 }
@@ -378,9 +375,7 @@ wxDateTime kwDokladDialog::datumKurzu() const {
     return prijaty() ? m_dppd->GetValue() : m_duzp->GetValue();
 }
 
-int kwDokladDialog::pausal() const {
-    return m_pausalChoice ? m_pausalChoice->hodnota() : 0;
-}
+int kwDokladDialog::pausal() const { return m_pausalChoice ? m_pausalChoice->hodnota() : 0; }
 
 template <class Doklad> bool kwDokladDialog::jinaHlavicka(const Doklad& doklad) const {
     DbModel* model = DbModel::instance();
@@ -633,7 +628,8 @@ void kwDokladDialog::showKurz() {
 }
 
 bool kwDokladDialog::isKurzShown() const {
-    return m_kurz->GetValue() == kwutils::czechNumber(m_mk.kurz(), kwMenaKurz::KURZ_DESETINNA_MISTA);
+    return m_kurz->GetValue() ==
+           kwutils::czechNumber(m_mk.kurz(), kwMenaKurz::KURZ_DESETINNA_MISTA);
 }
 
 void kwDokladDialog::OnChoiceMena(wxCommandEvent& event) {
@@ -662,7 +658,6 @@ void kwDokladDialog::OnKurzDownload(wxCommandEvent&) {
     if (!m_mk.download(m_mena->selectedMena().kod(), datumKurzu())) return;
     updateDph();
 }
-
 
 void kwDokladDialog::OnVystaveniChanged(wxDateEvent&) {
     const wxDateTime vystaveni = m_vystaveni->GetValue();
@@ -746,12 +741,16 @@ bool kwDokladDialog::checkHlavicka() {
 
 // ---- OK and Cancel -------------------------------------------------------------------------
 
+bool kwDokladDialog::isEdited() const {
+    return m_mode == MODE_EDIT && maUhrady() && (jinaUlozenaHlavicka() || jinePolozky());
+}
+
 void kwDokladDialog::OnOk(wxCommandEvent&) {
     // Every check comes before the first write, so that a refused OK loses nothing.
     if (!checkDoklad()) return;
     bool smazatUhrady = false;
     if (isEdited()) {
-        if (!kwDialogs::ask(this, zmenenoOtazka())) {
+        if (!kwDialogs::ask(this, zpravy().zmeneno)) {
             wxCommandEvent cancel(wxEVT_BUTTON, wxID_CANCEL);
             OnCancel(cancel);
             return;
@@ -768,7 +767,7 @@ void kwDokladDialog::OnOk(wxCommandEvent&) {
         if (!zaokrouhlit()) return;
 
     if (!ulozit(smazatUhrady)) {
-        kwDialogs::error(this, neulozeno());
+        kwDialogs::error(this, zpravy().neulozeno);
         return;
     }
     transakceUlozena();
@@ -779,7 +778,9 @@ void kwDokladDialog::OnCancel(wxCommandEvent&) {
     rollbackTransakce();
     // The copy was stored by the list before the editor opened.
     if (m_mode == MODE_COPY)
-        kwDialogs::written(this, [this] { return smazatKopii(); }, kopieNesmazana());
+        kwDialogs::written(
+            this, [this] { return smazatKopii(); },
+            wxString::Format(zpravy().kopieNesmazana, m_cislo->GetValue()));
     kwDialogs::end(this, wxID_CANCEL);
 }
 
@@ -848,16 +849,17 @@ std::optional<kwPartner> kwDokladDialog::partner() const {
 }
 
 void kwDokladDialog::OnPreview(wxCommandEvent&) {
-    kwPrintCommands::run(this, [this] { return createPrint(); }, kwPrintCommands::NAHLED,
-                         m_cislo->GetValue());
+    kwPrintCommands::run(
+        this, [this] { return createPrint(); }, kwPrintCommands::NAHLED, m_cislo->GetValue());
 }
 
 void kwDokladDialog::OnPrint(wxCommandEvent&) {
-    kwPrintCommands::run(this, [this] { return createPrint(); }, kwPrintCommands::TISK,
-                         m_cislo->GetValue());
+    kwPrintCommands::run(
+        this, [this] { return createPrint(); }, kwPrintCommands::TISK, m_cislo->GetValue());
 }
 
 void kwDokladDialog::OnSavePdf(wxCommandEvent&) {
-    kwPrintCommands::run(this, [this] { return createPrint(); }, kwPrintCommands::PDF,
-                         m_cislo->GetValue(), pdfTitle());
+    kwPrintCommands::run(
+        this, [this] { return createPrint(); }, kwPrintCommands::PDF, m_cislo->GetValue(),
+        pdfTitle());
 }

@@ -133,7 +133,23 @@ public:
     void OnPrint(wxCommandEvent& event);
     void OnSavePdf(wxCommandEvent& event);
 
+    // Edit mode only: the document has payments and a field they depend on (its lines'
+    // totals among them) was changed.
+    bool isEdited() const;
+
 protected:
+    // The messages of a kind of document.
+    struct Zpravy {
+        // The question OK asks before it voids the payments of a changed document.
+        wxString zmeneno;
+        // A new document whose row could not be written.
+        wxString nezalozeno;
+        // OK's store failed.
+        wxString neulozeno;
+        // Cancel could not delete the copy; %s stands for its number.
+        wxString kopieNesmazana;
+    };
+
     explicit kwDokladDialog(const Ids& ids);
 
     // A received invoice or a liability: it is paid out ("Uhradit z"), books against expense
@@ -159,21 +175,19 @@ protected:
     // Every check of OK, in order; false after telling the user (and opening the picker
     // where one helps).
     virtual bool checkDoklad() { return checkHlavicka(); }
-    // Edit mode only: the document has payments and a field they depend on was changed.
-    virtual bool isEdited() = 0;
-    // The question OK asks before it voids the payments of a changed document.
-    virtual wxString zmenenoOtazka() const = 0;
+    // Whether the stored document has payments.
+    virtual bool maUhrady() const = 0;
+    // Whether a header field the payments depend on differs from the stored document.
+    virtual bool jinaUlozenaHlavicka() const = 0;
     // Stores the document with its counterparty and series in one model call; false when
     // nothing of it was stored.
     virtual bool ulozit(bool smazatUhrady) = 0;
-    virtual wxString neulozeno() const = 0;
     // Cancel of a copy: the copy the list stored goes again.
     virtual bool smazatKopii() = 0;
-    virtual wxString kopieNesmazana() const = 0;
     // The series the document's number is taken from.
     virtual wxString rada() const = 0;
-    // The message of a new document whose row could not be written.
-    virtual wxString nezalozeno() const = 0;
+    // What the editor tells the user, in the words of its kind of document.
+    virtual Zpravy zpravy() const = 0;
     // Ties a line (the rounding line) to the edited document.
     virtual void priradPolozku(FaPolozka& polozka) const = 0;
     // The print of the document with the header as the editor shows it now.

@@ -26,7 +26,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-
 wxIMPLEMENT_DYNAMIC_CLASS(FakturaDialog, kwDokladDialog);
 
 namespace {
@@ -142,7 +141,11 @@ void FakturaDialog::fillControls() {
 
 // ---- state ---------------------------------------------------------------------------------
 
-wxString FakturaDialog::nezalozeno() const { return wxS("Fakturu se nepodařilo založit."); }
+kwDokladDialog::Zpravy FakturaDialog::zpravy() const {
+    return {wxS("Faktura byla změněna\nPoužít nové hodnoty?\n(Úhrady budou smazány)"),
+            wxS("Fakturu se nepodařilo založit."), wxS("Fakturu se nepodařilo uložit."),
+            wxS("Kopii faktury %s se nepodařilo smazat.")};
+}
 
 void FakturaDialog::priradPolozku(FaPolozka& polozka) const { polozka.setFakturaid(m_fakturaId); }
 
@@ -199,10 +202,12 @@ bool FakturaDialog::isPolozkaRight(unsigned long index) {
     return false;
 }
 
-bool FakturaDialog::isEdited() {
-    DbModel* model = DbModel::instance();
-    return m_mode == MODE_EDIT && model->someUhradaForFaktura(m_fakturaId) &&
-           (jinaHlavicka(model->getFaktura(m_fakturaId)) || jinePolozky());
+bool FakturaDialog::maUhrady() const {
+    return DbModel::instance()->someUhradaForFaktura(m_fakturaId);
+}
+
+bool FakturaDialog::jinaUlozenaHlavicka() const {
+    return jinaHlavicka(DbModel::instance()->getFaktura(m_fakturaId));
 }
 
 // ---- lines ---------------------------------------------------------------------------------
@@ -243,10 +248,6 @@ bool FakturaDialog::checkDoklad() {
     return true;
 }
 
-wxString FakturaDialog::zmenenoOtazka() const {
-    return wxS("Faktura byla změněna\nPoužít nové hodnoty?\n(Úhrady budou smazány)");
-}
-
 bool FakturaDialog::ulozit(bool smazatUhrady) {
     // The counterparty, the header, the voided payments, the stock movements moved to the
     // issue day and the series stand or fall together with the lines written meanwhile.
@@ -255,13 +256,7 @@ bool FakturaDialog::ulozit(bool smazatUhrady) {
                                              m_mode != MODE_EDIT ? rada() : wxString());
 }
 
-wxString FakturaDialog::neulozeno() const { return wxS("Fakturu se nepodařilo uložit."); }
-
 bool FakturaDialog::smazatKopii() { return DbModel::instance()->deleteFaktura(m_fakturaId, true); }
-
-wxString FakturaDialog::kopieNesmazana() const {
-    return wxString::Format(wxS("Kopii faktury %s se nepodařilo smazat."), m_cislo->GetValue());
-}
 
 Faktura FakturaDialog::fakturaZPoli(int protistranaid) const {
     DbModel* model = DbModel::instance();

@@ -58,7 +58,6 @@ public:
     bool isPolozkaEditable(int zasobaid) override;
     // The stock check of line index at OK; false after telling the user.
     bool isPolozkaRight(unsigned long index);
-    bool isEdited() override;
 
     int getPolozkaImage(long row, long column) const override;
 
@@ -75,16 +74,15 @@ private:
     wxDateTime datumPolozek() const override { return datumForPolozky(); }
     // The header's checks, then each line's stock check.
     bool checkDoklad() override;
-    wxString zmenenoOtazka() const override;
+    bool maUhrady() const override;
+    bool jinaUlozenaHlavicka() const override;
     bool ulozit(bool smazatUhrady) override;
-    wxString neulozeno() const override;
     bool smazatKopii() override;
-    wxString kopieNesmazana() const override;
     void fillControls();
 
     // The series of the invoice's number: FV, ZFV, FP or ZFP.
     wxString rada() const override;
-    wxString nezalozeno() const override;
+    Zpravy zpravy() const override;
     void priradPolozku(FaPolozka& polozka) const override;
     std::unique_ptr<DocumentPrint> createPrint() override;
     bool tiskPdf() const override { return true; }

@@ -28,11 +28,16 @@ wxIMPLEMENT_DYNAMIC_CLASS(ZavpohDialog, kwDokladDialog);
 namespace {
 
 const kwDokladDialog::Ids ZAVPOH_IDS = {
-    ID_ZAVPOH_UHRADA,      ID_ZAVPOH_ADD_UHRADA,  ID_ZAVPOH_BANKAPOKLADNA, ID_ZAVPOH_PREDKONTACE,
-    ID_ZAVPOH_PAUSAL_ADD,  ID_ZAVPOH_VYSTAVENI,   ID_ZAVPOH_DUZP,          ID_ZAVPOH_DPPD,
-    ID_ZAVPOH_DPHDRUH,     ID_ZAVPOH_MENA,        ID_ZAVPOH_KURZ,          ID_ZAVPOH_KURZ_DOWNLOAD,
-    ID_ZAVPOH_ZAOKROUHLIT, ID_ZAVPOH_ADD_POLOZKA, ID_ZAVPOH_EDIT_POLOZKA,  ID_ZAVPOH_DELETE_POLOZKA,
-    ID_ZAVPOH_KONTAKT,     ID_ZAVPOH_CLEAR_KONTAKT, ID_ZAVPOH_POLOZKY,     0,
+    ID_ZAVPOH_UHRADA,        ID_ZAVPOH_ADD_UHRADA,
+    ID_ZAVPOH_BANKAPOKLADNA, ID_ZAVPOH_PREDKONTACE,
+    ID_ZAVPOH_PAUSAL_ADD,    ID_ZAVPOH_VYSTAVENI,
+    ID_ZAVPOH_DUZP,          ID_ZAVPOH_DPPD,
+    ID_ZAVPOH_DPHDRUH,       ID_ZAVPOH_MENA,
+    ID_ZAVPOH_KURZ,          ID_ZAVPOH_KURZ_DOWNLOAD,
+    ID_ZAVPOH_ZAOKROUHLIT,   ID_ZAVPOH_ADD_POLOZKA,
+    ID_ZAVPOH_EDIT_POLOZKA,  ID_ZAVPOH_DELETE_POLOZKA,
+    ID_ZAVPOH_KONTAKT,       ID_ZAVPOH_CLEAR_KONTAKT,
+    ID_ZAVPOH_POLOZKY,       0,
 };
 
 } // namespace
@@ -84,9 +89,14 @@ ZavpohDialog::ZavpohDialog(int id, wxWindow* parent, int mode) : ZavpohDialog() 
     SetTitle(m_zavazek ? wxS("Závazek") : wxS("Pohledávka"));
 }
 
-wxString ZavpohDialog::nezalozeno() const {
-    return m_zavazek ? wxS("Závazek se nepodařilo založit.")
-                     : wxS("Pohledávku se nepodařilo založit.");
+kwDokladDialog::Zpravy ZavpohDialog::zpravy() const {
+    if (m_zavazek)
+        return {wxS("Závazek byl změněn\nPoužít nové hodnoty?\n(Úhrady budou smazány)"),
+                wxS("Závazek se nepodařilo založit."), wxS("Závazek se nepodařilo uložit."),
+                wxS("Kopii závazku %s se nepodařilo smazat.")};
+    return {wxS("Pohledávka byla změněna\nPoužít nové hodnoty?\n(Úhrady budou smazány)"),
+            wxS("Pohledávku se nepodařilo založit."), wxS("Pohledávku se nepodařilo uložit."),
+            wxS("Kopii pohledávky %s se nepodařilo smazat.")};
 }
 
 void ZavpohDialog::priradPolozku(FaPolozka& polozka) const { polozka.setZavpohid(m_zavpohId); }
@@ -121,10 +131,10 @@ void ZavpohDialog::fillControls() { fillHlavicka(DbModel::instance()->getZavPoh(
 
 wxString ZavpohDialog::rada() const { return m_zavazek ? "ZA" : "PO"; }
 
-bool ZavpohDialog::isEdited() {
-    DbModel* model = DbModel::instance();
-    return m_mode == MODE_EDIT && model->someUhradaForZavpoh(m_zavpohId) &&
-           (jinaHlavicka(model->getZavPoh(m_zavpohId)) || jinePolozky());
+bool ZavpohDialog::maUhrady() const { return DbModel::instance()->someUhradaForZavpoh(m_zavpohId); }
+
+bool ZavpohDialog::jinaUlozenaHlavicka() const {
+    return jinaHlavicka(DbModel::instance()->getZavPoh(m_zavpohId));
 }
 
 // ---- lines ---------------------------------------------------------------------------------
@@ -143,31 +153,15 @@ int ZavpohDialog::storedMenaId() const {
 
 // ---- OK and Cancel -------------------------------------------------------------------------
 
-wxString ZavpohDialog::zmenenoOtazka() const {
-    return m_zavazek ? wxS("Závazek byl změněn\nPoužít nové hodnoty?\n(Úhrady budou smazány)")
-                     : wxS("Pohledávka byla změněna\nPoužít nové hodnoty?\n(Úhrady budou "
-                           "smazány)");
-}
-
 bool ZavpohDialog::ulozit(bool smazatUhrady) {
     // The counterparty, the document, the voided payments and the series stand or fall
     // together with the lines written meanwhile.
-    return DbModel::instance()->storeZavPoh(zavpohZPoli(0), m_kontakt.kontakt(),
-                                            m_kontakt.adresa(), smazatUhrady,
+    return DbModel::instance()->storeZavPoh(zavpohZPoli(0), m_kontakt.kontakt(), m_kontakt.adresa(),
+                                            smazatUhrady,
                                             m_mode != MODE_EDIT ? rada() : wxString());
 }
 
-wxString ZavpohDialog::neulozeno() const {
-    return m_zavazek ? wxS("Závazek se nepodařilo uložit.") : wxS("Pohledávku se nepodařilo uložit.");
-}
-
 bool ZavpohDialog::smazatKopii() { return DbModel::instance()->deleteZavPoh(m_zavpohId, true); }
-
-wxString ZavpohDialog::kopieNesmazana() const {
-    return wxString::Format(m_zavazek ? wxS("Kopii závazku %s se nepodařilo smazat.")
-                                      : wxS("Kopii pohledávky %s se nepodařilo smazat."),
-                            m_cislo->GetValue());
-}
 
 ZavPoh ZavpohDialog::zavpohZPoli(int protistranaid) const {
     DbModel* model = DbModel::instance();

@@ -52,17 +52,15 @@ private:
     kwFaPolozkaArray nactiPolozky() const override;
     int zavpohProPolozky() const override { return m_zavpohId; }
     wxDateTime datumPolozek() const override;
-    bool isEdited() override;
-    wxString zmenenoOtazka() const override;
+    bool maUhrady() const override;
+    bool jinaUlozenaHlavicka() const override;
     bool ulozit(bool smazatUhrady) override;
-    wxString neulozeno() const override;
     bool smazatKopii() override;
-    wxString kopieNesmazana() const override;
     void fillControls();
 
     // "ZA" for a liability, "PO" for a receivable.
     wxString rada() const override;
-    wxString nezalozeno() const override;
+    Zpravy zpravy() const override;
     void priradPolozku(FaPolozka& polozka) const override;
     std::unique_ptr<DocumentPrint> createPrint() override;
     // The record with the header as the fields show it.

@@ -22,7 +22,6 @@ protected:
     // The width and alignment rows are hidden while the picture is the QR code.
     void showQrRows(bool qr);
     void store() override;
-    void setAlignment(wxTextAttrAlignment alignment) override { m_element.setAlignment(alignment); }
 
     void OnPath(wxCommandEvent& event);
 

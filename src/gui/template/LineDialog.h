@@ -16,8 +16,6 @@ protected:
     void createControls() override;
     void fillControls() override;
     void store() override;
-    LineStyle pen() const override { return m_element.lineStyle(); }
-    void setPen(const LineStyle& style) override { m_element.setLineStyle(style); }
     std::vector<wxCheckBox*> sectionBoxes() const override {
         return {m_anchor, m_borderTop, m_borderBottom};
     }

@@ -17,11 +17,6 @@ protected:
     void createControls() override;
     void fillControls() override;
     void store() override;
-    LineStyle pen() const override { return m_element.borderStyle(); }
-    void setPen(const LineStyle& style) override { m_element.setBorderStyle(style); }
-    void setBorder(bool on) override { m_element.setBorder(on); }
-    void setTextStyle(const TextStyle& style) override { m_element.setStyle(style); }
-    void setAlignment(wxTextAttrAlignment alignment) override { m_element.setAlignment(alignment); }
     int previewWidthMm() const override;
     // The field's lines: one entry per line, "\" keeps a line feed inside an entry.
     wxArrayString fieldLines() const;

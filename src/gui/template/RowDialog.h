@@ -31,10 +31,6 @@ protected:
     // follow the last one as a copy.
     void editCurrent(bool replace);
     void store() override;
-    LineStyle pen() const override { return m_element.borderStyle(); }
-    void setPen(const LineStyle& style) override { m_element.setBorderStyle(style); }
-    void setBorder(bool on) override { m_element.setBorder(on); }
-    void setTextStyle(const TextStyle& style) override { m_element.setStyle(style); }
     int previewWidthMm() const override { return m_element.totalWidth(); }
 
     void OnAddCell(wxCommandEvent& event);

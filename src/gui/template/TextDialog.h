@@ -17,8 +17,6 @@ protected:
     void createControls() override;
     void fillControls() override;
     void store() override;
-    void setTextStyle(const TextStyle& style) override { m_element.setStyle(style); }
-    void setAlignment(wxTextAttrAlignment alignment) override { m_element.setAlignment(alignment); }
     int previewWidthMm() const override;
 
     void OnText(wxCommandEvent& event);

@@ -12,6 +12,8 @@
 #include <wx/dialog.h>
 #include <wx/textctrl.h>
 
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 class kwFormGrid;
@@ -148,7 +150,31 @@ protected:
     wxDECLARE_EVENT_TABLE();
 };
 
-// The frame holding an element of one kind and its preview.
+// Which of the style setters an element kind has: the frame's pen, border, text-style and
+// alignment controls edit exactly those.
+namespace kwElementTraits {
+template <class E, class = void> struct hasLineStyle : std::false_type {};
+template <class E>
+struct hasLineStyle<E, std::void_t<decltype(std::declval<const E&>().lineStyle())>>
+    : std::true_type {};
+template <class E, class = void> struct hasBorderStyle : std::false_type {};
+template <class E>
+struct hasBorderStyle<E, std::void_t<decltype(std::declval<const E&>().borderStyle())>>
+    : std::true_type {};
+template <class E, class = void> struct hasTextStyle : std::false_type {};
+template <class E>
+struct hasTextStyle<
+    E, std::void_t<decltype(std::declval<E&>().setStyle(std::declval<const TextStyle&>()))>>
+    : std::true_type {};
+// A single alignment of the whole element (a table row aligns each cell on its own).
+template <class E, class = void> struct hasAlignment : std::false_type {};
+template <class E>
+struct hasAlignment<E, std::void_t<decltype(std::declval<const E&>().alignment())>>
+    : std::is_same<decltype(std::declval<const E&>().alignment()), wxTextAttrAlignment> {};
+} // namespace kwElementTraits
+
+// The frame holding an element of one kind and its preview; the pen, border, text style and
+// alignment the frame's controls edit go straight to the element where its kind has them.
 template <class E, class Canvas> class kwElementDialogOf : public kwElementDialog {
 public:
     kwElementDialogOf() = default;
@@ -164,6 +190,29 @@ protected:
     void repaint() override {
         m_canvas->setElement(m_element);
         m_canvas->Refresh();
+    }
+    LineStyle pen() const override {
+        if constexpr (kwElementTraits::hasLineStyle<E>::value)
+            return m_element.lineStyle();
+        else if constexpr (kwElementTraits::hasBorderStyle<E>::value)
+            return m_element.borderStyle();
+        else
+            return kwElementDialog::pen();
+    }
+    void setPen(const LineStyle& style) override {
+        if constexpr (kwElementTraits::hasLineStyle<E>::value)
+            m_element.setLineStyle(style);
+        else if constexpr (kwElementTraits::hasBorderStyle<E>::value)
+            m_element.setBorderStyle(style);
+    }
+    void setBorder(bool on) override {
+        if constexpr (kwElementTraits::hasBorderStyle<E>::value) m_element.setBorder(on);
+    }
+    void setTextStyle(const TextStyle& style) override {
+        if constexpr (kwElementTraits::hasTextStyle<E>::value) m_element.setStyle(style);
+    }
+    void setAlignment(wxTextAttrAlignment alignment) override {
+        if constexpr (kwElementTraits::hasAlignment<E>::value) m_element.setAlignment(alignment);
     }
 
     E m_element;
