@@ -9,23 +9,9 @@
 #include <wx/gbsizer.h>
 #include <wx/spinctrl.h>
 
-wxIMPLEMENT_DYNAMIC_CLASS(LineDialog, kwElementDialog);
-
-// clang-format off
-wxBEGIN_EVENT_TABLE(LineDialog, kwElementDialog)
-    EVT_CHECKBOX(ID_TEMPLATE_ANCHOR, LineDialog::OnAnchor)
-    EVT_CHECKBOX(ID_TEMPLATE_BORDERTOP, LineDialog::OnBorderTop)
-    EVT_CHECKBOX(ID_TEMPLATE_BORDERBOTTOM, LineDialog::OnBorderBottom)
-wxEND_EVENT_TABLE()
-
-LineDialog::LineDialog(wxWindow* parent)
-    : kwElementDialogOf(parent, wxS("Vlastnosti čáry")) {
-    build(false);
-}
-
-LineDialog::LineDialog(wxWindow* parent, const LineElement& element)
-    : kwElementDialogOf(parent, wxS("Vlastnosti čáry"), element) {
-    build(true);
+LineDialog::LineDialog(wxWindow* parent, const std::optional<LineElement>& element)
+    : kwElementDialogOf(parent, wxS("Vlastnosti čáry"), element.value_or(LineElement())) {
+    build(element.has_value());
 }
 
 void LineDialog::createControls() {
@@ -46,16 +32,19 @@ void LineDialog::createControls() {
         form.wide(end.spin);
     }
     addPenAndAnchor(form);
+    Bind(wxEVT_CHECKBOX, &LineDialog::OnAnchor, this, ID_TEMPLATE_ANCHOR);
     m_borderTop =
         kwFormGrid::newCheck(this, wxS("Horní okraj sekce"), "check", ID_TEMPLATE_BORDERTOP);
     m_borderTop->Disable();
     form.label(wxS("Horní okraj sekce"));
     form.wide(m_borderTop);
+    Bind(wxEVT_CHECKBOX, &LineDialog::OnBorderTop, this, ID_TEMPLATE_BORDERTOP);
     m_borderBottom =
         kwFormGrid::newCheck(this, wxS("Spodní okraj sekce"), "check", ID_TEMPLATE_BORDERBOTTOM);
     m_borderBottom->Disable();
     form.label(wxS("Spodní okraj sekce"));
     form.wide(m_borderBottom);
+    Bind(wxEVT_CHECKBOX, &LineDialog::OnBorderBottom, this, ID_TEMPLATE_BORDERBOTTOM);
     m_canvas = new LineCanvas(this);
     m_canvas->SetMinSize(wxSize(250, 40));
     form.full(m_canvas);

@@ -6,11 +6,12 @@
 #include "gui/template/kwElementDialog.h"
 #include "print/LineElement.h"
 
+#include <optional>
+
 class LineDialog : public kwElementDialogOf<LineElement, LineCanvas> {
 public:
-    LineDialog() = default;
-    explicit LineDialog(wxWindow* parent);
-    LineDialog(wxWindow* parent, const LineElement& element);
+    // A new one without an element, or the element's.
+    explicit LineDialog(wxWindow* parent, const std::optional<LineElement>& element = std::nullopt);
 
 protected:
     void createControls() override;
@@ -32,7 +33,4 @@ protected:
     wxSpinCtrl* m_endY = nullptr;
     wxCheckBox* m_borderTop = nullptr;
     wxCheckBox* m_borderBottom = nullptr;
-
-    wxDECLARE_DYNAMIC_CLASS(LineDialog);
-    wxDECLARE_EVENT_TABLE();
 };

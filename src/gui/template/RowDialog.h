@@ -14,7 +14,6 @@ class wxListEvent;
 
 class RowDialog : public kwElementDialogOf<TableRowElement, RowCanvas> {
 public:
-    RowDialog() = default;
     // A new row of two cells in the template's default style.
     RowDialog(wxWindow* parent, const TextStyle& style);
     RowDialog(wxWindow* parent, const TableRowElement& row);
@@ -44,12 +43,5 @@ protected:
 
     wxListCtrl* m_cells = nullptr;
     kwToolBar* m_toolBar = nullptr;
-    // The border's pen controls.
-    wxChoice* m_borderStyle = nullptr;
-    wxSpinCtrl* m_borderWidth = nullptr;
-    wxButton* m_borderColor = nullptr;
     long m_current = -1;
-
-    wxDECLARE_DYNAMIC_CLASS(RowDialog);
-    wxDECLARE_EVENT_TABLE();
 };
