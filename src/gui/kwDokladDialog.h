@@ -38,35 +38,34 @@ class wxStaticText;
 class wxTextCtrl;
 class wxToolBar;
 
+// The window ids of the editors' controls and line tools.
+enum kwDokladDialogId {
+    ID_DOKLAD_UHRADA = 6114,
+    ID_DOKLAD_ADD_UHRADA,
+    ID_DOKLAD_BANKAPOKLADNA,
+    ID_DOKLAD_PREDKONTACE,
+    ID_DOKLAD_DPHDRUH,
+    ID_DOKLAD_VYSTAVENI,
+    ID_DOKLAD_DUZP,
+    ID_DOKLAD_DPPD,
+    ID_DOKLAD_KONTAKT,
+    ID_DOKLAD_CLEAR_KONTAKT,
+    ID_DOKLAD_POLOZKY,
+    ID_DOKLAD_ADD_POLOZKA,
+    ID_DOKLAD_EDIT_POLOZKA,
+    ID_DOKLAD_DELETE_POLOZKA,
+    // The tool that adds a stock line, of documents with stock lines.
+    ID_DOKLAD_ADD_ZASOBA,
+    ID_DOKLAD_MENA,
+    ID_DOKLAD_KURZ,
+    ID_DOKLAD_KURZ_DOWNLOAD,
+    ID_DOKLAD_PAUSAL_ADD,
+    ID_DOKLAD_ZAOKROUHLIT,
+};
+
 class kwDokladDialog : public wxDialog, public FaPolozkaCtrl::Owner {
 public:
     enum Mode { MODE_NEW = 0, MODE_EDIT = 1, MODE_COPY = 2 };
-
-    // The window ids of the controls and line tools, which each editor numbers in its own
-    // range.
-    struct Ids {
-        int uhrada;
-        int addUhrada;
-        int bankaPokladna;
-        int predkontace;
-        int pausalAdd;
-        int vystaveni;
-        int duzp;
-        int dppd;
-        int dphDruh;
-        int mena;
-        int kurz;
-        int kurzDownload;
-        int zaokrouhlit;
-        int addPolozka;
-        int editPolozka;
-        int deletePolozka;
-        int kontakt;
-        int clearKontakt;
-        int polozky;
-        // The tool that adds a stock line; 0 for documents without stock lines.
-        int addZasoba;
-    };
 
     // Undoes what the editor wrote unless OK stored it.
     ~kwDokladDialog() override;
@@ -138,8 +137,17 @@ public:
     bool isEdited() const;
 
 protected:
-    // The messages of a kind of document.
-    struct Zpravy {
+    // Where the document is stored: the table's row by id.
+    struct Zaznam {
+        bool faktura;
+        int id;
+    };
+    // What differs between the kinds of document beside their fields.
+    struct Druh {
+        // The series the document's number is taken from.
+        wxString rada;
+        // The title of the partner box.
+        wxString partner;
         // The question OK asks before it voids the payments of a changed document.
         wxString zmeneno;
         // A new document whose row could not be written.
@@ -150,46 +158,33 @@ protected:
         wxString kopieNesmazana;
     };
 
-    explicit kwDokladDialog(const Ids& ids);
+    kwDokladDialog();
 
     // A received invoice or a liability: it is paid out ("Uhradit z"), books against expense
     // pre-postings, and a VAT payer's one takes its VAT date from DPPD, not DUZP.
     virtual bool prijaty() const = 0;
-    // The currency stored with the document; -1 when the document is not stored.
-    virtual int storedMenaId() const = 0;
+    // The edited document's row: an invoice's, or a receivable's or liability's.
+    virtual Zaznam zaznam() const = 0;
     virtual wxGridBagSizer* createHlavickaGrid() = 0;
-    virtual wxStaticBoxSizer* createKontaktGrid() = 0;
     // The line list with the editor's own columns.
     virtual FaPolozkaCtrl* createPolozkyList(wxWindow* parent) = 0;
-    // The stored lines of the document.
-    virtual kwFaPolozkaArray nactiPolozky() const = 0;
-    // The document a new line belongs to: the invoice or the receivable/liability (-1 for
-    // the other).
-    virtual int fakturaProPolozky() const { return -1; }
-    virtual int zavpohProPolozky() const { return -1; }
     // The moment the stock movement of an edited line gets.
     virtual wxDateTime datumPolozek() const = 0;
+    // Whether the document carries stock lines (the line tools offer to add one).
+    virtual bool skladove() const { return false; }
     // Whether lines of the stock item may still change; documents without stock lines
     // always may.
     virtual bool isPolozkaEditable(int zasobaid);
     // Every check of OK, in order; false after telling the user (and opening the picker
     // where one helps).
     virtual bool checkDoklad() { return checkHlavicka(); }
-    // Whether the stored document has payments.
-    virtual bool maUhrady() const = 0;
     // Whether a header field the payments depend on differs from the stored document.
     virtual bool jinaUlozenaHlavicka() const = 0;
     // Stores the document with its counterparty and series in one model call; false when
     // nothing of it was stored.
     virtual bool ulozit(bool smazatUhrady) = 0;
-    // Cancel of a copy: the copy the list stored goes again.
-    virtual bool smazatKopii() = 0;
-    // The series the document's number is taken from.
-    virtual wxString rada() const = 0;
-    // What the editor tells the user, in the words of its kind of document.
-    virtual Zpravy zpravy() const = 0;
-    // Ties a line (the rounding line) to the edited document.
-    virtual void priradPolozku(FaPolozka& polozka) const = 0;
+    // The series, the partner box and the messages of the document's kind.
+    virtual Druh druh() const = 0;
     // The print of the document with the header as the editor shows it now.
     virtual std::unique_ptr<DocumentPrint> createPrint() = 0;
     // Invoices are also printed directly and saved as PDF; other documents print from
@@ -199,6 +194,19 @@ protected:
 
     // The ids of the codes in the fields; -1 for a code that names nothing (OK refuses it
     // before, a print shows the field as it is).
+    // The series of the document's number.
+    wxString rada() const { return druh().rada; }
+    // The stored document's lines, currency (-1 when not stored) and whether it has payments.
+    kwFaPolozkaArray nactiPolozky() const;
+    int storedMenaId() const;
+    bool maUhrady() const;
+    // The document a new line belongs to: the invoice or the receivable/liability (-1 for
+    // the other).
+    int fakturaProPolozky() const;
+    int zavpohProPolozky() const;
+    // Cancel of a copy: the copy the list stored goes again.
+    bool smazatKopii();
+
     static int pokladnaId(const wxString& zkratka);
     static int bankaId(const wxString& zkratka);
     int predkontaceId() const;
@@ -207,14 +215,16 @@ protected:
     // The partner box for a print; none when no partner name is filled in.
     std::optional<kwPartner> partner() const;
 
-    // Everything the editor writes while open, from the new document's row on, runs in the
-    // model's document transaction, which OK's store keeps and Cancel undoes. Called first by
-    // the constructors that open a document.
-    void beginTransakce();
+    // Makes the window and begins its transaction: everything the editor writes while open,
+    // from the new document's row on, runs in the model's document transaction, which OK's
+    // store keeps and Cancel undoes. Called first by the constructors that open a document.
+    void otevrit(wxWindow* parent, const wxString& title, int mode);
     // Cancel: undoes what the editor wrote.
     void rollbackTransakce();
     // After OK's store kept the editor's writes.
     void transakceUlozena() { m_transakce = false; }
+    // Offers the currencies of the register or account now chosen, selecting the first.
+    void nabidnoutMeny();
     // Recomputes the rounding line from the other lines and writes it, or deletes it when
     // the total is whole ("Zaokrouhlení není potřeba"); false after telling the user that it
     // could not.
@@ -311,7 +321,6 @@ protected:
     DphSouhrnCtrl* m_dphGrid;
 
 private:
-    Ids m_ids;
     // The model's document transaction is this editor's and still open.
     bool m_transakce;
 

@@ -25,30 +25,11 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(ZavpohDialog, kwDokladDialog);
 
-namespace {
-
-const kwDokladDialog::Ids ZAVPOH_IDS = {
-    ID_ZAVPOH_UHRADA,        ID_ZAVPOH_ADD_UHRADA,
-    ID_ZAVPOH_BANKAPOKLADNA, ID_ZAVPOH_PREDKONTACE,
-    ID_ZAVPOH_PAUSAL_ADD,    ID_ZAVPOH_VYSTAVENI,
-    ID_ZAVPOH_DUZP,          ID_ZAVPOH_DPPD,
-    ID_ZAVPOH_DPHDRUH,       ID_ZAVPOH_MENA,
-    ID_ZAVPOH_KURZ,          ID_ZAVPOH_KURZ_DOWNLOAD,
-    ID_ZAVPOH_ZAOKROUHLIT,   ID_ZAVPOH_ADD_POLOZKA,
-    ID_ZAVPOH_EDIT_POLOZKA,  ID_ZAVPOH_DELETE_POLOZKA,
-    ID_ZAVPOH_KONTAKT,       ID_ZAVPOH_CLEAR_KONTAKT,
-    ID_ZAVPOH_POLOZKY,       0,
-};
-
-} // namespace
-
-ZavpohDialog::ZavpohDialog() : kwDokladDialog(ZAVPOH_IDS), m_zavpohId(-1), m_zavazek(false) {}
+ZavpohDialog::ZavpohDialog() : kwDokladDialog(), m_zavpohId(-1), m_zavazek(false) {}
 
 ZavpohDialog::ZavpohDialog(bool zavazek, wxWindow* parent) : ZavpohDialog() {
-    Create(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, STYLE);
-    m_mode = MODE_NEW;
+    otevrit(parent, wxEmptyString, MODE_NEW);
     m_zavazek = zavazek;
-    beginTransakce();
     DbModel* model = DbModel::instance();
     m_zavpohId = model->getLastId("zavpoh");
     m_platce = model->isFirmaPlatce();
@@ -69,10 +50,8 @@ ZavpohDialog::ZavpohDialog(bool zavazek, wxWindow* parent) : ZavpohDialog() {
 }
 
 ZavpohDialog::ZavpohDialog(int id, wxWindow* parent, int mode) : ZavpohDialog() {
-    Create(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, STYLE);
+    otevrit(parent, wxEmptyString, mode);
     m_zavpohId = id;
-    m_mode = mode;
-    beginTransakce();
     DbModel* model = DbModel::instance();
     const ZavPoh zavpoh = model->getZavPoh(id);
     if (zavpoh.isValid()) {
@@ -89,17 +68,21 @@ ZavpohDialog::ZavpohDialog(int id, wxWindow* parent, int mode) : ZavpohDialog() 
     SetTitle(m_zavazek ? wxS("Závazek") : wxS("Pohledávka"));
 }
 
-kwDokladDialog::Zpravy ZavpohDialog::zpravy() const {
+kwDokladDialog::Druh ZavpohDialog::druh() const {
     if (m_zavazek)
-        return {wxS("Závazek byl změněn\nPoužít nové hodnoty?\n(Úhrady budou smazány)"),
-                wxS("Závazek se nepodařilo založit."), wxS("Závazek se nepodařilo uložit."),
+        return {wxS("ZA"),
+                wxS("Protistrana"),
+                wxS("Závazek byl změněn\nPoužít nové hodnoty?\n(Úhrady budou smazány)"),
+                wxS("Závazek se nepodařilo založit."),
+                wxS("Závazek se nepodařilo uložit."),
                 wxS("Kopii závazku %s se nepodařilo smazat.")};
-    return {wxS("Pohledávka byla změněna\nPoužít nové hodnoty?\n(Úhrady budou smazány)"),
-            wxS("Pohledávku se nepodařilo založit."), wxS("Pohledávku se nepodařilo uložit."),
+    return {wxS("PO"),
+            wxS("Protistrana"),
+            wxS("Pohledávka byla změněna\nPoužít nové hodnoty?\n(Úhrady budou smazány)"),
+            wxS("Pohledávku se nepodařilo založit."),
+            wxS("Pohledávku se nepodařilo uložit."),
             wxS("Kopii pohledávky %s se nepodařilo smazat.")};
 }
-
-void ZavpohDialog::priradPolozku(FaPolozka& polozka) const { polozka.setZavpohid(m_zavpohId); }
 
 // ---- layout -------------------------------------------------------------------------------
 
@@ -112,13 +95,9 @@ wxGridBagSizer* ZavpohDialog::createHlavickaGrid() {
     return grid;
 }
 
-wxStaticBoxSizer* ZavpohDialog::createKontaktGrid() {
-    return m_kontakt.create(this, wxS("Protistrana"), ID_ZAVPOH_KONTAKT, ID_ZAVPOH_CLEAR_KONTAKT);
-}
-
 FaPolozkaCtrl* ZavpohDialog::createPolozkyList(wxWindow* parent) {
     // Its own columns, without the stock one: CreateColumns is not virtual.
-    auto* list = new ZpPolozkaCtrl(this, parent, ID_ZAVPOH_POLOZKY);
+    auto* list = new ZpPolozkaCtrl(this, parent, ID_DOKLAD_POLOZKY);
     list->CreateColumns();
     return list;
 }
@@ -129,27 +108,14 @@ void ZavpohDialog::fillControls() { fillHlavicka(DbModel::instance()->getZavPoh(
 
 // ---- state ---------------------------------------------------------------------------------
 
-wxString ZavpohDialog::rada() const { return m_zavazek ? "ZA" : "PO"; }
-
-bool ZavpohDialog::maUhrady() const { return DbModel::instance()->someUhradaForZavpoh(m_zavpohId); }
-
 bool ZavpohDialog::jinaUlozenaHlavicka() const {
     return jinaHlavicka(DbModel::instance()->getZavPoh(m_zavpohId));
 }
 
 // ---- lines ---------------------------------------------------------------------------------
 
-kwFaPolozkaArray ZavpohDialog::nactiPolozky() const {
-    return DbModel::instance()->fapolozkyByZavpohId(m_zavpohId);
-}
-
 // These documents carry no stock lines; the moment only dates the line's record.
 wxDateTime ZavpohDialog::datumPolozek() const { return kwClock::now(); }
-
-int ZavpohDialog::storedMenaId() const {
-    const ZavPoh zavpoh = DbModel::instance()->getZavPoh(m_zavpohId);
-    return zavpoh.isValid() ? zavpoh.menaid() : -1;
-}
 
 // ---- OK and Cancel -------------------------------------------------------------------------
 
@@ -160,8 +126,6 @@ bool ZavpohDialog::ulozit(bool smazatUhrady) {
                                             smazatUhrady,
                                             m_mode != MODE_EDIT ? rada() : wxString());
 }
-
-bool ZavpohDialog::smazatKopii() { return DbModel::instance()->deleteZavPoh(m_zavpohId, true); }
 
 ZavPoh ZavpohDialog::zavpohZPoli(int protistranaid) const {
     DbModel* model = DbModel::instance();
