@@ -267,6 +267,14 @@ wxStaticBoxSizer* kwDokladDialog::createPolozkyGrid() {
     return box;
 }
 
+void kwDokladDialog::sestavit(bool ulozeny) {
+    createControls();
+    if (ulozeny) fillControls();
+    updateData();
+    TransferDataToWindow();
+    fitDialog();
+}
+
 void kwDokladDialog::fitDialog() {
     m_sizer->Fit(this);
     m_sizer->SetSizeHints(this);
@@ -484,7 +492,7 @@ void kwDokladDialog::ukazZamcenou(const wxString& co) {
 void kwDokladDialog::OnAddPolozka(wxCommandEvent&) {
     kwDokladHost* host = kwDokladHost::get();
     if (host &&
-        host->novaPolozka(this, fakturaProPolozky(), zavpohProPolozky(), m_platce, datumKurzu()))
+        host->novaPolozka(this, zaznam().fakturaid(), zaznam().zavpohid(), m_platce, datumKurzu()))
         updateData();
 }
 
@@ -685,22 +693,19 @@ void kwDokladDialog::OnVystaveniChanged(wxDateEvent&) {
 void kwDokladDialog::OnDuzpChanged(wxDateEvent&) {
     if (!m_platce) return;
     if (prijaty()) kwDokladForm::showDate(m_dppd, m_duzp->GetValue());
-    if (getMenaId() == 1) {
-        m_kurzDownload->Disable();
-        return;
-    }
-    obnovKurz(m_mena->selectedMena().kod(), m_duzp->GetValue());
-    showKurz();
-    updateDph();
+    kurzKeDni(m_duzp->GetValue());
 }
 
 void kwDokladDialog::OnDppdChanged(wxDateEvent&) {
-    if (!m_dppd) return;
+    if (m_dppd) kurzKeDni(m_dppd->GetValue());
+}
+
+void kwDokladDialog::kurzKeDni(const wxDateTime& den) {
     if (getMenaId() == 1) {
         m_kurzDownload->Disable();
         return;
     }
-    obnovKurz(m_mena->selectedMena().kod(), m_dppd->GetValue());
+    obnovKurz(m_mena->selectedMena().kod(), den);
     showKurz();
     updateDph();
 }
@@ -814,11 +819,10 @@ bool kwDokladDialog::zaokrouhlit() {
     case kwDokladPolozky::ZAOKROUHLENI_RADEK:
         break;
     }
-    const Zaznam z = zaznam();
-    if (z.faktura)
-        radek.setFakturaid(z.id);
+    if (zaznam().faktura)
+        radek.setFakturaid(zaznam().id);
     else
-        radek.setZavpohid(z.id);
+        radek.setZavpohid(zaznam().id);
     const bool ok =
         model->hasFaPolozka(radek.id()) ? model->editFaPolozka(radek) : model->addFaPolozka(radek);
     if (!ok) kwDialogs::error(this, wxS("Zaokrouhlení se nepodařilo uložit."));
@@ -849,16 +853,6 @@ bool kwDokladDialog::maUhrady() const {
     const Zaznam r = zaznam();
     DbModel* model = DbModel::instance();
     return r.faktura ? model->someUhradaForFaktura(r.id) : model->someUhradaForZavpoh(r.id);
-}
-
-int kwDokladDialog::fakturaProPolozky() const {
-    const Zaznam r = zaznam();
-    return r.faktura ? r.id : -1;
-}
-
-int kwDokladDialog::zavpohProPolozky() const {
-    const Zaznam r = zaznam();
-    return r.faktura ? -1 : r.id;
 }
 
 bool kwDokladDialog::smazatKopii() {

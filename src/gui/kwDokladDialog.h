@@ -141,6 +141,9 @@ protected:
     struct Zaznam {
         bool faktura;
         int id;
+        // The id a line keeps of its invoice, or of its receivable/liability; -1 for the other.
+        int fakturaid() const { return faktura ? id : -1; }
+        int zavpohid() const { return faktura ? -1 : id; }
     };
     // What differs between the kinds of document beside their fields.
     struct Druh {
@@ -200,10 +203,6 @@ protected:
     kwFaPolozkaArray nactiPolozky() const;
     int storedMenaId() const;
     bool maUhrady() const;
-    // The document a new line belongs to: the invoice or the receivable/liability (-1 for
-    // the other).
-    int fakturaProPolozky() const;
-    int zavpohProPolozky() const;
     // Cancel of a copy: the copy the list stored goes again.
     bool smazatKopii();
 
@@ -252,6 +251,11 @@ protected:
     // Shows the stored document's fields (a Faktura or a ZavPoh), then its currency and rate.
     template <class Doklad> void fillHlavicka(const Doklad& doklad);
     void fitDialog();
+    // The window's controls made, the stored document shown in them, the lines and totals
+    // loaded, the window fitted: the end of each constructor.
+    void sestavit(bool ulozeny);
+    // Shows the stored document in the controls.
+    virtual void fillControls() = 0;
 
     FaUhrada selectedUhrada() const;
     // The VAT date of the document, which is also the date of its exchange rate: DPPD of a
@@ -262,6 +266,8 @@ protected:
     // The rate of the currency on the day, and whether the day's rate may still be fetched.
     void obnovKurz(const wxString& kod, const wxDateTime& datum);
     void showKurz();
+    // A new VAT date of a document in a foreign currency: its rate on that day.
+    void kurzKeDni(const wxDateTime& den);
     // True when the rate field shows the rate as the dialog holds it.
     bool isKurzShown() const;
     bool isZaokrouhleni(long row) const;

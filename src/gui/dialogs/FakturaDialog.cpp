@@ -59,10 +59,7 @@ FakturaDialog::FakturaDialog(int typid, bool vydana, wxWindow* parent) : Faktura
                                               -1, -1, 1, 1, model->currentRok(), vydana, m_platce,
                                               datum, datum, datum, datum, -1, 1.0, 0),
                                       false);
-    createControls();
-    updateData();
-    TransferDataToWindow();
-    fitDialog();
+    sestavit(false);
 }
 
 FakturaDialog::FakturaDialog(int id, wxWindow* parent, int mode) : FakturaDialog() {
@@ -76,12 +73,8 @@ FakturaDialog::FakturaDialog(int id, wxWindow* parent, int mode) : FakturaDialog
         m_platce = faktura.platce();
     }
     m_pausal = m_vydana && model->isFirmaPausal();
-    m_polozkyOpen = model->fapolozkyByFakturaId(id);
-    createControls();
-    fillControls();
-    updateData();
-    TransferDataToWindow();
-    fitDialog();
+    m_polozkyOpen = nactiPolozky();
+    sestavit(true);
 }
 
 FakturaDialog::~FakturaDialog() {

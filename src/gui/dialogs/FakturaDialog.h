@@ -51,7 +51,7 @@ private:
     bool checkDoklad() override;
     bool jinaUlozenaHlavicka() const override;
     bool ulozit(bool smazatUhrady) override;
-    void fillControls();
+    void fillControls() override;
 
     // The series of the invoice's number (FV, ZFV, FP or ZFP), its partner and messages.
     Druh druh() const override;

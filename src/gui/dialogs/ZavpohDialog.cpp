@@ -42,10 +42,7 @@ ZavpohDialog::ZavpohDialog(bool zavazek, wxWindow* parent) : ZavpohDialog() {
                                        wxEmptyString, 1, -1, -1, 1, 1, model->currentRok(),
                                        m_zavazek, m_platce, datum, datum, datum, datum, -1, 1.0, 0),
                                 false);
-    createControls();
-    updateData();
-    TransferDataToWindow();
-    fitDialog();
+    sestavit(false);
     SetTitle(m_zavazek ? wxS("Závazek") : wxS("Pohledávka"));
 }
 
@@ -59,12 +56,8 @@ ZavpohDialog::ZavpohDialog(int id, wxWindow* parent, int mode) : ZavpohDialog() 
         m_platce = zavpoh.platce();
     }
     m_pausal = !m_zavazek && model->isFirmaPausal();
-    m_polozkyOpen = model->fapolozkyByZavpohId(id);
-    createControls();
-    fillControls();
-    updateData();
-    TransferDataToWindow();
-    fitDialog();
+    m_polozkyOpen = nactiPolozky();
+    sestavit(true);
     SetTitle(m_zavazek ? wxS("Závazek") : wxS("Pohledávka"));
 }
 

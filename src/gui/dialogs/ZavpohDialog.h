@@ -29,7 +29,7 @@ private:
     wxDateTime datumPolozek() const override;
     bool jinaUlozenaHlavicka() const override;
     bool ulozit(bool smazatUhrady) override;
-    void fillControls();
+    void fillControls() override;
 
     // "ZA" for a liability, "PO" for a receivable, with its partner and messages.
     Druh druh() const override;
