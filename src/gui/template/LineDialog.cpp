@@ -33,18 +33,23 @@ void LineDialog::createControls() {
     }
     addPenAndAnchor(form);
     Bind(wxEVT_CHECKBOX, &LineDialog::OnAnchor, this, ID_TEMPLATE_ANCHOR);
-    m_borderTop =
-        kwFormGrid::newCheck(this, wxS("Horní okraj sekce"), "check", ID_TEMPLATE_BORDERTOP);
-    m_borderTop->Disable();
-    form.label(wxS("Horní okraj sekce"));
-    form.wide(m_borderTop);
-    Bind(wxEVT_CHECKBOX, &LineDialog::OnBorderTop, this, ID_TEMPLATE_BORDERTOP);
-    m_borderBottom =
-        kwFormGrid::newCheck(this, wxS("Spodní okraj sekce"), "check", ID_TEMPLATE_BORDERBOTTOM);
-    m_borderBottom->Disable();
-    form.label(wxS("Spodní okraj sekce"));
-    form.wide(m_borderBottom);
-    Bind(wxEVT_CHECKBOX, &LineDialog::OnBorderBottom, this, ID_TEMPLATE_BORDERBOTTOM);
+    // The line can stand on the top or bottom edge of its section instead.
+    const struct {
+        wxCheckBox*& box;
+        int id;
+        const wchar_t* label;
+        void (LineDialog::*handler)(wxCommandEvent&);
+    } edges[] = {
+        {m_borderTop, ID_TEMPLATE_BORDERTOP, L"Horní okraj sekce", &LineDialog::OnBorderTop},
+        {m_borderBottom, ID_TEMPLATE_BORDERBOTTOM, L"Spodní okraj sekce",
+         &LineDialog::OnBorderBottom}};
+    for (const auto& edge : edges) {
+        edge.box = kwFormGrid::newCheck(this, edge.label, "check", edge.id);
+        edge.box->Disable();
+        form.label(edge.label);
+        form.wide(edge.box);
+        Bind(wxEVT_CHECKBOX, edge.handler, this, edge.id);
+    }
     m_canvas = new LineCanvas(this);
     m_canvas->SetMinSize(wxSize(250, 40));
     form.full(m_canvas);
@@ -56,9 +61,8 @@ void LineDialog::fillControls() {
     m_startY->SetValue(m_element.start().y);
     m_endX->SetValue(m_element.end().x);
     m_endY->SetValue(m_element.end().y);
-    showPen();
+    showPenAndAnchor(m_element.anchor());
     m_canvas->setElement(m_element);
-    m_anchor->SetValue(m_element.anchor());
     m_borderBottom->SetValue(m_element.borderBottom());
     m_borderTop->SetValue(m_element.borderTop());
     showSection();

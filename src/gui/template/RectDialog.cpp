@@ -39,9 +39,8 @@ void RectDialog::fillControls() {
     m_y->SetValue(m_element.start().y);
     m_sizeX->SetValue(m_element.size().x);
     m_sizeY->SetValue(m_element.size().y);
-    showPen();
+    showPenAndAnchor(m_element.anchor());
     m_canvas->setElement(m_element);
-    m_anchor->SetValue(m_element.anchor());
     m_fillet->SetValue(m_element.fillet());
     showSection();
 }

@@ -143,6 +143,11 @@ void kwElementDialog::addPenAndAnchor(kwFormGrid& form) {
     form.wide(newAnchor());
 }
 
+void kwElementDialog::showPenAndAnchor(bool anchor) {
+    showPen();
+    m_anchor->SetValue(anchor);
+}
+
 void kwElementDialog::showPen() { kwTemplateControls::showLineStyle(pen(), m_pen.style, m_pen.width); }
 
 void kwElementDialog::storePen() {
@@ -271,25 +276,24 @@ void kwElementDialog::OnWidth(wxSpinEvent&) {
     resizePreview();
 }
 
-void kwElementDialog::OnFont(wxCommandEvent&) {
+bool kwElementDialog::chooseTextStyle(bool (*choose)(wxWindow*, TextStyle&)) {
     TextStyle style = edited()->style();
-    if (!kwTemplateControls::chooseFont(this, style)) return;
+    if (!choose(this, style)) return false;
     setTextStyle(style);
-    resizePreview();
+    return true;
+}
+
+void kwElementDialog::OnFont(wxCommandEvent&) {
+    // Another font changes the text's height.
+    if (chooseTextStyle(&kwTemplateControls::chooseFont)) resizePreview();
 }
 
 void kwElementDialog::OnFontColor(wxCommandEvent&) {
-    TextStyle style = edited()->style();
-    if (!kwTemplateControls::chooseFontColour(this, style)) return;
-    setTextStyle(style);
-    repaint();
+    if (chooseTextStyle(&kwTemplateControls::chooseFontColour)) repaint();
 }
 
 void kwElementDialog::OnBackColor(wxCommandEvent&) {
-    TextStyle style = edited()->style();
-    if (!kwTemplateControls::chooseBackColour(this, style)) return;
-    setTextStyle(style);
-    repaint();
+    if (chooseTextStyle(&kwTemplateControls::chooseBackColour)) repaint();
 }
 
 void kwElementDialog::OnAlignment(wxCommandEvent&) {

@@ -96,6 +96,7 @@ protected:
     // The pen's rows and the row tying the element to its section, of a line or rectangle.
     void addPenAndAnchor(kwFormGrid& form);
     // The element's pen shown in, and taken from, the pen's controls.
+    void showPenAndAnchor(bool anchor);
     void showPen();
     void storePen();
     // The text style buttons, the border box and the border's pen rows.
@@ -137,6 +138,8 @@ protected:
     void OnPenWidth(wxSpinEvent& event);
     void OnBorder(wxCommandEvent& event);
     void OnWidth(wxSpinEvent& event);
+    // The text style chosen in a dialog given to the element; false when it was cancelled.
+    bool chooseTextStyle(bool (*choose)(wxWindow*, TextStyle&));
     void OnFont(wxCommandEvent& event);
     void OnFontColor(wxCommandEvent& event);
     void OnBackColor(wxCommandEvent& event);
