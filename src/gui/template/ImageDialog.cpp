@@ -1,11 +1,11 @@
 #include "gui/template/ImageDialog.h"
 
+#include "gui/kwChoiceDialog.h"
 #include "gui/kwFormGrid.h"
 #include "gui/template/TemplateKeywords.h"
 #include "gui/template/kwTemplateControls.h"
 
 #include <wx/button.h>
-#include <wx/choicdlg.h>
 #include <wx/choice.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -82,7 +82,7 @@ void ImageDialog::OnPath(wxCommandEvent&) {
     wxArrayString choices;
     for (const wchar_t* item : {L"Logo firmy", L"Razítko firmy", L"QR Platba", L"Ze souboru"})
         choices.Add(item);
-    wxSingleChoiceDialog choice(this, wxS("Cesta"), wxS("Cesta k obrázku"), choices);
+    kwChoiceDialog choice(this, wxS("Cesta"), wxS("Cesta k obrázku"), choices);
     choice.SetSelection(0);
     if (choice.ShowModal() != wxID_OK) return;
     switch (choice.GetSelection()) {
