@@ -2,6 +2,7 @@
 
 #include "NavigationItemData.h"
 #include "gui/dialogs/DatumDialog.h"
+#include "gui/kwChoiceDialog.h"
 #include "gui/dialogs/FauhradyDialog.h"
 #include "gui/dialogs/InventuryDialog.h"
 #include "gui/dialogs/SkladyDialog.h"
@@ -50,7 +51,6 @@
 #include <wx/display.h>
 #include <wx/log.h>
 #include <wx/aboutdlg.h>
-#include <wx/choicdlg.h>
 #include <wx/msgdlg.h>
 #include <wx/numdlg.h>
 #include <wx/textdlg.h>
@@ -722,7 +722,7 @@ wxString rodoFrame::firmaPath() const {
 
 void rodoFrame::OnChangeObdobi(wxCommandEvent&) {
     const wxArrayString roky = m_model->getObdobiAsStrings(-1);
-    wxSingleChoiceDialog dialog(this, wxS("Období:"), wxS("Vyberte období"), roky);
+    kwChoiceDialog dialog(this, wxS("Období:"), wxS("Vyberte období"), roky);
     if (dialog.ShowModal() != wxID_OK || dialog.GetSelection() < 0) return;
     long rok = 0;
     if (!roky[dialog.GetSelection()].ToLong(&rok, 10)) return;
@@ -736,7 +736,7 @@ void rodoFrame::OnChangeObdobi(wxCommandEvent&) {
 
 void rodoFrame::OnDeleteObdobi(wxCommandEvent& event) {
     const wxArrayString roky = m_model->getObdobiAsStrings(-1);
-    wxSingleChoiceDialog dialog(this, wxS("Období:"), wxS("Smazat období"), roky);
+    kwChoiceDialog dialog(this, wxS("Období:"), wxS("Smazat období"), roky);
     if (dialog.ShowModal() != wxID_OK || dialog.GetSelection() < 0) return;
     long rok = 0;
     if (!roky[dialog.GetSelection()].ToLong(&rok, 10)) return;
@@ -964,7 +964,7 @@ void rodoFrame::OnAddFirma(wxCommandEvent& event) {
 void rodoFrame::OnDeleteFirma(wxCommandEvent&) {
     kwSettings* settings = kwSettings::instance();
     const wxArrayString firmy = settings->firmy();
-    wxSingleChoiceDialog choice(this, wxS("Vyberte firmu pro smazání:"), "Firma", firmy);
+    kwChoiceDialog choice(this, wxS("Vyberte firmu pro smazání:"), "Firma", firmy);
     if (choice.ShowModal() != wxID_OK || choice.GetSelection() < 0) return;
     wxString nazev, ic;
     splitFirmaLine(firmy[choice.GetSelection()], nazev, ic);
@@ -1059,7 +1059,7 @@ void rodoFrame::OnChangeFirma(wxCommandEvent& event) {
     kwSettings* settings = kwSettings::instance();
     const bool afterDelete = event.GetInt() == 0;
     const wxArrayString firmy = settings->firmy();
-    wxSingleChoiceDialog choice(this, "Vyberte firmu:", "Firma", firmy);
+    kwChoiceDialog choice(this, "Vyberte firmu:", "Firma", firmy);
     if (choice.ShowModal() != wxID_OK || choice.GetSelection() < 0) {
         if (afterDelete) endProgram();
         return;

@@ -39,43 +39,43 @@
 
 wxIMPLEMENT_ABSTRACT_CLASS(kwDokladDialog, wxDialog);
 
-kwDokladDialog::kwDokladDialog(const Ids& ids)
+kwDokladDialog::kwDokladDialog()
     : m_mode(MODE_NEW), m_zapsan(true), m_platce(false), m_pausal(false), m_selected(-1),
-      m_sizer(nullptr), m_popis(nullptr), m_cislo(nullptr), m_vs(nullptr),
-      m_uhrada(nullptr), m_addUhrada(nullptr), m_bankaPokladna(nullptr),
-      m_selectBankaPokladna(nullptr), m_predkontace(nullptr), m_selectPredkontace(nullptr),
-      m_pausalChoice(nullptr), m_vystaveni(nullptr), m_duzp(nullptr),
-      m_dppd(nullptr), m_dphDruh(nullptr), m_selectDphDruh(nullptr), m_splatnost(nullptr),
-      m_mena(nullptr),
-      m_mk(this, kwMenaKurz::Ids{ids.mena, ids.kurz, ids.kurzDownload, wxID_NONE, wxID_NONE}),
-      m_kurz(nullptr), m_kurzDownload(nullptr),
-      m_celkem(nullptr), m_zaokrouhlit(nullptr), m_toolBar(nullptr), m_polozkyList(nullptr),
-      m_dphGrid(nullptr), m_ids(ids), m_transakce(false) {
+      m_sizer(nullptr), m_popis(nullptr), m_cislo(nullptr), m_vs(nullptr), m_uhrada(nullptr),
+      m_addUhrada(nullptr), m_bankaPokladna(nullptr), m_selectBankaPokladna(nullptr),
+      m_predkontace(nullptr), m_selectPredkontace(nullptr), m_pausalChoice(nullptr),
+      m_vystaveni(nullptr), m_duzp(nullptr), m_dppd(nullptr), m_dphDruh(nullptr),
+      m_selectDphDruh(nullptr), m_splatnost(nullptr), m_mena(nullptr),
+      m_mk(this, kwMenaKurz::Ids{ID_DOKLAD_MENA, ID_DOKLAD_KURZ, ID_DOKLAD_KURZ_DOWNLOAD, wxID_NONE,
+                                 wxID_NONE}),
+      m_kurz(nullptr), m_kurzDownload(nullptr), m_celkem(nullptr), m_zaokrouhlit(nullptr),
+      m_toolBar(nullptr), m_polozkyList(nullptr), m_dphGrid(nullptr), m_transakce(false) {
     // Crowns until a foreign currency is chosen.
     m_mk.kurz() = 1.0;
     Bind(wxEVT_BUTTON, &kwDokladDialog::OnOk, this, wxID_OK);
     Bind(wxEVT_BUTTON, &kwDokladDialog::OnCancel, this, wxID_CANCEL);
-    Bind(wxEVT_BUTTON, &kwDokladDialog::OnAddUhrada, this, ids.addUhrada);
-    Bind(wxEVT_BUTTON, &kwDokladDialog::OnSelectBankaPokladna, this, ids.bankaPokladna);
-    Bind(wxEVT_CHOICE, &kwDokladDialog::OnChoiceUhrada, this, ids.uhrada);
-    Bind(wxEVT_CHOICE, &kwDokladDialog::OnChoiceMena, this, ids.mena);
-    Bind(wxEVT_BUTTON, &kwDokladDialog::OnSelectPredkontace, this, ids.predkontace);
-    Bind(wxEVT_BUTTON, &kwDokladDialog::OnSelectDphDruh, this, ids.dphDruh);
-    Bind(wxEVT_BUTTON, &kwDokladDialog::OnKurzDownload, this, ids.kurzDownload);
-    Bind(wxEVT_DATE_CHANGED, &kwDokladDialog::OnVystaveniChanged, this, ids.vystaveni);
-    Bind(wxEVT_DATE_CHANGED, &kwDokladDialog::OnDuzpChanged, this, ids.duzp);
-    Bind(wxEVT_DATE_CHANGED, &kwDokladDialog::OnDppdChanged, this, ids.dppd);
-    Bind(wxEVT_BUTTON, &kwDokladDialog::OnSelectKontakt, this, ids.kontakt);
-    Bind(wxEVT_BUTTON, &kwDokladDialog::OnClearKontakt, this, ids.clearKontakt);
-    Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, &kwDokladDialog::OnPolozkaRightClick, this, ids.polozky);
-    Bind(wxEVT_LIST_ITEM_ACTIVATED, &kwDokladDialog::OnPolozkaActivated, this, ids.polozky);
-    Bind(wxEVT_LIST_ITEM_SELECTED, &kwDokladDialog::OnPolozkaSelected, this, ids.polozky);
-    Bind(wxEVT_LIST_ITEM_DESELECTED, &kwDokladDialog::OnPolozkaDeselected, this, ids.polozky);
-    Bind(wxEVT_MENU, &kwDokladDialog::OnAddPolozka, this, ids.addPolozka);
-    Bind(wxEVT_MENU, &kwDokladDialog::OnEditPolozka, this, ids.editPolozka);
-    Bind(wxEVT_MENU, &kwDokladDialog::OnDeletePolozka, this, ids.deletePolozka);
-    Bind(wxEVT_TEXT, &kwDokladDialog::OnKurzChanged, this, ids.kurz);
-    Bind(wxEVT_BUTTON, &kwDokladDialog::OnZaokrouhlit, this, ids.zaokrouhlit);
+    Bind(wxEVT_BUTTON, &kwDokladDialog::OnAddUhrada, this, ID_DOKLAD_ADD_UHRADA);
+    Bind(wxEVT_BUTTON, &kwDokladDialog::OnSelectBankaPokladna, this, ID_DOKLAD_BANKAPOKLADNA);
+    Bind(wxEVT_CHOICE, &kwDokladDialog::OnChoiceUhrada, this, ID_DOKLAD_UHRADA);
+    Bind(wxEVT_CHOICE, &kwDokladDialog::OnChoiceMena, this, ID_DOKLAD_MENA);
+    Bind(wxEVT_BUTTON, &kwDokladDialog::OnSelectPredkontace, this, ID_DOKLAD_PREDKONTACE);
+    Bind(wxEVT_BUTTON, &kwDokladDialog::OnSelectDphDruh, this, ID_DOKLAD_DPHDRUH);
+    Bind(wxEVT_BUTTON, &kwDokladDialog::OnKurzDownload, this, ID_DOKLAD_KURZ_DOWNLOAD);
+    Bind(wxEVT_DATE_CHANGED, &kwDokladDialog::OnVystaveniChanged, this, ID_DOKLAD_VYSTAVENI);
+    Bind(wxEVT_DATE_CHANGED, &kwDokladDialog::OnDuzpChanged, this, ID_DOKLAD_DUZP);
+    Bind(wxEVT_DATE_CHANGED, &kwDokladDialog::OnDppdChanged, this, ID_DOKLAD_DPPD);
+    Bind(wxEVT_BUTTON, &kwDokladDialog::OnSelectKontakt, this, ID_DOKLAD_KONTAKT);
+    Bind(wxEVT_BUTTON, &kwDokladDialog::OnClearKontakt, this, ID_DOKLAD_CLEAR_KONTAKT);
+    Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, &kwDokladDialog::OnPolozkaRightClick, this,
+         ID_DOKLAD_POLOZKY);
+    Bind(wxEVT_LIST_ITEM_ACTIVATED, &kwDokladDialog::OnPolozkaActivated, this, ID_DOKLAD_POLOZKY);
+    Bind(wxEVT_LIST_ITEM_SELECTED, &kwDokladDialog::OnPolozkaSelected, this, ID_DOKLAD_POLOZKY);
+    Bind(wxEVT_LIST_ITEM_DESELECTED, &kwDokladDialog::OnPolozkaDeselected, this, ID_DOKLAD_POLOZKY);
+    Bind(wxEVT_MENU, &kwDokladDialog::OnAddPolozka, this, ID_DOKLAD_ADD_POLOZKA);
+    Bind(wxEVT_MENU, &kwDokladDialog::OnEditPolozka, this, ID_DOKLAD_EDIT_POLOZKA);
+    Bind(wxEVT_MENU, &kwDokladDialog::OnDeletePolozka, this, ID_DOKLAD_DELETE_POLOZKA);
+    Bind(wxEVT_TEXT, &kwDokladDialog::OnKurzChanged, this, ID_DOKLAD_KURZ);
+    Bind(wxEVT_BUTTON, &kwDokladDialog::OnZaokrouhlit, this, ID_DOKLAD_ZAOKROUHLIT);
 }
 
 kwDokladDialog::~kwDokladDialog() { rollbackTransakce(); }
@@ -84,7 +84,7 @@ int kwDokladDialog::ShowModal() {
     if (!m_zapsan) {
         rollbackTransakce();
         kwDialogs::error(GetParent(), m_mode == MODE_NEW
-                                          ? nezalozeno()
+                                          ? druh().nezalozeno
                                           : wxS("Doklad se nepodařilo otevřít k úpravám."));
         SetReturnCode(wxID_CANCEL);
         return wxID_CANCEL;
@@ -94,7 +94,9 @@ int kwDokladDialog::ShowModal() {
 
 // ---- transaction ---------------------------------------------------------------------------
 
-void kwDokladDialog::beginTransakce() {
+void kwDokladDialog::otevrit(wxWindow* parent, const wxString& title, int mode) {
+    Create(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, STYLE);
+    m_mode = mode;
     m_transakce = DbModel::instance()->beginDoklad();
     if (!m_transakce) m_zapsan = false;
 }
@@ -113,7 +115,8 @@ void kwDokladDialog::createControls() {
     columns->Add(createHlavickaGrid(), 0, wxALL, 5);
     auto* right = new wxBoxSizer(wxVERTICAL);
     auto* top = new wxBoxSizer(wxHORIZONTAL);
-    top->Add(createKontaktGrid(), 0, wxALL, 5);
+    top->Add(m_kontakt.create(this, druh().partner, ID_DOKLAD_KONTAKT, ID_DOKLAD_CLEAR_KONTAKT), 0,
+             wxALL, 5);
     if (m_platce) {
         createDphGrid();
         top->Add(m_dphGrid, 0, wxALL, 5);
@@ -156,38 +159,39 @@ void kwDokladDialog::addHlavickaRows(kwFormGrid& rows, bool sKurzem) {
     const wxDateTime okoliDo(31, wxDateTime::Jan, rok + 1);
 
     rows.label(wxS("Forma úhrady"));
-    m_uhrada = new wxChoice(this, m_ids.uhrada, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
+    m_uhrada = new wxChoice(this, ID_DOKLAD_UHRADA, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
                             wxDefaultValidator, "uhrada");
     const kwFaUhradaArray uhrady = model->fauhrady();
     for (size_t i = 0; i < uhrady.GetCount(); ++i)
         m_uhrada->Append(uhrady[i].uhrada(), new kwRecordData<FaUhrada>(uhrady[i]));
     if (!uhrady.IsEmpty()) m_uhrada->SetSelection(0);
-    m_addUhrada = rows.dots(m_ids.addUhrada, wxS("Přidat úhradu"));
+    m_addUhrada = rows.dots(ID_DOKLAD_ADD_UHRADA, wxS("Přidat úhradu"));
     m_addUhrada->SetName("adduhrada");
     rows.withButton(m_uhrada, m_addUhrada);
 
     m_bankaPokladna =
         rows.textWithDots(prijaty() ? wxS("Uhradit z") : wxS("Uhradit na"), "bankapokladna",
-                          m_ids.bankaPokladna, wxEmptyString, &m_selectBankaPokladna);
-    m_predkontace = rows.textWithDots(wxS("Předkontace"), "predkontace", m_ids.predkontace,
+                          ID_DOKLAD_BANKAPOKLADNA, wxEmptyString, &m_selectBankaPokladna);
+    m_predkontace = rows.textWithDots(wxS("Předkontace"), "predkontace", ID_DOKLAD_PREDKONTACE,
                                       wxS("Vyberte předkontaci"), &m_selectPredkontace);
 
-    if (m_pausal) m_pausalChoice = kwPausalChoice::addRow(rows, this, m_ids.pausalAdd);
+    if (m_pausal) m_pausalChoice = kwPausalChoice::addRow(rows, this, ID_DOKLAD_PAUSAL_ADD);
 
     rows.label(wxS("Datum vystavení"));
     m_vystaveni =
-        kwDokladForm::newDatePicker(this, m_ids.vystaveni, datum, rokOd, rokDo, "vystaveni");
+        kwDokladForm::newDatePicker(this, ID_DOKLAD_VYSTAVENI, datum, rokOd, rokDo, "vystaveni");
     rows.wide(m_vystaveni);
     if (m_platce) {
         rows.label(wxS("Datum usk.zdan.plnění"));
-        m_duzp = kwDokladForm::newDatePicker(this, m_ids.duzp, datum, okoliOd, okoliDo, "duzp");
+        m_duzp = kwDokladForm::newDatePicker(this, ID_DOKLAD_DUZP, datum, okoliOd, okoliDo, "duzp");
         rows.wide(m_duzp);
         if (prijaty()) {
             rows.label(wxS("Datum povinnosti přiznat daň"));
-            m_dppd = kwDokladForm::newDatePicker(this, m_ids.dppd, datum, okoliOd, okoliDo, "dppd");
+            m_dppd =
+                kwDokladForm::newDatePicker(this, ID_DOKLAD_DPPD, datum, okoliOd, okoliDo, "dppd");
             rows.wide(m_dppd);
         }
-        m_dphDruh = rows.textWithDots(wxS("Členění DPH"), "dphdruh", m_ids.dphDruh,
+        m_dphDruh = rows.textWithDots(wxS("Členění DPH"), "dphdruh", ID_DOKLAD_DPHDRUH,
                                       wxS("Vyberte členění DPH"), &m_selectDphDruh);
         // The kind decides whether the lines' VAT is part of the total.
         m_dphDruh->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { showCelkem(); });
@@ -212,7 +216,7 @@ void kwDokladDialog::addHlavickaRows(kwFormGrid& rows, bool sKurzem) {
     m_celkem->SetFont(m_celkem->GetFont().Bold());
     rows.wide(m_celkem);
 
-    m_zaokrouhlit = new wxButton(this, m_ids.zaokrouhlit, wxS("Zaokrouhlit"));
+    m_zaokrouhlit = new wxButton(this, ID_DOKLAD_ZAOKROUHLIT, wxS("Zaokrouhlit"));
     m_zaokrouhlit->SetName("zaokrouhlit");
     m_zaokrouhlit->Disable();
     rows.wide(m_zaokrouhlit);
@@ -244,14 +248,14 @@ wxStaticBoxSizer* kwDokladDialog::createPolozkyGrid() {
         m_toolBar->AddTool(id, wxEmptyString, wxBitmap(xpm), wxBitmap(kwutils::GreyScaledIcon(xpm)),
                            wxITEM_NORMAL, help, wxEmptyString);
     };
-    addTool(m_ids.addPolozka, kwArt::xpm(kwArt::ADD), wxS("Přidat položku"));
-    if (m_ids.addZasoba)
-        addTool(m_ids.addZasoba, kwArt::xpm(kwArt::PRIJEMKA), wxS("Přidat skladovou položku"));
-    addTool(m_ids.editPolozka, kwArt::xpm(kwArt::EDIT), wxS("Upravit položku"));
-    addTool(m_ids.deletePolozka, kwArt::xpm(kwArt::DELETE), wxS("Smazat položku"));
+    addTool(ID_DOKLAD_ADD_POLOZKA, kwArt::xpm(kwArt::ADD), wxS("Přidat položku"));
+    if (skladove())
+        addTool(ID_DOKLAD_ADD_ZASOBA, kwArt::xpm(kwArt::PRIJEMKA), wxS("Přidat skladovou položku"));
+    addTool(ID_DOKLAD_EDIT_POLOZKA, kwArt::xpm(kwArt::EDIT), wxS("Upravit položku"));
+    addTool(ID_DOKLAD_DELETE_POLOZKA, kwArt::xpm(kwArt::DELETE), wxS("Smazat položku"));
     m_toolBar->Realize();
-    if (m_ids.addZasoba)
-        m_toolBar->EnableTool(m_ids.addZasoba, DbModel::instance()->getZasobyCount() != 0);
+    if (skladove())
+        m_toolBar->EnableTool(ID_DOKLAD_ADD_ZASOBA, DbModel::instance()->getZasobyCount() != 0);
     inner->Add(m_toolBar, 0, wxEXPAND | wxALL, 5);
 
     m_polozkyList = createPolozkyList(parent);
@@ -261,6 +265,14 @@ wxStaticBoxSizer* kwDokladDialog::createPolozkyGrid() {
     box->Add(inner, 1, wxEXPAND);
     enablePolozkyTools();
     return box;
+}
+
+void kwDokladDialog::sestavit(bool ulozeny) {
+    createControls();
+    if (ulozeny) fillControls();
+    updateData();
+    TransferDataToWindow();
+    fitDialog();
 }
 
 void kwDokladDialog::fitDialog() {
@@ -367,8 +379,6 @@ void kwDokladDialog::OnClearKontakt(wxCommandEvent&) {
     if (m_kontakt.isLinked()) m_kontakt.toggle();
 }
 
-
-
 FaUhrada kwDokladDialog::selectedUhrada() const {
     return kwRecordData<FaUhrada>::of(m_uhrada, m_uhrada->GetSelection());
 }
@@ -378,9 +388,7 @@ wxDateTime kwDokladDialog::datumKurzu() const {
     return prijaty() ? m_dppd->GetValue() : m_duzp->GetValue();
 }
 
-int kwDokladDialog::pausal() const {
-    return m_pausalChoice ? m_pausalChoice->hodnota() : 0;
-}
+int kwDokladDialog::pausal() const { return m_pausalChoice ? m_pausalChoice->hodnota() : 0; }
 
 template <class Doklad> bool kwDokladDialog::jinaHlavicka(const Doklad& doklad) const {
     DbModel* model = DbModel::instance();
@@ -484,7 +492,7 @@ void kwDokladDialog::ukazZamcenou(const wxString& co) {
 void kwDokladDialog::OnAddPolozka(wxCommandEvent&) {
     kwDokladHost* host = kwDokladHost::get();
     if (host &&
-        host->novaPolozka(this, fakturaProPolozky(), zavpohProPolozky(), m_platce, datumKurzu()))
+        host->novaPolozka(this, zaznam().fakturaid(), zaznam().zavpohid(), m_platce, datumKurzu()))
         updateData();
 }
 
@@ -518,17 +526,18 @@ bool kwDokladDialog::isZaokrouhleni(long row) const {
 
 void kwDokladDialog::enablePolozkyTools() {
     const bool vybrana = m_selected != -1 && m_selected < static_cast<long>(m_polozky.GetCount());
-    m_toolBar->EnableTool(m_ids.editPolozka, vybrana && !isZaokrouhleni(m_selected));
-    m_toolBar->EnableTool(m_ids.deletePolozka, vybrana);
+    m_toolBar->EnableTool(ID_DOKLAD_EDIT_POLOZKA, vybrana && !isZaokrouhleni(m_selected));
+    m_toolBar->EnableTool(ID_DOKLAD_DELETE_POLOZKA, vybrana);
 }
 
 wxMenu* kwDokladDialog::createPolozkyMenu() const {
     auto* menu = new wxMenu;
-    menu->Append(m_ids.addPolozka, wxS("Nová položka"));
+    menu->Append(ID_DOKLAD_ADD_POLOZKA, wxS("Nová položka"));
     if (m_selected != -1) {
         menu->AppendSeparator();
-        if (!isZaokrouhleni(m_selected)) menu->Append(m_ids.editPolozka, wxS("Upravit položku"));
-        menu->Append(m_ids.deletePolozka, wxS("Smazat položku"));
+        if (!isZaokrouhleni(m_selected))
+            menu->Append(ID_DOKLAD_EDIT_POLOZKA, wxS("Upravit položku"));
+        menu->Append(ID_DOKLAD_DELETE_POLOZKA, wxS("Smazat položku"));
     }
     return menu;
 }
@@ -568,7 +577,7 @@ void kwDokladDialog::OnAddUhrada(wxCommandEvent&) {
     if (!uhrada.isValid()) return;
     m_uhrada->Append(uhrada.uhrada(), new kwRecordData<FaUhrada>(uhrada));
     m_uhrada->SetSelection(static_cast<int>(m_uhrada->GetCount()) - 1);
-    wxCommandEvent event(wxEVT_CHOICE, m_ids.uhrada);
+    wxCommandEvent event(wxEVT_CHOICE, ID_DOKLAD_UHRADA);
     OnChoiceUhrada(event);
 }
 
@@ -577,7 +586,10 @@ void kwDokladDialog::OnChoiceUhrada(wxCommandEvent&) {
     const wxString zkratka = m_bankaPokladna->GetValue();
     if (selectedUhrada().pokladnou() ? !model->hasPokladna(zkratka) : !model->hasBanka(zkratka))
         m_bankaPokladna->Clear();
-    if (m_mena->GetCount() != 1) return;
+    if (m_mena->GetCount() == 1) nabidnoutMeny();
+}
+
+void kwDokladDialog::nabidnoutMeny() {
     fillMena();
     wxCommandEvent mena(wxEVT_CHOICE, m_mena->GetId());
     mena.SetInt(0);
@@ -594,10 +606,7 @@ void kwDokladDialog::OnSelectBankaPokladna(wxCommandEvent&) {
     const wxString zkratka = pokladnou ? model->getPokladnaZkratka(static_cast<int>(id))
                                        : model->getBankaZkratka(static_cast<int>(id));
     m_bankaPokladna->ChangeValue(zkratka);
-    fillMena();
-    wxCommandEvent mena(wxEVT_CHOICE, m_mena->GetId());
-    mena.SetInt(0);
-    OnChoiceMena(mena);
+    nabidnoutMeny();
 }
 
 void kwDokladDialog::OnSelectPredkontace(wxCommandEvent&) {
@@ -633,7 +642,8 @@ void kwDokladDialog::showKurz() {
 }
 
 bool kwDokladDialog::isKurzShown() const {
-    return m_kurz->GetValue() == kwutils::czechNumber(m_mk.kurz(), kwMenaKurz::KURZ_DESETINNA_MISTA);
+    return m_kurz->GetValue() ==
+           kwutils::czechNumber(m_mk.kurz(), kwMenaKurz::KURZ_DESETINNA_MISTA);
 }
 
 void kwDokladDialog::OnChoiceMena(wxCommandEvent& event) {
@@ -663,7 +673,6 @@ void kwDokladDialog::OnKurzDownload(wxCommandEvent&) {
     updateDph();
 }
 
-
 void kwDokladDialog::OnVystaveniChanged(wxDateEvent&) {
     const wxDateTime vystaveni = m_vystaveni->GetValue();
     if (m_platce) {
@@ -684,22 +693,19 @@ void kwDokladDialog::OnVystaveniChanged(wxDateEvent&) {
 void kwDokladDialog::OnDuzpChanged(wxDateEvent&) {
     if (!m_platce) return;
     if (prijaty()) kwDokladForm::showDate(m_dppd, m_duzp->GetValue());
-    if (getMenaId() == 1) {
-        m_kurzDownload->Disable();
-        return;
-    }
-    obnovKurz(m_mena->selectedMena().kod(), m_duzp->GetValue());
-    showKurz();
-    updateDph();
+    kurzKeDni(m_duzp->GetValue());
 }
 
 void kwDokladDialog::OnDppdChanged(wxDateEvent&) {
-    if (!m_dppd) return;
+    if (m_dppd) kurzKeDni(m_dppd->GetValue());
+}
+
+void kwDokladDialog::kurzKeDni(const wxDateTime& den) {
     if (getMenaId() == 1) {
         m_kurzDownload->Disable();
         return;
     }
-    obnovKurz(m_mena->selectedMena().kod(), m_dppd->GetValue());
+    obnovKurz(m_mena->selectedMena().kod(), den);
     showKurz();
     updateDph();
 }
@@ -746,12 +752,16 @@ bool kwDokladDialog::checkHlavicka() {
 
 // ---- OK and Cancel -------------------------------------------------------------------------
 
+bool kwDokladDialog::isEdited() const {
+    return m_mode == MODE_EDIT && maUhrady() && (jinaUlozenaHlavicka() || jinePolozky());
+}
+
 void kwDokladDialog::OnOk(wxCommandEvent&) {
     // Every check comes before the first write, so that a refused OK loses nothing.
     if (!checkDoklad()) return;
     bool smazatUhrady = false;
     if (isEdited()) {
-        if (!kwDialogs::ask(this, zmenenoOtazka())) {
+        if (!kwDialogs::ask(this, druh().zmeneno)) {
             wxCommandEvent cancel(wxEVT_BUTTON, wxID_CANCEL);
             OnCancel(cancel);
             return;
@@ -768,7 +778,7 @@ void kwDokladDialog::OnOk(wxCommandEvent&) {
         if (!zaokrouhlit()) return;
 
     if (!ulozit(smazatUhrady)) {
-        kwDialogs::error(this, neulozeno());
+        kwDialogs::error(this, druh().neulozeno);
         return;
     }
     transakceUlozena();
@@ -779,7 +789,9 @@ void kwDokladDialog::OnCancel(wxCommandEvent&) {
     rollbackTransakce();
     // The copy was stored by the list before the editor opened.
     if (m_mode == MODE_COPY)
-        kwDialogs::written(this, [this] { return smazatKopii(); }, kopieNesmazana());
+        kwDialogs::written(
+            this, [this] { return smazatKopii(); },
+            wxString::Format(druh().kopieNesmazana, m_cislo->GetValue()));
     kwDialogs::end(this, wxID_CANCEL);
 }
 
@@ -807,12 +819,46 @@ bool kwDokladDialog::zaokrouhlit() {
     case kwDokladPolozky::ZAOKROUHLENI_RADEK:
         break;
     }
-    priradPolozku(radek);
+    if (zaznam().faktura)
+        radek.setFakturaid(zaznam().id);
+    else
+        radek.setZavpohid(zaznam().id);
     const bool ok =
         model->hasFaPolozka(radek.id()) ? model->editFaPolozka(radek) : model->addFaPolozka(radek);
     if (!ok) kwDialogs::error(this, wxS("Zaokrouhlení se nepodařilo uložit."));
     updateData();
     return ok;
+}
+
+// ---- the stored document ------------------------------------------------------------------
+
+kwFaPolozkaArray kwDokladDialog::nactiPolozky() const {
+    const Zaznam r = zaznam();
+    DbModel* model = DbModel::instance();
+    return r.faktura ? model->fapolozkyByFakturaId(r.id) : model->fapolozkyByZavpohId(r.id);
+}
+
+int kwDokladDialog::storedMenaId() const {
+    const Zaznam r = zaznam();
+    DbModel* model = DbModel::instance();
+    if (r.faktura) {
+        const Faktura faktura = model->getFaktura(r.id);
+        return faktura.isValid() ? faktura.menaid() : -1;
+    }
+    const ZavPoh zavpoh = model->getZavPoh(r.id);
+    return zavpoh.isValid() ? zavpoh.menaid() : -1;
+}
+
+bool kwDokladDialog::maUhrady() const {
+    const Zaznam r = zaznam();
+    DbModel* model = DbModel::instance();
+    return r.faktura ? model->someUhradaForFaktura(r.id) : model->someUhradaForZavpoh(r.id);
+}
+
+bool kwDokladDialog::smazatKopii() {
+    const Zaznam r = zaznam();
+    DbModel* model = DbModel::instance();
+    return r.faktura ? model->deleteFaktura(r.id, true) : model->deleteZavPoh(r.id, true);
 }
 
 // ---- printing ------------------------------------------------------------------------------
@@ -848,16 +894,17 @@ std::optional<kwPartner> kwDokladDialog::partner() const {
 }
 
 void kwDokladDialog::OnPreview(wxCommandEvent&) {
-    kwPrintCommands::run(this, [this] { return createPrint(); }, kwPrintCommands::NAHLED,
-                         m_cislo->GetValue());
+    kwPrintCommands::run(
+        this, [this] { return createPrint(); }, kwPrintCommands::NAHLED, m_cislo->GetValue());
 }
 
 void kwDokladDialog::OnPrint(wxCommandEvent&) {
-    kwPrintCommands::run(this, [this] { return createPrint(); }, kwPrintCommands::TISK,
-                         m_cislo->GetValue());
+    kwPrintCommands::run(
+        this, [this] { return createPrint(); }, kwPrintCommands::TISK, m_cislo->GetValue());
 }
 
 void kwDokladDialog::OnSavePdf(wxCommandEvent&) {
-    kwPrintCommands::run(this, [this] { return createPrint(); }, kwPrintCommands::PDF,
-                         m_cislo->GetValue(), pdfTitle());
+    kwPrintCommands::run(
+        this, [this] { return createPrint(); }, kwPrintCommands::PDF, m_cislo->GetValue(),
+        pdfTitle());
 }

@@ -38,35 +38,34 @@ class wxStaticText;
 class wxTextCtrl;
 class wxToolBar;
 
+// The window ids of the editors' controls and line tools.
+enum kwDokladDialogId {
+    ID_DOKLAD_UHRADA = 6114,
+    ID_DOKLAD_ADD_UHRADA,
+    ID_DOKLAD_BANKAPOKLADNA,
+    ID_DOKLAD_PREDKONTACE,
+    ID_DOKLAD_DPHDRUH,
+    ID_DOKLAD_VYSTAVENI,
+    ID_DOKLAD_DUZP,
+    ID_DOKLAD_DPPD,
+    ID_DOKLAD_KONTAKT,
+    ID_DOKLAD_CLEAR_KONTAKT,
+    ID_DOKLAD_POLOZKY,
+    ID_DOKLAD_ADD_POLOZKA,
+    ID_DOKLAD_EDIT_POLOZKA,
+    ID_DOKLAD_DELETE_POLOZKA,
+    // The tool that adds a stock line, of documents with stock lines.
+    ID_DOKLAD_ADD_ZASOBA,
+    ID_DOKLAD_MENA,
+    ID_DOKLAD_KURZ,
+    ID_DOKLAD_KURZ_DOWNLOAD,
+    ID_DOKLAD_PAUSAL_ADD,
+    ID_DOKLAD_ZAOKROUHLIT,
+};
+
 class kwDokladDialog : public wxDialog, public FaPolozkaCtrl::Owner {
 public:
     enum Mode { MODE_NEW = 0, MODE_EDIT = 1, MODE_COPY = 2 };
-
-    // The window ids of the controls and line tools, which each editor numbers in its own
-    // range.
-    struct Ids {
-        int uhrada;
-        int addUhrada;
-        int bankaPokladna;
-        int predkontace;
-        int pausalAdd;
-        int vystaveni;
-        int duzp;
-        int dppd;
-        int dphDruh;
-        int mena;
-        int kurz;
-        int kurzDownload;
-        int zaokrouhlit;
-        int addPolozka;
-        int editPolozka;
-        int deletePolozka;
-        int kontakt;
-        int clearKontakt;
-        int polozky;
-        // The tool that adds a stock line; 0 for documents without stock lines.
-        int addZasoba;
-    };
 
     // Undoes what the editor wrote unless OK stored it.
     ~kwDokladDialog() override;
@@ -133,49 +132,62 @@ public:
     void OnPrint(wxCommandEvent& event);
     void OnSavePdf(wxCommandEvent& event);
 
+    // Edit mode only: the document has payments and a field they depend on (its lines'
+    // totals among them) was changed.
+    bool isEdited() const;
+
 protected:
-    explicit kwDokladDialog(const Ids& ids);
+    // Where the document is stored: the table's row by id.
+    struct Zaznam {
+        bool faktura;
+        int id;
+        // The id a line keeps of its invoice, or of its receivable/liability; -1 for the other.
+        int fakturaid() const { return faktura ? id : -1; }
+        int zavpohid() const { return faktura ? -1 : id; }
+    };
+    // What differs between the kinds of document beside their fields.
+    struct Druh {
+        // The series the document's number is taken from.
+        wxString rada;
+        // The title of the partner box.
+        wxString partner;
+        // The question OK asks before it voids the payments of a changed document.
+        wxString zmeneno;
+        // A new document whose row could not be written.
+        wxString nezalozeno;
+        // OK's store failed.
+        wxString neulozeno;
+        // Cancel could not delete the copy; %s stands for its number.
+        wxString kopieNesmazana;
+    };
+
+    kwDokladDialog();
 
     // A received invoice or a liability: it is paid out ("Uhradit z"), books against expense
     // pre-postings, and a VAT payer's one takes its VAT date from DPPD, not DUZP.
     virtual bool prijaty() const = 0;
-    // The currency stored with the document; -1 when the document is not stored.
-    virtual int storedMenaId() const = 0;
+    // The edited document's row: an invoice's, or a receivable's or liability's.
+    virtual Zaznam zaznam() const = 0;
     virtual wxGridBagSizer* createHlavickaGrid() = 0;
-    virtual wxStaticBoxSizer* createKontaktGrid() = 0;
     // The line list with the editor's own columns.
     virtual FaPolozkaCtrl* createPolozkyList(wxWindow* parent) = 0;
-    // The stored lines of the document.
-    virtual kwFaPolozkaArray nactiPolozky() const = 0;
-    // The document a new line belongs to: the invoice or the receivable/liability (-1 for
-    // the other).
-    virtual int fakturaProPolozky() const { return -1; }
-    virtual int zavpohProPolozky() const { return -1; }
     // The moment the stock movement of an edited line gets.
     virtual wxDateTime datumPolozek() const = 0;
+    // Whether the document carries stock lines (the line tools offer to add one).
+    virtual bool skladove() const { return false; }
     // Whether lines of the stock item may still change; documents without stock lines
     // always may.
     virtual bool isPolozkaEditable(int zasobaid);
     // Every check of OK, in order; false after telling the user (and opening the picker
     // where one helps).
     virtual bool checkDoklad() { return checkHlavicka(); }
-    // Edit mode only: the document has payments and a field they depend on was changed.
-    virtual bool isEdited() = 0;
-    // The question OK asks before it voids the payments of a changed document.
-    virtual wxString zmenenoOtazka() const = 0;
+    // Whether a header field the payments depend on differs from the stored document.
+    virtual bool jinaUlozenaHlavicka() const = 0;
     // Stores the document with its counterparty and series in one model call; false when
     // nothing of it was stored.
     virtual bool ulozit(bool smazatUhrady) = 0;
-    virtual wxString neulozeno() const = 0;
-    // Cancel of a copy: the copy the list stored goes again.
-    virtual bool smazatKopii() = 0;
-    virtual wxString kopieNesmazana() const = 0;
-    // The series the document's number is taken from.
-    virtual wxString rada() const = 0;
-    // The message of a new document whose row could not be written.
-    virtual wxString nezalozeno() const = 0;
-    // Ties a line (the rounding line) to the edited document.
-    virtual void priradPolozku(FaPolozka& polozka) const = 0;
+    // The series, the partner box and the messages of the document's kind.
+    virtual Druh druh() const = 0;
     // The print of the document with the header as the editor shows it now.
     virtual std::unique_ptr<DocumentPrint> createPrint() = 0;
     // Invoices are also printed directly and saved as PDF; other documents print from
@@ -185,6 +197,15 @@ protected:
 
     // The ids of the codes in the fields; -1 for a code that names nothing (OK refuses it
     // before, a print shows the field as it is).
+    // The series of the document's number.
+    wxString rada() const { return druh().rada; }
+    // The stored document's lines, currency (-1 when not stored) and whether it has payments.
+    kwFaPolozkaArray nactiPolozky() const;
+    int storedMenaId() const;
+    bool maUhrady() const;
+    // Cancel of a copy: the copy the list stored goes again.
+    bool smazatKopii();
+
     static int pokladnaId(const wxString& zkratka);
     static int bankaId(const wxString& zkratka);
     int predkontaceId() const;
@@ -193,14 +214,16 @@ protected:
     // The partner box for a print; none when no partner name is filled in.
     std::optional<kwPartner> partner() const;
 
-    // Everything the editor writes while open, from the new document's row on, runs in the
-    // model's document transaction, which OK's store keeps and Cancel undoes. Called first by
-    // the constructors that open a document.
-    void beginTransakce();
+    // Makes the window and begins its transaction: everything the editor writes while open,
+    // from the new document's row on, runs in the model's document transaction, which OK's
+    // store keeps and Cancel undoes. Called first by the constructors that open a document.
+    void otevrit(wxWindow* parent, const wxString& title, int mode);
     // Cancel: undoes what the editor wrote.
     void rollbackTransakce();
     // After OK's store kept the editor's writes.
     void transakceUlozena() { m_transakce = false; }
+    // Offers the currencies of the register or account now chosen, selecting the first.
+    void nabidnoutMeny();
     // Recomputes the rounding line from the other lines and writes it, or deletes it when
     // the total is whole ("Zaokrouhlení není potřeba"); false after telling the user that it
     // could not.
@@ -228,6 +251,11 @@ protected:
     // Shows the stored document's fields (a Faktura or a ZavPoh), then its currency and rate.
     template <class Doklad> void fillHlavicka(const Doklad& doklad);
     void fitDialog();
+    // The window's controls made, the stored document shown in them, the lines and totals
+    // loaded, the window fitted: the end of each constructor.
+    void sestavit(bool ulozeny);
+    // Shows the stored document in the controls.
+    virtual void fillControls() = 0;
 
     FaUhrada selectedUhrada() const;
     // The VAT date of the document, which is also the date of its exchange rate: DPPD of a
@@ -238,6 +266,8 @@ protected:
     // The rate of the currency on the day, and whether the day's rate may still be fetched.
     void obnovKurz(const wxString& kod, const wxDateTime& datum);
     void showKurz();
+    // A new VAT date of a document in a foreign currency: its rate on that day.
+    void kurzKeDni(const wxDateTime& den);
     // True when the rate field shows the rate as the dialog holds it.
     bool isKurzShown() const;
     bool isZaokrouhleni(long row) const;
@@ -297,7 +327,6 @@ protected:
     DphSouhrnCtrl* m_dphGrid;
 
 private:
-    Ids m_ids;
     // The model's document transaction is this editor's and still open.
     bool m_transakce;
 

@@ -1,5 +1,6 @@
 #include "gui/dialogs/BankaDialog.h"
 
+#include "gui/kwChoiceDialog.h"
 #include "gui/kwDialogs.h"
 #include "gui/kwFormGrid.h"
 #include "kwArt.h"
@@ -8,7 +9,6 @@
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
-#include <wx/choicdlg.h>
 #include <wx/choice.h>
 #include <wx/gbsizer.h>
 #include <wx/textctrl.h>
@@ -91,7 +91,7 @@ void BankaDialog::OnCancel(wxCommandEvent&) { kwDialogs::end(this, wxID_CANCEL);
 void BankaDialog::OnKodSelect(wxCommandEvent&) {
     const wxArrayString banky = DbModel::instance()->kodyBankSNazvem(m_new);
     if (banky.IsEmpty()) return;
-    wxSingleChoiceDialog dialog(this, wxS("Vyberte banku"), wxS("Banky"), banky);
+    kwChoiceDialog dialog(this, wxS("Vyberte banku"), wxS("Banky"), banky);
     dialog.SetSelection(0);
     if (dialog.ShowModal() != wxID_OK || dialog.GetSelection() == wxNOT_FOUND) return;
     const wxString kod = banky[static_cast<size_t>(dialog.GetSelection())].Left(4);

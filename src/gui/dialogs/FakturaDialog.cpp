@@ -26,7 +26,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-
 wxIMPLEMENT_DYNAMIC_CLASS(FakturaDialog, kwDokladDialog);
 
 namespace {
@@ -38,27 +37,15 @@ wxDateTime denACas(const wxDateTime& den, const wxDateTime& cas) {
                       cas.GetSecond(), cas.GetMillisecond());
 }
 
-const kwDokladDialog::Ids FAKTURA_IDS = {
-    ID_FAKTURA_UHRADA,         ID_FAKTURA_ADD_UHRADA,  ID_FAKTURA_BANKAPOKLADNA,
-    ID_FAKTURA_PREDKONTACE,    ID_FAKTURA_PAUSAL_ADD,  ID_FAKTURA_VYSTAVENI,
-    ID_FAKTURA_DUZP,           ID_FAKTURA_DPPD,        ID_FAKTURA_DPHDRUH,
-    ID_FAKTURA_MENA,           ID_FAKTURA_KURZ,        ID_FAKTURA_KURZ_DOWNLOAD,
-    ID_FAKTURA_ZAOKROUHLIT,    ID_FAKTURA_ADD_POLOZKA, ID_FAKTURA_EDIT_POLOZKA,
-    ID_FAKTURA_DELETE_POLOZKA, ID_FAKTURA_KONTAKT,     ID_FAKTURA_CLEAR_KONTAKT,
-    ID_FAKTURA_POLOZKY,        ID_FAKTURA_ADD_ZASOBA,
-};
-
 } // namespace
 
 FakturaDialog::FakturaDialog()
-    : kwDokladDialog(FAKTURA_IDS), m_fakturaId(-1), m_typId(-1), m_vydana(false), m_ks(nullptr) {}
+    : kwDokladDialog(), m_fakturaId(-1), m_typId(-1), m_vydana(false), m_ks(nullptr) {}
 
 FakturaDialog::FakturaDialog(int typid, bool vydana, wxWindow* parent) : FakturaDialog() {
-    Create(parent, wxID_ANY, wxS("Faktura"), wxDefaultPosition, wxDefaultSize, STYLE);
-    m_mode = MODE_NEW;
+    otevrit(parent, wxS("Faktura"), MODE_NEW);
     m_typId = typid;
     m_vydana = vydana;
-    beginTransakce();
     DbModel* model = DbModel::instance();
     m_fakturaId = model->getLastId("faktura");
     m_platce = model->isFirmaPlatce();
@@ -72,17 +59,12 @@ FakturaDialog::FakturaDialog(int typid, bool vydana, wxWindow* parent) : Faktura
                                               -1, -1, 1, 1, model->currentRok(), vydana, m_platce,
                                               datum, datum, datum, datum, -1, 1.0, 0),
                                       false);
-    createControls();
-    updateData();
-    TransferDataToWindow();
-    fitDialog();
+    sestavit(false);
 }
 
 FakturaDialog::FakturaDialog(int id, wxWindow* parent, int mode) : FakturaDialog() {
-    Create(parent, wxID_ANY, wxS("Faktura"), wxDefaultPosition, wxDefaultSize, STYLE);
+    otevrit(parent, wxS("Faktura"), mode);
     m_fakturaId = id;
-    m_mode = mode;
-    beginTransakce();
     DbModel* model = DbModel::instance();
     const Faktura faktura = model->getFaktura(id);
     if (faktura.isValid()) {
@@ -91,12 +73,8 @@ FakturaDialog::FakturaDialog(int id, wxWindow* parent, int mode) : FakturaDialog
         m_platce = faktura.platce();
     }
     m_pausal = m_vydana && model->isFirmaPausal();
-    m_polozkyOpen = model->fapolozkyByFakturaId(id);
-    createControls();
-    fillControls();
-    updateData();
-    TransferDataToWindow();
-    fitDialog();
+    m_polozkyOpen = nactiPolozky();
+    sestavit(true);
 }
 
 FakturaDialog::~FakturaDialog() {
@@ -118,13 +96,8 @@ wxGridBagSizer* FakturaDialog::createHlavickaGrid() {
     return grid;
 }
 
-wxStaticBoxSizer* FakturaDialog::createKontaktGrid() {
-    return m_kontakt.create(this, m_vydana ? wxS("Odběratel") : wxS("Dodavatel"),
-                            ID_FAKTURA_KONTAKT, ID_FAKTURA_CLEAR_KONTAKT);
-}
-
 FaPolozkaCtrl* FakturaDialog::createPolozkyList(wxWindow* parent) {
-    auto* list = new FaPolozkaCtrl(this, parent, ID_FAKTURA_POLOZKY);
+    auto* list = new FaPolozkaCtrl(this, parent, ID_DOKLAD_POLOZKY);
     list->CreateColumns();
     m_images.reset(new wxImageList(16, 16, true, 1));
     m_images->Add(wxBitmap(wxImage(kwArt::xpm(kwArt::CHECKED)).Scale(16, 16)));
@@ -142,13 +115,14 @@ void FakturaDialog::fillControls() {
 
 // ---- state ---------------------------------------------------------------------------------
 
-wxString FakturaDialog::nezalozeno() const { return wxS("Fakturu se nepodařilo založit."); }
-
-void FakturaDialog::priradPolozku(FaPolozka& polozka) const { polozka.setFakturaid(m_fakturaId); }
-
-wxString FakturaDialog::rada() const {
-    if (m_vydana) return m_typId == 1 ? "FV" : "ZFV";
-    return m_typId == 1 ? "FP" : "ZFP";
+kwDokladDialog::Druh FakturaDialog::druh() const {
+    const wxString rada = m_vydana ? (m_typId == 1 ? "FV" : "ZFV") : (m_typId == 1 ? "FP" : "ZFP");
+    return {rada,
+            m_vydana ? wxS("Odběratel") : wxS("Dodavatel"),
+            wxS("Faktura byla změněna\nPoužít nové hodnoty?\n(Úhrady budou smazány)"),
+            wxS("Fakturu se nepodařilo založit."),
+            wxS("Fakturu se nepodařilo uložit."),
+            wxS("Kopii faktury %s se nepodařilo smazat.")};
 }
 
 wxDateTime FakturaDialog::datumForPolozky() const {
@@ -199,17 +173,11 @@ bool FakturaDialog::isPolozkaRight(unsigned long index) {
     return false;
 }
 
-bool FakturaDialog::isEdited() {
-    DbModel* model = DbModel::instance();
-    return m_mode == MODE_EDIT && model->someUhradaForFaktura(m_fakturaId) &&
-           (jinaHlavicka(model->getFaktura(m_fakturaId)) || jinePolozky());
+bool FakturaDialog::jinaUlozenaHlavicka() const {
+    return jinaHlavicka(DbModel::instance()->getFaktura(m_fakturaId));
 }
 
 // ---- lines ---------------------------------------------------------------------------------
-
-kwFaPolozkaArray FakturaDialog::nactiPolozky() const {
-    return DbModel::instance()->fapolozkyByFakturaId(m_fakturaId);
-}
 
 int FakturaDialog::getPolozkaImage(long row, long column) const {
     if (column != FaPolozkaCtrl::COLUMN_SKLADOVA || row < 0 ||
@@ -229,11 +197,6 @@ void FakturaDialog::OnAddZasoba(wxCommandEvent&) {
 
 // ---- header commands ---------------------------------------------------------------------
 
-int FakturaDialog::storedMenaId() const {
-    const Faktura faktura = DbModel::instance()->getFaktura(m_fakturaId);
-    return faktura.isValid() ? faktura.menaid() : -1;
-}
-
 // ---- OK and Cancel -------------------------------------------------------------------------
 
 bool FakturaDialog::checkDoklad() {
@@ -243,24 +206,12 @@ bool FakturaDialog::checkDoklad() {
     return true;
 }
 
-wxString FakturaDialog::zmenenoOtazka() const {
-    return wxS("Faktura byla změněna\nPoužít nové hodnoty?\n(Úhrady budou smazány)");
-}
-
 bool FakturaDialog::ulozit(bool smazatUhrady) {
     // The counterparty, the header, the voided payments, the stock movements moved to the
     // issue day and the series stand or fall together with the lines written meanwhile.
     return DbModel::instance()->storeFaktura(fakturaZPoli(0), m_kontakt.kontakt(),
                                              m_kontakt.adresa(), smazatUhrady, datumForPolozky(),
                                              m_mode != MODE_EDIT ? rada() : wxString());
-}
-
-wxString FakturaDialog::neulozeno() const { return wxS("Fakturu se nepodařilo uložit."); }
-
-bool FakturaDialog::smazatKopii() { return DbModel::instance()->deleteFaktura(m_fakturaId, true); }
-
-wxString FakturaDialog::kopieNesmazana() const {
-    return wxString::Format(wxS("Kopii faktury %s se nepodařilo smazat."), m_cislo->GetValue());
 }
 
 Faktura FakturaDialog::fakturaZPoli(int protistranaid) const {
@@ -292,5 +243,5 @@ wxString FakturaDialog::pdfTitle() const {
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(FakturaDialog, kwDokladDialog)
-    EVT_MENU(ID_FAKTURA_ADD_ZASOBA, FakturaDialog::OnAddZasoba)
+    EVT_MENU(ID_DOKLAD_ADD_ZASOBA, FakturaDialog::OnAddZasoba)
 wxEND_EVENT_TABLE()

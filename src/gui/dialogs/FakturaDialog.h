@@ -15,29 +15,6 @@ class wxImageList;
 class wxStaticBoxSizer;
 class wxTextCtrl;
 
-enum FakturaDialogId {
-    ID_FAKTURA_UHRADA = 6114,
-    ID_FAKTURA_ADD_UHRADA = 6115,
-    ID_FAKTURA_BANKAPOKLADNA = 6116,
-    ID_FAKTURA_PREDKONTACE = 6117,
-    ID_FAKTURA_DPHDRUH = 6118,
-    ID_FAKTURA_VYSTAVENI = 6119,
-    ID_FAKTURA_DUZP = 6120,
-    ID_FAKTURA_DPPD = 6121,
-    ID_FAKTURA_KONTAKT = 6122,
-    ID_FAKTURA_CLEAR_KONTAKT = 6123,
-    ID_FAKTURA_POLOZKY = 6124,
-    ID_FAKTURA_ADD_POLOZKA = 6125,
-    ID_FAKTURA_EDIT_POLOZKA = 6126,
-    ID_FAKTURA_DELETE_POLOZKA = 6127,
-    ID_FAKTURA_ADD_ZASOBA = 6128,
-    ID_FAKTURA_MENA = 6129,
-    ID_FAKTURA_KURZ = 6130,
-    ID_FAKTURA_KURZ_DOWNLOAD = 6131,
-    ID_FAKTURA_PAUSAL_ADD = 6132,
-    ID_FAKTURA_ZAOKROUHLIT = 6134,
-};
-
 class FakturaDialog : public kwDokladDialog {
 public:
     FakturaDialog();
@@ -56,9 +33,9 @@ public:
     // Whether lines of the stock item may still change at the issue date: no stocktaking of
     // the item may lie on a later day. A line without a stock item passes 0 or -1.
     bool isPolozkaEditable(int zasobaid) override;
+    bool skladove() const override { return true; }
     // The stock check of line index at OK; false after telling the user.
     bool isPolozkaRight(unsigned long index);
-    bool isEdited() override;
 
     int getPolozkaImage(long row, long column) const override;
 
@@ -66,26 +43,18 @@ public:
 
 private:
     bool prijaty() const override { return !m_vydana; }
-    int storedMenaId() const override;
+    Zaznam zaznam() const override { return {true, m_fakturaId}; }
     wxGridBagSizer* createHlavickaGrid() override;
-    wxStaticBoxSizer* createKontaktGrid() override;
     FaPolozkaCtrl* createPolozkyList(wxWindow* parent) override;
-    kwFaPolozkaArray nactiPolozky() const override;
-    int fakturaProPolozky() const override { return m_fakturaId; }
     wxDateTime datumPolozek() const override { return datumForPolozky(); }
     // The header's checks, then each line's stock check.
     bool checkDoklad() override;
-    wxString zmenenoOtazka() const override;
+    bool jinaUlozenaHlavicka() const override;
     bool ulozit(bool smazatUhrady) override;
-    wxString neulozeno() const override;
-    bool smazatKopii() override;
-    wxString kopieNesmazana() const override;
-    void fillControls();
+    void fillControls() override;
 
-    // The series of the invoice's number: FV, ZFV, FP or ZFP.
-    wxString rada() const override;
-    wxString nezalozeno() const override;
-    void priradPolozku(FaPolozka& polozka) const override;
+    // The series of the invoice's number (FV, ZFV, FP or ZFP), its partner and messages.
+    Druh druh() const override;
     std::unique_ptr<DocumentPrint> createPrint() override;
     bool tiskPdf() const override { return true; }
     wxString pdfTitle() const override;

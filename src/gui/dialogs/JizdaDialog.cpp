@@ -1,5 +1,6 @@
 #include "gui/dialogs/JizdaDialog.h"
 
+#include "gui/kwChoiceDialog.h"
 #include "gui/kwDialogs.h"
 #include "gui/kwFormGrid.h"
 #include "kwClock.h"
@@ -7,7 +8,6 @@
 #include "model/DbModel.h"
 
 #include <wx/button.h>
-#include <wx/choicdlg.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/datectrl.h>
@@ -229,7 +229,7 @@ void JizdaDialog::OnVozidlo(wxCommandEvent&) {
 
 void JizdaDialog::pick(const wxString& message, const wxArrayString& choices, wxTextCtrl* field) {
     if (choices.IsEmpty()) return;
-    wxSingleChoiceDialog dialog(this, message, wxS("Výběr"), choices);
+    kwChoiceDialog dialog(this, message, wxS("Výběr"), choices);
     dialog.SetSelection(0);
     if (dialog.ShowModal() != wxID_OK) return;
     const int selection = dialog.GetSelection();

@@ -1,5 +1,6 @@
 #include "gui/dialogs/ZasobaDialog.h"
 
+#include "gui/kwChoiceDialog.h"
 #include "gui/dialogs/PohybzasobDialog.h"
 #include "gui/dialogs/SkladDialog.h"
 #include "gui/kwDialogs.h"
@@ -14,7 +15,6 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
-#include <wx/choicdlg.h>
 #include <wx/gbsizer.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
@@ -263,7 +263,7 @@ void ZasobaDialog::OnMj(wxCommandEvent&) { updateLabels(); }
 
 void ZasobaDialog::OnAddPohyb(wxCommandEvent&) {
     const wxString typy[] = {wxS("Příjem na sklad"), wxS("Výdej ze skladu")};
-    wxSingleChoiceDialog choice(this, wxS("Vyberte typ pohybu"), wxS("Typ pohybu"), 2, typy);
+    kwChoiceDialog choice(this, wxS("Vyberte typ pohybu"), wxS("Typ pohybu"), 2, typy);
     choice.SetSelection(0);
     if (choice.ShowModal() != wxID_OK) return;
     PohybzasobDialog dialog(this, choice.GetSelection() == 0, m_id);

@@ -25,25 +25,11 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(ZavpohDialog, kwDokladDialog);
 
-namespace {
-
-const kwDokladDialog::Ids ZAVPOH_IDS = {
-    ID_ZAVPOH_UHRADA,      ID_ZAVPOH_ADD_UHRADA,  ID_ZAVPOH_BANKAPOKLADNA, ID_ZAVPOH_PREDKONTACE,
-    ID_ZAVPOH_PAUSAL_ADD,  ID_ZAVPOH_VYSTAVENI,   ID_ZAVPOH_DUZP,          ID_ZAVPOH_DPPD,
-    ID_ZAVPOH_DPHDRUH,     ID_ZAVPOH_MENA,        ID_ZAVPOH_KURZ,          ID_ZAVPOH_KURZ_DOWNLOAD,
-    ID_ZAVPOH_ZAOKROUHLIT, ID_ZAVPOH_ADD_POLOZKA, ID_ZAVPOH_EDIT_POLOZKA,  ID_ZAVPOH_DELETE_POLOZKA,
-    ID_ZAVPOH_KONTAKT,     ID_ZAVPOH_CLEAR_KONTAKT, ID_ZAVPOH_POLOZKY,     0,
-};
-
-} // namespace
-
-ZavpohDialog::ZavpohDialog() : kwDokladDialog(ZAVPOH_IDS), m_zavpohId(-1), m_zavazek(false) {}
+ZavpohDialog::ZavpohDialog() : kwDokladDialog(), m_zavpohId(-1), m_zavazek(false) {}
 
 ZavpohDialog::ZavpohDialog(bool zavazek, wxWindow* parent) : ZavpohDialog() {
-    Create(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, STYLE);
-    m_mode = MODE_NEW;
+    otevrit(parent, wxEmptyString, MODE_NEW);
     m_zavazek = zavazek;
-    beginTransakce();
     DbModel* model = DbModel::instance();
     m_zavpohId = model->getLastId("zavpoh");
     m_platce = model->isFirmaPlatce();
@@ -56,18 +42,13 @@ ZavpohDialog::ZavpohDialog(bool zavazek, wxWindow* parent) : ZavpohDialog() {
                                        wxEmptyString, 1, -1, -1, 1, 1, model->currentRok(),
                                        m_zavazek, m_platce, datum, datum, datum, datum, -1, 1.0, 0),
                                 false);
-    createControls();
-    updateData();
-    TransferDataToWindow();
-    fitDialog();
+    sestavit(false);
     SetTitle(m_zavazek ? wxS("Závazek") : wxS("Pohledávka"));
 }
 
 ZavpohDialog::ZavpohDialog(int id, wxWindow* parent, int mode) : ZavpohDialog() {
-    Create(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, STYLE);
+    otevrit(parent, wxEmptyString, mode);
     m_zavpohId = id;
-    m_mode = mode;
-    beginTransakce();
     DbModel* model = DbModel::instance();
     const ZavPoh zavpoh = model->getZavPoh(id);
     if (zavpoh.isValid()) {
@@ -75,21 +56,26 @@ ZavpohDialog::ZavpohDialog(int id, wxWindow* parent, int mode) : ZavpohDialog() 
         m_platce = zavpoh.platce();
     }
     m_pausal = !m_zavazek && model->isFirmaPausal();
-    m_polozkyOpen = model->fapolozkyByZavpohId(id);
-    createControls();
-    fillControls();
-    updateData();
-    TransferDataToWindow();
-    fitDialog();
+    m_polozkyOpen = nactiPolozky();
+    sestavit(true);
     SetTitle(m_zavazek ? wxS("Závazek") : wxS("Pohledávka"));
 }
 
-wxString ZavpohDialog::nezalozeno() const {
-    return m_zavazek ? wxS("Závazek se nepodařilo založit.")
-                     : wxS("Pohledávku se nepodařilo založit.");
+kwDokladDialog::Druh ZavpohDialog::druh() const {
+    if (m_zavazek)
+        return {wxS("ZA"),
+                wxS("Protistrana"),
+                wxS("Závazek byl změněn\nPoužít nové hodnoty?\n(Úhrady budou smazány)"),
+                wxS("Závazek se nepodařilo založit."),
+                wxS("Závazek se nepodařilo uložit."),
+                wxS("Kopii závazku %s se nepodařilo smazat.")};
+    return {wxS("PO"),
+            wxS("Protistrana"),
+            wxS("Pohledávka byla změněna\nPoužít nové hodnoty?\n(Úhrady budou smazány)"),
+            wxS("Pohledávku se nepodařilo založit."),
+            wxS("Pohledávku se nepodařilo uložit."),
+            wxS("Kopii pohledávky %s se nepodařilo smazat.")};
 }
-
-void ZavpohDialog::priradPolozku(FaPolozka& polozka) const { polozka.setZavpohid(m_zavpohId); }
 
 // ---- layout -------------------------------------------------------------------------------
 
@@ -102,13 +88,9 @@ wxGridBagSizer* ZavpohDialog::createHlavickaGrid() {
     return grid;
 }
 
-wxStaticBoxSizer* ZavpohDialog::createKontaktGrid() {
-    return m_kontakt.create(this, wxS("Protistrana"), ID_ZAVPOH_KONTAKT, ID_ZAVPOH_CLEAR_KONTAKT);
-}
-
 FaPolozkaCtrl* ZavpohDialog::createPolozkyList(wxWindow* parent) {
     // Its own columns, without the stock one: CreateColumns is not virtual.
-    auto* list = new ZpPolozkaCtrl(this, parent, ID_ZAVPOH_POLOZKY);
+    auto* list = new ZpPolozkaCtrl(this, parent, ID_DOKLAD_POLOZKY);
     list->CreateColumns();
     return list;
 }
@@ -119,54 +101,23 @@ void ZavpohDialog::fillControls() { fillHlavicka(DbModel::instance()->getZavPoh(
 
 // ---- state ---------------------------------------------------------------------------------
 
-wxString ZavpohDialog::rada() const { return m_zavazek ? "ZA" : "PO"; }
-
-bool ZavpohDialog::isEdited() {
-    DbModel* model = DbModel::instance();
-    return m_mode == MODE_EDIT && model->someUhradaForZavpoh(m_zavpohId) &&
-           (jinaHlavicka(model->getZavPoh(m_zavpohId)) || jinePolozky());
+bool ZavpohDialog::jinaUlozenaHlavicka() const {
+    return jinaHlavicka(DbModel::instance()->getZavPoh(m_zavpohId));
 }
 
 // ---- lines ---------------------------------------------------------------------------------
 
-kwFaPolozkaArray ZavpohDialog::nactiPolozky() const {
-    return DbModel::instance()->fapolozkyByZavpohId(m_zavpohId);
-}
-
 // These documents carry no stock lines; the moment only dates the line's record.
 wxDateTime ZavpohDialog::datumPolozek() const { return kwClock::now(); }
 
-int ZavpohDialog::storedMenaId() const {
-    const ZavPoh zavpoh = DbModel::instance()->getZavPoh(m_zavpohId);
-    return zavpoh.isValid() ? zavpoh.menaid() : -1;
-}
-
 // ---- OK and Cancel -------------------------------------------------------------------------
-
-wxString ZavpohDialog::zmenenoOtazka() const {
-    return m_zavazek ? wxS("Závazek byl změněn\nPoužít nové hodnoty?\n(Úhrady budou smazány)")
-                     : wxS("Pohledávka byla změněna\nPoužít nové hodnoty?\n(Úhrady budou "
-                           "smazány)");
-}
 
 bool ZavpohDialog::ulozit(bool smazatUhrady) {
     // The counterparty, the document, the voided payments and the series stand or fall
     // together with the lines written meanwhile.
-    return DbModel::instance()->storeZavPoh(zavpohZPoli(0), m_kontakt.kontakt(),
-                                            m_kontakt.adresa(), smazatUhrady,
+    return DbModel::instance()->storeZavPoh(zavpohZPoli(0), m_kontakt.kontakt(), m_kontakt.adresa(),
+                                            smazatUhrady,
                                             m_mode != MODE_EDIT ? rada() : wxString());
-}
-
-wxString ZavpohDialog::neulozeno() const {
-    return m_zavazek ? wxS("Závazek se nepodařilo uložit.") : wxS("Pohledávku se nepodařilo uložit.");
-}
-
-bool ZavpohDialog::smazatKopii() { return DbModel::instance()->deleteZavPoh(m_zavpohId, true); }
-
-wxString ZavpohDialog::kopieNesmazana() const {
-    return wxString::Format(m_zavazek ? wxS("Kopii závazku %s se nepodařilo smazat.")
-                                      : wxS("Kopii pohledávky %s se nepodařilo smazat."),
-                            m_cislo->GetValue());
 }
 
 ZavPoh ZavpohDialog::zavpohZPoli(int protistranaid) const {

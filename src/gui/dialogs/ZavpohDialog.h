@@ -9,28 +9,6 @@
 class wxGridBagSizer;
 class wxStaticBoxSizer;
 
-enum ZavpohDialogId {
-    ID_ZAVPOH_UHRADA = 6135,
-    ID_ZAVPOH_ADD_UHRADA = 6136,
-    ID_ZAVPOH_BANKAPOKLADNA = 6137,
-    ID_ZAVPOH_PREDKONTACE = 6138,
-    ID_ZAVPOH_DPHDRUH = 6139,
-    ID_ZAVPOH_VYSTAVENI = 6140,
-    ID_ZAVPOH_DUZP = 6141,
-    ID_ZAVPOH_DPPD = 6142,
-    ID_ZAVPOH_KONTAKT = 6143,
-    ID_ZAVPOH_CLEAR_KONTAKT = 6144,
-    ID_ZAVPOH_POLOZKY = 6145,
-    ID_ZAVPOH_ADD_POLOZKA = 6146,
-    ID_ZAVPOH_EDIT_POLOZKA = 6147,
-    ID_ZAVPOH_DELETE_POLOZKA = 6148,
-    ID_ZAVPOH_MENA = 6149,
-    ID_ZAVPOH_KURZ = 6150,
-    ID_ZAVPOH_KURZ_DOWNLOAD = 6151,
-    ID_ZAVPOH_PAUSAL_ADD = 6152,
-    ID_ZAVPOH_ZAOKROUHLIT = 6154,
-};
-
 class ZavpohDialog : public kwDokladDialog {
 public:
     ZavpohDialog();
@@ -45,25 +23,16 @@ public:
 
 private:
     bool prijaty() const override { return m_zavazek; }
-    int storedMenaId() const override;
+    Zaznam zaznam() const override { return {false, m_zavpohId}; }
     wxGridBagSizer* createHlavickaGrid() override;
-    wxStaticBoxSizer* createKontaktGrid() override;
     FaPolozkaCtrl* createPolozkyList(wxWindow* parent) override;
-    kwFaPolozkaArray nactiPolozky() const override;
-    int zavpohProPolozky() const override { return m_zavpohId; }
     wxDateTime datumPolozek() const override;
-    bool isEdited() override;
-    wxString zmenenoOtazka() const override;
+    bool jinaUlozenaHlavicka() const override;
     bool ulozit(bool smazatUhrady) override;
-    wxString neulozeno() const override;
-    bool smazatKopii() override;
-    wxString kopieNesmazana() const override;
-    void fillControls();
+    void fillControls() override;
 
-    // "ZA" for a liability, "PO" for a receivable.
-    wxString rada() const override;
-    wxString nezalozeno() const override;
-    void priradPolozku(FaPolozka& polozka) const override;
+    // "ZA" for a liability, "PO" for a receivable, with its partner and messages.
+    Druh druh() const override;
     std::unique_ptr<DocumentPrint> createPrint() override;
     // The record with the header as the fields show it.
     ZavPoh zavpohZPoli(int protistranaid) const;

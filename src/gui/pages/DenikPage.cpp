@@ -1,13 +1,12 @@
 #include "gui/pages/DenikPage.h"
 
+#include "gui/kwChoiceDialog.h"
 #include "gui/dialogs/NeuhrazeneDialog.h"
 #include "gui/filters/DenikFilter.h"
 #include "gui/prints/FullDenikPrint.h"
 #include "gui/prints/ListDenikPrint.h"
 #include "gui/prints/SimpleDenikPrint.h"
 #include "gui/prints/kwPrintCommands.h"
-
-#include <wx/choicdlg.h>
 
 DenikPage::DenikPage(wxWindow* parent)
     : kwDenikListPage(parent, NAV_DENIK, DenikFilter::defaultFilters(),
@@ -40,8 +39,7 @@ void DenikPage::afterReload(bool) {
 
 void DenikPage::printDenik() {
     const wxString forms[] = {wxS("Seznam"), wxS("Zjednodušený"), wxS("Plný")};
-    wxSingleChoiceDialog dialog(this, wxS("Vytisknout peněžní deník jako:"), wxS("Vyberte"), 3,
-                                forms);
+    kwChoiceDialog dialog(this, wxS("Vytisknout peněžní deník jako:"), wxS("Vyberte"), 3, forms);
     if (dialog.ShowModal() != wxID_OK) return;
     switch (dialog.GetSelection()) {
     case 0: {

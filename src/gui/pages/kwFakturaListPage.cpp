@@ -1,13 +1,12 @@
 #include "gui/pages/kwFakturaListPage.h"
 
+#include "gui/kwChoiceDialog.h"
 #include "gui/dialogs/FakturaDialog.h"
 #include "gui/dialogs/SendEmailDialog.h"
 #include "gui/dialogs/UhradaDialog.h"
 #include "gui/dialogs/UhradyDialog.h"
 #include "gui/prints/kwFakturaSablona.h"
 #include "print/DocumentPrint.h"
-
-#include <wx/choicdlg.h>
 
 kwFakturaListPage::kwFakturaListPage(wxWindow* parent, NAVIGATION navigation,
                                      const kwFilterArray& criteria, const Texts& texts,
@@ -73,8 +72,8 @@ void kwFakturaListPage::printSelected(kwPrintCommands::Command command) {
 
 void kwFakturaListPage::addDoklad() {
     DbModel* model = DbModel::instance();
-    wxSingleChoiceDialog typ(this, wxS("Vyberte typ faktury"), wxS("Typ faktury"),
-                             model->getFaTypyAsStrings());
+    kwChoiceDialog typ(this, wxS("Vyberte typ faktury"), wxS("Typ faktury"),
+                       model->getFaTypyAsStrings());
     if (typ.ShowModal() != wxID_OK) return;
     FakturaDialog dialog(model->itemFaTyp(typ.GetSelection()).id(), m_vydana, this);
     dialog.ShowModal();
@@ -85,9 +84,7 @@ int kwFakturaListPage::openDoklad(int id, int mode) {
     return dialog.ShowModal();
 }
 
-int kwFakturaListPage::copyDoklad(int id) {
-    return DbModel::instance()->copyFaktura(id);
-}
+int kwFakturaListPage::copyDoklad(int id) { return DbModel::instance()->copyFaktura(id); }
 
 bool kwFakturaListPage::deleteDoklad(int id) {
     return DbModel::instance()->deleteFaktura(id, true);

@@ -1,12 +1,12 @@
 #include "gui/prints/kwFakturaSablona.h"
 
+#include "gui/kwChoiceDialog.h"
 #include "gui/prints/FakturaNeplatcePrint.h"
 #include "gui/prints/FakturaPlatcePrint.h"
 #include "gui/prints/FakturaXmlPrint.h"
 #include "kwSettings.h"
 #include "model/DocumentRecords.h"
 
-#include <wx/choicdlg.h>
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
 #include <wx/utils.h>
@@ -23,8 +23,7 @@ std::unique_ptr<DocumentPrint> template_(wxWindow* parent, const Faktura& faktur
 
 wxString kwFakturaSablona::sablona(const Faktura& faktura) {
     const kwSettings* settings = kwSettings::instance();
-    return faktura.typid() == TYP_FAKTURA ? settings->fakturaSablona()
-                                          : settings->zalohaSablona();
+    return faktura.typid() == TYP_FAKTURA ? settings->fakturaSablona() : settings->zalohaSablona();
 }
 
 void kwFakturaSablona::remember(const Faktura& faktura, const wxString& sablona) {
@@ -35,8 +34,7 @@ void kwFakturaSablona::remember(const Faktura& faktura, const wxString& sablona)
         settings->setZalohaSablona(sablona);
 }
 
-std::unique_ptr<DocumentPrint> kwFakturaSablona::builtIn(wxWindow* parent,
-                                                         const Faktura& faktura) {
+std::unique_ptr<DocumentPrint> kwFakturaSablona::builtIn(wxWindow* parent, const Faktura& faktura) {
     if (faktura.platce()) return std::make_unique<FakturaPlatcePrint>(parent, faktura);
     return std::make_unique<FakturaNeplatcePrint>(parent, faktura);
 }
@@ -56,14 +54,14 @@ std::unique_ptr<DocumentPrint> kwFakturaSablona::ask(wxWindow* parent, const Fak
     if (sablona(faktura) != kwSettings::SABLONA_INTERNAL) choices.Add(wxString::FromUTF8(POSLEDNI));
     choices.Add(wxString::FromUTF8(VYCHOZI));
     choices.Add(wxString::FromUTF8(ZE_SOUBORU));
-    wxSingleChoiceDialog choice(parent, wxS("Vyberte typ šablony"), wxS("Typ šablony"), choices);
+    kwChoiceDialog choice(parent, wxS("Vyberte typ šablony"), wxS("Typ šablony"), choices);
     choice.SetSelection(0);
     const bool ok = choice.ShowModal() == wxID_OK;
     if (confirmed) *confirmed = ok;
     const int index = choice.GetSelection();
-    const wxString chosen =
-        ok && index >= 0 && index < static_cast<int>(choices.GetCount()) ? choices[index]
-                                                                        : wxString();
+    const wxString chosen = ok && index >= 0 && index < static_cast<int>(choices.GetCount())
+                                ? choices[index]
+                                : wxString();
     if (chosen == wxString::FromUTF8(POSLEDNI)) return remembered(parent, faktura);
     if (chosen == wxString::FromUTF8(ZE_SOUBORU)) {
         wxWindow* owner = parent ? parent->GetParent() : nullptr;

@@ -7,8 +7,6 @@
 #include <wx/gbsizer.h>
 #include <wx/spinctrl.h>
 
-wxIMPLEMENT_DYNAMIC_CLASS(CellDialog, kwElementDialog);
-
 CellDialog::CellDialog(wxWindow* parent, const wxString& text, int width,
                        wxTextAttrAlignment alignment)
     : kwElementDialog(parent, wxS("Vlastnosti buňky")) {
@@ -28,9 +26,5 @@ CellDialog::CellDialog(wxWindow* parent, const wxString& text, int width,
 }
 
 wxString CellDialog::text() const { return m_text->GetValue(); }
-int CellDialog::width() const { return m_width->GetValue(); }
-wxTextAttrAlignment CellDialog::alignment() const {
-    return kwTemplateControls::alignment(m_alignment);
-}
 
 wxArrayString CellDialog::keywords() const { return kwTemplateControls::cellKeywords(); }

@@ -6,17 +6,10 @@
 
 class CellDialog : public kwElementDialog {
 public:
-    CellDialog() = default;
     CellDialog(wxWindow* parent, const wxString& text, int width, wxTextAttrAlignment alignment);
 
     wxString text() const;
-    int width() const;
-    wxTextAttrAlignment alignment() const;
 
 protected:
     wxArrayString keywords() const override;
-
-    wxSpinCtrl* m_width = nullptr;
-
-    wxDECLARE_DYNAMIC_CLASS(CellDialog);
 };

@@ -1,11 +1,11 @@
 #include "gui/template/ImageDialog.h"
 
+#include "gui/kwChoiceDialog.h"
 #include "gui/kwFormGrid.h"
 #include "gui/template/TemplateKeywords.h"
 #include "gui/template/kwTemplateControls.h"
 
 #include <wx/button.h>
-#include <wx/choicdlg.h>
 #include <wx/choice.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -15,33 +15,20 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-wxIMPLEMENT_DYNAMIC_CLASS(ImageDialog, kwElementDialog);
-
-// clang-format off
-wxBEGIN_EVENT_TABLE(ImageDialog, kwElementDialog)
-    EVT_BUTTON(ID_TEMPLATE_PATH, ImageDialog::OnPath)
-wxEND_EVENT_TABLE()
-
-ImageDialog::ImageDialog(wxWindow* parent)
-    : kwElementDialogOf(parent, wxS("Vlastnosti obrázku")) {
-    build(false);
+ImageDialog::ImageDialog(wxWindow* parent, const std::optional<ImageElement>& element)
+    : kwElementDialogOf(parent, wxS("Vlastnosti obrázku"), element.value_or(ImageElement())) {
+    build(element.has_value());
+    if (element) return;
     m_alignment->SetSelection(1);
     m_element.setAlignment(wxTEXT_ALIGNMENT_CENTRE);
-}
-
-ImageDialog::ImageDialog(wxWindow* parent, const ImageElement& element)
-    : kwElementDialogOf(parent, wxS("Vlastnosti obrázku"), element) {
-    build(true);
 }
 
 void ImageDialog::createControls() {
     auto* grid = newGrid();
     kwFormGrid form(this, grid);
     addPlacement(form, wxS("Pozice obrázku"));
-    m_width = kwTemplateControls::spin(this, 0, 210);
+    m_widthLabel = addWidth(form, wxS("Šířka obrázku"));
     m_width->SetValue(100);
-    m_widthLabel = form.label(wxS("Šířka obrázku"));
-    form.wide(m_width);
     m_path = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(250, -1),
                             wxTE_READONLY);
     m_pathButton = new wxButton(this, ID_TEMPLATE_PATH, wxS("..."), wxDefaultPosition,
@@ -49,6 +36,7 @@ void ImageDialog::createControls() {
     m_pathButton->SetMaxSize(wxSize(35, -1));
     form.label(wxS("Cesta"));
     form.withButton(m_path, m_pathButton);
+    Bind(wxEVT_BUTTON, &ImageDialog::OnPath, this, ID_TEMPLATE_PATH);
     m_alignmentLabel = addAlignment(form);
     form.label(wxS("Náhled"));
     form.endRow();
@@ -60,12 +48,9 @@ void ImageDialog::createControls() {
 }
 
 void ImageDialog::fillControls() {
-    m_x->SetValue(m_element.pos().x);
-    m_y->SetValue(m_element.pos().y);
-    m_width->SetValue(m_element.width());
+    showPlacementRows();
     m_path->ChangeValue(m_element.path());
     m_path->SetToolTip(m_element.path());
-    m_alignment->SetSelection(kwTemplateControls::alignmentIndex(m_element.alignment()));
     showSection();
     m_canvas->setElement(m_element);
     showQrRows(m_element.isqrcode());
@@ -97,7 +82,7 @@ void ImageDialog::OnPath(wxCommandEvent&) {
     wxArrayString choices;
     for (const wchar_t* item : {L"Logo firmy", L"Razítko firmy", L"QR Platba", L"Ze souboru"})
         choices.Add(item);
-    wxSingleChoiceDialog choice(this, wxS("Cesta"), wxS("Cesta k obrázku"), choices);
+    kwChoiceDialog choice(this, wxS("Cesta"), wxS("Cesta k obrázku"), choices);
     choice.SetSelection(0);
     if (choice.ShowModal() != wxID_OK) return;
     switch (choice.GetSelection()) {
@@ -117,9 +102,7 @@ void ImageDialog::OnPath(wxCommandEvent&) {
 }
 
 void ImageDialog::store() {
-    m_element.setPos(wxPoint(m_x->GetValue(), m_y->GetValue()));
-    m_element.setWidth(m_width->GetValue());
-    m_element.setAlignment(kwTemplateControls::alignment(m_alignment));
+    storePlacementRows();
     m_element.setPath(m_path->GetValue());
     const bool qr = m_path->GetValue() == kwQrKeyword;
     m_element.setIsqrcode(qr);

@@ -7,11 +7,13 @@
 #include "gui/template/kwElementDialog.h"
 #include "print/ImageElement.h"
 
+#include <optional>
+
 class ImageDialog : public kwElementDialogOf<ImageElement, ImageCanvas> {
 public:
-    ImageDialog() = default;
-    explicit ImageDialog(wxWindow* parent);
-    ImageDialog(wxWindow* parent, const ImageElement& element);
+    // A new image (centred) without an element, or the element's.
+    explicit ImageDialog(wxWindow* parent,
+                         const std::optional<ImageElement>& element = std::nullopt);
 
     // Shows a new picture source: a file path or a picture keyword.
     void setPath(const wxString& path);
@@ -22,16 +24,11 @@ protected:
     // The width and alignment rows are hidden while the picture is the QR code.
     void showQrRows(bool qr);
     void store() override;
-    void setAlignment(wxTextAttrAlignment alignment) override { m_element.setAlignment(alignment); }
 
     void OnPath(wxCommandEvent& event);
 
     wxStaticText* m_widthLabel = nullptr;
-    wxSpinCtrl* m_width = nullptr;
     wxTextCtrl* m_path = nullptr;
     wxStaticText* m_alignmentLabel = nullptr;
     wxButton* m_pathButton = nullptr;
-
-    wxDECLARE_DYNAMIC_CLASS(ImageDialog);
-    wxDECLARE_EVENT_TABLE();
 };

@@ -9,23 +9,9 @@
 #include <wx/gbsizer.h>
 #include <wx/spinctrl.h>
 
-wxIMPLEMENT_DYNAMIC_CLASS(LineDialog, kwElementDialog);
-
-// clang-format off
-wxBEGIN_EVENT_TABLE(LineDialog, kwElementDialog)
-    EVT_CHECKBOX(ID_TEMPLATE_ANCHOR, LineDialog::OnAnchor)
-    EVT_CHECKBOX(ID_TEMPLATE_BORDERTOP, LineDialog::OnBorderTop)
-    EVT_CHECKBOX(ID_TEMPLATE_BORDERBOTTOM, LineDialog::OnBorderBottom)
-wxEND_EVENT_TABLE()
-
-LineDialog::LineDialog(wxWindow* parent)
-    : kwElementDialogOf(parent, wxS("Vlastnosti čáry")) {
-    build(false);
-}
-
-LineDialog::LineDialog(wxWindow* parent, const LineElement& element)
-    : kwElementDialogOf(parent, wxS("Vlastnosti čáry"), element) {
-    build(true);
+LineDialog::LineDialog(wxWindow* parent, const std::optional<LineElement>& element)
+    : kwElementDialogOf(parent, wxS("Vlastnosti čáry"), element.value_or(LineElement())) {
+    build(element.has_value());
 }
 
 void LineDialog::createControls() {
@@ -46,16 +32,24 @@ void LineDialog::createControls() {
         form.wide(end.spin);
     }
     addPenAndAnchor(form);
-    m_borderTop =
-        kwFormGrid::newCheck(this, wxS("Horní okraj sekce"), "check", ID_TEMPLATE_BORDERTOP);
-    m_borderTop->Disable();
-    form.label(wxS("Horní okraj sekce"));
-    form.wide(m_borderTop);
-    m_borderBottom =
-        kwFormGrid::newCheck(this, wxS("Spodní okraj sekce"), "check", ID_TEMPLATE_BORDERBOTTOM);
-    m_borderBottom->Disable();
-    form.label(wxS("Spodní okraj sekce"));
-    form.wide(m_borderBottom);
+    Bind(wxEVT_CHECKBOX, &LineDialog::OnAnchor, this, ID_TEMPLATE_ANCHOR);
+    // The line can stand on the top or bottom edge of its section instead.
+    const struct {
+        wxCheckBox*& box;
+        int id;
+        const wchar_t* label;
+        void (LineDialog::*handler)(wxCommandEvent&);
+    } edges[] = {
+        {m_borderTop, ID_TEMPLATE_BORDERTOP, L"Horní okraj sekce", &LineDialog::OnBorderTop},
+        {m_borderBottom, ID_TEMPLATE_BORDERBOTTOM, L"Spodní okraj sekce",
+         &LineDialog::OnBorderBottom}};
+    for (const auto& edge : edges) {
+        edge.box = kwFormGrid::newCheck(this, edge.label, "check", edge.id);
+        edge.box->Disable();
+        form.label(edge.label);
+        form.wide(edge.box);
+        Bind(wxEVT_CHECKBOX, edge.handler, this, edge.id);
+    }
     m_canvas = new LineCanvas(this);
     m_canvas->SetMinSize(wxSize(250, 40));
     form.full(m_canvas);
@@ -67,9 +61,8 @@ void LineDialog::fillControls() {
     m_startY->SetValue(m_element.start().y);
     m_endX->SetValue(m_element.end().x);
     m_endY->SetValue(m_element.end().y);
-    showPen();
+    showPenAndAnchor(m_element.anchor());
     m_canvas->setElement(m_element);
-    m_anchor->SetValue(m_element.anchor());
     m_borderBottom->SetValue(m_element.borderBottom());
     m_borderTop->SetValue(m_element.borderTop());
     showSection();

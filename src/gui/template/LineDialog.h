@@ -6,18 +6,17 @@
 #include "gui/template/kwElementDialog.h"
 #include "print/LineElement.h"
 
+#include <optional>
+
 class LineDialog : public kwElementDialogOf<LineElement, LineCanvas> {
 public:
-    LineDialog() = default;
-    explicit LineDialog(wxWindow* parent);
-    LineDialog(wxWindow* parent, const LineElement& element);
+    // A new one without an element, or the element's.
+    explicit LineDialog(wxWindow* parent, const std::optional<LineElement>& element = std::nullopt);
 
 protected:
     void createControls() override;
     void fillControls() override;
     void store() override;
-    LineStyle pen() const override { return m_element.lineStyle(); }
-    void setPen(const LineStyle& style) override { m_element.setLineStyle(style); }
     std::vector<wxCheckBox*> sectionBoxes() const override {
         return {m_anchor, m_borderTop, m_borderBottom};
     }
@@ -34,7 +33,4 @@ protected:
     wxSpinCtrl* m_endY = nullptr;
     wxCheckBox* m_borderTop = nullptr;
     wxCheckBox* m_borderBottom = nullptr;
-
-    wxDECLARE_DYNAMIC_CLASS(LineDialog);
-    wxDECLARE_EVENT_TABLE();
 };

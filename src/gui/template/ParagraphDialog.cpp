@@ -8,22 +8,14 @@
 #include <wx/gbsizer.h>
 #include <wx/spinctrl.h>
 
-wxIMPLEMENT_DYNAMIC_CLASS(ParagraphDialog, kwElementDialog);
-
-// clang-format off
-wxBEGIN_EVENT_TABLE(ParagraphDialog, kwElementDialog)
-    EVT_TEXT(ID_TEMPLATE_TEXT, ParagraphDialog::OnText)
-    EVT_SPINCTRL(ID_TEMPLATE_WIDTH, ParagraphDialog::OnWidth)
-wxEND_EVENT_TABLE()
-
 namespace {
 
-    wxArrayString defaultLines() {
-        wxArrayString lines;
-        lines.Add(wxS("Text1"));
-        lines.Add(wxS("Text2"));
-        return lines;
-    }
+wxArrayString defaultLines() {
+    wxArrayString lines;
+    lines.Add(wxS("Text1"));
+    lines.Add(wxS("Text2"));
+    return lines;
+}
 
 } // namespace
 
@@ -40,27 +32,20 @@ void ParagraphDialog::createControls() {
     auto* grid = newGrid();
     kwFormGrid form(this, grid, 3);
     addPlacement(form, wxS("Pozice odstavce"));
-    m_width = kwTemplateControls::spin(this, 0, 210, ID_TEMPLATE_WIDTH);
-    form.label(wxS("Šířka odstavce"));
-    form.wide(m_width);
+    addWidth(form, wxS("Šířka odstavce"), ID_TEMPLATE_WIDTH);
     addText(form, new wxTextCtrl(this, ID_TEMPLATE_TEXT, wxEmptyString, wxDefaultPosition,
                                  wxSize(-1, 100), wxTE_MULTILINE));
+    Bind(wxEVT_TEXT, &ParagraphDialog::OnText, this, ID_TEMPLATE_TEXT);
     addAlignment(form);
-    addStyleAndBorder(form, true, m_borderStyle, m_borderColor, m_borderWidth);
+    addStyleAndBorder(form, true);
     m_canvas = new ParagraphCanvas(this);
     layOutText(form, grid, m_canvas);
 }
 
 void ParagraphDialog::fillControls() {
-    m_x->SetValue(m_element.pos().x);
-    m_y->SetValue(m_element.pos().y);
-    m_width->SetValue(m_element.width());
+    showPlacementRows();
     m_text->ChangeValue(wxJoin(m_element.value(), '\n', '\\'));
-    m_alignment->SetSelection(kwTemplateControls::alignmentIndex(m_element.alignment()));
-    m_border->SetValue(m_element.border());
-    wxCommandEvent none;
-    OnBorder(none);
-    kwTemplateControls::showLineStyle(m_element.borderStyle(), m_borderStyle, m_borderWidth);
+    showBorder(m_element.border());
     setPreviewSize();
     m_canvas->setElement(m_element);
     showSection();
@@ -70,24 +55,13 @@ wxArrayString ParagraphDialog::fieldLines() const {
     return wxSplit(m_text->GetValue(), '\n', '\\');
 }
 
-int ParagraphDialog::previewWidthMm() const { return m_width->GetValue(); }
-
 void ParagraphDialog::OnText(wxCommandEvent&) {
     m_element.setValue(fieldLines());
     resizePreview();
 }
 
-void ParagraphDialog::OnWidth(wxSpinEvent&) {
-    m_element.setWidth(m_width->GetValue());
-    resizePreview();
-}
-
 void ParagraphDialog::store() {
-    m_element.setPos(wxPoint(m_x->GetValue(), m_y->GetValue()));
-    m_element.setWidth(m_width->GetValue());
-    m_element.setAlignment(kwTemplateControls::alignment(m_alignment));
+    storePlacementRows();
     m_element.setValue(fieldLines());
-    m_element.setBorder(m_border->GetValue());
-    m_element.setBorderStyle(
-        kwTemplateControls::withPen(m_element.borderStyle(), m_borderStyle, m_borderWidth));
+    storeBorder();
 }

@@ -8,7 +8,6 @@
 
 class ParagraphDialog : public kwElementDialogOf<TextParagraphElement, ParagraphCanvas> {
 public:
-    ParagraphDialog() = default;
     // A new paragraph in the template's default style.
     ParagraphDialog(wxWindow* parent, const TextStyle& style);
     ParagraphDialog(wxWindow* parent, const TextParagraphElement& element);
@@ -17,24 +16,8 @@ protected:
     void createControls() override;
     void fillControls() override;
     void store() override;
-    LineStyle pen() const override { return m_element.borderStyle(); }
-    void setPen(const LineStyle& style) override { m_element.setBorderStyle(style); }
-    void setBorder(bool on) override { m_element.setBorder(on); }
-    void setTextStyle(const TextStyle& style) override { m_element.setStyle(style); }
-    void setAlignment(wxTextAttrAlignment alignment) override { m_element.setAlignment(alignment); }
-    int previewWidthMm() const override;
     // The field's lines: one entry per line, "\" keeps a line feed inside an entry.
     wxArrayString fieldLines() const;
 
     void OnText(wxCommandEvent& event);
-    void OnWidth(wxSpinEvent& event);
-
-    wxSpinCtrl* m_width = nullptr;
-    // The border's pen controls.
-    wxChoice* m_borderStyle = nullptr;
-    wxSpinCtrl* m_borderWidth = nullptr;
-    wxButton* m_borderColor = nullptr;
-
-    wxDECLARE_DYNAMIC_CLASS(ParagraphDialog);
-    wxDECLARE_EVENT_TABLE();
 };

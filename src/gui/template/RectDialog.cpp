@@ -9,21 +9,9 @@
 #include <wx/gbsizer.h>
 #include <wx/spinctrl.h>
 
-wxIMPLEMENT_DYNAMIC_CLASS(RectDialog, kwElementDialog);
-
-// clang-format off
-wxBEGIN_EVENT_TABLE(RectDialog, kwElementDialog)
-    EVT_SPINCTRL(ID_TEMPLATE_FILLET, RectDialog::OnFillet)
-wxEND_EVENT_TABLE()
-
-RectDialog::RectDialog(wxWindow* parent)
-    : kwElementDialogOf(parent, wxS("Vlastnosti obdélníku")) {
-    build(false);
-}
-
-RectDialog::RectDialog(wxWindow* parent, const RectangleElement& element)
-    : kwElementDialogOf(parent, wxS("Vlastnosti obdélníku"), element) {
-    build(true);
+RectDialog::RectDialog(wxWindow* parent, const std::optional<RectangleElement>& element)
+    : kwElementDialogOf(parent, wxS("Vlastnosti obdélníku"), element.value_or(RectangleElement())) {
+    build(element.has_value());
 }
 
 void RectDialog::createControls() {
@@ -40,6 +28,7 @@ void RectDialog::createControls() {
     m_fillet = kwTemplateControls::spin(this, 0, 40, ID_TEMPLATE_FILLET);
     form.label(wxS("Zaoblení"));
     form.wide(m_fillet);
+    Bind(wxEVT_SPINCTRL, &RectDialog::OnFillet, this, ID_TEMPLATE_FILLET);
     m_canvas = new RectangleCanvas(this);
     m_canvas->SetMinSize(wxSize(400, 180));
     layOut(grid, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, m_canvas, wxALL | wxEXPAND);
@@ -50,9 +39,8 @@ void RectDialog::fillControls() {
     m_y->SetValue(m_element.start().y);
     m_sizeX->SetValue(m_element.size().x);
     m_sizeY->SetValue(m_element.size().y);
-    showPen();
+    showPenAndAnchor(m_element.anchor());
     m_canvas->setElement(m_element);
-    m_anchor->SetValue(m_element.anchor());
     m_fillet->SetValue(m_element.fillet());
     showSection();
 }
@@ -63,7 +51,7 @@ void RectDialog::OnFillet(wxSpinEvent&) {
 }
 
 void RectDialog::store() {
-    m_element.setStart(wxPoint(m_x->GetValue(), m_y->GetValue()));
+    m_element.setStart(position());
     m_element.setSize(wxSize(m_sizeX->GetValue(), m_sizeY->GetValue()));
     storePen();
     m_element.setAnchor(m_anchor->GetValue());

@@ -6,25 +6,22 @@
 #include "gui/template/kwElementDialog.h"
 #include "print/RectangleElement.h"
 
+#include <optional>
+
 class RectDialog : public kwElementDialogOf<RectangleElement, RectangleCanvas> {
 public:
-    RectDialog() = default;
-    explicit RectDialog(wxWindow* parent);
-    RectDialog(wxWindow* parent, const RectangleElement& element);
+    // A new one without an element, or the element's.
+    explicit RectDialog(wxWindow* parent,
+                        const std::optional<RectangleElement>& element = std::nullopt);
 
 protected:
     void createControls() override;
     void fillControls() override;
     void store() override;
-    LineStyle pen() const override { return m_element.lineStyle(); }
-    void setPen(const LineStyle& style) override { m_element.setLineStyle(style); }
 
     void OnFillet(wxSpinEvent& event);
 
     wxSpinCtrl* m_sizeX = nullptr;
     wxSpinCtrl* m_sizeY = nullptr;
     wxSpinCtrl* m_fillet = nullptr;
-
-    wxDECLARE_DYNAMIC_CLASS(RectDialog);
-    wxDECLARE_EVENT_TABLE();
 };

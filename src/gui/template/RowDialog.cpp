@@ -18,33 +18,19 @@
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 
-wxIMPLEMENT_DYNAMIC_CLASS(RowDialog, kwElementDialog);
-
-// clang-format off
-wxBEGIN_EVENT_TABLE(RowDialog, kwElementDialog)
-    EVT_MENU(ID_TEMPLATE_ADD_CELL, RowDialog::OnAddCell)
-    EVT_MENU(ID_TEMPLATE_EDIT_CELL, RowDialog::OnEditCell)
-    EVT_MENU(ID_TEMPLATE_COPY_CELL, RowDialog::OnCopyCell)
-    EVT_MENU(ID_TEMPLATE_DELETE_CELL, RowDialog::OnDeleteCell)
-    EVT_LIST_ITEM_SELECTED(ID_TEMPLATE_CELLS, RowDialog::OnItemSelected)
-    EVT_LIST_ITEM_DESELECTED(ID_TEMPLATE_CELLS, RowDialog::OnItemDeselected)
-    EVT_LIST_ITEM_ACTIVATED(ID_TEMPLATE_CELLS, RowDialog::OnItemActivated)
-    EVT_LIST_ITEM_RIGHT_CLICK(ID_TEMPLATE_CELLS, RowDialog::OnItemRightClick)
-wxEND_EVENT_TABLE()
-
 namespace {
 
-    TableRowElement newRow(const TextStyle& style) {
-        wxArrayString values;
-        values.Add(wxS("Text1"));
-        values.Add(wxS("Text2"));
-        wxArrayInt widths, aligns;
-        widths.Add(100);
-        widths.Add(100);
-        aligns.Add(wxTEXT_ALIGNMENT_LEFT);
-        aligns.Add(wxTEXT_ALIGNMENT_LEFT);
-        return TableRowElement(1, values, wxPoint(0, 0), widths, aligns, style);
-    }
+TableRowElement newRow(const TextStyle& style) {
+    wxArrayString values;
+    values.Add(wxS("Text1"));
+    values.Add(wxS("Text2"));
+    wxArrayInt widths, aligns;
+    widths.Add(100);
+    widths.Add(100);
+    aligns.Add(wxTEXT_ALIGNMENT_LEFT);
+    aligns.Add(wxTEXT_ALIGNMENT_LEFT);
+    return TableRowElement(1, values, wxPoint(0, 0), widths, aligns, style);
+}
 
 } // namespace
 
@@ -83,8 +69,17 @@ void RowDialog::createControls() {
     box->Add(m_toolBar, 0, wxEXPAND | wxALL, 2);
     box->Add(m_cells, 1, wxEXPAND | wxALL, 2);
     form.full(box);
+    // The tools and the cells' context menu.
+    Bind(wxEVT_MENU, &RowDialog::OnAddCell, this, ID_TEMPLATE_ADD_CELL);
+    Bind(wxEVT_MENU, &RowDialog::OnEditCell, this, ID_TEMPLATE_EDIT_CELL);
+    Bind(wxEVT_MENU, &RowDialog::OnCopyCell, this, ID_TEMPLATE_COPY_CELL);
+    Bind(wxEVT_MENU, &RowDialog::OnDeleteCell, this, ID_TEMPLATE_DELETE_CELL);
+    m_cells->Bind(wxEVT_LIST_ITEM_SELECTED, &RowDialog::OnItemSelected, this);
+    m_cells->Bind(wxEVT_LIST_ITEM_DESELECTED, &RowDialog::OnItemDeselected, this);
+    m_cells->Bind(wxEVT_LIST_ITEM_ACTIVATED, &RowDialog::OnItemActivated, this);
+    m_cells->Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, &RowDialog::OnItemRightClick, this);
 
-    addStyleAndBorder(form, false, m_borderStyle, m_borderColor, m_borderWidth);
+    addStyleAndBorder(form, false);
     m_canvas = new RowCanvas(this);
     layOutText(form, grid, m_canvas);
 }
@@ -93,9 +88,7 @@ void RowDialog::fillControls() {
     m_x->SetValue(m_element.pos().x);
     m_y->SetValue(m_element.pos().y);
     fillList();
-    m_border->SetValue(m_element.border());
-    enablePen(m_border->GetValue());
-    kwTemplateControls::showLineStyle(m_element.borderStyle(), m_borderStyle, m_borderWidth);
+    showBorder(m_element.border());
     setPreviewSize();
     m_canvas->setElement(m_element);
     showSection();
@@ -205,8 +198,6 @@ void RowDialog::OnItemRightClick(wxListEvent& event) {
 }
 
 void RowDialog::store() {
-    m_element.setPos(wxPoint(m_x->GetValue(), m_y->GetValue()));
-    m_element.setBorder(m_border->GetValue());
-    m_element.setBorderStyle(
-        kwTemplateControls::withPen(m_element.borderStyle(), m_borderStyle, m_borderWidth));
+    m_element.setPos(position());
+    storeBorder();
 }

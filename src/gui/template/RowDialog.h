@@ -14,7 +14,6 @@ class wxListEvent;
 
 class RowDialog : public kwElementDialogOf<TableRowElement, RowCanvas> {
 public:
-    RowDialog() = default;
     // A new row of two cells in the template's default style.
     RowDialog(wxWindow* parent, const TextStyle& style);
     RowDialog(wxWindow* parent, const TableRowElement& row);
@@ -31,10 +30,6 @@ protected:
     // follow the last one as a copy.
     void editCurrent(bool replace);
     void store() override;
-    LineStyle pen() const override { return m_element.borderStyle(); }
-    void setPen(const LineStyle& style) override { m_element.setBorderStyle(style); }
-    void setBorder(bool on) override { m_element.setBorder(on); }
-    void setTextStyle(const TextStyle& style) override { m_element.setStyle(style); }
     int previewWidthMm() const override { return m_element.totalWidth(); }
 
     void OnAddCell(wxCommandEvent& event);
@@ -48,12 +43,5 @@ protected:
 
     wxListCtrl* m_cells = nullptr;
     kwToolBar* m_toolBar = nullptr;
-    // The border's pen controls.
-    wxChoice* m_borderStyle = nullptr;
-    wxSpinCtrl* m_borderWidth = nullptr;
-    wxButton* m_borderColor = nullptr;
     long m_current = -1;
-
-    wxDECLARE_DYNAMIC_CLASS(RowDialog);
-    wxDECLARE_EVENT_TABLE();
 };

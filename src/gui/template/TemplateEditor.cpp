@@ -1,5 +1,6 @@
 #include "gui/template/TemplateEditor.h"
 
+#include "gui/kwChoiceDialog.h"
 #include "gui/kwDialogs.h"
 #include "gui/template/DokumentDialog.h"
 #include "gui/template/ImageDialog.h"
@@ -21,7 +22,6 @@
 #include "print/TextElement.h"
 #include "print/TextParagraphElement.h"
 
-#include <wx/choicdlg.h>
 #include <wx/dcbuffer.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -207,7 +207,7 @@ void TemplateEditor::OnOpen(wxCommandEvent&) {
     wxArrayString kinds;
     kinds.Add(wxS("Výchozí šablona programu"));
     kinds.Add(wxS("Ze souboru"));
-    wxSingleChoiceDialog choice(this, wxS("Vyberte typ šablony"), wxS("Typ šablony"), kinds);
+    kwChoiceDialog choice(this, wxS("Vyberte typ šablony"), wxS("Typ šablony"), kinds);
     if (choice.ShowModal() == wxID_OK && mayDropChanges()) {
         if (choice.GetSelection() == 0) {
             if (DbModel::instance()->isFirmaPlatce()) createPlatceTemplate();
@@ -338,7 +338,7 @@ void TemplateEditor::OnAddElement(wxCommandEvent&) {
     for (const wchar_t* kind :
          {L"Čára", L"Text", L"Textový odstavec", L"Řádek tabulky", L"Obrázek", L"Obdélník"})
         kinds.Add(kind);
-    wxSingleChoiceDialog choice(this, wxS("Vyberte prvek"), wxS("Prvek"), kinds);
+    kwChoiceDialog choice(this, wxS("Vyberte prvek"), wxS("Prvek"), kinds);
     if (choice.ShowModal() != wxID_OK) return;
     switch (choice.GetSelection()) {
     case 0:

@@ -8,15 +8,6 @@
 #include <wx/gbsizer.h>
 #include <wx/spinctrl.h>
 
-wxIMPLEMENT_DYNAMIC_CLASS(TextDialog, kwElementDialog);
-
-// clang-format off
-wxBEGIN_EVENT_TABLE(TextDialog, kwElementDialog)
-    EVT_TEXT(ID_TEMPLATE_TEXT, TextDialog::OnText)
-    EVT_SPINCTRL(ID_TEMPLATE_WIDTH, TextDialog::OnWidth)
-    EVT_CHECKBOX(ID_TEMPLATE_FORCESPACE, TextDialog::OnForceSpace)
-wxEND_EVENT_TABLE()
-
 TextDialog::TextDialog(wxWindow* parent, const TextStyle& style)
     : TextDialog(parent,
                  TextElement(1, wxS("Text"), wxPoint(0, 0), 100, wxTEXT_ALIGNMENT_LEFT, style)) {}
@@ -30,39 +21,29 @@ void TextDialog::createControls() {
     auto* grid = newGrid();
     kwFormGrid form(this, grid, 3);
     addPlacement(form, wxS("Pozice textu"));
-    m_width = kwTemplateControls::spin(this, 0, 210, ID_TEMPLATE_WIDTH);
-    form.label(wxS("Šířka textu"));
-    form.wide(m_width);
+    addWidth(form, wxS("Šířka textu"), ID_TEMPLATE_WIDTH);
     addText(form, new wxTextCtrl(this, ID_TEMPLATE_TEXT));
+    Bind(wxEVT_TEXT, &TextDialog::OnText, this, ID_TEMPLATE_TEXT);
     addAlignment(form);
     addTextStyle(form);
     m_forceSpace = new wxCheckBox(this, ID_TEMPLATE_FORCESPACE, wxS("Zalomit natvrdo"));
     form.wide(m_forceSpace);
+    Bind(wxEVT_CHECKBOX, &TextDialog::OnForceSpace, this, ID_TEMPLATE_FORCESPACE);
     m_canvas = new TextCanvas(this);
     layOutText(form, grid, m_canvas);
 }
 
 void TextDialog::fillControls() {
-    m_x->SetValue(m_element.pos().x);
-    m_y->SetValue(m_element.pos().y);
-    m_width->SetValue(m_element.width());
+    showPlacementRows();
     m_text->ChangeValue(m_element.value());
-    m_alignment->SetSelection(kwTemplateControls::alignmentIndex(m_element.alignment()));
     showSection();
     m_forceSpace->SetValue(m_element.forceSpace());
     setPreviewSize();
     m_canvas->setElement(m_element);
 }
 
-int TextDialog::previewWidthMm() const { return m_width->GetValue(); }
-
 void TextDialog::OnText(wxCommandEvent&) {
     m_element.setValue(m_text->GetValue());
-    resizePreview();
-}
-
-void TextDialog::OnWidth(wxSpinEvent&) {
-    m_element.setWidth(m_width->GetValue());
     resizePreview();
 }
 
@@ -72,9 +53,7 @@ void TextDialog::OnForceSpace(wxCommandEvent&) {
 }
 
 void TextDialog::store() {
-    m_element.setPos(wxPoint(m_x->GetValue(), m_y->GetValue()));
-    m_element.setWidth(m_width->GetValue());
-    m_element.setAlignment(kwTemplateControls::alignment(m_alignment));
+    storePlacementRows();
     m_element.setValue(m_text->GetValue());
     m_element.setForceSpace(m_forceSpace->GetValue());
 }

@@ -8,7 +8,6 @@
 
 class TextDialog : public kwElementDialogOf<TextElement, TextCanvas> {
 public:
-    TextDialog() = default;
     // A new text in the template's default style.
     TextDialog(wxWindow* parent, const TextStyle& style);
     TextDialog(wxWindow* parent, const TextElement& element);
@@ -17,17 +16,9 @@ protected:
     void createControls() override;
     void fillControls() override;
     void store() override;
-    void setTextStyle(const TextStyle& style) override { m_element.setStyle(style); }
-    void setAlignment(wxTextAttrAlignment alignment) override { m_element.setAlignment(alignment); }
-    int previewWidthMm() const override;
 
     void OnText(wxCommandEvent& event);
-    void OnWidth(wxSpinEvent& event);
     void OnForceSpace(wxCommandEvent& event);
 
-    wxSpinCtrl* m_width = nullptr;
     wxCheckBox* m_forceSpace = nullptr;
-
-    wxDECLARE_DYNAMIC_CLASS(TextDialog);
-    wxDECLARE_EVENT_TABLE();
 };

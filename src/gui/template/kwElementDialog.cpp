@@ -25,6 +25,7 @@ wxBEGIN_EVENT_TABLE(kwElementDialog, wxDialog)
     EVT_SPINCTRL(ID_TEMPLATE_LINEWIDTH, kwElementDialog::OnPenWidth)
     EVT_SPINCTRL(ID_TEMPLATE_BORDERWIDTH, kwElementDialog::OnPenWidth)
     EVT_CHECKBOX(ID_TEMPLATE_BORDER, kwElementDialog::OnBorder)
+    EVT_SPINCTRL(ID_TEMPLATE_WIDTH, kwElementDialog::OnWidth)
     EVT_BUTTON(ID_TEMPLATE_FONT, kwElementDialog::OnFont)
     EVT_BUTTON(ID_TEMPLATE_FONTCOLOR, kwElementDialog::OnFontColor)
     EVT_BUTTON(ID_TEMPLATE_BACKCOLOR, kwElementDialog::OnBackColor)
@@ -58,6 +59,31 @@ void kwElementDialog::addPlacement(kwFormGrid& form, const wxString& what, int s
     m_y = kwTemplateControls::spin(this, 0, 297);
     form.label(what + wxS(" - Yová souřadnice"));
     form.wide(m_y);
+}
+
+wxStaticText* kwElementDialog::addWidth(kwFormGrid& form, const wxString& label, int id) {
+    m_width = kwTemplateControls::spin(this, 0, 210, id);
+    wxStaticText* text = form.label(label);
+    form.wide(m_width);
+    return text;
+}
+
+int kwElementDialog::previewWidthMm() const { return m_width ? m_width->GetValue() : 0; }
+
+void kwElementDialog::showPlacement(const wxPoint& position, int width,
+                                    wxTextAttrAlignment alignment) {
+    m_x->SetValue(position.x);
+    m_y->SetValue(position.y);
+    m_width->SetValue(width);
+    m_alignment->SetSelection(kwTemplateControls::alignmentIndex(alignment));
+}
+
+wxPoint kwElementDialog::position() const { return wxPoint(m_x->GetValue(), m_y->GetValue()); }
+
+int kwElementDialog::width() const { return m_width->GetValue(); }
+
+wxTextAttrAlignment kwElementDialog::alignment() const {
+    return kwTemplateControls::alignment(m_alignment);
 }
 
 wxCheckBox* kwElementDialog::newAnchor() {
@@ -117,20 +143,32 @@ void kwElementDialog::addPenAndAnchor(kwFormGrid& form) {
     form.wide(newAnchor());
 }
 
+void kwElementDialog::showPenAndAnchor(bool anchor) {
+    showPen();
+    m_anchor->SetValue(anchor);
+}
+
 void kwElementDialog::showPen() { kwTemplateControls::showLineStyle(pen(), m_pen.style, m_pen.width); }
 
 void kwElementDialog::storePen() {
     setPen(kwTemplateControls::withPen(pen(), m_pen.style, m_pen.width));
 }
 
-void kwElementDialog::addStyleAndBorder(kwFormGrid& form, bool wideBox, wxChoice*& style,
-                                        wxButton*& colour, wxSpinCtrl*& width) {
+void kwElementDialog::addStyleAndBorder(kwFormGrid& form, bool wideBox) {
     addTextStyle(form);
     addBorder(form, wideBox);
-    const PenControls pen = addPen(form, true);
-    style = pen.style;
-    colour = pen.colour;
-    width = pen.width;
+    addPen(form, true);
+}
+
+void kwElementDialog::showBorder(bool on) {
+    m_border->SetValue(on);
+    enablePen(on);
+    showPen();
+}
+
+void kwElementDialog::storeBorder() {
+    setBorder(m_border->GetValue());
+    storePen();
 }
 
 void kwElementDialog::layOutText(kwFormGrid& form, wxGridBagSizer* grid, wxWindow* canvas) {
@@ -233,25 +271,29 @@ void kwElementDialog::OnBorder(wxCommandEvent&) {
     repaint();
 }
 
-void kwElementDialog::OnFont(wxCommandEvent&) {
-    TextStyle style = edited()->style();
-    if (!kwTemplateControls::chooseFont(this, style)) return;
-    setTextStyle(style);
+void kwElementDialog::OnWidth(wxSpinEvent&) {
+    setWidth(m_width->GetValue());
     resizePreview();
 }
 
-void kwElementDialog::OnFontColor(wxCommandEvent&) {
+bool kwElementDialog::chooseTextStyle(bool (*choose)(wxWindow*, TextStyle&)) {
     TextStyle style = edited()->style();
-    if (!kwTemplateControls::chooseFontColour(this, style)) return;
+    if (!choose(this, style)) return false;
     setTextStyle(style);
-    repaint();
+    return true;
+}
+
+void kwElementDialog::OnFont(wxCommandEvent&) {
+    // Another font changes the text's height.
+    if (chooseTextStyle(&kwTemplateControls::chooseFont)) resizePreview();
+}
+
+void kwElementDialog::OnFontColor(wxCommandEvent&) {
+    if (chooseTextStyle(&kwTemplateControls::chooseFontColour)) repaint();
 }
 
 void kwElementDialog::OnBackColor(wxCommandEvent&) {
-    TextStyle style = edited()->style();
-    if (!kwTemplateControls::chooseBackColour(this, style)) return;
-    setTextStyle(style);
-    repaint();
+    if (chooseTextStyle(&kwTemplateControls::chooseBackColour)) repaint();
 }
 
 void kwElementDialog::OnAlignment(wxCommandEvent&) {

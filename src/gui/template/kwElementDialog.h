@@ -12,6 +12,8 @@
 #include <wx/dialog.h>
 #include <wx/textctrl.h>
 
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 class kwFormGrid;
@@ -32,6 +34,9 @@ public:
 
     // Sizes the preview of a text-bearing element to its width and height.
     void setPreviewSize();
+    // The width and alignment rows as they are set.
+    int width() const;
+    wxTextAttrAlignment alignment() const;
 
 protected:
     // The pen's controls: its style list, colour button and width spin.
@@ -60,8 +65,9 @@ protected:
     virtual void setBorder(bool) {}
     virtual void setTextStyle(const TextStyle&) {}
     virtual void setAlignment(wxTextAttrAlignment) {}
-    // The width (mm) the preview of a text-bearing element shows.
-    virtual int previewWidthMm() const { return 0; }
+    virtual void setWidth(int) {}
+    // The width (mm) the preview of a text-bearing element shows: the width row's.
+    virtual int previewWidthMm() const;
     // The keywords the keyword button offers.
     virtual wxArrayString keywords() const;
     // The check boxes that tie the element to its section: usable only in a section.
@@ -75,6 +81,8 @@ protected:
     void addPlacement(kwFormGrid& form, const wxString& what, int sectionId = wxID_ANY);
     // The "Přichytit k sekci" box, disabled until a section is chosen.
     wxCheckBox* newAnchor();
+    // The width row (0 to 210 mm); its label is returned.
+    wxStaticText* addWidth(kwFormGrid& form, const wxString& label, int id = wxID_ANY);
     // The text field across the row with the keyword button beside it.
     void addText(kwFormGrid& form, wxTextCtrl* text);
     // The alignment row ("Zarovnání"); its label is returned.
@@ -88,11 +96,18 @@ protected:
     // The pen's rows and the row tying the element to its section, of a line or rectangle.
     void addPenAndAnchor(kwFormGrid& form);
     // The element's pen shown in, and taken from, the pen's controls.
+    void showPenAndAnchor(bool anchor);
     void showPen();
     void storePen();
     // The text style buttons, the border box and the border's pen rows.
-    void addStyleAndBorder(kwFormGrid& form, bool wideBox, wxChoice*& style, wxButton*& colour,
-                           wxSpinCtrl*& width);
+    void addStyleAndBorder(kwFormGrid& form, bool wideBox);
+    // The border box and its pen shown, the pen usable while the border is on.
+    void showBorder(bool on);
+    // The border box and its pen into the element.
+    void storeBorder();
+    // The position, width and alignment rows shown, and as they are set.
+    void showPlacement(const wxPoint& position, int width, wxTextAttrAlignment alignment);
+    wxPoint position() const;
     // The closing "Náhled" label of a text-bearing kind, with its preview under the grid.
     void layOutText(kwFormGrid& form, wxGridBagSizer* grid, wxWindow* canvas);
     // The controls made, the element shown in them when asked, the dialog fitted.
@@ -122,6 +137,9 @@ protected:
     void OnPenColour(wxCommandEvent& event);
     void OnPenWidth(wxSpinEvent& event);
     void OnBorder(wxCommandEvent& event);
+    void OnWidth(wxSpinEvent& event);
+    // The text style chosen in a dialog given to the element; false when it was cancelled.
+    bool chooseTextStyle(bool (*choose)(wxWindow*, TextStyle&));
     void OnFont(wxCommandEvent& event);
     void OnFontColor(wxCommandEvent& event);
     void OnBackColor(wxCommandEvent& event);
@@ -133,6 +151,7 @@ protected:
     wxCheckBox* m_anchor = nullptr;
     wxSpinCtrl* m_x = nullptr;
     wxSpinCtrl* m_y = nullptr;
+    wxSpinCtrl* m_width = nullptr;
     wxTextCtrl* m_text = nullptr;
     wxButton* m_keyword = nullptr;
     wxChoice* m_alignment = nullptr;
@@ -148,7 +167,35 @@ protected:
     wxDECLARE_EVENT_TABLE();
 };
 
-// The frame holding an element of one kind and its preview.
+// Which of the style setters an element kind has: the frame's pen, border, text-style and
+// alignment controls edit exactly those.
+namespace kwElementTraits {
+template <class E, class = void> struct hasLineStyle : std::false_type {};
+template <class E>
+struct hasLineStyle<E, std::void_t<decltype(std::declval<const E&>().lineStyle())>>
+    : std::true_type {};
+template <class E, class = void> struct hasBorderStyle : std::false_type {};
+template <class E>
+struct hasBorderStyle<E, std::void_t<decltype(std::declval<const E&>().borderStyle())>>
+    : std::true_type {};
+template <class E, class = void> struct hasWidth : std::false_type {};
+template <class E>
+struct hasWidth<E, std::void_t<decltype(std::declval<E&>().setWidth(0))>>
+    : std::is_same<decltype(std::declval<const E&>().width()), int> {};
+template <class E, class = void> struct hasTextStyle : std::false_type {};
+template <class E>
+struct hasTextStyle<
+    E, std::void_t<decltype(std::declval<E&>().setStyle(std::declval<const TextStyle&>()))>>
+    : std::true_type {};
+// A single alignment of the whole element (a table row aligns each cell on its own).
+template <class E, class = void> struct hasAlignment : std::false_type {};
+template <class E>
+struct hasAlignment<E, std::void_t<decltype(std::declval<const E&>().alignment())>>
+    : std::is_same<decltype(std::declval<const E&>().alignment()), wxTextAttrAlignment> {};
+} // namespace kwElementTraits
+
+// The frame holding an element of one kind and its preview; the pen, border, text style and
+// alignment the frame's controls edit go straight to the element where its kind has them.
 template <class E, class Canvas> class kwElementDialogOf : public kwElementDialog {
 public:
     kwElementDialogOf() = default;
@@ -164,6 +211,42 @@ protected:
     void repaint() override {
         m_canvas->setElement(m_element);
         m_canvas->Refresh();
+    }
+    LineStyle pen() const override {
+        if constexpr (kwElementTraits::hasLineStyle<E>::value)
+            return m_element.lineStyle();
+        else if constexpr (kwElementTraits::hasBorderStyle<E>::value)
+            return m_element.borderStyle();
+        else
+            return kwElementDialog::pen();
+    }
+    void setPen(const LineStyle& style) override {
+        if constexpr (kwElementTraits::hasLineStyle<E>::value)
+            m_element.setLineStyle(style);
+        else if constexpr (kwElementTraits::hasBorderStyle<E>::value)
+            m_element.setBorderStyle(style);
+    }
+    void setBorder(bool on) override {
+        if constexpr (kwElementTraits::hasBorderStyle<E>::value) m_element.setBorder(on);
+    }
+    void setTextStyle(const TextStyle& style) override {
+        if constexpr (kwElementTraits::hasTextStyle<E>::value) m_element.setStyle(style);
+    }
+    void setAlignment(wxTextAttrAlignment alignment) override {
+        if constexpr (kwElementTraits::hasAlignment<E>::value) m_element.setAlignment(alignment);
+    }
+    void setWidth(int width) override {
+        if constexpr (kwElementTraits::hasWidth<E>::value) m_element.setWidth(width);
+    }
+
+    // The element's position, width and alignment in their rows, and back.
+    void showPlacementRows() {
+        showPlacement(m_element.pos(), m_element.width(), m_element.alignment());
+    }
+    void storePlacementRows() {
+        m_element.setPos(position());
+        m_element.setWidth(width());
+        m_element.setAlignment(alignment());
     }
 
     E m_element;

@@ -1,11 +1,11 @@
 #include "gui/template/kwTemplateControls.h"
 
+#include "gui/kwChoiceDialog.h"
 #include "gui/template/TemplateKeywords.h"
 #include "kwutils.h"
 #include "model/DbModel.h"
 
 #include <wx/button.h>
-#include <wx/choicdlg.h>
 #include <wx/colordlg.h>
 #include <wx/dcscreen.h>
 #include <wx/fontdlg.h>
@@ -155,8 +155,7 @@ wxArrayString kwTemplateControls::cellKeywords() {
 
 void kwTemplateControls::insertKeyword(wxWindow* parent, wxTextCtrl* field,
                                        const wxArrayString& keywords) {
-    wxSingleChoiceDialog dialog(parent, wxS("Vyberte klíčové slovo"), wxS("Klíčové slovo"),
-                                keywords);
+    kwChoiceDialog dialog(parent, wxS("Vyberte klíčové slovo"), wxS("Klíčové slovo"), keywords);
     if (dialog.ShowModal() == wxID_OK && dialog.GetSelection() >= 0)
         field->AppendText(keywords[dialog.GetSelection()]);
 }

@@ -40,15 +40,6 @@ namespace {
 struct FakturaEditor {
     using Dialog = FakturaDialog;
     using Doklad = Faktura;
-    static constexpr int PAUSAL_ADD = ID_FAKTURA_PAUSAL_ADD;
-    static constexpr int ZAOKROUHLIT = ID_FAKTURA_ZAOKROUHLIT;
-    static constexpr int ADD_POLOZKA = ID_FAKTURA_ADD_POLOZKA;
-    static constexpr int EDIT_POLOZKA = ID_FAKTURA_EDIT_POLOZKA;
-    static constexpr int DELETE_POLOZKA = ID_FAKTURA_DELETE_POLOZKA;
-    static constexpr int ADD_UHRADA = ID_FAKTURA_ADD_UHRADA;
-    static constexpr int BANKAPOKLADNA = ID_FAKTURA_BANKAPOKLADNA;
-    static constexpr int KONTAKT = ID_FAKTURA_KONTAKT;
-    static constexpr int CLEAR_KONTAKT = ID_FAKTURA_CLEAR_KONTAKT;
     static constexpr const char* TABLE = "faktura";
     static const wxString& ulozeny() {
         static const wxString popis = wxS("Uložená");
@@ -101,15 +92,6 @@ struct FakturaEditor {
 struct ZavpohEditor {
     using Dialog = ZavpohDialog;
     using Doklad = ZavPoh;
-    static constexpr int PAUSAL_ADD = ID_ZAVPOH_PAUSAL_ADD;
-    static constexpr int ZAOKROUHLIT = ID_ZAVPOH_ZAOKROUHLIT;
-    static constexpr int ADD_POLOZKA = ID_ZAVPOH_ADD_POLOZKA;
-    static constexpr int EDIT_POLOZKA = ID_ZAVPOH_EDIT_POLOZKA;
-    static constexpr int DELETE_POLOZKA = ID_ZAVPOH_DELETE_POLOZKA;
-    static constexpr int ADD_UHRADA = ID_ZAVPOH_ADD_UHRADA;
-    static constexpr int BANKAPOKLADNA = ID_ZAVPOH_BANKAPOKLADNA;
-    static constexpr int KONTAKT = ID_ZAVPOH_KONTAKT;
-    static constexpr int CLEAR_KONTAKT = ID_ZAVPOH_CLEAR_KONTAKT;
     static constexpr const char* TABLE = "zavpoh";
     static const wxString& ulozeny() {
         static const wxString popis = wxS("Uložený");
@@ -178,7 +160,7 @@ protected:
     }
     // A line typed into the line dialog that the editor opens, whose title is checked.
     static void addLine(Dialog& dialog, const Radek& radek) {
-        wxTEST_DIALOG(command(dialog, Editor::ADD_POLOZKA),
+        wxTEST_DIALOG(command(dialog, ID_DOKLAD_ADD_POLOZKA),
                       ExpectPolozka(radek, Editor::polozkaTitle()));
     }
     static void select(Dialog& dialog, long row) {
@@ -216,19 +198,19 @@ TYPED_TEST(DokladDialogTypedTest, FlatRateValueIsAddedInTextOrder) {
     ASSERT_NE(pausal, nullptr);
     EXPECT_EQ(pausal->GetStringSelection(), "60");
     // The prompt starts at 1, which the user confirms.
-    wxTEST_DIALOG(press(*dialog, TypeParam::PAUSAL_ADD), ExpectPausal(1));
+    wxTEST_DIALOG(press(*dialog, ID_DOKLAD_PAUSAL_ADD), ExpectPausal(1));
     EXPECT_EQ(wxJoin(pausal->GetStrings(), ','), "80,60,40,30,1,0");
     EXPECT_EQ(pausal->GetStringSelection(), "1");
     // A value that is there already changes nothing, not even the selection.
     pausal->SetStringSelection("40");
-    wxTEST_DIALOG(press(*dialog, TypeParam::PAUSAL_ADD), ExpectPausal(60));
+    wxTEST_DIALOG(press(*dialog, ID_DOKLAD_PAUSAL_ADD), ExpectPausal(60));
     EXPECT_EQ(wxJoin(pausal->GetStrings(), ','), "80,60,40,30,1,0");
     EXPECT_EQ(pausal->GetStringSelection(), "40");
-    wxTEST_DIALOG(press(*dialog, TypeParam::PAUSAL_ADD), ExpectPausal(-1));
+    wxTEST_DIALOG(press(*dialog, ID_DOKLAD_PAUSAL_ADD), ExpectPausal(-1));
     EXPECT_EQ(pausal->GetCount(), 6u);
     // Text order, not numeric: 5 goes between 50 and 40.
     pausal->SetStringSelection("80");
-    wxTEST_DIALOG(press(*dialog, TypeParam::PAUSAL_ADD), ExpectPausal(5));
+    wxTEST_DIALOG(press(*dialog, ID_DOKLAD_PAUSAL_ADD), ExpectPausal(5));
     EXPECT_EQ(wxJoin(pausal->GetStrings(), ','), "80,60,5,40,30,1,0");
     EXPECT_EQ(pausal->GetStringSelection(), "5");
 
@@ -265,7 +247,7 @@ TYPED_TEST(DokladDialogTypedTest, SumsThatAreWholeUpToBinaryFractionsNeedNoRound
         this->addPolozka(id, celkem, false);
     dialog->updateData();
     const int lines = this->model->getLastId("fapolozka");
-    wxTEST_DIALOG(press(*dialog, TypeParam::ZAOKROUHLIT),
+    wxTEST_DIALOG(press(*dialog, ID_DOKLAD_ZAOKROUHLIT),
                   ExpectMessage(wxS("Zaokrouhlení není potřeba"), wxS("Informace"),
                                 wxOK | wxICON_EXCLAMATION));
     EXPECT_EQ(this->model->getLastId("fapolozka"), lines);
@@ -490,7 +472,7 @@ TYPED_TEST(DokladDialogTypedTest, CancelOfAnEditedDocumentRestoresTheLinesItOpen
         auto* list = findNamed<wxListCtrl>(*dialog, "polozky");
         ASSERT_EQ(list->GetItemCount(), 3);
         this->select(*dialog, 0);
-        wxTEST_DIALOG(command(*dialog, TypeParam::DELETE_POLOZKA),
+        wxTEST_DIALOG(command(*dialog, ID_DOKLAD_DELETE_POLOZKA),
                       ExpectMessage(wxS("Opravdu smazat položku:\nPoložka?"), wxS("Dotaz"),
                                     wxOK | wxCANCEL | wxICON_QUESTION));
         ASSERT_EQ(list->GetItemCount(), 2);
@@ -777,7 +759,7 @@ TYPED_TEST(DokladDialogTypedTest, RoundingLineMakesTheTotalWhole) {
         dialog->updateData();
         ASSERT_TRUE(findNamed<wxButton>(*dialog, "zaokrouhlit")->IsEnabled());
         const int line = model->getLastId("fapolozka");
-        press(*dialog, TypeParam::ZAOKROUHLIT);
+        press(*dialog, ID_DOKLAD_ZAOKROUHLIT);
 
         const FaPolozka p = this->zaokrouhleni(id);
         ASSERT_TRUE(p.zaokrouhleni());
@@ -808,7 +790,7 @@ TYPED_TEST(DokladDialogTypedTest, RoundingLineIsReusedAndDroppedWhenNotNeeded) {
         const int line = TypeParam::addPolozka(*this, id, 10.56, this->sazba21, false);
         dialog->updateData();
         const int zaokrouhleni = model->getLastId("fapolozka");
-        press(*dialog, TypeParam::ZAOKROUHLIT);
+        press(*dialog, ID_DOKLAD_ZAOKROUHLIT);
         ASSERT_TRUE(model->hasFaPolozka(zaokrouhleni));
 
         // After a change of the lines the same rounding line takes the new amount.
@@ -816,7 +798,7 @@ TYPED_TEST(DokladDialogTypedTest, RoundingLineIsReusedAndDroppedWhenNotNeeded) {
         p.setCelkem(10.25);
         ASSERT_TRUE(model->editFaPolozka(p));
         dialog->updateData();
-        press(*dialog, TypeParam::ZAOKROUHLIT);
+        press(*dialog, ID_DOKLAD_ZAOKROUHLIT);
         EXPECT_NEAR(model->getFaPolozka(zaokrouhleni).celkem(), 0.75, 1e-9);
         EXPECT_EQ(TypeParam::polozky(model, id).GetCount(), 2u);
 
@@ -824,7 +806,7 @@ TYPED_TEST(DokladDialogTypedTest, RoundingLineIsReusedAndDroppedWhenNotNeeded) {
         p.setCelkem(10.0);
         ASSERT_TRUE(model->editFaPolozka(p));
         dialog->updateData();
-        wxTEST_DIALOG(press(*dialog, TypeParam::ZAOKROUHLIT), notNeeded);
+        wxTEST_DIALOG(press(*dialog, ID_DOKLAD_ZAOKROUHLIT), notNeeded);
         EXPECT_FALSE(model->hasFaPolozka(zaokrouhleni));
         EXPECT_EQ(TypeParam::polozky(model, id).GetCount(), 1u);
         press(*dialog, wxID_CANCEL);
@@ -833,16 +815,16 @@ TYPED_TEST(DokladDialogTypedTest, RoundingLineIsReusedAndDroppedWhenNotNeeded) {
         SCOPED_TRACE("lines added through the line dialog");
         const int id = this->store(false, true, {120.40});
         auto dialog = TypeParam::open(id, kwDokladDialog::MODE_EDIT);
-        press(*dialog, TypeParam::ZAOKROUHLIT);
+        press(*dialog, ID_DOKLAD_ZAOKROUHLIT);
         const int first = this->zaokrouhleni(id).id();
         ASSERT_NE(first, -1);
         this->addLine(*dialog, {wxS("Další"), 1.0, 0.30, 21, false});
-        press(*dialog, TypeParam::ZAOKROUHLIT);
+        press(*dialog, ID_DOKLAD_ZAOKROUHLIT);
         EXPECT_EQ(this->zaokrouhleni(id).id(), first);
         EXPECT_NEAR(this->zaokrouhleni(id).celkem(), 0.30, 1e-9);
         // 120.40 + 0.30 + 0.30 = 121: nothing left to round, and the line goes.
         this->addLine(*dialog, {wxS("Poslední"), 1.0, 0.30, 21, false});
-        wxTEST_DIALOG(press(*dialog, TypeParam::ZAOKROUHLIT), notNeeded);
+        wxTEST_DIALOG(press(*dialog, ID_DOKLAD_ZAOKROUHLIT), notNeeded);
         EXPECT_FALSE(this->zaokrouhleni(id).zaokrouhleni());
         EXPECT_EQ(findNamed<wxStaticText>(*dialog, "celkem")->GetLabel(), "121,00");
         press(*dialog, wxID_CANCEL);
@@ -863,7 +845,7 @@ TYPED_TEST(DokladDialogTypedTest, RoundingTakesTheRateOfALineOfAnotherYear) {
     TypeParam::addPolozka(*this, TypeParam::id(*dialog), 10.56, sazba19, false);
     dialog->updateData();
     const int zaokrouhleni = model->getLastId("fapolozka");
-    press(*dialog, TypeParam::ZAOKROUHLIT);
+    press(*dialog, ID_DOKLAD_ZAOKROUHLIT);
     const FaPolozka p = model->getFaPolozka(zaokrouhleni);
     EXPECT_EQ(p.sazbaid(), sazba19);
     EXPECT_NEAR(p.dph(), 0.44 * 19.0 / 119.0, 1e-9);
@@ -878,7 +860,7 @@ TYPED_TEST(DokladDialogTypedTest, RoundingWithoutABasicVatRateTellsTheUser) {
     this->addLine(*dialog, {wxS("Bez DPH"), 1.0, 10.5, 0, true});
     ASSERT_TRUE(this->model->tryExecuteUpdate("UPDATE dphsazba SET zakladni=0"));
     const wxString zprava = wxS("Rok 2026 nemá základní sazbu DPH,\nzaokrouhlení nelze spočítat.");
-    wxTEST_DIALOG(press(*dialog, TypeParam::ZAOKROUHLIT),
+    wxTEST_DIALOG(press(*dialog, ID_DOKLAD_ZAOKROUHLIT),
                   ExpectMessage(zprava, wxS("Informace"), wxOK | wxICON_EXCLAMATION));
     EXPECT_EQ(TypeParam::polozky(this->model.get(), id).GetCount(), 1u);
     press(*dialog, wxID_CANCEL);
@@ -936,12 +918,12 @@ TYPED_TEST(DokladDialogTypedTest, NewPaymentMethodIsChosenAtOnce) {
     auto* uhrada = findNamed<wxChoice>(*dialog, "uhrada");
     const unsigned int count = uhrada->GetCount();
     this->text(*dialog, "bankapokladna")->ChangeValue("POK1");
-    wxTEST_DIALOG(press(*dialog, TypeParam::ADD_UHRADA),
+    wxTEST_DIALOG(press(*dialog, ID_DOKLAD_ADD_UHRADA),
                   wxExpectDismissableModal<FauhradaDialog>(wxID_CANCEL));
     EXPECT_EQ(uhrada->GetCount(), count);
     EXPECT_EQ(uhrada->GetStringSelection(), wxS("Hotově"));
 
-    wxTEST_DIALOG(press(*dialog, TypeParam::ADD_UHRADA), ExpectFauhrada(wxS("Kartou"), false));
+    wxTEST_DIALOG(press(*dialog, ID_DOKLAD_ADD_UHRADA), ExpectFauhrada(wxS("Kartou"), false));
     EXPECT_EQ(uhrada->GetCount(), count + 1);
     EXPECT_EQ(uhrada->GetStringSelection(), wxS("Kartou"));
     // Paid through a bank account: the cash register no longer fits.
@@ -968,7 +950,7 @@ TYPED_TEST(DokladDialogTypedTest, ForeignAccountDecidesTheCurrencyOfANewDocument
     EXPECT_GT(mena->GetCount(), 1u);
     // A euro account picked for the document restricts the currency and loads the newest euro
     // rate before the day.
-    wxTEST_DIALOG(press(*dialog, TypeParam::BANKAPOKLADNA), PickRow<BankyDialog>(1));
+    wxTEST_DIALOG(press(*dialog, ID_DOKLAD_BANKAPOKLADNA), PickRow<BankyDialog>(1));
     EXPECT_EQ(this->text(*dialog, "bankapokladna")->GetValue(), "EUR1");
     EXPECT_EQ(mena->GetCount(), 1u);
     EXPECT_EQ(dialog->getMenaId(), 2);
@@ -995,7 +977,7 @@ TYPED_TEST(DokladDialogTypedTest, CashDropsAForeignAccountWithTheDaysRate) {
     ASSERT_TRUE(model->addKurz(Kurz(model->getLastId("kurz"), this->datum(), 25.0, "EUR", false)));
     auto dialog = TypeParam::novy();
     choose(*dialog, "uhrada", wxS("Převodem"));
-    wxTEST_DIALOG(press(*dialog, TypeParam::BANKAPOKLADNA), PickRow<BankyDialog>(1));
+    wxTEST_DIALOG(press(*dialog, ID_DOKLAD_BANKAPOKLADNA), PickRow<BankyDialog>(1));
     EXPECT_EQ(this->text(*dialog, "bankapokladna")->GetValue(), "EU'R");
     auto* mena = findNamed<wxChoice>(*dialog, "mena");
     ASSERT_EQ(mena->GetCount(), 1u);
@@ -1050,7 +1032,7 @@ TYPED_TEST(DokladDialogTypedTest, CounterpartyIsPickedFromTheAddressBookOrCleare
     DbModel* model = this->model.get();
     const int kontakt = this->addKontakt(wxS("Novák a syn"));
     auto dialog = TypeParam::novy();
-    wxTEST_DIALOG(press(*dialog, TypeParam::KONTAKT),
+    wxTEST_DIALOG(press(*dialog, ID_DOKLAD_KONTAKT),
                   wxExpectDismissableModal<KontaktyDialog>(wxID_OK));
     EXPECT_EQ(this->text(*dialog, "nazev")->GetValue(), wxS("Novák a syn"));
     EXPECT_EQ(this->text(*dialog, "psc")->GetValue(), "11000");
@@ -1062,9 +1044,9 @@ TYPED_TEST(DokladDialogTypedTest, CounterpartyIsPickedFromTheAddressBookOrCleare
     EXPECT_EQ(TypeParam::doklad(model, TypeParam::id(*dialog)).protistranaid(), kontakt);
 
     auto other = TypeParam::novy();
-    wxTEST_DIALOG(press(*other, TypeParam::KONTAKT),
+    wxTEST_DIALOG(press(*other, ID_DOKLAD_KONTAKT),
                   wxExpectDismissableModal<KontaktyDialog>(wxID_OK));
-    press(*other, TypeParam::CLEAR_KONTAKT);
+    press(*other, ID_DOKLAD_CLEAR_KONTAKT);
     for (const char* name :
          {"nazev", "jmeno", "ulice", "cp", "psc", "misto", "zeme", "ic", "dic", "email"}) {
         EXPECT_EQ(this->text(*other, name)->GetValue(), "") << name;
@@ -1091,7 +1073,7 @@ TYPED_TEST(DokladDialogTypedTest, StoredCounterpartyStartsLinkedUntilCleared) {
     EXPECT_FALSE(this->text(*dialog, "nazev")->IsEnabled());
     EXPECT_FALSE(findNamed<wxButton>(*dialog, "kontakt")->IsEnabled());
     EXPECT_TRUE(findNamed<wxBitmapButton>(*dialog, "clearkontakt")->IsEnabled());
-    press(*dialog, TypeParam::CLEAR_KONTAKT);
+    press(*dialog, ID_DOKLAD_CLEAR_KONTAKT);
     EXPECT_EQ(this->text(*dialog, "nazev")->GetValue(), "");
     EXPECT_EQ(this->text(*dialog, "email")->GetValue(), "");
     EXPECT_TRUE(this->text(*dialog, "nazev")->IsEnabled());
@@ -1108,9 +1090,9 @@ TYPED_TEST(DokladDialogTypedTest, LineListOfANewDocumentOffersWhatFitsTheSelecti
     auto dialog = TypeParam::novy();
     const int id = TypeParam::id(*dialog);
     auto* tools = findNamed<wxToolBar>(*dialog, "polozkytools");
-    EXPECT_TRUE(tools->GetToolEnabled(TypeParam::ADD_POLOZKA));
-    EXPECT_FALSE(tools->GetToolEnabled(TypeParam::EDIT_POLOZKA));
-    EXPECT_FALSE(tools->GetToolEnabled(TypeParam::DELETE_POLOZKA));
+    EXPECT_TRUE(tools->GetToolEnabled(ID_DOKLAD_ADD_POLOZKA));
+    EXPECT_FALSE(tools->GetToolEnabled(ID_DOKLAD_EDIT_POLOZKA));
+    EXPECT_FALSE(tools->GetToolEnabled(ID_DOKLAD_DELETE_POLOZKA));
 
     this->addLine(*dialog, {wxS("Práce"), 1.5, 1210.0, 21, false});
     EXPECT_EQ(dialog->getPolozkaText(0, 0), wxS("Práce"));
@@ -1124,24 +1106,24 @@ TYPED_TEST(DokladDialogTypedTest, LineListOfANewDocumentOffersWhatFitsTheSelecti
     EXPECT_EQ(dialog->getPolozkaText(1, 0), "");
     EXPECT_EQ(dialog->getPolozkaText(-1, 0), "");
     EXPECT_EQ(dialog->getPolozkaImage(0, 5), -1);
-    EXPECT_TRUE(tools->GetToolEnabled(TypeParam::EDIT_POLOZKA));
-    EXPECT_TRUE(tools->GetToolEnabled(TypeParam::DELETE_POLOZKA));
+    EXPECT_TRUE(tools->GetToolEnabled(ID_DOKLAD_EDIT_POLOZKA));
+    EXPECT_TRUE(tools->GetToolEnabled(ID_DOKLAD_DELETE_POLOZKA));
     {
         std::unique_ptr<wxMenu> menu(dialog->createPolozkyMenu());
-        EXPECT_NE(menu->FindItem(TypeParam::EDIT_POLOZKA), nullptr);
-        EXPECT_NE(menu->FindItem(TypeParam::DELETE_POLOZKA), nullptr);
+        EXPECT_NE(menu->FindItem(ID_DOKLAD_EDIT_POLOZKA), nullptr);
+        EXPECT_NE(menu->FindItem(ID_DOKLAD_DELETE_POLOZKA), nullptr);
     }
 
     // A rounding line is deleted but never edited.
     TypeParam::addPolozka(*this, id, 0.5, 0, true, wxS("Zaokrouhlení"));
     dialog->updateData();
     this->select(*dialog, 1);
-    EXPECT_FALSE(tools->GetToolEnabled(TypeParam::EDIT_POLOZKA));
-    EXPECT_TRUE(tools->GetToolEnabled(TypeParam::DELETE_POLOZKA));
+    EXPECT_FALSE(tools->GetToolEnabled(ID_DOKLAD_EDIT_POLOZKA));
+    EXPECT_TRUE(tools->GetToolEnabled(ID_DOKLAD_DELETE_POLOZKA));
     {
         std::unique_ptr<wxMenu> menu(dialog->createPolozkyMenu());
-        EXPECT_EQ(menu->FindItem(TypeParam::EDIT_POLOZKA), nullptr);
-        EXPECT_NE(menu->FindItem(TypeParam::DELETE_POLOZKA), nullptr);
+        EXPECT_EQ(menu->FindItem(ID_DOKLAD_EDIT_POLOZKA), nullptr);
+        EXPECT_NE(menu->FindItem(ID_DOKLAD_DELETE_POLOZKA), nullptr);
     }
     // Activating the rounding line opens nothing.
     auto* list = findNamed<wxListCtrl>(*dialog, "polozky");
@@ -1153,8 +1135,8 @@ TYPED_TEST(DokladDialogTypedTest, LineListOfANewDocumentOffersWhatFitsTheSelecti
     dialog->GetEventHandler()->ProcessEvent(deselect);
     std::unique_ptr<wxMenu> menu(dialog->createPolozkyMenu());
     EXPECT_EQ(menu->GetMenuItemCount(), 1u);
-    EXPECT_NE(menu->FindItem(TypeParam::ADD_POLOZKA), nullptr);
-    EXPECT_FALSE(tools->GetToolEnabled(TypeParam::DELETE_POLOZKA));
+    EXPECT_NE(menu->FindItem(ID_DOKLAD_ADD_POLOZKA), nullptr);
+    EXPECT_FALSE(tools->GetToolEnabled(ID_DOKLAD_DELETE_POLOZKA));
     press(*dialog, wxID_CANCEL);
 }
 
@@ -1179,17 +1161,17 @@ TYPED_TEST(DokladDialogTypedTest, LineListOfAStoredDocumentSelectsAndDeletesRows
         EXPECT_EQ(dialog->getPolozkaText(row, 0), "") << row;
     EXPECT_EQ(dialog->getPolozkaText(0, 5), "");
     auto* tools = findNamed<wxToolBar>(*dialog, "polozkytools");
-    EXPECT_TRUE(tools->GetToolEnabled(TypeParam::EDIT_POLOZKA));
-    EXPECT_TRUE(tools->GetToolEnabled(TypeParam::DELETE_POLOZKA));
+    EXPECT_TRUE(tools->GetToolEnabled(ID_DOKLAD_EDIT_POLOZKA));
+    EXPECT_TRUE(tools->GetToolEnabled(ID_DOKLAD_DELETE_POLOZKA));
 
     this->select(*dialog, 1);
     std::unique_ptr<wxMenu> menu(dialog->createPolozkyMenu());
-    EXPECT_NE(menu->FindItem(TypeParam::ADD_POLOZKA), nullptr);
-    EXPECT_EQ(menu->FindItem(TypeParam::EDIT_POLOZKA), nullptr);
-    EXPECT_NE(menu->FindItem(TypeParam::DELETE_POLOZKA), nullptr);
+    EXPECT_NE(menu->FindItem(ID_DOKLAD_ADD_POLOZKA), nullptr);
+    EXPECT_EQ(menu->FindItem(ID_DOKLAD_EDIT_POLOZKA), nullptr);
+    EXPECT_NE(menu->FindItem(ID_DOKLAD_DELETE_POLOZKA), nullptr);
 
     // Deleting the last row falls back to row 0.
-    wxTEST_DIALOG(command(*dialog, TypeParam::DELETE_POLOZKA),
+    wxTEST_DIALOG(command(*dialog, ID_DOKLAD_DELETE_POLOZKA),
                   ExpectMessage(wxS("Opravdu smazat položku:\nZaokrouhlení?"), wxS("Dotaz"),
                                 wxOK | wxCANCEL | wxICON_QUESTION));
     EXPECT_EQ(TypeParam::polozky(model, id).GetCount(), 1u);
@@ -1220,7 +1202,7 @@ TYPED_TEST(DokladDialogTypedTest, LineIsEditedThroughTheLineDialog) {
         const int line = TypeParam::polozky(model, id)[0].id();
         auto dialog = TypeParam::open(id, kwDokladDialog::MODE_EDIT);
         this->select(*dialog, 0);
-        wxTEST_DIALOG(command(*dialog, TypeParam::EDIT_POLOZKA),
+        wxTEST_DIALOG(command(*dialog, ID_DOKLAD_EDIT_POLOZKA),
                       ExpectPolozka(c.radek, TypeParam::polozkaTitle()));
         EXPECT_EQ(model->getFaPolozka(line).popis(), c.radek.popis);
         EXPECT_DOUBLE_EQ(model->getFaPolozka(line).celkem(), c.celkem);

@@ -229,7 +229,7 @@ TEST_F(DokladTransakceTest, CancelUndoesWhatTheEditorAndItsDialogsWroteAndTellsT
             addStockLine(id, zasoba);
             // A payment method added from the editor goes with it: the file knows no
             // transaction inside another one that could outlive it.
-            wxTEST_DIALOG(press(*dialog, ID_FAKTURA_ADD_UHRADA), ExpectFauhrada());
+            wxTEST_DIALOG(press(*dialog, ID_DOKLAD_ADD_UHRADA), ExpectFauhrada());
             ASSERT_TRUE(model->hasFaUhrada(wxS("Šek")));
             dialog->updateData();
             EXPECT_DOUBLE_EQ(model->getZasoba(zasoba).pocet(), 9.0);

@@ -55,7 +55,7 @@ bool hasLabel(wxWindow* window, const wxString& label) {
 class FakturaDialogTest : public DokladFixture {
 protected:
     static void addLine(FakturaDialog& dialog, const Radek& radek) {
-        wxTEST_DIALOG(command(dialog, ID_FAKTURA_ADD_POLOZKA),
+        wxTEST_DIALOG(command(dialog, ID_DOKLAD_ADD_POLOZKA),
                       ExpectPolozka(radek, wxS("Položka faktury")));
     }
     // The header fields OK requires.
@@ -655,7 +655,7 @@ TEST_F(FakturaDialogTest, RateDownloadGoesThroughTheSharedDownloader) {
     const int kurzy = model->getLastId("kurz");
     // A failed download says why, stores nothing, and the newest stored rate before the
     // day serves, as the user is told.
-    wxTEST_DIALOG(press(dialog, ID_FAKTURA_KURZ_DOWNLOAD),
+    wxTEST_DIALOG(press(dialog, ID_DOKLAD_KURZ_DOWNLOAD),
                   ExpectMessage(wxString::Format(wxS("Kurzy ke dni %s se nepodařilo stáhnout: "
                                                      "server nepřijímá spojení.\nPoužije se kurz "
                                                      "EUR ze dne 10.03.2026."),
@@ -669,7 +669,7 @@ TEST_F(FakturaDialogTest, RateDownloadGoesThroughTheSharedDownloader) {
     // With the day's own rate stored the button does nothing at all.
     ASSERT_TRUE(model->addKurz(Kurz(model->getLastId("kurz"), datum(), 25.0, "EUR", false)));
     download->Enable();
-    press(dialog, ID_FAKTURA_KURZ_DOWNLOAD);
+    press(dialog, ID_DOKLAD_KURZ_DOWNLOAD);
     EXPECT_TRUE(download->IsEnabled());
     EXPECT_DOUBLE_EQ(dialog.kurz(), 24.4);
 }
@@ -694,7 +694,7 @@ TEST_F(FakturaDialogTest, StoredRateIsNotRoundedByShowingIt) {
 TEST_F(FakturaDialogTest, WithoutStockItemsNoStockLineIsOffered) {
     FakturaDialog dialog(1, true, nullptr);
     EXPECT_FALSE(
-        findNamed<wxToolBar>(dialog, "polozkytools")->GetToolEnabled(ID_FAKTURA_ADD_ZASOBA));
+        findNamed<wxToolBar>(dialog, "polozkytools")->GetToolEnabled(ID_DOKLAD_ADD_ZASOBA));
 }
 
 TEST_F(FakturaDialogTest, LinesOfAnInvoiceDatedBeforeTheYearAreLocked) {
@@ -706,10 +706,10 @@ TEST_F(FakturaDialogTest, LinesOfAnInvoiceDatedBeforeTheYearAreLocked) {
     FakturaDialog dialog(id, nullptr, FakturaDialog::MODE_EDIT);
     const wxString konec = wxS("\nprotože datum poslední inventury\nje později než datum "
                                "vystavení faktury");
-    wxTEST_DIALOG(command(dialog, ID_FAKTURA_EDIT_POLOZKA),
+    wxTEST_DIALOG(command(dialog, ID_DOKLAD_EDIT_POLOZKA),
                   ExpectMessage(wxS("Položku nelze upravit,") + konec, wxS("Informace"),
                                 wxOK | wxICON_INFORMATION));
-    wxTEST_DIALOG(command(dialog, ID_FAKTURA_DELETE_POLOZKA),
+    wxTEST_DIALOG(command(dialog, ID_DOKLAD_DELETE_POLOZKA),
                   ExpectMessage(wxS("Položku nelze smazat,") + konec, wxS("Informace"),
                                 wxOK | wxICON_INFORMATION));
     EXPECT_EQ(model->fapolozkyByFakturaId(id).GetCount(), 1u);

@@ -344,10 +344,10 @@ TEST_F(FakturaStockTest, LineOfAnItemBehindAStocktakingCannotBeEditedOrDeleted) 
     FakturaDialog dialog(id, nullptr, FakturaDialog::MODE_EDIT);
     EXPECT_FALSE(dialog.isPolozkaEditable(zasoba));
     EXPECT_TRUE(dialog.isPolozkaEditable(-1));
-    wxTEST_DIALOG(command(dialog, ID_FAKTURA_EDIT_POLOZKA),
+    wxTEST_DIALOG(command(dialog, ID_DOKLAD_EDIT_POLOZKA),
                   ExpectMessage(wxS("Položku nelze upravit,") + INVENTURA_KONEC, wxS("Informace"),
                                 wxOK | wxICON_INFORMATION));
-    wxTEST_DIALOG(command(dialog, ID_FAKTURA_DELETE_POLOZKA),
+    wxTEST_DIALOG(command(dialog, ID_DOKLAD_DELETE_POLOZKA),
                   ExpectMessage(wxS("Položku nelze smazat,") + INVENTURA_KONEC, wxS("Informace"),
                                 wxOK | wxICON_INFORMATION));
     ASSERT_EQ(model->fapolozkyByFakturaId(id).GetCount(), 1u);

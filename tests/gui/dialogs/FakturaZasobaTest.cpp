@@ -78,7 +78,7 @@ protected:
 TEST_F(FakturaZasobaTest, StockLineThroughThePickerIssuesAndItsDeletionTakesTheIssueBack) {
     FakturaDialog dialog(1, true, nullptr);
     const int faktura = dialog.fakturaId();
-    wxTEST_DIALOG(command(dialog, wxEVT_MENU, ID_FAKTURA_ADD_ZASOBA), PickZasoba(wxS("Šroub")),
+    wxTEST_DIALOG(command(dialog, wxEVT_MENU, ID_DOKLAD_ADD_ZASOBA), PickZasoba(wxS("Šroub")),
                   Answer<PolozkaDialog>(wxID_OK, [](PolozkaDialog& polozka) {
                       text(polozka, "pocet")
                           ->ChangeValue(
@@ -104,7 +104,7 @@ TEST_F(FakturaZasobaTest, StockLineThroughThePickerIssuesAndItsDeletionTakesTheI
     select.m_itemIndex = 0;
     dialog.GetEventHandler()->ProcessEvent(select);
     wxTEST_DIALOG(
-        command(dialog, wxEVT_MENU, ID_FAKTURA_DELETE_POLOZKA),
+        command(dialog, wxEVT_MENU, ID_DOKLAD_DELETE_POLOZKA),
         ExpectMessage(wxString::Format(wxS("Opravdu smazat položku:\n%s?"), polozky[0].popis()),
                       wxS("Dotaz"), wxOK | wxCANCEL | wxICON_QUESTION));
     EXPECT_EQ(list->GetItemCount(), 0);
@@ -120,7 +120,7 @@ TEST_F(FakturaZasobaTest, StockLineThroughThePickerIssuesAndItsDeletionTakesTheI
 TEST_F(FakturaZasobaTest, LineDeletionThatCannotRevalueLeavesLineAndIssue) {
     FakturaDialog dialog(1, true, nullptr);
     const int faktura = dialog.fakturaId();
-    wxTEST_DIALOG(command(dialog, wxEVT_MENU, ID_FAKTURA_ADD_ZASOBA), PickZasoba(wxS("Šroub")),
+    wxTEST_DIALOG(command(dialog, wxEVT_MENU, ID_DOKLAD_ADD_ZASOBA), PickZasoba(wxS("Šroub")),
                   Answer<PolozkaDialog>(wxID_OK, [](PolozkaDialog& polozka) {
                       text(polozka, "pocet")
                           ->ChangeValue(
@@ -139,7 +139,7 @@ TEST_F(FakturaZasobaTest, LineDeletionThatCannotRevalueLeavesLineAndIssue) {
 
 TEST_F(FakturaZasobaTest, PickerCancelledAddsNoLine) {
     FakturaDialog dialog(1, true, nullptr);
-    wxTEST_DIALOG(command(dialog, wxEVT_MENU, ID_FAKTURA_ADD_ZASOBA),
+    wxTEST_DIALOG(command(dialog, wxEVT_MENU, ID_DOKLAD_ADD_ZASOBA),
                   wxExpectDismissableModal<ZasobyDialog>(wxID_CANCEL));
     EXPECT_EQ(model->fapolozkyByFakturaId(dialog.fakturaId()).GetCount(), 0u);
     press(dialog, wxID_CANCEL);

@@ -94,7 +94,7 @@ TEST_F(ListColumnsTest, ColumnsShowTheirTextsWhole) {
              const int id = addFaktura({"FV-2026-000123", 1234567.89}, true);
              addLine(id, -1, 214265.0, 1234567.89);
              auto* dialog = keep(new FakturaDialog(id, nullptr, FakturaDialog::MODE_EDIT));
-             return byListId<wxListCtrl>(dialog, ID_FAKTURA_POLOZKY);
+             return byListId<wxListCtrl>(dialog, ID_DOKLAD_POLOZKY);
          },
          0},
         {"payments of an invoice",

@@ -53,12 +53,12 @@ bool hasLabel(wxWindow* window, const wxString& label) {
 class ZavpohDialogTest : public DokladFixture {
 protected:
     static void select(wxDialog& dialog, long row) {
-        wxListEvent event(wxEVT_LIST_ITEM_SELECTED, ID_ZAVPOH_POLOZKY);
+        wxListEvent event(wxEVT_LIST_ITEM_SELECTED, ID_DOKLAD_POLOZKY);
         event.m_itemIndex = row;
         dialog.GetEventHandler()->ProcessEvent(event);
     }
     static void addLine(ZavpohDialog& dialog, const Radek& radek) {
-        wxTEST_DIALOG(command(dialog, ID_ZAVPOH_ADD_POLOZKA),
+        wxTEST_DIALOG(command(dialog, ID_DOKLAD_ADD_POLOZKA),
                       ExpectPolozka(radek, wxS("Položka závazku/pohledávky")));
     }
     static void fillHeader(ZavpohDialog& dialog, const wxString& bankaPokladna,
@@ -68,7 +68,7 @@ protected:
         if (auto* druh = dynamic_cast<wxTextCtrl*>(dialog.FindWindow("dphdruh")))
             druh->ChangeValue(dphDruh);
     }
-    static void zaokrouhlit(ZavpohDialog& dialog) { press(dialog, ID_ZAVPOH_ZAOKROUHLIT); }
+    static void zaokrouhlit(ZavpohDialog& dialog) { press(dialog, ID_DOKLAD_ZAOKROUHLIT); }
 
     FaPolozka zaokrouhleni(int zavpohId) {
         const kwFaPolozkaArray lines = model->fapolozkyByZavpohId(zavpohId);

@@ -214,7 +214,7 @@ TEST_F(DphDruhyDialogTest, EditorsPickTheKindOfTheirSide) {
     std::set<wxString> seen;
     {
         FakturaDialog vydana(1, true, nullptr);
-        EXPECT_EQ(pickIn(vydana, ID_FAKTURA_DPHDRUH, "XDO", &seen), "XDO");
+        EXPECT_EQ(pickIn(vydana, ID_DOKLAD_DPHDRUH, "XDO", &seen), "XDO");
     }
     EXPECT_EQ(seen.count("R1,2"), 1u);
     EXPECT_EQ(seen.count("R3,4"), 0u) << "not offered";
@@ -224,21 +224,21 @@ TEST_F(DphDruhyDialogTest, EditorsPickTheKindOfTheirSide) {
     seen.clear();
     {
         FakturaDialog prijata(1, false, nullptr);
-        EXPECT_EQ(pickIn(prijata, ID_FAKTURA_DPHDRUH, "R40,41", &seen), "R40,41");
+        EXPECT_EQ(pickIn(prijata, ID_DOKLAD_DPHDRUH, "R40,41", &seen), "R40,41");
     }
     EXPECT_EQ(seen.count("R1,2"), 0u);
 
     seen.clear();
     {
         ZavpohDialog zavazek(true, nullptr);
-        EXPECT_EQ(pickIn(zavazek, ID_ZAVPOH_DPHDRUH, "R40,41", &seen), "R40,41");
+        EXPECT_EQ(pickIn(zavazek, ID_DOKLAD_DPHDRUH, "R40,41", &seen), "R40,41");
     }
     EXPECT_EQ(seen.count("R1,2"), 0u);
 
     seen.clear();
     {
         ZavpohDialog pohledavka(false, nullptr);
-        EXPECT_EQ(pickIn(pohledavka, ID_ZAVPOH_DPHDRUH, "R1,2", &seen), "R1,2");
+        EXPECT_EQ(pickIn(pohledavka, ID_DOKLAD_DPHDRUH, "R1,2", &seen), "R1,2");
     }
     EXPECT_EQ(seen.count("R40,41"), 0u);
 }

@@ -44,27 +44,25 @@ struct TextPeek {
     PEEK(TextAccess, m_x)
 };
 struct ParagraphAccess : ParagraphDialog {
-    using ParagraphDialog::m_border, ParagraphDialog::m_borderColor, ParagraphDialog::m_borderStyle,
-        ParagraphDialog::m_borderWidth, ParagraphDialog::m_canvas, ParagraphDialog::m_text;
+    using ParagraphDialog::m_border, ParagraphDialog::m_pen, ParagraphDialog::m_canvas,
+        ParagraphDialog::m_text;
 };
 struct ParagraphPeek {
     ParagraphDialog& dialog;
     PEEK(ParagraphAccess, m_border)
-    PEEK(ParagraphAccess, m_borderColor)
-    PEEK(ParagraphAccess, m_borderStyle)
-    PEEK(ParagraphAccess, m_borderWidth)
+    PEEK(ParagraphAccess, m_pen)
     PEEK(ParagraphAccess, m_canvas)
     PEEK(ParagraphAccess, m_text)
 };
 struct RowAccess : RowDialog {
-    using RowDialog::m_border, RowDialog::m_borderStyle, RowDialog::m_cells, RowDialog::m_current,
+    using RowDialog::m_border, RowDialog::m_pen, RowDialog::m_cells, RowDialog::m_current,
         RowDialog::m_section, RowDialog::m_canvas;
     using RowDialog::OnAddCell, RowDialog::OnCopyCell, RowDialog::OnDeleteCell;
 };
 struct RowPeek {
     RowDialog& dialog;
     PEEK(RowAccess, m_border)
-    PEEK(RowAccess, m_borderStyle)
+    PEEK(RowAccess, m_pen)
     PEEK(RowAccess, m_cells)
     PEEK(RowAccess, m_current)
     PEEK(RowAccess, m_section)
@@ -210,20 +208,20 @@ TEST_F(ElementDialogsTest, ParagraphDialogEditsLinesAndBorder) {
     auto p = peek<ParagraphPeek>(dialog);
     EXPECT_EQ(p->m_text->GetValue(), wxS("Text1\nText2"));
     EXPECT_FALSE(p->m_border->GetValue());
-    EXPECT_FALSE(p->m_borderStyle->IsEnabled());
-    EXPECT_FALSE(p->m_borderColor->IsEnabled());
-    EXPECT_FALSE(p->m_borderWidth->IsEnabled());
+    EXPECT_FALSE(p->m_pen.style->IsEnabled());
+    EXPECT_FALSE(p->m_pen.colour->IsEnabled());
+    EXPECT_FALSE(p->m_pen.width->IsEnabled());
     const wxSize two = p->m_canvas->GetMinSize();
     p->m_text->SetValue(wxS("Text1\nText2\nText3"));
     EXPECT_EQ(p->m_canvas->element().value().GetCount(), 3u);
     EXPECT_GT(p->m_canvas->GetMinSize().y, two.y);
     const wxSize three = p->m_canvas->GetMinSize();
     tick(p->m_border, true);
-    EXPECT_TRUE(p->m_borderStyle->IsEnabled());
+    EXPECT_TRUE(p->m_pen.style->IsEnabled());
     EXPECT_TRUE(p->m_canvas->element().border());
     EXPECT_EQ(p->m_canvas->GetMinSize(), three);
     tick(p->m_border, false);
-    choose(p->m_borderStyle, 4);
+    choose(p->m_pen.style, 4);
     wxTEST_DIALOG(press(&dialog, ID_TEMPLATE_KEYWORD), pickKeyword(wxS("{kontakt-nazev}"), 29));
     press(&dialog, wxID_OK);
     const TextParagraphElement result = dialog.element();
@@ -243,7 +241,7 @@ TEST_F(ElementDialogsTest, RowDialogEditsCellsThroughTheCellDialog) {
     EXPECT_EQ(p->m_cells->GetItemText(0, 1), wxS("100"));
     EXPECT_EQ(p->m_cells->GetItemText(1, 2), wxS("Doleva"));
     EXPECT_EQ(p->m_current, 0);
-    EXPECT_FALSE(p->m_borderStyle->IsEnabled());
+    EXPECT_FALSE(p->m_pen.style->IsEnabled());
 
     WorkDialog<CellDialog> addCell([](CellDialog* cell) {
         auto c = peek<CellPeek>(cell);

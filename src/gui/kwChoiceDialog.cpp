@@ -1,0 +1,5 @@
+#include "gui/kwChoiceDialog.h"
+
+void kwChoiceDialog::EndModal(int code) {
+    if (IsModal()) wxSingleChoiceDialog::EndModal(code);
+}
