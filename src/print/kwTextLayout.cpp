@@ -20,6 +20,17 @@ bool kwTextLayout::sameTransformation(cairo_t* cr) const {
            now.yy == m_matrix.yy && now.x0 == m_matrix.x0 && now.y0 == m_matrix.y0;
 }
 
+// The same layout for both: the toolkit's own comparison measures each font on a screen
+// context when the two are distinct objects, which costs more than the layout it saves.
+bool kwTextLayout::sameFont(const wxFont& a, const wxFont& b) {
+    if (a.IsSameAs(b)) return true;
+    if (!a.IsOk() || !b.IsOk()) return false;
+    return a.GetUnderlined() == b.GetUnderlined() &&
+           a.GetStrikethrough() == b.GetStrikethrough() &&
+           pango_font_description_equal(a.GetNativeFontInfo()->description,
+                                        b.GetNativeFontInfo()->description);
+}
+
 void kwTextLayout::layOut(cairo_t* cr, const wxString& text, const wxFont& font) {
     // One layout serves every text on its context: a new context makes a new one,
     // a new transformation (scale) updates it.
@@ -33,8 +44,9 @@ void kwTextLayout::layOut(cairo_t* cr, const wxString& text, const wxFont& font)
         cairo_get_matrix(cr, &m_matrix);
         m_laidOut = false;
     }
-    if (m_laidOut && text == m_text && font == m_font) return;
-    if (!m_laidOut || !(font == m_font)) {
+    const bool fontKept = m_laidOut && sameFont(font, m_font);
+    if (fontKept && text == m_text) return;
+    if (!fontKept) {
         pango_layout_set_font_description(m_layout, font.GetNativeFontInfo()->description);
         // Attributes (underline, strike-through) belong to the font: none unless it sets them.
         pango_layout_set_attributes(m_layout, nullptr);

@@ -32,6 +32,9 @@ public:
     // Forgets the layout (the context it was made for is going away).
     void clear();
 
+    // Whether the two fonts lay text out alike: the same Pango description and attributes.
+    static bool sameFont(const wxFont& a, const wxFont& b);
+
 private:
     bool sameTransformation(cairo_t* cr) const;
 
