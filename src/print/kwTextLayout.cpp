@@ -38,8 +38,7 @@ bool kwTextLayout::sameTransformation(cairo_t* cr) const {
 bool kwTextLayout::sameFont(const wxFont& a, const wxFont& b) {
     if (a.IsSameAs(b)) return true;
     if (!a.IsOk() || !b.IsOk()) return false;
-    return a.GetUnderlined() == b.GetUnderlined() &&
-           a.GetStrikethrough() == b.GetStrikethrough() &&
+    return a.GetUnderlined() == b.GetUnderlined() && a.GetStrikethrough() == b.GetStrikethrough() &&
            pango_font_description_equal(a.GetNativeFontInfo()->description,
                                         b.GetNativeFontInfo()->description);
 }
@@ -127,9 +126,9 @@ bool kwTextLayout::shapeLine() {
     G_GNUC_END_IGNORE_DEPRECATIONS
     if (direction == PANGO_DIRECTION_NEUTRAL) direction = pango_context_get_base_dir(context);
     if (direction == PANGO_DIRECTION_RTL || direction == PANGO_DIRECTION_WEAK_RTL) return false;
-    GList* items = pango_itemize_with_base_dir(context, direction, m_utf8.data(), 0,
-                                               static_cast<int>(m_utf8.size()), m_fontAttrs,
-                                               nullptr);
+    GList* items =
+        pango_itemize_with_base_dir(context, direction, m_utf8.data(), 0,
+                                    static_cast<int>(m_utf8.size()), m_fontAttrs, nullptr);
     const PangoShapeFlags flags = pango_context_get_round_glyph_positions(context)
                                       ? PANGO_SHAPE_ROUND_POSITIONS
                                       : PANGO_SHAPE_NONE;
@@ -144,8 +143,8 @@ bool kwTextLayout::shapeLine() {
             direct = false;
             continue;
         }
-        pango_shape_item(item, m_utf8.data(), static_cast<int>(m_utf8.size()), nullptr,
-                         run.glyphs, flags);
+        pango_shape_item(item, m_utf8.data(), static_cast<int>(m_utf8.size()), nullptr, run.glyphs,
+                         flags);
         for (int g = 0; g < run.glyphs->num_glyphs; ++g)
             if (run.glyphs->glyphs[g].glyph & PANGO_GLYPH_UNKNOWN_FLAG) direct = false;
     }
@@ -166,8 +165,8 @@ bool kwTextLayout::shapeLine() {
             std::max(m_logical.x + m_logical.width, x + logical.x + logical.width) - start;
         m_logical.x = start;
         start = std::min(m_logical.y, logical.y);
-        m_logical.height = std::max(m_logical.y + m_logical.height, logical.y + logical.height) -
-                           start;
+        m_logical.height =
+            std::max(m_logical.y + m_logical.height, logical.y + logical.height) - start;
         m_logical.y = start;
         x += logical.width;
     }
