@@ -3,14 +3,27 @@
 #include <pango/pangocairo.h>
 #include <wx/fontutil.h>
 
+#include <algorithm>
+
 kwTextLayout::~kwTextLayout() { clear(); }
 
 void kwTextLayout::clear() {
+    clearRuns();
     if (m_layout) g_object_unref(m_layout);
+    if (m_fontAttrs) pango_attr_list_unref(m_fontAttrs);
     m_layout = nullptr;
+    m_fontAttrs = nullptr;
     m_context = nullptr;
     m_text.clear();
     m_laidOut = false;
+}
+
+void kwTextLayout::clearRuns() {
+    for (const Run& run : m_runs) {
+        pango_glyph_string_free(run.glyphs);
+        pango_item_free(run.item);
+    }
+    m_runs.clear();
 }
 
 bool kwTextLayout::sameTransformation(cairo_t* cr) const {
@@ -20,9 +33,35 @@ bool kwTextLayout::sameTransformation(cairo_t* cr) const {
            now.yy == m_matrix.yy && now.x0 == m_matrix.x0 && now.y0 == m_matrix.y0;
 }
 
+// The same layout for both: the toolkit's own comparison measures each font on a screen
+// context when the two are distinct objects, which costs more than the layout it saves.
+bool kwTextLayout::sameFont(const wxFont& a, const wxFont& b) {
+    if (a.IsSameAs(b)) return true;
+    if (!a.IsOk() || !b.IsOk()) return false;
+    return a.GetUnderlined() == b.GetUnderlined() && a.GetStrikethrough() == b.GetStrikethrough() &&
+           pango_font_description_equal(a.GetNativeFontInfo()->description,
+                                        b.GetNativeFontInfo()->description);
+}
+
+void kwTextLayout::setFont(const wxFont& font) {
+    const PangoFontDescription* description = font.GetNativeFontInfo()->description;
+    pango_layout_set_font_description(m_layout, description);
+    // Attributes (underline, strike-through) belong to the font: none unless it sets them.
+    pango_layout_set_attributes(m_layout, nullptr);
+    font.GTKSetPangoAttrs(m_layout);
+    // The layout hands its font to the itemizer as the first attribute of its list.
+    if (m_fontAttrs) pango_attr_list_unref(m_fontAttrs);
+    m_fontAttrs = pango_attr_list_new();
+    pango_attr_list_insert(m_fontAttrs, pango_attr_font_desc_new(description));
+    // Decorations are drawn by the layout's renderer; a variant may split items.
+    m_plainFont = !font.GetUnderlined() && !font.GetStrikethrough() &&
+                  pango_font_description_get_variant(description) == PANGO_VARIANT_NORMAL;
+    m_font = font;
+}
+
 void kwTextLayout::layOut(cairo_t* cr, const wxString& text, const wxFont& font) {
-    // One layout serves every text on its context: a new context makes a new one,
-    // a new transformation (scale) updates it.
+    // One Pango context serves every text on its cairo context: a new cairo context
+    // makes a new one, a new transformation (scale) updates it.
     if (cr != m_context || !m_layout) {
         clear();
         m_layout = pango_cairo_create_layout(cr);
@@ -33,34 +72,127 @@ void kwTextLayout::layOut(cairo_t* cr, const wxString& text, const wxFont& font)
         cairo_get_matrix(cr, &m_matrix);
         m_laidOut = false;
     }
-    if (m_laidOut && text == m_text && font == m_font) return;
-    if (!m_laidOut || !(font == m_font)) {
-        pango_layout_set_font_description(m_layout, font.GetNativeFontInfo()->description);
-        // Attributes (underline, strike-through) belong to the font: none unless it sets them.
-        pango_layout_set_attributes(m_layout, nullptr);
-        font.GTKSetPangoAttrs(m_layout);
-        m_font = font;
-    }
+    const bool fontKept = m_laidOut && sameFont(font, m_font);
+    if (fontKept && text == m_text) return;
+    if (!fontKept) setFont(font);
+    clearRuns();
     const wxScopedCharBuffer utf8 = text.utf8_str();
-    pango_layout_set_text(m_layout, utf8.data(), static_cast<int>(utf8.length()));
+    m_utf8.assign(utf8.data(), utf8.length());
     m_text = text;
     m_laidOut = true;
+    if (!shapeLine())
+        pango_layout_set_text(m_layout, m_utf8.data(), static_cast<int>(m_utf8.size()));
+}
+
+namespace {
+
+// A character that makes the layout break the line or draw something of its own:
+// controls (line and paragraph ends, tabs), NEL, the line and paragraph separators
+// and the soft hyphen.
+bool breaksOrDecorates(const std::string& utf8) {
+    for (size_t i = 0; i < utf8.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        if (c < 0x20 || c == 0x7f) return true;
+        if (c == 0xc2 && i + 1 < utf8.size()) {
+            const unsigned char n = static_cast<unsigned char>(utf8[i + 1]);
+            if (n == 0x85 || n == 0xad) return true;
+        }
+        if (c == 0xe2 && i + 2 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) == 0x80) {
+            const unsigned char n = static_cast<unsigned char>(utf8[i + 2]);
+            if (n == 0xa8 || n == 0xa9) return true;
+        }
+    }
+    return false;
+}
+
+// A font cairo can draw with (else the layout's renderer draws boxes).
+bool drawable(PangoFont* font) {
+    if (!font) return false;
+    cairo_scaled_font_t* scaled =
+        pango_cairo_font_get_scaled_font(reinterpret_cast<PangoCairoFont*>(font));
+    return scaled && cairo_scaled_font_status(scaled) == CAIRO_STATUS_SUCCESS;
+}
+
+} // namespace
+
+bool kwTextLayout::shapeLine() {
+    // An empty line takes its height from the font's metrics, as the layout measures it.
+    if (!m_plainFont || m_utf8.empty() || breaksOrDecorates(m_utf8)) return false;
+    PangoContext* context = pango_layout_get_context(m_layout);
+    // The layout's paragraph direction: the text's own, else the context's (the layout
+    // still asks the function Pango has deprecated for callers).
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    PangoDirection direction = pango_find_base_dir(m_utf8.data(), static_cast<int>(m_utf8.size()));
+    G_GNUC_END_IGNORE_DEPRECATIONS
+    if (direction == PANGO_DIRECTION_NEUTRAL) direction = pango_context_get_base_dir(context);
+    if (direction == PANGO_DIRECTION_RTL || direction == PANGO_DIRECTION_WEAK_RTL) return false;
+    GList* items =
+        pango_itemize_with_base_dir(context, direction, m_utf8.data(), 0,
+                                    static_cast<int>(m_utf8.size()), m_fontAttrs, nullptr);
+    const PangoShapeFlags flags = pango_context_get_round_glyph_positions(context)
+                                      ? PANGO_SHAPE_ROUND_POSITIONS
+                                      : PANGO_SHAPE_NONE;
+    bool direct = true;
+    for (GList* l = items; l; l = l->next) {
+        PangoItem* item = static_cast<PangoItem*>(l->data);
+        Run run{item, pango_glyph_string_new()};
+        m_runs.push_back(run);
+        // Right-to-left runs are reordered by the layout, and a glyph a font lacks is
+        // drawn by its renderer as a box.
+        if (!direct || (item->analysis.level & 1) || !drawable(item->analysis.font)) {
+            direct = false;
+            continue;
+        }
+        pango_shape_item(item, m_utf8.data(), static_cast<int>(m_utf8.size()), nullptr, run.glyphs,
+                         flags);
+        for (int g = 0; g < run.glyphs->num_glyphs; ++g)
+            if (run.glyphs->glyphs[g].glyph & PANGO_GLYPH_UNKNOWN_FLAG) direct = false;
+    }
+    g_list_free(items);
+    if (!direct || m_runs.empty()) {
+        clearRuns();
+        return false;
+    }
+    // The line's logical rectangle as the layout unites its runs' rectangles, from the
+    // origin on.
+    m_logical = {0, 0, 0, 0};
+    int x = 0;
+    for (const Run& run : m_runs) {
+        PangoRectangle logical;
+        pango_glyph_string_extents(run.glyphs, run.item->analysis.font, nullptr, &logical);
+        int start = std::min(m_logical.x, x + logical.x);
+        m_logical.width =
+            std::max(m_logical.x + m_logical.width, x + logical.x + logical.width) - start;
+        m_logical.x = start;
+        start = std::min(m_logical.y, logical.y);
+        m_logical.height =
+            std::max(m_logical.y + m_logical.height, logical.y + logical.height) - start;
+        m_logical.y = start;
+        x += logical.width;
+    }
+    return true;
 }
 
 void kwTextLayout::extent(int* width, int* height, int* descent) const {
-    int w = 0, h = 0;
-    if (m_layout) pango_layout_get_pixel_size(m_layout, &w, &h);
-    if (width) *width = w;
-    if (height) *height = h;
-    if (descent) {
-        int baseline = 0;
-        if (m_layout) {
+    int w = 0, h = 0, baseline = 0;
+    if (!m_runs.empty()) {
+        // The layout's rectangle has the line's top at 0 and its baseline below.
+        PangoRectangle logical{m_logical.x, 0, m_logical.width, m_logical.height};
+        pango_extents_to_pixels(&logical, nullptr);
+        w = logical.width;
+        h = logical.height;
+        baseline = -m_logical.y;
+    } else if (m_layout) {
+        pango_layout_get_pixel_size(m_layout, &w, &h);
+        if (descent) {
             PangoLayoutIter* iter = pango_layout_get_iter(m_layout);
             baseline = pango_layout_iter_get_baseline(iter);
             pango_layout_iter_free(iter);
         }
-        *descent = h - PANGO_PIXELS(baseline);
     }
+    if (width) *width = w;
+    if (height) *height = h;
+    if (descent) *descent = h - PANGO_PIXELS(baseline);
 }
 
 void kwTextLayout::draw(cairo_t* cr, double x, double y, const wxColour& colour) const {
@@ -68,5 +200,72 @@ void kwTextLayout::draw(cairo_t* cr, double x, double y, const wxColour& colour)
     cairo_set_source_rgba(cr, colour.Red() / 255.0, colour.Green() / 255.0, colour.Blue() / 255.0,
                           colour.Alpha() / 255.0);
     cairo_move_to(cr, x, y);
-    pango_cairo_show_layout(cr, m_layout);
+    if (m_runs.empty()) {
+        pango_cairo_show_layout(cr, m_layout);
+        return;
+    }
+    // As the layout's renderer: the origin is the current point as cairo returns it,
+    // each run starts where the glyphs of the ones before it end, on the line's
+    // baseline; the current point is set back afterwards.
+    double originX = 0, originY = 0;
+    cairo_get_current_point(cr, &originX, &originY);
+    const bool withClusters = cairo_surface_has_show_text_glyphs(cairo_get_target(cr));
+    int runX = m_logical.x;
+    for (const Run& run : m_runs) {
+        drawRun(cr, run, originX, originY, runX, -m_logical.y, withClusters);
+        runX += pango_glyph_string_get_width(run.glyphs);
+    }
+    cairo_move_to(cr, originX, originY);
+}
+
+// One run's glyphs at x, y (Pango units from the origin), each with the text it stands
+// for where the surface keeps text (a PDF's text stays extractable), in the run's font
+// and the context's source.
+void kwTextLayout::drawRun(cairo_t* cr, const Run& run, double originX, double originY, int x,
+                           int y, bool withClusters) const {
+    const PangoGlyphString* glyphs = run.glyphs;
+    std::vector<cairo_text_cluster_t> clusters;
+    if (withClusters) {
+        PangoGlyphItem glyphItem{};
+        glyphItem.item = run.item;
+        glyphItem.glyphs = run.glyphs;
+        PangoGlyphItemIter iter;
+        if (pango_glyph_item_iter_init_start(&iter, &glyphItem, m_utf8.data())) {
+            do {
+                int glyphCount = iter.end_glyph - iter.start_glyph;
+                for (int i = iter.start_glyph; i < iter.end_glyph; ++i)
+                    if (glyphs->glyphs[i].glyph == PANGO_GLYPH_EMPTY) --glyphCount;
+                clusters.push_back({iter.end_index - iter.start_index, glyphCount});
+            } while (pango_glyph_item_iter_next_cluster(&iter));
+        }
+    }
+    const double baseX = originX + static_cast<double>(x) / PANGO_SCALE;
+    const double baseY = originY + static_cast<double>(y) / PANGO_SCALE;
+    std::vector<cairo_glyph_t> placed;
+    placed.reserve(glyphs->num_glyphs);
+    int position = 0;
+    for (int i = 0; i < glyphs->num_glyphs; ++i) {
+        const PangoGlyphInfo& info = glyphs->glyphs[i];
+        if (info.glyph != PANGO_GLYPH_EMPTY) {
+            const double gx =
+                baseX + static_cast<double>(position + info.geometry.x_offset) / PANGO_SCALE;
+            const double gy =
+                info.geometry.y_offset == 0
+                    ? baseY
+                    : baseY + static_cast<double>(info.geometry.y_offset) / PANGO_SCALE;
+            placed.push_back({info.glyph, gx, gy});
+        }
+        position += info.geometry.width;
+    }
+    cairo_save(cr);
+    cairo_set_scaled_font(cr, pango_cairo_font_get_scaled_font(
+                                  reinterpret_cast<PangoCairoFont*>(run.item->analysis.font)));
+    if (withClusters)
+        cairo_show_text_glyphs(cr, m_utf8.data() + run.item->offset, run.item->length,
+                               placed.data(), static_cast<int>(placed.size()), clusters.data(),
+                               static_cast<int>(clusters.size()),
+                               static_cast<cairo_text_cluster_flags_t>(0));
+    else
+        cairo_show_glyphs(cr, placed.data(), static_cast<int>(placed.size()));
+    cairo_restore(cr);
 }

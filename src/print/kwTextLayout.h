@@ -1,9 +1,14 @@
 // A text laid out once by Pango on a cairo context, kept so that measuring it and
-// then drawing it cost one layout; the next text reuses the layout and its Pango
-// context. It lays the text out exactly as the toolkit's
-// cairo graphics context does (the font's Pango description and attributes, the
-// context's transformation), so what it measures and draws matches the toolkit's
-// own measuring and drawing to the pixel.
+// then drawing it cost one layout; the next text reuses the Pango context. It lays
+// the text out exactly as the toolkit's cairo graphics context does (the font's
+// Pango description and attributes, the context's transformation), so what it
+// measures and draws matches the toolkit's own measuring and drawing to the pixel.
+//
+// Most texts of a print are one line in one plain font. Those are itemized and
+// shaped directly and drawn run by run as Pango's layout renderer draws the runs
+// of its single line, which spares the layout's line breaking and its lines; any
+// other text (several lines, tabs, right-to-left, decorations, glyphs the fonts
+// lack) goes through a PangoLayout.
 #pragma once
 
 #include <wx/colour.h>
@@ -12,7 +17,13 @@
 
 #include <cairo.h>
 
+#include <string>
+#include <vector>
+
 typedef struct _PangoLayout PangoLayout;
+typedef struct _PangoItem PangoItem;
+typedef struct _PangoGlyphString PangoGlyphString;
+typedef struct _PangoAttrList PangoAttrList;
 
 class kwTextLayout {
 public:
@@ -32,8 +43,26 @@ public:
     // Forgets the layout (the context it was made for is going away).
     void clear();
 
+    // Whether the two fonts lay text out alike: the same Pango description and attributes.
+    static bool sameFont(const wxFont& a, const wxFont& b);
+    // Whether the last text laid out went the direct way rather than through a PangoLayout.
+    bool shapedDirectly() const { return !m_runs.empty(); }
+
 private:
+    // One item of the line and its glyphs.
+    struct Run {
+        PangoItem* item;
+        PangoGlyphString* glyphs;
+    };
+
     bool sameTransformation(cairo_t* cr) const;
+    void setFont(const wxFont& font);
+    // Itemizes and shapes m_utf8 as the layout would for a one-line paragraph; false
+    // (and nothing kept) where the layout would do more than that.
+    bool shapeLine();
+    void clearRuns();
+    void drawRun(cairo_t* cr, const Run& run, double originX, double originY, int x, int y,
+                 bool withClusters) const;
 
     PangoLayout* m_layout = nullptr;
     cairo_t* m_context = nullptr;
@@ -41,4 +70,15 @@ private:
     wxString m_text;
     wxFont m_font;
     bool m_laidOut = false;
+
+    // The font as the layout's attribute list would carry it to the itemizer.
+    PangoAttrList* m_fontAttrs = nullptr;
+    bool m_plainFont = false;
+    // The directly shaped line: its text, runs in visual order and logical rectangle
+    // (Pango units, the baseline at y = 0).
+    std::string m_utf8;
+    std::vector<Run> m_runs;
+    struct {
+        int x, y, width, height;
+    } m_logical{};
 };
