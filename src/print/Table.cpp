@@ -1,6 +1,7 @@
 #include "print/Table.h"
 
 #include "kwutils.h"
+#include "print/kwTextLayout.h"
 #include "print/kwTextWrap.h"
 
 #include <wx/dcscreen.h>
@@ -68,12 +69,13 @@ void Table::addCell(const wxString& value, wxTextAttrAlignment alignment, const 
 }
 
 uint16_t Table::styleIndex(const TextStyle& style) {
-    // Cells mostly share the style of the cell before, and their font object too.
+    // Cells mostly share the style of the cell before, and their font object too. Fonts are
+    // alike when they lay text out alike (the toolkit's own comparison measures both).
     auto same = [&style](const TextStyle& kept) {
         const wxFont& a = kept.font();
         const wxFont& b = style.font();
-        return (a.GetRefData() == b.GetRefData() || a == b) &&
-               kept.fontColour() == style.fontColour() && kept.backColour() == style.backColour();
+        return kwTextLayout::sameFont(a, b) && kept.fontColour() == style.fontColour() &&
+               kept.backColour() == style.backColour();
     };
     if (m_lastStyle < m_styles.size() && same(m_styles[m_lastStyle]))
         return static_cast<uint16_t>(m_lastStyle);
@@ -202,9 +204,9 @@ void Table::refreshCellsSize() {
     int headerLines = 1;
     for (int c = 0; c < m_columns; ++c) {
         const bool inHeader = c < static_cast<int>(m_header.size());
-        const CellExtent head = inHeader ? screen.measure(m_header[c].value(),
-                                                          m_header[c].style().font())
-                                         : CellExtent();
+        const CellExtent head =
+            inHeader ? screen.measure(m_header[c].value(), m_header[c].style().font())
+                     : CellExtent();
         for (size_t r = 0; r < rows; ++r) {
             extents[r] = CellExtent();
             if (static_cast<size_t>(c) < cellCount(r)) {
@@ -222,8 +224,8 @@ void Table::refreshCellsSize() {
         }
         const double width = m_columnWidths[c];
         if (inHeader)
-            headerLines = std::max(
-                headerLines, screen.linesOf([&] { return m_header[c]; }, head, width));
+            headerLines =
+                std::max(headerLines, screen.linesOf([&] { return m_header[c]; }, head, width));
         for (size_t r = 0; r < rows; ++r)
             if (static_cast<size_t>(c) < cellCount(r))
                 rowLines[r] = std::max(
