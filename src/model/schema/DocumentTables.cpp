@@ -137,10 +137,10 @@ struct Parent {
     const char* key;
 };
 const Parent DOCUMENT_PARENTS[] = {
-    {"protistranaid", "kontakt", "id"},  {"uhradaid", "fauhrada", "id"},
-    {"pokladnaid", "pokladna", "id"},    {"bankaid", "banka", "id"},
-    {"menaid", "mena", "id"},            {"predkontaceid", "predkontace", "id"},
-    {"obdobirok", "obdobi", "rok"},      {"dphdruhid", "dphdruh", "id"},
+    {"protistranaid", "kontakt", "id"}, {"uhradaid", "fauhrada", "id"},
+    {"pokladnaid", "pokladna", "id"},   {"bankaid", "banka", "id"},
+    {"menaid", "mena", "id"},           {"predkontaceid", "predkontace", "id"},
+    {"obdobirok", "obdobi", "rok"},     {"dphdruhid", "dphdruh", "id"},
     {"typid", "fatyp", "id"},
 };
 enum DocumentColumn {
@@ -191,8 +191,8 @@ std::optional<bool> documentRows(const DocumentTable& t, kwSqliteConnection& db,
         const long long kind = output ? DPHDRUH_BEZ_DPH_VYSTUP : DPHDRUH_BEZ_DPH_VSTUP;
         damaged = notPositive(rs, KURZ) || nowhere(PROTISTRANA) || nowhere(UHRADA) ||
                   (isSet(rs, POKLADNA) && nowhere(POKLADNA)) ||
-                  (isSet(rs, BANKA) && nowhere(BANKA)) || nowhere(MENA) ||
-                  nowhere(PREDKONTACE) || nowhere(OBDOBI) || (payer && nowhere(DPHDRUH)) ||
+                  (isSet(rs, BANKA) && nowhere(BANKA)) || nowhere(MENA) || nowhere(PREDKONTACE) ||
+                  nowhere(OBDOBI) || (payer && nowhere(DPHDRUH)) ||
                   (!payer && isNot(rs, DPHDRUH, kind)) || (t.invoice && nowhere(TYP));
     }
     totals = kwIdValues::fromRows(rows);

@@ -216,7 +216,8 @@ bool DbModel::checkTableFapolozka() {
     bool damaged = false;
     {
         kwSqliteRows rs(
-            m_db, "SELECT sazbaid, zasobaid, fakturaid, zavpohid, coalesce(celkem,0) FROM fapolozka");
+            m_db,
+            "SELECT sazbaid, zasobaid, fakturaid, zavpohid, coalesce(celkem,0) FROM fapolozka");
         while (!damaged && rs.next()) {
             const Reference faktura = readReference(rs, 2, faktury);
             const Reference zp = readReference(rs, 3, zavpoh);
@@ -376,8 +377,8 @@ bool DbModel::checkTableUhrada() {
             const Reference zp = readReference(rs, 2, zavpoh);
             const bool noEntry = rs.isNull(5);
             // The amount is compared with the entry that denikid names as it is stored.
-            const bool otherAmount = !noEntry && rs.type(0) == SQLITE_INTEGER &&
-                                     !sameAmount(rs.real(4), rs.real(6));
+            const bool otherAmount =
+                !noEntry && rs.type(0) == SQLITE_INTEGER && !sameAmount(rs.real(4), rs.real(6));
             if (noEntry || otherAmount || namesNoKey(rs, 3, years) || faktura.nowhere || zp.nowhere)
                 misfit = true;
             // Payments count for the documents they name by an id of 1 or more.

@@ -74,8 +74,8 @@ const char* const SKLAD_KEY = "skladid|sklad|id|CASCADE|NO ACTION";
 // Whether a movement needs one of the repairs of checkTablePohybzasob, judged from one
 // read as their SQL conditions judge it ("CAST(coalesce(x,0) AS INTEGER)" is the value
 // read as an integer). An opening balance that repeats an item and year of another
-// counts as needing one (as one of item 0 and year 0 does); a parent whose keys are not plain integers counts too, so the
-// statements then judge for themselves.
+// counts as needing one (as one of item 0 and year 0 does); a parent whose keys are not plain
+// integers counts too, so the statements then judge for themselves.
 bool movementsNeedRepair(kwSqliteConnection& db) {
     const std::optional<kwIdValues> inventury = kwParentKeys(db, "inventura", "id");
     const std::optional<kwIdValues> faktury = kwParentKeys(db, "faktura", "id");

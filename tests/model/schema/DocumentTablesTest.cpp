@@ -360,7 +360,7 @@ TEST_F(DocumentTablesTest, ValuesThatPointNowhereAreRepaired) {
 
 // The open reads each document once and judges its values as SQL does: a reference
 // counts as CAST(coalesce(value,0) AS INTEGER) reads it, so a real names the row of its
-// integer part and a text the row of its leading number (none: 0); a text is never
+// truncated value and a text the row of its leading number (none: 0); a text is never
 // "0 or none" and never a rate at or below 0.
 TEST_F(DocumentTablesTest, ValuesOfOtherKindsAreJudgedAsSqlReadsThem) {
     struct Case {
@@ -371,19 +371,29 @@ TEST_F(DocumentTablesTest, ValuesOfOtherKindsAreJudgedAsSqlReadsThem) {
     };
     const Case cases[] = {
         {"a text rate is above 0", {{"kurz", "'abc'"}}, "kurz='abc'", false},
-        {"a real partner names its integer part", {{"protistranaid", "0.7"}}, "protistranaid=0.7",
+        {"a real partner names its truncated value",
+         {{"protistranaid", "0.7"}},
+         "protistranaid=0.7",
          false},
-        {"a real partner beyond every contact", {{"protistranaid", "44.5"}}, "protistranaid=0",
+        {"a real partner beyond every contact",
+         {{"protistranaid", "44.5"}},
+         "protistranaid=0",
          true},
         {"a text currency names its leading number", {{"menaid", "'1x'"}}, "menaid='1x'", false},
         {"a text currency without a number names none", {{"menaid", "'x'"}}, "menaid=1", true},
         {"a text register is set and names none", {{"pokladnaid", "'x'"}}, "pokladnaid=1", true},
-        {"a real register below 1 is set and names none", {{"pokladnaid", "0.5"}}, "pokladnaid=1",
+        {"a real register below 1 is set and names none",
+         {{"pokladnaid", "0.5"}},
+         "pokladnaid=1",
          true},
         {"a real account that names one", {{"bankaid", "1.25"}}, "bankaid=1.25", false},
-        {"a text year names its leading number", {{"obdobirok", "'2026x'"}}, "obdobirok='2026x'",
+        {"a text year names its leading number",
+         {{"obdobirok", "'2026x'"}},
+         "obdobirok='2026x'",
          false},
-        {"a text VAT kind of a payer without a number", {{"dphdruhid", "'x'"}}, "dphdruhid=1",
+        {"a text VAT kind of a payer without a number",
+         {{"dphdruhid", "'x'"}},
+         "dphdruhid=1",
          true},
         {"a real payment method of no row", {{"uhradaid", "3.5"}}, "uhradaid=1", true},
         {"a text payer flag is set", {{"platce", "'x'"}, {"dphdruhid", "5"}}, "dphdruhid=5", false},

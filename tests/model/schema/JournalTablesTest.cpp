@@ -839,7 +839,7 @@ TEST_F(JournalTablesTest, DanglingJournalReferencesAreRepointed) {
 }
 
 // The open reads the entries once and judges their references as SQL does: a value
-// counts as CAST(coalesce(value,0) AS INTEGER) reads it (a real by its integer part, a
+// counts as CAST(coalesce(value,0) AS INTEGER) reads it (a real by its truncated value, a
 // text by its leading number, none: 0), and for the registers a text is never "none".
 TEST_F(JournalTablesTest, ReferencesOfOtherKindsAreJudgedAsSqlReadsThem) {
     struct Case {
@@ -854,13 +854,13 @@ TEST_F(JournalTablesTest, ReferencesOfOtherKindsAreJudgedAsSqlReadsThem) {
          "menaid", "1;2x", false},
         {"a text currency without a number names none", "UPDATE denik SET menaid='x' WHERE id=9",
          "menaid", "1;1", true},
-        {"a real currency names its integer part", "UPDATE denik SET menaid=2.5 WHERE id=9",
+        {"a real currency names its truncated value", "UPDATE denik SET menaid=2.5 WHERE id=9",
          "menaid", "1;2.5", false},
         {"a text register is set and names none", "UPDATE denik SET pokladnaid='x' WHERE id=9",
          "pokladnaid", "3;1", true},
         {"a real register below 1 is set and names none",
          "UPDATE denik SET pokladnaid=0.5 WHERE id=9", "pokladnaid", "3;1", true},
-        {"a real account names its integer part", "UPDATE denik SET bankaid=3.9 WHERE id=9",
+        {"a real account names its truncated value", "UPDATE denik SET bankaid=3.9 WHERE id=9",
          "bankaid", "NULL;3.9", false},
         {"a text year names its leading number", "UPDATE denik SET obdobirok='2025x' WHERE id=5",
          "obdobirok", "2025x;2025", false},

@@ -615,10 +615,16 @@ TEST_F(LineTablesTest, PaymentsAreJudgedAgainstTotalsTheLinesGave) {
     const wxString faktury = wxS("Faktury\n");
     const Case cases[] = {
         {"lines raise a sound invoice's total", "100", 300, {}, ""},
-        {"lines lower a sound invoice's total", "300", 100, {},
+        {"lines lower a sound invoice's total",
+         "300",
+         100,
+         {},
          "Faktura FV0001: úhrady převyšují částku dokladu\n"},
         {"lines raise a repaired invoice's total", "100", 300, {{"kurz", "0"}}, ""},
-        {"lines lower a repaired invoice's total", "300", 100, {{"kurz", "0"}},
+        {"lines lower a repaired invoice's total",
+         "300",
+         100,
+         {{"kurz", "0"}},
          "Faktura FV0001: úhrady převyšují částku dokladu\n"},
     };
     for (const Case& c : cases) {

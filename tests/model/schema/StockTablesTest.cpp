@@ -697,7 +697,7 @@ TEST_F(StockTablesTest, MovementReferencesAreRepaired) {
          true,
          "id,inventuraid",
          "1|NULL;2|'x';3|1"},
-        {"a real link names its integer part",
+        {"a real link names its truncated value",
          {"UPDATE pohybzasob SET fakturaid=5.5 WHERE id=3"},
          true,
          "id,fakturaid",
