@@ -13,6 +13,7 @@
 #include "model/kwIdKeys.h"
 #include "model/kwSecretStore.h"
 #include "model/kwSqliteConnection.h"
+#include "model/schema/kwRowChecks.h"
 
 #include <wx/arrstr.h>
 #include <wx/wxsqlite3.h>
@@ -1140,6 +1141,11 @@ private:
     // A finding of a check that the user must look at himself (nothing was
     // changed); it is listed after the repaired tables in the repair message.
     void addCheckNote(const wxString& note);
+    // The stored total of each document of faktura or zavpoh by id (NULL as 0), as the
+    // open's checks last read them: read again only when a row has changed since.
+    const kwIdValues& checkedTotals(const char* document);
+    // Keeps the totals the document's check read while judging its rows.
+    void keepCheckedTotals(const char* document, kwIdValues totals);
     // Rebuilds a table from its definition keeping every row: the copy, drop
     // and re-create stand or fall together. nullFixes run before the copy so
     // that rows the new NOT NULL columns would refuse are kept.
@@ -1214,6 +1220,12 @@ private:
     Smtp m_smtpKept;
     Priznani m_priznani;
     wxArrayString m_checkNotes;
+    struct CheckedTotals {
+        kwSqliteConnection::Stamp stamp; // the connection's when they were read
+        kwIdValues totals;
+    };
+    CheckedTotals m_checkedFaktury;
+    CheckedTotals m_checkedZavpoh;
     // The savepoint of the open document editor (empty when none) and the change codes
     // posted since it was set.
     wxString m_dokladSavepoint;

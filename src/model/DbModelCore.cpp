@@ -121,7 +121,8 @@ bool DbModel::openFile(const wxString& path, int flags, const char* caller) {
     if (faccessat(AT_FDCWD, folder.fn_str(), W_OK, AT_EACCESS) != 0)
         return refuseOpen(wxString::Format(wxS("Do složky %s nelze zapisovat."), folder));
     try {
-        m_db.Open(path, wxEmptyString, flags);
+        // Only the model's thread uses its connection: SQLite need not lock it at each call.
+        m_db.Open(path, wxEmptyString, flags | WXSQLITE_OPEN_NOMUTEX);
         m_db.SetBusyTimeout(BUSY_TIMEOUT_MS);
     } catch (wxSQLite3Exception& e) {
         wxLogDebug("%s: %s", caller, e.GetMessage());

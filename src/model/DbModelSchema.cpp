@@ -136,6 +136,22 @@ bool DbModel::anyRowWhere(const wxString& table, const wxArrayString& conditions
 
 void DbModel::addCheckNote(const wxString& note) { m_checkNotes.Add(note); }
 
+const kwIdValues& DbModel::checkedTotals(const char* document) {
+    CheckedTotals& kept = wxString(document) == "faktura" ? m_checkedFaktury : m_checkedZavpoh;
+    if (!(kept.stamp == m_db.changeStamp())) {
+        kept.totals = kwReadIdValues(
+            m_db, wxString::Format("SELECT id, coalesce(celkem,0) FROM %s", document).utf8_str());
+        kept.stamp = m_db.changeStamp();
+    }
+    return kept.totals;
+}
+
+void DbModel::keepCheckedTotals(const char* document, kwIdValues totals) {
+    CheckedTotals& kept = wxString(document) == "faktura" ? m_checkedFaktury : m_checkedZavpoh;
+    kept.totals = std::move(totals);
+    kept.stamp = m_db.changeStamp();
+}
+
 int DbModel::countRows(const wxString& table) {
     return m_db.ExecuteScalar(wxString::Format("SELECT count(*) FROM %s", table));
 }

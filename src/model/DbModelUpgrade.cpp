@@ -228,6 +228,9 @@ bool DbModel::upgradeBankAccounts() {
 
 void DbModel::runTableChecks() {
     m_checkNotes.Clear();
+    // The documents' totals are shared by the checks of one open only.
+    m_checkedFaktury = CheckedTotals();
+    m_checkedZavpoh = CheckedTotals();
 
     struct Check {
         bool (DbModel::*run)();
@@ -286,6 +289,8 @@ void DbModel::runTableChecks() {
         repaired = true;
         if (check.title) report += wxString::FromUTF8(check.title);
     }
+    m_checkedFaktury = CheckedTotals();
+    m_checkedZavpoh = CheckedTotals();
     // After the checks: a table they rebuilt has lost its indexes.
     createIndexes();
     for (const wxString& note : m_checkNotes) {

@@ -69,3 +69,10 @@ long long kwSqliteRows::integer(int column) const {
 }
 
 double kwSqliteRows::real(int column) const { return sqlite3_column_double(m_statement, column); }
+
+std::string_view kwSqliteRows::text(int column) const {
+    const unsigned char* text = sqlite3_column_text(m_statement, column);
+    if (!text) return {};
+    return {reinterpret_cast<const char*>(text),
+            static_cast<size_t>(sqlite3_column_bytes(m_statement, column))};
+}

@@ -4,6 +4,8 @@
 
 #include <wx/wxsqlite3.h>
 
+#include <string_view>
+
 class kwSqliteConnection : public wxSQLite3Database {
 public:
     // What the rows of the file have been through on this connection. Two equal stamps, the
@@ -54,6 +56,8 @@ public:
     // The value as SQLite converts it (NULL as 0).
     long long integer(int column) const;
     double real(int column) const;
+    // The value as text, as SQLite converts it (NULL as empty).
+    std::string_view text(int column) const;
 
 private:
     sqlite3_stmt* m_statement = nullptr;

@@ -6,8 +6,10 @@
 #include "kwClock.h"
 #include "kwSettings.h"
 #include "model/schema/SchemaTables.h"
+#include "model/schema/kwRowChecks.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -121,7 +123,81 @@ struct CheckTools {
     std::function<bool(const std::string& nullFix)> rebuild;
     // Whether any row of the table meets one of the conditions.
     std::function<bool(const wxArrayString& conditions)> anyRow;
+    // The model's connection, for the one read of the rows.
+    kwSqliteConnection& db;
+    // Keeps the documents' totals that read gave, for the line and payment checks.
+    std::function<void(kwIdValues totals)> keepTotals;
 };
+
+// The parents the value repairs name, in the order of the columns read after id and
+// celkem (see documentRows).
+struct Parent {
+    const char* column;
+    const char* table;
+    const char* key;
+};
+const Parent DOCUMENT_PARENTS[] = {
+    {"protistranaid", "kontakt", "id"}, {"uhradaid", "fauhrada", "id"},
+    {"pokladnaid", "pokladna", "id"},   {"bankaid", "banka", "id"},
+    {"menaid", "mena", "id"},           {"predkontaceid", "predkontace", "id"},
+    {"obdobirok", "obdobi", "rok"},     {"dphdruhid", "dphdruh", "id"},
+    {"typid", "fatyp", "id"},
+};
+enum DocumentColumn {
+    ID,
+    CELKEM,
+    PROTISTRANA,
+    UHRADA,
+    POKLADNA,
+    BANKA,
+    MENA,
+    PREDKONTACE,
+    OBDOBI,
+    DPHDRUH,
+    TYP, // invoices only
+    KURZ,
+    PLATCE,
+    DIRECTION,
+};
+
+// Reads the document table once: whether a row needs one of the value repairs (judged
+// as their SQL conditions judge it) and the stored total of each document. Nothing
+// when a parent's keys are not plain integers: SQL judges then.
+std::optional<bool> documentRows(const DocumentTable& t, kwSqliteConnection& db,
+                                 kwIdValues& totals) {
+    std::vector<kwIdValues> parents;
+    wxString sql = "SELECT id, celkem";
+    for (const Parent& p : DOCUMENT_PARENTS) {
+        std::optional<kwIdValues> keys = kwParentKeys(db, p.table, p.key);
+        if (!keys) return std::nullopt;
+        parents.push_back(std::move(*keys));
+        sql << ", " << (t.invoice || wxString(p.column) != "typid" ? p.column : "NULL");
+    }
+    sql << ", kurz, platce, " << t.direction << " FROM " << t.name;
+
+    using namespace kwRowCheck;
+    bool damaged = false;
+    std::vector<std::pair<long long, double>> rows;
+    kwSqliteRows rs(db, sql.utf8_str());
+    while (rs.next()) {
+        rows.emplace_back(rs.integer(ID), rs.real(CELKEM));
+        if (damaged) continue;
+        auto nowhere = [&](int column) {
+            return namesNoKey(rs, column, parents[column - PROTISTRANA]);
+        };
+        const bool payer = isSet(rs, PLATCE);
+        // The side's kind as the repair's CASE gives it.
+        const bool output = t.invoice ? isSet(rs, DIRECTION) : !isSet(rs, DIRECTION);
+        const long long kind = output ? DPHDRUH_BEZ_DPH_VYSTUP : DPHDRUH_BEZ_DPH_VSTUP;
+        damaged = notPositive(rs, KURZ) || nowhere(PROTISTRANA) || nowhere(UHRADA) ||
+                  (isSet(rs, POKLADNA) && nowhere(POKLADNA)) ||
+                  (isSet(rs, BANKA) && nowhere(BANKA)) || nowhere(MENA) || nowhere(PREDKONTACE) ||
+                  nowhere(OBDOBI) || (payer && nowhere(DPHDRUH)) ||
+                  (!payer && isNot(rs, DPHDRUH, kind)) || (t.invoice && nowhere(TYP));
+    }
+    totals = kwIdValues::fromRows(rows);
+    return damaged;
+}
 
 struct AddedColumn {
     const char* name;
@@ -239,7 +315,14 @@ bool checkDocumentTable(DbModel& model, const DocumentTable& t, const CheckTools
     wxArrayString conditions;
     for (const Repair& r : repairs)
         conditions.Add(r.where);
-    if (!tools.anyRow(conditions)) return ok;
+    kwIdValues totals;
+    const std::optional<bool> judged = documentRows(t, tools.db, totals);
+    const bool damaged = judged ? *judged : tools.anyRow(conditions);
+    if (!damaged) {
+        // Read after every change this check made: the totals as they stay.
+        if (judged) tools.keepTotals(std::move(totals));
+        return ok;
+    }
     for (const Repair& r : repairs) {
         const int changed =
             tools.changes("UPDATE " + table + " SET " + r.set + " WHERE " + r.where);
@@ -287,7 +370,8 @@ bool DbModel::checkTableFaktura() {
              return rebuildTable("faktura", sqlite_tb_faktura,
                                  columnDefinitions(sqlite_tb_faktura[0]), {nullFix.c_str()});
          },
-         [this](const wxArrayString& conditions) { return anyRowWhere("faktura", conditions); }});
+         [this](const wxArrayString& conditions) { return anyRowWhere("faktura", conditions); },
+         m_db, [this](kwIdValues totals) { keepCheckedTotals("faktura", std::move(totals)); }});
 }
 
 bool DbModel::checkTableZavpoh() {
@@ -299,5 +383,6 @@ bool DbModel::checkTableZavpoh() {
              return rebuildTable("zavpoh", sqlite_tb_zavpoh, columnDefinitions(sqlite_tb_zavpoh[0]),
                                  {nullFix.c_str()});
          },
-         [this](const wxArrayString& conditions) { return anyRowWhere("zavpoh", conditions); }});
+         [this](const wxArrayString& conditions) { return anyRowWhere("zavpoh", conditions); },
+         m_db, [this](kwIdValues totals) { keepCheckedTotals("zavpoh", std::move(totals)); }});
 }

@@ -7,7 +7,9 @@
 #include "kwSettings.h"
 #include "kwutils.h"
 #include "model/schema/SchemaTables.h"
+#include "model/schema/kwRowChecks.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -200,6 +202,39 @@ wxString danglingIn(const wxString& column, const wxString& parent, const wxStri
                     bool parentHasColumn) {
     if (!parentHasColumn) return "1";
     return pointsNowhere(column, parent, parentColumn);
+}
+
+// A reference column of a table and the key of the parent it names.
+struct Parent {
+    const char* column;
+    const char* parent;
+    const char* parentColumn;
+    bool zeroIsNone; // 0 (or NULL) means the row has none
+};
+
+// Whether a row of the table names no parent row in one of the columns (as danglingIn
+// judges, "AND coalesce(column,0)<>0" for zeroIsNone), from one read of the table.
+// Nothing when a parent's keys are missing or not plain integers.
+std::optional<bool> anyRowNamesNoParent(kwSqliteConnection& db, const char* table,
+                                        const std::vector<Parent>& parents) {
+    std::vector<kwIdValues> keys;
+    wxString sql = "SELECT ";
+    for (const Parent& p : parents) {
+        std::optional<kwIdValues> parentKeys = kwParentKeys(db, p.parent, p.parentColumn);
+        if (!parentKeys) return std::nullopt;
+        keys.push_back(std::move(*parentKeys));
+        sql << (keys.size() > 1 ? ", " : "") << p.column;
+    }
+    sql << " FROM " << table;
+    kwSqliteRows rs(db, sql.utf8_str());
+    while (rs.next()) {
+        for (size_t i = 0; i < parents.size(); ++i) {
+            const int column = static_cast<int>(i);
+            if (parents[i].zeroIsNone && !kwRowCheck::isSet(rs, column)) continue;
+            if (kwRowCheck::namesNoKey(rs, column, keys[i])) return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -469,7 +504,14 @@ bool DbModel::checkTableDenik() {
     wxArrayString conditions;
     for (const auto& repair : repairs)
         conditions.Add(repair.second);
-    if (anyRowWhere("denik", conditions)) {
+    // One read of the entries judges the conditions against the parents' keys; SQL
+    // judges them only when a parent's keys are not plain integers.
+    std::vector<Parent> parents;
+    for (const Reference& r : references)
+        parents.push_back({r.column, r.parent, r.parentColumn, r.zeroIsNone});
+    parents.push_back({"obdobirok", "obdobi", "rok", false});
+    const std::optional<bool> judged = anyRowNamesNoParent(m_db, "denik", parents);
+    if (judged ? *judged : anyRowWhere("denik", conditions)) {
         for (const auto& repair : repairs)
             if (executeChanges(repair.first + repair.second) > 0) ok = false;
     }

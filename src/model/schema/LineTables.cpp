@@ -7,6 +7,7 @@
 #include "kwutils.h"
 #include "model/kwSqliteConnection.h"
 #include "model/schema/SchemaTables.h"
+#include "model/schema/kwRowChecks.h"
 
 #include <sqlite3.h>
 
@@ -93,103 +94,24 @@ const char* const LINE_RECOMPUTATION =
     "UPDATE fapolozka SET pocet=calc.q, cenamj=calc.c, dph=calc.dph, celkem=calc.celkem "
     "FROM calc WHERE fapolozka.id=calc.id AND (fapolozka.celkem IS NULL OR NOT %s)";
 
-// Amounts by document id. The ids of a table run mostly from 1 without many gaps, so
-// they index a vector; an id far from that range (or below 1) goes to a map.
-class IdValues {
-public:
-    // Room for ids 1..dense in the vector.
-    explicit IdValues(size_t dense = 0) : m_values(dense + 1, 0.0), m_present(dense + 1, 0) {}
-
-    bool count(long long id) const { return find(id) != nullptr; }
-    const double* find(long long id) const {
-        if (inVector(id)) return m_present[id] ? &m_values[id] : nullptr;
-        const auto found = m_others.find(id);
-        return found == m_others.end() ? nullptr : &found->second;
-    }
-    // The amount of the id, 0 when it had none.
-    double& operator[](long long id) {
-        if (!inVector(id)) return m_others[id];
-        m_present[id] = 1;
-        return m_values[id];
-    }
-    size_t denseRoom() const { return m_values.size() - 1; }
-    template <typename Visit> void forEach(Visit visit) const {
-        for (size_t id = 1; id < m_values.size(); ++id)
-            if (m_present[id]) visit(static_cast<long long>(id), m_values[id]);
-        for (const auto& other : m_others)
-            visit(other.first, other.second);
-    }
-
-private:
-    bool inVector(long long id) const {
-        return id >= 1 && static_cast<unsigned long long>(id) < m_values.size();
-    }
-
-    std::vector<double> m_values;
-    std::vector<char> m_present;
-    std::unordered_map<long long, double> m_others;
-};
-
 // The stored total of each document of the table (NULL as 0), by id.
-using Totals = IdValues;
-
-// Values by id from a query of two columns, the id and its value.
-IdValues readIdValues(kwSqliteConnection& db, const char* sql) {
-    std::vector<std::pair<long long, double>> rows;
-    long long highest = 0;
-    {
-        kwSqliteRows rs(db, sql);
-        while (rs.next()) {
-            rows.emplace_back(rs.integer(0), rs.real(1));
-            highest = std::max(highest, rows.back().first);
-        }
-    }
-    // Dense unless the ids leave more gaps than rows.
-    const size_t dense =
-        static_cast<unsigned long long>(highest) <= 2 * rows.size() + 1024 ? highest : 0;
-    IdValues values(dense);
-    for (const auto& row : rows)
-        values[row.first] = row.second;
-    return values;
-}
-
-Totals storedTotals(kwSqliteConnection& db, const char* document) {
-    return readIdValues(
-        db, wxString::Format("SELECT id, coalesce(celkem,0) FROM %s", document).utf8_str());
-}
+using Totals = kwIdValues;
+using IdValues = kwIdValues;
 
 // Sums by document, with room for the ids of the documents read.
 Totals sumsFor(const Totals& documents) { return Totals(documents.denseRoom()); }
 
 // The keys of a table (rates, stock items, periods).
 IdValues storedKeys(kwSqliteConnection& db, const char* keyColumn, const char* table) {
-    return readIdValues(db, wxString::Format("SELECT %s, 0 FROM %s", keyColumn, table).utf8_str());
+    return kwReadIdValues(db,
+                          wxString::Format("SELECT %s, 0 FROM %s", keyColumn, table).utf8_str());
 }
 
-// The checks read the stored values of each row once and judge them here as their SQL
-// conditions do, so that no condition costs a look-up per row in SQLite:
-//   - pointsNowhere (namesNoKey): the value read as an integer (NULL as 0; SQLite reads a real or a
-//     text as CAST does) is no key of the parent;
-//   - "coalesce(x,0)<>0": the value is not NULL and is no number equal to 0 (a text or
-//     blob compared with 0 always differs);
-//   - grouping by the value and joining the parent's id: only an integer value can equal
-//     the parent's id.
-bool namesNoKey(const kwSqliteRows& rs, int column, const IdValues& keys) {
-    return !keys.count(rs.integer(column));
-}
-
-bool namesOne(const kwSqliteRows& rs, int column) {
-    switch (rs.type(column)) {
-    case SQLITE_NULL:
-        return false;
-    case SQLITE_INTEGER:
-        return rs.integer(column) != 0;
-    case SQLITE_FLOAT:
-        return rs.real(column) != 0.0;
-    default:
-        return true;
-    }
-}
+// The checks read the stored values of each row once and judge them as their SQL
+// conditions do (kwRowCheck), so that no condition costs a look-up per row in SQLite;
+// grouping by a value and joining the parent's id counts only an integer value.
+using kwRowCheck::isSet;
+using kwRowCheck::namesNoKey;
 
 // What one row's reference to a document tells: it names a document that does not exist
 // ("coalesce(x,0)<>0 AND pointsNowhere"), or which document its amount counts for.
@@ -201,9 +123,18 @@ struct Reference {
 
 Reference readReference(const kwSqliteRows& rs, int column, const Totals& documents) {
     Reference r;
-    r.nowhere = namesOne(rs, column) && namesNoKey(rs, column, documents);
-    r.counts = rs.type(column) == SQLITE_INTEGER;
-    if (r.counts) r.id = rs.integer(column);
+    switch (rs.type(column)) {
+    case SQLITE_NULL:
+        break;
+    case SQLITE_INTEGER:
+        r.counts = true;
+        r.id = rs.integer(column);
+        r.nowhere = r.id != 0 && !documents.count(r.id);
+        break;
+    default:
+        r.nowhere = isSet(rs, column) && namesNoKey(rs, column, documents);
+        break;
+    }
     return r;
 }
 
@@ -276,8 +207,8 @@ bool DbModel::checkTableFapolozka() {
     // One read of the lines tells whether any needs a repair and sums them per document:
     // the references to documents are looked up among the documents read once, and the
     // documents whose totals differ from their lines' sums are re-summed only when some do.
-    const Totals faktury = storedTotals(m_db, "faktura");
-    const Totals zavpoh = storedTotals(m_db, "zavpoh");
+    const Totals& faktury = checkedTotals("faktura");
+    const Totals& zavpoh = checkedTotals("zavpoh");
     const IdValues rates = storedKeys(m_db, "id", "dphsazba");
     const IdValues items = storedKeys(m_db, "id", "zasoba");
     Totals fakturaLines = sumsFor(faktury);
@@ -285,11 +216,12 @@ bool DbModel::checkTableFapolozka() {
     bool damaged = false;
     {
         kwSqliteRows rs(
-            m_db, "SELECT sazbaid, zasobaid, fakturaid, zavpohid, coalesce(celkem,0) FROM fapolozka");
+            m_db,
+            "SELECT sazbaid, zasobaid, fakturaid, zavpohid, coalesce(celkem,0) FROM fapolozka");
         while (!damaged && rs.next()) {
             const Reference faktura = readReference(rs, 2, faktury);
             const Reference zp = readReference(rs, 3, zavpoh);
-            damaged = namesNoKey(rs, 0, rates) || (namesOne(rs, 1) && namesNoKey(rs, 1, items)) ||
+            damaged = namesNoKey(rs, 0, rates) || (isSet(rs, 1) && namesNoKey(rs, 1, items)) ||
                       faktura.nowhere || zp.nowhere;
             const double celkem = rs.real(4);
             if (faktura.counts) fakturaLines[faktura.id] += celkem;
@@ -427,8 +359,8 @@ bool DbModel::checkTableUhrada() {
     // One read of the payments tells whether any of them needs a note and sums them per
     // document; the references to documents are looked up among the documents read once,
     // and the overpaid documents are named only when the sums show some.
-    const Totals faktury = storedTotals(m_db, "faktura");
-    const Totals zavpoh = storedTotals(m_db, "zavpoh");
+    const Totals& faktury = checkedTotals("faktura");
+    const Totals& zavpoh = checkedTotals("zavpoh");
     const IdValues years = storedKeys(m_db, "rok", "obdobi");
     Totals fakturaPaid = sumsFor(faktury);
     Totals zavpohPaid = sumsFor(zavpoh);
@@ -445,8 +377,8 @@ bool DbModel::checkTableUhrada() {
             const Reference zp = readReference(rs, 2, zavpoh);
             const bool noEntry = rs.isNull(5);
             // The amount is compared with the entry that denikid names as it is stored.
-            const bool otherAmount = !noEntry && rs.type(0) == SQLITE_INTEGER &&
-                                     !sameAmount(rs.real(4), rs.real(6));
+            const bool otherAmount =
+                !noEntry && rs.type(0) == SQLITE_INTEGER && !sameAmount(rs.real(4), rs.real(6));
             if (noEntry || otherAmount || namesNoKey(rs, 3, years) || faktura.nowhere || zp.nowhere)
                 misfit = true;
             // Payments count for the documents they name by an id of 1 or more.

@@ -6,10 +6,16 @@
 
 #include "kwClock.h"
 #include "model/schema/SchemaTables.h"
+#include "model/schema/kwRowChecks.h"
+
+#include <sqlite3.h>
 
 #include <wx/log.h>
 
+#include <optional>
+#include <set>
 #include <string>
+#include <utility>
 
 const char* sqlite_tb_sklad[] = {
     "CREATE TABLE sklad (id INTEGER PRIMARY KEY AUTOINCREMENT, nazev TEXT, popis TEXT, ocenovani "
@@ -64,6 +70,36 @@ wxString namesNoRow(DbModel& model, const char* column, const char* parent,
 }
 
 const char* const SKLAD_KEY = "skladid|sklad|id|CASCADE|NO ACTION";
+
+// Whether a movement needs one of the repairs of checkTablePohybzasob, judged from one
+// read as their SQL conditions judge it ("CAST(coalesce(x,0) AS INTEGER)" is the value
+// read as an integer). An opening balance that repeats an item and year of another
+// counts as needing one (as one of item 0 and year 0 does); a parent whose keys are not plain
+// integers counts too, so the statements then judge for themselves.
+bool movementsNeedRepair(kwSqliteConnection& db) {
+    const std::optional<kwIdValues> inventury = kwParentKeys(db, "inventura", "id");
+    const std::optional<kwIdValues> faktury = kwParentKeys(db, "faktura", "id");
+    const std::optional<kwIdValues> zasoby = kwParentKeys(db, "zasoba", "id");
+    const std::optional<kwIdValues> roky = kwParentKeys(db, "obdobi", "rok");
+    if (!inventury || !faktury || !zasoby || !roky) return true;
+    using kwRowCheck::namesNoKey;
+    // Item and year of the opening balances; the window's first row compares with 0 and 0.
+    std::set<std::pair<long long, long long>> openings = {{0, 0}};
+    kwSqliteRows rs(db, "SELECT inventuraid, fakturaid, zasobaid, obdobirok, pocatek, datum "
+                        "FROM pohybzasob");
+    while (rs.next()) {
+        if ((rs.integer(0) != 0 && namesNoKey(rs, 0, *inventury)) ||
+            (rs.integer(1) != 0 && namesNoKey(rs, 1, *faktury)) || namesNoKey(rs, 2, *zasoby) ||
+            namesNoKey(rs, 3, *roky))
+            return true;
+        if (rs.integer(4) == 0) continue;
+        const long long rok = rs.integer(3);
+        if (!openings.emplace(rs.integer(2), rok).second) return true;
+        const std::string start = std::to_string(rok) + "-01-01 00:00:00";
+        if (rs.type(5) != SQLITE_TEXT || rs.text(5) != start) return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -317,6 +353,8 @@ bool DbModel::checkTablePohybzasob() {
                      {"UPDATE pohybzasob SET zasobaid=0 WHERE zasobaid IS NULL", yearFix.c_str()});
     }
 
+    // The repairs below run only when one read of the movements finds one of them needed.
+    if (!movementsNeedRepair(m_db)) return ok;
     // Links to a stocktaking or invoice that is gone are dropped; the movement stays.
     if (executeChanges("UPDATE pohybzasob SET inventuraid=null, inventura=0 WHERE "
                        "CAST(coalesce(inventuraid,0) AS INTEGER)<>0 AND " +

@@ -358,6 +358,62 @@ TEST_F(DocumentTablesTest, ValuesThatPointNowhereAreRepaired) {
     }
 }
 
+// The open reads each document once and judges its values as SQL does: a reference
+// counts as CAST(coalesce(value,0) AS INTEGER) reads it, so a real names the row of its
+// truncated value and a text the row of its leading number (none: 0); a text is never
+// "0 or none" and never a rate at or below 0.
+TEST_F(DocumentTablesTest, ValuesOfOtherKindsAreJudgedAsSqlReadsThem) {
+    struct Case {
+        const char* what;
+        DocumentFixture::Values set;
+        const char* valueAfter; // SQL condition on the row
+        bool reported;
+    };
+    const Case cases[] = {
+        {"a text rate is above 0", {{"kurz", "'abc'"}}, "kurz='abc'", false},
+        {"a real partner names its truncated value",
+         {{"protistranaid", "0.7"}},
+         "protistranaid=0.7",
+         false},
+        {"a real partner beyond every contact",
+         {{"protistranaid", "44.5"}},
+         "protistranaid=0",
+         true},
+        {"a text currency names its leading number", {{"menaid", "'1x'"}}, "menaid='1x'", false},
+        {"a text currency without a number names none", {{"menaid", "'x'"}}, "menaid=1", true},
+        {"a text register is set and names none", {{"pokladnaid", "'x'"}}, "pokladnaid=1", true},
+        {"a real register below 1 is set and names none",
+         {{"pokladnaid", "0.5"}},
+         "pokladnaid=1",
+         true},
+        {"a real account that names one", {{"bankaid", "1.25"}}, "bankaid=1.25", false},
+        {"a text year names its leading number",
+         {{"obdobirok", "'2026x'"}},
+         "obdobirok='2026x'",
+         false},
+        {"a text VAT kind of a payer without a number",
+         {{"dphdruhid", "'x'"}},
+         "dphdruhid=1",
+         true},
+        {"a real payment method of no row", {{"uhradaid", "3.5"}}, "uhradaid=1", true},
+        {"a text payer flag is set", {{"platce", "'x'"}, {"dphdruhid", "5"}}, "dphdruhid=5", false},
+        {"a non-payer's text VAT kind is another kind",
+         {{"platce", "0"}, {"dphdruhid", "'81x'"}},
+         "dphdruhid=81",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec({"DELETE FROM faktura", "DELETE FROM zavpoh"});
+        addFaktura(1, "FV0001", c.set);
+        addZavPoh(1, "PO0001", false, c.set);
+        EXPECT_EQ(open(), report(c.reported ? FAKTURY + ZAVPOH : ""));
+        const wxString where = wxString(" WHERE id=1 AND ") + c.valueAfter;
+        EXPECT_EQ(rawInt("SELECT count(*) FROM faktura" + where), 1);
+        EXPECT_EQ(rawInt("SELECT count(*) FROM zavpoh" + where), 1);
+    }
+}
+
 // A non-payer's documents carry the VAT kind without effect on VAT of their
 // side, whatever they held: 81 (output) for issued invoices and receivables,
 // 80 (input) for received invoices and liabilities. This is not reported.

@@ -838,6 +838,49 @@ TEST_F(JournalTablesTest, DanglingJournalReferencesAreRepointed) {
     }
 }
 
+// The open reads the entries once and judges their references as SQL does: a value
+// counts as CAST(coalesce(value,0) AS INTEGER) reads it (a real by its truncated value, a
+// text by its leading number, none: 0), and for the registers a text is never "none".
+TEST_F(JournalTablesTest, ReferencesOfOtherKindsAreJudgedAsSqlReadsThem) {
+    struct Case {
+        const char* what;
+        const char* damage;
+        const char* column;
+        const char* values; // of entries 5 (cash) and 9 (bank) after the open
+        bool reported;
+    };
+    const Case cases[] = {
+        {"a text currency names its leading number", "UPDATE denik SET menaid='2x' WHERE id=9",
+         "menaid", "1;2x", false},
+        {"a text currency without a number names none", "UPDATE denik SET menaid='x' WHERE id=9",
+         "menaid", "1;1", true},
+        {"a real currency names its truncated value", "UPDATE denik SET menaid=2.5 WHERE id=9",
+         "menaid", "1;2.5", false},
+        {"a text register is set and names none", "UPDATE denik SET pokladnaid='x' WHERE id=9",
+         "pokladnaid", "3;1", true},
+        {"a real register below 1 is set and names none",
+         "UPDATE denik SET pokladnaid=0.5 WHERE id=9", "pokladnaid", "3;1", true},
+        {"a real account names its truncated value", "UPDATE denik SET bankaid=3.9 WHERE id=9",
+         "bankaid", "NULL;3.9", false},
+        {"a text year names its leading number", "UPDATE denik SET obdobirok='2025x' WHERE id=5",
+         "obdobirok", "2025x;2025", false},
+        {"a real counterparty names the placeholder",
+         "UPDATE denik SET protistranaid=0.5 WHERE id=5", "protistranaid", "0.5;0", false},
+        {"a pre-posting whose row was deleted", "DELETE FROM predkontace WHERE id=4",
+         "predkontaceid", "2;1", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        createFirmWithEntries();
+        damage({c.damage});
+        ASSERT_TRUE(model->openDatabase());
+        EXPECT_EQ(sink->messages(), report(c.reported ? wxS("Peněžní deník\n") : wxString()));
+        model->closeDatabase();
+        EXPECT_EQ(denikValues(c.column), c.values);
+        wxRemoveFile(dbPath());
+    }
+}
+
 // A file opened in a year it has no period for gets that year, not current,
 // without a report; entries of a year without a period move into it.
 TEST_F(JournalTablesTest, CurrentYearGetsAPeriodAtEveryOpen) {

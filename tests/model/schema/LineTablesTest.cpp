@@ -601,6 +601,49 @@ TEST_F(LineTablesTest, PaymentsThatDoNotFitAreReportedNotDeleted) {
     }
 }
 
+// The payments are judged against the documents' totals as the line check left them:
+// a total the lines raised is no longer overpaid, one they lowered is; whether the
+// document check found the document sound or repaired it.
+TEST_F(LineTablesTest, PaymentsAreJudgedAgainstTotalsTheLinesGave) {
+    struct Case {
+        const char* what;
+        const char* stored; // the document's total before the open
+        double line;        // its only line's total
+        DocumentFixture::Values set;
+        const char* notes;
+    };
+    const wxString faktury = wxS("Faktury\n");
+    const Case cases[] = {
+        {"lines raise a sound invoice's total", "100", 300, {}, ""},
+        {"lines lower a sound invoice's total",
+         "300",
+         100,
+         {},
+         "Faktura FV0001: úhrady převyšují částku dokladu\n"},
+        {"lines raise a repaired invoice's total", "100", 300, {{"kurz", "0"}}, ""},
+        {"lines lower a repaired invoice's total",
+         "300",
+         100,
+         {{"kurz", "0"}},
+         "Faktura FV0001: úhrady převyšují částku dokladu\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec({"DELETE FROM uhrada", "DELETE FROM denik", "DELETE FROM fapolozka",
+              "DELETE FROM faktura"});
+        DocumentFixture::Values set = c.set;
+        set.push_back({"celkem", c.stored});
+        addFaktura(1, "FV0001", set);
+        addLine(1, "1", "NULL", 1, c.line);
+        addDenik(1, 200);
+        addUhrada(1, 200, 1, "1", "NULL");
+        const wxString notes = wxString::FromUTF8(c.notes);
+        const wxString repaired = c.set.empty() ? wxString() : faktury;
+        EXPECT_EQ(open(), report(repaired + (notes.IsEmpty() ? notes : UHRADY + notes)));
+        EXPECT_EQ(rawRows("SELECT celkem FROM faktura"), wxString::FromCDouble(c.line, 1));
+    }
+}
+
 // A file whose journal was lost names the first payments one by one and
 // counts the rest, so that the message stays readable.
 TEST_F(LineTablesTest, ManyFindingsOfOneKindAreCounted) {
