@@ -37,9 +37,17 @@ inline double median(std::vector<double> values) {
     return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2.0;
 }
 
+// Milliseconds with two decimals, and four below one millisecond, so that a time of a few
+// microseconds still shows its digits.
+inline std::string formatMs(double ms) {
+    char text[32];
+    std::snprintf(text, sizeof text, ms < 1.0 ? "%.4f" : "%.2f", ms);
+    return text;
+}
+
 inline void printRatio(const std::string& name, double model, double limit) {
-    std::printf("%s: model %.2f ms, limit %.2f ms, ratio %.2f\n", name.c_str(), model, limit,
-                limit > 0 ? model / limit : 0.0);
+    std::printf("%s: model %s ms, limit %s ms, ratio %.2f\n", name.c_str(),
+                formatMs(model).c_str(), formatMs(limit).c_str(), limit > 0 ? model / limit : 0.0);
     std::fflush(stdout);
 }
 

@@ -11,7 +11,6 @@
 #include "model/DbModel.h"
 
 #include <algorithm>
-#include <array>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -79,22 +78,50 @@ private:
 
 // The local calendar day; an invalid date before every day. The days of one sort are few
 // (most rows share theirs with many others) and the conversion to local time is slow, so
-// a small table keeps the moments converted last.
+// each distinct moment is converted once and kept in an open-addressed table. Rows come in
+// any order (the journal view lists bank entries, then cash ones, each in the order they
+// were written), so two moments must never push each other out: a table that drops one on
+// a collision converts the same days again and again.
 class DayKeys {
 public:
-    DayKeys() { m_slots.fill({LLONG_MIN, 0}); }
+    DayKeys() : m_slots(INITIAL_SLOTS, Slot{EMPTY, 0}) {}
 
     int operator()(const wxDateTime& date) {
         if (!date.IsValid()) return INT_MIN;
         const long long value = date.GetValue().GetValue();
-        auto& slot = m_slots[(static_cast<unsigned long long>(value) * 0x9E3779B97F4A7C15ULL) >>
-                             (64 - SLOT_BITS)];
-        if (slot.first != value) slot = {value, convert(date)};
-        return slot.second;
+        Slot& slot = find(value);
+        if (slot.value != value) {
+            slot = Slot{value, convert(date)};
+            if (++m_used * 2 > m_slots.size()) grow();
+        }
+        return find(value).day;
     }
 
 private:
-    static const int SLOT_BITS = 10;
+    struct Slot {
+        long long value;
+        int day;
+    };
+    // No valid moment has this value: the toolkit's range ends far from it.
+    static constexpr long long EMPTY = LLONG_MIN;
+    static const size_t INITIAL_SLOTS = 1024;
+
+    // The slot holding value, or the empty slot where it belongs.
+    Slot& find(long long value) {
+        const size_t mask = m_slots.size() - 1;
+        size_t i = ((static_cast<unsigned long long>(value) * 0x9E3779B97F4A7C15ULL) >> 32) & mask;
+        while (m_slots[i].value != value && m_slots[i].value != EMPTY)
+            i = (i + 1) & mask;
+        return m_slots[i];
+    }
+
+    // Twice the slots; the table stays at most half full, so that a search ends soon.
+    void grow() {
+        std::vector<Slot> old(m_slots.size() * 2, Slot{EMPTY, 0});
+        old.swap(m_slots);
+        for (const Slot& s : old)
+            if (s.value != EMPTY) find(s.value) = s;
+    }
 
     static int convert(const wxDateTime& date) {
         int year, month, day;
@@ -116,7 +143,8 @@ private:
         return year * 10000 + month * 100 + day;
     }
 
-    std::array<std::pair<long long, int>, (1 << SLOT_BITS)> m_slots;
+    std::vector<Slot> m_slots;
+    size_t m_used = 0;
 };
 
 int dayKey(const wxDateTime& date) { return DayKeys()(date); }
