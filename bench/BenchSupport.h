@@ -46,8 +46,8 @@ inline std::string formatMs(double ms) {
 }
 
 inline void printRatio(const std::string& name, double model, double limit) {
-    std::printf("%s: model %s ms, limit %s ms, ratio %.2f\n", name.c_str(),
-                formatMs(model).c_str(), formatMs(limit).c_str(), limit > 0 ? model / limit : 0.0);
+    std::printf("%s: model %s ms, limit %s ms, ratio %.2f\n", name.c_str(), formatMs(model).c_str(),
+                formatMs(limit).c_str(), limit > 0 ? model / limit : 0.0);
     std::fflush(stdout);
 }
 

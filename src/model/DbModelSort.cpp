@@ -297,9 +297,11 @@ void sortRows(Array& rows, KeyOf&& keyOf, IdOf idOf, bool ascending) {
             uint64_t keyAndId;
             Record* record;
         };
-        sortBy([&](const Record& r,
-                   Record* at) { return Row{packed(keyOf(r), idOf(r)), at}; },
-               [](const Row& a, const Row& b) { return a.keyAndId < b.keyAndId; });
+        sortBy(
+            [&](const Record& r, Record* at) {
+                return Row{packed(keyOf(r), idOf(r)), at};
+            },
+            [](const Row& a, const Row& b) { return a.keyAndId < b.keyAndId; });
     } else if constexpr (std::is_same_v<Key, TextKey>) {
         // The id in the room a TextKey leaves after its length.
         struct Row {
@@ -324,12 +326,15 @@ void sortRows(Array& rows, KeyOf&& keyOf, IdOf idOf, bool ascending) {
             int id;
             Record* record;
         };
-        sortBy([&](const Record& r, Record* at) { return Row{keyOf(r), idOf(r), at}; },
-               [](const Row& a, const Row& b) {
-                   if (a.key < b.key) return true;
-                   if (b.key < a.key) return false;
-                   return a.id < b.id;
-               });
+        sortBy(
+            [&](const Record& r, Record* at) {
+                return Row{keyOf(r), idOf(r), at};
+            },
+            [](const Row& a, const Row& b) {
+                if (a.key < b.key) return true;
+                if (b.key < a.key) return false;
+                return a.id < b.id;
+            });
     }
 }
 
