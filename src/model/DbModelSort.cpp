@@ -268,6 +268,18 @@ template <typename Array, typename Row> void reorder(Array& rows, const Row* sor
         rows.Add(sorted[i].record);
 }
 
+// How many records ahead the key loop asks for: records are objects of their own, wherever
+// the allocator put them, and a key whose computation branches on the record's value (a day
+// looked up in a table) would otherwise wait for each record in turn.
+const size_t PREFETCH_AHEAD = 8;
+
+// Asks for the lines of a record before its key is computed.
+template <typename Record> void prefetch(const Record& record) {
+    const char* const bytes = reinterpret_cast<const char*>(&record);
+    for (size_t offset = 0; offset < sizeof(Record); offset += 64)
+        __builtin_prefetch(bytes + offset);
+}
+
 // Sorts by keyOf, then by idOf, ascending or descending in both. The keys are all computed before
 // any row moves, so a key that throws leaves the array as it was. Each row of the sort holds
 // its key, its id and its record's address, no more: a key of 32 bits is packed with the
@@ -284,8 +296,10 @@ void sortRows(Array& rows, KeyOf&& keyOf, IdOf idOf, bool ascending) {
     auto sortBy = [&](auto makeRow, auto less) {
         using Row = decltype(makeRow(std::declval<const Record&>(), std::declval<Record*>()));
         Row* keyed = memory.allocate<Row>(n);
-        for (size_t i = 0; i < n; ++i)
+        for (size_t i = 0; i < n; ++i) {
+            if (i + PREFETCH_AHEAD < n) prefetch(rows[i + PREFETCH_AHEAD]);
             new (keyed + i) Row(makeRow(rows[i], &rows[i]));
+        }
         if (ascending)
             std::sort(keyed, keyed + n, less);
         else
