@@ -7,6 +7,8 @@
 // so that the ratios of two runs can be compared line by line.
 #pragma once
 
+#include "model/DbModel.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -54,7 +56,10 @@ inline void printRatio(const std::string& name, double model, double limit) {
 // Gives the memory freed so far back to the system, so that what is allocated next starts
 // from fresh pages, as after other work or under memory pressure, instead of reusing what
 // the previous repeat left behind.
-inline void releaseMemory() { malloc_trim(0); }
+inline void releaseMemory() {
+    DbModel::releaseSortMemory();
+    malloc_trim(0);
+}
 
 // Keeps a computed value alive so that the compiler cannot drop the work.
 inline void keep(double value) {

@@ -70,6 +70,15 @@ public:
             kept += a.blocks[i++].size;
         a.blocks.resize(i);
     }
+    // Gives back what the sorts keep; none may be running on the thread.
+    static void release() {
+        Arena& a = arena();
+        if (a.users > 0) return;
+        a.blocks.clear();
+        a.blocks.shrink_to_fit();
+        a.block = 0;
+        a.used = 0;
+    }
     SortMemory(const SortMemory&) = delete;
     SortMemory& operator=(const SortMemory&) = delete;
 
@@ -719,3 +728,5 @@ void DbModel::sortDphDoklad(kwDphDokladArray& rows) {
     sortRows(
         rows, [](const DphDoklad& r) { return dayKey(r.dppd()); }, noId<DphDoklad>, true);
 }
+
+void DbModel::releaseSortMemory() { SortMemory::release(); }
