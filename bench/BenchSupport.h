@@ -7,6 +7,8 @@
 // so that the ratios of two runs can be compared line by line.
 #pragma once
 
+#include "model/DbModel.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -37,16 +39,27 @@ inline double median(std::vector<double> values) {
     return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2.0;
 }
 
+// Milliseconds with two decimals, and four below one millisecond, so that a time of a few
+// microseconds still shows its digits.
+inline std::string formatMs(double ms) {
+    char text[32];
+    std::snprintf(text, sizeof text, ms < 1.0 ? "%.4f" : "%.2f", ms);
+    return text;
+}
+
 inline void printRatio(const std::string& name, double model, double limit) {
-    std::printf("%s: model %.2f ms, limit %.2f ms, ratio %.2f\n", name.c_str(), model, limit,
-                limit > 0 ? model / limit : 0.0);
+    std::printf("%s: model %s ms, limit %s ms, ratio %.2f\n", name.c_str(), formatMs(model).c_str(),
+                formatMs(limit).c_str(), limit > 0 ? model / limit : 0.0);
     std::fflush(stdout);
 }
 
 // Gives the memory freed so far back to the system, so that what is allocated next starts
 // from fresh pages, as after other work or under memory pressure, instead of reusing what
 // the previous repeat left behind.
-inline void releaseMemory() { malloc_trim(0); }
+inline void releaseMemory() {
+    DbModel::releaseSortMemory();
+    malloc_trim(0);
+}
 
 // Keeps a computed value alive so that the compiler cannot drop the work.
 inline void keep(double value) {

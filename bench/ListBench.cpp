@@ -20,6 +20,7 @@
 #include <wx/app.h>
 #include <wx/init.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -83,39 +84,75 @@ template <typename Key> struct Keyed {
     bool operator<(const Keyed& o) const { return key < o.key || (!(o.key < key) && id < o.id); }
 };
 
+// How many sorts one timed sample holds, the same on both sides: enough that the faster
+// side's sample lasts about a millisecond, so that a sort of a few microseconds is not
+// measured at the timer's and the scheduler's grain. Each side's single sort is timed a few
+// times and its fastest run counts.
+template <typename ModelOnce, typename LimitOnce>
+int sortsPerSample(ModelOnce modelOnce, LimitOnce limitOnce) {
+    const double SAMPLE_MS = 1.0;
+    double fastest = 1e9;
+    for (int i = 0; i < 3; ++i)
+        fastest = std::min({fastest, modelOnce(), limitOnce()});
+    if (fastest >= SAMPLE_MS) return 1;
+    return static_cast<int>(std::ceil(SAMPLE_MS / std::max(fastest, 1e-4)));
+}
+
 // One sort measure: the model's sort of a copy of the rows, and std::sort of plain structs
-// keyed by keyOf, each copy made outside the timing. Its fresh variant ("NAME fresh") gives
-// the freed memory back to the system before each repeat, so that neither side reuses the
-// pages of the previous one, and times the plain side's copy of its structs with its sort.
+// keyed by keyOf. A sample sorts as many copies as sortsPerSample gives, on both sides, each
+// copy made before the timing; the time of one sort is the sample divided by their number.
+// Its fresh variant ("NAME fresh") gives the freed memory back to the system before each
+// sample, so that neither side reuses the pages of the previous one, and times the plain
+// side's copies of its structs with its sorts (the model allocates its own inside its sort).
 template <typename Array, typename Sort, typename KeyOf>
 void sortMeasure(Ratios& ratios, const std::string& name, const Array& rows, Sort sort,
                  KeyOf keyOf) {
     const std::string size = name.substr(name.rfind('/'));
     const std::string fresh = name.substr(0, name.rfind('/')) + " fresh" + size;
-    ratios.model(name, [&] {
-        Array copy = rows;
-        return timeMs([&] { sort(copy); });
-    });
-    ratios.model(fresh, [&] {
-        Array copy = rows;
-        bench::releaseMemory();
-        return timeMs([&] { sort(copy); });
-    });
     using Key = decltype(keyOf(rows[0]));
-    std::vector<Keyed<Key>> keyed;
+    using Plain = std::vector<Keyed<Key>>;
+    Plain keyed;
     keyed.reserve(rows.GetCount());
     for (size_t i = 0; i < rows.GetCount(); ++i)
         keyed.push_back(Keyed<Key>{keyOf(rows[i]), rows[i].id()});
+
+    const int sorts = sortsPerSample(
+        [&] {
+            Array copy = rows;
+            return timeMs([&] { sort(copy); });
+        },
+        [&] {
+            Plain copy = keyed;
+            return timeMs([&] { std::sort(copy.begin(), copy.end()); });
+        });
+    auto modelSample = [&](bool freshMemory) {
+        std::vector<Array> copies(static_cast<size_t>(sorts), rows);
+        if (freshMemory) bench::releaseMemory();
+        return timeMs([&] {
+                   for (Array& copy : copies)
+                       sort(copy);
+               }) /
+               sorts;
+    };
+    ratios.model(name, [&] { return modelSample(false); });
+    ratios.model(fresh, [&] { return modelSample(true); });
     ratios.limit(name, [&] {
-        std::vector<Keyed<Key>> copy = keyed;
-        return timeMs([&] { std::sort(copy.begin(), copy.end()); });
+        std::vector<Plain> copies(static_cast<size_t>(sorts), keyed);
+        return timeMs([&] {
+                   for (Plain& copy : copies)
+                       std::sort(copy.begin(), copy.end());
+               }) /
+               sorts;
     });
     ratios.limit(fresh, [&] {
         bench::releaseMemory();
         return timeMs([&] {
-            std::vector<Keyed<Key>> copy = keyed;
-            std::sort(copy.begin(), copy.end());
-        });
+                   for (int i = 0; i < sorts; ++i) {
+                       Plain copy = keyed;
+                       std::sort(copy.begin(), copy.end());
+                   }
+               }) /
+               sorts;
     });
 }
 

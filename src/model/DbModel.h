@@ -430,6 +430,9 @@ public:
         JSORT_RIDIC = 5
     };
 
+    // The sorts keep their working memory for the next sort (up to 32 MB a thread); this
+    // gives it back.
+    static void releaseSortMemory();
     // In-place, unstable sorts; ascending when the flag is true. Rows with equal keys stand
     // in id order in the direction of the sort, and so do texts that differ only in case.
     // A column the list does not have leaves the rows as they are.

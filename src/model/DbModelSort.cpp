@@ -11,15 +11,16 @@
 #include "model/DbModel.h"
 
 #include <algorithm>
-#include <array>
 #include <climits>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <cwchar>
 #include <cwctype>
 #include <memory>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -49,20 +50,103 @@ struct TextKey {
     bool operator<(const TextKey& o) const { return compare(o) < 0; }
 };
 
-// The folded texts of one sort, kept in a few large blocks rather than one allocation each;
-// the first block is sized by the rows, so that a short list takes little memory.
+// The working memory of the sorts: the rows of the sort and the folded texts. A sort of a
+// long list needs megabytes, and memory newly taken from the system costs a page fault per
+// page at its first touch, which on a long list costs more than the sort itself; so what one
+// sort used is kept for the next, up to KEEP_BYTES. Memory is taken in order and all given
+// back when the outermost SortMemory of the thread ends (a sort whose key asks for another
+// sort shares it).
+class SortMemory {
+public:
+    SortMemory() { ++arena().users; }
+    ~SortMemory() {
+        Arena& a = arena();
+        if (--a.users > 0) return;
+        a.block = 0;
+        a.used = 0;
+        size_t kept = 0;
+        size_t i = 0;
+        while (i < a.blocks.size() && kept + a.blocks[i].size <= KEEP_BYTES)
+            kept += a.blocks[i++].size;
+        a.blocks.resize(i);
+    }
+    // Gives back what the sorts keep; none may be running on the thread.
+    static void release() {
+        Arena& a = arena();
+        if (a.users > 0) return;
+        a.blocks.clear();
+        a.blocks.shrink_to_fit();
+        a.block = 0;
+        a.used = 0;
+    }
+    SortMemory(const SortMemory&) = delete;
+    SortMemory& operator=(const SortMemory&) = delete;
+
+    // Room for count objects of T, valid while this SortMemory lives; T is constructed there
+    // with placement new and needs no destructor.
+    template <typename T> T* allocate(size_t count) {
+        static_assert(std::is_trivially_destructible_v<T>);
+        static_assert(alignof(T) <= alignof(std::max_align_t));
+        return static_cast<T*>(bytes(count * sizeof(T), alignof(T)));
+    }
+
+private:
+    static const size_t KEEP_BYTES = size_t(32) << 20;
+    static const size_t MIN_BLOCK = size_t(64) << 10;
+
+    struct Block {
+        std::unique_ptr<unsigned char[]> data;
+        size_t size;
+    };
+    struct Arena {
+        std::vector<Block> blocks;
+        size_t block = 0; // the block taken from
+        size_t used = 0;  // bytes taken from it
+        int users = 0;
+    };
+    static Arena& arena() {
+        thread_local Arena a;
+        return a;
+    }
+
+    static void* bytes(size_t size, size_t align) {
+        Arena& a = arena();
+        for (; a.block < a.blocks.size(); ++a.block, a.used = 0) {
+            const size_t start = (a.used + align - 1) / align * align;
+            if (start + size <= a.blocks[a.block].size) {
+                a.used = start + size;
+                return a.blocks[a.block].data.get() + start;
+            }
+        }
+        // A new block after the others, at least as large as all of them together, so that
+        // the blocks are few.
+        size_t total = 0;
+        for (const Block& b : a.blocks)
+            total += b.size;
+        const size_t blockSize = std::max({size, MIN_BLOCK, total});
+        a.blocks.push_back(Block{std::make_unique<unsigned char[]>(blockSize), blockSize});
+        a.block = a.blocks.size() - 1;
+        a.used = size;
+        return a.blocks.back().data.get();
+    }
+};
+
+// The folded texts of one sort, kept in a few large blocks of the sort's memory rather than
+// one allocation each; the first block is sized by the rows, so that a short list takes
+// little memory.
 class TextKeys {
 public:
-    explicit TextKeys(size_t rows) : m_block(std::clamp<size_t>(rows * 16, 256, 1 << 16)) {}
+    TextKeys(SortMemory& memory, size_t rows)
+        : m_memory(memory), m_block(std::clamp<size_t>(rows * 16, 256, 1 << 16)) {}
 
     TextKey operator()(const wxString& text) {
         const size_t n = text.length();
-        if (m_blocks.empty() || m_used + n > m_size) {
-            m_size = std::max(n, m_blocks.empty() ? m_block : size_t(1) << 16);
-            m_blocks.emplace_back(new wchar_t[m_size]);
+        if (m_out == nullptr || m_used + n > m_size) {
+            m_size = std::max(n, m_out == nullptr ? m_block : size_t(1) << 16);
+            m_out = m_memory.allocate<wchar_t>(m_size);
             m_used = 0;
         }
-        wchar_t* out = m_blocks.back().get() + m_used;
+        wchar_t* out = m_out + m_used;
         const wchar_t* in = text.wc_str();
         for (size_t i = 0; i < n; ++i)
             out[i] = folded(in[i]);
@@ -71,30 +155,59 @@ public:
     }
 
 private:
+    SortMemory& m_memory;
     size_t m_block;
-    std::vector<std::unique_ptr<wchar_t[]>> m_blocks;
+    wchar_t* m_out = nullptr;
     size_t m_size = 0;
     size_t m_used = 0;
 };
 
 // The local calendar day; an invalid date before every day. The days of one sort are few
 // (most rows share theirs with many others) and the conversion to local time is slow, so
-// a small table keeps the moments converted last.
+// each distinct moment is converted once and kept in an open-addressed table. Rows come in
+// any order (the journal view lists bank entries, then cash ones, each in the order they
+// were written), so two moments must never push each other out: a table that drops one on
+// a collision converts the same days again and again.
 class DayKeys {
 public:
-    DayKeys() { m_slots.fill({LLONG_MIN, 0}); }
+    DayKeys() : m_slots(INITIAL_SLOTS, Slot{EMPTY, 0}) {}
 
     int operator()(const wxDateTime& date) {
         if (!date.IsValid()) return INT_MIN;
         const long long value = date.GetValue().GetValue();
-        auto& slot = m_slots[(static_cast<unsigned long long>(value) * 0x9E3779B97F4A7C15ULL) >>
-                             (64 - SLOT_BITS)];
-        if (slot.first != value) slot = {value, convert(date)};
-        return slot.second;
+        Slot& slot = find(value);
+        if (slot.value != value) {
+            slot = Slot{value, convert(date)};
+            if (++m_used * 2 > m_slots.size()) grow();
+        }
+        return find(value).day;
     }
 
 private:
-    static const int SLOT_BITS = 10;
+    struct Slot {
+        long long value;
+        int day;
+    };
+    // No valid moment has this value: the toolkit's range ends far from it.
+    static constexpr long long EMPTY = LLONG_MIN;
+    static const size_t INITIAL_SLOTS = 64;
+
+    // The slot holding value, or the empty slot where it belongs.
+    Slot& find(long long value) {
+        const size_t mask = m_slots.size() - 1;
+        size_t i = ((static_cast<unsigned long long>(value) * 0x9E3779B97F4A7C15ULL) >> 32) & mask;
+        while (m_slots[i].value != value && m_slots[i].value != EMPTY)
+            i = (i + 1) & mask;
+        return m_slots[i];
+    }
+
+    // Twice the slots; the table stays at most half full, so that a search ends soon.
+    void grow() {
+        std::vector<Slot> old(m_slots.size() * 2, Slot{EMPTY, 0});
+        old.swap(m_slots);
+        for (const Slot& s : old)
+            if (s.value != EMPTY) find(s.value) = s;
+    }
 
     static int convert(const wxDateTime& date) {
         int year, month, day;
@@ -116,7 +229,8 @@ private:
         return year * 10000 + month * 100 + day;
     }
 
-    std::array<std::pair<long long, int>, (1 << SLOT_BITS)> m_slots;
+    std::vector<Slot> m_slots;
+    size_t m_used = 0;
 };
 
 int dayKey(const wxDateTime& date) { return DayKeys()(date); }
@@ -155,42 +269,62 @@ uint64_t packed(int key, int id) {
 
 // Puts the records back in the order of the sorted rows. The array owns its records: the
 // pointers are taken out and put back, no record is copied and nothing is allocated.
-template <typename Array, typename Row> void reorder(Array& rows, const std::vector<Row>& sorted) {
-    for (size_t i = rows.GetCount(); i-- > 0;)
+template <typename Array, typename Row> void reorder(Array& rows, const Row* sorted) {
+    const size_t n = rows.GetCount();
+    for (size_t i = n; i-- > 0;)
         rows.Detach(i);
-    for (const Row& row : sorted)
-        rows.Add(row.record);
+    for (size_t i = 0; i < n; ++i)
+        rows.Add(sorted[i].record);
+}
+
+// How many records ahead the key loop asks for: records are objects of their own, wherever
+// the allocator put them, and a key whose computation branches on the record's value (a day
+// looked up in a table) would otherwise wait for each record in turn.
+const size_t PREFETCH_AHEAD = 8;
+
+// Asks for the lines of a record before its key is computed.
+template <typename Record> void prefetch(const Record& record) {
+    const char* const bytes = reinterpret_cast<const char*>(&record);
+    for (size_t offset = 0; offset < sizeof(Record); offset += 64)
+        __builtin_prefetch(bytes + offset);
 }
 
 // Sorts by keyOf, then by idOf, ascending or descending in both. The keys are all computed before
 // any row moves, so a key that throws leaves the array as it was. Each row of the sort holds
 // its key, its id and its record's address, no more: a key of 32 bits is packed with the
-// id into one number.
+// id into one number. The rows live in the sorts' kept memory.
 template <typename Array, typename KeyOf, typename IdOf>
-void sortRows(Array& rows, KeyOf keyOf, IdOf idOf, bool ascending) {
+void sortRows(Array& rows, KeyOf&& keyOf, IdOf idOf, bool ascending) {
     using Record = typename Array::value_type;
     using Key = std::decay_t<decltype(keyOf(std::declval<const Record&>()))>;
     const size_t n = rows.GetCount();
-    // std::sort, as the toolkit's own sort: with the same answers of the comparison it
-    // leaves even rows of equal keys and ids where that sort left them.
-    auto sortBy = [ascending](auto& keyed, auto less) {
+    if (n == 0) return;
+    SortMemory memory;
+    // Makes every row first, then std::sort, as the toolkit's own sort: with the same answers
+    // of the comparison it leaves even rows of equal keys and ids where that sort left them.
+    auto sortBy = [&](auto makeRow, auto less) {
+        using Row = decltype(makeRow(std::declval<const Record&>(), std::declval<Record*>()));
+        Row* keyed = memory.allocate<Row>(n);
+        for (size_t i = 0; i < n; ++i) {
+            if (i + PREFETCH_AHEAD < n) prefetch(rows[i + PREFETCH_AHEAD]);
+            new (keyed + i) Row(makeRow(rows[i], &rows[i]));
+        }
         if (ascending)
-            std::sort(keyed.begin(), keyed.end(), less);
+            std::sort(keyed, keyed + n, less);
         else
-            std::sort(keyed.begin(), keyed.end(),
-                      [&less](const auto& a, const auto& b) { return less(b, a); });
+            std::sort(keyed, keyed + n, [&less](const Row& a, const Row& b) { return less(b, a); });
+        reorder(rows, keyed);
     };
     if constexpr (std::is_same_v<Key, int>) {
         struct Row {
             uint64_t keyAndId;
             Record* record;
         };
-        std::vector<Row> keyed;
-        keyed.reserve(n);
-        for (size_t i = 0; i < n; ++i)
-            keyed.push_back(Row{packed(keyOf(rows[i]), idOf(rows[i])), &rows[i]});
-        sortBy(keyed, [](const Row& a, const Row& b) { return a.keyAndId < b.keyAndId; });
-        reorder(rows, keyed);
+        sortBy(
+            [&](const Record& r, Record* at) {
+                return Row{packed(keyOf(r), idOf(r)), at};
+            },
+            [](const Row& a, const Row& b) { return a.keyAndId < b.keyAndId; });
     } else if constexpr (std::is_same_v<Key, TextKey>) {
         // The id in the room a TextKey leaves after its length.
         struct Row {
@@ -200,44 +334,43 @@ void sortRows(Array& rows, KeyOf keyOf, IdOf idOf, bool ascending) {
             Record* record;
             TextKey key() const { return TextKey{text, length}; }
         };
-        std::vector<Row> keyed;
-        keyed.reserve(n);
-        for (size_t i = 0; i < n; ++i) {
-            const TextKey key = keyOf(rows[i]);
-            keyed.push_back(Row{key.text, key.length, idOf(rows[i]), &rows[i]});
-        }
-        sortBy(keyed, [](const Row& a, const Row& b) {
-            const int c = a.key().compare(b.key());
-            return c != 0 ? c < 0 : a.id < b.id;
-        });
-        reorder(rows, keyed);
+        sortBy(
+            [&](const Record& r, Record* at) {
+                const TextKey key = keyOf(r);
+                return Row{key.text, key.length, idOf(r), at};
+            },
+            [](const Row& a, const Row& b) {
+                const int c = a.key().compare(b.key());
+                return c != 0 ? c < 0 : a.id < b.id;
+            });
     } else {
         struct Row {
             Key key;
             int id;
             Record* record;
         };
-        std::vector<Row> keyed;
-        keyed.reserve(n);
-        for (size_t i = 0; i < n; ++i)
-            keyed.push_back(Row{keyOf(rows[i]), idOf(rows[i]), &rows[i]});
-        sortBy(keyed, [](const Row& a, const Row& b) {
-            if (a.key < b.key) return true;
-            if (b.key < a.key) return false;
-            return a.id < b.id;
-        });
-        reorder(rows, keyed);
+        sortBy(
+            [&](const Record& r, Record* at) {
+                return Row{keyOf(r), idOf(r), at};
+            },
+            [](const Row& a, const Row& b) {
+                if (a.key < b.key) return true;
+                if (b.key < a.key) return false;
+                return a.id < b.id;
+            });
     }
 }
 
-template <typename Array, typename KeyOf> void sortById(Array& rows, KeyOf keyOf, bool ascending) {
+template <typename Array, typename KeyOf>
+void sortById(Array& rows, KeyOf&& keyOf, bool ascending) {
     sortRows(rows, keyOf, idOf<typename Array::value_type>, ascending);
 }
 
 // Sorts by the case-folded text textOf gives, then by id.
 template <typename Array, typename TextOf>
 void sortByText(Array& rows, TextOf textOf, bool ascending) {
-    TextKeys text(rows.GetCount());
+    SortMemory memory; // the folded texts live until the sort below ends
+    TextKeys text(memory, rows.GetCount());
     using Record = typename Array::value_type;
     sortById(
         rows, [&](const Record& r) { return text(textOf(r)); }, ascending);
@@ -595,3 +728,5 @@ void DbModel::sortDphDoklad(kwDphDokladArray& rows) {
     sortRows(
         rows, [](const DphDoklad& r) { return dayKey(r.dppd()); }, noId<DphDoklad>, true);
 }
+
+void DbModel::releaseSortMemory() { SortMemory::release(); }

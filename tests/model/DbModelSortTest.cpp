@@ -900,6 +900,74 @@ TEST_F(StoredListSortTest, JournalOrdersMatchThePlainSort) {
     }
 }
 
+// The journal view lists bank entries, then cash ones, each in the order they were written:
+// the days come in no order, and more distinct days than one sort's first table of
+// converted days holds, across the changes to and from summer time.
+TEST_F(StoredListSortTest, JournalViewOrdersMatchThePlainSort) {
+    exec({"INSERT INTO pokladna (id,zkratka,popis,menaid) VALUES (2,'a-pok','',1)",
+          wxS("INSERT INTO pokladna (id,zkratka,popis,menaid) VALUES (3,'Čpok','',1)"),
+          "INSERT INTO banka (id,zkratka,popis,menaid) VALUES (2,'ZBANKA','',1)",
+          "INSERT INTO banka (id,zkratka,popis,menaid) VALUES (3,'a-banka','',1)"});
+    const wxArrayString predkontace =
+        wxSplit(rawRows("SELECT id FROM predkontace ORDER BY id"), ';');
+    ASSERT_GE(predkontace.size(), 4u);
+    const double amounts[] = {100.0, -50.5, 0.0, 100.0, 1e6, 0.30000000000000004, 0.3};
+    const wxDateTime first(1, wxDateTime::Jan, 2024);
+    const int rowCount = 1500;
+    std::vector<wxString> inserts = {"BEGIN"};
+    for (int i = 0; i < rowCount; ++i) {
+        const int id = 1 + (i * 97) % rowCount + (i % 3) * 5000;
+        const bool cash = i % 2 == 0;
+        // 1,100 distinct days, each row far from the day of the row before; now and then a
+        // date that does not parse, and the days of the file's own test.
+        wxString datum = "'" + (first + wxDateSpan::Days((i * 389) % 1100)).FormatISODate() + "'";
+        if (i % 50 == 7) datum = pick(days, i);
+        inserts.push_back(wxString::Format(
+            "INSERT INTO denik (id,datum,cislo,popis,castka,castkacizi,kurz,reference,pausal,"
+            "menaid,predkontaceid,pokladnaid,bankaid,vypis,protistranaid,obdobirok) VALUES "
+            "(%d,%s,%s,%s,%s,%s,1,'',0,1,%s,%s,%s,%d,0,2026)",
+            id, datum, quoted(pick(texts, i * 7)), quoted(pick(texts, i * 3 + 1)),
+            wxString::FromCDouble(amounts[i % 7]), wxString::FromCDouble(amounts[i % 7]),
+            predkontace[static_cast<size_t>(i) % predkontace.size()],
+            cash ? wxString::Format("%d", 1 + i % 3) : wxString("NULL"),
+            cash ? wxString("NULL") : wxString::Format("%d", 1 + i % 3), i % 4));
+    }
+    inserts.push_back("COMMIT");
+    exec(inserts);
+    ASSERT_TRUE(model->openDatabase());
+    const kwDenikViewArray rows = model->denikview();
+    ASSERT_EQ(rows.GetCount(), static_cast<size_t>(rowCount));
+    std::set<wxString> distinctDays;
+    for (size_t i = 0; i < rows.GetCount(); ++i)
+        if (rows[i].datum().IsValid()) distinctDays.insert(rows[i].datum().FormatISODate());
+    ASSERT_GT(distinctDays.size(), 1000u);
+
+    using R = DenikView;
+    struct Column {
+        DbModel::DSort column;
+        std::function<RefKey(const R&)> key;
+    };
+    const Column columns[] = {
+        {DbModel::DSORT_DATUM, [](const R& r) { return day(r.datum()); }},
+        {DbModel::DSORT_CISLO, [](const R& r) { return text(r.cislo()); }},
+        {DbModel::DSORT_POPIS, [](const R& r) { return text(r.popis()); }},
+        {DbModel::DSORT_CASTKA, [](const R& r) { return number(r.castka()); }},
+        // Expenses first when ascending, as the view's flag orders.
+        {DbModel::DSORT_PRIJEM, [](const R& r) { return number(r.prijem() ? 1 : 0); }},
+        {DbModel::DSORT_POKLADNA, [](const R& r) { return text(r.pokladnabanka()); }},
+        {DbModel::DSORT_BANKA, [](const R& r) { return text(r.pokladnabanka()); }},
+        {DbModel::DSORT_VYPIS, [](const R& r) { return number(r.vypis()); }},
+    };
+    for (const Column& c : columns) {
+        for (bool ascending : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << "column " << c.column << " asc " << ascending);
+            kwDenikViewArray sorted = rows;
+            model->sortDenikView(sorted, c.column, ascending);
+            EXPECT_EQ(idsOf(sorted), reference(rows, c.key, ascending));
+        }
+    }
+}
+
 TEST_F(StoredListSortTest, IssuedInvoiceOrdersMatchThePlainSort) {
     std::vector<wxString> contacts;
     for (int k = 1; k <= 6; ++k)
