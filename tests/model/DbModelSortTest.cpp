@@ -814,6 +814,26 @@ protected:
         return ids;
     }
 
+    // A column of a list and the reference key its sort follows.
+    template <typename Row, typename Sort> struct Column {
+        Sort column;
+        std::function<RefKey(const Row&)> key;
+    };
+    // Each column sorted both ways by the model equals the plain reference.
+    template <typename Array, typename Sort, typename ModelSort>
+    static void expectOrders(const Array& rows,
+                             const std::vector<Column<typename Array::value_type, Sort>>& columns,
+                             ModelSort sort) {
+        for (const auto& c : columns) {
+            for (bool ascending : {true, false}) {
+                SCOPED_TRACE(::testing::Message() << "column " << c.column << " asc " << ascending);
+                Array sorted = rows;
+                sort(sorted, c.column, ascending);
+                EXPECT_EQ(idsOf(sorted), reference(rows, c.key, ascending));
+            }
+        }
+    }
+
     static wxString quoted(const wxString& text) { return "'" + text + "'"; }
 
     // Cycles through the values, so that each repeats among the rows.
@@ -867,11 +887,7 @@ TEST_F(StoredListSortTest, JournalOrdersMatchThePlainSort) {
     ASSERT_EQ(rows.GetCount(), 240u);
 
     using R = Denik;
-    struct Column {
-        DbModel::DSort column;
-        std::function<RefKey(const R&)> key;
-    };
-    const Column columns[] = {
+    const std::vector<Column<R, DbModel::DSort>> columns = {
         {DbModel::DSORT_DATUM, [](const R& r) { return day(r.datum()); }},
         {DbModel::DSORT_CISLO, [](const R& r) { return text(r.cislo()); }},
         {DbModel::DSORT_POPIS, [](const R& r) { return text(r.popis()); }},
@@ -890,14 +906,9 @@ TEST_F(StoredListSortTest, JournalOrdersMatchThePlainSort) {
          [this](const R& r) { return number(model->denikSloupecByDenikId(r.id())); }},
         {DbModel::DSORT_PAUSAL, [](const R& r) { return number(r.pausal()); }},
     };
-    for (const Column& c : columns) {
-        for (bool ascending : {true, false}) {
-            SCOPED_TRACE(::testing::Message() << "column " << c.column << " asc " << ascending);
-            kwDenikArray sorted = rows;
-            model->sortDenik(sorted, c.column, ascending);
-            EXPECT_EQ(idsOf(sorted), reference(rows, c.key, ascending));
-        }
-    }
+    expectOrders(rows, columns, [this](kwDenikArray& a, DbModel::DSort c, bool ascending) {
+        model->sortDenik(a, c, ascending);
+    });
 }
 
 // The journal view lists bank entries, then cash ones, each in the order they were written:
@@ -943,11 +954,7 @@ TEST_F(StoredListSortTest, JournalViewOrdersMatchThePlainSort) {
     ASSERT_GT(distinctDays.size(), 1000u);
 
     using R = DenikView;
-    struct Column {
-        DbModel::DSort column;
-        std::function<RefKey(const R&)> key;
-    };
-    const Column columns[] = {
+    const std::vector<Column<R, DbModel::DSort>> columns = {
         {DbModel::DSORT_DATUM, [](const R& r) { return day(r.datum()); }},
         {DbModel::DSORT_CISLO, [](const R& r) { return text(r.cislo()); }},
         {DbModel::DSORT_POPIS, [](const R& r) { return text(r.popis()); }},
@@ -958,14 +965,9 @@ TEST_F(StoredListSortTest, JournalViewOrdersMatchThePlainSort) {
         {DbModel::DSORT_BANKA, [](const R& r) { return text(r.pokladnabanka()); }},
         {DbModel::DSORT_VYPIS, [](const R& r) { return number(r.vypis()); }},
     };
-    for (const Column& c : columns) {
-        for (bool ascending : {true, false}) {
-            SCOPED_TRACE(::testing::Message() << "column " << c.column << " asc " << ascending);
-            kwDenikViewArray sorted = rows;
-            model->sortDenikView(sorted, c.column, ascending);
-            EXPECT_EQ(idsOf(sorted), reference(rows, c.key, ascending));
-        }
-    }
+    expectOrders(rows, columns, [this](kwDenikViewArray& a, DbModel::DSort c, bool ascending) {
+        model->sortDenikView(a, c, ascending);
+    });
 }
 
 TEST_F(StoredListSortTest, IssuedInvoiceOrdersMatchThePlainSort) {
@@ -1001,11 +1003,7 @@ TEST_F(StoredListSortTest, IssuedInvoiceOrdersMatchThePlainSort) {
     ASSERT_EQ(rows.GetCount(), 180u);
 
     using R = FakturaView;
-    struct Column {
-        DbModel::FZPSort column;
-        std::function<RefKey(const R&)> key;
-    };
-    const Column columns[] = {
+    const std::vector<Column<R, DbModel::FZPSort>> columns = {
         {DbModel::FZPSORT_DOKLAD, [](const R& r) { return text(r.cislo()); }},
         {DbModel::FZPSORT_POPIS, [](const R& r) { return text(r.popis()); }},
         {DbModel::FZPSORT_PROTISTRANA, [](const R& r) { return text(r.protistrana()); }},
@@ -1017,14 +1015,9 @@ TEST_F(StoredListSortTest, IssuedInvoiceOrdersMatchThePlainSort) {
              return number(static_cast<double>(std::llround((r.celkem() - r.uhrazeno()) * 100)));
          }},
     };
-    for (const Column& c : columns) {
-        for (bool ascending : {true, false}) {
-            SCOPED_TRACE(::testing::Message() << "column " << c.column << " asc " << ascending);
-            kwFakturaViewArray sorted = rows;
-            model->sortFakturyView(sorted, c.column, ascending);
-            EXPECT_EQ(idsOf(sorted), reference(rows, c.key, ascending));
-        }
-    }
+    expectOrders(rows, columns, [this](kwFakturaViewArray& a, DbModel::FZPSort c, bool ascending) {
+        model->sortFakturyView(a, c, ascending);
+    });
 }
 
 } // namespace
