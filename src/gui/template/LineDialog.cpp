@@ -9,6 +9,9 @@
 #include <wx/gbsizer.h>
 #include <wx/spinctrl.h>
 
+#include <algorithm>
+#include <iterator>
+
 LineDialog::LineDialog(wxWindow* parent, const std::optional<LineElement>& element)
     : kwElementDialogOf(parent, wxS("Vlastnosti čáry"), element.value_or(LineElement())) {
     build(element.has_value());
@@ -32,24 +35,21 @@ void LineDialog::createControls() {
         form.wide(end.spin);
     }
     addPenAndAnchor(form);
-    Bind(wxEVT_CHECKBOX, &LineDialog::OnAnchor, this, ID_TEMPLATE_ANCHOR);
     // The line can stand on the top or bottom edge of its section instead.
     const struct {
         wxCheckBox*& box;
         int id;
         const wchar_t* label;
-        void (LineDialog::*handler)(wxCommandEvent&);
-    } edges[] = {
-        {m_borderTop, ID_TEMPLATE_BORDERTOP, L"Horní okraj sekce", &LineDialog::OnBorderTop},
-        {m_borderBottom, ID_TEMPLATE_BORDERBOTTOM, L"Spodní okraj sekce",
-         &LineDialog::OnBorderBottom}};
+    } edges[] = {{m_borderTop, ID_TEMPLATE_BORDERTOP, L"Horní okraj sekce"},
+                 {m_borderBottom, ID_TEMPLATE_BORDERBOTTOM, L"Spodní okraj sekce"}};
     for (const auto& edge : edges) {
         edge.box = kwFormGrid::newCheck(this, edge.label, "check", edge.id);
         edge.box->Disable();
         form.label(edge.label);
         form.wide(edge.box);
-        Bind(wxEVT_CHECKBOX, edge.handler, this, edge.id);
     }
+    for (int id : {ID_TEMPLATE_ANCHOR, ID_TEMPLATE_BORDERTOP, ID_TEMPLATE_BORDERBOTTOM})
+        Bind(wxEVT_CHECKBOX, &LineDialog::OnPlacement, this, id);
     m_canvas = new LineCanvas(this);
     m_canvas->SetMinSize(wxSize(250, 40));
     form.full(m_canvas);
@@ -68,18 +68,18 @@ void LineDialog::fillControls() {
     showSection();
 }
 
-void LineDialog::exclusive(wxCheckBox* box, wxCheckBox* other1, wxCheckBox* other2) {
-    const bool on = box->GetValue();
-    for (wxCheckBox* other : {other1, other2}) {
+void LineDialog::OnPlacement(wxCommandEvent& event) {
+    wxCheckBox* const boxes[] = {m_anchor, m_borderTop, m_borderBottom};
+    wxCheckBox* const* box = std::find_if(std::begin(boxes), std::end(boxes), [&](wxCheckBox* b) {
+        return b->GetId() == event.GetId();
+    });
+    if (box == std::end(boxes)) return;
+    const bool on = (*box)->GetValue();
+    for (wxCheckBox* other : boxes) {
+        if (other == *box) continue;
         if (on) other->SetValue(false);
         other->Enable(!on);
     }
-}
-
-void LineDialog::OnAnchor(wxCommandEvent&) { exclusive(m_anchor, m_borderTop, m_borderBottom); }
-void LineDialog::OnBorderTop(wxCommandEvent&) { exclusive(m_borderTop, m_anchor, m_borderBottom); }
-void LineDialog::OnBorderBottom(wxCommandEvent&) {
-    exclusive(m_borderBottom, m_anchor, m_borderTop);
 }
 
 void LineDialog::store() {

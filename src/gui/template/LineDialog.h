@@ -20,12 +20,9 @@ protected:
     std::vector<wxCheckBox*> sectionBoxes() const override {
         return {m_anchor, m_borderTop, m_borderBottom};
     }
-    // Checking one placement box clears and disables the other two.
-    void exclusive(wxCheckBox* box, wxCheckBox* other1, wxCheckBox* other2);
-
-    void OnAnchor(wxCommandEvent& event);
-    void OnBorderTop(wxCommandEvent& event);
-    void OnBorderBottom(wxCommandEvent& event);
+    // Checking one of the boxes that place the line in its section (anchored, on its top
+    // edge, on its bottom edge) clears and disables the other two.
+    void OnPlacement(wxCommandEvent& event);
 
     wxSpinCtrl* m_startX = nullptr;
     wxSpinCtrl* m_startY = nullptr;
