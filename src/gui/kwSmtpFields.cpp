@@ -93,3 +93,18 @@ wxString kwSmtpFields::url() const {
     return wxString::Format("%s://%s:%d", tls() == SMTP_TLS_IMPLICIT ? "smtps" : "smtp",
                             m_server->GetValue().Strip(wxString::both), m_port->GetValue());
 }
+
+kwSmtpFields::Message kwSmtpFields::addMessageRows(wxWindow* parent, wxGridBagSizer* grid,
+                                                   int row) {
+    Message message;
+    kwFormGrid::addLabel(parent, grid, wxS("Předmět"), row);
+    message.subject =
+        kwFormGrid::addControl(grid, kwFormGrid::newText(parent, "subject"), row++, false);
+    kwFormGrid::addLabel(parent, grid, wxS("Text"), row);
+    message.text = kwFormGrid::addControl(
+        grid,
+        new wxTextCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(300, 70),
+                       wxTE_MULTILINE, wxDefaultValidator, "text"),
+        row, false);
+    return message;
+}

@@ -18,6 +18,12 @@ public:
     kwSmtpFields(wxWindow* parent, wxGridBagSizer* grid, int firstRow);
 
     int nextRow() const { return m_nextRow; }
+    // The message's rows at row and after it: "Předmět" and a multi-line "Text".
+    struct Message {
+        wxTextCtrl* subject;
+        wxTextCtrl* text;
+    };
+    static Message addMessageRows(wxWindow* parent, wxGridBagSizer* grid, int row);
     // Shows server, port, security, login flag, user, password and sender.
     void fill(const Smtp& smtp);
     // The shown values on top of base (whose subject and text are kept).

@@ -836,6 +836,16 @@ protected:
 
     static wxString quoted(const wxString& text) { return "'" + text + "'"; }
 
+    // Two more cash registers and bank accounts whose codes sort otherwise than their ids
+    // (case, Czech letters); the ids of the pre-postings.
+    wxArrayString registersAndPredkontace() {
+        exec({"INSERT INTO pokladna (id,zkratka,popis,menaid) VALUES (2,'a-pok','',1)",
+              wxS("INSERT INTO pokladna (id,zkratka,popis,menaid) VALUES (3,'Čpok','',1)"),
+              "INSERT INTO banka (id,zkratka,popis,menaid) VALUES (2,'ZBANKA','',1)",
+              "INSERT INTO banka (id,zkratka,popis,menaid) VALUES (3,'a-banka','',1)"});
+        return wxSplit(rawRows("SELECT id FROM predkontace ORDER BY id"), ';');
+    }
+
     // Cycles through the values, so that each repeats among the rows.
     static const wxString& pick(const std::vector<wxString>& values, int i) {
         return values[static_cast<size_t>(i) % values.size()];
@@ -846,19 +856,14 @@ protected:
         wxS("řez"), "Zebra",  wxS("Žebřík"),   wxS("šroub"),    wxS("Šroub"), "ch",
         "abc",      "",       "abc ",          "Abc",           wxS("Ústí"),  wxS("úterý"),
         "10",       "9"};
+    const std::vector<double> amounts = {100.0, -50.5, 0.0, 100.0, 1e6, 0.30000000000000004, 0.3};
     const std::vector<wxString> days = {"'2026-03-02'", "'2026-03-02 18:30:00'", "'2026-01-31'",
                                         "'2026-12-01'", "'2026-03-02'",          "'2026-07-15'"};
 };
 
 TEST_F(StoredListSortTest, JournalOrdersMatchThePlainSort) {
-    exec({"INSERT INTO pokladna (id,zkratka,popis,menaid) VALUES (2,'a-pok','',1)",
-          wxS("INSERT INTO pokladna (id,zkratka,popis,menaid) VALUES (3,'Čpok','',1)"),
-          "INSERT INTO banka (id,zkratka,popis,menaid) VALUES (2,'ZBANKA','',1)",
-          "INSERT INTO banka (id,zkratka,popis,menaid) VALUES (3,'a-banka','',1)"});
-    const wxArrayString predkontace =
-        wxSplit(rawRows("SELECT id FROM predkontace ORDER BY id"), ';');
+    const wxArrayString predkontace = registersAndPredkontace();
     ASSERT_GE(predkontace.size(), 4u);
-    const double amounts[] = {100.0, -50.5, 0.0, 100.0, 1e6, 0.30000000000000004, 0.3};
     for (int i = 0; i < 240; ++i) {
         // Ids out of the order of any key, with gaps.
         const int id = 1 + (i * 97) % 240 + (i % 3) * 1000;
@@ -915,14 +920,8 @@ TEST_F(StoredListSortTest, JournalOrdersMatchThePlainSort) {
 // the days come in no order, and more distinct days than one sort's first table of
 // converted days holds, across the changes to and from summer time.
 TEST_F(StoredListSortTest, JournalViewOrdersMatchThePlainSort) {
-    exec({"INSERT INTO pokladna (id,zkratka,popis,menaid) VALUES (2,'a-pok','',1)",
-          wxS("INSERT INTO pokladna (id,zkratka,popis,menaid) VALUES (3,'Čpok','',1)"),
-          "INSERT INTO banka (id,zkratka,popis,menaid) VALUES (2,'ZBANKA','',1)",
-          "INSERT INTO banka (id,zkratka,popis,menaid) VALUES (3,'a-banka','',1)"});
-    const wxArrayString predkontace =
-        wxSplit(rawRows("SELECT id FROM predkontace ORDER BY id"), ';');
+    const wxArrayString predkontace = registersAndPredkontace();
     ASSERT_GE(predkontace.size(), 4u);
-    const double amounts[] = {100.0, -50.5, 0.0, 100.0, 1e6, 0.30000000000000004, 0.3};
     const wxDateTime first(1, wxDateTime::Jan, 2024);
     const int rowCount = 1500;
     std::vector<wxString> inserts = {"BEGIN"};

@@ -83,14 +83,9 @@ void SendEmailDialog::createControls() {
     kwFormGrid::addLabel(this, grid, wxS("Příjemce"), row);
     m_recipient =
         kwFormGrid::addControl(grid, kwFormGrid::newText(this, "recipient"), row++, false);
-    kwFormGrid::addLabel(this, grid, wxS("Předmět"), row);
-    m_subject = kwFormGrid::addControl(grid, kwFormGrid::newText(this, "subject"), row++, false);
-    kwFormGrid::addLabel(this, grid, wxS("Text"), row);
-    m_text = kwFormGrid::addControl(grid,
-                                    new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                                   wxSize(300, 70), wxTE_MULTILINE,
-                                                   wxDefaultValidator, "text"),
-                                    row++, false);
+    const kwSmtpFields::Message message = kwSmtpFields::addMessageRows(this, grid, row);
+    m_subject = message.subject;
+    m_text = message.text;
     grid->AddGrowableCol(1);
     m_mainSizer->Add(grid, 1, wxALL | wxEXPAND, 5);
 

@@ -18,15 +18,10 @@ EmailPanel::EmailPanel(wxWindow* parent)
     m_sizer = new wxBoxSizer(wxVERTICAL);
     auto* grid = new wxGridBagSizer(5, 5);
     m_fields = std::make_unique<kwSmtpFields>(this, grid, 0);
-    int row = m_fields->nextRow();
-    kwFormGrid::addLabel(this, grid, wxS("Předmět"), row);
-    m_subject = kwFormGrid::addControl(grid, kwFormGrid::newText(this, "subject"), row++, false);
-    kwFormGrid::addLabel(this, grid, wxS("Text"), row);
-    m_text = kwFormGrid::addControl(grid,
-                                    new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                                   wxSize(300, 70), wxTE_MULTILINE,
-                                                   wxDefaultValidator, "text"),
-                                    row++, false);
+    const kwSmtpFields::Message message =
+        kwSmtpFields::addMessageRows(this, grid, m_fields->nextRow());
+    m_subject = message.subject;
+    m_text = message.text;
     grid->AddGrowableCol(1);
     m_sizer->Add(grid, 0, wxALL | wxEXPAND, 5);
     SetSizer(m_sizer);
