@@ -10,6 +10,7 @@
 #include "kwSettings.h"
 
 #include <initializer_list>
+#include <numeric>
 
 class DokladFixture : public ModelTest {
 protected:
@@ -41,9 +42,7 @@ public:
     int storeFaktura(bool vydana, bool platce, std::initializer_list<double> celkem, int menaid = 1,
                      double kurz = 1.0) {
         const int id = model->getLastId("faktura");
-        double total = 0.0;
-        for (double c : celkem)
-            total += c;
+        const double total = std::accumulate(celkem.begin(), celkem.end(), 0.0);
         EXPECT_TRUE(model->addFaktura(
             Faktura(id, 0, wxS("Uložená"), total, "FV0042", "2026000042", "", "0308", 1, 1, 1, -1,
                     menaid, vydana ? p001 : v001, 2026, vydana, platce, datum(), datum(), datum(),
@@ -59,9 +58,7 @@ public:
     int storeZavpoh(bool zavazek, bool platce, std::initializer_list<double> celkem, int menaid = 1,
                     double kurz = 1.0) {
         const int id = model->getLastId("zavpoh");
-        double total = 0.0;
-        for (double c : celkem)
-            total += c;
+        const double total = std::accumulate(celkem.begin(), celkem.end(), 0.0);
         EXPECT_TRUE(model->addZavPoh(
             ZavPoh(id, 0, wxS("Uložený"), total, zavazek ? "ZA0042" : "PO0042", "2026000042", 1, 1,
                    -1, menaid, zavazek ? v001 : p001, 2026, zavazek, platce, datum(), datum(),
