@@ -84,10 +84,10 @@ template <typename Key> struct Keyed {
     bool operator<(const Keyed& o) const { return key < o.key || (!(o.key < key) && id < o.id); }
 };
 
-// How many sorts one timed sample holds, the same on both sides: enough that the faster
-// side's sample lasts about a millisecond, so that a sort of a few microseconds is not
-// measured at the timer's and the scheduler's grain. Each side's single sort is timed a few
-// times and its fastest run counts.
+// How many sorts one sample holds, the same on both sides: enough that the faster side's
+// sample lasts about a millisecond, so that a sort of a few microseconds is not measured at
+// the timer's and the scheduler's grain. Each side's single sort is timed a few times and
+// its fastest run counts.
 template <typename ModelOnce, typename LimitOnce>
 int sortsPerSample(ModelOnce modelOnce, LimitOnce limitOnce) {
     const double SAMPLE_MS = 1.0;
@@ -98,12 +98,37 @@ int sortsPerSample(ModelOnce modelOnce, LimitOnce limitOnce) {
     return static_cast<int>(std::ceil(SAMPLE_MS / std::max(fastest, 1e-4)));
 }
 
-// One sort measure: the model's sort of a copy of the rows, and std::sort of plain structs
-// keyed by keyOf. A sample sorts as many copies as sortsPerSample gives, on both sides, each
-// copy made before the timing; the time of one sort is the sample divided by their number.
+// One array of the model's rows that a sort may reorder and that is put back in its first
+// order between two sorts, by the records' addresses: the same records are sorted each time,
+// as a list on the screen is sorted by one column and then another.
+template <typename Array> class Unsorted {
+public:
+    using Record = typename Array::value_type;
+    explicit Unsorted(const Array& rows) : m_rows(rows) {
+        for (size_t i = 0; i < m_rows.GetCount(); ++i)
+            m_order.push_back(&m_rows[i]);
+    }
+    Array& rows() { return m_rows; }
+    void restore() {
+        for (size_t i = m_rows.GetCount(); i-- > 0;)
+            m_rows.Detach(i);
+        for (Record* r : m_order)
+            m_rows.Add(r);
+    }
+
+private:
+    Array m_rows;
+    std::vector<Record*> m_order;
+};
+
+// One sort measure: the model's sort of the list's rows, and std::sort of plain structs
+// keyed by keyOf. A sample is sortsPerSample single sorts on each side, each of the rows in
+// their first order (put back before it, untimed) and timed alone; the time of one sort is
+// their sum divided by their number. Both sides sort data that the previous sort touched,
+// as a shown list is sorted: the model its records, the limit its structs.
 // Its fresh variant ("NAME fresh") gives the freed memory back to the system before each
 // sample, so that neither side reuses the pages of the previous one, and times the plain
-// side's copies of its structs with its sorts (the model allocates its own inside its sort).
+// side's copy of its structs with each sort (the model allocates its own inside its sort).
 template <typename Array, typename Sort, typename KeyOf>
 void sortMeasure(Ratios& ratios, const std::string& name, const Array& rows, Sort sort,
                  KeyOf keyOf) {
@@ -116,43 +141,37 @@ void sortMeasure(Ratios& ratios, const std::string& name, const Array& rows, Sor
     for (size_t i = 0; i < rows.GetCount(); ++i)
         keyed.push_back(Keyed<Key>{keyOf(rows[i]), rows[i].id()});
 
-    const int sorts = sortsPerSample(
-        [&] {
-            Array copy = rows;
-            return timeMs([&] { sort(copy); });
-        },
-        [&] {
-            Plain copy = keyed;
-            return timeMs([&] { std::sort(copy.begin(), copy.end()); });
-        });
-    auto modelSample = [&](bool freshMemory) {
-        std::vector<Array> copies(static_cast<size_t>(sorts), rows);
-        if (freshMemory) bench::releaseMemory();
-        return timeMs([&] {
-                   for (Array& copy : copies)
-                       sort(copy);
-               }) /
-               sorts;
+    Unsorted<Array> work(rows);
+    Plain plain = keyed;
+    auto modelOnce = [&] {
+        work.restore();
+        return timeMs([&] { sort(work.rows()); });
     };
-    ratios.model(name, [&] { return modelSample(false); });
-    ratios.model(fresh, [&] { return modelSample(true); });
-    ratios.limit(name, [&] {
-        std::vector<Plain> copies(static_cast<size_t>(sorts), keyed);
-        return timeMs([&] {
-                   for (Plain& copy : copies)
-                       std::sort(copy.begin(), copy.end());
-               }) /
-               sorts;
-    });
+    auto limitOnce = [&] {
+        plain = keyed;
+        return timeMs([&] { std::sort(plain.begin(), plain.end()); });
+    };
+    const int sorts = sortsPerSample(modelOnce, limitOnce);
+    auto sample = [&](auto once, bool freshMemory) {
+        if (freshMemory) bench::releaseMemory();
+        double ms = 0;
+        for (int i = 0; i < sorts; ++i)
+            ms += once();
+        return ms / sorts;
+    };
+    ratios.model(name, [&] { return sample(modelOnce, false); });
+    ratios.model(fresh, [&] { return sample(modelOnce, true); });
+    ratios.limit(name, [&] { return sample(limitOnce, false); });
     ratios.limit(fresh, [&] {
-        bench::releaseMemory();
-        return timeMs([&] {
-                   for (int i = 0; i < sorts; ++i) {
-                       Plain copy = keyed;
-                       std::sort(copy.begin(), copy.end());
-                   }
-               }) /
-               sorts;
+        return sample(
+            [&] {
+                return timeMs([&] {
+                    Plain copy = keyed;
+                    std::sort(copy.begin(), copy.end());
+                    if (!copy.empty()) bench::keep(static_cast<double>(copy.front().id));
+                });
+            },
+            true);
     });
 }
 

@@ -7,7 +7,6 @@
 #include "kwClock.h"
 #include "model/kwSqlDate.h"
 #include "model/kwSavepoint.h"
-#include "model/kwStoredDate.h"
 
 #include <wx/log.h>
 
@@ -104,12 +103,13 @@ kwMajetekViewArray DbModel::majetekview() {
         "odpis.rok<=%d) END FROM majetek WHERE CAST(STRFTIME('%%Y',porizen) AS INTEGER) <= %d",
         currentRok(), currentRok()));
     while (rs.NextRow()) {
+        int porizenDen;
+        const wxDateTime porizen = kwSqlDate(rs, 3, porizenDen);
         MajetekView* row = new MajetekView(
             rs.GetInt(0, -1), rs.GetString(1, wxEmptyString), rs.GetString(2, wxEmptyString),
-            kwSqlDate(rs, 3), rs.GetInt(4, 0) != 0, rs.GetDouble(5, 0.0), rs.GetDouble(8, 0.0),
+            porizen, rs.GetInt(4, 0) != 0, rs.GetDouble(5, 0.0), rs.GetDouble(8, 0.0),
             majetekTypAsString(rs.GetInt(6, 0)), majetekOdpisAsString(rs.GetInt(7, 0)));
-        // The day for the sort by date, from the text the date was read from.
-        row->setPorizenDen(kwStoredDate::canonicalDay(rs.GetString(3, wxEmptyString)));
+        row->setPorizenDen(porizenDen); // the day the sort by date takes
         rows.Add(row);
     }
     rs.Finalize();

@@ -54,10 +54,17 @@ kwFakturaViewArray fakturyView(wxSQLite3Database& db, const wxString& sql) {
     kwFakturaViewArray rows;
     wxSQLite3ResultSet rs = db.ExecuteQuery(sql);
     while (rs.NextRow()) {
-        rows.Add(new FakturaView(rs.GetInt(0, 0), rs.GetString(1, wxEmptyString),
-                                 rs.GetString(2, wxEmptyString), rs.GetString(3, wxEmptyString),
-                                 rs.GetDouble(4, 0.0), kwSqlDate(rs, 5), kwSqlDate(rs, 6),
-                                 rs.GetDouble(9, 0.0), rs.GetInt(7, 0) != 0, rs.GetInt(8, 0)));
+        int vystaveniDen, splatnostDen;
+        const wxDateTime vystaveni = kwSqlDate(rs, 5, vystaveniDen);
+        const wxDateTime splatnost = kwSqlDate(rs, 6, splatnostDen);
+        FakturaView* row = new FakturaView(
+            rs.GetInt(0, 0), rs.GetString(1, wxEmptyString), rs.GetString(2, wxEmptyString),
+            rs.GetString(3, wxEmptyString), rs.GetDouble(4, 0.0), vystaveni, splatnost,
+            rs.GetDouble(9, 0.0), rs.GetInt(7, 0) != 0, rs.GetInt(8, 0));
+        // The days the sorts by date take.
+        row->setVystaveniDen(vystaveniDen);
+        row->setSplatnostDen(splatnostDen);
+        rows.Add(row);
     }
     rs.Finalize();
     return rows;

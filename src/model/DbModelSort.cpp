@@ -170,10 +170,11 @@ private:
 // a collision converts the same days again and again.
 class DayKeys {
 public:
-    DayKeys() : m_slots(INITIAL_SLOTS, Slot{EMPTY, 0}) {}
-
     int operator()(const wxDateTime& date) {
         if (!date.IsValid()) return INT_MIN;
+        // The table is made at the first date to convert: the lists that read their days
+        // from the stored text need none.
+        if (m_slots.empty()) m_slots.assign(INITIAL_SLOTS, Slot{EMPTY, 0});
         const long long value = date.GetValue().GetValue();
         Slot& slot = find(value);
         if (slot.value != value) {
@@ -181,6 +182,10 @@ public:
             if (++m_used * 2 > m_slots.size()) grow();
         }
         return find(value).day;
+    }
+    // The day a list read from the stored text when it read one (not 0), else the day of date.
+    int operator()(int storedDay, const wxDateTime& date) {
+        return storedDay != 0 ? storedDay : (*this)(date);
     }
 
 private:
@@ -259,22 +264,29 @@ long long toPayHalere(double celkem, double uhrazeno) {
 // The sort key of an entry whose stored pre-posting does not exist.
 const int BEZ_PREDKONTACE = INT_MIN;
 
-template <typename Record> int idOf(const Record& r) { return r.id(); }
-template <typename Record> int noId(const Record&) { return 0; }
+// The tie-break of a sort: the record's id, or none (equal keys stay as std::sort leaves them).
+struct IdOf {
+    template <typename Record> int operator()(const Record& r) const { return r.id(); }
+};
+struct NoId {
+    template <typename Record> int operator()(const Record&) const { return 0; }
+};
 
 // A key and an id of 32 bits in one number that orders as the pair does.
 uint64_t packed(int key, int id) {
     return (uint64_t(uint32_t(key) ^ 0x80000000u) << 32) | (uint32_t(id) ^ 0x80000000u);
 }
 
-// Puts the records back in the order of the sorted rows. The array owns its records: the
-// pointers are taken out and put back, no record is copied and nothing is allocated.
-template <typename Array, typename Row> void reorder(Array& rows, const Row* sorted) {
-    const size_t n = rows.GetCount();
-    for (size_t i = n; i-- > 0;)
-        rows.Detach(i);
-    for (size_t i = 0; i < n; ++i)
-        rows.Add(sorted[i].record);
+// The array's record pointers, in place. An object array of the toolkit keeps them in a
+// vector that is its private base; a C-style cast may name a base class that is not
+// accessible, and through it the sort reads each record and puts the pointers back in their
+// new order without a checked call of the array per row. No record is copied or freed.
+template <typename Array> typename Array::value_type** pointersOf(Array& rows) {
+    using Record = typename Array::value_type;
+    using Pointers = wxVector<Record*>;
+    static_assert(std::is_base_of_v<Pointers, Array>, "an object array keeps a pointer vector");
+    Pointers& pointers = (Pointers&)rows; // the base is private
+    return pointers.empty() ? nullptr : &*pointers.begin();
 }
 
 // How many records ahead the key loop asks for: records are objects of their own, wherever
@@ -293,8 +305,8 @@ template <typename Record> void prefetch(const Record& record) {
 // any row moves, so a key that throws leaves the array as it was. Each row of the sort holds
 // its key, its id and its record's address, no more: a key of 32 bits is packed with the
 // id into one number. The rows live in the sorts' kept memory.
-template <typename Array, typename KeyOf, typename IdOf>
-void sortRows(Array& rows, KeyOf&& keyOf, IdOf idOf, bool ascending) {
+template <typename Array, typename KeyOf, typename Id>
+void sortRows(Array& rows, KeyOf&& keyOf, Id idOf, bool ascending) {
     using Record = typename Array::value_type;
     using Key = std::decay_t<decltype(keyOf(std::declval<const Record&>()))>;
     const size_t n = rows.GetCount();
@@ -305,15 +317,17 @@ void sortRows(Array& rows, KeyOf&& keyOf, IdOf idOf, bool ascending) {
     auto sortBy = [&](auto makeRow, auto less) {
         using Row = decltype(makeRow(std::declval<const Record&>(), std::declval<Record*>()));
         Row* keyed = memory.allocate<Row>(n);
+        Record** const records = pointersOf(rows);
         for (size_t i = 0; i < n; ++i) {
-            if (i + PREFETCH_AHEAD < n) prefetch(rows[i + PREFETCH_AHEAD]);
-            new (keyed + i) Row(makeRow(rows[i], &rows[i]));
+            if (i + PREFETCH_AHEAD < n) prefetch(*records[i + PREFETCH_AHEAD]);
+            new (keyed + i) Row(makeRow(*records[i], records[i]));
         }
         if (ascending)
             std::sort(keyed, keyed + n, less);
         else
             std::sort(keyed, keyed + n, [&less](const Row& a, const Row& b) { return less(b, a); });
-        reorder(rows, keyed);
+        for (size_t i = 0; i < n; ++i)
+            records[i] = keyed[i].record;
     };
     if constexpr (std::is_same_v<Key, int>) {
         struct Row {
@@ -363,7 +377,7 @@ void sortRows(Array& rows, KeyOf&& keyOf, IdOf idOf, bool ascending) {
 
 template <typename Array, typename KeyOf>
 void sortById(Array& rows, KeyOf&& keyOf, bool ascending) {
-    sortRows(rows, keyOf, idOf<typename Array::value_type>, ascending);
+    sortRows(rows, keyOf, IdOf(), ascending);
 }
 
 // Sorts by the case-folded text textOf gives, then by id.
@@ -547,10 +561,14 @@ void sortDokladyView(Array& rows, DbModel::FZPSort column, bool ascending) {
             rows, [](const R& r) { return r.protistrana(); }, ascending);
     case DbModel::FZPSORT_VYSTAVENA:
         return sortById(
-            rows, [day = DayKeys()](const R& r) mutable { return day(r.vystaveni()); }, ascending);
+            rows,
+            [day = DayKeys()](const R& r) mutable { return day(r.vystaveniDen(), r.vystaveni()); },
+            ascending);
     case DbModel::FZPSORT_SPLATNA:
         return sortById(
-            rows, [day = DayKeys()](const R& r) mutable { return day(r.splatnost()); }, ascending);
+            rows,
+            [day = DayKeys()](const R& r) mutable { return day(r.splatnostDen(), r.splatnost()); },
+            ascending);
     case DbModel::FZPSORT_CELKEM:
         return sortById(
             rows, [](const R& r) { return numberKey(r.celkem()); }, ascending);
@@ -588,12 +606,9 @@ void DbModel::sortMajetekView(kwMajetekViewArray& rows, MSort column, bool ascen
         return sortByText(
             rows, [](const R& r) { return r.odpis(); }, ascending);
     case MSORT_PORIZEN:
-        // The day the list read from the stored text, the moment's local day otherwise.
         return sortById(
             rows,
-            [day = DayKeys()](const R& r) mutable {
-                return r.porizenDen() != 0 ? r.porizenDen() : day(r.porizen());
-            },
+            [day = DayKeys()](const R& r) mutable { return day(r.porizenDen(), r.porizen()); },
             ascending);
     case MSORT_PORCENA:
         return sortById(
@@ -651,7 +666,8 @@ void DbModel::sortJizdaView(kwJizdaViewArray& rows, JSort column, bool ascending
     switch (column) {
     case JSORT_DATUM:
         return sortById(
-            rows, [day = DayKeys()](const R& r) mutable { return day(r.endcas()); }, ascending);
+            rows, [day = DayKeys()](const R& r) mutable { return day(r.endcasDen(), r.endcas()); },
+            ascending);
     case JSORT_CESTA:
         return sortByText(
             rows, [](const R& r) { return r.cesta(); }, ascending);
@@ -710,8 +726,8 @@ void DbModel::sortFaPolozky(kwFaPolozkaArray& rows) {
 
 void DbModel::sortFaPolozkyByDphSazba(kwFaPolozkaArray& rows) {
     sortRows(
-        rows, [this](const FaPolozka& r) { return getDphSazba(r.sazbaid()).sazba(); },
-        noId<FaPolozka>, false);
+        rows, [this](const FaPolozka& r) { return getDphSazba(r.sazbaid()).sazba(); }, NoId(),
+        false);
 }
 
 void DbModel::sortUlozene(kwUlozeneArray& rows) {
@@ -721,12 +737,12 @@ void DbModel::sortUlozene(kwUlozeneArray& rows) {
         [](const Ulozene& r) {
             return std::make_pair(-static_cast<long long>(dayKey(r.from())), r.id());
         },
-        noId<Ulozene>, true);
+        NoId(), true);
 }
 
 void DbModel::sortDphDoklad(kwDphDokladArray& rows) {
     sortRows(
-        rows, [](const DphDoklad& r) { return dayKey(r.dppd()); }, noId<DphDoklad>, true);
+        rows, [](const DphDoklad& r) { return dayKey(r.dppd()); }, NoId(), true);
 }
 
 void DbModel::releaseSortMemory() { SortMemory::release(); }

@@ -304,12 +304,16 @@ kwJizdaViewArray DbModel::jizdyview() {
         "INNER JOIN vozidlo ON vozidlo.id=jizda.vozidloid INNER JOIN ridic ON "
         "ridic.id=jizda.ridicid WHERE CAST(strftime('%%Y',jizda.endcas) AS INTEGER)=%d",
         currentRok()));
-    while (rs.NextRow())
-        rows.Add(new JizdaView(rs.GetInt(0, -1), kwStoredDate::read(rs, 1),
-                               kwStoredDate::read(rs, 2), rs.GetInt(3, 0),
-                               rs.GetString(4, wxEmptyString), rs.GetString(5, wxEmptyString),
-                               rs.GetString(6, wxEmptyString), rs.GetString(7, wxEmptyString),
-                               rs.GetInt(8, 0) != 0));
+    while (rs.NextRow()) {
+        int endDen;
+        const wxDateTime end = kwStoredDate::read(rs, 2, endDen);
+        JizdaView* row = new JizdaView(
+            rs.GetInt(0, -1), kwStoredDate::read(rs, 1), end, rs.GetInt(3, 0),
+            rs.GetString(4, wxEmptyString), rs.GetString(5, wxEmptyString),
+            rs.GetString(6, wxEmptyString), rs.GetString(7, wxEmptyString), rs.GetInt(8, 0) != 0);
+        row->setEndcasDen(endDen); // the day the sort by date takes
+        rows.Add(row);
+    }
     rs.Finalize();
     return rows;
 }

@@ -197,9 +197,16 @@ kwZavPohViewArray DbModel::zavPohView(const wxString& where, bool neuhrazene) {
         const double celkem = rs.GetDouble(4, 0.0);
         const double uhrazeno = rs.GetDouble(7, 0.0);
         if (neuhrazene && isUhrazeno(celkem, uhrazeno)) continue;
-        rows.Add(new ZavPohView(id, rs.GetString(1, wxEmptyString), rs.GetString(2, wxEmptyString),
-                                rs.GetString(3, wxEmptyString), celkem, kwSqlDate(rs, 5),
-                                kwSqlDate(rs, 6), uhrazeno));
+        int vystaveniDen, splatnostDen;
+        const wxDateTime vystaveni = kwSqlDate(rs, 5, vystaveniDen);
+        const wxDateTime splatnost = kwSqlDate(rs, 6, splatnostDen);
+        ZavPohView* row =
+            new ZavPohView(id, rs.GetString(1, wxEmptyString), rs.GetString(2, wxEmptyString),
+                           rs.GetString(3, wxEmptyString), celkem, vystaveni, splatnost, uhrazeno);
+        // The days the sorts by date take.
+        row->setVystaveniDen(vystaveniDen);
+        row->setSplatnostDen(splatnostDen);
+        rows.Add(row);
     }
     rs.Finalize();
     return rows;

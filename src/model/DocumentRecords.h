@@ -406,9 +406,21 @@ public:
     double celkem() const { return m_celkem; }
     void setCelkem(double value) { m_celkem = value; }
     wxDateTime vystaveni() const { return m_vystaveni; }
-    void setVystaveni(const wxDateTime& value) { m_vystaveni = value; }
+    void setVystaveni(const wxDateTime& value) {
+        m_vystaveni = value;
+        m_vystaveniDen = 0;
+    }
+    // The calendar day (YYYYMMDD) the list read from the stored text; 0 when it did not read
+    // one or the date was set since.
+    int vystaveniDen() const { return m_vystaveniDen; }
+    void setVystaveniDen(int value) { m_vystaveniDen = value; }
     wxDateTime splatnost() const { return m_splatnost; }
-    void setSplatnost(const wxDateTime& value) { m_splatnost = value; }
+    void setSplatnost(const wxDateTime& value) {
+        m_splatnost = value;
+        m_splatnostDen = 0;
+    }
+    int splatnostDen() const { return m_splatnostDen; }
+    void setSplatnostDen(int value) { m_splatnostDen = value; }
     double uhrazeno() const { return m_uhrazeno; }
     void setUhrazeno(double value) { m_uhrazeno = value; }
     bool platce() const { return m_platce; }
@@ -424,6 +436,8 @@ private:
     double m_celkem;
     wxDateTime m_vystaveni;
     wxDateTime m_splatnost;
+    int m_vystaveniDen = 0;
+    int m_splatnostDen = 0;
     double m_uhrazeno;
     bool m_platce;
     int m_typid;
@@ -448,9 +462,21 @@ public:
     double celkem() const { return m_celkem; }
     void setCelkem(double value) { m_celkem = value; }
     wxDateTime vystaveni() const { return m_vystaveni; }
-    void setVystaveni(const wxDateTime& value) { m_vystaveni = value; }
+    void setVystaveni(const wxDateTime& value) {
+        m_vystaveni = value;
+        m_vystaveniDen = 0;
+    }
+    // The calendar day (YYYYMMDD) the list read from the stored text; 0 when it did not read
+    // one or the date was set since.
+    int vystaveniDen() const { return m_vystaveniDen; }
+    void setVystaveniDen(int value) { m_vystaveniDen = value; }
     wxDateTime splatnost() const { return m_splatnost; }
-    void setSplatnost(const wxDateTime& value) { m_splatnost = value; }
+    void setSplatnost(const wxDateTime& value) {
+        m_splatnost = value;
+        m_splatnostDen = 0;
+    }
+    int splatnostDen() const { return m_splatnostDen; }
+    void setSplatnostDen(int value) { m_splatnostDen = value; }
     double uhrazeno() const { return m_uhrazeno; }
     void setUhrazeno(double value) { m_uhrazeno = value; }
 
@@ -462,6 +488,8 @@ private:
     double m_celkem;
     wxDateTime m_vystaveni;
     wxDateTime m_splatnost;
+    int m_vystaveniDen = 0;
+    int m_splatnostDen = 0;
     double m_uhrazeno;
 };
 WX_DECLARE_OBJARRAY(ZavPohView, kwZavPohViewArray);

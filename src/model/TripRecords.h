@@ -156,7 +156,14 @@ public:
     wxDateTime startcas() const { return m_startcas; }
     void setStartcas(const wxDateTime& value) { m_startcas = value; }
     wxDateTime endcas() const { return m_endcas; }
-    void setEndcas(const wxDateTime& value) { m_endcas = value; }
+    void setEndcas(const wxDateTime& value) {
+        m_endcas = value;
+        m_endcasDen = 0;
+    }
+    // The calendar day (YYYYMMDD) the list read from the stored text; 0 when it did not read
+    // one or the end was set since.
+    int endcasDen() const { return m_endcasDen; }
+    void setEndcasDen(int value) { m_endcasDen = value; }
     int km() const { return m_km; }
     void setKm(int value) { m_km = value; }
     wxString cesta() const { return m_cesta; }
@@ -174,6 +181,7 @@ private:
     int m_id;
     wxDateTime m_startcas;
     wxDateTime m_endcas;
+    int m_endcasDen = 0;
     int m_km;
     wxString m_cesta;
     wxString m_ucel;

@@ -102,16 +102,12 @@ wxDateTime fastLocalMoment(const Fields& f) {
 
 } // namespace
 
-bool kwStoredDate::parseCanonical(const wxString& text, bool whole, wxDateTime& result) {
+bool kwStoredDate::parseCanonical(const wxString& text, bool whole, wxDateTime& result, int* day) {
     Fields f;
     if (!readCanonical(text, whole, f)) return false;
     result = fastLocalMoment(f);
+    if (day != nullptr) *day = f.year * 10000 + f.month * 100 + f.day;
     return true;
-}
-
-int kwStoredDate::canonicalDay(const wxString& text) {
-    Fields f;
-    return readCanonical(text, false, f) ? f.year * 10000 + f.month * 100 + f.day : 0;
 }
 
 wxDateTime kwStoredDate::parse(const wxString& text) {
@@ -131,4 +127,12 @@ wxDateTime kwStoredDate::read(wxSQLite3ResultSet& rs, const wxString& column) {
 
 wxDateTime kwStoredDate::read(wxSQLite3ResultSet& rs, int column) {
     return parse(rs.GetString(column, wxEmptyString));
+}
+
+wxDateTime kwStoredDate::read(wxSQLite3ResultSet& rs, int column, int& day) {
+    const wxString text = rs.GetString(column, wxEmptyString);
+    day = 0;
+    wxDateTime moment;
+    if (parseCanonical(text, true, moment, &day)) return moment;
+    return parse(text);
 }

@@ -14,11 +14,14 @@ public:
     // parser would read them; false for any other text, which the parser must judge. When
     // whole is false the text may go on after the date (" ..." or "T..."), whose time is
     // then not read.
-    static bool parseCanonical(const wxString& text, bool whole, wxDateTime& result);
-    // The calendar day of a text parseCanonical reads (whole false) as YYYYMMDD, taken from
-    // its digits: the day of the local moment it stands for. 0 for any other text.
-    static int canonicalDay(const wxString& text);
+    // day, when given, receives the calendar day of the text as YYYYMMDD, taken from its
+    // digits: the day of the local moment it stands for.
+    static bool parseCanonical(const wxString& text, bool whole, wxDateTime& result,
+                               int* day = nullptr);
     // The invalid date for NULL.
     static wxDateTime read(wxSQLite3ResultSet& rs, const wxString& column);
     static wxDateTime read(wxSQLite3ResultSet& rs, int column);
+    // The same, with the calendar day of a stored form in day (YYYYMMDD), 0 for other text:
+    // the day a list sorts the row by, without converting the moment back.
+    static wxDateTime read(wxSQLite3ResultSet& rs, int column, int& day);
 };

@@ -326,6 +326,18 @@ TEST(StoredDates, HandReadingAgreesWithTheToolkitsParser) {
             ASSERT_TRUE(parsed);
             EXPECT_EQ(fast.GetValue(), date.GetValue());
         }
+
+        // The day given with a stored form is the local calendar day of the moment read.
+        for (bool whole : {true, false}) {
+            wxDateTime moment;
+            int day = -1;
+            if (kwStoredDate::parseCanonical(s, whole, moment, &day)) {
+                const wxDateTime::Tm tm = moment.GetTm();
+                EXPECT_EQ(day, tm.year * 10000 + (tm.mon + 1) * 100 + tm.mday) << whole;
+            } else {
+                EXPECT_EQ(day, -1) << whole;
+            }
+        }
     }
 }
 

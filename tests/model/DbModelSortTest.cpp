@@ -757,6 +757,33 @@ TEST_F(DbModelSortTest, FailingLookupLeavesTheEntriesAsTheyWere) {
     EXPECT_EQ(distinct.size(), rows.GetCount());
 }
 
+// A sort moves the records the array owns: after it the array holds the same objects, in the
+// new order, and frees each once when it goes (a copy or a lost pointer would show here).
+TEST(DbModelSortRecords, SortMovesTheSameRecords) {
+    DbModel model(nullptr);
+    kwMajetekViewArray rows;
+    std::set<const MajetekView*> before;
+    for (int id : {4, 1, 3, 2, 5}) {
+        rows.Add(new MajetekView(id, wxString::Format("M%d", 6 - id), "", wxDateTime(), false,
+                                 100.0 * (id % 3), 0.0, "", ""));
+        before.insert(&rows[rows.GetCount() - 1]);
+    }
+    model.sortMajetekView(rows, DbModel::MSORT_CISLO, true);
+    std::set<const MajetekView*> after;
+    std::vector<int> ids;
+    for (size_t i = 0; i < rows.GetCount(); ++i) {
+        after.insert(&rows[i]);
+        ids.push_back(rows[i].id());
+    }
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(ids, std::vector<int>({5, 4, 3, 2, 1}));
+    model.sortMajetekView(rows, DbModel::MSORT_PORCENA, false);
+    ids.clear();
+    for (size_t i = 0; i < rows.GetCount(); ++i)
+        ids.push_back(rows[i].id());
+    EXPECT_EQ(ids, std::vector<int>({5, 2, 4, 1, 3}));
+}
+
 TEST_F(DbModelSortTest, LinesByVatRateHighestFirst) {
     ASSERT_TRUE(model->tryExecuteUpdate(
         "INSERT INTO dphsazba (id,sazba,rok,zakladni) VALUES (901,21,2026,1)"));
@@ -1017,6 +1044,126 @@ TEST_F(StoredListSortTest, IssuedInvoiceOrdersMatchThePlainSort) {
     expectOrders(rows, columns, [this](kwFakturaViewArray& a, DbModel::FZPSort c, bool ascending) {
         model->sortFakturyView(a, c, ascending);
     });
+}
+
+// The document and trip lists take the day of each date from the text they read it from, so
+// that their sorts by date convert nothing. That day must be the local calendar day of the
+// date read, also on the days the clocks change, for times of day that the change skips or
+// repeats, for a date followed by more text and for text that is no date; and a date set
+// after loading is sorted by its own day.
+TEST_F(StoredListSortTest, DaysReadFromTheStoredTextAreTheLocalDaysOfTheDates) {
+    const std::vector<wxString> stored = {"'2026-03-29'",
+                                          "'2026-03-29 02:30:00'",
+                                          "'2026-03-28 23:59:59'",
+                                          "'2026-10-25 02:30:00'",
+                                          "'2026-10-25'",
+                                          "'2026-10-24 23:30:00'",
+                                          "'2026-10-26 00:00:00'",
+                                          "'2026-03-29T01:00:00'",
+                                          "'2026-02-28'",
+                                          "'no date'",
+                                          "'2026-12-31 23:59:59'",
+                                          "'2026-03-29 03:00:00'",
+                                          "NULL",
+                                          "'2026-10-25 01:59:59'"};
+    std::vector<wxString> statements = {
+        "INSERT INTO kontakt (id,nazev,jmeno,adresaid,public) VALUES (1,'','Odběratel',0,0)",
+        "INSERT INTO ridic (id,jmeno) VALUES (1,'Jan')",
+        "INSERT INTO vozidlo (id,druhvozidlaid,spotreba,rz,jmeno,soukrome,phmid) VALUES "
+        "(1,1,5,'1AB 2345','Fabia',0,1)"};
+    const int count = static_cast<int>(stored.size());
+    for (int i = 0; i < count; ++i) {
+        // Ids out of the order of the dates; the due date is another row's issue date.
+        const int id = 1 + (i * 5) % count;
+        const Values dates = {{"protistranaid", "1"},
+                              {"vystaveni", stored[static_cast<size_t>(i)]},
+                              {"splatnost", stored[static_cast<size_t>((i + 3) % count)]}};
+        addFaktura(id, wxString::Format("FV%02d", id), dates);
+        addZavPoh(id, wxString::Format("PO%02d", id), false, dates);
+        addZavPoh(100 + id, wxString::Format("ZA%02d", id), true, dates);
+        statements.push_back(wxString::Format(
+            "INSERT INTO jizda (id,vozidloid,ridicid,startcas,endcas,startkm,endkm,cesta,ucel) "
+            "VALUES (%d,1,1,'2026-01-01 08:00:00',%s,0,10,'','')",
+            id, stored[static_cast<size_t>(i)]));
+    }
+    exec(statements);
+    ASSERT_TRUE(model->openDatabase());
+
+    auto localDay = [](const wxDateTime& date) {
+        if (!date.IsValid()) return 0;
+        const wxDateTime::Tm tm = date.GetTm();
+        return tm.year * 10000 + (tm.mon + 1) * 100 + tm.mday;
+    };
+    // The day of each row is its date's; the sorts both ways give the plain reference; a row
+    // whose date is set afterwards is sorted by it: first of the rows with a date.
+    auto check = [&](auto rows, size_t listed, auto dateOf, auto dayOf, auto setDate, auto sort) {
+        using Array = decltype(rows);
+        using R = typename Array::value_type;
+        ASSERT_EQ(rows.GetCount(), listed);
+        size_t known = 0;
+        for (size_t i = 0; i < rows.GetCount(); ++i) {
+            EXPECT_EQ(dayOf(rows[i]), localDay(dateOf(rows[i])))
+                << rows[i].id() << " " << dateOf(rows[i]).FormatISOCombined();
+            known += dayOf(rows[i]) != 0 ? 1 : 0;
+        }
+        EXPECT_GE(known, listed - 3);
+        expectOrders(rows,
+                     std::vector<Column<R, int>>{{0, [&](const R& r) { return day(dateOf(r)); }}},
+                     [&](Array& a, int, bool ascending) { sort(a, ascending); });
+
+        Array changed = rows;
+        size_t last = changed.GetCount() - 1;
+        while (!dateOf(changed[last]).IsValid())
+            --last;
+        const int id = changed[last].id();
+        setDate(changed[last], wxDateTime(1, wxDateTime::Jan, 2020));
+        EXPECT_EQ(dayOf(changed[last]), 0);
+        sort(changed, true);
+        size_t first = 0;
+        while (!dateOf(changed[first]).IsValid())
+            ++first;
+        EXPECT_EQ(changed[first].id(), id);
+    };
+
+    using F = FakturaView;
+    using Z = ZavPohView;
+    for (const auto& lists : {std::make_pair("issued", 0), std::make_pair("receivable", 1),
+                              std::make_pair("liability", 2)}) {
+        SCOPED_TRACE(lists.first);
+        for (bool splatnost : {false, true}) {
+            SCOPED_TRACE(splatnost ? "due date" : "issue date");
+            const DbModel::FZPSort column =
+                splatnost ? DbModel::FZPSORT_SPLATNA : DbModel::FZPSORT_VYSTAVENA;
+            if (lists.second == 0) {
+                check(
+                    model->vystaveneview(), stored.size(),
+                    [=](const F& r) { return splatnost ? r.splatnost() : r.vystaveni(); },
+                    [=](const F& r) { return splatnost ? r.splatnostDen() : r.vystaveniDen(); },
+                    [=](F& r, const wxDateTime& d) {
+                        splatnost ? r.setSplatnost(d) : r.setVystaveni(d);
+                    },
+                    [&](kwFakturaViewArray& a, bool asc) {
+                        model->sortFakturyView(a, column, asc);
+                    });
+            } else {
+                check(
+                    lists.second == 1 ? model->pohledavkyview() : model->zavazkyview(),
+                    stored.size(),
+                    [=](const Z& r) { return splatnost ? r.splatnost() : r.vystaveni(); },
+                    [=](const Z& r) { return splatnost ? r.splatnostDen() : r.vystaveniDen(); },
+                    [=](Z& r, const wxDateTime& d) {
+                        splatnost ? r.setSplatnost(d) : r.setVystaveni(d);
+                    },
+                    [&](kwZavPohViewArray& a, bool asc) { model->sortZavPohView(a, column, asc); });
+            }
+        }
+    }
+    // Trips of the year only: those whose end is no date or NULL are not listed.
+    using J = JizdaView;
+    check(
+        model->jizdyview(), stored.size() - 2, [](const J& r) { return r.endcas(); },
+        [](const J& r) { return r.endcasDen(); }, [](J& r, const wxDateTime& d) { r.setEndcas(d); },
+        [&](kwJizdaViewArray& a, bool asc) { model->sortJizdaView(a, DbModel::JSORT_DATUM, asc); });
 }
 
 } // namespace
