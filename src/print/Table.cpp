@@ -15,7 +15,68 @@
 
 namespace {
 const double MM_PER_POINT = 0.35277777777777775;
+
+// The alignment and style index the first cell of a row is compared with.
+const unsigned ROW_ALIGNMENT = wxTEXT_ALIGNMENT_LEFT;
+const unsigned ROW_STYLE = 0;
+
+// A number in seven-bit groups, lowest first, each but the last with its high bit set: one
+// byte below 128.
+void putNumber(std::string& out, uint64_t value) {
+    while (value >= 0x80) {
+        out.push_back(static_cast<char>((value & 0x7F) | 0x80));
+        value >>= 7;
+    }
+    out.push_back(static_cast<char>(value));
 }
+
+uint64_t getNumber(const char*& at, const char* end) {
+    uint64_t value = 0;
+    for (int shift = 0; at < end && shift < 64; shift += 7) {
+        const auto byte = static_cast<unsigned char>(*at++);
+        value |= static_cast<uint64_t>(byte & 0x7F) << shift;
+        if ((byte & 0x80) == 0) return value;
+    }
+    throw std::logic_error("Table: a cell runs past its row");
+}
+
+const size_t MAX_BODY = std::numeric_limits<uint32_t>::max();
+} // namespace
+
+wxString Table::Kept::value() const { return wxString::FromUTF8(text, length); }
+
+// Reads the cells of one body row in order.
+class Table::RowReader {
+public:
+    RowReader(const Table& table, unsigned long row)
+        : m_at(table.m_body.data() + table.m_rowStarts.at(row)),
+          m_end(table.m_body.data() + table.rowEnd(row)) {}
+
+    // The next cell of the row; false after the last.
+    bool next(Kept& cell) {
+        if (m_at >= m_end) return false;
+        const uint64_t head = getNumber(m_at, m_end);
+        if ((head & 1) != 0) {
+            const uint64_t attributes = getNumber(m_at, m_end);
+            m_style = static_cast<unsigned>(attributes / 8);
+            m_alignment = static_cast<unsigned>(attributes % 8);
+        }
+        cell.length = static_cast<size_t>(head / 2);
+        if (cell.length > static_cast<size_t>(m_end - m_at))
+            throw std::logic_error("Table: a cell runs past its row");
+        cell.text = m_at;
+        cell.style = m_style;
+        cell.alignment = m_alignment;
+        m_at += cell.length;
+        return true;
+    }
+
+private:
+    const char* m_at;
+    const char* m_end;
+    unsigned m_style = ROW_STYLE;
+    unsigned m_alignment = ROW_ALIGNMENT;
+};
 
 Table::Table() : m_style(TextStyle::plain(8)) {}
 
@@ -25,8 +86,8 @@ void Table::setColumns(int columns) {
     if (columns == m_columns) return;
     m_title = TableTitle();
     m_header.clear();
-    m_text.clear();
-    m_cells.clear();
+    m_body.clear();
+    m_textBytes = 0;
     m_rowStarts.clear();
     m_styles.clear();
     m_lastStyle = 0;
@@ -43,8 +104,10 @@ void Table::addCellToHeader(const wxString& value) {
 }
 
 void Table::addRow() {
-    m_rowStarts.push_back(static_cast<uint32_t>(m_cells.size()));
+    m_rowStarts.push_back(static_cast<uint32_t>(m_body.size()));
     m_rowHeights.Add(0.0);
+    m_lastAlignment = ROW_ALIGNMENT;
+    m_lastStyleOfRow = ROW_STYLE;
 }
 
 void Table::addCell(const wxString& value) { addCell(value, wxTEXT_ALIGNMENT_LEFT, m_style); }
@@ -55,17 +118,20 @@ void Table::addCell(const wxString& value, wxTextAttrAlignment alignment) {
 
 void Table::addCell(const wxString& value, wxTextAttrAlignment alignment, const TextStyle& style) {
     if (m_rowStarts.empty()) throw std::logic_error("Table::addCell before addRow");
+    const unsigned align = static_cast<unsigned>(alignment);
+    if (align >= 8) throw std::invalid_argument("Table: unknown alignment");
     const wxScopedCharBuffer utf8 = value.utf8_str();
-    if (m_text.size() + utf8.length() > std::numeric_limits<uint32_t>::max() ||
-        m_cells.size() >= std::numeric_limits<uint32_t>::max())
+    // Room for the cell's head too, so that every row start fits in 32 bits.
+    if (m_body.size() + utf8.length() + 20 > MAX_BODY)
         throw std::length_error("Table: more text than a print can hold");
-    StoredCell cell;
-    cell.offset = static_cast<uint32_t>(m_text.size());
-    cell.length = static_cast<uint32_t>(utf8.length());
-    cell.style = styleIndex(style);
-    cell.alignment = static_cast<uint8_t>(alignment);
-    m_text.append(utf8.data(), utf8.length());
-    m_cells.push_back(cell);
+    const unsigned styleOf = styleIndex(style);
+    const bool changed = styleOf != m_lastStyleOfRow || align != m_lastAlignment;
+    putNumber(m_body, static_cast<uint64_t>(utf8.length()) * 2 + (changed ? 1 : 0));
+    if (changed) putNumber(m_body, static_cast<uint64_t>(styleOf) * 8 + align);
+    m_body.append(utf8.data(), utf8.length());
+    m_textBytes += utf8.length();
+    m_lastStyleOfRow = styleOf;
+    m_lastAlignment = align;
 }
 
 uint16_t Table::styleIndex(const TextStyle& style) {
@@ -91,44 +157,51 @@ uint16_t Table::styleIndex(const TextStyle& style) {
     return static_cast<uint16_t>(m_lastStyle);
 }
 
-size_t Table::firstCell(unsigned long row) const { return m_rowStarts.at(row); }
+size_t Table::rowEnd(unsigned long row) const {
+    return row + 1 < m_rowStarts.size() ? m_rowStarts[row + 1] : m_body.size();
+}
 
 size_t Table::cellCount(unsigned long row) const {
-    const size_t end = row + 1 < m_rowStarts.size() ? m_rowStarts[row + 1] : m_cells.size();
-    return end - firstCell(row);
+    RowReader reader(*this, row);
+    size_t count = 0;
+    for (Kept k; reader.next(k);)
+        ++count;
+    return count;
 }
 
-const Table::StoredCell& Table::stored(unsigned long row, unsigned long column) const {
-    if (column >= cellCount(row)) throw std::out_of_range("Table: no such cell");
-    return m_cells[firstCell(row) + column];
+Table::Kept Table::kept(unsigned long row, unsigned long column) const {
+    if (row >= m_rowStarts.size()) throw std::out_of_range("Table: no such cell");
+    RowReader reader(*this, row);
+    Kept k;
+    for (unsigned long c = 0; reader.next(k); ++c)
+        if (c == column) return k;
+    throw std::out_of_range("Table: no such cell");
 }
 
-wxString Table::textOf(const StoredCell& cell) const {
-    return wxString::FromUTF8(m_text.data() + cell.offset, cell.length);
-}
-
-TableCell Table::cell(unsigned long row, unsigned long column) const {
-    const StoredCell& kept = stored(row, column);
-    return TableCell(textOf(kept), static_cast<wxTextAttrAlignment>(kept.alignment),
+TableCell Table::cellOf(const Kept& kept) const {
+    return TableCell(kept.value(), static_cast<wxTextAttrAlignment>(kept.alignment),
                      m_styles[kept.style]);
 }
 
+TableCell Table::cell(unsigned long row, unsigned long column) const {
+    return cellOf(kept(row, column));
+}
+
 wxString Table::cellText(unsigned long row, unsigned long column) const {
-    return textOf(stored(row, column));
+    return kept(row, column).value();
 }
 
 kwTableCellArray Table::cells(unsigned long row) const {
     kwTableCellArray result;
-    const size_t count = cellCount(row);
-    result.reserve(count);
-    for (size_t c = 0; c < count; ++c)
-        result.push_back(cell(row, c));
+    RowReader reader(*this, row);
+    for (Kept k; reader.next(k);)
+        result.push_back(cellOf(k));
     return result;
 }
 
 size_t Table::bodyBytes() const {
-    return m_text.capacity() + m_cells.capacity() * sizeof(StoredCell) +
-           m_rowStarts.capacity() * sizeof(uint32_t) + m_rowHeights.capacity() * sizeof(double);
+    return m_body.capacity() + m_rowStarts.capacity() * sizeof(uint32_t) +
+           m_rowHeights.capacity() * sizeof(double);
 }
 
 void Table::setColumnWidth(unsigned long column, int width) {
@@ -197,10 +270,20 @@ private:
 } // namespace
 
 void Table::refreshCellsSize() {
+    // The body is complete when it is measured: what its buffers grew beyond it goes back.
+    m_body.shrink_to_fit();
+    m_rowStarts.shrink_to_fit();
+    m_rowHeights.Shrink();
     Measuring screen;
     const size_t rows = rowCount();
     std::vector<int> rowLines(rows, 1);
     std::vector<CellExtent> extents(rows);
+    // Column by column, each row read on from where the column before left it.
+    std::vector<RowReader> readers;
+    readers.reserve(rows);
+    for (size_t r = 0; r < rows; ++r)
+        readers.emplace_back(*this, r);
+    std::vector<char> has(rows);
     int headerLines = 1;
     for (int c = 0; c < m_columns; ++c) {
         const bool inHeader = c < static_cast<int>(m_header.size());
@@ -209,17 +292,15 @@ void Table::refreshCellsSize() {
                      : CellExtent();
         for (size_t r = 0; r < rows; ++r) {
             extents[r] = CellExtent();
-            if (static_cast<size_t>(c) < cellCount(r)) {
-                const StoredCell& kept = m_cells[m_rowStarts[r] + c];
-                if (kept.length > 0)
-                    extents[r] = screen.measure(textOf(kept), m_styles[kept.style].font());
-            }
+            Kept k;
+            has[r] = readers[r].next(k) ? 1 : 0;
+            if (has[r] && k.length > 0)
+                extents[r] = screen.measure(k.value(), m_styles[k.style].font());
         }
         if (m_columnWidths[c] == 0) {
             double width = inHeader ? screen.widthOf(head) : 0;
             for (size_t r = 0; r < rows; ++r)
-                if (static_cast<size_t>(c) < cellCount(r))
-                    width = std::max(width, screen.widthOf(extents[r]));
+                if (has[r]) width = std::max(width, screen.widthOf(extents[r]));
             m_columnWidths[c] = width;
         }
         const double width = m_columnWidths[c];
@@ -227,16 +308,16 @@ void Table::refreshCellsSize() {
             headerLines =
                 std::max(headerLines, screen.linesOf([&] { return m_header[c]; }, head, width));
         for (size_t r = 0; r < rows; ++r)
-            if (static_cast<size_t>(c) < cellCount(r))
+            if (has[r])
                 rowLines[r] = std::max(
                     rowLines[r], screen.linesOf([&] { return cell(r, c); }, extents[r], width));
     }
     m_headerHeight = m_header.empty() ? 0 : rowHeightOf(m_header, headerLines);
     for (size_t r = 0; r < rows; ++r) {
         double height = 0;
-        const size_t first = m_rowStarts[r];
-        for (size_t i = first; i < first + cellCount(r); ++i)
-            height = std::max(height, rowLines[r] * lineHeight(m_styles[m_cells[i].style]));
+        RowReader reader(*this, r);
+        for (Kept k; reader.next(k);)
+            height = std::max(height, rowLines[r] * lineHeight(m_styles[k.style]));
         m_rowHeights[r] = height;
     }
 }

@@ -5,10 +5,12 @@
 // wrapped cell. Filled, then measured (refreshCellsSize), then paginated.
 //
 // A book's table holds every entry of the year, so the body keeps its cells
-// compact: their texts one after another in one UTF-8 buffer, each cell its
-// place in it, its alignment and the index of its style among the few the
-// table has seen. A table of n cells thus needs the bytes of its texts plus
-// 12 bytes a cell and 12 a row.
+// compact: one after another in one buffer, each its text's length (one byte
+// for a text under 64 bytes), its alignment and the index of its style among
+// the few the table has seen when they differ from the cell before it in the
+// row (a byte), then its text in UTF-8. A row is found by where its cells
+// start. A table thus needs the bytes of its texts plus a byte or two a cell
+// and 12 bytes a row.
 #pragma once
 
 #include "print/TableCell.h"
@@ -88,7 +90,7 @@ public:
     // Bytes the body keeps for its cells, their texts and its rows.
     size_t bodyBytes() const;
     // Bytes of the body's texts alone (UTF-8).
-    size_t textBytes() const { return m_text.size(); }
+    size_t textBytes() const { return m_textBytes; }
     const wxArrayDouble& columsWidth() const { return m_columnWidths; }
     const wxArrayDouble& rowsHeight() const { return m_rowHeights; }
     double columnWidth(unsigned long column) const;
@@ -99,29 +101,36 @@ public:
     static int cellLines(const TableCell& cell, double width, wxDC& screen);
 
 private:
-    // A body cell: its text's place in m_text, its alignment and its style's index.
-    struct StoredCell {
-        uint32_t offset;
-        uint32_t length;
-        uint16_t style;
-        uint8_t alignment;
+    // A body cell as the body keeps it: its text's bytes in the body, its alignment and its
+    // style's index.
+    struct Kept {
+        const char* text = nullptr;
+        size_t length = 0;
+        unsigned style = 0;
+        unsigned alignment = 0;
+        wxString value() const;
     };
+    class RowReader;
 
     double rowHeightOf(const kwTableCellArray& cells) const;
     double rowHeightOf(const kwTableCellArray& cells, int lines) const;
     uint16_t styleIndex(const TextStyle& style);
-    const StoredCell& stored(unsigned long row, unsigned long column) const;
-    size_t firstCell(unsigned long row) const;
-    wxString textOf(const StoredCell& cell) const;
+    size_t rowEnd(unsigned long row) const;
+    Kept kept(unsigned long row, unsigned long column) const;
+    TableCell cellOf(const Kept& kept) const;
 
     TextStyle m_style;
     int m_columns = -1;
     TableTitle m_title;
     kwTableCellArray m_header;
-    std::string m_text;
-    std::vector<StoredCell> m_cells;
-    // The index in m_cells of each body row's first cell.
+    // The body's cells, row after row, as the head of this file describes them.
+    std::string m_body;
+    size_t m_textBytes = 0;
+    // Where in m_body each body row's first cell starts.
     std::vector<uint32_t> m_rowStarts;
+    // The alignment and style of the cell last added to the last row.
+    unsigned m_lastAlignment = 0;
+    unsigned m_lastStyleOfRow = 0;
     std::vector<TextStyle> m_styles;
     size_t m_lastStyle = 0;
     kwTableRowsPerPageArray m_rowsPerPage;

@@ -383,8 +383,29 @@ TEST(TableModel, CellsReadBackAsAddedFromThePackedBody) {
     EXPECT_THROW(t.cell(1, 0), std::out_of_range);
     EXPECT_THROW(t.cell(3, 0), std::out_of_range);
 
-    // A book-sized body: its texts, 12 bytes a cell and 12 a row, with the
-    // buffers' growth at most doubling that.
+    // Texts whose lengths take two and three bytes, between short ones.
+    const wxString medium(wxS('č'), 100);
+    const wxString longText = wxString('x', 20000) + wxS("ř");
+    t.addRow();
+    t.addCell(medium, wxTEXT_ALIGNMENT_RIGHT);
+    t.addCell("a");
+    t.addCell(longText, wxTEXT_ALIGNMENT_RIGHT, bold);
+    t.addCell("b", wxTEXT_ALIGNMENT_RIGHT, bold);
+    ASSERT_EQ(t.cellCount(3), 4u);
+    EXPECT_EQ(t.cell(3, 0).value(), medium);
+    EXPECT_EQ(t.cell(3, 0).alignment(), wxTEXT_ALIGNMENT_RIGHT);
+    EXPECT_EQ(t.cell(3, 1).value(), "a");
+    EXPECT_EQ(t.cell(3, 1).alignment(), wxTEXT_ALIGNMENT_LEFT);
+    EXPECT_EQ(t.cellText(3, 2), longText);
+    EXPECT_EQ(t.cell(3, 3).value(), "b");
+    EXPECT_EQ(t.cell(3, 3).style().font().GetWeight(), wxFONTWEIGHT_BOLD);
+    EXPECT_EQ(t.cell(3, 3).alignment(), wxTEXT_ALIGNMENT_RIGHT);
+    EXPECT_EQ(t.textBytes(),
+              medium.utf8_str().length() + longText.utf8_str().length() + 2 +
+                  wxString(wxS("Příliš žluťoučký kůň1 234,50řádek\ndruhýx")).utf8_str().length());
+
+    // A book-sized body: its texts, a byte or two a cell (the length, the alignment and
+    // style where they change) and 12 bytes a row, measured without the buffers' growth.
     Table book(4);
     size_t text = 0;
     const int rows = 20000;
@@ -397,8 +418,10 @@ TEST(TableModel, CellsReadBackAsAddedFromThePackedBody) {
             text += value.utf8_str().length();
         }
     }
-    const size_t bound = text + 12 * 4 * rows + 12 * rows;
-    EXPECT_GE(book.bodyBytes(), bound);
-    EXPECT_LE(book.bodyBytes(), 2 * bound);
+    book.refreshCellsSize();
+    const size_t least = text + 4 * rows + 12 * rows;
+    EXPECT_EQ(book.textBytes(), text);
+    EXPECT_GE(book.bodyBytes(), least);
+    EXPECT_LE(book.bodyBytes(), least + 2 * 4 * rows);
     EXPECT_EQ(book.cellText(rows - 1, 2), wxString::Format(wxS("Nákup zboží č. %d"), rows - 1));
 }
