@@ -16,11 +16,13 @@ namespace {
 
 const int MENA_CZK = 1;
 
-// A stored "%Y-%m-%d" date; NULL or unreadable text gives the invalid date.
-wxDateTime readDatum(wxSQLite3ResultSet& rs, int column) {
+// A stored "%Y-%m-%d" date; NULL or unreadable text gives the invalid date. day is the
+// calendar day of the stored form (YYYYMMDD), 0 for other text.
+wxDateTime readDatum(wxSQLite3ResultSet& rs, int column, int& day) {
     wxDateTime date;
+    day = 0;
     const wxString text = rs.GetString(column, wxEmptyString);
-    if (text.length() == 10 && kwStoredDate::parseCanonical(text, true, date)) return date;
+    if (text.length() == 10 && kwStoredDate::parseCanonical(text, true, date, &day)) return date;
     wxString::const_iterator end;
     if (text.IsEmpty() || !date.ParseFormat(text, "%Y-%m-%d", &end) || end != text.end())
         return wxDateTime();
@@ -33,11 +35,15 @@ wxDateTime readDatum(wxSQLite3ResultSet& rs, int column) {
     "pokladnaid,bankaid,vypis,protistranaid,obdobirok,pausal FROM denik "
 
 Denik* newDenik(wxSQLite3ResultSet& rs) {
-    return new Denik(rs.GetInt(0, 0), readDatum(rs, 1), rs.GetString(2, wxEmptyString),
-                     rs.GetString(3, wxEmptyString), rs.GetDouble(4, 0.0), rs.GetDouble(5, 0.0),
-                     rs.GetDouble(6, 0.0), rs.GetString(7, wxEmptyString), rs.GetInt(8, 0),
-                     rs.GetInt(9, 0), rs.GetInt(10, 0), rs.GetInt(11, 0), rs.GetInt(12, 0),
-                     rs.GetInt(13, 0), rs.GetInt(14, 0), rs.GetInt(15, 0));
+    int den;
+    const wxDateTime datum = readDatum(rs, 1, den);
+    Denik* denik = new Denik(
+        rs.GetInt(0, 0), datum, rs.GetString(2, wxEmptyString), rs.GetString(3, wxEmptyString),
+        rs.GetDouble(4, 0.0), rs.GetDouble(5, 0.0), rs.GetDouble(6, 0.0),
+        rs.GetString(7, wxEmptyString), rs.GetInt(8, 0), rs.GetInt(9, 0), rs.GetInt(10, 0),
+        rs.GetInt(11, 0), rs.GetInt(12, 0), rs.GetInt(13, 0), rs.GetInt(14, 0), rs.GetInt(15, 0));
+    denik->setDatumDen(den); // the day the sort by date takes
+    return denik;
 }
 
 // Binds the columns datum .. pausal, in table order, from parameter first on.
@@ -105,11 +111,16 @@ kwDenikArray readDeniky(wxSQLite3Database& db, const wxString& sql,
 
 void appendViews(wxSQLite3Database& db, const char* sql, int rok, kwDenikViewArray& rows) {
     wxSQLite3ResultSet rs = db.ExecuteQuery(wxString::Format(sql, rok));
-    while (rs.NextRow())
-        rows.Add(new DenikView(rs.GetInt(0, 0), readDatum(rs, 1), rs.GetString(2, wxEmptyString),
-                               rs.GetString(3, wxEmptyString), rs.GetDouble(4, 0.0),
-                               rs.GetInt(5, 0) != 0, rs.GetString(6, wxEmptyString),
-                               rs.GetInt(7, 0)));
+    while (rs.NextRow()) {
+        int den;
+        const wxDateTime datum = readDatum(rs, 1, den);
+        DenikView* row =
+            new DenikView(rs.GetInt(0, 0), datum, rs.GetString(2, wxEmptyString),
+                          rs.GetString(3, wxEmptyString), rs.GetDouble(4, 0.0),
+                          rs.GetInt(5, 0) != 0, rs.GetString(6, wxEmptyString), rs.GetInt(7, 0));
+        row->setDatumDen(den); // the day the sort by date takes
+        rows.Add(row);
+    }
     rs.Finalize();
 }
 

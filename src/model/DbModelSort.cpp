@@ -396,7 +396,9 @@ void DbModel::sortDenik(kwDenikArray& rows, DSort column, bool ascending) {
     switch (column) {
     case DSORT_DATUM:
         return sortById(
-            rows, [day = DayKeys()](const Denik& r) mutable { return day(r.datum()); }, ascending);
+            rows,
+            [day = DayKeys()](const Denik& r) mutable { return day(r.datumDen(), r.datum()); },
+            ascending);
     case DSORT_CISLO:
         return sortByText(
             rows, [](const Denik& r) { return r.cislo(); }, ascending);
@@ -518,7 +520,8 @@ void DbModel::sortDenikView(kwDenikViewArray& rows, DSort column, bool ascending
     switch (column) {
     case DSORT_DATUM:
         return sortById(
-            rows, [day = DayKeys()](const R& r) mutable { return day(r.datum()); }, ascending);
+            rows, [day = DayKeys()](const R& r) mutable { return day(r.datumDen(), r.datum()); },
+            ascending);
     case DSORT_CISLO:
         return sortByText(
             rows, [](const R& r) { return r.cislo(); }, ascending);

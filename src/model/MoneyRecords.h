@@ -136,7 +136,14 @@ public:
     int id() const { return m_id; }
     void setId(int value) { m_id = value; }
     wxDateTime datum() const { return m_datum; }
-    void setDatum(const wxDateTime& value) { m_datum = value; }
+    void setDatum(const wxDateTime& value) {
+        m_datum = value;
+        m_datumDen = 0;
+    }
+    // The calendar day (YYYYMMDD) the list read from the stored text; 0 when it did not read
+    // one or the date was set since.
+    int datumDen() const { return m_datumDen; }
+    void setDatumDen(int value) { m_datumDen = value; }
     wxString cislo() const { return m_cislo; }
     void setCislo(const wxString& value) { m_cislo = value; }
     wxString popis() const { return m_popis; }
@@ -169,6 +176,7 @@ public:
 private:
     int m_id;
     wxDateTime m_datum;
+    int m_datumDen = 0;
     wxString m_cislo;
     wxString m_popis;
     double m_castka;
@@ -195,7 +203,14 @@ public:
     int id() const { return m_id; }
     void setId(int value) { m_id = value; }
     wxDateTime datum() const { return m_datum; }
-    void setDatum(const wxDateTime& value) { m_datum = value; }
+    void setDatum(const wxDateTime& value) {
+        m_datum = value;
+        m_datumDen = 0;
+    }
+    // The calendar day (YYYYMMDD) the list read from the stored text; 0 when it did not read
+    // one or the date was set since.
+    int datumDen() const { return m_datumDen; }
+    void setDatumDen(int value) { m_datumDen = value; }
     wxString cislo() const { return m_cislo; }
     void setCislo(const wxString& value) { m_cislo = value; }
     wxString popis() const { return m_popis; }
@@ -212,6 +227,7 @@ public:
 private:
     int m_id;
     wxDateTime m_datum;
+    int m_datumDen = 0;
     wxString m_cislo;
     wxString m_popis;
     double m_castka;

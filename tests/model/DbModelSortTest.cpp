@@ -1085,6 +1085,17 @@ TEST_F(StoredListSortTest, DaysReadFromTheStoredTextAreTheLocalDaysOfTheDates) {
             "INSERT INTO jizda (id,vozidloid,ridicid,startcas,endcas,startkm,endkm,cesta,ucel) "
             "VALUES (%d,1,1,'2026-01-01 08:00:00',%s,0,10,'','')",
             id, stored[static_cast<size_t>(i)]));
+        // The journal reads a bare date only; beside each stored text a bare date near the
+        // changes of the clocks.
+        const wxString bare[] = {"'2026-03-28'", "'2026-03-30'", "'2026-10-24'",
+                                 "'2026-10-26'", "'2026-01-01'", "'2026-12-31'"};
+        for (const wxString& datum : {stored[static_cast<size_t>(i)], bare[i % 6]}) {
+            statements.push_back(wxString::Format(
+                "INSERT INTO denik (id,datum,cislo,popis,castka,castkacizi,kurz,reference,pausal,"
+                "menaid,predkontaceid,pokladnaid,bankaid,vypis,protistranaid,obdobirok) VALUES "
+                "(%d,%s,'BV','',1,1,1,'',0,1,1,NULL,1,1,0,2026)",
+                datum == bare[i % 6] ? 100 + id : id, datum));
+        }
     }
     exec(statements);
     ASSERT_TRUE(model->openDatabase());
@@ -1096,7 +1107,8 @@ TEST_F(StoredListSortTest, DaysReadFromTheStoredTextAreTheLocalDaysOfTheDates) {
     };
     // The day of each row is its date's; the sorts both ways give the plain reference; a row
     // whose date is set afterwards is sorted by it: first of the rows with a date.
-    auto check = [&](auto rows, size_t listed, auto dateOf, auto dayOf, auto setDate, auto sort) {
+    auto check = [&](auto rows, size_t listed, size_t minKnown, auto dateOf, auto dayOf,
+                     auto setDate, auto sort) {
         using Array = decltype(rows);
         using R = typename Array::value_type;
         ASSERT_EQ(rows.GetCount(), listed);
@@ -1106,7 +1118,7 @@ TEST_F(StoredListSortTest, DaysReadFromTheStoredTextAreTheLocalDaysOfTheDates) {
                 << rows[i].id() << " " << dateOf(rows[i]).FormatISOCombined();
             known += dayOf(rows[i]) != 0 ? 1 : 0;
         }
-        EXPECT_GE(known, listed - 3);
+        EXPECT_GE(known, minKnown);
         expectOrders(rows,
                      std::vector<Column<R, int>>{{0, [&](const R& r) { return day(dateOf(r)); }}},
                      [&](Array& a, int, bool ascending) { sort(a, ascending); });
@@ -1136,7 +1148,7 @@ TEST_F(StoredListSortTest, DaysReadFromTheStoredTextAreTheLocalDaysOfTheDates) {
                 splatnost ? DbModel::FZPSORT_SPLATNA : DbModel::FZPSORT_VYSTAVENA;
             if (lists.second == 0) {
                 check(
-                    model->vystaveneview(), stored.size(),
+                    model->vystaveneview(), stored.size(), stored.size() - 2,
                     [=](const F& r) { return splatnost ? r.splatnost() : r.vystaveni(); },
                     [=](const F& r) { return splatnost ? r.splatnostDen() : r.vystaveniDen(); },
                     [=](F& r, const wxDateTime& d) {
@@ -1148,7 +1160,7 @@ TEST_F(StoredListSortTest, DaysReadFromTheStoredTextAreTheLocalDaysOfTheDates) {
             } else {
                 check(
                     lists.second == 1 ? model->pohledavkyview() : model->zavazkyview(),
-                    stored.size(),
+                    stored.size(), stored.size() - 2,
                     [=](const Z& r) { return splatnost ? r.splatnost() : r.vystaveni(); },
                     [=](const Z& r) { return splatnost ? r.splatnostDen() : r.vystaveniDen(); },
                     [=](Z& r, const wxDateTime& d) {
@@ -1161,9 +1173,22 @@ TEST_F(StoredListSortTest, DaysReadFromTheStoredTextAreTheLocalDaysOfTheDates) {
     // Trips of the year only: those whose end is no date or NULL are not listed.
     using J = JizdaView;
     check(
-        model->jizdyview(), stored.size() - 2, [](const J& r) { return r.endcas(); },
-        [](const J& r) { return r.endcasDen(); }, [](J& r, const wxDateTime& d) { r.setEndcas(d); },
+        model->jizdyview(), stored.size() - 2, stored.size() - 3,
+        [](const J& r) { return r.endcas(); }, [](const J& r) { return r.endcasDen(); },
+        [](J& r, const wxDateTime& d) { r.setEndcas(d); },
         [&](kwJizdaViewArray& a, bool asc) { model->sortJizdaView(a, DbModel::JSORT_DATUM, asc); });
+    // The journal and its view: the bare dates and the three stored texts that are one.
+    using D = Denik;
+    check(
+        model->denik(), 2 * stored.size(), stored.size() + 3, [](const D& r) { return r.datum(); },
+        [](const D& r) { return r.datumDen(); }, [](D& r, const wxDateTime& d) { r.setDatum(d); },
+        [&](kwDenikArray& a, bool asc) { model->sortDenik(a, DbModel::DSORT_DATUM, asc); });
+    using V = DenikView;
+    check(
+        model->denikview(), 2 * stored.size(), stored.size() + 3,
+        [](const V& r) { return r.datum(); }, [](const V& r) { return r.datumDen(); },
+        [](V& r, const wxDateTime& d) { r.setDatum(d); },
+        [&](kwDenikViewArray& a, bool asc) { model->sortDenikView(a, DbModel::DSORT_DATUM, asc); });
 }
 
 } // namespace

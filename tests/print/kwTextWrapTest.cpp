@@ -9,7 +9,7 @@
 
 #include <wx/dcmemory.h>
 
-#include <chrono>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -44,7 +44,7 @@ wxString longWord(size_t n) {
     return word.Left(n);
 }
 
-// Each case takes under 0.7 s on two busy cores, so a second leaves room; the
+// Each case takes under 0.7 s of processor time, so a second leaves room; the
 // sanitizers' checks of every allocation about double the toolkit's measuring.
 #ifdef __SANITIZE_ADDRESS__
 constexpr double SECONDS = 2.0;
@@ -52,10 +52,17 @@ constexpr double SECONDS = 2.0;
 constexpr double SECONDS = 1.0;
 #endif
 
+// The processor time the work takes on this thread: what a quadratic wrap would spend in
+// minutes, and what other processes on a loaded machine do not stretch.
 double secondsOf(const std::function<void()>& work) {
-    const auto start = std::chrono::steady_clock::now();
+    auto now = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    };
+    const double start = now();
     work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return now() - start;
 }
 
 } // namespace
