@@ -799,7 +799,7 @@ bool kwDokladDialog::zaokrouhlit() {
     DbModel* model = DbModel::instance();
     FaPolozka radek;
     switch (kwDokladPolozky::zaokrouhleni(m_polozky, m_platce, selectedUhrada().pokladnou(),
-                                          datumKurzu(), radek)) {
+                                          m_platce ? dphDruhId() : -1, datumKurzu(), radek)) {
     case kwDokladPolozky::ZAOKROUHLENI_BEZ_SAZBY:
         kwDialogs::info(this,
                         wxString::Format(wxS("Rok %d nemá základní sazbu DPH,\nzaokrouhlení nelze "
@@ -879,12 +879,15 @@ int kwDokladDialog::dphDruhId() const {
     return kwKontrolaHlavicky::dphDruhId(*DbModel::instance(), m_dphDruh->GetValue());
 }
 
-double kwDokladDialog::celkem() const {
-    return DbModel::instance()->celkemDokladu(m_polozky, m_platce ? dphDruhId() : -1);
+double kwDokladDialog::celkem() const { return kwDokladPolozky::sumCelkem(m_polozky); }
+
+double kwDokladDialog::kUhrade() const {
+    return DbModel::instance()->kUhrade(celkem(), kwDokladPolozky::sumDph(m_polozky),
+                                        m_platce ? dphDruhId() : -1);
 }
 
 void kwDokladDialog::showCelkem() {
-    if (m_celkem) m_celkem->SetLabel(kwutils::czechAmount(celkem()));
+    if (m_celkem) m_celkem->SetLabel(kwutils::czechAmount(kUhrade()));
 }
 
 std::optional<kwPartner> kwDokladDialog::partner() const {

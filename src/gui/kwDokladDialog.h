@@ -277,10 +277,12 @@ protected:
     template <class Doklad> bool jinaHlavicka(const Doklad& doklad) const;
     // Whether the total or the VAT of the lines differs from when the editor opened.
     bool jinePolozky() const;
-    // The document's total with its lines and the VAT kind in the field, as OK stores it:
-    // what the partner is owed.
+    // The document's total as OK stores it: the sum of its lines' totals, VAT included.
     double celkem() const;
-    // Shows that total in the "Celkem" row.
+    // What the partner is owed with these lines and the VAT kind in the field
+    // (DbModel::kUhrade).
+    double kUhrade() const;
+    // Shows what the partner is owed in the "Celkem" row.
     void showCelkem();
 
     // The checks of the header at OK, in order; false after telling the user (and opening

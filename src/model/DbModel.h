@@ -593,6 +593,17 @@ public:
     // other member states, imports): the return takes it as output tax although the kind
     // belongs to expense documents (plneni 0, vydaj 1). The supplier is never paid it.
     bool dphPriznavaPrijemce(int dphdruhid);
+    // What the partner is owed on a document of this total (the lines' totals, VAT included)
+    // whose lines carry this VAT: the total, less that VAT where the firm declares it itself.
+    // Every amount to pay, paid state, payment, rounding and debt follows it.
+    double kUhrade(double celkem, double dph, int dphdruhid);
+    // The same for a stored document, with the VAT of its stored lines.
+    double kUhrade(const Faktura& faktura);
+    double kUhrade(const ZavPoh& zavpoh);
+    // kUhrade as an SQL expression over the document row of the alias, for the model's reads
+    // of many documents; column is the lines' column that names the document (fakturaid or
+    // zavpohid).
+    static wxString kUhradeSql(const char* alias, const char* column);
     // The kind's reduced-deduction flag; an unknown kind throws.
     bool kracenyDphDruh(int dphdruhid);
 
@@ -690,10 +701,6 @@ public:
     // The plain sum of the lines' VAT, the rounding line included; 0 without lines.
     double dphFaktury(int id);
     double dphZavPoh(int id);
-    // The total of a document with these lines and VAT kind, which is what its partner is
-    // owed: the lines' totals, less their VAT when the firm declares that VAT itself (it
-    // belongs on the VAT return's lines only).
-    double celkemDokladu(const kwFaPolozkaArray& polozky, int dphdruhid);
     // Only the lines go; their stock movements stay.
     bool deleteFaPolozkyByFakturaId(int id);
     bool deleteFaPolozkyByZavpohId(int id);
@@ -789,10 +796,17 @@ public:
     // ---- payments, paid state, balances ----
     // A payment row ties one journal entry to the invoice or the receivable/liability it pays;
     // its amount is in the document's currency. A document is paid when its payments of any
-    // year fall short of its total by half a haléř at most, so a total of 0 needs none.
-    static bool isUhrazeno(double celkem, double uhrazeno);
+    // year fall short of what it owes (kUhrade) by half a haléř at most, so owing 0 needs none.
+    static bool isUhrazeno(double kUhrade, double uhrazeno);
     // What is left to pay: 0 for a paid or overpaid document.
-    static double zbyvaUhradit(double celkem, double uhrazeno);
+    static double zbyvaUhradit(double kUhrade, double uhrazeno);
+    // What a document asks of its partner as its payments stand: what it owes, or its whole
+    // total once the payments reached that total (a payment that included the VAT the firm
+    // declares itself settles the document too).
+    static double pozadovano(double celkem, double kUhrade, double uhrazeno);
+    // What is left to pay as the lists show it: what the document asks less its payments, 0
+    // once they reach it within half a haléř, negative when overpaid.
+    static double nedoplatek(double celkem, double kUhrade, double uhrazeno);
     bool hasUhrada(int id);
     // Nothing and no code when the id is taken or the payment does not name exactly one
     // existing document; otherwise posts the document's code, after a failed insert too.
@@ -807,7 +821,8 @@ public:
                         const wxString& rada);
     // The sum of the document's payment rows; 0 without payments.
     double uhrazenoByZavpohId(int zavpohId);
-    // What is left to pay on the document; 0 when there is no such document.
+    // What is left to pay on the document (what it owes, less its payments); 0 when there
+    // is no such document.
     double zbyvaUhraditFaktura(int fakturaId);
     double zbyvaUhraditZavpoh(int zavpohId);
     // False when there is no such document.
@@ -1203,8 +1218,9 @@ private:
     kwDenikArray denikUhrad(const char* column, int id);
     // Deletes the journal entries of the document's payments; how many, or -1 on failure.
     int deleteUhradyDeniky(const char* column, int id);
-    // The document's total and the sum of its payments; false when there is no such document.
-    bool stavDokladu(const char* table, const char* column, int id, double& celkem,
+    // What the document owes and the sum of its payments; false when there is no such
+    // document.
+    bool stavDokladu(const char* table, const char* column, int id, double& kUhrade,
                      double& uhrazeno);
 
     // Keeps the stored pre-posting of each entry of a journal list just read, for the

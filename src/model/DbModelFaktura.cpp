@@ -19,10 +19,11 @@ const int FATYP_FAKTURA = 1;
 const char* const SELECT_POHYBY = "SELECT zasobaid FROM pohybzasob WHERE fakturaid=%d";
 const char* const DELETE_POHYBY = "DELETE FROM pohybzasob WHERE fakturaid=%d";
 
+// The side of the invoices and the year, then what they owe (DbModel::kUhradeSql).
 const char* const SELECT_VIEW =
     "SELECT faktura.id,faktura.cislo,faktura.popis,kontakt.jmeno,faktura.celkem,"
     "faktura.vystaveni,faktura.splatnost,faktura.platce,faktura.typid,(SELECT total(castka) FROM "
-    "uhrada WHERE uhrada.fakturaid=faktura.id) FROM faktura INNER JOIN "
+    "uhrada WHERE uhrada.fakturaid=faktura.id),%s FROM faktura INNER JOIN "
     "kontakt ON kontakt.id=faktura.protistranaid WHERE faktura.%s AND faktura.obdobirok=%d";
 
 int changeCode(bool vydana) { return vydana ? CHANGE_FAKTURY_VYDANE : CHANGE_FAKTURY_PRIJATE; }
@@ -49,7 +50,7 @@ kwFakturaArray readFaktury(wxSQLite3Database& db, const wxString& sql) {
     return rows;
 }
 
-// The list rows of SELECT_VIEW, each with the amount paid so far.
+// The list rows of SELECT_VIEW, each with the amount paid so far and what it owes.
 kwFakturaViewArray fakturyView(wxSQLite3Database& db, const wxString& sql) {
     kwFakturaViewArray rows;
     wxSQLite3ResultSet rs = db.ExecuteQuery(sql);
@@ -61,6 +62,7 @@ kwFakturaViewArray fakturyView(wxSQLite3Database& db, const wxString& sql) {
             rs.GetInt(0, 0), rs.GetString(1, wxEmptyString), rs.GetString(2, wxEmptyString),
             rs.GetString(3, wxEmptyString), rs.GetDouble(4, 0.0), vystaveni, splatnost,
             rs.GetDouble(9, 0.0), rs.GetInt(7, 0) != 0, rs.GetInt(8, 0));
+        row->setKUhrade(rs.GetDouble(10, 0.0));
         // The days the sorts by date take.
         row->setVystaveniDen(vystaveniDen);
         row->setSplatnostDen(splatnostDen);
@@ -272,12 +274,14 @@ kwFakturaArray DbModel::prijate() {
 
 kwFakturaViewArray DbModel::vystaveneview() {
     if (!modelActive()) return kwFakturaViewArray();
-    return fakturyView(m_db, wxString::Format(SELECT_VIEW, "vydana=1", currentRok()));
+    return fakturyView(m_db, wxString::Format(SELECT_VIEW, kUhradeSql("faktura", "fakturaid"),
+                                              "vydana=1", currentRok()));
 }
 
 kwFakturaViewArray DbModel::prijateview() {
     if (!modelActive()) return kwFakturaViewArray();
-    return fakturyView(m_db, wxString::Format(SELECT_VIEW, "vydana<>1", currentRok()));
+    return fakturyView(m_db, wxString::Format(SELECT_VIEW, kUhradeSql("faktura", "fakturaid"),
+                                              "vydana<>1", currentRok()));
 }
 
 double DbModel::uhrazenoByFakturaId(int id) {

@@ -164,14 +164,6 @@ double DbModel::dphZavPoh(int id) {
     return sumDph(m_db, wxString::Format("SELECT SUM(dph) FROM fapolozka WHERE zavpohid=%d", id));
 }
 
-double DbModel::celkemDokladu(const kwFaPolozkaArray& polozky, int dphdruhid) {
-    const bool bezDph = dphPriznavaPrijemce(dphdruhid);
-    double celkem = 0.0;
-    for (size_t i = 0; i < polozky.GetCount(); ++i)
-        celkem += bezDph ? polozky[i].celkem() - polozky[i].dph() : polozky[i].celkem();
-    return celkem;
-}
-
 bool DbModel::deleteFaPolozkyByFakturaId(int id) {
     return tryExecuteUpdate(wxString::Format("DELETE FROM fapolozka WHERE fakturaid=%d", id));
 }

@@ -1,7 +1,6 @@
 // DbModel: the start page's overview of the current year, income and expenses
 // of the journal and the four kinds of documents with what is paid and overdue.
 #include "model/DbModel.h"
-#include "model/kwCastka.h"
 
 #include "kwutils.h"
 
@@ -9,6 +8,7 @@
 #include "kwSettings.h"
 
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -35,13 +35,6 @@ DbModel::DenikSoucty journalSums(wxSQLite3Database& db, bool active, int rok) {
     }
     rs.Finalize();
     return soucty;
-}
-
-double firstReal(wxSQLite3Database& db, const wxString& sql) {
-    wxSQLite3ResultSet rs = db.ExecuteQuery(sql);
-    const double value = rs.NextRow() ? rs.GetDouble(0, 0.0) : 0.0;
-    rs.Finalize();
-    return value;
 }
 
 wxString journalBlock(bool prijem, double celkem, double danove) {
@@ -85,62 +78,71 @@ const DocumentBlock ZAVAZKY = {
     L"<b>Závazky:</b><br>",        "zavpoh", "zavazek=1", "zavpohid", L"Závazky v %s: %d<br>",
     L"Zatím žádné závazky<br><br>"};
 
-// Documents of the currency, of any year, due before the day and not paid in
-// full (payments short of the total by more than half a haléř).
-int overdueCount(wxSQLite3Database& db, const DocumentBlock& block, int menaid,
-                 const wxDateTime& den) {
+// One currency's documents of the year (their count, what they ask and what is paid
+// on them) and its documents of any year that are overdue.
+struct Skupina {
+    wxString kod;
+    int pocet = 0;
+    double celkem = 0.0;
+    double uhrazeno = 0.0;
+    int poSplatnosti = 0;
+};
+
+// The block's documents by currency, in currency order: those of the year, and those of
+// any year due before the day and not paid in full (DbModel::isUhrazeno). What a document
+// asks and whether it is paid follow what it owes (DbModel::kUhrade).
+std::map<int, Skupina> skupiny(wxSQLite3Database& db, const DocumentBlock& block, int rok,
+                               const wxDateTime& den) {
     wxSQLite3Statement st = db.PrepareStatement(wxString::Format(
-        "SELECT count(*) FROM %s d WHERE d.%s AND d.splatnost<? AND d.menaid=? AND "
-        "(SELECT total(castka) FROM uhrada WHERE uhrada.%s=d.id) < ifnull(d.celkem,0)-?",
-        block.table, block.side, block.uhradaColumn));
+        "SELECT d.obdobirok=%d,d.menaid,mena.kod,d.celkem,%s,(SELECT total(castka) FROM uhrada "
+        "WHERE uhrada.%s=d.id),d.splatnost<? FROM %s d INNER JOIN mena ON mena.id=d.menaid "
+        "WHERE d.%s AND (d.obdobirok=%d OR d.splatnost<?)",
+        rok, DbModel::kUhradeSql("d", block.uhradaColumn), block.uhradaColumn, block.table,
+        block.side, rok));
     st.Bind(1, den.FormatISODate());
-    st.Bind(2, menaid);
-    st.Bind(3, kwCastka::HALF_HALER);
+    st.Bind(2, den.FormatISODate());
+    std::map<int, Skupina> byMena;
+    std::map<int, int> overdue;
     wxSQLite3ResultSet rs = st.ExecuteQuery();
-    const int count = rs.NextRow() ? rs.GetInt(0, 0) : 0;
+    while (rs.NextRow()) {
+        const int menaid = rs.GetInt(1, 0);
+        const double celkem = rs.GetDouble(3, 0.0);
+        const double kUhrade = rs.GetDouble(4, 0.0);
+        const double uhrazeno = rs.GetDouble(5, 0.0);
+        if (rs.GetInt(6, 0) != 0 && !DbModel::isUhrazeno(kUhrade, uhrazeno)) ++overdue[menaid];
+        if (rs.GetInt(0, 0) == 0) continue;
+        Skupina& s = byMena[menaid];
+        s.kod = rs.GetString(2, wxEmptyString);
+        ++s.pocet;
+        s.celkem += DbModel::pozadovano(celkem, kUhrade, uhrazeno);
+        s.uhrazeno += uhrazeno;
+    }
     rs.Finalize();
-    return count;
+    // Counted whatever this year's sums say: an overdue document of an earlier
+    // year must show even when the current year's documents are all paid.
+    for (auto& [menaid, s] : byMena)
+        s.poSplatnosti = overdue[menaid];
+    return byMena;
 }
 
 wxString documentBlock(wxSQLite3Database& db, bool active, const DocumentBlock& block, int rok) {
     wxString html(block.heading);
     if (!active) return html;
 
-    struct Skupina {
-        double celkem;
-        int pocet;
-        int menaid;
-        wxString kod;
-    };
-    std::vector<Skupina> skupiny;
-    wxSQLite3ResultSet rs = db.ExecuteQuery(wxString::Format(
-        "SELECT sum(d.celkem),count(*),d.menaid,mena.kod FROM %s d INNER JOIN mena ON "
-        "mena.id=d.menaid WHERE d.%s AND d.obdobirok=%d GROUP BY d.menaid",
-        block.table, block.side, rok));
-    while (rs.NextRow())
-        skupiny.push_back({rs.GetDouble(0, 0.0), rs.GetInt(1, 0), rs.GetInt(2, 0),
-                           rs.GetString(3, wxEmptyString)});
-    rs.Finalize();
-
-    if (skupiny.empty()) return html + wxString(block.none);
-
     wxDateTime den = kwSettings::instance()->datum();
     if (!den.IsValid()) den = kwClock::today();
-    for (const Skupina& s : skupiny) {
-        const wxString mena = s.menaid == 1 ? wxString(wxS("Kč")) : kwutils::escapeHtml(s.kod);
-        const double uhrazeno = firstReal(
-            db, wxString::Format("SELECT sum(uhrada.castka) FROM uhrada WHERE uhrada.%s IN "
-                                 "(SELECT id FROM %s WHERE %s AND menaid=%d AND obdobirok=%d)",
-                                 block.uhradaColumn, block.table, block.side, s.menaid, rok));
+    const std::map<int, Skupina> byMena = skupiny(db, block, rok, den);
+    if (byMena.empty()) return html + wxString(block.none);
+
+    for (const auto& [menaid, s] : byMena) {
+        const wxString mena = menaid == 1 ? wxString(wxS("Kč")) : kwutils::escapeHtml(s.kod);
         html += wxString::Format(wxString(block.countLine), mena, s.pocet);
         html += wxString::Format("Za: %s %s<br>", kwutils::czechAmount(s.celkem), mena);
-        html += wxString::Format("Z toho uhrazeno: %s %s<br>", kwutils::czechAmount(uhrazeno), mena);
-        // Counted whatever this year's sums say: an overdue document of an earlier
-        // year must show even when the current year's documents are all paid.
-        const int poSplatnosti = overdueCount(db, block, s.menaid, den);
-        if (poSplatnosti != 0)
+        html +=
+            wxString::Format("Z toho uhrazeno: %s %s<br>", kwutils::czechAmount(s.uhrazeno), mena);
+        if (s.poSplatnosti != 0)
             html += wxString::Format("Z toho po splatnosti: <font color=\"red\">%d</font><br>",
-                                     poSplatnosti);
+                                     s.poSplatnosti);
         html += "<br>";
     }
     return html;

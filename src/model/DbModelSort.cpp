@@ -255,10 +255,11 @@ uint64_t numberKey(double value) {
     return (bits >> 63) != 0 ? ~bits : bits | (uint64_t(1) << 63);
 }
 
-// The amount still to pay in whole haléře: a difference of two sums carries binary noise
-// that must not decide the order of two documents owing the same amount.
-long long toPayHalere(double celkem, double uhrazeno) {
-    return std::llround((celkem - uhrazeno) * 100.0);
+// The amount still to pay (DbModel::nedoplatek) in whole haléře: a difference of two sums
+// carries binary noise that must not decide the order of two documents owing the same
+// amount.
+long long toPayHalere(double celkem, double kUhrade, double uhrazeno) {
+    return std::llround(DbModel::nedoplatek(celkem, kUhrade, uhrazeno) * 100.0);
 }
 
 // The sort key of an entry whose stored pre-posting does not exist.
@@ -577,7 +578,8 @@ void sortDokladyView(Array& rows, DbModel::FZPSort column, bool ascending) {
             rows, [](const R& r) { return numberKey(r.celkem()); }, ascending);
     case DbModel::FZPSORT_UHRADIT:
         return sortById(
-            rows, [](const R& r) { return toPayHalere(r.celkem(), r.uhrazeno()); }, ascending);
+            rows, [](const R& r) { return toPayHalere(r.celkem(), r.kUhrade(), r.uhrazeno()); },
+            ascending);
     default:
         return;
     }

@@ -2,9 +2,10 @@
 // each booked by one journal entry; the paid, overdue and any-payment tests;
 // the outstanding balances in CZK and the lists of unpaid documents.
 //
-// A document is paid when its payments, of any year, fall short of its total
-// by no more than half a haléř: shares of a split payment are not rounded, and
-// their sum misses the total by binary noise.
+// A document is paid when its payments, of any year, fall short of what it owes
+// (DbModel::kUhrade: its total, less the VAT the firm declares itself) by no more
+// than half a haléř: shares of a split payment are not rounded, and their sum
+// misses the total by binary noise.
 #include "model/DbModel.h"
 
 #include "kwClock.h"
@@ -25,7 +26,7 @@ namespace {
 const int MENA_CZK = 1;
 
 // Invoices and receivables/liabilities differ here only in their table and in
-// the column by which a payment names them.
+// the column by which a payment, and a line, names them.
 struct Doklady {
     const char* table;
     const char* uhradaColumn;
@@ -40,11 +41,12 @@ double firstReal(wxSQLite3Database& db, const wxString& sql) {
     return value;
 }
 
-// One document with its total and the sum paid on it.
+// One document with its total, what it owes and the sum paid on it.
 struct Stav {
     int id;
     int menaid;
     double celkem;
+    double kUhrade;
     double uhrazeno;
 };
 
@@ -60,12 +62,12 @@ void eachDoklad(wxSQLite3Database& db, const Doklady& d, const wxString& where,
                                 ? wxString()
                                 : wxString::Format(" AND u.obdobirok<=%d", uhradyDoRoku);
     wxSQLite3ResultSet rs = db.ExecuteQuery(wxString::Format(
-        "SELECT d.id,d.menaid,d.celkem,(SELECT total(u.castka) FROM uhrada u WHERE u.%s=d.id%s) "
-        "FROM %s d WHERE %s",
-        d.uhradaColumn, doRoku, d.table, where));
+        "SELECT d.id,d.menaid,d.celkem,%s,(SELECT total(u.castka) FROM uhrada u WHERE "
+        "u.%s=d.id%s) FROM %s d WHERE %s",
+        DbModel::kUhradeSql("d", d.uhradaColumn), d.uhradaColumn, doRoku, d.table, where));
     while (rs.NextRow()) {
         const Stav stav = {rs.GetInt(0, 0), rs.GetInt(1, 0), rs.GetDouble(2, 0.0),
-                           rs.GetDouble(3, 0.0)};
+                           rs.GetDouble(3, 0.0), rs.GetDouble(4, 0.0)};
         if (!visit(stav)) break;
     }
     rs.Finalize();
@@ -83,8 +85,8 @@ double outstanding(DbModel& model, wxSQLite3Database& db, const Doklady& d, cons
     eachDoklad(
         db, d, where,
         [&](const Stav& s) {
-            if (DbModel::isUhrazeno(s.celkem, s.uhrazeno)) return true;
-            const double zbyva = s.celkem - s.uhrazeno;
+            if (DbModel::isUhrazeno(s.kUhrade, s.uhrazeno)) return true;
+            const double zbyva = s.kUhrade - s.uhrazeno;
             sum += s.menaid == MENA_CZK ? zbyva
                                         : zbyva * model.getJednotnyKurz(model.zkratkaMena(s.menaid),
                                                                         valuationYear(rok));
@@ -103,12 +105,21 @@ bool isPoSplatnosti(const wxDateTime& splatnost) {
 
 } // namespace
 
-bool DbModel::isUhrazeno(double celkem, double uhrazeno) {
-    return kwCastka::isUhrazeno(celkem, uhrazeno);
+bool DbModel::isUhrazeno(double kUhrade, double uhrazeno) {
+    return kwCastka::isUhrazeno(kUhrade, uhrazeno);
 }
 
-double DbModel::zbyvaUhradit(double celkem, double uhrazeno) {
-    return isUhrazeno(celkem, uhrazeno) ? 0.0 : celkem - uhrazeno;
+double DbModel::zbyvaUhradit(double kUhrade, double uhrazeno) {
+    return isUhrazeno(kUhrade, uhrazeno) ? 0.0 : kUhrade - uhrazeno;
+}
+
+double DbModel::pozadovano(double celkem, double kUhrade, double uhrazeno) {
+    return kwCastka::isStejna(uhrazeno, celkem) ? celkem : kUhrade;
+}
+
+double DbModel::nedoplatek(double celkem, double kUhrade, double uhrazeno) {
+    const double castka = pozadovano(celkem, kUhrade, uhrazeno);
+    return kwCastka::isStejna(uhrazeno, castka) ? 0.0 : castka - uhrazeno;
 }
 
 // ---- payments ----------------------------------------------------------------
@@ -255,13 +266,13 @@ bool DbModel::deleteUhradaByZavpohId(int zavpohId) {
 
 // ---- paid state ---------------------------------------------------------------
 
-bool DbModel::stavDokladu(const char* table, const char* column, int id, double& celkem,
+bool DbModel::stavDokladu(const char* table, const char* column, int id, double& kUhrade,
                           double& uhrazeno) {
     if (!modelActive()) return false;
     bool found = false;
     eachDoklad(m_db, {table, column}, wxString::Format("d.id=%d", id), [&](const Stav& s) {
         found = true;
-        celkem = s.celkem;
+        kUhrade = s.kUhrade;
         uhrazeno = s.uhrazeno;
         return false;
     });
@@ -269,27 +280,27 @@ bool DbModel::stavDokladu(const char* table, const char* column, int id, double&
 }
 
 double DbModel::zbyvaUhraditFaktura(int fakturaId) {
-    double celkem = 0.0, uhrazeno = 0.0;
-    if (!stavDokladu(FAKTURY.table, FAKTURY.uhradaColumn, fakturaId, celkem, uhrazeno)) return 0.0;
-    return zbyvaUhradit(celkem, uhrazeno);
+    double kUhrade = 0.0, uhrazeno = 0.0;
+    if (!stavDokladu(FAKTURY.table, FAKTURY.uhradaColumn, fakturaId, kUhrade, uhrazeno)) return 0.0;
+    return zbyvaUhradit(kUhrade, uhrazeno);
 }
 
 double DbModel::zbyvaUhraditZavpoh(int zavpohId) {
-    double celkem = 0.0, uhrazeno = 0.0;
-    if (!stavDokladu(ZAVPOHY.table, ZAVPOHY.uhradaColumn, zavpohId, celkem, uhrazeno)) return 0.0;
-    return zbyvaUhradit(celkem, uhrazeno);
+    double kUhrade = 0.0, uhrazeno = 0.0;
+    if (!stavDokladu(ZAVPOHY.table, ZAVPOHY.uhradaColumn, zavpohId, kUhrade, uhrazeno)) return 0.0;
+    return zbyvaUhradit(kUhrade, uhrazeno);
 }
 
 bool DbModel::isFakturaUhrazena(int fakturaId) {
-    double celkem = 0.0, uhrazeno = 0.0;
-    return stavDokladu(FAKTURY.table, FAKTURY.uhradaColumn, fakturaId, celkem, uhrazeno) &&
-           isUhrazeno(celkem, uhrazeno);
+    double kUhrade = 0.0, uhrazeno = 0.0;
+    return stavDokladu(FAKTURY.table, FAKTURY.uhradaColumn, fakturaId, kUhrade, uhrazeno) &&
+           isUhrazeno(kUhrade, uhrazeno);
 }
 
 bool DbModel::isZavpohUhrazena(int zavpohId) {
-    double celkem = 0.0, uhrazeno = 0.0;
-    return stavDokladu(ZAVPOHY.table, ZAVPOHY.uhradaColumn, zavpohId, celkem, uhrazeno) &&
-           isUhrazeno(celkem, uhrazeno);
+    double kUhrade = 0.0, uhrazeno = 0.0;
+    return stavDokladu(ZAVPOHY.table, ZAVPOHY.uhradaColumn, zavpohId, kUhrade, uhrazeno) &&
+           isUhrazeno(kUhrade, uhrazeno);
 }
 
 bool DbModel::isFakturaPosplatnosti(int fakturaId) {
@@ -325,7 +336,7 @@ bool DbModel::hasPohledavkyDluhyCizi(int rok) {
     const wxString where = wxString::Format("d.obdobirok<=%d AND d.menaid<>%d", rok, MENA_CZK);
     bool found = false;
     auto visit = [&](const Stav& s) {
-        found = !isUhrazeno(s.celkem, s.uhrazeno);
+        found = !isUhrazeno(s.kUhrade, s.uhrazeno);
         return !found;
     };
     eachDoklad(m_db, FAKTURY, where, visit, rok);
@@ -343,7 +354,7 @@ std::vector<ChybejiciKurz> DbModel::chybejiciJednotneKurzy(int rok) {
     const wxString where = wxString::Format("d.obdobirok<=%d AND d.menaid<>%d", rok, MENA_CZK);
     // An overpaid document is not settled either: its excess is valued too.
     auto visit = [&](const Stav& s) {
-        if (kwCastka::isStejna(s.celkem, s.uhrazeno)) return true;
+        if (kwCastka::isNula(nedoplatek(s.celkem, s.kUhrade, s.uhrazeno))) return true;
         const ChybejiciKurz kurz = {zkratkaMena(s.menaid), valuationYear(rok)};
         if (std::find(chybi.begin(), chybi.end(), kurz) == chybi.end() &&
             !hasJednotnyKurz(kurz.rok, kurz.kod))
@@ -359,7 +370,7 @@ bool DbModel::someNeuhrazenaFakturaOrZavpoh() {
     if (!modelActive()) return false;
     bool found = false;
     auto visit = [&](const Stav& s) {
-        found = !isUhrazeno(s.celkem, s.uhrazeno);
+        found = !isUhrazeno(s.kUhrade, s.uhrazeno);
         return !found;
     };
     eachDoklad(m_db, FAKTURY, "1", visit);
@@ -373,17 +384,19 @@ kwFakturaViewArray DbModel::neuhrazeneFakturyView() {
     wxSQLite3ResultSet rs = m_db.ExecuteQuery(wxString::Format(
         "SELECT faktura.id,faktura.cislo,faktura.popis,kontakt.jmeno,faktura.celkem,"
         "faktura.vystaveni,faktura.splatnost,faktura.platce,faktura.typid,(SELECT "
-        "total(uhrada.castka) FROM uhrada WHERE uhrada.fakturaid=faktura.id) FROM faktura INNER "
-        "JOIN kontakt ON kontakt.id=faktura.protistranaid WHERE faktura.obdobirok<=%d",
-        currentRok()));
+        "total(uhrada.castka) FROM uhrada WHERE uhrada.fakturaid=faktura.id),%s FROM faktura "
+        "INNER JOIN kontakt ON kontakt.id=faktura.protistranaid WHERE faktura.obdobirok<=%d",
+        kUhradeSql("faktura", "fakturaid"), currentRok()));
     while (rs.NextRow()) {
-        const double celkem = rs.GetDouble(4, 0.0);
+        const double kUhrade = rs.GetDouble(10, 0.0);
         const double uhrazeno = rs.GetDouble(9, 0.0);
-        if (isUhrazeno(celkem, uhrazeno)) continue;
-        rows.Add(FakturaView(rs.GetInt(0, 0), rs.GetString(1, wxEmptyString),
-                             rs.GetString(2, wxEmptyString), rs.GetString(3, wxEmptyString), celkem,
-                             kwSqlDate(rs, 5), kwSqlDate(rs, 6), uhrazeno, rs.GetInt(7, 0) != 0,
-                             rs.GetInt(8, 0)));
+        if (isUhrazeno(kUhrade, uhrazeno)) continue;
+        FakturaView row(rs.GetInt(0, 0), rs.GetString(1, wxEmptyString),
+                        rs.GetString(2, wxEmptyString), rs.GetString(3, wxEmptyString),
+                        rs.GetDouble(4, 0.0), kwSqlDate(rs, 5), kwSqlDate(rs, 6), uhrazeno,
+                        rs.GetInt(7, 0) != 0, rs.GetInt(8, 0));
+        row.setKUhrade(kUhrade);
+        rows.Add(row);
     }
     rs.Finalize();
     return rows;

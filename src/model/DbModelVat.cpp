@@ -17,6 +17,8 @@ namespace {
 const int SAZBA_NULOVA_ID = 0;
 // Above any rate: the search for the lowest reduced rate starts here.
 const int SAZBA_NAD_VSEMI = 100;
+// The kinds whose VAT the firm declares itself on what it receives, as a condition on dphdruh.
+const char* const DPH_PRIZNAVA_PRIJEMCE = "plneni=0 AND vydaj=1";
 
 DphSazba readDphSazba(wxSQLite3ResultSet& rs) {
     return DphSazba(rs.GetInt("id", 0), rs.GetInt("sazba", 0), rs.GetInt("rok", 0),
@@ -371,13 +373,33 @@ bool DbModel::dphPlatiZakaznik(int dphdruhid) {
 bool DbModel::dphPriznavaPrijemce(int dphdruhid) {
     if (!modelActive()) return false;
     try {
-        return m_db.ExecuteScalar(wxString::Format(
-                   "SELECT count(*) FROM dphdruh WHERE id=%d AND plneni=0 AND vydaj=1",
-                   dphdruhid)) != 0;
+        return m_db.ExecuteScalar(
+                   wxString::Format("SELECT count(*) FROM dphdruh WHERE id=%d AND %s", dphdruhid,
+                                    DPH_PRIZNAVA_PRIJEMCE)) != 0;
     } catch (wxSQLite3Exception& e) {
         wxLogDebug("dphPriznavaPrijemce: %s", e.GetMessage());
         return false;
     }
+}
+
+double DbModel::kUhrade(double celkem, double dph, int dphdruhid) {
+    return dphPriznavaPrijemce(dphdruhid) ? celkem - dph : celkem;
+}
+
+double DbModel::kUhrade(const Faktura& faktura) {
+    return kUhrade(faktura.celkem(), dphFaktury(faktura.id()), faktura.dphdruhid());
+}
+
+double DbModel::kUhrade(const ZavPoh& zavpoh) {
+    return kUhrade(zavpoh.celkem(), dphZavPoh(zavpoh.id()), zavpoh.dphdruhid());
+}
+
+wxString DbModel::kUhradeSql(const char* alias, const char* column) {
+    // A NULL total reads as 0, as the records read it; a NULL kind is none.
+    return wxString::Format("(coalesce(%s.celkem,0)-CASE WHEN %s.dphdruhid IN (SELECT id FROM "
+                            "dphdruh WHERE %s) THEN (SELECT total(dph) FROM fapolozka WHERE "
+                            "fapolozka.%s=%s.id) ELSE 0 END)",
+                            alias, alias, DPH_PRIZNAVA_PRIJEMCE, column, alias);
 }
 
 bool DbModel::kracenyDphDruh(int dphdruhid) {

@@ -188,21 +188,22 @@ kwZavPohViewArray DbModel::zavPohView(const wxString& where, bool neuhrazene) {
     if (!modelActive()) return rows;
     wxSQLite3ResultSet rs = m_db.ExecuteQuery(
         "SELECT zavpoh.id,zavpoh.cislo,zavpoh.popis,kontakt.nazev,zavpoh.celkem,zavpoh.vystaveni,"
-        "zavpoh.splatnost,(SELECT total(castka) FROM uhrada WHERE uhrada.zavpohid=zavpoh.id) FROM "
-        "zavpoh INNER JOIN kontakt ON kontakt.id=zavpoh.protistranaid "
-        "WHERE " +
-        where);
+        "zavpoh.splatnost,(SELECT total(castka) FROM uhrada WHERE uhrada.zavpohid=zavpoh.id)," +
+        kUhradeSql("zavpoh", "zavpohid") +
+        " FROM zavpoh INNER JOIN kontakt ON kontakt.id=zavpoh.protistranaid WHERE " + where);
     while (rs.NextRow()) {
         const int id = rs.GetInt(0, 0);
         const double celkem = rs.GetDouble(4, 0.0);
         const double uhrazeno = rs.GetDouble(7, 0.0);
-        if (neuhrazene && isUhrazeno(celkem, uhrazeno)) continue;
+        const double kUhrade = rs.GetDouble(8, 0.0);
+        if (neuhrazene && isUhrazeno(kUhrade, uhrazeno)) continue;
         int vystaveniDen, splatnostDen;
         const wxDateTime vystaveni = kwSqlDate(rs, 5, vystaveniDen);
         const wxDateTime splatnost = kwSqlDate(rs, 6, splatnostDen);
         ZavPohView* row =
             new ZavPohView(id, rs.GetString(1, wxEmptyString), rs.GetString(2, wxEmptyString),
                            rs.GetString(3, wxEmptyString), celkem, vystaveni, splatnost, uhrazeno);
+        row->setKUhrade(kUhrade);
         // The days the sorts by date take.
         row->setVystaveniDen(vystaveniDen);
         row->setSplatnostDen(splatnostDen);

@@ -105,14 +105,14 @@ FakturaView::FakturaView(int id, const wxString& cislo, const wxString& popis,
                          const wxString& protistrana, double celkem, const wxDateTime& vystaveni,
                          const wxDateTime& splatnost, double uhrazeno, bool platce, int typid)
     : m_id(id), m_cislo(cislo), m_popis(popis), m_protistrana(protistrana), m_celkem(celkem),
-      m_vystaveni(vystaveni), m_splatnost(splatnost), m_uhrazeno(uhrazeno), m_platce(platce),
-      m_typid(typid) {}
+      m_vystaveni(vystaveni), m_splatnost(splatnost), m_uhrazeno(uhrazeno), m_kUhrade(celkem),
+      m_platce(platce), m_typid(typid) {}
 
 ZavPohView::ZavPohView(int id, const wxString& cislo, const wxString& popis,
                        const wxString& protistrana, double celkem, const wxDateTime& vystaveni,
                        const wxDateTime& splatnost, double uhrazeno)
     : m_id(id), m_cislo(cislo), m_popis(popis), m_protistrana(protistrana), m_celkem(celkem),
-      m_vystaveni(vystaveni), m_splatnost(splatnost), m_uhrazeno(uhrazeno) {}
+      m_vystaveni(vystaveni), m_splatnost(splatnost), m_uhrazeno(uhrazeno), m_kUhrade(celkem) {}
 
 FaDphSazba::FaDphSazba(int sazba, double zaklad, double dph)
     : m_sazba(sazba), m_zaklad(zaklad), m_dph(dph) {}

@@ -388,7 +388,8 @@ private:
 };
 WX_DECLARE_OBJARRAY(DphDruh, kwDphDruhArray);
 
-// A row of the invoice lists; uhrazeno is the sum paid so far.
+// A row of the invoice lists; uhrazeno is the sum paid so far, kUhrade what the partner is
+// owed (DbModel::kUhrade), the total until set.
 class FakturaView {
 public:
     FakturaView(int id, const wxString& cislo, const wxString& popis, const wxString& protistrana,
@@ -423,6 +424,8 @@ public:
     void setSplatnostDen(int value) { m_splatnostDen = value; }
     double uhrazeno() const { return m_uhrazeno; }
     void setUhrazeno(double value) { m_uhrazeno = value; }
+    double kUhrade() const { return m_kUhrade; }
+    void setKUhrade(double value) { m_kUhrade = value; }
     bool platce() const { return m_platce; }
     void setPlatce(bool value) { m_platce = value; }
     int typid() const { return m_typid; }
@@ -439,12 +442,14 @@ private:
     int m_vystaveniDen = 0;
     int m_splatnostDen = 0;
     double m_uhrazeno;
+    double m_kUhrade;
     bool m_platce;
     int m_typid;
 };
 WX_DECLARE_OBJARRAY(FakturaView, kwFakturaViewArray);
 
-// A row of the receivable/liability lists; uhrazeno is the sum paid so far.
+// A row of the receivable/liability lists; uhrazeno is the sum paid so far, kUhrade what the
+// partner is owed (DbModel::kUhrade), the total until set.
 class ZavPohView {
 public:
     ZavPohView(int id, const wxString& cislo, const wxString& popis, const wxString& protistrana,
@@ -479,6 +484,8 @@ public:
     void setSplatnostDen(int value) { m_splatnostDen = value; }
     double uhrazeno() const { return m_uhrazeno; }
     void setUhrazeno(double value) { m_uhrazeno = value; }
+    double kUhrade() const { return m_kUhrade; }
+    void setKUhrade(double value) { m_kUhrade = value; }
 
 private:
     int m_id;
@@ -491,6 +498,7 @@ private:
     int m_vystaveniDen = 0;
     int m_splatnostDen = 0;
     double m_uhrazeno;
+    double m_kUhrade;
 };
 WX_DECLARE_OBJARRAY(ZavPohView, kwZavPohViewArray);
 

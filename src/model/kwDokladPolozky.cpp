@@ -19,12 +19,15 @@ double kwDokladPolozky::sumDph(const kwFaPolozkaArray& polozky) {
 }
 
 kwDokladPolozky::Zaokrouhleni kwDokladPolozky::zaokrouhleni(const kwFaPolozkaArray& polozky,
-                                                            bool platce, bool hotove,
+                                                            bool platce, bool hotove, int dphdruhid,
                                                             const wxDateTime& datumDph,
                                                             FaPolozka& radek) {
     DbModel* model = DbModel::instance();
+    if (!platce) dphdruhid = -1;
+    const bool dphPriznana = model->dphPriznavaPrijemce(dphdruhid);
     int id = model->getLastId("fapolozka");
-    double soucet = 0.0;
+    double celkem = 0.0;
+    double dph = 0.0;
     int sazba = 0;
     int sazbaId = 0;
     for (size_t i = 0; i < polozky.GetCount(); ++i) {
@@ -33,7 +36,8 @@ kwDokladPolozky::Zaokrouhleni kwDokladPolozky::zaokrouhleni(const kwFaPolozkaArr
             id = polozka.id();
             continue;
         }
-        soucet += polozka.celkem();
+        celkem += polozka.celkem();
+        dph += polozka.dph();
         if (!platce) continue;
         const int r = model->getDphSazba(polozka.sazbaid()).sazba();
         if (r > sazba) {
@@ -41,6 +45,7 @@ kwDokladPolozky::Zaokrouhleni kwDokladPolozky::zaokrouhleni(const kwFaPolozkaArr
             sazbaId = polozka.sazbaid();
         }
     }
+    const double soucet = model->kUhrade(celkem, dph, dphdruhid);
     const double castka = kwCastka::doKoruny(soucet);
     radek = FaPolozka(id, wxS("Zaokrouhlení"), wxEmptyString, 1.0, castka, 0, 0.0, castka, true, -1,
                       -1, -1, true);
@@ -56,8 +61,11 @@ kwDokladPolozky::Zaokrouhleni kwDokladPolozky::zaokrouhleni(const kwFaPolozkaArr
             sazbaId = zakladni.id();
         }
         radek.setSazbaid(sazbaId);
-        radek.setDph(DbModel::dphZCastky(castka, sazba, datumDph));
-        radek.setBezdph(false);
+        radek.setBezdph(dphPriznana);
+        if (dphPriznana)
+            DbModel::spoctiPolozku(radek, sazba, datumDph);
+        else
+            radek.setDph(DbModel::dphZCastky(castka, sazba, datumDph));
     }
     return ZAOKROUHLENI_RADEK;
 }

@@ -19,13 +19,16 @@ public:
         // A VAT payer's transfer needs the year's basic rate, and the year has none.
         ZAOKROUHLENI_BEZ_SAZBY,
     };
-    // The rounding line that raises the total of the other lines to the next whole crown.
+    // The rounding line that raises what the partner is owed on the other lines under the VAT
+    // kind (DbModel::kUhrade; a non-payer's lines owe their total) to the next whole crown.
     // A cash payment is rounded without VAT; a VAT payer's transfer bears the highest rate
-    // of the lines, or the year's basic rate when no line has one; a non-payer's rounding is
-    // without VAT. The line reuses the id of the last rounding line among the lines, else
-    // takes the next free one; its document is left for the caller to set.
+    // of the lines, or the year's basic rate when no line has one, within the rounding, or
+    // on top of it where the firm declares the VAT (the partner is owed the rounded base);
+    // a non-payer's rounding is without VAT. The line reuses the id of the last rounding line
+    // among the lines, else takes the next free one; its document is left for the caller to
+    // set.
     static Zaokrouhleni zaokrouhleni(const kwFaPolozkaArray& polozky, bool platce, bool hotove,
-                                     const wxDateTime& datumDph, FaPolozka& radek);
+                                     int dphdruhid, const wxDateTime& datumDph, FaPolozka& radek);
 
     // Stock quantities are sums of typed decimals, so two that a person sees as equal may
     // differ by a rounding error: they are the same within 1e-12, or 1e-8 of the larger.

@@ -277,6 +277,37 @@ TEST_F(PrehledTest, EachCurrencyIsAGroupOfItsOwn) {
     EXPECT_EQ(text.length(), wxString(BLOCKS[0].heading).length() + kc.length() + eur.length());
 }
 
+// A received document whose VAT the firm declares itself asks the supplier for the base; one
+// paid with that VAT asks what was paid and is settled; neither is overdue once paid.
+TEST_F(PrehledTest, DocumentsOfSelfDeclaredVatAskForWhatTheyOwe) {
+    const int reverseCharge = model->getDphDruhIdByZkratka("R10,11,43,44-4");
+    const int domestic = model->getDphDruhIdByZkratka("R40,41");
+    for (const BlockCase& b : {BLOCKS[1], BLOCKS[3]}) {
+        SCOPED_TRACE(b.name);
+        const char* t = b.table;
+        const char* column = wxString(t) == "faktura" ? "fakturaid" : "zavpohid";
+        // A document of 1 210 whose line carries 210 of VAT, of the kind, paid the amount.
+        auto doklad = [&](int druh, double uhrazeno) {
+            const int id = addDoklad(t, b.side, 2026, 1, 1210.0, "2026-06-01");
+            EXPECT_TRUE(model->tryExecuteUpdate(
+                wxString::Format("UPDATE %s SET dphdruhid=%d, platce=1 WHERE id=%d", t, druh, id)));
+            EXPECT_TRUE(model->tryExecuteUpdate(wxString::Format(
+                "INSERT INTO fapolozka (pocet,cenamj,sazbaid,dph,celkem,bezdph,%s) "
+                "VALUES (1,1000,47,210,1210,1,%d)",
+                column, id)));
+            if (uhrazeno > 0.0) pay(t, id, uhrazeno);
+        };
+        doklad(reverseCharge, 0.0);    // asks 1 000, overdue
+        doklad(reverseCharge, 1000.0); // asks 1 000, paid
+        doklad(reverseCharge, 1210.0); // asks 1 210, paid
+        doklad(domestic, 1000.0);      // asks 1 210, overdue
+        EXPECT_EQ((model.get()->*b.method)(),
+                  wxString(b.heading) + group(b, wxS("Kč"), 4, "4_420,00", "3_210,00", 2));
+        ASSERT_TRUE(model->tryExecuteUpdate("DELETE FROM uhrada"));
+        ASSERT_TRUE(model->tryExecuteUpdate(wxString::Format("DELETE FROM %s", t)));
+    }
+}
+
 // A currency code is text of the file: it shows literally, never as markup.
 TEST_F(PrehledTest, CurrencyCodesAreEscaped) {
     ASSERT_TRUE(model->tryExecuteUpdate("UPDATE mena SET kod='<i>&' WHERE id=2"));

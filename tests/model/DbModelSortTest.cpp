@@ -39,6 +39,8 @@ struct Key {
     wxDateTime date;
     bool flag = false;
     double paid = 0.0;
+    // Of the VAT in the number, what the partner is not owed (the VAT the firm declares).
+    double selfDeclared = 0.0;
 };
 
 Key T(int id, const wxString& text) { return Key(id, text); }
@@ -46,6 +48,12 @@ Key N(int id, double number, double paid = 0.0) {
     Key k(id);
     k.number = number;
     k.paid = paid;
+    return k;
+}
+// A document of the total whose VAT the firm declares itself, as far as the number holds it.
+Key S(int id, double number, double selfDeclared, double paid = 0.0) {
+    Key k = N(id, number, paid);
+    k.selfDeclared = selfDeclared;
     return k;
 }
 Key D(int id, int day, int hour = 12, int minute = 0) {
@@ -153,6 +161,7 @@ template <typename Row> void setDokladKey(Row& r, int column, const Key& k) {
         break;
     case 6:
         r.setCelkem(k.number);
+        r.setKUhrade(k.number - k.selfDeclared);
         r.setUhrazeno(k.paid);
         break;
     default:
@@ -525,6 +534,13 @@ const std::vector<SortCase> sortCases = {
      DSC,
      {N(1, 1.0, 0.7), N(2, 0.3)},
      {2, 1}},
+    // 1210 of which 210 is VAT the firm declares: 1000 to pay, or none once paid with it.
+    {"Faktury Uhradit what is owed asc",
+     List::FakturyView,
+     6,
+     ASC,
+     {S(1, 1210.0, 210.0), N(2, 1100.0), S(3, 1210.0, 210.0, 1210.0), N(4, 50.0)},
+     {3, 4, 1, 2}},
     {"Faktury past the columns", List::FakturyView, 7, ASC, numbers, {2, 4, 1, 3}},
 
     {"ZavPoh Doklad asc", List::ZavPohView, 0, ASC, texts, textsAsc},
@@ -545,6 +561,12 @@ const std::vector<SortCase> sortCases = {
      DSC,
      {N(1, 1.0, 0.7), N(2, 0.3)},
      {2, 1}},
+    {"ZavPoh Uhradit what is owed dsc",
+     List::ZavPohView,
+     6,
+     DSC,
+     {S(1, 1210.0, 210.0), N(2, 1100.0), S(3, 1210.0, 210.0, 1000.0), N(4, 50.0)},
+     {2, 1, 4, 3}},
     {"ZavPoh negative column", List::ZavPohView, -1, DSC, numbers, {2, 4, 1, 3}},
 
     {"Majetek Cislo asc", List::MajetekView, 0, ASC, texts, textsAsc},

@@ -6,6 +6,7 @@
 #include "kwSettings.h"
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace {
@@ -588,5 +589,155 @@ TEST_F(UhradyTest, UnpaidListsHoldTheDocumentsStillOwed) {
         EXPECT_EQ(row.protistrana(), wxS("Ořech s.r.o."));
         EXPECT_DOUBLE_EQ(row.celkem(), 300.0);
         EXPECT_DOUBLE_EQ(row.uhrazeno(), 100.0);
+    }
+}
+
+// ---- what a document owes ------------------------------------------------------------------
+
+namespace {
+
+// A line of 1 000 at 21 %, its VAT and its total as the editors store them.
+FaPolozka radek(Kind kind, int id) {
+    return FaPolozka(-1, wxS("Práce"), "ks", 1.0, 1000.0, 47, 210.0, 1210.0, true,
+                     isFaktura(kind) ? id : NONE, isFaktura(kind) ? NONE : id, NONE, false);
+}
+
+} // namespace
+
+class OwedTest : public UhradyTest {
+protected:
+    // A document of 1 210 whose line carries 210 of VAT, of the VAT kind (none for nullptr).
+    void dokladSDph(Kind kind, int id, const char* druh, double uhrazeno, int menaid = CZK) {
+        doklad(kind, id, 1210.0, menaid);
+        FaPolozka polozka = radek(kind, id);
+        polozka.setId(model->getLastId("fapolozka"));
+        ASSERT_TRUE(model->addFaPolozka(polozka));
+        const int druhId = druh ? model->getDphDruhIdByZkratka(druh) : NONE;
+        ASSERT_TRUE(model->tryExecuteUpdate(wxString::Format(
+            "UPDATE %s SET dphdruhid=%s, platce=1 WHERE id=%d",
+            isFaktura(kind) ? "faktura" : "zavpoh",
+            druhId == NONE ? wxString("NULL") : wxString::Format("%d", druhId), id)));
+        if (uhrazeno > 0.0) pay(kind, id, uhrazeno);
+    }
+    double owed(Kind kind, int id) {
+        return isFaktura(kind) ? model->kUhrade(model->getFaktura(id))
+                               : model->kUhrade(model->getZavPoh(id));
+    }
+};
+
+// What a document owes is one rule: the model's answer for the document, the list rows, the
+// unpaid lists, the paid test and the balances agree, before and after an open of the file.
+TEST_F(OwedTest, OwedAmountIsOneRuleForOneDocumentAndForTheLists) {
+    struct Case {
+        Kind kind;
+        const char* druh;
+        double uhrazeno;
+        double owed;  // of a document of 1 210 whose lines carry 210 of VAT
+        double zbyva; // what is left to pay
+    };
+    const Case cases[] = {
+        // Reverse charge, an acquisition, an import: the firm declares the VAT itself.
+        {PRIJATA, "R10,11,43,44-4", 0.0, 1000.0, 1000.0},
+        {PRIJATA, "R3,4,43,44", 400.0, 1000.0, 600.0},
+        {PRIJATA, "R7,8,42", 1000.0, 1000.0, 0.0},
+        {ZAVAZEK, "R10,11-4", 999.996, 1000.0, 0.0},
+        {ZAVAZEK, "R5,6,43,44", 1210.0, 1000.0, 0.0}, // paid with the VAT: paid
+        {ZAVAZEK, "R3,4", 0.0, 1000.0, 1000.0},
+        // The supplier charges the VAT; no kind; the documents of the other side.
+        {PRIJATA, "R40,41", 1000.0, 1210.0, 210.0},
+        {ZAVAZEK, "R40,41", 0.0, 1210.0, 1210.0},
+        {PRIJATA, nullptr, 0.0, 1210.0, 1210.0},
+        {VYDANA, "R1,2", 210.0, 1210.0, 1000.0},
+        {POHLEDAVKA, nullptr, 1210.0, 1210.0, 0.0},
+        {POHLEDAVKA, "R1,2", 0.0, 1210.0, 1210.0},
+    };
+    int id = 0;
+    for (const Case& c : cases)
+        dokladSDph(c.kind, ++id, c.druh, c.uhrazeno);
+
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "as stored" : "after an open");
+        std::map<int, double> listed;
+        auto list = [&](const auto& rows, Kind kind) {
+            for (size_t i = 0; i < rows.GetCount(); ++i)
+                listed[rows[i].id() * 4 + kind] = rows[i].kUhrade();
+        };
+        list(model->vystaveneview(), VYDANA);
+        list(model->prijateview(), PRIJATA);
+        list(model->pohledavkyview(), POHLEDAVKA);
+        list(model->zavazkyview(), ZAVAZEK);
+        std::map<int, double> unpaid;
+        const kwFakturaViewArray faktury = model->neuhrazeneFakturyView();
+        for (size_t i = 0; i < faktury.GetCount(); ++i)
+            unpaid[faktury[i].id()] = faktury[i].kUhrade();
+        const kwZavPohViewArray zavpohy = model->neuhrazeneZavpohyView();
+        for (size_t i = 0; i < zavpohy.GetCount(); ++i)
+            unpaid[-zavpohy[i].id()] = zavpohy[i].kUhrade();
+
+        double pohledavky = 0.0;
+        double zavazky = 0.0;
+        id = 0;
+        for (const Case& c : cases) {
+            ++id;
+            SCOPED_TRACE(
+                wxString::Format("document %d, %s", id, c.druh ? c.druh : "no kind").utf8_string());
+            EXPECT_DOUBLE_EQ(owed(c.kind, id), c.owed);
+            EXPECT_DOUBLE_EQ(listed[id * 4 + c.kind], c.owed);
+            EXPECT_NEAR(zbyva(c.kind, id), c.zbyva, 1e-9);
+            EXPECT_EQ(uhrazena(c.kind, id), c.zbyva == 0.0);
+            const int key = isFaktura(c.kind) ? id : -id;
+            EXPECT_EQ(unpaid.count(key), c.zbyva == 0.0 ? 0u : 1u);
+            if (unpaid.count(key)) {
+                EXPECT_DOUBLE_EQ(unpaid[key], c.owed);
+            }
+            (c.kind == VYDANA || c.kind == POHLEDAVKA ? pohledavky : zavazky) += c.zbyva;
+        }
+        EXPECT_NEAR(model->getPohledavkyStav(2026), pohledavky, 1e-9);
+        EXPECT_NEAR(model->getZavazkyStav(2026), zavazky, 1e-9);
+        EXPECT_TRUE(model->someNeuhrazenaFakturaOrZavpoh());
+        reopen();
+    }
+}
+
+// The signed rest the lists show: nothing once the payments reach what the document owes or
+// its whole total; what is overpaid beyond what it owes otherwise.
+TEST_F(OwedTest, RestIsNoneOncePaidUnderEitherRule) {
+    struct Case {
+        double celkem, kUhrade, uhrazeno, nedoplatek;
+    };
+    const Case cases[] = {
+        {1210.0, 1000.0, 0.0, 1000.0},    {1210.0, 1000.0, 400.0, 600.0},
+        {1210.0, 1000.0, 1000.0, 0.0},    {1210.0, 1000.0, 1210.0, 0.0},
+        {1210.0, 1000.0, 1209.996, 0.0},  {1210.0, 1000.0, 1100.0, -100.0},
+        {1210.0, 1000.0, 1300.0, -300.0}, {1210.0, 1210.0, 1000.0, 210.0},
+        {1210.0, 1210.0, 1300.0, -90.0},  {1210.0, 1210.0, 1210.004, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(
+            wxString::Format("%g of %g, total %g", c.uhrazeno, c.kUhrade, c.celkem).utf8_string());
+        EXPECT_NEAR(DbModel::nedoplatek(c.celkem, c.kUhrade, c.uhrazeno), c.nedoplatek, 1e-9);
+        EXPECT_EQ(DbModel::isUhrazeno(c.kUhrade, c.uhrazeno), c.nedoplatek <= 0.0);
+    }
+}
+
+// A foreign document settled under either rule needs no uniform rate; one overpaid does.
+TEST_F(OwedTest, ForeignDocumentSettledUnderEitherRuleNeedsNoRate) {
+    struct Case {
+        const char* what;
+        double uhrazeno;
+        bool needsRate;
+    };
+    const Case cases[] = {
+        {"paid what it owes", 1000.0, false},
+        {"paid with the VAT", 1210.0, false},
+        {"paid in part", 500.0, true},
+        {"overpaid", 1100.0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(model->tryExecuteUpdate("DELETE FROM faktura"));
+        dokladSDph(PRIJATA, 1, "R10,11,43,44-4", c.uhrazeno, EUR);
+        EXPECT_EQ(model->hasJednotneKurzyForPohledavkyDluhy(2026), !c.needsRate);
+        EXPECT_EQ(model->hasPohledavkyDluhyCizi(2026), c.uhrazeno < 1000.0);
     }
 }

@@ -245,7 +245,7 @@ TEST_F(DphDruhTest, FlagsOfAKind) {
     EXPECT_THROW(model->kracenyDphDruh(12345), wxSQLite3Exception);
 }
 
-TEST_F(DphDruhTest, VatTheFirmDeclaresOnWhatItReceivesIsNoPartOfTheTotal) {
+TEST_F(DphDruhTest, VatTheFirmDeclaresOnWhatItReceivesIsNotOwedToTheSupplier) {
     struct Case {
         const char* zkratka;
         bool priznavaPrijemce;
@@ -268,26 +268,19 @@ TEST_F(DphDruhTest, VatTheFirmDeclaresOnWhatItReceivesIsNoPartOfTheTotal) {
         {"R25-4", false},
         {"R0P", false},
     };
-    FaPolozka radek;
-    radek.setCelkem(1210.0);
-    radek.setDph(210.0);
-    FaPolozka bezDph;
-    bezDph.setCelkem(100.0);
-    kwFaPolozkaArray polozky;
-    polozky.Add(radek);
-    polozky.Add(bezDph);
+    // A document of 1 310 whose lines carry 210 of VAT.
     for (const Case& c : cases) {
         SCOPED_TRACE(c.zkratka);
         ASSERT_NE(id(c.zkratka), -1);
         EXPECT_EQ(model->dphPriznavaPrijemce(id(c.zkratka)), c.priznavaPrijemce);
-        EXPECT_DOUBLE_EQ(model->celkemDokladu(polozky, id(c.zkratka)),
+        EXPECT_DOUBLE_EQ(model->kUhrade(1310.0, 210.0, id(c.zkratka)),
                          c.priznavaPrijemce ? 1100.0 : 1310.0);
     }
-    // No kind, or one that names nothing, keeps the VAT in the total.
+    // No kind, or one that names nothing, owes the VAT with the rest.
     EXPECT_FALSE(model->dphPriznavaPrijemce(-1));
     EXPECT_FALSE(model->dphPriznavaPrijemce(12345));
-    EXPECT_DOUBLE_EQ(model->celkemDokladu(polozky, -1), 1310.0);
-    EXPECT_DOUBLE_EQ(model->celkemDokladu(kwFaPolozkaArray(), id("R10,11-4")), 0.0);
+    EXPECT_DOUBLE_EQ(model->kUhrade(1310.0, 210.0, -1), 1310.0);
+    EXPECT_DOUBLE_EQ(model->kUhrade(0.0, 0.0, id("R10,11-4")), 0.0);
 }
 
 TEST_F(DphDruhTest, InactiveModelAnswersNeutrally) {

@@ -44,21 +44,23 @@ TEST_F(DokladPolozkyTest, SumsAddTheTotalsAndTheVatOfTheLines) {
     EXPECT_EQ(kwDokladPolozky::sumDph(kwFaPolozkaArray()), 0.0);
 }
 
-TEST_F(DokladPolozkyTest, TheRoundingLineRaisesTheTotalToTheNextCrown) {
+TEST_F(DokladPolozkyTest, TheRoundingLineRaisesWhatIsOwedToTheNextCrown) {
     const wxDateTime duzp(10, wxDateTime::Mar, 2025);
     struct Pripad {
         const char* what;
         std::vector<Radek> radky;
         bool platce;
         bool hotove;
+        bool dphPriznana; // the firm declares the VAT of the lines itself (reverse charge)
         kwDokladPolozky::Zaokrouhleni vysledek;
-        double castka;
+        double castka; // what the line adds to what is owed
         // The rate the line bears; -1 for a line without VAT (a non-payer's).
         int sazba;
     };
     const Pripad cases[] = {
         {"non-payer",
          {{100.40, 0}, {20.10, 0}},
+         false,
          false,
          false,
          kwDokladPolozky::ZAOKROUHLENI_RADEK,
@@ -68,12 +70,14 @@ TEST_F(DokladPolozkyTest, TheRoundingLineRaisesTheTotalToTheNextCrown) {
          {{0.10, 0}, {2.70, 0}, {0.20, 0}},
          false,
          false,
+         false,
          kwDokladPolozky::ZAOKROUHLENI_NENI_POTREBA,
          0.0,
          -1},
         {"payer's transfer bears the highest rate of the lines",
          {{112.30, 12}, {121.30, 21}},
          true,
+         false,
          false,
          kwDokladPolozky::ZAOKROUHLENI_RADEK,
          0.40,
@@ -82,12 +86,14 @@ TEST_F(DokladPolozkyTest, TheRoundingLineRaisesTheTotalToTheNextCrown) {
          {{112.30, 12}},
          true,
          false,
+         false,
          kwDokladPolozky::ZAOKROUHLENI_RADEK,
          0.70,
          12},
         {"payer's transfer without rated lines takes the basic rate",
          {{99.25, 0}},
          true,
+         false,
          false,
          kwDokladPolozky::ZAOKROUHLENI_RADEK,
          0.75,
@@ -96,6 +102,7 @@ TEST_F(DokladPolozkyTest, TheRoundingLineRaisesTheTotalToTheNextCrown) {
          {{121.30, 21}},
          true,
          true,
+         false,
          kwDokladPolozky::ZAOKROUHLENI_RADEK,
          0.70,
          0},
@@ -103,30 +110,65 @@ TEST_F(DokladPolozkyTest, TheRoundingLineRaisesTheTotalToTheNextCrown) {
          {{-10.40, 0}},
          false,
          false,
+         false,
          kwDokladPolozky::ZAOKROUHLENI_RADEK,
          0.40,
+         -1},
+        // The supplier is owed 100,40 of a total of 121,484: the base is rounded.
+        {"self-declared VAT on a transfer: the base, the VAT on top",
+         {{121.484, 21}},
+         true,
+         false,
+         true,
+         kwDokladPolozky::ZAOKROUHLENI_RADEK,
+         0.60,
+         21},
+        {"self-declared VAT paid in cash: the base without VAT",
+         {{121.484, 21}},
+         true,
+         true,
+         true,
+         kwDokladPolozky::ZAOKROUHLENI_RADEK,
+         0.60,
+         0},
+        {"self-declared VAT on a base already whole",
+         {{121.0, 21}},
+         true,
+         false,
+         true,
+         kwDokladPolozky::ZAOKROUHLENI_NENI_POTREBA,
+         0.0,
          -1},
     };
     for (const Pripad& c : cases) {
         SCOPED_TRACE(c.what);
         FaPolozka radek;
-        EXPECT_EQ(kwDokladPolozky::zaokrouhleni(polozky(c.radky), c.platce, c.hotove, duzp, radek),
+        const kwFaPolozkaArray lines = polozky(c.radky);
+        const int druh = model->getDphDruhIdByZkratka(c.dphPriznana ? "R10,11-4" : "R40,41");
+        EXPECT_EQ(kwDokladPolozky::zaokrouhleni(lines, c.platce, c.hotove, druh, duzp, radek),
                   c.vysledek);
         EXPECT_TRUE(radek.zaokrouhleni());
-        EXPECT_NEAR(radek.celkem(), c.castka, 1e-9);
         EXPECT_NEAR(radek.cenamj(), c.castka, 1e-9);
+        EXPECT_NEAR(radek.celkem() - (c.dphPriznana ? radek.dph() : 0.0), c.castka, 1e-9);
         if (c.vysledek != kwDokladPolozky::ZAOKROUHLENI_RADEK) continue;
         if (c.sazba < 0) {
             EXPECT_TRUE(radek.bezdph());
             EXPECT_EQ(radek.dph(), 0.0);
+        } else if (c.dphPriznana) {
+            EXPECT_TRUE(radek.bezdph());
+            EXPECT_EQ(radek.sazbaid(), model->getDphSazbaId(c.sazba));
+            EXPECT_NEAR(radek.dph(), c.castka * c.sazba / 100.0, 1e-12);
         } else {
             EXPECT_FALSE(radek.bezdph());
             EXPECT_EQ(radek.sazbaid(), model->getDphSazbaId(c.sazba));
             EXPECT_NEAR(radek.dph(), DbModel::dphZCastky(c.castka, c.sazba, duzp), 1e-12);
         }
-        // The line makes the document's total whole.
-        EXPECT_TRUE(
-            kwCastka::isCelaKoruna(kwDokladPolozky::sumCelkem(polozky(c.radky)) + radek.celkem()));
+        // The line makes what the partner is owed whole.
+        kwFaPolozkaArray all = lines;
+        all.Add(radek);
+        const double owed =
+            kwDokladPolozky::sumCelkem(all) - (c.dphPriznana ? kwDokladPolozky::sumDph(all) : 0.0);
+        EXPECT_TRUE(kwCastka::isCelaKoruna(owed)) << owed;
     }
 }
 
@@ -135,26 +177,26 @@ TEST_F(DokladPolozkyTest, TheRoundingLineKeepsTheIdOfTheOldOneAndLeavesItOutOfTh
     lines.Add(FaPolozka(7, wxS("Zaokrouhlení"), wxEmptyString, 1.0, 0.25, 0, 0.0, 0.25, true, 1, -1,
                         -1, true));
     FaPolozka radek;
-    EXPECT_EQ(kwDokladPolozky::zaokrouhleni(lines, false, false, wxDateTime(), radek),
+    EXPECT_EQ(kwDokladPolozky::zaokrouhleni(lines, false, false, -1, wxDateTime(), radek),
               kwDokladPolozky::ZAOKROUHLENI_RADEK);
     EXPECT_EQ(radek.id(), 7);
     EXPECT_NEAR(radek.celkem(), 0.60, 1e-9);
 
     // Without one, the line takes the next free id.
-    EXPECT_EQ(
-        kwDokladPolozky::zaokrouhleni(polozky({{100.40, 0}}), false, false, wxDateTime(), radek),
-        kwDokladPolozky::ZAOKROUHLENI_RADEK);
+    EXPECT_EQ(kwDokladPolozky::zaokrouhleni(polozky({{100.40, 0}}), false, false, -1, wxDateTime(),
+                                            radek),
+              kwDokladPolozky::ZAOKROUHLENI_RADEK);
     EXPECT_EQ(radek.id(), model->getLastId("fapolozka"));
 }
 
 TEST_F(DokladPolozkyTest, APayersTransferWithoutABasicRateIsNotRounded) {
     ASSERT_TRUE(model->tryExecuteUpdate("DELETE FROM dphsazba WHERE zakladni=1"));
     FaPolozka radek;
-    EXPECT_EQ(kwDokladPolozky::zaokrouhleni(polozky({{99.25, 0}}), true, false,
+    EXPECT_EQ(kwDokladPolozky::zaokrouhleni(polozky({{99.25, 0}}), true, false, -1,
                                             wxDateTime(10, wxDateTime::Mar, 2025), radek),
               kwDokladPolozky::ZAOKROUHLENI_BEZ_SAZBY);
     // A cash payment needs no rate.
-    EXPECT_EQ(kwDokladPolozky::zaokrouhleni(polozky({{99.25, 0}}), true, true,
+    EXPECT_EQ(kwDokladPolozky::zaokrouhleni(polozky({{99.25, 0}}), true, true, -1,
                                             wxDateTime(10, wxDateTime::Mar, 2025), radek),
               kwDokladPolozky::ZAOKROUHLENI_RADEK);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "gui/lists/SortHeader.h"
+#include "model/DbModel.h"
 
 #include <wx/datetime.h>
 #include <wx/panel.h>
@@ -79,7 +80,7 @@ template <class View> wxString NeuhrazenePage::cell(const View& row, long column
     case COLUMN_CELKEM:
         return castka(row.celkem());
     case COLUMN_UHRADIT:
-        return castka(row.celkem() - row.uhrazeno());
+        return castka(DbModel::nedoplatek(row.celkem(), row.kUhrade(), row.uhrazeno()));
     default:
         return wxEmptyString;
     }

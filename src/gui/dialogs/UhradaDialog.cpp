@@ -45,8 +45,8 @@ UhradaDialog::UhradaDialog()
 UhradaDialog::UhradaDialog(wxWindow* parent, const Faktura& faktura)
     : wxDialog(parent, wxID_ANY, wxS("Úhrada faktury"), wxDefaultPosition, wxDefaultSize,
                wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX),
-      m_faktura(faktura), m_isFaktura(true), m_prijem(faktura.vydana()),
-      m_menaId(faktura.menaid()), m_mk(this, MENA_KURZ_IDS) {
+      m_faktura(faktura), m_isFaktura(true), m_prijem(faktura.vydana()), m_menaId(faktura.menaid()),
+      m_mk(this, MENA_KURZ_IDS) {
     init();
 }
 
@@ -73,7 +73,10 @@ void UhradaDialog::init() {
 
 bool UhradaDialog::cizi() const { return m_menaId != MENA_CZK; }
 int UhradaDialog::dokladId() const { return m_isFaktura ? m_faktura.id() : m_zavpoh.id(); }
-double UhradaDialog::celkem() const { return m_isFaktura ? m_faktura.celkem() : m_zavpoh.celkem(); }
+double UhradaDialog::kUhrade() const {
+    DbModel* model = DbModel::instance();
+    return m_isFaktura ? model->kUhrade(m_faktura) : model->kUhrade(m_zavpoh);
+}
 bool UhradaDialog::platce() const { return m_isFaktura ? m_faktura.platce() : m_zavpoh.platce(); }
 wxString UhradaDialog::cislo() const { return m_isFaktura ? m_faktura.cislo() : m_zavpoh.cislo(); }
 
@@ -106,7 +109,9 @@ double UhradaDialog::dphDokladu() const {
     return kwCastka::isNula(dph) ? 0.0 : dph;
 }
 
-double UhradaDialog::zaplaceno() const { return nahalere(cizi() ? m_mk.castkaCizi() : m_mk.castka()); }
+double UhradaDialog::zaplaceno() const {
+    return nahalere(cizi() ? m_mk.castkaCizi() : m_mk.castka());
+}
 
 void UhradaDialog::createControls() {
     m_sizer = new wxBoxSizer(wxVERTICAL);
@@ -127,8 +132,8 @@ void UhradaDialog::createControls() {
     }
 
     m_mk.addKurz(rows, wxALIGN_CENTER_VERTICAL);
-    m_mk.addCastky(rows, wxString::Format(wxS("Částka v %s"),
-                                          DbModel::instance()->zkratkaMena(m_menaId)));
+    m_mk.addCastky(
+        rows, wxString::Format(wxS("Částka v %s"), DbModel::instance()->zkratkaMena(m_menaId)));
 
     grid->AddGrowableCol(1);
     m_sizer->Add(grid, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
@@ -159,7 +164,7 @@ void UhradaDialog::fillControls() {
 
     const double uhrazeno = m_isFaktura ? model->uhrazenoByFakturaId(dokladId())
                                         : model->uhrazenoByZavpohId(dokladId());
-    m_zbyva = nahalere(DbModel::zbyvaUhradit(celkem(), uhrazeno));
+    m_zbyva = nahalere(DbModel::zbyvaUhradit(kUhrade(), uhrazeno));
     if (cizi()) {
         m_mk.castkaCizi() = m_zbyva;
         takeKurz();
@@ -179,7 +184,7 @@ void UhradaDialog::bankapokladnaTextSetValue() {
     DbModel* model = DbModel::instance();
     if (m_pokladna)
         m_ucet.nazev->ChangeValue(model->getPokladnaZkratka(m_isFaktura ? m_faktura.pokladnaid()
-                                                                   : m_zavpoh.pokladnaid()));
+                                                                        : m_zavpoh.pokladnaid()));
     else
         m_ucet.nazev->ChangeValue(
             model->getBankaZkratka(m_isFaktura ? m_faktura.bankaid() : m_zavpoh.bankaid()));
@@ -234,7 +239,8 @@ void UhradaDialog::OnChoiceBankaPokladna(wxCommandEvent& event) {
     m_ucet.nazev->ChangeValue(wxEmptyString);
     m_ucet.showVypis(!m_pokladna);
     if (!m_pokladna)
-        m_ucet.vypis->SetValue(model->getLastVypis(model->getBankaIdByZkratka(m_ucet.nazev->GetValue())));
+        m_ucet.vypis->SetValue(
+            model->getLastVypis(model->getBankaIdByZkratka(m_ucet.nazev->GetValue())));
     relayout();
 }
 
@@ -258,8 +264,8 @@ bool UhradaDialog::check() {
         return false;
     }
 
-    // The shares of a split payment are parts of the total.
-    if (kwCastka::isNula(celkem()))
+    // The shares of a split payment are parts of what is owed.
+    if (kwCastka::isNula(kUhrade()))
         return kwDialogs::refuse(
             this, nullptr, wxString::Format(wxS("Doklad %s má nulovou celkovou částku"), cislo()));
     // Another window may have paid the document since this one opened.
@@ -296,11 +302,12 @@ Denik UhradaDialog::denik(const wxString& popis, double castka, double castkaciz
     DbModel* model = DbModel::instance();
     const wxString ucet = m_ucet.nazev->GetValue();
     // The id and the number are given by the model as it stores the entry.
-    return Denik(
-        -1, m_ucet.datum->GetValue(), wxEmptyString, popis, castka, castkacizi, cizi() ? m_mk.kurz() : 1.0,
-        cislo(), m_menaId, predkontaceid, m_pokladna ? model->getPokladnaIdByZkratka(ucet) : -1,
-        m_pokladna ? -1 : model->getBankaIdByZkratka(ucet), m_pokladna ? -1 : m_ucet.vypis->GetValue(),
-        protistranaId(), model->currentRok(), pausal);
+    return Denik(-1, m_ucet.datum->GetValue(), wxEmptyString, popis, castka, castkacizi,
+                 cizi() ? m_mk.kurz() : 1.0, cislo(), m_menaId, predkontaceid,
+                 m_pokladna ? model->getPokladnaIdByZkratka(ucet) : -1,
+                 m_pokladna ? -1 : model->getBankaIdByZkratka(ucet),
+                 m_pokladna ? -1 : m_ucet.vypis->GetValue(), protistranaId(), model->currentRok(),
+                 pausal);
 }
 
 Uhrada UhradaDialog::uhrada(double castka) const {
@@ -323,9 +330,10 @@ bool UhradaDialog::save() {
             deniky.Add(denik(popisUhrady(), castka, zaplacenoCizi, predkontaceId(), pausal));
             uhrady.Add(uhrada(zaplacenoCizi));
         } else {
-            // In proportion to the total; the VAT share takes what the rounded base leaves,
-            // so that the two payment rows add up to the amount paid.
-            const double zaklad = nahalere(zaplacenoCizi / celkem() * (celkem() - dph));
+            // In proportion to what is owed; the VAT share takes what the rounded base
+            // leaves, so that the two payment rows add up to the amount paid.
+            const double dluh = kUhrade();
+            const double zaklad = nahalere(zaplacenoCizi / dluh * (dluh - dph));
             const double dan = nahalere(zaplacenoCizi - zaklad);
             if (!kwCastka::isNula(zaklad)) {
                 deniky.Add(

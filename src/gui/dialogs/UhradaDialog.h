@@ -71,13 +71,14 @@ private:
     int dokladId() const;
     int protistranaId() const;
     int predkontaceId() const;
-    double celkem() const;
+    // What the partner is owed (DbModel::kUhrade), which the payment pays off.
+    double kUhrade() const;
     bool platce() const;
     wxString cislo() const;
     wxString rada() const;
     wxString popisUhrady() const;
-    // The VAT of a VAT payer's document, which splits its payments; 0 for any other, and for
-    // a document whose VAT the firm declares itself.
+    // The VAT the partner charged on a VAT payer's document, which splits its payments; 0 for
+    // any other, and for a document whose VAT the firm declares itself.
     double dphDokladu() const;
     // The amount in the document's currency.
     double zaplaceno() const;

@@ -12,7 +12,7 @@ protected:
                    const kwFilterArray& filters);
 
     // The seven rows; the list tests them against cislo(), popis(), protistrana(),
-    // vystaveni(), splatnost(), celkem() and celkem() minus uhrazeno().
+    // vystaveni(), splatnost(), celkem() and what is left to pay (DbModel::nedoplatek).
     static std::vector<kwFilterRow> rows(const wxString& partner, const wxString& issued,
                                          const wxString& due);
 

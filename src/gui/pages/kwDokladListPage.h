@@ -37,7 +37,7 @@ public:
         case CELKEM:
             return number(r.celkem(), 2);
         case UHRADIT:
-            return zbyvaText(r.celkem(), r.uhrazeno());
+            return zbyvaText(r.celkem(), r.kUhrade(), r.uhrazeno());
         }
         return wxEmptyString;
     }
@@ -45,7 +45,7 @@ public:
     wxListItemAttr* getItemAttr(long row) const override {
         if (row < 0 || row >= static_cast<long>(m_rows.GetCount())) return nullptr;
         const auto& r = m_rows[row];
-        return dokladAttr(r.celkem(), r.uhrazeno(), r.splatnost());
+        return dokladAttr(r.kUhrade(), r.uhrazeno(), r.splatnost());
     }
 
     // The model's sort key of a column: the same number; 0 outside the columns.
@@ -69,7 +69,10 @@ public:
                  kwutils::enquotes(model->getKontakt(d.protistranaid()).jmeno(), CSV_SEPARATOR),
                  d.vystaveni().FormatDate(), d.splatnost().FormatDate(),
                  kwutils::enquotes(csvNumber(d.celkem(), 2), CSV_SEPARATOR),
-                 kwutils::enquotes(csvNumber(d.celkem() - uhrazeno(d.id()), 2), CSV_SEPARATOR),
+                 kwutils::enquotes(
+                     csvNumber(DbModel::nedoplatek(d.celkem(), model->kUhrade(d), uhrazeno(d.id())),
+                               2),
+                     CSV_SEPARATOR),
                  model->zkratkaMena(d.menaid())},
                 false);
         }
@@ -132,8 +135,8 @@ protected:
         this->Bind(
             wxEVT_MENU, [this](wxCommandEvent&) { deleteSelected(); }, i.del);
         this->Bind(
-            wxEVT_MENU, [this](wxCommandEvent&) { withSelected([this](int id) { payDoklad(id); }); },
-            i.pay);
+            wxEVT_MENU,
+            [this](wxCommandEvent&) { withSelected([this](int id) { payDoklad(id); }); }, i.pay);
         this->Bind(
             wxEVT_MENU,
             [this](wxCommandEvent&) { withSelected([this](int id) { showDokladPayments(id); }); },
@@ -239,7 +242,7 @@ protected:
     bool selectedPaid() const {
         if (!hasSelection()) return true;
         const auto& r = m_rows[selectedRow()];
-        return DbModel::isUhrazeno(r.celkem(), r.uhrazeno());
+        return DbModel::isUhrazeno(r.kUhrade(), r.uhrazeno());
     }
     int selectedId() const { return hasSelection() ? m_rows[selectedRow()].id() : -1; }
 
@@ -250,7 +253,8 @@ protected:
                    m_criteria[3].matchFilter(r.vystaveni()) &&
                    m_criteria[4].matchFilter(r.splatnost()) &&
                    m_criteria[5].matchFilter(r.celkem()) &&
-                   m_criteria[6].matchFilter(r.celkem() - r.uhrazeno());
+                   m_criteria[6].matchFilter(
+                       DbModel::nedoplatek(r.celkem(), r.kUhrade(), r.uhrazeno()));
         });
     }
     void sortRows(int column, bool ascending) override {

@@ -264,18 +264,15 @@ wxString kwListPage::csvNumber(double value, int decimals) {
     return kwutils::czechNumber(value, decimals, false);
 }
 
-wxString kwListPage::zbyvaText(double celkem, double uhrazeno) {
-    // Equal within the tolerance both ways: nothing to pay and nothing overpaid.
-    const bool vyrovnano =
-        DbModel::isUhrazeno(celkem, uhrazeno) && DbModel::isUhrazeno(uhrazeno, celkem);
-    return number(vyrovnano ? 0.0 : celkem - uhrazeno, 2);
+wxString kwListPage::zbyvaText(double celkem, double kUhrade, double uhrazeno) {
+    return number(DbModel::nedoplatek(celkem, kUhrade, uhrazeno), 2);
 }
 
-wxListItemAttr* kwListPage::dokladAttr(double celkem, double uhrazeno,
+wxListItemAttr* kwListPage::dokladAttr(double kUhrade, double uhrazeno,
                                        const wxDateTime& splatnost) {
     static wxListItemAttr green(wxColour(64, 157, 64), wxNullColour, wxNullFont);
     static wxListItemAttr red(*wxRED, wxNullColour, wxNullFont);
-    if (DbModel::isUhrazeno(celkem, uhrazeno)) return nullptr;
+    if (DbModel::isUhrazeno(kUhrade, uhrazeno)) return nullptr;
     return splatnost.GetDateOnly().IsLaterThan(kwSettings::instance()->datum().GetDateOnly())
                ? &green
                : &red;

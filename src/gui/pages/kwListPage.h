@@ -56,9 +56,9 @@ public:
     // A number as the CSV exports write it: the given decimals after a decimal comma, no
     // groups, so that a spreadsheet reads it as a number.
     static wxString csvNumber(double value, int decimals);
-    // Amounts of the documents: paid within half a haléř counts as paid (overpaid too); the
-    // amount to pay is 0 within that tolerance, negative when overpaid.
-    static wxString zbyvaText(double celkem, double uhrazeno);
+    // Amounts of the documents: what is left to pay (DbModel::nedoplatek), 0 once paid
+    // within half a haléř, negative when overpaid.
+    static wxString zbyvaText(double celkem, double kUhrade, double uhrazeno);
 
 protected:
     // A toolbar entry; an id of 0 stands for a separator.
@@ -138,8 +138,9 @@ protected:
                     const std::function<int(int)>& edit);
     // Reloads the rows from the file, as a change of every kind does.
     void reload();
-    // The colour of an unpaid document: green until its due date, red from it on.
-    static wxListItemAttr* dokladAttr(double celkem, double uhrazeno, const wxDateTime& splatnost);
+    // The colour of an unpaid document (DbModel::isUhrazeno of what it owes): green until its
+    // due date, red from it on.
+    static wxListItemAttr* dokladAttr(double kUhrade, double uhrazeno, const wxDateTime& splatnost);
 
     // The rows of all that pass the criteria, tested in index order; all rows when the filter
     // is off. The records are moved from all, never copied.

@@ -29,7 +29,8 @@ public:
             table->addCell(kwBookFrame::date(doc.vystaveni()));
             table->addCell(kwBookFrame::date(doc.splatnost()));
             table->addCell(kwBookFrame::amount(doc.celkem()), wxTEXT_ALIGNMENT_RIGHT);
-            table->addCell(kwBookFrame::amount(doc.celkem() - paid(doc.id())),
+            table->addCell(kwBookFrame::amount(DbModel::nedoplatek(
+                               doc.celkem(), model->kUhrade(doc), paid(doc.id()))),
                            wxTEXT_ALIGNMENT_RIGHT);
             table->addCell(model->zkratkaMena(doc.menaid()));
         }

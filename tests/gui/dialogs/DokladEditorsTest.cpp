@@ -4,9 +4,13 @@
 // overview take from the document.
 #include "gui/dialogs/PaymentFixture.h"
 
+#include "gui/ExpectMessage.h"
+#include "gui/dialogs/FaPage.h"
 #include "gui/dialogs/FakturaDialog.h"
+#include "gui/dialogs/NeuhrazeneDialog.h"
 #include "gui/dialogs/PolozkaDialog.h"
 #include "gui/dialogs/ZavpohDialog.h"
+#include "gui/dialogs/ZpPage.h"
 #include "kwClock.h"
 #include "kwutils.h"
 #include "model/kwMajetekZavazky.h"
@@ -85,6 +89,9 @@ protected:
         findNamed<wxTextCtrl>(editor, "nazev")->ChangeValue(nazev);
     }
 
+    double celkem(const Editor& e, int id) {
+        return e.faktura ? model->getFaktura(id).celkem() : model->getZavPoh(id).celkem();
+    }
     double zbyva(const Editor& e, int id) {
         return e.faktura ? model->zbyvaUhraditFaktura(id) : model->zbyvaUhraditZavpoh(id);
     }
@@ -98,6 +105,29 @@ protected:
     }
     kwDenikArray paid(const Editor& e, int id) {
         return e.faktura ? paidFaktura(id) : paidZavPoh(id);
+    }
+    // What the unpaid-document picker offers to pay on the document; empty when it is not
+    // listed.
+    static wxString unpaid(const Editor& e, int id) {
+        NeuhrazeneDialog picker(nullptr);
+        NeuhrazenePage* page = e.faktura ? static_cast<NeuhrazenePage*>(picker.faPage())
+                                         : static_cast<NeuhrazenePage*>(picker.zpPage());
+        for (long row = 0; row < static_cast<long>(page->rowCount()); ++row)
+            if (rowId(e, picker, row) == id)
+                return page->getItemText(row, NeuhrazenePage::COLUMN_UHRADIT);
+        return wxString();
+    }
+    static int rowId(const Editor& e, NeuhrazeneDialog& picker, long row) {
+        return e.faktura ? picker.faPage()->rows()[row].id() : picker.zpPage()->rows()[row].id();
+    }
+    // One bank entry of the amount paying the document, as a payment of an earlier day.
+    void payEntry(const Editor& e, int id, double castka) {
+        kwDenikArray deniky;
+        deniky.Add(Denik(-1, wxDateTime(1, wxDateTime::Jun, 2026), wxEmptyString, wxS("Úhrada"),
+                         castka, castka, 1.0, wxEmptyString, 1, 4, -1, 1, 1, 0, 2026, 0));
+        kwUhradaArray uhrady;
+        uhrady.Add(Uhrada(-1, castka, -1, e.faktura ? id : -1, e.faktura ? -1 : id, 2026));
+        ASSERT_TRUE(model->addUhradaDenik(deniky, uhrady, "BV"));
     }
     static double dluhy() {
         return kwMajetekZavazky::spocitej(2026).konec(kwMajetekZavazky::DLUHY);
@@ -149,6 +179,9 @@ TEST_F(DokladEditorsTest, PartnerTypedByItsNameAloneKeepsItAsItsTradeName) {
 
 // ---- what the partner is owed --------------------------------------------------------------
 
+// The document keeps the lines' total with their VAT, as every open sums it again; what the
+// supplier is owed leaves out the VAT the firm declares itself, before and after the payment
+// and after each open of the firm file.
 TEST_F(DokladEditorsTest, ReceivedDocumentWhoseVatTheFirmDeclaresOwesTheSupplierTheBaseAlone) {
     struct Case {
         const char* druh;
@@ -159,8 +192,9 @@ TEST_F(DokladEditorsTest, ReceivedDocumentWhoseVatTheFirmDeclaresOwesTheSupplier
         // Reverse charge: the firm declares the VAT, the supplier never sees it.
         {"R10,11-4", 10000.0, 1},
         {"R10,11,43,44-4", 10000.0, 1},
-        // Acquisition of goods from another member state: the same.
+        // Acquisition of goods from another member state, and imports: the same.
         {"R3,4,43,44", 10000.0, 1},
+        {"R7,8,42", 10000.0, 1},
         // An ordinary domestic supply: the supplier charges the VAT.
         {"R40,41", 12100.0, 2},
     };
@@ -175,30 +209,43 @@ TEST_F(DokladEditorsTest, ReceivedDocumentWhoseVatTheFirmDeclaresOwesTheSupplier
             fillHeader(e, *editor, c.druh, wxS("Stavby s.r.o."));
             press(*editor, wxID_OK);
             ASSERT_EQ(editor->GetReturnCode(), wxID_OK);
-            // The VAT stays on the lines for the VAT return.
+            editor.reset();
+            // The VAT stays on the lines for the VAT return, and in the document's total.
             EXPECT_DOUBLE_EQ(e.faktura ? model->dphFaktury(id) : model->dphZavPoh(id), 2100.0);
+            EXPECT_DOUBLE_EQ(celkem(e, id), 12100.0);
 
+            reopen();
+            EXPECT_DOUBLE_EQ(celkem(e, id), 12100.0);
             EXPECT_DOUBLE_EQ(zbyva(e, id), c.owed);
             EXPECT_DOUBLE_EQ(dluhy() - dluhyPred, c.owed);
+            EXPECT_EQ(unpaid(e, id), kwutils::czechAmount(c.owed));
 
             std::unique_ptr<UhradaDialog> dialog = payment(e, id);
             EXPECT_DOUBLE_EQ(dialog->zbyva(), c.owed);
             EXPECT_DOUBLE_EQ(shown(*dialog, ID_UH_CASTKA), c.owed);
             press(*dialog, wxID_OK);
             ASSERT_EQ(dialog->GetReturnCode(), wxID_OK);
+            dialog.reset();
+
+            reopen();
+            EXPECT_DOUBLE_EQ(celkem(e, id), 12100.0);
+            EXPECT_DOUBLE_EQ(zbyva(e, id), 0.0);
+            EXPECT_TRUE(e.faktura ? model->isFakturaUhrazena(id) : model->isZavpohUhrazena(id));
+            EXPECT_EQ(unpaid(e, id), "");
+            EXPECT_DOUBLE_EQ(dluhy(), dluhyPred);
             const kwDenikArray entries = paid(e, id);
             ASSERT_EQ(entries.GetCount(), c.entries);
             EXPECT_DOUBLE_EQ(entries[0].castka(), 10000.0);
             if (c.entries == 2) {
                 EXPECT_DOUBLE_EQ(entries[1].castka(), 2100.0);
             }
-            EXPECT_DOUBLE_EQ(zbyva(e, id), 0.0);
-            EXPECT_DOUBLE_EQ(dluhy(), dluhyPred);
         }
     }
 }
 
-TEST_F(DokladEditorsTest, EditorShowsTheTotalThatItStoresAsTheKindChanges) {
+// The "Celkem" row shows what the supplier is owed as the kind is typed; the document stores
+// the lines' total whatever the kind.
+TEST_F(DokladEditorsTest, EditorShowsWhatIsOwedAsTheKindChanges) {
     struct Case {
         const char* druh;
         const char* celkem;
@@ -219,17 +266,117 @@ TEST_F(DokladEditorsTest, EditorShowsTheTotalThatItStoresAsTheKindChanges) {
             const int id = dokladId(e, *editor);
             fillHeader(e, *editor, c.druh, wxS("Stavby s.r.o."));
             addLine(e, *editor, 10000.0, 21);
-            auto* celkem = findNamed<wxStaticText>(*editor, "celkem");
-            EXPECT_EQ(celkem->GetLabel(), grouped(c.celkem));
+            auto* shownCelkem = findNamed<wxStaticText>(*editor, "celkem");
+            EXPECT_EQ(shownCelkem->GetLabel(), grouped(c.celkem));
             // Typed as the user types: the field tells of each change.
             findNamed<wxTextCtrl>(*editor, "dphdruh")->SetValue(c.zmena);
-            EXPECT_EQ(celkem->GetLabel(), grouped(c.celkemPoZmene));
+            EXPECT_EQ(shownCelkem->GetLabel(), grouped(c.celkemPoZmene));
             if (wxString(c.zmena) == "R10") continue;
             press(*editor, wxID_OK);
             ASSERT_EQ(editor->GetReturnCode(), wxID_OK);
-            const double stored =
-                e.faktura ? model->getFaktura(id).celkem() : model->getZavPoh(id).celkem();
-            EXPECT_EQ(kwutils::czechAmount(stored), grouped(c.celkemPoZmene));
+            EXPECT_DOUBLE_EQ(celkem(e, id), 12100.0);
+            EXPECT_EQ(kwutils::czechAmount(zbyva(e, id)), grouped(c.celkemPoZmene));
+        }
+    }
+}
+
+// Documents of a kind whose VAT the firm declares itself, as stored files hold them: the
+// total with the VAT, unpaid or paid in full with the VAT as a base and a VAT entry; or the
+// total without it, paid the base. Each open sums the total from the lines again; the
+// supplier is owed the base, and a payment of either amount settles the document.
+TEST_F(DokladEditorsTest, StoredDocumentsOfSelfDeclaredVatAreOwedAndPaidByOneRule) {
+    struct Case {
+        const char* what;
+        double celkem;              // as stored
+        std::vector<double> uhrady; // the entries that paid it
+        bool pay;                   // paid now through the payment dialog's proposal
+    };
+    const Case cases[] = {
+        {"total with VAT, unpaid", 12100.0, {}, true},
+        {"total with VAT, paid with the VAT", 12100.0, {10000.0, 2100.0}, false},
+        {"total without VAT, paid the base", 10000.0, {10000.0}, false},
+    };
+    const int druh = model->getDphDruhIdByZkratka("R10,11,43,44-4");
+    for (const Editor& e : EDITORS) {
+        if (!e.prijaty) continue;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(wxString::Format("%s, %s", e.what, c.what).utf8_string());
+            const double dluhyPred = dluhy();
+            const Doklad d{wxString::Format("RC-%d", model->getLastId("faktura") * 10 +
+                                                         model->getLastId("zavpoh")),
+                           c.celkem, true, PREVODEM};
+            const int id = e.faktura ? addFaktura(d, false) : addZavPoh(d, true);
+            PaymentFixture::addLine(e.faktura ? id : -1, e.faktura ? -1 : id, 2100.0, 12100.0);
+            ASSERT_TRUE(model->tryExecuteUpdate(
+                wxString::Format("UPDATE %s SET dphdruhid=%d WHERE id=%d",
+                                 e.faktura ? "faktura" : "zavpoh", druh, id)));
+            for (double castka : c.uhrady)
+                payEntry(e, id, castka);
+
+            reopen();
+            EXPECT_DOUBLE_EQ(celkem(e, id), 12100.0);
+            if (c.pay) {
+                EXPECT_DOUBLE_EQ(zbyva(e, id), 10000.0);
+                EXPECT_EQ(unpaid(e, id), kwutils::czechAmount(10000.0));
+                std::unique_ptr<UhradaDialog> dialog = payment(e, id);
+                EXPECT_DOUBLE_EQ(shown(*dialog, ID_UH_CASTKA), 10000.0);
+                press(*dialog, wxID_OK);
+                ASSERT_EQ(dialog->GetReturnCode(), wxID_OK);
+                dialog.reset();
+                // One entry of the base: the supplier charged no VAT.
+                const kwDenikArray entries = paid(e, id);
+                ASSERT_EQ(entries.GetCount(), 1u);
+                EXPECT_DOUBLE_EQ(entries[0].castka(), 10000.0);
+                reopen();
+            }
+            EXPECT_DOUBLE_EQ(zbyva(e, id), 0.0);
+            EXPECT_TRUE(e.faktura ? model->isFakturaUhrazena(id) : model->isZavpohUhrazena(id));
+            EXPECT_EQ(unpaid(e, id), "");
+            EXPECT_DOUBLE_EQ(dluhy(), dluhyPred);
+            // Nothing is left to pay, nor overpaid.
+            std::unique_ptr<UhradaDialog> again = payment(e, id);
+            EXPECT_DOUBLE_EQ(again->zbyva(), 0.0);
+            wxTEST_DIALOG(press(*again, wxID_OK),
+                          ExpectMessage(wxString::Format(wxS("Doklad %s je již uhrazen"), d.cislo),
+                                        wxS("Informace"), wxOK | wxICON_EXCLAMATION));
+        }
+    }
+}
+
+// "Zaokrouhlit" makes what the supplier is owed a whole crown; where the firm declares the
+// VAT, the rounding is priced without it and bears it as the lines do.
+TEST_F(DokladEditorsTest, RoundingMakesWhatIsOwedAWholeCrown) {
+    struct Case {
+        const char* druh;
+        const char* shown; // "Celkem" after the rounding
+        double owed;
+        double celkem; // stored
+    };
+    const Case cases[] = {
+        // 10 000,40 owed: 0,60 more, with its VAT of 0,126 declared by the firm.
+        {"R10,11,43,44-4", "10_001,00", 10001.0, 10001.0 * 1.21},
+        {"R3,4,43,44", "10_001,00", 10001.0, 10001.0 * 1.21},
+        // 12 100,484 owed: 0,516 more, VAT included.
+        {"R40,41", "12_101,00", 12101.0, 12101.0},
+    };
+    for (const Editor& e : EDITORS) {
+        if (!e.prijaty) continue;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(wxString::Format("%s, %s", e.what, c.druh).utf8_string());
+            std::unique_ptr<kwDokladDialog> editor = open(e);
+            const int id = dokladId(e, *editor);
+            fillHeader(e, *editor, c.druh, wxS("Stavby s.r.o."));
+            choose(*editor, "uhrada", wxS("Převodem"));
+            findNamed<wxTextCtrl>(*editor, "bankapokladna")->ChangeValue("BU1");
+            addLine(e, *editor, 10000.40, 21);
+            press(*editor, ID_DOKLAD_ZAOKROUHLIT);
+            EXPECT_EQ(findNamed<wxStaticText>(*editor, "celkem")->GetLabel(), grouped(c.shown));
+            press(*editor, wxID_OK);
+            ASSERT_EQ(editor->GetReturnCode(), wxID_OK);
+            editor.reset();
+            reopen();
+            EXPECT_NEAR(celkem(e, id), c.celkem, 1e-9);
+            EXPECT_NEAR(zbyva(e, id), c.owed, 1e-9);
         }
     }
 }

@@ -132,6 +132,57 @@ TEST_F(DocumentPagesTest, OnePaidTestDrivesColourAmountAndPayTool) {
     }
 }
 
+// A received document whose VAT the firm declares itself keeps its total with the VAT but
+// owes the supplier the base: paid that, or paid with the VAT, it is paid and nothing is left
+// to pay; the list, its colours, its pay tool and its export agree after an open of the file.
+TEST_F(DocumentPagesTest, ToPayColumnFollowsWhatTheSupplierIsOwed) {
+    struct Case {
+        const char* cislo;
+        double uhrazeno;
+        const char* uhradit; // the column
+        const char* csv;     // the export's cell
+        const char* colour;
+    };
+    const Case cases[] = {
+        {"RC-A", 0.0, "1_000,00", "1000,00", "red"},
+        {"RC-B", 1000.0, "0,00", "0,00", "default"},
+        {"RC-C", 1210.0, "0,00", "0,00", "default"},
+        {"RC-D", 1100.0, "-100,00", "-100,00", "default"},
+        {"RC-E", 600.0, "400,00", "400,00", "red"},
+    };
+    const int druh = model->getDphDruhIdByZkratka("R10,11,43,44-4");
+    for (const DocumentKind& kind : kinds()) {
+        if (!kind.second) continue;
+        SCOPED_TRACE(kind.name);
+        for (const Case& c : cases) {
+            const int id = addDoklad(kind, c.cislo, 1210.0, wxDateTime(1, wxDateTime::May, 2026));
+            addLine(kind.faktura ? id : -1, kind.faktura ? -1 : id, 210.0, 1210.0);
+            ASSERT_TRUE(model->tryExecuteUpdate(
+                wxString::Format("UPDATE %s SET dphdruhid=%d WHERE id=%d",
+                                 kind.faktura ? "faktura" : "zavpoh", druh, id)));
+            if (c.uhrazeno > 0.0) pay(kind, id, c.uhrazeno);
+        }
+        reopen();
+        kwListPage* page = kind.open(this);
+        ASSERT_EQ(page->rowCount(), std::size(cases));
+        const wxString csv = kind.faktura ? static_cast<PrijataPage*>(page)->csv()
+                                          : static_cast<ZavazekPage*>(page)->csv();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.cislo);
+            const long row = rowOf(page, c.cislo);
+            EXPECT_EQ(page->getItemText(row, 5), grouped("1_210,00"));
+            EXPECT_EQ(page->getItemText(row, 6), grouped(c.uhradit));
+            EXPECT_EQ(colour(page, c.cislo), c.colour);
+            select(page, row);
+            EXPECT_EQ(enabled(page, kind.pay), wxString(c.colour) != "default");
+            EXPECT_TRUE(csv.Contains(wxString::Format(wxS("\"1210,00\",\"%s\",Kč"), c.csv))) << csv;
+        }
+        ASSERT_TRUE(model->tryExecuteUpdate("DELETE FROM denik"));
+        ASSERT_TRUE(model->tryExecuteUpdate(
+            wxString::Format("DELETE FROM %s", kind.faktura ? "faktura" : "zavpoh")));
+    }
+}
+
 class ChooseTyp : public wxExpectModalBase<wxSingleChoiceDialog, ChooseTyp> {
 public:
     explicit ChooseTyp(int typ) : m_typ(typ) {}
