@@ -31,6 +31,7 @@ kwDokladPrint::Doklad FakturaPlatcePrint::doklad(const Faktura& faktura) {
     d.vystaveni = faktura.vystaveni();
     d.splatnost = faktura.splatnost();
     d.duzp = faktura.duzp();
+    d.datumDph = DbModel::datumDph(faktura);
     d.vs = faktura.vs();
     d.ss = faktura.ss();
     d.ks = faktura.ks();

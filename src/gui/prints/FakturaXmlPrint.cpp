@@ -93,12 +93,13 @@ std::vector<TemplateFill::Line> FakturaXmlPrint::lines() {
     DbModel* model = DbModel::instance();
     std::vector<Line> result;
     const kwFaPolozkaArray polozky = model->fapolozkyByFakturaId(m_faktura.id());
+    const wxDateTime datumDph = DbModel::datumDph(m_faktura);
     for (size_t i = 0; i < polozky.GetCount(); ++i) {
         const FaPolozka& polozka = polozky[i];
         const int sazba = model->hasDphSazba(polozka.sazbaid())
                               ? model->getDphSazba(polozka.sazbaid()).sazba()
                               : 0;
-        result.push_back({polozka, sazba});
+        result.push_back({polozka, sazba, datumDph});
     }
     return result;
 }

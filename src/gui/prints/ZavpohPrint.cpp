@@ -30,6 +30,7 @@ void ZavpohPrint::createDocument() {
     d.vystaveni = z.vystaveni();
     d.splatnost = z.splatnost();
     d.duzp = z.duzp();
+    d.datumDph = DbModel::datumDph(z);
     d.vs = z.vs();
     d.celkem = z.celkem();
     d.polozky = model->fapolozkyByZavpohId(z.id());

@@ -308,7 +308,8 @@ void kwDokladPrint::polozky(const Doklad& doklad) {
         wxArrayString bunky;
         bunky.Add(p.popis());
         bunky.Add(kwutils::czechNumber(p.pocet(), 3) + p.mj());
-        bunky.Add(castka(kwModelUtils::cenamj(p.cenamj(), p.bezdph(), p.sazbaid())));
+        bunky.Add(
+            castka(kwModelUtils::cenamj(p.cenamj(), p.bezdph(), p.sazbaid(), doklad.datumDph)));
         if (doklad.platce) {
             bunky.Add(model->hasDphSazba(p.sazbaid())
                           ? wxString::Format("%d", model->getDphSazba(p.sazbaid()).sazba())

@@ -48,6 +48,8 @@ public:
         wxDateTime vystaveni;
         wxDateTime splatnost;
         wxDateTime duzp;
+        // The date whose law computed the lines' VAT.
+        wxDateTime datumDph;
         wxString vs;
         wxString ss;
         wxString ks;

@@ -55,13 +55,14 @@ wxString TemplateFill::parseFirmaLine(wxString text) {
                              {wxS("{firma-www}"), firma.www()}});
 }
 
-wxString TemplateFill::parsePolozkaLine(wxString text, const FaPolozka& polozka, int sazba) {
+wxString TemplateFill::parsePolozkaLine(wxString text, const FaPolozka& polozka, int sazba,
+                                        const wxDateTime& datumDph) {
     return replaceAll(text, {{wxS("{polozka-popis}"), polozka.popis()},
                              {wxS("{polozka-pocet}"), kwutils::czechNumber(polozka.pocet(), 3)},
                              {wxS("{polozka-mj}"), polozka.mj()},
-                             {wxS("{polozka-cenamj}"),
-                              kwutils::czechAmount(kwModelUtils::cenamj(
-                                  polozka.cenamj(), polozka.bezdph(), polozka.sazbaid()))},
+                             {wxS("{polozka-cenamj}"), kwutils::czechAmount(kwModelUtils::cenamj(
+                                                           polozka.cenamj(), polozka.bezdph(),
+                                                           polozka.sazbaid(), datumDph))},
                              {wxS("{polozka-sazba}"), wxString::Format("%d", sazba)},
                              {wxS("{polozka-dph}"), kwutils::czechAmount(polozka.dph())},
                              {wxS("{polozka-celkem}"), kwutils::czechAmount(polozka.celkem())}});
@@ -130,7 +131,8 @@ void TemplateFill::addRows(const TableRowElement& row, Document& target) {
         for (const Line& line : lines()) {
             wxArrayString values;
             for (const wxString& cell : cells)
-                values.Add(parseLine(parsePolozkaLine(cell, line.polozka, line.sazba)));
+                values.Add(
+                    parseLine(parsePolozkaLine(cell, line.polozka, line.sazba, line.datumDph)));
             copies.push_back(values);
         }
     } else if (DbModel::instance()->isFirmaPlatce() && isRightSazbaTag(joined)) {

@@ -26,12 +26,16 @@ public:
     wxString parseFakturaLine(wxString text);
     wxString parseFirmaLine(wxString text);
     wxString parseKontaktLine(wxString text);
-    static wxString parsePolozkaLine(wxString text, const FaPolozka& polozka, int sazba);
+    // The line's unit price without VAT follows the rule of the VAT date datumDph.
+    static wxString parsePolozkaLine(wxString text, const FaPolozka& polozka, int sazba,
+                                     const wxDateTime& datumDph);
     static wxString parseSazbaLine(wxString text, int sazba, double zaklad, double dph);
 
     struct Line {
         FaPolozka polozka;
         int sazba;
+        // The document's VAT date.
+        wxDateTime datumDph;
     };
     struct Rate {
         int sazba;

@@ -50,7 +50,7 @@ std::vector<TemplateFill::Line> TemplatePrint::lines() {
         const double cena = platce ? 100.0 : cenaNeplatce;
         return Line{
             FaPolozka(-1, popis, wxS("ks"), 1, cena, 1, dph, celkem, true, -1, -1, -1, false),
-            sazba};
+            sazba, kwClock::today()};
     };
     return {line(wxS("Položka č.1"), 121, 21, 121, 21), line(wxS("Položka č.2"), 115, 15, 115, 15),
             line(wxS("Položka č.3"), 100, 0, 100, 0)};

@@ -12,12 +12,21 @@
 #include "gui/template/kwDefaultTemplates.h"
 #include "print/ImageElement.h"
 #include "print/LineElement.h"
+#include "print/TableRowElement.h"
 #include "print/TextElement.h"
 
 namespace {
 
 const wxString KB_IBAN = "CZ6501000000000123456789";
 const wxString FIO_IBAN = "CZ2820100000002000123456";
+
+// The cells of the print's table row that starts with the text; empty when there is none.
+wxArrayString rowOf(DocumentPrint& print, const wxString& first) {
+    for (const auto& e : print.document()->elements())
+        if (auto* r = dynamic_cast<TableRowElement*>(e.get()); r && r->cellValue(0) == first)
+            return r->value();
+    return wxArrayString();
+}
 
 } // namespace
 
@@ -328,6 +337,100 @@ TEST_F(FakturaPrintTest, EveryPageHasAClosedFrame) {
         }
     }
     EXPECT_EQ(pdfPages(writePdf(print, "faktura-tri-strany")), pages);
+}
+
+// A line of 10 000,00 entered with its VAT: each print shows the unit price without VAT taken
+// out by the rule the line's VAT was computed by (the four-place coefficient for VAT dates up
+// to 31 March 2019, the exact share after; the output side's date of the taxable supply, the
+// input side's date of the right to deduct), so that price x quantity + VAT is the total.
+TEST_F(FakturaPrintTest, UnitPriceWithoutVatAndTheVatMakeTheLineTotal) {
+    auto sazbaId = [&](int sazba, int rok) {
+        for (int id = 0; id < 300; ++id) {
+            const DphSazba s = model->getDphSazba(id);
+            if (s.isValid() && s.sazba() == sazba && s.rok() == rok) return id;
+        }
+        ADD_FAILURE() << "no rate " << sazba << " of " << rok;
+        return -1;
+    };
+    const wxDateTime posledni(31, wxDateTime::Mar, 2019);
+    const wxDateTime prvni(1, wxDateTime::Apr, 2019);
+    const wxDateTime letos(2, wxDateTime::Mar, 2026);
+    struct Case {
+        const char* what;
+        bool vystupni; // issued invoice, receivable
+        wxDateTime duzp;
+        wxDateTime dppd;
+        int sazba;
+        int rokSazby;
+        const char* cena;
+        const char* dph;
+    };
+    const Case cases[] = {
+        {"21 %, 31 March 2019", true, posledni, posledni, 21, 2019, "8_264,00", "1_736,00"},
+        {"21 %, 1 April 2019", true, prvni, prvni, 21, 2019, "8_264,46", "1_735,54"},
+        {"15 %, 31 March 2019", true, posledni, posledni, 15, 2019, "8_696,00", "1_304,00"},
+        {"15 %, 1 April 2019", true, prvni, prvni, 15, 2019, "8_695,65", "1_304,35"},
+        {"10 %, 31 March 2019", true, posledni, posledni, 10, 2019, "9_091,00", "909,00"},
+        {"10 %, 1 April 2019", true, prvni, prvni, 10, 2019, "9_090,91", "909,09"},
+        {"21 %, 2026", true, letos, letos, 21, 2025, "8_264,46", "1_735,54"},
+        {"12 %, 2026", true, letos, letos, 12, 2025, "8_928,57", "1_071,43"},
+        // The input side goes by the right to deduct, here the first day of the exact share.
+        {"received, supply 31 March, deduction 1 April 2019", false, posledni, prvni, 21, 2019,
+         "8_264,46", "1_735,54"},
+        {"received, 2026", false, letos, letos, 21, 2025, "8_264,46", "1_735,54"},
+    };
+    const wxString sablona = kwDefaultTemplates::shippedPath(true);
+    int id = 0;
+    for (const Case& c : cases) {
+        ++id;
+        SCOPED_TRACE(c.what);
+        const int sazbaid = sazbaId(c.sazba, c.rokSazby);
+        FaPolozka radek(1000 + 2 * id, wxS("Práce"), "ks", 1.0, 10000.0, sazbaid, 0, 0, false, id,
+                        -1, -1, false);
+        DbModel::spoctiPolozku(radek, c.sazba, c.vystupni ? c.duzp : c.dppd);
+        ASSERT_NEAR(radek.celkem(), 10000.0, 1e-9);
+
+        const Faktura f0 = faktura(id, c.vystupni, true);
+        const Faktura f(id, KONTAKT, f0.popis(), 10000.0, f0.cislo(), f0.vs(), "", "", 1,
+                        UHRADA_PREVOD, -1, BANKA_KB, 1, -1, 2026, c.vystupni, true, c.duzp, c.duzp,
+                        c.dppd, c.dppd + wxDateSpan::Days(14), -1, 1.0, 0);
+        ASSERT_TRUE(model->addFaktura(f, false));
+        ASSERT_TRUE(model->addFaPolozka(radek));
+        const ZavPoh z0 = zavpoh(id, !c.vystupni, true);
+        const ZavPoh z(id, KONTAKT, z0.popis(), 10000.0, z0.cislo(), z0.vs(), UHRADA_PREVOD, -1,
+                       BANKA_FIO, 1, -1, 2026, !c.vystupni, true, c.duzp, c.duzp, c.dppd,
+                       c.dppd + wxDateSpan::Days(14), -1, 1.0, 0);
+        ASSERT_TRUE(model->addZavPoh(z, false));
+        FaPolozka radekZavpohu = radek;
+        radekZavpohu.setId(radek.id() + 1);
+        radekZavpohu.setFakturaid(-1);
+        radekZavpohu.setZavpohid(id);
+        ASSERT_TRUE(model->addFaPolozka(radekZavpohu));
+
+        std::vector<std::pair<const char*, std::unique_ptr<DocumentPrint>>> prints;
+        prints.emplace_back("invoice", std::make_unique<FakturaPlatcePrint>(nullptr, f));
+        prints.emplace_back("receivable or liability", std::make_unique<ZavpohPrint>(nullptr, z));
+        prints.emplace_back("default template",
+                            std::make_unique<FakturaXmlPrint>(nullptr, f, sablona));
+        for (auto& [what, print] : prints) {
+            SCOPED_TRACE(what);
+            const wxArrayString cells = rowOf(*print, wxS("Práce"));
+            ASSERT_EQ(cells.size(), 6u);
+            EXPECT_EQ(cells[2], grouped(c.cena));
+            EXPECT_EQ(cells[4], grouped(c.dph));
+            EXPECT_EQ(cells[5], grouped("10_000,00"));
+            // One piece: the price is the line's price.
+            EXPECT_EQ(cells[1], "1,000ks");
+            EXPECT_NEAR(readBackNumber(cells[2]) + readBackNumber(cells[4]),
+                        readBackNumber(cells[5]), 0.005);
+        }
+    }
+    // On paper as on the page.
+    FakturaPlatcePrint print(nullptr, model->getFaktura(7));
+    const wxString text = pdfText(writePdf(print, "faktura-cena-bez-dph"));
+    EXPECT_TRUE(text.Contains(wxS("8 264,46"))) << text;
+    EXPECT_TRUE(text.Contains(wxS("1 735,54"))) << text;
+    EXPECT_FALSE(text.Contains(wxS("8 264,00"))) << text;
 }
 
 using ZavpohPrintTest = DokladPrintFixture;
