@@ -36,6 +36,7 @@ kwDokladPrint::Doklad FakturaPlatcePrint::doklad(const Faktura& faktura) {
     d.ss = faktura.ss();
     d.ks = faktura.ks();
     d.celkem = faktura.celkem();
+    d.kurz = faktura.kurz();
     d.polozky = model->fapolozkyByFakturaId(faktura.id());
     const Banka banka = model->getBanka(faktura.bankaid());
     if (kwQrPlatba::patriNaDoklad(faktura.uhradaid(), faktura.vydana(), banka))

@@ -433,6 +433,120 @@ TEST_F(FakturaPrintTest, UnitPriceWithoutVatAndTheVatMakeTheLineTotal) {
     EXPECT_FALSE(text.Contains(wxS("8 264,00"))) << text;
 }
 
+// A tax document in euro states the tax in crowns too: under the recapitulation in euro, its
+// rate and each rate's base and VAT in crowns, the lines' sums times the document's rate, as
+// the editor's summary shows them; the built-in invoice, the receivable and the default
+// template alike. The same document in crowns prints none of it, and so does a non-payer's.
+TEST_F(FakturaPrintTest, ForeignCurrencyDocumentStatesItsRateAndTheVatInCrowns) {
+    const int EUR = 2;
+    auto lines = [&](int fakturaid, int zavpohid) {
+        addPolozky(fakturaid, zavpohid, 2); // 2 x 100 + 21 %
+        static int id = 500;
+        ASSERT_TRUE(
+            model->addFaPolozka(FaPolozka(id++, wxS("Materiál"), "kg", 1.0, 50.0, sazba12, 6.0,
+                                          56.0, true, fakturaid, zavpohid, -1, false)));
+    };
+    auto invoice = [&](int id, int menaid, double kurz, bool platce) {
+        const Faktura f = faktura(id, true, platce);
+        return Faktura(id, KONTAKT, f.popis(), 298.0, f.cislo(), f.vs(), "", "", 1, UHRADA_PREVOD,
+                       -1, BANKA_KB, menaid, -1, 2026, true, platce, f.vystaveni(), f.duzp(),
+                       f.dppd(), f.splatnost(), -1, kurz, 0);
+    };
+    const Faktura euro = invoice(1, EUR, 25.125, true);
+    ASSERT_TRUE(model->addFaktura(euro, false));
+    lines(1, -1);
+    const ZavPoh z0 = zavpoh(1, false, true);
+    const ZavPoh pohledavka(1, KONTAKT, z0.popis(), 298.0, z0.cislo(), z0.vs(), UHRADA_PREVOD, -1,
+                            BANKA_FIO, EUR, -1, 2026, false, true, z0.vystaveni(), z0.duzp(),
+                            z0.dppd(), z0.splatnost(), -1, 25.125, 0);
+    ASSERT_TRUE(model->addZavPoh(pohledavka, false));
+    lines(-1, 1);
+
+    std::vector<std::pair<const char*, std::unique_ptr<DocumentPrint>>> prints;
+    prints.emplace_back("invoice", std::make_unique<FakturaPlatcePrint>(nullptr, euro));
+    prints.emplace_back("receivable", std::make_unique<ZavpohPrint>(nullptr, pohledavka));
+    prints.emplace_back(
+        "default template",
+        std::make_unique<FakturaXmlPrint>(nullptr, euro, kwDefaultTemplates::shippedPath(true)));
+    for (auto& [what, print] : prints) {
+        SCOPED_TRACE(what);
+        // The recapitulation in euro stays as it was.
+        EXPECT_EQ(wxJoin(rowOf(*print, "21%"), '|'), grouped("21%|200,00|42,00"));
+        EXPECT_EQ(wxJoin(rowOf(*print, "12%"), '|'), "12%|50,00|6,00");
+        const wxArrayString head = rowOf(*print, wxS("Rekapitulace DPH v Kč (kurz 25,125 Kč/EUR)"));
+        EXPECT_EQ(wxJoin(head, '|'),
+                  wxS("Rekapitulace DPH v Kč (kurz 25,125 Kč/EUR)|Základ (Kč)|DPH (Kč)"));
+        // 200 x 25,125 and 42 x 25,125; 50 x 25,125 and 6 x 25,125.
+        const wxString t = texts(*print);
+        EXPECT_TRUE(t.Contains(grouped("21%|5_025,00|1_055,25"))) << t;
+        EXPECT_TRUE(t.Contains(grouped("12%|1_256,25|150,75"))) << t;
+        EXPECT_LT(t.Find("21%|200,00"), t.Find(grouped("21%|5_025,00")));
+        const wxString path = writePdf(*print, wxString("euro-") + what);
+        wxString pdf = pdfText(path);
+        pdf.Replace("\n", " ");
+        for (const wxString text :
+             {wxS("Rekapitulace DPH v Kč"), wxS("25,125 Kč/EUR"), wxS("5 025,00"), wxS("1 055,25"),
+              wxS("1 256,25"), wxS("150,75"), wxS("CELKEM K ÚHRADĚ: 298,00 EUR")})
+            EXPECT_TRUE(pdf.Contains(text)) << text.utf8_string() << "\n" << pdf;
+    }
+
+    // In crowns, or without VAT: no rate and nothing in crowns.
+    const Faktura koruny = invoice(2, 1, 1.0, true);
+    ASSERT_TRUE(model->addFaktura(koruny, false));
+    lines(2, -1);
+    const Faktura neplatce = invoice(3, EUR, 25.125, false);
+    ASSERT_TRUE(model->addFaktura(neplatce, false));
+    lines(3, -1);
+    std::vector<std::pair<const char*, std::unique_ptr<DocumentPrint>>> bezKorun;
+    bezKorun.emplace_back("invoice in crowns",
+                          std::make_unique<FakturaPlatcePrint>(nullptr, koruny));
+    bezKorun.emplace_back(
+        "template, invoice in crowns",
+        std::make_unique<FakturaXmlPrint>(nullptr, koruny, kwDefaultTemplates::shippedPath(true)));
+    bezKorun.emplace_back("non-payer's invoice in euro",
+                          std::make_unique<FakturaNeplatcePrint>(nullptr, neplatce));
+    bezKorun.emplace_back("non-payer's template, invoice in euro",
+                          std::make_unique<FakturaXmlPrint>(
+                              nullptr, neplatce, kwDefaultTemplates::shippedPath(false)));
+    for (auto& [what, print] : bezKorun) {
+        SCOPED_TRACE(what);
+        const wxString t = texts(*print);
+        for (const wxString text : {wxS("v Kč"), wxS("kurz"), wxS("{")})
+            EXPECT_FALSE(t.Contains(text)) << text.utf8_string() << "\n" << t;
+    }
+    EXPECT_TRUE(texts(*bezKorun[0].second).Contains(grouped("21%|200,00|42,00")));
+}
+
+// A quantity and its unit stand on one line in their column: "100,000ks" is one word on the
+// paper of the built-in invoice, the receivable and the default template.
+TEST_F(FakturaPrintTest, QuantityWithItsUnitStaysOnOneLine) {
+    const Faktura f = faktura(1, true, true);
+    ASSERT_TRUE(model->addFaktura(f, false));
+    ASSERT_TRUE(model->addFaPolozka(FaPolozka(900, wxS("Šrouby"), "ks", 100.0, 2.0, sazba21, 42.0,
+                                              242.0, true, 1, -1, -1, false)));
+    ASSERT_TRUE(model->addZavPoh(zavpoh(1, false, true), false));
+    ASSERT_TRUE(model->addFaPolozka(FaPolozka(901, wxS("Šrouby"), "ks", 100.0, 2.0, sazba21, 42.0,
+                                              242.0, true, -1, 1, -1, false)));
+    std::vector<std::pair<const char*, std::unique_ptr<DocumentPrint>>> prints;
+    prints.emplace_back("invoice", std::make_unique<FakturaPlatcePrint>(nullptr, f));
+    prints.emplace_back("receivable",
+                        std::make_unique<ZavpohPrint>(nullptr, zavpoh(1, false, true)));
+    prints.emplace_back("default template", std::make_unique<FakturaXmlPrint>(
+                                                nullptr, f, kwDefaultTemplates::shippedPath(true)));
+    for (auto& [what, print] : prints) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(rowOf(*print, wxS("Šrouby"))[1], "100,000ks");
+        const wxString path = writePdf(*print, wxString("mnozstvi-") + what);
+        bool found = false;
+        wxString words;
+        for (const PdfWord& word : pdfWords(path, 1)) {
+            found = found || word.text == "100,000ks";
+            words += word.text + " ";
+        }
+        EXPECT_TRUE(found) << words;
+    }
+}
+
 using ZavpohPrintTest = DokladPrintFixture;
 
 TEST_F(ZavpohPrintTest, ReceivableAndLiabilityAsPdf) {
