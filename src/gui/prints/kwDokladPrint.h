@@ -2,8 +2,8 @@
 // share: framed A4 pages with the title, the two parties side by side, the
 // payment terms, the item table, the grand total, the VAT recapitulation (also in
 // crowns for a document in another currency), the QR payment code, the stamp and
-// the signature caption. A subclass describes its
-// document in a Doklad and lays it out with vytvor().
+// the signature caption. A subclass describes its document in a Doklad and lays it
+// out with vytvor().
 #pragma once
 
 #include "gui/prints/kwPartner.h"
