@@ -692,6 +692,14 @@ wxString kwutils::czechNumber(double value, int decimals, bool thousands) {
 
 wxString kwutils::czechAmount(double value) { return czechNumber(value, 2); }
 
+wxString kwutils::czechRate(double value) {
+    wxString text = czechNumber(value, 6);
+    const size_t comma = text.find(',');
+    while (comma != wxString::npos && text.length() > comma + 4 && text.EndsWith("0"))
+        text.RemoveLast();
+    return text;
+}
+
 namespace {
 bool versionParts(const wxString& text, std::vector<long>& parts) {
     const wxArrayString fields = wxSplit(text.Strip(wxString::both), '.', '\0');

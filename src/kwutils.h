@@ -127,6 +127,9 @@ public:
     // An amount of money as every label, list and print shows it: czechNumber with two
     // decimals ("148 146,00").
     static wxString czechAmount(double value);
+    // An exchange rate as a document states it: czechNumber with the six decimals a rate
+    // field holds, less the zeros after the third ("25,125", "0,16123").
+    static wxString czechRate(double value);
     // "a.b.c" as a*1000 + b*10 + c (1.40.13 is 1413); any other number of parts gives 0.
     static int versionToInt(const wxString& version);
     // True when a and b differ by at most absTol, or by at most relTol times the larger

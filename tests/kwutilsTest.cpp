@@ -311,7 +311,6 @@ TEST(kwutilsNumbers, IsSameDouble) {
     }
 }
 
-
 // Numbers for people: a decimal comma always; groups of three digits set apart by a
 // no-break space (written here as "_"), the sign kept in front, never "-0".
 TEST(kwutilsNumbers, CzechNumberGroupsThousandsAndDropsTheSignOfZero) {
@@ -361,6 +360,21 @@ TEST(kwutilsNumbers, CzechNumberGroupsThousandsAndDropsTheSignOfZero) {
         if (c.decimals == 2) {
             EXPECT_EQ(kwutils::czechAmount(c.value), grouped);
         }
+    }
+}
+
+TEST(kwutilsNumbers, CzechRateKeepsItsDigitsAndThreeDecimalsAtLeast) {
+    struct Case {
+        double value;
+        const char* text;
+    } const cases[] = {
+        {25.125, "25,125"},    {25.5, "25,500"},       {1.0, "1,000"},
+        {0.16123, "0,16123"},  {0.061234, "0,061234"}, {24.2853333, "24,285333"},
+        {1234.5, "1_234,500"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(kwutils::czechRate(c.value), grouped(c.text));
     }
 }
 
@@ -823,9 +837,9 @@ TEST(kwutilsVersions, NewerVersionComparesPartByPart) {
         const char* running;
         bool newer;
     } cases[] = {
-        {"1.40.13", "1.40.13", false}, {"1.40.14", "1.40.13", true},
-        {"1.41.0", "1.40.13", true},   {"2.0.0", "1.40.13", true},
-        {"1.40.9", "1.40.13", false},  {"1.40", "1.40.13", false},
+        {"1.40.13", "1.40.13", false},   {"1.40.14", "1.40.13", true},
+        {"1.41.0", "1.40.13", true},     {"2.0.0", "1.40.13", true},
+        {"1.40.9", "1.40.13", false},    {"1.40", "1.40.13", false},
         {"1.40.13.2", "1.40.13", false}, {"x.y.z", "1.40.13", false},
         {" 1.41.0\n", "1.40.13", true},
     };

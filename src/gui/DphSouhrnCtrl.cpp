@@ -2,6 +2,7 @@
 
 #include "gui/lists/kwListCtrl.h"
 #include "kwutils.h"
+#include "model/kwDokladPolozky.h"
 
 #include <algorithm>
 
@@ -25,21 +26,13 @@ void DphSouhrnCtrl::fill(const kwDphSazbaArray& sazby, const kwFaPolozkaArray& p
                          double kurz) {
     Hide();
     DeleteAllItems();
-    for (size_t i = 0; i < sazby.GetCount(); ++i) {
-        double dph = 0.0;
-        double celkem = 0.0;
-        for (size_t j = 0; j < polozky.GetCount(); ++j) {
-            if (polozky[j].sazbaid() != sazby[i].id()) continue;
-            dph += polozky[j].dph();
-            celkem += polozky[j].celkem();
-        }
-        dph *= kurz;
-        celkem *= kurz;
-        const long row =
-            InsertItem(static_cast<long>(i), wxString::Format("%d%%", sazby[i].sazba()));
-        SetItem(row, 1, kwutils::czechAmount(celkem - dph));
-        SetItem(row, 2, kwutils::czechAmount(dph));
-        SetItem(row, 3, kwutils::czechAmount(celkem));
+    const kwFaDphSazbaArray souhrn = kwDokladPolozky::dphSouhrnKc(sazby, polozky, kurz);
+    for (size_t i = 0; i < souhrn.GetCount(); ++i) {
+        const FaDphSazba& s = souhrn[i];
+        const long row = InsertItem(static_cast<long>(i), wxString::Format("%d%%", s.sazba()));
+        SetItem(row, 1, kwutils::czechAmount(s.zaklad()));
+        SetItem(row, 2, kwutils::czechAmount(s.dph()));
+        SetItem(row, 3, kwutils::czechAmount(s.zaklad() + s.dph()));
     }
     Show();
 }

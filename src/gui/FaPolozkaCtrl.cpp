@@ -19,7 +19,8 @@ void FaPolozkaCtrl::CreateColumns() {
     SetColumnWidth(4, 120);
 }
 
-wxString FaPolozkaCtrl::polozkaText(const FaPolozka& polozka, long column) {
+wxString FaPolozkaCtrl::polozkaText(const FaPolozka& polozka, long column,
+                                    const wxDateTime& datumDph) {
     switch (column) {
     case 0:
         return polozka.popis();
@@ -29,7 +30,7 @@ wxString FaPolozkaCtrl::polozkaText(const FaPolozka& polozka, long column) {
         return polozka.mj();
     case 3:
         return kwutils::czechAmount(
-            kwModelUtils::cenamj(polozka.cenamj(), polozka.bezdph(), polozka.sazbaid()));
+            kwModelUtils::cenamj(polozka.cenamj(), polozka.bezdph(), polozka.sazbaid(), datumDph));
     case 4:
         return kwutils::czechAmount(polozka.celkem());
     default:

@@ -4,6 +4,7 @@
 #include "gui/lists/kwListCtrl.h"
 
 class FaPolozka;
+class wxDateTime;
 
 class FaPolozkaCtrl : public kwListCtrl {
 public:
@@ -25,9 +26,9 @@ public:
     void CreateColumns();
 
     // The text of the line in a column of the list: description, quantity, unit, unit
-    // price without VAT, total; the stock column has a picture only. Amounts are written
-    // with a decimal comma.
-    static wxString polozkaText(const FaPolozka& polozka, long column);
+    // price without VAT (its VAT taken out by the rule of the document's VAT date), total;
+    // the stock column has a picture only. Amounts are written with a decimal comma.
+    static wxString polozkaText(const FaPolozka& polozka, long column, const wxDateTime& datumDph);
 
 protected:
     wxListItemAttr* OnGetItemAttr(long item) const override;

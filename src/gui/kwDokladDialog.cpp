@@ -470,7 +470,7 @@ void kwDokladDialog::updateData() {
 
 wxString kwDokladDialog::getPolozkaText(long row, long column) const {
     if (row < 0 || row >= static_cast<long>(m_polozky.GetCount())) return wxString();
-    return FaPolozkaCtrl::polozkaText(m_polozky[row], column);
+    return FaPolozkaCtrl::polozkaText(m_polozky[row], column, datumKurzu());
 }
 
 int kwDokladDialog::getPolozkaImage(long, long) const { return -1; }

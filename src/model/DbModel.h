@@ -157,6 +157,10 @@ public:
     // The date that places the document into a VAT period; today when there is no such row.
     wxDateTime getFakturaDuzp(int id);
     wxDateTime getZavPohDuzp(int id);
+    // The same date of a document as its fields give it, which also decides the rule its
+    // lines' VAT is computed by.
+    static wxDateTime datumDph(const Faktura& faktura);
+    static wxDateTime datumDph(const ZavPoh& zavpoh);
     // Percentage of the VAT rate; an unknown id throws the wrapper's "Invalid scalar query".
     int getDphSazbaValue(int id);
     // The VAT-rate row; the default DphSazba (rate 0) when there is none.

@@ -13,13 +13,19 @@
 
 namespace {
 
-// The VAT date of a document read as platce, side flag, vystaveni, duzp, dppd:
-// a VAT payer's document falls into the period of its duzp on the output side
+// A VAT payer's document falls into the period of its duzp on the output side
 // (issued invoices, receivables) and of its dppd on the input side; any other
 // document into that of its issue date.
+wxDateTime vatDate(bool platce, bool outputSide, const wxDateTime& vystaveni,
+                   const wxDateTime& duzp, const wxDateTime& dppd) {
+    if (!platce) return vystaveni;
+    return outputSide ? duzp : dppd;
+}
+
+// The VAT date of a document read as platce, side flag, vystaveni, duzp, dppd.
 wxDateTime vatDate(wxSQLite3ResultSet& rs, bool outputSide) {
-    if (rs.GetInt(0) == 0) return kwSqlDate(rs, 2);
-    return kwSqlDate(rs, outputSide ? 3 : 4);
+    return vatDate(rs.GetInt(0) != 0, outputSide, kwSqlDate(rs, 2), kwSqlDate(rs, 3),
+                   kwSqlDate(rs, 4));
 }
 
 } // namespace
@@ -51,6 +57,16 @@ wxDateTime DbModel::getZavPohDuzp(int id) {
     const wxDateTime date = rs.NextRow() ? vatDate(rs, rs.GetInt(1) == 0) : kwClock::today();
     rs.Finalize();
     return date;
+}
+
+wxDateTime DbModel::datumDph(const Faktura& faktura) {
+    return vatDate(faktura.platce(), faktura.vydana(), faktura.vystaveni(), faktura.duzp(),
+                   faktura.dppd());
+}
+
+wxDateTime DbModel::datumDph(const ZavPoh& zavpoh) {
+    return vatDate(zavpoh.platce(), !zavpoh.zavazek(), zavpoh.vystaveni(), zavpoh.duzp(),
+                   zavpoh.dppd());
 }
 
 int DbModel::getDphSazbaValue(int id) {

@@ -18,6 +18,22 @@ double kwDokladPolozky::sumDph(const kwFaPolozkaArray& polozky) {
     return sum;
 }
 
+kwFaDphSazbaArray kwDokladPolozky::dphSouhrnKc(const kwDphSazbaArray& sazby,
+                                               const kwFaPolozkaArray& polozky, double kurz) {
+    kwFaDphSazbaArray souhrn;
+    for (size_t i = 0; i < sazby.GetCount(); ++i) {
+        double dph = 0.0;
+        double celkem = 0.0;
+        for (size_t j = 0; j < polozky.GetCount(); ++j) {
+            if (polozky[j].sazbaid() != sazby[i].id()) continue;
+            dph += polozky[j].dph();
+            celkem += polozky[j].celkem();
+        }
+        souhrn.Add(FaDphSazba(sazby[i].sazba(), (celkem - dph) * kurz, dph * kurz));
+    }
+    return souhrn;
+}
+
 kwDokladPolozky::Zaokrouhleni kwDokladPolozky::zaokrouhleni(const kwFaPolozkaArray& polozky,
                                                             bool platce, bool hotove, int dphdruhid,
                                                             const wxDateTime& datumDph,

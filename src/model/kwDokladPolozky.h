@@ -11,6 +11,12 @@ class kwDokladPolozky {
 public:
     static double sumCelkem(const kwFaPolozkaArray& polozky);
     static double sumDph(const kwFaPolozkaArray& polozky);
+    // The VAT recapitulation in crowns that the editors show and a document in another
+    // currency states: for each rate of sazby, in their order, the base and the VAT of the
+    // lines at that rate times the document's exchange rate kurz (1 for crowns). A line at
+    // no rate of sazby counts in none.
+    static kwFaDphSazbaArray dphSouhrnKc(const kwDphSazbaArray& sazby,
+                                         const kwFaPolozkaArray& polozky, double kurz);
 
     enum Zaokrouhleni {
         // The total is whole already: the line only names the rounding line to delete.

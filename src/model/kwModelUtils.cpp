@@ -6,8 +6,6 @@
 
 #include <wx/numformatter.h>
 
-#include <cmath>
-
 wxDateTime kwModelUtils::todayForObdobi() {
     const wxDateTime today = kwClock::today();
     const DbModel* model = DbModel::instance();
@@ -16,12 +14,11 @@ wxDateTime kwModelUtils::todayForObdobi() {
     return wxDateTime(31, wxDateTime::Dec, rok);
 }
 
-double kwModelUtils::cenamj(double cena, bool bezDph, int sazbaId) {
+double kwModelUtils::cenamj(double cena, bool bezDph, int sazbaId, const wxDateTime& datumDph) {
     if (bezDph) return cena;
     DbModel* model = DbModel::instance();
     const int sazba = model ? model->getDphSazbaValue(sazbaId) : 0;
-    const double koeficient = std::round(sazba / (100.0 + sazba) * 10000) / 10000;
-    return cena * (1 - koeficient);
+    return cena - DbModel::dphZCastky(cena, sazba, datumDph);
 }
 
 // ---- amount in words ------------------------------------------------------------

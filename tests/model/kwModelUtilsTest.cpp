@@ -29,11 +29,15 @@ TEST(kwModelUtilsDates, TodayForObdobiWithoutModelIsToday) {
 
 TEST(kwModelUtilsNumbers, CenamjWithoutModelOrForPriceWithoutVat) {
     if (DbModel::instance()) GTEST_SKIP() << "a model is open";
-    EXPECT_DOUBLE_EQ(kwModelUtils::cenamj(100, true, 5), 100);
-    EXPECT_DOUBLE_EQ(kwModelUtils::cenamj(100, false, 5), 100);
+    const wxDateTime datum(15, wxDateTime::Mar, 2026);
+    EXPECT_DOUBLE_EQ(kwModelUtils::cenamj(100, true, 5, datum), 100);
+    EXPECT_DOUBLE_EQ(kwModelUtils::cenamj(100, false, 5, datum), 100);
 }
 
-TEST(kwModelUtilsNumbers, CenamjTakesTheVatShareRoundedToFourPlaces) {
+// The VAT in a price is taken out as the line's own VAT is: by the share r / (100 + r) rounded
+// to four places for VAT dates up to 31 March 2019, by the exact share from 1 April 2019 (and
+// without a date). Either way the price without VAT and that VAT make the price again.
+TEST(kwModelUtilsNumbers, CenamjTakesOutTheVatByTheRuleOfTheVatDate) {
     if (DbModel::instance()) GTEST_SKIP() << "a model is open";
     SettingsGuard guard;
     kwSettings::instance()->setDbmodel(DBMODEL_SQLITE);
@@ -43,28 +47,47 @@ TEST(kwModelUtilsNumbers, CenamjTakesTheVatShareRoundedToFourPlaces) {
     auto model = std::make_unique<DbModel>(nullptr);
     ASSERT_TRUE(model->newDatabase());
     ASSERT_TRUE(model->tryExecuteUpdate(
-        "INSERT INTO dphsazba (id,sazba,rok,zakladni) VALUES (901,21,2026,1),(902,12,2026,0),"
-        "(903,15,2026,0),(904,0,2026,0)"));
+        "INSERT INTO dphsazba (id,sazba,rok,zakladni) VALUES (901,21,2026,1),(902,15,2026,0),"
+        "(903,10,2026,0),(904,12,2026,0),(905,0,2026,0)"));
+    const wxDateTime koeficient(31, wxDateTime::Mar, 2019);
+    const wxDateTime presne(1, wxDateTime::Apr, 2019);
+    const wxDateTime letos(15, wxDateTime::Mar, 2026);
 
     struct Case {
         double cena;
         bool bezDph;
         int sazbaId;
+        int sazba;
+        wxDateTime datum;
         double expected;
-    } cases[] = {
-        {100, false, 901, 82.64}, // 21/121 = 0.17355 -> 0.1736
-        {100, false, 902, 89.29}, // 12/112 = 0.10714 -> 0.1071
-        {100, false, 903, 86.96}, // 15/115 = 0.13043 -> 0.1304
-        {100, false, 904, 100},
-        {121, false, 901, 99.9944}, // the share is rounded, not the
-                                    // price
-        {-100, false, 901, -82.64},
-        {100, true, 901, 100},
-        {0, false, 901, 0},
+    } const cases[] = {
+        {10000, false, 901, 21, koeficient, 8264.00}, // 21/121 = 0.17355 -> 0.1736
+        {10000, false, 901, 21, presne, 10000.0 * 100 / 121},
+        {10000, false, 901, 21, letos, 10000.0 * 100 / 121},
+        {10000, false, 902, 15, koeficient, 8696.00}, // 15/115 = 0.13043 -> 0.1304
+        {10000, false, 902, 15, presne, 10000.0 * 100 / 115},
+        {10000, false, 903, 10, koeficient, 9091.00}, // 10/110 = 0.09091 -> 0.0909
+        {10000, false, 903, 10, letos, 10000.0 * 100 / 110},
+        {10000, false, 904, 12, koeficient, 8929.00}, // 12/112 = 0.10714 -> 0.1071
+        {10000, false, 904, 12, letos, 10000.0 * 100 / 112},
+        {10000, false, 905, 0, letos, 10000},
+        {121, false, 901, 21, koeficient, 99.9944}, // the share is rounded, not the price
+        {121, false, 901, 21, letos, 100},
+        {-100, false, 901, 21, letos, -100.0 * 100 / 121},
+        {10000, false, 901, 21, wxDateTime(), 10000.0 * 100 / 121},
+        {100, true, 901, 21, koeficient, 100},
+        {100, true, 901, 21, letos, 100},
+        {0, false, 901, 21, letos, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.cena << " / " << c.sazbaId);
-        EXPECT_NEAR(kwModelUtils::cenamj(c.cena, c.bezDph, c.sazbaId), c.expected, 1e-9);
+        SCOPED_TRACE(testing::Message()
+                     << c.cena << " / " << c.sazba << " % / "
+                     << (c.datum.IsValid() ? c.datum.FormatISODate().utf8_string() : "no date"));
+        const double cenamj = kwModelUtils::cenamj(c.cena, c.bezDph, c.sazbaId, c.datum);
+        EXPECT_NEAR(cenamj, c.expected, 1e-9);
+        if (!c.bezDph) {
+            EXPECT_NEAR(cenamj + DbModel::dphZCastky(c.cena, c.sazba, c.datum), c.cena, 1e-9);
+        }
     }
     model->closeDatabase();
     model.reset();

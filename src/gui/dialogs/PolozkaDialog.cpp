@@ -243,7 +243,8 @@ bool PolozkaDialog::pohybPolozky(Pohybzasob& pohyb, wxString& rada, bool& done) 
     if (!vydana && !bezDph && !model->hasDphSazba(sazbaId()))
         return kwDialogs::refuse(this, m_sazba,
                                  wxS("Vybraná sazba DPH už neexistuje, vyberte jinou."));
-    const double cena = vydana ? 0.0 : kwModelUtils::cenamj(m_cenamj, bezDph, sazbaId());
+    const double cena =
+        vydana ? 0.0 : kwModelUtils::cenamj(m_cenamj, bezDph, sazbaId(), m_datumDph);
     const Pohybzasob stavajici = model->getPohybzasobByFaktura(m_zasobaId, m_fakturaId);
     if (m_edit) {
         if (!stavajici.isValid()) {

@@ -31,10 +31,12 @@ kwDokladPrint::Doklad FakturaPlatcePrint::doklad(const Faktura& faktura) {
     d.vystaveni = faktura.vystaveni();
     d.splatnost = faktura.splatnost();
     d.duzp = faktura.duzp();
+    d.datumDph = DbModel::datumDph(faktura);
     d.vs = faktura.vs();
     d.ss = faktura.ss();
     d.ks = faktura.ks();
     d.celkem = faktura.celkem();
+    d.kurz = faktura.kurz();
     d.polozky = model->fapolozkyByFakturaId(faktura.id());
     const Banka banka = model->getBanka(faktura.bankaid());
     if (kwQrPlatba::patriNaDoklad(faktura.uhradaid(), faktura.vydana(), banka))

@@ -7,6 +7,8 @@
 #include "kwutils.h"
 #include "model/DbModel.h"
 #include "model/kwCastka.h"
+#include "model/kwDokladPolozky.h"
+#include "model/kwKontrolaHlavicky.h"
 #include "print/ImageElement.h"
 #include "print/LineElement.h"
 #include "print/RectangleElement.h"
@@ -69,7 +71,8 @@ TemplateFill::Values FakturaXmlPrint::fakturaValues(const wxString& text) {
             {wxS("{faktura-banka}"), banka},
             {wxS("{faktura-vs}"), m_faktura.vs()},
             {wxS("{faktura-ks}"), m_faktura.ks()},
-            {wxS("{faktura-ss}"), m_faktura.ss()}};
+            {wxS("{faktura-ss}"), m_faktura.ss()},
+            {kwKurzKeyword, kwutils::czechRate(m_faktura.kurz())}};
 }
 
 TemplateFill::Values FakturaXmlPrint::kontaktValues() {
@@ -93,19 +96,22 @@ std::vector<TemplateFill::Line> FakturaXmlPrint::lines() {
     DbModel* model = DbModel::instance();
     std::vector<Line> result;
     const kwFaPolozkaArray polozky = model->fapolozkyByFakturaId(m_faktura.id());
+    const wxDateTime datumDph = DbModel::datumDph(m_faktura);
     for (size_t i = 0; i < polozky.GetCount(); ++i) {
         const FaPolozka& polozka = polozky[i];
         const int sazba = model->hasDphSazba(polozka.sazbaid())
                               ? model->getDphSazba(polozka.sazbaid()).sazba()
                               : 0;
-        result.push_back({polozka, sazba});
+        result.push_back({polozka, sazba, datumDph});
     }
     return result;
 }
 
-std::vector<TemplateFill::Rate> FakturaXmlPrint::rates() {
-    std::vector<Rate> result;
-    const kwFaDphSazbaArray souhrn = DbModel::instance()->dphFakturaSouhrn(m_faktura.id(), false);
+namespace {
+
+// The rates of a summary that have a base.
+std::vector<TemplateFill::Rate> zakladni(const kwFaDphSazbaArray& souhrn) {
+    std::vector<TemplateFill::Rate> result;
     for (size_t i = 0; i < souhrn.GetCount(); ++i) {
         const FaDphSazba& rate = souhrn[i];
         if (kwCastka::isNula(rate.zaklad())) continue;
@@ -113,6 +119,20 @@ std::vector<TemplateFill::Rate> FakturaXmlPrint::rates() {
     }
     return result;
 }
+
+} // namespace
+
+std::vector<TemplateFill::Rate> FakturaXmlPrint::rates() {
+    return zakladni(DbModel::instance()->dphFakturaSouhrn(m_faktura.id(), false));
+}
+
+std::vector<TemplateFill::Rate> FakturaXmlPrint::ratesKc() {
+    DbModel* model = DbModel::instance();
+    return zakladni(kwDokladPolozky::dphSouhrnKc(
+        model->dphsazby(), model->fapolozkyByFakturaId(m_faktura.id()), m_faktura.kurz()));
+}
+
+bool FakturaXmlPrint::vKorunach() { return m_faktura.menaid() == kwKontrolaHlavicky::MENA_CZK; }
 
 wxString FakturaXmlPrint::bankovniSpojeni() {
     DbModel* model = DbModel::instance();

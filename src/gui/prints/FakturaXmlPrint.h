@@ -33,6 +33,8 @@ private:
     Values kontaktValues() override;
     std::vector<Line> lines() override;
     std::vector<Rate> rates() override;
+    std::vector<Rate> ratesKc() override;
+    bool vKorunach() override;
     bool fillImage(ImageElement& image) override;
     bool leavesOut(const wxString& text) override;
     // "number/bank code" of the account the invoice is paid to; empty for a payment in cash

@@ -30,8 +30,10 @@ void ZavpohPrint::createDocument() {
     d.vystaveni = z.vystaveni();
     d.splatnost = z.splatnost();
     d.duzp = z.duzp();
+    d.datumDph = DbModel::datumDph(z);
     d.vs = z.vs();
     d.celkem = z.celkem();
+    d.kurz = z.kurz();
     d.polozky = model->fapolozkyByZavpohId(z.id());
     if (z.platce()) d.souhrn = model->dphZavPohSouhrn(z.id(), false);
     const Banka banka = model->getBanka(z.bankaid());

@@ -2,6 +2,8 @@
 
 #include "kwutils.h"
 #include "model/DbModel.h"
+#include "model/kwDokladPolozky.h"
+#include "model/kwKontrolaHlavicky.h"
 #include "model/kwModelUtils.h"
 #include "print/ImageElement.h"
 #include "print/LineElement.h"
@@ -284,7 +286,8 @@ void kwDokladPrint::polozky(const Doklad& doklad) {
     wxArrayInt sirky, zarovnani;
     wxArrayString hlavicka;
     if (doklad.platce) {
-        sirky = ints({m.W - m.L - m.R - 130, 20, 30, 20, 25, 35});
+        // The quantity's column holds a number of thousands with its unit on one line.
+        sirky = ints({m.W - m.L - m.R - 140, 30, 30, 20, 25, 35});
         zarovnani = ints({left, center, center, center, center, center});
         for (const wxString& text :
              {wxString("Popis"), wxString(wxS("Množství (mj)")),
@@ -308,7 +311,8 @@ void kwDokladPrint::polozky(const Doklad& doklad) {
         wxArrayString bunky;
         bunky.Add(p.popis());
         bunky.Add(kwutils::czechNumber(p.pocet(), 3) + p.mj());
-        bunky.Add(castka(kwModelUtils::cenamj(p.cenamj(), p.bezdph(), p.sazbaid())));
+        bunky.Add(
+            castka(kwModelUtils::cenamj(p.cenamj(), p.bezdph(), p.sazbaid(), doklad.datumDph)));
         if (doklad.platce) {
             bunky.Add(model->hasDphSazba(p.sazbaid())
                           ? wxString::Format("%d", model->getDphSazba(p.sazbaid()).sazba())
@@ -329,18 +333,37 @@ void kwDokladPrint::rekapitulace(const Doklad& doklad) {
     TextElement nadpis(m_page, wxS("Rekapitulace DPH:"), wxPoint(m.L, m.T + m_y), m.MID - m.L,
                        wxTEXT_ALIGNMENT_LEFT, headingLook());
     umisti(nadpis);
-    const wxArrayInt sirky = ints({63, 63, m.W - m.L - m.R - 126});
-    const int center = wxTEXT_ALIGNMENT_CENTER;
-    const wxArrayInt zarovnani = ints({center, center, center});
     wxArrayString hlavicka;
     hlavicka.Add("Sazba DPH");
     hlavicka.Add(wxString::Format(wxS("Základ (%s)"), mena));
     hlavicka.Add(wxString::Format("DPH (%s)", mena));
+    tabulkaSazeb(hlavicka, doklad.souhrn);
+    if (doklad.menaid != kwKontrolaHlavicky::MENA_CZK) {
+        hlavicka.Clear();
+        hlavicka.Add(wxString::Format(wxS("Rekapitulace DPH v Kč (kurz %s Kč/%s)"),
+                                      kwutils::czechRate(doklad.kurz), mena));
+        hlavicka.Add(wxS("Základ (Kč)"));
+        hlavicka.Add(wxS("DPH (Kč)"));
+        tabulkaSazeb(hlavicka,
+                     kwDokladPolozky::dphSouhrnKc(model->dphsazby(), doklad.polozky, doklad.kurz));
+    }
+    if (model->dphPlatiZakaznik(doklad.dphdruhid)) {
+        TextElement poznamka(m_page, wxS("Daň odvede odběratel."), wxPoint(m.L, m.T + m_y),
+                             m.MID - m.L, wxTEXT_ALIGNMENT_LEFT, headingLook());
+        umisti(poznamka);
+    }
+}
+
+void kwDokladPrint::tabulkaSazeb(const wxArrayString& hlavicka, const kwFaDphSazbaArray& souhrn) {
+    const Mira m = mira();
+    const wxArrayInt sirky = ints({63, 63, m.W - m.L - m.R - 126});
+    const int center = wxTEXT_ALIGNMENT_CENTER;
+    const wxArrayInt zarovnani = ints({center, center, center});
     TableRowElement head(m_page, hlavicka, wxPoint(m.L, m.T + m_y), sirky, zarovnani,
                          tableHeadLook());
     umisti(head);
-    for (size_t i = 0; i < doklad.souhrn.GetCount(); ++i) {
-        const FaDphSazba& s = doklad.souhrn[i];
+    for (size_t i = 0; i < souhrn.GetCount(); ++i) {
+        const FaDphSazba& s = souhrn[i];
         if (s.zaklad() == 0.0) continue;
         wxArrayString bunky;
         bunky.Add(wxString::Format("%d%%", s.sazba()));
@@ -349,11 +372,6 @@ void kwDokladPrint::rekapitulace(const Doklad& doklad) {
         TableRowElement row(m_page, bunky, wxPoint(m.L, m.T + m_y), sirky, zarovnani);
         row.setStyle(m_document->style());
         umisti(row);
-    }
-    if (model->dphPlatiZakaznik(doklad.dphdruhid)) {
-        TextElement poznamka(m_page, wxS("Daň odvede odběratel."), wxPoint(m.L, m.T + m_y),
-                             m.MID - m.L, wxTEXT_ALIGNMENT_LEFT, headingLook());
-        umisti(poznamka);
     }
 }
 

@@ -1,8 +1,9 @@
 // The built-in layout that the invoice prints and the receivable/liability print
 // share: framed A4 pages with the title, the two parties side by side, the
-// payment terms, the item table, the grand total, the VAT recapitulation, the QR
-// payment code, the stamp and the signature caption. A subclass describes its
-// document in a Doklad and lays it out with vytvor().
+// payment terms, the item table, the grand total, the VAT recapitulation (also in
+// crowns for a document in another currency), the QR payment code, the stamp and
+// the signature caption. A subclass describes its document in a Doklad and lays it
+// out with vytvor().
 #pragma once
 
 #include "gui/prints/kwPartner.h"
@@ -48,10 +49,14 @@ public:
         wxDateTime vystaveni;
         wxDateTime splatnost;
         wxDateTime duzp;
+        // The date whose law computed the lines' VAT.
+        wxDateTime datumDph;
         wxString vs;
         wxString ss;
         wxString ks;
         double celkem = 0;
+        // Crowns for one unit of the currency.
+        double kurz = 1.0;
         kwFaPolozkaArray polozky;
         kwFaDphSazbaArray souhrn;
         // Empty: no QR code.
@@ -85,7 +90,11 @@ private:
     void strany(const Doklad& doklad);
     void podminky(const Doklad& doklad);
     void polozky(const Doklad& doklad);
+    // The recapitulation, under it for a document in another currency its rate and the
+    // recapitulation in crowns, as the editor shows them; the reverse-charge note.
     void rekapitulace(const Doklad& doklad);
+    // A table of the rates' base and VAT under the header; a rate without base is left out.
+    void tabulkaSazeb(const wxArrayString& hlavicka, const kwFaDphSazbaArray& souhrn);
     void zonaPlatby(const Doklad& doklad);
 
     // The page's measures: margins, width, the middle and the lowest offset below

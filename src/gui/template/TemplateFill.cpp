@@ -55,13 +55,14 @@ wxString TemplateFill::parseFirmaLine(wxString text) {
                              {wxS("{firma-www}"), firma.www()}});
 }
 
-wxString TemplateFill::parsePolozkaLine(wxString text, const FaPolozka& polozka, int sazba) {
+wxString TemplateFill::parsePolozkaLine(wxString text, const FaPolozka& polozka, int sazba,
+                                        const wxDateTime& datumDph) {
     return replaceAll(text, {{wxS("{polozka-popis}"), polozka.popis()},
                              {wxS("{polozka-pocet}"), kwutils::czechNumber(polozka.pocet(), 3)},
                              {wxS("{polozka-mj}"), polozka.mj()},
-                             {wxS("{polozka-cenamj}"),
-                              kwutils::czechAmount(kwModelUtils::cenamj(
-                                  polozka.cenamj(), polozka.bezdph(), polozka.sazbaid()))},
+                             {wxS("{polozka-cenamj}"), kwutils::czechAmount(kwModelUtils::cenamj(
+                                                           polozka.cenamj(), polozka.bezdph(),
+                                                           polozka.sazbaid(), datumDph))},
                              {wxS("{polozka-sazba}"), wxString::Format("%d", sazba)},
                              {wxS("{polozka-dph}"), kwutils::czechAmount(polozka.dph())},
                              {wxS("{polozka-celkem}"), kwutils::czechAmount(polozka.celkem())}});
@@ -72,6 +73,17 @@ wxString TemplateFill::parseSazbaLine(wxString text, int sazba, double zaklad, d
     text.Replace(wxS("{dph-dph}"), kwutils::czechAmount(dph));
     text.Replace(wxS("{dph-sazba}"), wxString::Format("%d%%", sazba));
     return text;
+}
+
+wxString TemplateFill::parseSazbaKcLine(wxString text, int sazba, double zaklad, double dph) {
+    text.Replace(wxS("{dph-zaklad-kc}"), kwutils::czechAmount(zaklad));
+    text.Replace(wxS("{dph-dph-kc}"), kwutils::czechAmount(dph));
+    text.Replace(wxS("{dph-sazba}"), wxString::Format("%d%%", sazba));
+    return text;
+}
+
+bool TemplateFill::omitted(const wxString& text) {
+    return leavesOut(text) || (text.Contains(kwKurzKeyword) && vKorunach());
 }
 
 std::shared_ptr<Document> TemplateFill::fill(const Document& source) {
@@ -88,7 +100,7 @@ void TemplateFill::parseElements(const Document& source, Document& target) {
         switch (element->elementType()) {
         case ELEMENT_TEXT: {
             TextElement text(*static_cast<TextElement*>(element.get()));
-            if (leavesOut(text.value())) break;
+            if (omitted(text.value())) break;
             text.setValue(parseLine(text.value()));
             target.addElement(text);
             break;
@@ -97,7 +109,7 @@ void TemplateFill::parseElements(const Document& source, Document& target) {
             TextParagraphElement paragraph(*static_cast<TextParagraphElement*>(element.get()));
             wxArrayString lines;
             for (const wxString& line : paragraph.value())
-                if (!leavesOut(line)) lines.Add(parseLine(line));
+                if (!omitted(line)) lines.Add(parseLine(line));
             paragraph.setValue(lines);
             target.addElement(paragraph);
             break;
@@ -125,21 +137,30 @@ void TemplateFill::parseElements(const Document& source, Document& target) {
 void TemplateFill::addRows(const TableRowElement& row, Document& target) {
     const wxArrayString cells = row.value();
     const wxString joined = wxJoin(cells, ';', '\\');
+    if (joined.Contains(kwKurzKeyword) && vKorunach()) return;
+    const bool platce = DbModel::instance()->isFirmaPlatce();
     std::vector<wxArrayString> copies;
+    auto perRate = [&](const std::vector<Rate>& rates,
+                       wxString (*parse)(wxString, int, double, double)) {
+        for (const Rate& rate : rates) {
+            wxArrayString values;
+            for (const wxString& cell : cells)
+                values.Add(parseLine(parse(cell, rate.sazba, rate.zaklad, rate.dph)));
+            copies.push_back(values);
+        }
+    };
     if (isRightPolozkaTag(joined)) {
         for (const Line& line : lines()) {
             wxArrayString values;
             for (const wxString& cell : cells)
-                values.Add(parseLine(parsePolozkaLine(cell, line.polozka, line.sazba)));
+                values.Add(
+                    parseLine(parsePolozkaLine(cell, line.polozka, line.sazba, line.datumDph)));
             copies.push_back(values);
         }
-    } else if (DbModel::instance()->isFirmaPlatce() && isRightSazbaTag(joined)) {
-        for (const Rate& rate : rates()) {
-            wxArrayString values;
-            for (const wxString& cell : cells)
-                values.Add(parseLine(parseSazbaLine(cell, rate.sazba, rate.zaklad, rate.dph)));
-            copies.push_back(values);
-        }
+    } else if (platce && isRightSazbaKcTag(joined)) {
+        if (!vKorunach()) perRate(ratesKc(), parseSazbaKcLine);
+    } else if (platce && isRightSazbaTag(joined)) {
+        perRate(rates(), parseSazbaLine);
     } else {
         wxArrayString values;
         for (const wxString& cell : cells)

@@ -26,12 +26,18 @@ public:
     wxString parseFakturaLine(wxString text);
     wxString parseFirmaLine(wxString text);
     wxString parseKontaktLine(wxString text);
-    static wxString parsePolozkaLine(wxString text, const FaPolozka& polozka, int sazba);
+    // The line's unit price without VAT follows the rule of the VAT date datumDph.
+    static wxString parsePolozkaLine(wxString text, const FaPolozka& polozka, int sazba,
+                                     const wxDateTime& datumDph);
     static wxString parseSazbaLine(wxString text, int sazba, double zaklad, double dph);
+    // The same with the base and VAT in crowns.
+    static wxString parseSazbaKcLine(wxString text, int sazba, double zaklad, double dph);
 
     struct Line {
         FaPolozka polozka;
         int sazba;
+        // The document's VAT date.
+        wxDateTime datumDph;
     };
     struct Rate {
         int sazba;
@@ -48,6 +54,11 @@ protected:
     virtual std::vector<Line> lines() = 0;
     // The rates a VAT row is repeated for.
     virtual std::vector<Rate> rates() = 0;
+    // The same in crowns, for a row of the VAT in crowns.
+    virtual std::vector<Rate> ratesKc() = 0;
+    // An invoice in crowns has no exchange rate: a text, a line of a paragraph or a table
+    // row naming it is left out, and a row of the VAT in crowns gives nothing.
+    virtual bool vKorunach() = 0;
     // The image that prints for the template's image; false leaves it out.
     virtual bool fillImage(ImageElement& image) = 0;
     // Whether a text, or a line of a paragraph, is left out whole because it names
@@ -66,6 +77,9 @@ protected:
 
 private:
     void parseElements(const Document& source, Document& target);
+    // Whether a text is left out whole: for leavesOut, or for naming the rate of an invoice
+    // in crowns.
+    bool omitted(const wxString& text);
     void addRows(const class TableRowElement& row, Document& target);
     void layout(Document& document);
 

@@ -15,3 +15,4 @@ bool isRightFirmaTag(const wxString& text) { return containsAny(text, firmaTags)
 bool isRightKontaktTag(const wxString& text) { return containsAny(text, kontaktTags); }
 bool isRightPolozkaTag(const wxString& text) { return containsAny(text, polozkaTags); }
 bool isRightSazbaTag(const wxString& text) { return containsAny(text, sazbaTags); }
+bool isRightSazbaKcTag(const wxString& text) { return containsAny(text, sazbaKcTags); }

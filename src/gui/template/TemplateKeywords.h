@@ -6,12 +6,14 @@
 
 #include <iterator>
 
-// The invoice.
+// The invoice. The exchange rate exists only for an invoice in another currency: what
+// names it is left out of an invoice in crowns.
 inline const wxString fakturaTags[] = {
     wxS("{faktura-cislo}"), wxS("{faktura-celkem}"),    wxS("{faktura-uhrada}"),
     wxS("{faktura-banka}"), wxS("{faktura-vystaveni}"), wxS("{faktura-splatnost}"),
     wxS("{faktura-duzp}"),  wxS("{faktura-ks}"),        wxS("{faktura-vs}"),
-    wxS("{faktura-ss}"),    wxS("{faktura-mena}")};
+    wxS("{faktura-ss}"),    wxS("{faktura-mena}"),      wxS("{faktura-kurz}")};
+inline const wxString kwKurzKeyword = wxS("{faktura-kurz}");
 // The own firm.
 inline const wxString firmaTags[] = {
     wxS("{firma-nazev}"),   wxS("{firma-ulice}"), wxS("{firma-registrace}"), wxS("{firma-psc}"),
@@ -28,6 +30,9 @@ inline const wxString polozkaTags[] = {wxS("{polozka-popis}"),  wxS("{polozka-po
                                        wxS("{polozka-mj}")};
 // One VAT rate of the invoice; a table row holding one is repeated per rate.
 inline const wxString sazbaTags[] = {wxS("{dph-sazba}"), wxS("{dph-zaklad}"), wxS("{dph-dph}")};
+// Base and VAT of one rate in crowns; a table row holding one is repeated per rate of an
+// invoice in another currency, and gives nothing for an invoice in crowns.
+inline const wxString sazbaKcTags[] = {wxS("{dph-zaklad-kc}"), wxS("{dph-dph-kc}")};
 
 // Paths of an image element that stand for a picture of the firm or the QR code.
 inline const wxString kwLogoKeyword = wxS("{firma-logo}");
@@ -44,3 +49,4 @@ bool isRightFirmaTag(const wxString& text);
 bool isRightKontaktTag(const wxString& text);
 bool isRightPolozkaTag(const wxString& text);
 bool isRightSazbaTag(const wxString& text);
+bool isRightSazbaKcTag(const wxString& text);

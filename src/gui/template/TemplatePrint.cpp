@@ -1,10 +1,18 @@
 #include "gui/template/TemplatePrint.h"
 
+#include "gui/template/TemplateKeywords.h"
 #include "gui/template/TemplatePrintout.h"
 #include "kwClock.h"
+#include "kwutils.h"
 #include "model/DbModel.h"
 #include "print/LineElement.h"
 #include "print/RectangleElement.h"
+
+namespace {
+// The sample invoice's rate, for the texts and rows that only an invoice in another
+// currency prints.
+constexpr double SAMPLE_KURZ = 25.0;
+} // namespace
 
 TemplatePrint::TemplatePrint(wxWindow* parent, const wxString& title, const Document& source)
     : DocumentPrint(parent, title) {
@@ -32,7 +40,8 @@ TemplateFill::Values TemplatePrint::fakturaValues(const wxString&) {
             {wxS("{faktura-banka}"), wxS("110233500/1313")},
             {wxS("{faktura-vs}"), wxS("16589248")},
             {wxS("{faktura-ss}"), wxS("56665")},
-            {wxS("{faktura-ks}"), wxS("0308")}};
+            {wxS("{faktura-ks}"), wxS("0308")},
+            {kwKurzKeyword, kwutils::czechRate(SAMPLE_KURZ)}};
 }
 
 TemplateFill::Values TemplatePrint::kontaktValues() {
@@ -50,7 +59,7 @@ std::vector<TemplateFill::Line> TemplatePrint::lines() {
         const double cena = platce ? 100.0 : cenaNeplatce;
         return Line{
             FaPolozka(-1, popis, wxS("ks"), 1, cena, 1, dph, celkem, true, -1, -1, -1, false),
-            sazba};
+            sazba, kwClock::today()};
     };
     return {line(wxS("Položka č.1"), 121, 21, 121, 21), line(wxS("Položka č.2"), 115, 15, 115, 15),
             line(wxS("Položka č.3"), 100, 0, 100, 0)};
@@ -58,6 +67,15 @@ std::vector<TemplateFill::Line> TemplatePrint::lines() {
 
 std::vector<TemplateFill::Rate> TemplatePrint::rates() {
     return {{21, 100, 21}, {15, 100, 15}, {0, 100, 0}};
+}
+
+std::vector<TemplateFill::Rate> TemplatePrint::ratesKc() {
+    std::vector<Rate> result = rates();
+    for (Rate& rate : result) {
+        rate.zaklad *= SAMPLE_KURZ;
+        rate.dph *= SAMPLE_KURZ;
+    }
+    return result;
 }
 
 // The sample fits a line or rectangle tied to its section exactly to the section.

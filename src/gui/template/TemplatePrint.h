@@ -1,6 +1,7 @@
 // The editor's preview of a template: the template filled with fixed sample
-// data (three invoice lines, three VAT rates, a sample customer) and the real
-// firm, laid out on the editor's 276 mm page, with the template's own header.
+// data (three invoice lines, three VAT rates also in crowns at a sample rate, a
+// sample customer) and the real firm, laid out on the editor's 276 mm page, with
+// the template's own header.
 #pragma once
 
 #include "gui/template/TemplateFill.h"
@@ -23,6 +24,9 @@ private:
     Values kontaktValues() override;
     std::vector<Line> lines() override;
     std::vector<Rate> rates() override;
+    std::vector<Rate> ratesKc() override;
+    // The sample shows all a template may print, the rate and the VAT in crowns too.
+    bool vKorunach() override { return false; }
     bool fillImage(ImageElement&) override { return true; }
     void moveElements(const kwElementsArray& elements, int offset, int height) override;
     int topShift() const override { return 0; }

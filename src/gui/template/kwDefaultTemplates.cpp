@@ -169,8 +169,9 @@ Document kwDefaultTemplates::build(bool platce) {
                                          wxTEXT_ALIGNMENT_LEFT, label, DOCSECTION_POLOZKY);
     doc.addElement(fakturujeme);
     const wxTextAttrAlignment C = wxTEXT_ALIGNMENT_CENTRE;
+    // The quantity's column holds a number of thousands with its unit on one line.
     const wxArrayInt widths =
-        platce ? ints({W - L - R - 130, 20, 30, 20, 25, 35}) : ints({W - L - R - 95, 30, 30, 35});
+        platce ? ints({W - L - R - 140, 30, 30, 20, 25, 35}) : ints({W - L - R - 95, 30, 30, 35});
     const wxArrayInt aligns = platce ? ints({wxTEXT_ALIGNMENT_LEFT, C, C, C, C, C})
                                      : ints({wxTEXT_ALIGNMENT_LEFT, C, C, C});
     const wxArrayString headCells =
@@ -208,6 +209,21 @@ Document kwDefaultTemplates::build(bool platce) {
                            wxPoint(L, rekapitulace.height(false) + vatHead.height(false)),
                            vatWidths, vatAligns, plain, DOCSECTION_DPH));
         doc.addElement(bottomRule(DOCSECTION_DPH));
+
+        // An invoice in another currency adds its rate and the VAT in crowns, above the
+        // footer: the rows of the rates above grow downwards over whatever stands below
+        // them in their section. An invoice in crowns leaves both rows out.
+        const TableRowElement kcHead =
+            row(strings({L"Rekapitulace DPH v Kč (kurz {faktura-kurz} Kč/{faktura-mena})",
+                         L"Základ (Kč)", L"DPH (Kč)"}),
+                wxPoint(L, 0), vatWidths, vatAligns, head, DOCSECTION_PATICKA3);
+        doc.addElement(kcHead);
+        // The rows follow the heading as a rate of the central bank fills it.
+        TableRowElement filled = kcHead;
+        filled.setCellValue(0, wxS("Rekapitulace DPH v Kč (kurz 25,125 Kč/EUR)"));
+        doc.addElement(row(strings({L"{dph-sazba}", L"{dph-zaklad-kc}", L"{dph-dph-kc}"}),
+                           wxPoint(L, filled.height(false)), vatWidths, vatAligns, plain,
+                           DOCSECTION_PATICKA3));
     }
 
     // Stamp, QR payment and signature.

@@ -147,9 +147,12 @@ wxArrayString kwTemplateControls::cellKeywords() {
     wxArrayString keywords;
     for (const wxString& tag : polozkaTags)
         keywords.Add(tag);
-    if (DbModel::instance()->isFirmaPlatce())
+    if (DbModel::instance()->isFirmaPlatce()) {
         for (const wxString& tag : sazbaTags)
             keywords.Add(tag);
+        for (const wxString& tag : sazbaKcTags)
+            keywords.Add(tag);
+    }
     return keywords;
 }
 

@@ -1098,8 +1098,9 @@ TYPED_TEST(DokladDialogTypedTest, LineListOfANewDocumentOffersWhatFitsTheSelecti
     EXPECT_EQ(dialog->getPolozkaText(0, 0), wxS("Práce"));
     EXPECT_EQ(dialog->getPolozkaText(0, 1), "1,500");
     EXPECT_EQ(dialog->getPolozkaText(0, 2), "");
-    // The unit price without VAT, the four-place coefficient taken out.
-    EXPECT_EQ(dialog->getPolozkaText(0, 3), "999,94");
+    // The unit price without VAT, its VAT taken out as the line's own VAT is: by the exact
+    // share for a VAT date of 2026, so that 1,5 x the price and the VAT make the total.
+    EXPECT_EQ(dialog->getPolozkaText(0, 3), grouped("1_000,00"));
     EXPECT_EQ(dialog->getPolozkaText(0, 4), grouped("1_815,00"));
     EXPECT_EQ(dialog->getPolozkaText(0, 5), "");
     EXPECT_EQ(dialog->getPolozkaText(0, 6), "");

@@ -348,10 +348,10 @@ TEST_F(PolozkaDialogTest, NewStockLineTakesTheItemAndWritesItsMovement) {
     };
     const int zasoba = addZasoba(5.0, 80.0);
     const Case cases[] = {
-        // An issue is valued by the stock itself; a receipt at the price without VAT,
-        // taken out with the four-place coefficient.
+        // An issue is valued by the stock itself; a receipt at the price without VAT, the
+        // VAT taken out as the line's VAT is: by the exact share for a VAT date of 2026.
         {"issued invoice", true, 121.0, false, 0.0, "VY"},
-        {"received invoice", false, 80.0, true, 80.0 * (1.0 - 0.1736), "PR"},
+        {"received invoice", false, 80.0, true, 80.0 * 100.0 / 121.0, "PR"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -11,6 +11,8 @@
 
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/listctrl.h>
+#include <wx/numformatter.h>
 #include <wx/textctrl.h>
 
 namespace {
@@ -78,6 +80,40 @@ TEST_F(DokladDialogPrintTest, InvoiceEditorSavesThePdfOfWhatItShows) {
 
     // Printing goes through the print dialog.
     wxTEST_DIALOG(press(dialog, wxID_PRINT), CancelPrintDialog());
+    press(dialog, wxID_CANCEL);
+}
+
+// An invoice in euro printed from its editor states the rate in its field and the VAT in
+// crowns that the editor's summary shows, typed but not yet stored.
+TEST_F(DokladDialogPrintTest, EuroInvoiceStatesTheRateAndTheVatInCrownsTheEditorShows) {
+    const Faktura f = faktura(1, true, true);
+    ASSERT_TRUE(model->addFaktura(Faktura(1, KONTAKT, f.popis(), 242.0, f.cislo(), f.vs(), "", "",
+                                          1, UHRADA_PREVOD, -1, BANKA_KB, 2, -1, 2026, true, true,
+                                          f.vystaveni(), f.duzp(), f.dppd(), f.splatnost(),
+                                          model->getDphDruhIdByZkratka("R1,2"), 25.125, 0),
+                                  false));
+    addPolozky(1, -1, 2);
+    FakturaDialog dialog(1, frame, FakturaDialog::MODE_EDIT);
+    text(dialog, "kurz")
+        ->SetValue(wxNumberFormatter::ToString(25.5, 6, wxNumberFormatter::Style_None));
+    auto* souhrn = dynamic_cast<wxListCtrl*>(dialog.FindWindow("dphsouhrn"));
+    ASSERT_NE(souhrn, nullptr);
+    ASSERT_EQ(souhrn->GetItemText(0, 0), "21%");
+    const wxString zaklad = souhrn->GetItemText(0, 1);
+    const wxString dph = souhrn->GetItemText(0, 2);
+    // 200 x 25,5 and 42 x 25,5.
+    EXPECT_EQ(zaklad, grouped("5_100,00"));
+    EXPECT_EQ(dph, grouped("1_071,00"));
+
+    const wxString path = printTestDir() + "/FV0001.pdf";
+    wxTEST_DIALOG(press(dialog, wxID_SAVEAS), wxExpectModal<wxFileDialog>(path),
+                  ExpectMessage(wxS("Doklad FV0001 byl uložen do souboru\n") + path,
+                                wxS("Informace"), wxICON_INFORMATION));
+    wxString t = pdfText(path);
+    t.Replace("\n", " ");
+    for (const wxString& text : {wxString(wxS("Rekapitulace DPH v Kč")),
+                                 wxString(wxS("25,500 Kč/EUR")), pdfForm(zaklad), pdfForm(dph)})
+        EXPECT_TRUE(t.Contains(text)) << text.utf8_string() << "\n" << t;
     press(dialog, wxID_CANCEL);
 }
 

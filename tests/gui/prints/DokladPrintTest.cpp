@@ -12,12 +12,21 @@
 #include "gui/template/kwDefaultTemplates.h"
 #include "print/ImageElement.h"
 #include "print/LineElement.h"
+#include "print/TableRowElement.h"
 #include "print/TextElement.h"
 
 namespace {
 
 const wxString KB_IBAN = "CZ6501000000000123456789";
 const wxString FIO_IBAN = "CZ2820100000002000123456";
+
+// The cells of the print's table row that starts with the text; empty when there is none.
+wxArrayString rowOf(DocumentPrint& print, const wxString& first) {
+    for (const auto& e : print.document()->elements())
+        if (auto* r = dynamic_cast<TableRowElement*>(e.get()); r && r->cellValue(0) == first)
+            return r->value();
+    return wxArrayString();
+}
 
 } // namespace
 
@@ -328,6 +337,214 @@ TEST_F(FakturaPrintTest, EveryPageHasAClosedFrame) {
         }
     }
     EXPECT_EQ(pdfPages(writePdf(print, "faktura-tri-strany")), pages);
+}
+
+// A line of 10 000,00 entered with its VAT: each print shows the unit price without VAT taken
+// out by the rule the line's VAT was computed by (the four-place coefficient for VAT dates up
+// to 31 March 2019, the exact share after; the output side's date of the taxable supply, the
+// input side's date of the right to deduct), so that price x quantity + VAT is the total.
+TEST_F(FakturaPrintTest, UnitPriceWithoutVatAndTheVatMakeTheLineTotal) {
+    auto sazbaId = [&](int sazba, int rok) {
+        for (int id = 0; id < 300; ++id) {
+            const DphSazba s = model->getDphSazba(id);
+            if (s.isValid() && s.sazba() == sazba && s.rok() == rok) return id;
+        }
+        ADD_FAILURE() << "no rate " << sazba << " of " << rok;
+        return -1;
+    };
+    const wxDateTime posledni(31, wxDateTime::Mar, 2019);
+    const wxDateTime prvni(1, wxDateTime::Apr, 2019);
+    const wxDateTime letos(2, wxDateTime::Mar, 2026);
+    struct Case {
+        const char* what;
+        bool vystupni; // issued invoice, receivable
+        wxDateTime duzp;
+        wxDateTime dppd;
+        int sazba;
+        int rokSazby;
+        const char* cena;
+        const char* dph;
+    };
+    const Case cases[] = {
+        {"21 %, 31 March 2019", true, posledni, posledni, 21, 2019, "8_264,00", "1_736,00"},
+        {"21 %, 1 April 2019", true, prvni, prvni, 21, 2019, "8_264,46", "1_735,54"},
+        {"15 %, 31 March 2019", true, posledni, posledni, 15, 2019, "8_696,00", "1_304,00"},
+        {"15 %, 1 April 2019", true, prvni, prvni, 15, 2019, "8_695,65", "1_304,35"},
+        {"10 %, 31 March 2019", true, posledni, posledni, 10, 2019, "9_091,00", "909,00"},
+        {"10 %, 1 April 2019", true, prvni, prvni, 10, 2019, "9_090,91", "909,09"},
+        {"21 %, 2026", true, letos, letos, 21, 2025, "8_264,46", "1_735,54"},
+        {"12 %, 2026", true, letos, letos, 12, 2025, "8_928,57", "1_071,43"},
+        // The input side goes by the right to deduct, here the first day of the exact share.
+        {"received, supply 31 March, deduction 1 April 2019", false, posledni, prvni, 21, 2019,
+         "8_264,46", "1_735,54"},
+        {"received, 2026", false, letos, letos, 21, 2025, "8_264,46", "1_735,54"},
+    };
+    const wxString sablona = kwDefaultTemplates::shippedPath(true);
+    int id = 0;
+    for (const Case& c : cases) {
+        ++id;
+        SCOPED_TRACE(c.what);
+        const int sazbaid = sazbaId(c.sazba, c.rokSazby);
+        FaPolozka radek(1000 + 2 * id, wxS("Práce"), "ks", 1.0, 10000.0, sazbaid, 0, 0, false, id,
+                        -1, -1, false);
+        DbModel::spoctiPolozku(radek, c.sazba, c.vystupni ? c.duzp : c.dppd);
+        ASSERT_NEAR(radek.celkem(), 10000.0, 1e-9);
+
+        const Faktura f0 = faktura(id, c.vystupni, true);
+        const Faktura f(id, KONTAKT, f0.popis(), 10000.0, f0.cislo(), f0.vs(), "", "", 1,
+                        UHRADA_PREVOD, -1, BANKA_KB, 1, -1, 2026, c.vystupni, true, c.duzp, c.duzp,
+                        c.dppd, c.dppd + wxDateSpan::Days(14), -1, 1.0, 0);
+        ASSERT_TRUE(model->addFaktura(f, false));
+        ASSERT_TRUE(model->addFaPolozka(radek));
+        const ZavPoh z0 = zavpoh(id, !c.vystupni, true);
+        const ZavPoh z(id, KONTAKT, z0.popis(), 10000.0, z0.cislo(), z0.vs(), UHRADA_PREVOD, -1,
+                       BANKA_FIO, 1, -1, 2026, !c.vystupni, true, c.duzp, c.duzp, c.dppd,
+                       c.dppd + wxDateSpan::Days(14), -1, 1.0, 0);
+        ASSERT_TRUE(model->addZavPoh(z, false));
+        FaPolozka radekZavpohu = radek;
+        radekZavpohu.setId(radek.id() + 1);
+        radekZavpohu.setFakturaid(-1);
+        radekZavpohu.setZavpohid(id);
+        ASSERT_TRUE(model->addFaPolozka(radekZavpohu));
+
+        std::vector<std::pair<const char*, std::unique_ptr<DocumentPrint>>> prints;
+        prints.emplace_back("invoice", std::make_unique<FakturaPlatcePrint>(nullptr, f));
+        prints.emplace_back("receivable or liability", std::make_unique<ZavpohPrint>(nullptr, z));
+        prints.emplace_back("default template",
+                            std::make_unique<FakturaXmlPrint>(nullptr, f, sablona));
+        for (auto& [what, print] : prints) {
+            SCOPED_TRACE(what);
+            const wxArrayString cells = rowOf(*print, wxS("Práce"));
+            ASSERT_EQ(cells.size(), 6u);
+            EXPECT_EQ(cells[2], grouped(c.cena));
+            EXPECT_EQ(cells[4], grouped(c.dph));
+            EXPECT_EQ(cells[5], grouped("10_000,00"));
+            // One piece: the price is the line's price.
+            EXPECT_EQ(cells[1], "1,000ks");
+            EXPECT_NEAR(readBackNumber(cells[2]) + readBackNumber(cells[4]),
+                        readBackNumber(cells[5]), 0.005);
+        }
+    }
+    // On paper as on the page.
+    FakturaPlatcePrint print(nullptr, model->getFaktura(7));
+    const wxString text = pdfText(writePdf(print, "faktura-cena-bez-dph"));
+    EXPECT_TRUE(text.Contains(wxS("8 264,46"))) << text;
+    EXPECT_TRUE(text.Contains(wxS("1 735,54"))) << text;
+    EXPECT_FALSE(text.Contains(wxS("8 264,00"))) << text;
+}
+
+// A tax document in euro states the tax in crowns too: under the recapitulation in euro, its
+// rate and each rate's base and VAT in crowns, the lines' sums times the document's rate, as
+// the editor's summary shows them; the built-in invoice, the receivable and the default
+// template alike. The same document in crowns prints none of it, and so does a non-payer's.
+TEST_F(FakturaPrintTest, ForeignCurrencyDocumentStatesItsRateAndTheVatInCrowns) {
+    const int EUR = 2;
+    auto lines = [&](int fakturaid, int zavpohid) {
+        addPolozky(fakturaid, zavpohid, 2); // 2 x 100 + 21 %
+        static int id = 500;
+        ASSERT_TRUE(
+            model->addFaPolozka(FaPolozka(id++, wxS("Materiál"), "kg", 1.0, 50.0, sazba12, 6.0,
+                                          56.0, true, fakturaid, zavpohid, -1, false)));
+    };
+    auto invoice = [&](int id, int menaid, double kurz, bool platce) {
+        const Faktura f = faktura(id, true, platce);
+        return Faktura(id, KONTAKT, f.popis(), 298.0, f.cislo(), f.vs(), "", "", 1, UHRADA_PREVOD,
+                       -1, BANKA_KB, menaid, -1, 2026, true, platce, f.vystaveni(), f.duzp(),
+                       f.dppd(), f.splatnost(), -1, kurz, 0);
+    };
+    const Faktura euro = invoice(1, EUR, 25.125, true);
+    ASSERT_TRUE(model->addFaktura(euro, false));
+    lines(1, -1);
+    const ZavPoh z0 = zavpoh(1, false, true);
+    const ZavPoh pohledavka(1, KONTAKT, z0.popis(), 298.0, z0.cislo(), z0.vs(), UHRADA_PREVOD, -1,
+                            BANKA_FIO, EUR, -1, 2026, false, true, z0.vystaveni(), z0.duzp(),
+                            z0.dppd(), z0.splatnost(), -1, 25.125, 0);
+    ASSERT_TRUE(model->addZavPoh(pohledavka, false));
+    lines(-1, 1);
+
+    std::vector<std::pair<const char*, std::unique_ptr<DocumentPrint>>> prints;
+    prints.emplace_back("invoice", std::make_unique<FakturaPlatcePrint>(nullptr, euro));
+    prints.emplace_back("receivable", std::make_unique<ZavpohPrint>(nullptr, pohledavka));
+    prints.emplace_back(
+        "default template",
+        std::make_unique<FakturaXmlPrint>(nullptr, euro, kwDefaultTemplates::shippedPath(true)));
+    for (auto& [what, print] : prints) {
+        SCOPED_TRACE(what);
+        // The recapitulation in euro stays as it was.
+        EXPECT_EQ(wxJoin(rowOf(*print, "21%"), '|'), grouped("21%|200,00|42,00"));
+        EXPECT_EQ(wxJoin(rowOf(*print, "12%"), '|'), "12%|50,00|6,00");
+        const wxArrayString head = rowOf(*print, wxS("Rekapitulace DPH v Kč (kurz 25,125 Kč/EUR)"));
+        EXPECT_EQ(wxJoin(head, '|'),
+                  wxS("Rekapitulace DPH v Kč (kurz 25,125 Kč/EUR)|Základ (Kč)|DPH (Kč)"));
+        // 200 x 25,125 and 42 x 25,125; 50 x 25,125 and 6 x 25,125.
+        const wxString t = texts(*print);
+        EXPECT_TRUE(t.Contains(grouped("21%|5_025,00|1_055,25"))) << t;
+        EXPECT_TRUE(t.Contains(grouped("12%|1_256,25|150,75"))) << t;
+        EXPECT_LT(t.Find("21%|200,00"), t.Find(grouped("21%|5_025,00")));
+        const wxString path = writePdf(*print, wxString("euro-") + what);
+        wxString pdf = pdfText(path);
+        pdf.Replace("\n", " ");
+        for (const wxString text :
+             {wxS("Rekapitulace DPH v Kč"), wxS("25,125 Kč/EUR"), wxS("5 025,00"), wxS("1 055,25"),
+              wxS("1 256,25"), wxS("150,75"), wxS("CELKEM K ÚHRADĚ: 298,00 EUR")})
+            EXPECT_TRUE(pdf.Contains(text)) << text.utf8_string() << "\n" << pdf;
+    }
+
+    // In crowns, or without VAT: no rate and nothing in crowns.
+    const Faktura koruny = invoice(2, 1, 1.0, true);
+    ASSERT_TRUE(model->addFaktura(koruny, false));
+    lines(2, -1);
+    const Faktura neplatce = invoice(3, EUR, 25.125, false);
+    ASSERT_TRUE(model->addFaktura(neplatce, false));
+    lines(3, -1);
+    std::vector<std::pair<const char*, std::unique_ptr<DocumentPrint>>> bezKorun;
+    bezKorun.emplace_back("invoice in crowns",
+                          std::make_unique<FakturaPlatcePrint>(nullptr, koruny));
+    bezKorun.emplace_back(
+        "template, invoice in crowns",
+        std::make_unique<FakturaXmlPrint>(nullptr, koruny, kwDefaultTemplates::shippedPath(true)));
+    bezKorun.emplace_back("non-payer's invoice in euro",
+                          std::make_unique<FakturaNeplatcePrint>(nullptr, neplatce));
+    bezKorun.emplace_back("non-payer's template, invoice in euro",
+                          std::make_unique<FakturaXmlPrint>(
+                              nullptr, neplatce, kwDefaultTemplates::shippedPath(false)));
+    for (auto& [what, print] : bezKorun) {
+        SCOPED_TRACE(what);
+        const wxString t = texts(*print);
+        for (const wxString text : {wxS("v Kč"), wxS("kurz"), wxS("{")})
+            EXPECT_FALSE(t.Contains(text)) << text.utf8_string() << "\n" << t;
+    }
+    EXPECT_TRUE(texts(*bezKorun[0].second).Contains(grouped("21%|200,00|42,00")));
+}
+
+// A quantity and its unit stand on one line in their column: "100,000ks" is one word on the
+// paper of the built-in invoice, the receivable and the default template.
+TEST_F(FakturaPrintTest, QuantityWithItsUnitStaysOnOneLine) {
+    const Faktura f = faktura(1, true, true);
+    ASSERT_TRUE(model->addFaktura(f, false));
+    ASSERT_TRUE(model->addFaPolozka(FaPolozka(900, wxS("Šrouby"), "ks", 100.0, 2.0, sazba21, 42.0,
+                                              242.0, true, 1, -1, -1, false)));
+    ASSERT_TRUE(model->addZavPoh(zavpoh(1, false, true), false));
+    ASSERT_TRUE(model->addFaPolozka(FaPolozka(901, wxS("Šrouby"), "ks", 100.0, 2.0, sazba21, 42.0,
+                                              242.0, true, -1, 1, -1, false)));
+    std::vector<std::pair<const char*, std::unique_ptr<DocumentPrint>>> prints;
+    prints.emplace_back("invoice", std::make_unique<FakturaPlatcePrint>(nullptr, f));
+    prints.emplace_back("receivable",
+                        std::make_unique<ZavpohPrint>(nullptr, zavpoh(1, false, true)));
+    prints.emplace_back("default template", std::make_unique<FakturaXmlPrint>(
+                                                nullptr, f, kwDefaultTemplates::shippedPath(true)));
+    for (auto& [what, print] : prints) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(rowOf(*print, wxS("Šrouby"))[1], "100,000ks");
+        const wxString path = writePdf(*print, wxString("mnozstvi-") + what);
+        bool found = false;
+        wxString words;
+        for (const PdfWord& word : pdfWords(path, 1)) {
+            found = found || word.text == "100,000ks";
+            words += word.text + " ";
+        }
+        EXPECT_TRUE(found) << words;
+    }
 }
 
 using ZavpohPrintTest = DokladPrintFixture;

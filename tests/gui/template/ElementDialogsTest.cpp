@@ -153,7 +153,7 @@ TEST_F(ElementDialogsTest, TextDialogStartsFromTheTemplateStyleAndHandsBackItsCo
     EXPECT_EQ(p->m_x->GetMax(), 210);
 
     p->m_text->SetValue(wxS("IČ: "));
-    wxTEST_DIALOG(press(&dialog, ID_TEMPLATE_KEYWORD), pickKeyword(wxS("{firma-ic}"), 29));
+    wxTEST_DIALOG(press(&dialog, ID_TEMPLATE_KEYWORD), pickKeyword(wxS("{firma-ic}"), 30));
     EXPECT_EQ(p->m_text->GetValue(), wxS("IČ: {firma-ic}"));
     EXPECT_EQ(p->m_canvas->element().value(), wxS("IČ: {firma-ic}"));
     choose(p->m_section, DOCSECTION_PATICKA3);
@@ -222,7 +222,7 @@ TEST_F(ElementDialogsTest, ParagraphDialogEditsLinesAndBorder) {
     EXPECT_EQ(p->m_canvas->GetMinSize(), three);
     tick(p->m_border, false);
     choose(p->m_pen.style, 4);
-    wxTEST_DIALOG(press(&dialog, ID_TEMPLATE_KEYWORD), pickKeyword(wxS("{kontakt-nazev}"), 29));
+    wxTEST_DIALOG(press(&dialog, ID_TEMPLATE_KEYWORD), pickKeyword(wxS("{kontakt-nazev}"), 30));
     press(&dialog, wxID_OK);
     const TextParagraphElement result = dialog.element();
     EXPECT_FALSE(result.border());
@@ -248,7 +248,7 @@ TEST_F(ElementDialogsTest, RowDialogEditsCellsThroughTheCellDialog) {
         EXPECT_EQ(c->m_text->GetValue(), wxS("Text"));
         EXPECT_EQ(c->m_width->GetValue(), 50);
         c->m_text->SetValue(wxS("Cena "));
-        wxTEST_DIALOG(press(cell, ID_TEMPLATE_KEYWORD), pickKeyword(wxS("{dph-dph}"), 10));
+        wxTEST_DIALOG(press(cell, ID_TEMPLATE_KEYWORD), pickKeyword(wxS("{dph-dph}"), 12));
         c->m_alignment->SetSelection(2);
         return wxID_OK;
     });

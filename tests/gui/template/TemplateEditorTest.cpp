@@ -109,7 +109,7 @@ TEST_F(TemplateEditorTest, EmptyTemplateOffersOnlyAdding) {
 TEST_F(TemplateEditorTest, DefaultTemplateShowsOnThePage) {
     setPlatce(true);
     wxTEST_DIALOG(command(wxID_OPEN), ChooseEntry(wxS("Typ šablony"), 0));
-    EXPECT_EQ(rows().GetCount(), 30u);
+    EXPECT_EQ(rows().GetCount(), 32u);
     EXPECT_EQ(p->m_selected, 0);
     EXPECT_TRUE(toolEnabled(TemplateEditor::ID_EDIT_ELEMENT));
     EXPECT_FALSE(p->m_changed);

@@ -16,6 +16,7 @@
 #include "print/PrintTestSupport.h"
 #include "print/TableRowElement.h"
 #include "print/TextElement.h"
+#include "print/TextParagraphElement.h"
 
 #include <wx/ffile.h>
 #include <wx/filename.h>
@@ -67,6 +68,13 @@ protected:
         EXPECT_TRUE(document.saveToXml(path));
         return path;
     }
+    // The stored invoice moved into euro at the rate.
+    void toEuro(int id, double kurz) {
+        Faktura f = invoice(id);
+        f.setMenaid(2);
+        f.setKurz(kurz);
+        ASSERT_TRUE(model->editFaktura(f));
+    }
     Document itemTemplate() {
         Document doc;
         doc.addElement(row(cells({L"{polozka-popis}", L"{polozka-cenamj}", L"{polozka-sazba}"}), 0,
@@ -96,6 +104,67 @@ TEST_F(TemplatePrintsTest, KeywordTestsMatchWholeKeywordsOnly) {
         EXPECT_EQ(isRightPolozkaTag(c.text), c.polozka);
         EXPECT_EQ(isRightSazbaTag(c.text), c.sazba);
     }
+}
+
+// The exchange rate and the VAT in crowns: a text, a paragraph line or a table row naming the
+// rate is left out of an invoice in crowns, and so are the rows of the VAT in crowns; an
+// invoice in another currency fills them from its rate. The sample print shows them filled.
+TEST_F(TemplatePrintsTest, RateAndVatInCrownsFillAForeignInvoiceOnly) {
+    EXPECT_TRUE(isRightFakturaTag(wxS("kurz {faktura-kurz}")));
+    EXPECT_TRUE(isRightSazbaKcTag(wxS("{dph-zaklad-kc} Kč")));
+    EXPECT_TRUE(isRightSazbaKcTag(wxS("{dph-dph-kc}")));
+    EXPECT_FALSE(isRightSazbaKcTag(wxS("{dph-zaklad} {dph-dph} {dph-sazba}")));
+    EXPECT_FALSE(isRightSazbaTag(wxS("{dph-zaklad-kc} {dph-dph-kc}")));
+
+    setPlatce(true);
+    Document doc;
+    TextElement kurz(1, wxS("Kurz: {faktura-kurz} Kč/{faktura-mena}"), wxPoint(10, 0), 100,
+                     wxTEXT_ALIGNMENT_LEFT);
+    kurz.setSection(DOCSECTION_CELKEM);
+    doc.addElement(kurz);
+    TextParagraphElement odstavec(
+        1, cells({L"Forma úhrady: {faktura-uhrada}", L"Kurz {faktura-kurz}"}), wxPoint(10, 0), 100,
+        wxTEXT_ALIGNMENT_LEFT);
+    odstavec.setSection(DOCSECTION_HLAVICKA3);
+    doc.addElement(odstavec);
+    doc.addElement(
+        row(cells({L"Sazba (kurz {faktura-kurz})", L"Základ (Kč)"}), 0, DOCSECTION_PATICKA3));
+    doc.addElement(
+        row(cells({L"{dph-sazba}", L"{dph-zaklad-kc}", L"{dph-dph-kc}"}), 5, DOCSECTION_PATICKA3));
+    doc.addElement(row(cells({L"{dph-sazba}", L"{dph-zaklad}", L"{dph-dph}"}), 0, DOCSECTION_DPH));
+    const wxString path = writeTemplate(doc, "kurz.xml");
+
+    auto shown = [](const Document& document) {
+        wxString out;
+        for (const auto& e : document.elements()) {
+            if (auto* t = dynamic_cast<TextElement*>(e.get())) out += t->value() + "\n";
+            if (auto* p = dynamic_cast<TextParagraphElement*>(e.get()))
+                out += wxJoin(p->value(), '/') + "\n";
+            if (auto* r = dynamic_cast<TableRowElement*>(e.get()))
+                out += wxJoin(r->value(), '|') + "\n";
+        }
+        return out;
+    };
+    const int koruny = addInvoice({{wxS("Šroubky"), 121}, {wxS("Matky"), 242}}, 363, 7);
+    FakturaXmlPrint vKorunach(nullptr, invoice(koruny), path);
+    EXPECT_EQ(shown(*vKorunach.document()), wxS("Forma úhrady: Převodem\n21%|300,00|63,00\n"));
+
+    const int eura = addInvoice({{wxS("Šroubky"), 121}, {wxS("Matky"), 242}}, 363, 8);
+    toEuro(eura, 24.5);
+    FakturaXmlPrint vEurech(nullptr, invoice(eura), path);
+    EXPECT_EQ(shown(*vEurech.document()),
+              wxString(wxS("Kurz: 24,500 Kč/EUR\nForma úhrady: Převodem/Kurz 24,500\n"
+                           "Sazba (kurz 24,500)|Základ (Kč)\n")) +
+                  grouped("21%|7_350,00|1_543,50\n") + wxS("21%|300,00|63,00\n"));
+    // A rate of the central bank for a hundred units, per unit.
+    toEuro(eura, 0.16123);
+    FakturaXmlPrint maly(nullptr, invoice(eura), path);
+    EXPECT_TRUE(shown(*maly.document()).StartsWith(wxS("Kurz: 0,16123 Kč/EUR\n")));
+
+    TemplatePrint sample(nullptr, wxS("Šablona"), doc);
+    const wxString vzor = shown(*sample.document());
+    EXPECT_TRUE(vzor.Contains(wxS("Kurz: 25,000 Kč/Kč"))) << vzor;
+    EXPECT_TRUE(vzor.Contains(grouped("21%|2_500,00|525,00\n15%|2_500,00|375,00"))) << vzor;
 }
 
 TEST_F(TemplatePrintsTest, SampleTextsGetSampleInvoiceAndRealFirm) {
@@ -206,107 +275,127 @@ TEST_F(TemplatePrintsTest, DefaultTemplatesPrintTheInvoiceToPdf) {
 }
 
 TEST_F(TemplatePrintsTest, DefaultTemplatesShowWhatTheBuiltInInvoiceShows) {
-    for (bool platce : {true, false}) {
-        SCOPED_TRACE(platce ? "payer" : "non-payer");
-        setPlatce(platce);
-        const int id =
-            addInvoice({{wxS("Šroubky M8"), 121}, {wxS("Matky M8"), 242}}, 363, platce ? 7 : 8);
-        std::unique_ptr<DocumentPrint> builtIn;
-        if (platce)
-            builtIn = std::make_unique<FakturaPlatcePrint>(nullptr, invoice(id));
-        else
-            builtIn = std::make_unique<FakturaNeplatcePrint>(nullptr, invoice(id));
-        const wxString builtInText = pdfText(builtIn->CreatePDF("vestavena", "Faktura", false));
-        FakturaXmlPrint print(
-            nullptr, invoice(id),
-            writeTemplate(platce ? kwDefaultTemplates::platce() : kwDefaultTemplates::neplatce(),
-                          "default.xml"));
-        const wxString templateText = pdfText(print.CreatePDF("sablona", "Faktura", false));
-        // The same words, whatever the order the two layouts put them in; the template
-        // also labels the empty specific symbol.
-        const std::multiset<wxString> builtInWords = words(builtInText);
-        std::multiset<wxString> templateWords = words(templateText);
-        ASSERT_EQ(templateWords.erase(wxS("Specifický")), 1u);
-        const auto symbol = templateWords.find(wxS("symbol:"));
-        ASSERT_NE(symbol, templateWords.end());
-        templateWords.erase(symbol);
-        EXPECT_EQ(templateWords, builtInWords);
-        EXPECT_TRUE(builtInWords.count(wxS("M8")) == 2);
-    }
+    for (bool platce : {true, false})
+        for (bool euro : {false, true}) {
+            SCOPED_TRACE(platce ? "payer" : "non-payer");
+            SCOPED_TRACE(euro ? "euro" : "crowns");
+            setPlatce(platce);
+            const int id = addInvoice({{wxS("Šroubky M8"), 121}, {wxS("Matky M8"), 242}}, 363,
+                                      (platce ? 7 : 8) + (euro ? 2 : 0));
+            if (euro) toEuro(id, 25.125);
+            std::unique_ptr<DocumentPrint> builtIn;
+            if (platce)
+                builtIn = std::make_unique<FakturaPlatcePrint>(nullptr, invoice(id));
+            else
+                builtIn = std::make_unique<FakturaNeplatcePrint>(nullptr, invoice(id));
+            const wxString builtInText = pdfText(builtIn->CreatePDF("vestavena", "Faktura", false));
+            FakturaXmlPrint print(nullptr, invoice(id),
+                                  writeTemplate(platce ? kwDefaultTemplates::platce()
+                                                       : kwDefaultTemplates::neplatce(),
+                                                "default.xml"));
+            const wxString templateText = pdfText(print.CreatePDF("sablona", "Faktura", false));
+            // The same words, whatever the order the two layouts put them in; the template
+            // also labels the empty specific symbol.
+            const std::multiset<wxString> builtInWords = words(builtInText);
+            std::multiset<wxString> templateWords = words(templateText);
+            ASSERT_EQ(templateWords.erase(wxS("Specifický")), 1u);
+            const auto symbol = templateWords.find(wxS("symbol:"));
+            ASSERT_NE(symbol, templateWords.end());
+            templateWords.erase(symbol);
+            EXPECT_EQ(templateWords, builtInWords);
+            EXPECT_TRUE(builtInWords.count(wxS("M8")) == 2);
+            // In euro a payer's document also gives its rate and the VAT in crowns: 300 x 25,125
+            // = 7 537,50 and 63 x 25,125 = 1 582,875.
+            for (const wchar_t* word : {L"25,125", L"537,50", L"582,88"})
+                EXPECT_EQ(builtInWords.count(word) == 1, platce && euro) << wxString(word);
+        }
 }
 
 TEST_F(TemplatePrintsTest, ShippedDefaultTemplatesPrintAsTheBuiltOnes) {
-    for (bool platce : {true, false}) {
-        SCOPED_TRACE(platce ? "payer" : "non-payer");
-        setPlatce(platce);
-        const int id = addInvoice({{wxS("Šroubky"), 121}}, 121, platce ? 7 : 8);
-        const wxString shipped = kwDefaultTemplates::shippedPath(platce);
-        ASSERT_TRUE(wxFileExists(shipped)) << shipped.utf8_string();
-        const wxString built = writeTemplate(
-            platce ? kwDefaultTemplates::platce() : kwDefaultTemplates::neplatce(), "built.xml");
-        FakturaXmlPrint fromShipped(nullptr, invoice(id), shipped);
-        FakturaXmlPrint fromBuilt(nullptr, invoice(id), built);
-        ASSERT_TRUE(fromShipped.isReady());
-        EXPECT_EQ(pdfText(fromShipped.CreatePDF("shipped", "Faktura", false)),
-                  pdfText(fromBuilt.CreatePDF("built", "Faktura", false)));
-    }
+    for (bool platce : {true, false})
+        for (bool euro : {false, true}) {
+            SCOPED_TRACE(platce ? "payer" : "non-payer");
+            SCOPED_TRACE(euro ? "euro" : "crowns");
+            setPlatce(platce);
+            const int id =
+                addInvoice({{wxS("Šroubky"), 121}}, 121, (platce ? 7 : 8) + (euro ? 2 : 0));
+            if (euro) toEuro(id, 25.125);
+            const wxString shipped = kwDefaultTemplates::shippedPath(platce);
+            ASSERT_TRUE(wxFileExists(shipped)) << shipped.utf8_string();
+            const wxString built = writeTemplate(platce ? kwDefaultTemplates::platce()
+                                                        : kwDefaultTemplates::neplatce(),
+                                                 "built.xml");
+            FakturaXmlPrint fromShipped(nullptr, invoice(id), shipped);
+            FakturaXmlPrint fromBuilt(nullptr, invoice(id), built);
+            ASSERT_TRUE(fromShipped.isReady());
+            const wxString text = pdfText(fromShipped.CreatePDF("shipped", "Faktura", false));
+            EXPECT_EQ(text, pdfText(fromBuilt.CreatePDF("built", "Faktura", false)));
+            EXPECT_EQ(text.Contains(wxS("25,125 Kč/EUR")), platce && euro) << text;
+        }
 }
 
 // The default templates print on A4 as the built-in invoice does: every element of the page
 // inside the frame, the heading under its top line and the signature above its bottom line.
 TEST_F(TemplatePrintsTest, DefaultTemplatesPrintEveryElementInsideTheirFrame) {
-    for (bool platce : {true, false}) {
-        setPlatce(platce);
-        const int id = addInvoice({{wxS("Šroubky"), 121}}, 121, platce ? 7 : 8);
-        const wxString built = writeTemplate(
-            platce ? kwDefaultTemplates::platce() : kwDefaultTemplates::neplatce(), "built.xml");
-        for (const wxString& path : {kwDefaultTemplates::shippedPath(platce), built}) {
-            SCOPED_TRACE((platce ? "payer " : "non-payer ") + path.utf8_string());
-            FakturaXmlPrint print(nullptr, invoice(id), path);
-            ASSERT_TRUE(print.isReady());
-            // The frame: the thick lines of the page, as the built-in invoice draws them.
-            int top = 1000, bottom = 0;
-            for (const auto& element : print.document()->elementsBySection(DOCSECTION_ZADNA)) {
-                if (element->elementType() != ELEMENT_LINE) continue;
-                const auto* line = static_cast<LineElement*>(element.get());
-                top = std::min({top, line->start().y, line->end().y});
-                bottom = std::max({bottom, line->start().y, line->end().y});
-            }
-            ASSERT_LT(top, bottom);
-            EXPECT_LE(bottom, 277) << "no lower than the built-in invoice's frame reaches";
-            int texts = 0;
-            for (const auto& element : print.document()->elementsByPage(1)) {
-                if (element->section() == DOCSECTION_ZADNA) continue;
-                int from = element->posY();
-                int to = from + element->height(false);
-                if (element->elementType() == ELEMENT_LINE) {
+    for (bool platce : {true, false})
+        for (bool euro : {false, true}) {
+            SCOPED_TRACE(euro ? "euro" : "crowns");
+            setPlatce(platce);
+            const int id =
+                addInvoice({{wxS("Šroubky"), 121}}, 121, (platce ? 7 : 8) + (euro ? 2 : 0));
+            if (euro) toEuro(id, 25.125);
+            const wxString built = writeTemplate(platce ? kwDefaultTemplates::platce()
+                                                        : kwDefaultTemplates::neplatce(),
+                                                 "built.xml");
+            for (const wxString& path : {kwDefaultTemplates::shippedPath(platce), built}) {
+                SCOPED_TRACE((platce ? "payer " : "non-payer ") + path.utf8_string());
+                FakturaXmlPrint print(nullptr, invoice(id), path);
+                ASSERT_TRUE(print.isReady());
+                // The frame: the thick lines of the page, as the built-in invoice draws them.
+                int top = 1000, bottom = 0;
+                for (const auto& element : print.document()->elementsBySection(DOCSECTION_ZADNA)) {
+                    if (element->elementType() != ELEMENT_LINE) continue;
                     const auto* line = static_cast<LineElement*>(element.get());
-                    from = std::min(line->start().y, line->end().y);
-                    to = std::max(line->start().y, line->end().y);
+                    top = std::min({top, line->start().y, line->end().y});
+                    bottom = std::max({bottom, line->start().y, line->end().y});
                 }
-                if (element->elementType() == ELEMENT_TEXT) {
-                    ++texts;
-                    SCOPED_TRACE(static_cast<TextElement*>(element.get())->value().utf8_string());
-                    EXPECT_GE(from, top);
-                    EXPECT_LE(to, bottom);
-                    continue;
+                ASSERT_LT(top, bottom);
+                EXPECT_LE(bottom, 277) << "no lower than the built-in invoice's frame reaches";
+                int texts = 0;
+                for (const auto& element : print.document()->elementsByPage(1)) {
+                    if (element->section() == DOCSECTION_ZADNA) continue;
+                    int from = element->posY();
+                    int to = from + element->height(false);
+                    if (element->elementType() == ELEMENT_LINE) {
+                        const auto* line = static_cast<LineElement*>(element.get());
+                        from = std::min(line->start().y, line->end().y);
+                        to = std::max(line->start().y, line->end().y);
+                    }
+                    if (element->elementType() == ELEMENT_TEXT) {
+                        ++texts;
+                        SCOPED_TRACE(
+                            static_cast<TextElement*>(element.get())->value().utf8_string());
+                        EXPECT_GE(from, top);
+                        EXPECT_LE(to, bottom);
+                        continue;
+                    }
+                    EXPECT_GE(from, top) << "element of kind " << element->elementType();
+                    EXPECT_LE(to, bottom) << "element of kind " << element->elementType();
                 }
-                EXPECT_GE(from, top) << "element of kind " << element->elementType();
-                EXPECT_LE(to, bottom) << "element of kind " << element->elementType();
+                EXPECT_GT(texts, 3);
             }
-            EXPECT_GT(texts, 3);
+            if (platce) {
+                // Kept for a person to look at.
+                const wxString pdf =
+                    FakturaXmlPrint(nullptr, invoice(id), kwDefaultTemplates::shippedPath(true))
+                        .CreatePDF("sablona-ramecek", "Faktura", false);
+                wxFileName::Mkdir(RODO_ARTEFACTS_DIR, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+                runTool(("pdftoppm -f 1 -l 1 -r 80 -singlefile -png '" + pdf + "' '" +
+                         wxString(RODO_ARTEFACTS_DIR) + "/faktura-sablona-platce" +
+                         (euro ? "-euro" : "") + "'")
+                            .utf8_string());
+            }
         }
-        if (platce) {
-            // Kept for a person to look at.
-            const wxString pdf = FakturaXmlPrint(nullptr, invoice(id),
-                                                 kwDefaultTemplates::shippedPath(true))
-                                     .CreatePDF("sablona-ramecek", "Faktura", false);
-            wxFileName::Mkdir(RODO_ARTEFACTS_DIR, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-            runTool(("pdftoppm -f 1 -l 1 -r 80 -singlefile -png '" + pdf + "' '" +
-                     wxString(RODO_ARTEFACTS_DIR) + "/faktura-sablona-platce'")
-                        .utf8_string());
-        }
-    }
 }
 
 TEST_F(TemplatePrintsTest, QrAmountIsTheTwoDecimalPaymentAmount) {
@@ -444,7 +533,7 @@ TEST_F(TemplatePrintsTest, NumbersOutsideTheirRangesMakeTheTemplateUnreadable) {
         {"line end past a long", " EndX=\"200\"", " EndX=\"99999999999999999999\"", true},
         {"text width near INT_MAX", " Width=\"190\"", " Width=\"2147483647\"", true},
         {"image width near INT_MAX", " Width=\"95\"", " Width=\"2147483647\"", true},
-        {"cell width near INT_MAX", "<Width>60</Width>", "<Width>2147483647</Width>", true},
+        {"cell width near INT_MAX", "<Width>50</Width>", "<Width>2147483647</Width>", true},
         {"cell alignment 99", "<Alignment>1</Alignment>", "<Alignment>99</Alignment>", true},
         {"row of 100 cells", "<Elements>", row(100), false},
         {"row of 101 cells", "<Elements>", row(101), true},
