@@ -23,7 +23,8 @@ wxIMPLEMENT_ABSTRACT_CLASS(Dphkh1RadekDialog, wxDialog);
 
 namespace {
 
-// The largest amount the filing's fields hold: fourteen nines.
+// The largest base the dialogs take: fourteen nines. Its tax at any rate keeps within the
+// filing's fifteen whole digits, so a row the dialog stores is always filed whole.
 const double MAX_ZAKLAD = 99999999999999.0;
 
 const char* const ZAKLAD[] = {"zakl_dane1", "zakl_dane2", "zakl_dane3"};

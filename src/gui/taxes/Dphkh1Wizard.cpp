@@ -179,11 +179,10 @@ bool Dphkh1Wizard::canFile() {
 
 bool Dphkh1Wizard::isComplete() {
     // A row without a value the filing requires would make the whole file be refused.
-    const wxString chyba = m_dphkh1.chybaRadku();
-    if (chyba.empty()) return true;
-    kwDialogs::info(this, chyba, wxICON_EXCLAMATION);
-    return false;
+    return kwDialogs::check(this, m_dphkh1.chybaRadku()) && amountsFit();
 }
+
+bool Dphkh1Wizard::amountsFit() { return kwDialogs::check(this, m_dphkh1.chybaCastky()); }
 
 bool Dphkh1Wizard::exportTo(const wxString& path) {
     if (!isComplete()) return false;
@@ -229,7 +228,7 @@ bool Dphkh1Wizard::ulozit() {
 }
 
 void Dphkh1Wizard::print() {
-    if (!canFile()) return;
+    if (!canFile() || !amountsFit()) return;
     Dphkh1Print print(this, vety());
     print.Preview(true);
 }

@@ -26,6 +26,7 @@
 #include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
+#include <wx/prntbase.h>
 #include <wx/radiobut.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
@@ -370,6 +371,38 @@ TEST_F(Dphkh1WizardTest, RowLackingARequiredValueIsRefusedBeforeExport) {
     const int before = model->getUlozeneCount();
     wxTEST_DIALOG(EXPECT_FALSE(wizard->ulozit()), refused);
     EXPECT_EQ(model->getUlozeneCount(), before);
+}
+
+// An amount past the form's digits is named by section, row and document before anything
+// goes out: no file, no saved filing, no print without it.
+TEST_F(Dphkh1WizardTest, AmountPastTheFormIsNamedBeforeExportSaveAndPrint) {
+    exec("UPDATE fapolozka SET cenamj=1210000000000000, celkem=1210000000000000, "
+         "dph=210000000000000 WHERE fakturaid=1");
+    exec("UPDATE faktura SET celkem=1210000000000000 WHERE id=1");
+    auto wizard = march();
+    ASSERT_TRUE(wizard->canFile());
+    const wxString nbsp(wxUniChar(0x00A0));
+    const ExpectMessage named(
+        wxS("Oddíl A.4, řádek 1, doklad F01, základ daně pro základní sazbu: částka 1") + nbsp +
+            "000" + nbsp + "000" + nbsp + "000" + nbsp + "000" + nbsp +
+            wxS("000,00 Kč má více číslic, než formulář přijme (nejvýše 15 číslic před "
+                "desetinnou čárkou)."),
+        wxS("Informace"), wxOK | wxICON_EXCLAMATION);
+    const wxString file = wxFileName::CreateTempFileName("kh") + ".xml";
+    wxRemoveFile(file);
+    wxTEST_DIALOG(EXPECT_FALSE(wizard->exportTo(file)), named);
+    EXPECT_FALSE(wxFileExists(file));
+    const int before = model->getUlozeneCount();
+    wxTEST_DIALOG(EXPECT_FALSE(wizard->ulozit()), named);
+    EXPECT_EQ(model->getUlozeneCount(), before);
+    const auto previews = [] {
+        int n = 0;
+        for (wxWindow* w : wxTopLevelWindows)
+            if (dynamic_cast<wxPreviewFrame*>(w) && !w->IsBeingDeleted()) ++n;
+        return n;
+    };
+    wxTEST_DIALOG(wizard->print(), named);
+    EXPECT_EQ(previews(), 0);
 }
 
 // Deleting and adding rows keeps the numbers unique, and the list shows the rows it holds.
