@@ -508,9 +508,19 @@ TEST_F(Dphkh1FirmTest, DocumentsAboveTheLimitItemisedTheRestSummed) {
 }
 
 TEST_F(Dphkh1FirmTest, TaxOfAHandEnteredBaseUsesTheYearsRates) {
-    EXPECT_DOUBLE_EQ(Dphkh1Sestava::dan(1000, 1, 2024), 210.0);
     EXPECT_DOUBLE_EQ(Dphkh1Sestava::dan(1234.56, 2, 2024), 148.15);
-    // 2024 has one reduced rate: no second reduced column.
-    EXPECT_DOUBLE_EQ(Dphkh1Sestava::dan(1000, 3, 2024), 0.0);
     EXPECT_DOUBLE_EQ(Dphkh1Sestava::dan(-1000, 1, 2024), -210.0);
+    // The third column is taxed at the second reduced rate, which a year with a single
+    // reduced rate (2024) gives as that rate.
+    const struct {
+        int rok;
+        int sloupec;
+        int sazba;
+    } cases[] = {{2023, 1, 21}, {2023, 2, 15}, {2023, 3, 10},
+                 {2024, 1, 21}, {2024, 2, 12}, {2024, 3, 12}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(wxString::Format("%d, column %d", c.rok, c.sloupec).ToStdString());
+        EXPECT_EQ(Dphkh1Sestava::sazba(c.sloupec, c.rok), c.sazba);
+        EXPECT_DOUBLE_EQ(Dphkh1Sestava::dan(1000, c.sloupec, c.rok), 10.0 * c.sazba);
+    }
 }

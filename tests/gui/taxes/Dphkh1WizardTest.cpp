@@ -405,6 +405,27 @@ TEST_F(Dphkh1WizardTest, AmountPastTheFormIsNamedBeforeExportSaveAndPrint) {
     EXPECT_EQ(previews(), 0);
 }
 
+// The summary page and the row dialogs tax a base typed into a column at one rate: in 2024,
+// with a single reduced rate of 12 %, both reduced columns take it.
+TEST_F(Dphkh1WizardTest, SummaryPageAndRowDialogTaxEachColumnAlike) {
+    auto wizard = march();
+    Kh1SouhrnPage* a5 = wizard->souhrn("A5");
+    Dphkh1Vetaa4Dialog dialog(nullptr, Dphkh1Sestava::prazdnaVeta("VetaA4", 0), 2024, true);
+    const char* const taxes[] = {"210.00", "120.00", "120.00"};
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        const std::string zaklad = "zakl_dane" + std::to_string(n);
+        const std::string dan = "dan" + std::to_string(n);
+        auto* field = findNamed<ValueCtrl>(*a5, zaklad.c_str());
+        field->ChangeValue("1000");
+        a5->calculateValues(field->GetId());
+        setBase(dialog, zaklad.c_str(), 1000.0);
+        EXPECT_EQ(a5->veta().atributValue(dan), taxes[n - 1]);
+        EXPECT_EQ(findNamed<wxStaticText>(*a5, dan.c_str())->GetLabel(),
+                  findNamed<wxStaticText>(dialog, dan.c_str())->GetLabel());
+    }
+}
+
 // Deleting and adding rows keeps the numbers unique, and the list shows the rows it holds.
 TEST_F(Dphkh1WizardTest, DeletedAndAddedRowsKeepUniqueNumbers) {
     auto wizard = march();
