@@ -178,8 +178,9 @@ bool Dphkh1Wizard::canFile() {
 }
 
 bool Dphkh1Wizard::isComplete() {
-    // A row without a value the filing requires would make the whole file be refused.
-    return kwDialogs::check(this, m_dphkh1.chybaRadku()) && amountsFit();
+    // A row without a value the filing requires would make the whole file be refused. An
+    // amount that did not fit comes first: a required one would otherwise be told as missing.
+    return amountsFit() && kwDialogs::check(this, m_dphkh1.chybaRadku());
 }
 
 bool Dphkh1Wizard::amountsFit() { return kwDialogs::check(this, m_dphkh1.chybaCastky()); }

@@ -374,35 +374,48 @@ TEST_F(Dphkh1WizardTest, RowLackingARequiredValueIsRefusedBeforeExport) {
 }
 
 // An amount past the form's digits is named by section, row and document before anything
-// goes out: no file, no saved filing, no print without it.
+// goes out: no file, no saved filing, no print without it. A.1 requires its base: the amount
+// is named, not the base as missing.
 TEST_F(Dphkh1WizardTest, AmountPastTheFormIsNamedBeforeExportSaveAndPrint) {
     exec("UPDATE fapolozka SET cenamj=1210000000000000, celkem=1210000000000000, "
          "dph=210000000000000 WHERE fakturaid=1");
     exec("UPDATE faktura SET celkem=1210000000000000 WHERE id=1");
-    auto wizard = march();
-    ASSERT_TRUE(wizard->canFile());
     const wxString nbsp(wxUniChar(0x00A0));
-    const ExpectMessage named(
-        wxS("Oddíl A.4, řádek 1, doklad F01, základ daně pro základní sazbu: částka 1") + nbsp +
-            "000" + nbsp + "000" + nbsp + "000" + nbsp + "000" + nbsp +
-            wxS("000,00 Kč má více číslic, než formulář přijme (nejvýše 15 číslic před "
-                "desetinnou čárkou)."),
-        wxS("Informace"), wxOK | wxICON_EXCLAMATION);
-    const wxString file = wxFileName::CreateTempFileName("kh") + ".xml";
-    wxRemoveFile(file);
-    wxTEST_DIALOG(EXPECT_FALSE(wizard->exportTo(file)), named);
-    EXPECT_FALSE(wxFileExists(file));
-    const int before = model->getUlozeneCount();
-    wxTEST_DIALOG(EXPECT_FALSE(wizard->ulozit()), named);
-    EXPECT_EQ(model->getUlozeneCount(), before);
-    const auto previews = [] {
-        int n = 0;
-        for (wxWindow* w : wxTopLevelWindows)
-            if (dynamic_cast<wxPreviewFrame*>(w) && !w->IsBeingDeleted()) ++n;
-        return n;
+    const wxString tail = wxS(": částka 1") + nbsp + "000" + nbsp + "000" + nbsp + "000" + nbsp +
+                          "000" + nbsp +
+                          wxS("000,00 Kč má více číslic, než formulář přijme (nejvýše 15 číslic "
+                              "před desetinnou čárkou).");
+    const struct {
+        const char* oddil;
+        wxString misto;
+    } cases[] = {
+        {"A4", wxS("Oddíl A.4, řádek 1, doklad F01, základ daně pro základní sazbu")},
+        {"A1", wxS("Oddíl A.1, řádek 1, doklad F01, základ daně")},
     };
-    wxTEST_DIALOG(wizard->print(), named);
-    EXPECT_EQ(previews(), 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.oddil);
+        exec(wxString::Format(
+            "UPDATE faktura SET dphdruhid=%d WHERE id=1",
+            model->getDphDruhIdByKh(c.oddil == std::string("A1") ? "A1" : "A4,A5")[0]));
+        auto wizard = march();
+        ASSERT_TRUE(wizard->canFile());
+        const ExpectMessage named(c.misto + tail, wxS("Informace"), wxOK | wxICON_EXCLAMATION);
+        const wxString file = wxFileName::CreateTempFileName("kh") + ".xml";
+        wxRemoveFile(file);
+        wxTEST_DIALOG(EXPECT_FALSE(wizard->exportTo(file)), named);
+        EXPECT_FALSE(wxFileExists(file));
+        const int before = model->getUlozeneCount();
+        wxTEST_DIALOG(EXPECT_FALSE(wizard->ulozit()), named);
+        EXPECT_EQ(model->getUlozeneCount(), before);
+        const auto previews = [] {
+            int n = 0;
+            for (wxWindow* w : wxTopLevelWindows)
+                if (dynamic_cast<wxPreviewFrame*>(w) && !w->IsBeingDeleted()) ++n;
+            return n;
+        };
+        wxTEST_DIALOG(wizard->print(), named);
+        EXPECT_EQ(previews(), 0);
+    }
 }
 
 // The summary page and the row dialogs tax a base typed into a column at one rate: in 2024,
