@@ -78,6 +78,10 @@ bool kwDialogs::refuse(wxWindow* parent, wxWindow* field, const wxString& text, 
     return false;
 }
 
+bool kwDialogs::check(wxWindow* parent, const wxString& fault) {
+    return fault.empty() || refuse(parent, nullptr, fault);
+}
+
 void kwDialogs::fitContent(wxWindow* window) {
     wxSizer* sizer = window->GetSizer();
     if (!sizer) return;
@@ -177,8 +181,8 @@ wxString kwDialogs::askPdfPath(wxWindow* parent, const wxString& message,
     if (path.empty() || !wxDirExists(path)) return path;
     const wxString inside = wxFileName(path, fileName).GetFullPath();
     if (wxFileExists(inside) &&
-        !askYesNo(parent, wxString::Format(wxS("Soubor %s již existuje. Chcete ho přepsat?"),
-                                           inside)))
+        !askYesNo(parent,
+                  wxString::Format(wxS("Soubor %s již existuje. Chcete ho přepsat?"), inside)))
         return wxString();
     return inside;
 }

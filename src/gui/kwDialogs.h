@@ -48,6 +48,9 @@ public:
     // so that a check can end with `return kwDialogs::refuse(...)`.
     static bool refuse(wxWindow* parent, wxWindow* field, const wxString& text,
                        long icon = wxICON_EXCLAMATION);
+    // A check of the model that answers with its fault in Czech (empty when there is none):
+    // true when there is none, otherwise tells the fault as refuse does and gives false.
+    static bool check(wxWindow* parent, const wxString& fault);
 
     // The row of okCancelButtons under a record dialog's fields, centred with a 5-pixel border.
     static void addOkCancel(wxDialog* dialog, wxSizer* sizer);
@@ -105,8 +108,7 @@ public:
     // into the name field is the path written, folders and all; a folder chosen as such gets
     // the proposed name inside it, asking before a file of that name is replaced. Empty when
     // the user gave up.
-    static wxString askPdfPath(wxWindow* parent, const wxString& message,
-                               const wxString& fileName);
+    static wxString askPdfPath(wxWindow* parent, const wxString& message, const wxString& fileName);
 
     // Address lines (street, town) show this many characters.
     static constexpr int ADDRESS_CHARS = 30;

@@ -17,6 +17,8 @@ struct AtributDef {
     const char* name;
     bool required;
     int length;
+    // An amount's whole digits, which give its length; 0 for any other attribute.
+    int digits = 0;
 };
 
 struct VetaDef {
@@ -25,8 +27,11 @@ struct VetaDef {
     std::vector<AtributDef> atributy;
 };
 
-// Every amount of lines 1 to 61: a real with two decimals, at most ten characters.
-AtributDef castka(const char* name) { return {ATRIBUT_DOUBLE, name, false, 10}; }
+// The schema takes every amount of lines 1 to 66 as whole crowns of up to 14 digits, either
+// sign; the file writes them with two decimals.
+const int CASTKA_CISLIC = 14;
+const int CASTKA_DESETIN = 2;
+AtributDef castka(const char* name) { return {ATRIBUT_DOUBLE, name, false, 0, CASTKA_CISLIC}; }
 
 const std::vector<VetaDef>& schema() {
     static const std::vector<VetaDef> vety = {
@@ -134,6 +139,99 @@ const std::map<wxString, size_t>& vetaIndex() {
 
 const size_t FIXED_VETY = 8;
 
+// Where an amount stands on the printed return: its line and, on a line of several columns,
+// the column.
+struct Misto {
+    const char* name;
+    int radek;
+    const char* sloupec;
+};
+const Misto MISTA[] = {
+    {"obrat23", 1, "základ daně"},
+    {"dan23", 1, "daň"},
+    {"obrat5", 2, "základ daně"},
+    {"dan5", 2, "daň"},
+    {"p_zb23", 3, "základ daně"},
+    {"dan_pzb23", 3, "daň"},
+    {"p_zb5", 4, "základ daně"},
+    {"dan_pzb5", 4, "daň"},
+    {"p_sl23_e", 5, "základ daně"},
+    {"dan_psl23_e", 5, "daň"},
+    {"p_sl5_e", 6, "základ daně"},
+    {"dan_psl5_e", 6, "daň"},
+    {"dov_zb23", 7, "základ daně"},
+    {"dan_dzb23", 7, "daň"},
+    {"dov_zb5", 8, "základ daně"},
+    {"dan_dzb5", 8, "daň"},
+    {"p_dop_nrg", 9, "základ daně"},
+    {"dan_pdop_nrg", 9, "daň"},
+    {"rez_pren23", 10, "základ daně"},
+    {"dan_rpren23", 10, "daň"},
+    {"rez_pren5", 11, "základ daně"},
+    {"dan_rpren5", 11, "daň"},
+    {"p_sl23_z", 12, "základ daně"},
+    {"dan_psl23_z", 12, "daň"},
+    {"p_sl5_z", 13, "základ daně"},
+    {"dan_psl5_z", 13, "daň"},
+    {"dod_zb", 20, nullptr},
+    {"pln_sluzby", 21, nullptr},
+    {"pln_vyvoz", 22, nullptr},
+    {"dod_dop_nrg", 23, nullptr},
+    {"pln_zaslani", 24, nullptr},
+    {"pln_rez_pren", 25, nullptr},
+    {"pln_ost", 26, nullptr},
+    {"tri_pozb", 30, nullptr},
+    {"tri_dozb", 31, nullptr},
+    {"dov_osv", 32, nullptr},
+    {"opr_verit", 33, nullptr},
+    {"opr_dluz", 34, nullptr},
+    {"pln23", 40, "základ daně"},
+    {"odp_tuz23_nar", 40, "v plné výši"},
+    {"odp_tuz23", 40, "krácený odpočet"},
+    {"pln5", 41, "základ daně"},
+    {"odp_tuz5_nar", 41, "v plné výši"},
+    {"odp_tuz5", 41, "krácený odpočet"},
+    {"dov_cu", 42, "základ daně"},
+    {"odp_cu_nar", 42, "v plné výši"},
+    {"odp_cu", 42, "krácený odpočet"},
+    {"nar_zdp23", 43, "základ daně"},
+    {"od_zdp23", 43, "v plné výši"},
+    {"odkr_zdp23", 43, "krácený odpočet"},
+    {"nar_zdp5", 44, "základ daně"},
+    {"od_zdp5", 44, "v plné výši"},
+    {"odkr_zdp5", 44, "krácený odpočet"},
+    {"odp_rez_nar", 45, "v plné výši"},
+    {"odp_rezim", 45, "krácený odpočet"},
+    {"odp_sum_nar", 46, "v plné výši"},
+    {"odp_sum_kr", 46, "krácený odpočet"},
+    {"nar_maj", 47, "hodnota majetku"},
+    {"od_maj", 47, "v plné výši"},
+    {"odkr_maj", 47, "krácený odpočet"},
+    {"plnosv_kf", 50, nullptr},
+    {"pln_nkf", 51, "s nárokem na odpočet"},
+    {"plnosv_nkf", 51, "bez nároku na odpočet"},
+    {"odp_uprav_kf", 52, "odpočet"},
+    {"vypor_odp", 53, "změna odpočtu"},
+    {"uprav_odp", 60, nullptr},
+    {"dan_vrac", 61, nullptr},
+    {"dan_zocelk", 62, nullptr},
+    {"odp_zocelk", 63, nullptr},
+    {"dano_da", 64, nullptr},
+    {"dano_no", 65, nullptr},
+    {"dano", 66, nullptr},
+};
+
+// "Řádek 1 přiznání, základ daně" for the attribute; its name when the form has no line for it.
+wxString misto(const wxString& name) {
+    for (const Misto& m : MISTA) {
+        if (name != m.name) continue;
+        wxString text = wxString::Format(wxS("Řádek %d přiznání"), m.radek);
+        if (m.sloupec) text += ", " + wxString::FromUTF8(m.sloupec);
+        return text;
+    }
+    return name;
+}
+
 } // namespace
 
 Dphdp3::Dphdp3() {
@@ -142,9 +240,11 @@ Dphdp3::Dphdp3() {
         Veta veta(id++, def.name, def.minOccurs, 1);
         kwAtributArray atributy;
         for (const AtributDef& a : def.atributy) {
-            const int fraction = a.type == ATRIBUT_DOUBLE ? 2 : 0;
+            const int fraction = a.type == ATRIBUT_DOUBLE ? CASTKA_DESETIN : 0;
             const wxString format = a.type == ATRIBUT_DATUM ? DATUM_FORMAT : "";
-            atributy.Add(Atribut(a.type, a.name, a.required, a.length, fraction, format));
+            atributy.Add(a.digits > 0
+                             ? Atribut::castka(a.type, a.name, a.required, a.digits, fraction)
+                             : Atribut(a.type, a.name, a.required, a.length, fraction, format));
         }
         veta.setAtributy(atributy);
         m_vety.Add(veta);
@@ -201,6 +301,11 @@ wxString Dphdp3::atributValue(const wxString& name) const {
     return wxString();
 }
 
+wxString Dphdp3::atributRefused(const wxString& name) const {
+    const auto found = vetaIndex().find(name);
+    return found == vetaIndex().end() ? wxString() : m_vety[found->second].atributRefused(name);
+}
+
 int Dphdp3::atributValueInt(const wxString& name) const {
     const auto found = vetaIndex().find(name);
     return found == vetaIndex().end() ? 0 : m_vety[found->second].atributValueInt(name);
@@ -228,6 +333,12 @@ int Dphdp3::atributType(const wxString& name) const {
 kwAtributArray Dphdp3::atributy() const { return kwAllAtributy(m_vety); }
 
 bool Dphdp3::isEmpty() const { return kwNothingForXml(m_vety); }
+
+wxString Dphdp3::chybaCastky() const {
+    const auto odmitnuta = kwFindOdmitnutaCastka(m_vety);
+    if (!odmitnuta) return wxString();
+    return misto(odmitnuta->atribut.name()) + ": " + kwCastkaNevejde(odmitnuta->atribut);
+}
 
 void Dphdp3::clearData() {
     for (size_t i = 0; i < m_vety.GetCount(); ++i)
@@ -319,7 +430,15 @@ void Dphdp3::fillDodatecne(const Dphdp3& previous) {
         const kwAtributArray atributy = veta.atributy();
         for (size_t j = 0; j < atributy.GetCount(); ++j) {
             const wxString name = atributy[j].name();
-            if (name == "koef_p20_nov") continue;
+            // An amount this return refused stays refused: a difference would hide it.
+            if (name == "koef_p20_nov" || !atributy[j].refused().empty()) continue;
+            // An amount the amended return could not hold gives no difference: it is refused
+            // here as well, so that the return names it instead of filing without it.
+            const wxString refused = previous.atributRefused(name);
+            if (!refused.empty()) {
+                veta.setAtributValue(name, refused);
+                continue;
+            }
             const double p = previous.atributValueDouble(name);
             if (kwCastka::isNula(p)) continue;
             const double d = atributy[j].valueDouble() - p;

@@ -29,12 +29,17 @@ public:
     wxDateTime atributValueDatum(const wxString& name) const;
     // The ATRIBUTTYPE code; 0 for an unknown name.
     int atributType(const wxString& name) const;
+    // The text the attribute of the name last refused (Atribut::refused).
+    wxString atributRefused(const wxString& name) const;
 
     // Copies of every attribute, records in order: what the printed form fills in.
     kwAtributArray atributy() const;
     const kwVetaArray& vety() const { return m_vety; }
     bool isEmpty() const;
     void clearData();
+    // Why the return cannot go as it stands: the first amount that did not fit, named by its
+    // line of the printed form, in Czech; empty when every amount fits.
+    wxString chybaCastky() const;
 
     wxXmlDocument createXml() const;
     bool saveToXml(const wxString& path) const;

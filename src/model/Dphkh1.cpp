@@ -12,11 +12,14 @@ Atribut text(const wxString& name, int length, bool required = true) {
 Atribut cislo(const wxString& name, int length, bool required = true) {
     return Atribut(ATRIBUT_INT, name, required, length, 0, wxEmptyString);
 }
-Atribut castka(const wxString& name, int length = 17, bool required = true) {
-    return Atribut(ATRIBUT_DOUBLE, name, required, length, 2, wxEmptyString);
+// The schema's amounts: 17 digits of a row's, 19 of a control line's, two of them decimals.
+const int RADEK_CISLIC = 15;
+const int SOUCET_CISLIC = 17;
+Atribut castka(const wxString& name, int digits = RADEK_CISLIC, bool required = true) {
+    return Atribut::castka(ATRIBUT_DOUBLE, name, required, digits, 2);
 }
 // An amount a row may leave out of the file.
-Atribut nepovinna(const wxString& name) { return castka(name, 17, false); }
+Atribut nepovinna(const wxString& name) { return castka(name, RADEK_CISLIC, false); }
 Atribut datum(const wxString& name, bool required = true) {
     return Atribut(ATRIBUT_DATUM, name, required, 10, 0, DATUM);
 }
@@ -137,7 +140,7 @@ Veta Dphkh1::novaVeta(const wxString& name, int id, bool manual) {
         Veta veta(id, name, 1, 1);
         kwAtributArray array;
         for (const char* c : C_NAMES)
-            array.Add(castka(c, 19));
+            array.Add(castka(c, SOUCET_CISLIC));
         veta.setAtributy(array);
         return veta;
     }
@@ -267,16 +270,56 @@ bool jeDicBezStatu(const wxString& dic) {
     return true;
 }
 
+// "Oddíl A.4, řádek 3, doklad FV1" for a row of a list section, "Oddíl A.5" for a summary.
+wxString oddilRadek(const Veta& veta) {
+    const wxString name = veta.name();
+    const wxString oddil = wxString::Format(wxS("Oddíl %s.%s"), name.Mid(4, 1), name.Mid(5));
+    if (name == "VetaA5" || name == "VetaB3") return oddil;
+    return oddil + wxString::Format(wxS(", řádek %s, doklad %s"), veta.atributValue("c_radku"),
+                                    veta.atributValue("c_evid_dd"));
+}
+
+// The line of the return that a control line of section C checks, as its print names it.
+wxString radekDap(const wxString& atribut) {
+    static const std::map<wxString, wxString> radky = {
+        {"obrat23", "1"},       {"obrat5", "2"},
+        {"pln23", "40"},        {"pln5", "41"},
+        {"pln_rez_pren", "25"}, {"rez_pren23", "10"},
+        {"rez_pren5", "11"},    {"celk_zd_a2", "3+4+5+6+9+12+13"},
+    };
+    const auto it = radky.find(atribut);
+    return it == radky.end() ? atribut : it->second;
+}
+
+// Where an amount stands, named as the user finds it in the statement.
+wxString mistoCastky(const Veta& veta, const wxString& atribut) {
+    if (veta.name() == "VetaC") return wxS("Oddíl C, řádek DaP ") + radekDap(atribut);
+    static const char* const SAZBY[] = {"základní sazbu", "1. sníženou sazbu", "2. sníženou sazbu"};
+    wxString co = nazevUdaje(atribut);
+    for (int n = 1; n <= 3 && veta.name() != "VetaA1"; ++n) {
+        if (atribut == wxString::Format("zakl_dane%d", n))
+            co = wxS("základ daně pro ") + wxString::FromUTF8(SAZBY[n - 1]);
+        if (atribut == wxString::Format("dan%d", n))
+            co = wxS("daň pro ") + wxString::FromUTF8(SAZBY[n - 1]);
+    }
+    return oddilRadek(veta) + ", " + co;
+}
+
 } // namespace
+
+wxString Dphkh1::chybaCastky() const {
+    const auto odmitnuta = kwFindOdmitnutaCastka(m_vety);
+    if (!odmitnuta) return wxString();
+    return mistoCastky(m_vety[odmitnuta->veta], odmitnuta->atribut.name()) + ": " +
+           kwCastkaNevejde(odmitnuta->atribut);
+}
 
 wxString Dphkh1::chybaRadku() const {
     for (size_t i = 0; i < m_vety.GetCount(); ++i) {
         const Veta& veta = m_vety[i];
         const wxString name = veta.name();
         if (!name.StartsWith("VetaA") && !name.StartsWith("VetaB")) continue;
-        const wxString kde =
-            wxString::Format(wxS("Oddíl %s.%s, řádek %s, doklad %s: "), name.Mid(4, 1), name.Mid(5),
-                             veta.atributValue("c_radku"), veta.atributValue("c_evid_dd"));
+        const wxString kde = oddilRadek(veta) + ": ";
         const kwAtributArray atributy = veta.atributy();
         for (size_t j = 0; j < atributy.GetCount(); ++j) {
             const Atribut& a = atributy[j];

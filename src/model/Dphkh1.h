@@ -54,6 +54,10 @@ public:
     // lacks a value the filing requires, or whose DIČ is not one the filing takes, named by
     // section, row and document; empty when every row is complete.
     wxString chybaRadku() const;
+    // Why the filing cannot go as it stands: the first amount that did not fit, named by
+    // section, row and document (section C by the line of the return), in Czech; empty
+    // when every amount fits.
+    wxString chybaCastky() const;
 
     wxXmlDocument createXml() const;
     // False when the file cannot be written whole; an earlier file stays as it was then.

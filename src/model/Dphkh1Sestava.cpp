@@ -276,20 +276,21 @@ Veta Dphkh1Sestava::fixVetaA4B2(Veta veta) {
     return veta;
 }
 
-double Dphkh1Sestava::dan(double zaklad, int sloupec, int rok) {
+int Dphkh1Sestava::sazba(int sloupec, int rok) {
     DbModel* db = DbModel::instance();
-    int sazba = 0;
+    if (sloupec == 1) return db->zakladniSazba(rok);
+    if (sloupec == 2) return db->prvniSnizenaSazba(rok);
+    return db->druhaSnizenaSazba(rok);
+}
+
+double Dphkh1Sestava::dan(double zaklad, int sloupec, int rok) {
+    int rate = 0;
     try {
-        if (sloupec == 1) sazba = db->zakladniSazba(rok);
-        const int prvni = db->prvniSnizenaSazba(rok);
-        const int druha = db->druhaSnizenaSazba(rok);
-        if (sloupec == 2) sazba = prvni;
-        // A year with one reduced rate has no second column.
-        if (sloupec == 3) sazba = druha != prvni ? druha : 0;
+        rate = sazba(sloupec, rok);
     } catch (...) {
-        sazba = 0;
+        rate = 0;
     }
-    return zaokrouhli(zaklad * (sazba / 100.0));
+    return zaokrouhli(zaklad * (rate / 100.0));
 }
 
 void Dphkh1Sestava::sestav(Dphkh1& kh, const Dphkh1Hlavicka& h, const Priznani& p,

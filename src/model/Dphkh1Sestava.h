@@ -74,7 +74,13 @@ public:
     // An A.4 / B.2 row as the filing carries it: a correction mark drops zero amounts, and
     // "A" (the old § 44) the bases.
     static Veta fixVetaA4B2(Veta veta);
-    // The tax of a base at the rate of the column in the year, two decimals.
+    // The whole-percent rate of a column (1 basic, 2 first reduced, 3 second reduced) in the
+    // year, -1 asking for the current period's year: a year with a single reduced rate taxes
+    // both reduced columns at it, a year with none gives 0. Throws wxSQLite3Exception when
+    // the rates cannot be read or the year has no basic rate.
+    static int sazba(int sloupec, int rok);
+    // The tax of a base at the rate of the column in the year, two decimals; 0 when the
+    // rate cannot be had.
     static double dan(double zaklad, int sloupec, int rok);
 
     // Fills an empty statement: header, taxpayer, rows and section C; a quick reply to a

@@ -76,7 +76,8 @@ Veta Dphshv::newVetaR(int id) {
     addInt(ra, "k_pln_eu", false, 1);
     addText(ra, "k_stat", false, 2);
     addText(ra, "k_storno", false, 1);
-    addInt(ra, "pln_hodnota", false, 14);
+    // Whole crowns of up to 14 digits, either sign: a cancelled supply is negative.
+    ra.Add(Atribut::castka(ATRIBUT_INT, "pln_hodnota", false, 14, 0));
     addInt(ra, "pln_pocet", false, 6);
     r.setAtributy(ra);
     return r;
@@ -113,7 +114,6 @@ void Dphshv::setAtributValue(const wxString& name, const wxDateTime& value) {
     kwSetAtributValue(m_vety, name, value);
 }
 
-
 wxString Dphshv::atributValue(const wxString& name) const {
     const auto a = kwFindAtribut(m_vety, name);
     return a ? a->value() : wxString();
@@ -142,6 +142,17 @@ ATRIBUTTYPE Dphshv::atributType(const wxString& name) const {
 kwAtributArray Dphshv::atributy() const { return kwAllAtributy(m_vety); }
 
 bool Dphshv::isEmpty() const { return kwNothingForXml(m_vety); }
+
+wxString Dphshv::chybaCastky() const {
+    const auto odmitnuta = kwFindOdmitnutaCastka(m_vety);
+    if (!odmitnuta) return wxString();
+    const Veta& row = m_vety[odmitnuta->veta];
+    return wxString::Format(wxS("Řádek %s hlášení (%s%s, kód plnění %s), celková hodnota "
+                                "plnění: "),
+                            row.atributValue("c_rad"), row.atributValue("k_stat"),
+                            row.atributValue("c_vat"), row.atributValue("k_pln_eu")) +
+           kwCastkaNevejde(odmitnuta->atribut);
+}
 
 void Dphshv::clearData() { buildHeader(); }
 

@@ -43,6 +43,9 @@ public:
     kwAtributArray atributy() const;
 
     bool isEmpty() const;
+    // Why the list cannot go as it stands: the first row whose value did not fit, named by
+    // its number, customer and supply code, in Czech; empty when every value fits.
+    wxString chybaCastky() const;
     // Back to the header records with empty values and no rows.
     void clearData();
     void addVetaR(const Veta& veta);

@@ -18,22 +18,55 @@
 WX_DEFINE_OBJARRAY(kwAtributArray);
 WX_DEFINE_OBJARRAY(kwVetaArray);
 
-Atribut::Atribut() : m_type(ATRIBUT_NONE), m_required(false), m_length(0), m_fraction(0) {}
+Atribut::Atribut()
+    : m_type(ATRIBUT_NONE), m_required(false), m_length(0), m_fraction(0), m_digits(0) {}
 
 Atribut::Atribut(ATRIBUTTYPE type, const wxString& name, bool required, int length, int fraction,
                  const wxString& format)
     : m_type(type), m_name(name), m_required(required), m_length(length), m_fraction(fraction),
-      m_format(format) {}
+      m_format(format), m_digits(0) {}
+
+Atribut Atribut::castka(ATRIBUTTYPE type, const wxString& name, bool required, int digits,
+                        int fraction) {
+    // A minus sign, the whole digits, then the point and the decimals.
+    const int length = 1 + digits + (fraction > 0 ? 1 + fraction : 0);
+    Atribut atribut(type, name, required, length, fraction, wxString());
+    atribut.setDigits(digits);
+    return atribut;
+}
+
+namespace {
+// The digits of a number's whole part as the schema counts them: no sign, no leading zeros.
+int wholeDigits(const wxString& text) {
+    wxString::const_iterator c = text.begin();
+    if (c != text.end() && (*c == '-' || *c == '+')) ++c;
+    while (c != text.end() && *c == '0')
+        ++c;
+    int count = 0;
+    for (; c != text.end() && *c >= '0' && *c <= '9'; ++c)
+        ++count;
+    return count;
+}
+} // namespace
+
+bool Atribut::fits(const wxString& text) const {
+    if (static_cast<int>(text.length()) > m_length) return false;
+    return m_digits <= 0 || wholeDigits(text) <= m_digits;
+}
 
 void Atribut::storeChecked(const wxString& text) {
-    if (static_cast<int>(text.length()) > m_length) return;
+    if (!fits(text)) {
+        m_refused = text;
+        return;
+    }
     m_value = text;
+    m_refused.clear();
 }
 
 void Atribut::setValue(const wxString& text) {
     // The empty text always fits and clears the value.
     if (text.empty()) {
-        m_value.clear();
+        clearValue();
         return;
     }
     storeChecked(text);
@@ -161,6 +194,11 @@ wxString Veta::atributShown(const wxString& name) const {
     return atribut ? atribut->shownValue() : wxString();
 }
 
+wxString Veta::atributRefused(const wxString& name) const {
+    const Atribut* atribut = find(name);
+    return atribut ? atribut->refused() : wxString();
+}
+
 wxDateTime Veta::atributValueDatum(const wxString& name) const {
     const Atribut* atribut = find(name);
     return atribut ? atribut->valueDatum() : wxDateTime();
@@ -220,6 +258,31 @@ bool kwNothingForXml(const kwVetaArray& vety) {
     for (size_t i = 0; i < vety.GetCount(); ++i)
         if (vety[i].isForXml()) return false;
     return true;
+}
+
+std::optional<kwOdmitnutaCastka> kwFindOdmitnutaCastka(const kwVetaArray& vety) {
+    for (size_t i = 0; i < vety.GetCount(); ++i) {
+        const kwAtributArray atributy = vety[i].atributy();
+        for (size_t j = 0; j < atributy.GetCount(); ++j)
+            if (atributy[j].digits() > 0 && !atributy[j].refused().empty())
+                return kwOdmitnutaCastka{i, atributy[j]};
+    }
+    return std::nullopt;
+}
+
+wxString kwCastkaNevejde(const Atribut& atribut) {
+    const wxString text = atribut.refused();
+    double amount = 0.0;
+    // A text from a foreign file that is no number is named as it stands.
+    const wxString shown = text.ToCDouble(&amount)
+                               ? kwutils::czechNumber(amount, atribut.fraction()) + wxS(" Kč")
+                               : text;
+    const wxString limit =
+        atribut.fraction() > 0
+            ? wxString::Format(wxS("nejvýše %d číslic před desetinnou čárkou"), atribut.digits())
+            : wxString::Format(wxS("nejvýše %d číslic"), atribut.digits());
+    return wxString::Format(wxS("částka %s má více číslic, než formulář přijme (%s)."), shown,
+                            limit);
 }
 
 wxXmlNode* kwNewPisemnost(wxXmlDocument& document, const wxString& form) {

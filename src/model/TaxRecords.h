@@ -1,7 +1,8 @@
 // The records of the electronic tax filings: a filing is a list of records (Veta), each one
 // XML element, holding typed, length-limited attributes (Atribut), each one XML attribute.
 // The value text kept here is exactly what the exported XML carries, so a value that breaks
-// its type or length never gets stored.
+// its type or length never gets stored; an amount that does not fit is kept aside for the
+// forms to name instead of filing without it.
 #pragma once
 
 #include <wx/datetime.h>
@@ -25,6 +26,11 @@ public:
     Atribut();
     Atribut(ATRIBUTTYPE type, const wxString& name, bool required, int length, int fraction,
             const wxString& format);
+    // An amount of a filing (ATRIBUT_DOUBLE or ATRIBUT_INT): at most digits whole digits and
+    // fraction decimals, either sign, as the form's schema allows; its length is that of the
+    // longest such text.
+    static Atribut castka(ATRIBUTTYPE type, const wxString& name, bool required, int digits,
+                          int fraction);
 
     ATRIBUTTYPE type() const { return m_type; }
     void setType(const ATRIBUTTYPE& value) { m_type = value; }
@@ -41,8 +47,14 @@ public:
     wxString format() const { return m_format; }
     void setFormat(const wxString& value) { m_format = value; }
     wxString value() const { return m_value; }
+    // The most digits the whole part of a number may have; 0 when length() alone limits it.
+    int digits() const { return m_digits; }
+    void setDigits(int value) { m_digits = value; }
+    // The text of the last value that did not fit (longer than length(), or more whole
+    // digits than digits()), until a value is stored or cleared; empty otherwise.
+    wxString refused() const { return m_refused; }
 
-    // A value of the wrong type or longer than length() is ignored and the old value stays.
+    // A value of the wrong type or one that does not fit is ignored and the old value stays.
     // Text has no type gate: the XML readers set every value as text.
     void setValue(const wxString& text);
     void setValue(int value);
@@ -65,10 +77,14 @@ public:
     wxString shownValue() const;
 
     bool isForXml() const { return !m_value.empty(); }
-    void clearValue() { m_value.clear(); }
+    void clearValue() {
+        m_value.clear();
+        m_refused.clear();
+    }
 
 private:
     void storeChecked(const wxString& text);
+    bool fits(const wxString& text) const;
 
     ATRIBUTTYPE m_type;
     wxString m_name;
@@ -78,6 +94,8 @@ private:
     int m_fraction;
     wxString m_format;
     wxString m_value;
+    int m_digits;
+    wxString m_refused;
 };
 WX_DECLARE_OBJARRAY(Atribut, kwAtributArray);
 
@@ -110,6 +128,8 @@ public:
     wxDateTime atributValueDatum(const wxString& name) const;
     // Atribut::shownValue of the attribute; empty for an unknown name.
     wxString atributShown(const wxString& name) const;
+    // Atribut::refused of the attribute; empty for an unknown name.
+    wxString atributRefused(const wxString& name) const;
     void clearAtributValue(const wxString& name);
     void clearData();
 
@@ -152,6 +172,16 @@ std::optional<Atribut> kwFindAtribut(const kwVetaArray& vety, const wxString& na
 kwAtributArray kwAllAtributy(const kwVetaArray& vety);
 // True when no record has a value to write.
 bool kwNothingForXml(const kwVetaArray& vety);
+// The first amount (an attribute with digits) of the records that refused a value: its
+// record's index and the attribute; none when every amount offered fitted.
+struct kwOdmitnutaCastka {
+    size_t veta;
+    Atribut atribut;
+};
+std::optional<kwOdmitnutaCastka> kwFindOdmitnutaCastka(const kwVetaArray& vety);
+// Why the amount cannot go into the filing, in Czech: "částka … Kč má více číslic, než
+// formulář přijme (…)."; the forms put where it stands in front.
+wxString kwCastkaNevejde(const Atribut& atribut);
 
 class wxXmlDocument;
 

@@ -53,8 +53,22 @@ TEST(Dphdp3Form, SchemaAndValueRules) {
     EXPECT_EQ(form.atributValue("rok"), "2024");
     form.setAtributValue("obrat23", 1234.567);
     EXPECT_EQ(form.atributValue("obrat23"), "1234.57");
-    form.setAtributValue("obrat23", 10000000.0); // eleven characters: refused
-    EXPECT_EQ(form.atributValue("obrat23"), "1234.57");
+    // Every amount holds the schema's 14 whole digits, of either sign.
+    form.setAtributValue("obrat23", 10000000.0);
+    EXPECT_EQ(form.atributValue("obrat23"), "10000000.00");
+    form.setAtributValue("dano", -99999999999999.0);
+    EXPECT_EQ(form.atributValue("dano"), "-99999999999999.00");
+    EXPECT_EQ(form.chybaCastky(), "");
+    // A fifteenth digit is refused and named by the line of the form; the value stays.
+    form.setAtributValue("obrat23", 100000000000000.0);
+    EXPECT_EQ(form.atributValue("obrat23"), "10000000.00");
+    const wxString nbsp(wxUniChar(0x00A0));
+    EXPECT_EQ(form.chybaCastky(), wxS("Řádek 1 přiznání, základ daně: částka 100") + nbsp + "000" +
+                                      nbsp + "000" + nbsp + "000" + nbsp +
+                                      wxS("000,00 Kč má více číslic, než formulář přijme "
+                                          "(nejvýše 14 číslic před desetinnou čárkou)."));
+    form.setAtributValue("obrat23", 12.0);
+    EXPECT_EQ(form.chybaCastky(), "");
     form.setAtributValue("koef_p20_nov", 999.99);
     EXPECT_EQ(form.atributValue("koef_p20_nov"), "999.99");
     form.setAtributValue("d_poddp", day(5, wxDateTime::Mar, 2024));
@@ -263,12 +277,12 @@ protected:
             exec(wxString::Format(
                 "INSERT INTO fapolozka (popis,mj,pocet,cenamj,sazbaid,dph,celkem,bezdph,fakturaid,"
                 "zaokrouhleni) VALUES ('x','ks',1,%s,%s,%s,%s,0,%d,0)",
-                wxString::FromCDouble(r.celkem),
+                wxString::FromCDouble(r.celkem, 2),
                 r.sazba == 0
                     ? wxString("0")
                     : wxString::Format("(SELECT id FROM dphsazba WHERE rok=2024 AND sazba=%d)",
                                        r.sazba),
-                wxString::FromCDouble(r.dph), wxString::FromCDouble(r.celkem), id));
+                wxString::FromCDouble(r.dph, 2), wxString::FromCDouble(r.celkem, 2), id));
     }
 
     static kwDphdp3Vypocet::Volby mesic(int m) {
@@ -367,6 +381,80 @@ TEST_F(Dphdp3VypocetTest, LinesOfAMonthAndAQuarter) {
         ASSERT_EQ(a.GetCount(), b.GetCount());
         for (size_t i = 0; i < a.GetCount(); ++i)
             EXPECT_EQ(a[i].value(), b[i].value()) << a[i].name();
+    }
+}
+
+// Months of ten million crowns and more: every amount within the schema's 14 digits is filed
+// whole and comes back whole from the saved filing; an amount past them is named by its line,
+// never left out of a return that would still validate.
+TEST_F(Dphdp3VypocetTest, LargeMonthsFileEveryAmountOrNameItsLine) {
+    const wxString nbsp(wxUniChar(0x00A0));
+    struct Case {
+        const char* what;
+        int mesic;
+        std::vector<Radek> radky; // one issued invoice of kind "1,2" each
+        std::vector<std::pair<const char*, const char*>> expected;
+        wxString chyba;
+    };
+    const std::vector<Case> cases = {
+        {"two invoices of 6 000 000 + 21 %",
+         6,
+         {{21, 7260000, 1260000}, {21, 7260000, 1260000}},
+         {{"obrat23", "12000000.00"},
+          {"dan23", "2520000.00"},
+          {"dan_zocelk", "2520000.00"},
+          {"dano_da", "2520000.00"}},
+         ""},
+        {"a line at the amount fields' limit",
+         7,
+         {{21, 12099999999998.79, 2099999999999.79}},
+         {{"obrat23", "9999999999999.00"},
+          {"dan23", "2100000000000.00"},
+          {"dano_da", "2100000000000.00"}},
+         ""},
+        {"fourteen digits",
+         8,
+         {{21, 60500000000000, 10500000000000}, {21, 60499999999998.79, 10499999999999.79}},
+         {{"obrat23", "99999999999999.00"},
+          {"dan23", "21000000000000.00"},
+          {"dan_zocelk", "21000000000000.00"},
+          {"dano_da", "21000000000000.00"}},
+         ""},
+        {"a fifteenth digit",
+         9,
+         {{21, 60500000000000, 10500000000000}, {21, 60500000000000, 10500000000000}},
+         {{"obrat23", ""}, {"dan23", "21000000000000.00"}},
+         wxS("Řádek 1 přiznání, základ daně: částka 100") + nbsp + "000" + nbsp + "000" + nbsp +
+             "000" + nbsp +
+             wxS("000,00 Kč má více číslic, než formulář přijme (nejvýše 14 číslic před "
+                 "desetinnou čárkou).")},
+    };
+    int id = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const Radek& r : c.radky) {
+            ++id;
+            doklad(id, true, 901, wxString::Format("2024-%02d-10", c.mesic), {r});
+        }
+        const kwDphdp3Vypocet::Volby v = mesic(c.mesic);
+        Dphdp3 form;
+        kwDphdp3Vypocet::fillData(*model, form, v);
+        for (const auto& value : c.expected)
+            EXPECT_EQ(form.atributValue(value.first), value.second) << value.first;
+        EXPECT_EQ(form.chybaCastky(), c.chyba);
+        if (!c.chyba.empty()) continue;
+
+        wxString error;
+        ASSERT_TRUE(kwDphdp3Vypocet::uloz(*model, form, v, Ulozene(), &error)) << error;
+        const Ulozene row = model->getUlozene(model->getUlozeneId(0, "B", 0, v.start, v.end));
+        EXPECT_EQ(schemaErrors(row.xml()), "") << form.saveToString();
+        Dphdp3 back;
+        ASSERT_TRUE(back.readFromXml(row.xml()));
+        EXPECT_EQ(back.chybaCastky(), "");
+        for (const auto& value : c.expected)
+            EXPECT_EQ(back.atributValue(value.first), value.second) << value.first;
+        // The later tests number their saved files from 1.
+        wxRemoveFile(row.xml());
     }
 }
 

@@ -217,6 +217,87 @@ TEST(Dphkh1Xml, RowWithoutARequiredValueIsNamed) {
 }
 
 // The check itself tells a foreign record from a valid one.
+// A row's amounts take the schema's 15 whole digits of either sign and a control line of
+// section C 17; past them an amount is named by section, row and document, never left out.
+TEST(Dphkh1Xml, AmountsHoldTheSchemasDigitsOrAreNamed) {
+    const wxString nbsp(wxUniChar(0x00A0));
+    // 1 000 000 000 000 000,00 as the message shows it.
+    const wxString biliarda =
+        "1" + nbsp + "000" + nbsp + "000" + nbsp + "000" + nbsp + "000" + nbsp + wxS("000,00");
+    struct Case {
+        const char* what;
+        std::vector<double> a4; // bases at the basic rate, one A.4 row each
+        double a1;              // the A.1 row's base; 0 for none
+        const char* obrat23;    // section C's line 1
+        wxString chyba;
+    };
+    const std::vector<Case> cases = {
+        {"fifteen nines", {999999999999999.0}, 0, "999999999999999.00", ""},
+        {"fifteen nines below zero", {-999999999999999.0}, 0, "-999999999999999.00", ""},
+        {"a control line past a row's digits",
+         {999999999999999.0, 999999999999999.0},
+         0,
+         "1999999999999998.00",
+         ""},
+        {"sixteen digits in an A.4 row",
+         {1e15},
+         0,
+         "0.00",
+         wxS("Oddíl A.4, řádek 1, doklad A4-1, základ daně pro základní sazbu: částka ") +
+             biliarda +
+             wxS(" Kč má více číslic, než formulář přijme (nejvýše 15 číslic před desetinnou "
+                 "čárkou).")},
+        // A.1 requires its base: the amount is named, not the base as missing.
+        {"sixteen digits in an A.1 row",
+         {},
+         1e15,
+         "0.00",
+         wxS("Oddíl A.1, řádek 1, doklad A1-1, základ daně: částka ") + biliarda +
+             wxS(" Kč má více číslic, než formulář přijme (nejvýše 15 číslic před desetinnou "
+                 "čárkou).")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Dphkh1Oddily o;
+        for (double zaklad : c.a4)
+            o.a4.Add(Dphkh1Sestava::vetaA4(
+                doklad("A4-" + wxString::Format("%u", static_cast<unsigned>(o.a4.GetCount() + 1)),
+                       "CZ12345678", {DphForDoklad(21, true, zaklad, zaklad * 0.21)}),
+                static_cast<int>(o.a4.GetCount())));
+        if (c.a1 != 0) o.a1.Add(Dphkh1Sestava::vetaA1(doklad2024("A1-1", c.a1, 0, 0), 0));
+        Dphkh1 kh;
+        Dphkh1Sestava::sestav(kh, hlavicka(), priznani(), o);
+        EXPECT_EQ(kh.atributValue("obrat23"), c.obrat23);
+        EXPECT_EQ(kh.chybaCastky(), c.chyba);
+        if (!c.chyba.empty()) continue;
+        const wxString file = testDataDir() + "/kh-velke.xml";
+        ASSERT_TRUE(kh.saveToXml(file));
+        EXPECT_TRUE(validates(file)) << kh.saveToString();
+        Dphkh1 back;
+        ASSERT_TRUE(back.readFromXml(file));
+        EXPECT_EQ(back.saveToString(), kh.saveToString());
+        EXPECT_EQ(back.chybaCastky(), "");
+    }
+
+    // The control lines take 17 digits and name an eighteenth by the line of the return.
+    Dphkh1 kh;
+    Veta c = Dphkh1::novaVeta("VetaC", 3);
+    c.setAtributValue("pln23", 12345678901234568.0);
+    EXPECT_EQ(c.atributValue("pln23"), "12345678901234568.00");
+    c.setAtributValue("celk_zd_a2", -1e17);
+    kh.addVeta(c);
+    EXPECT_TRUE(kh.chybaCastky().StartsWith(wxS("Oddíl C, řádek DaP 3+4+5+6+9+12+13: částka -100") +
+                                            nbsp + "000"))
+        << kh.chybaCastky();
+    // A summary section is named without a row.
+    Veta a5 = Dphkh1::novaVeta("VetaA5", 1);
+    a5.setAtributValue("dan2", 1e15);
+    Dphkh1 souhrn;
+    souhrn.addVeta(a5);
+    EXPECT_TRUE(souhrn.chybaCastky().StartsWith(wxS("Oddíl A.5, daň pro 1. sníženou sazbu: ")))
+        << souhrn.chybaCastky();
+}
+
 TEST(Dphkh1Xml, SchemaCheckRefusesAForeignRecord) {
     const wxString file = wxFileName::CreateTempFileName("kh") + ".xml";
     wxFFile out(file, "w");
@@ -427,9 +508,19 @@ TEST_F(Dphkh1FirmTest, DocumentsAboveTheLimitItemisedTheRestSummed) {
 }
 
 TEST_F(Dphkh1FirmTest, TaxOfAHandEnteredBaseUsesTheYearsRates) {
-    EXPECT_DOUBLE_EQ(Dphkh1Sestava::dan(1000, 1, 2024), 210.0);
     EXPECT_DOUBLE_EQ(Dphkh1Sestava::dan(1234.56, 2, 2024), 148.15);
-    // 2024 has one reduced rate: no second reduced column.
-    EXPECT_DOUBLE_EQ(Dphkh1Sestava::dan(1000, 3, 2024), 0.0);
     EXPECT_DOUBLE_EQ(Dphkh1Sestava::dan(-1000, 1, 2024), -210.0);
+    // The third column is taxed at the second reduced rate, which a year with a single
+    // reduced rate (2024) gives as that rate.
+    const struct {
+        int rok;
+        int sloupec;
+        int sazba;
+    } cases[] = {{2023, 1, 21}, {2023, 2, 15}, {2023, 3, 10},
+                 {2024, 1, 21}, {2024, 2, 12}, {2024, 3, 12}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(wxString::Format("%d, column %d", c.rok, c.sloupec).ToStdString());
+        EXPECT_EQ(Dphkh1Sestava::sazba(c.sloupec, c.rok), c.sazba);
+        EXPECT_DOUBLE_EQ(Dphkh1Sestava::dan(1000, c.sloupec, c.rok), 10.0 * c.sazba);
+    }
 }

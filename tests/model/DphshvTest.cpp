@@ -89,6 +89,39 @@ protected:
 
 } // namespace
 
+// A row's value takes the schema's 14 digits of either sign (a cancelled supply is negative);
+// a fifteenth is named by the row, a saved file with one is read back naming it too.
+TEST_F(DphshvTest, ValuesHoldFourteenDigitsOrNameTheRow) {
+    Dphshv list = filledList(2);
+    list.setAtributValue(101, "pln_hodnota", 99999999999999LL);
+    list.setAtributValue(102, "pln_hodnota", -99999999999999LL);
+    EXPECT_EQ(list.chybaCastky(), "");
+    const wxString file = path("shv-velke");
+    ASSERT_TRUE(list.saveToXml(file));
+    EXPECT_EQ(schemaErrors(file), wxString());
+    Dphshv back;
+    ASSERT_TRUE(back.readFromXml(file));
+    EXPECT_EQ(dump(back), dump(list));
+    EXPECT_EQ(back.vety()[3].atributValueLong("pln_hodnota"), -99999999999999LL);
+
+    list.setAtributValue(102, "pln_hodnota", 100000000000000LL);
+    EXPECT_EQ(list.vety()[3].atributValue("pln_hodnota"), "-99999999999999");
+    const wxString nbsp(wxUniChar(0x00A0));
+    const wxString chyba = wxS("Řádek 2 hlášení (DE000000002, kód plnění 2), celková hodnota "
+                               "plnění: částka 100") +
+                           nbsp + "000" + nbsp + "000" + nbsp + "000" + nbsp +
+                           wxS("000 Kč má více číslic, než formulář přijme (nejvýše 14 číslic).");
+    EXPECT_EQ(list.chybaCastky(), chyba);
+
+    // A file from elsewhere holding such a value: read, the row names it.
+    wxString text;
+    ASSERT_TRUE(wxFFile(file).ReadAll(&text, wxConvUTF8));
+    ASSERT_TRUE(text.Replace("\"-99999999999999\"", "\"100000000000000\"") == 1) << text;
+    ASSERT_TRUE(back.readFromString(text));
+    EXPECT_EQ(back.chybaCastky(), chyba);
+    wxRemoveFile(file);
+}
+
 TEST_F(DphshvTest, FreshListWritesAnEmptyForm) {
     Dphshv list;
     EXPECT_TRUE(list.isEmpty());

@@ -94,6 +94,94 @@ TEST(TaxRecords, ValuesKeepTypeAndLength) {
     }
 }
 
+// An amount holds as many whole digits as the form's schema allows, of either sign; a value
+// past them is refused and kept aside for the form to name, until a value fits again.
+TEST(TaxRecords, AmountsHoldTheSchemasDigitsAndKeepARefusal) {
+    CzechNumericLocale czech;
+    const struct Case {
+        const char* what;
+        ATRIBUTTYPE type;
+        int fraction;
+        std::function<void(Atribut&)> set;
+        const char* value;
+        const char* refused;
+    } cases[] = {
+        {"fourteen nines", ATRIBUT_DOUBLE, 2, [](Atribut& a) { a.setValue(99999999999999.0); },
+         "99999999999999.00", ""},
+        {"fourteen nines below zero", ATRIBUT_DOUBLE, 2,
+         [](Atribut& a) { a.setValue(-99999999999999.0); }, "-99999999999999.00", ""},
+        {"fifteen digits", ATRIBUT_DOUBLE, 2, [](Atribut& a) { a.setValue(1e14); }, "K",
+         "100000000000000.00"},
+        {"fifteen digits below zero", ATRIBUT_DOUBLE, 2, [](Atribut& a) { a.setValue(-1e14); }, "K",
+         "-100000000000000.00"},
+        {"fifteen digits read as text", ATRIBUT_DOUBLE, 2,
+         [](Atribut& a) { a.setValue(wxString("123456789012345.00")); }, "K", "123456789012345.00"},
+        {"leading zeros are no digits", ATRIBUT_DOUBLE, 2,
+         [](Atribut& a) { a.setValue(wxString("0012345678901234")); }, "0012345678901234", ""},
+        {"whole number of fourteen digits", ATRIBUT_INT, 0,
+         [](Atribut& a) { a.setValue(-99999999999999LL); }, "-99999999999999", ""},
+        {"whole number of fifteen digits", ATRIBUT_INT, 0,
+         [](Atribut& a) { a.setValue(100000000000000LL); }, "K", "100000000000000"},
+        {"a fitting value ends the refusal", ATRIBUT_DOUBLE, 2,
+         [](Atribut& a) {
+             a.setValue(1e15);
+             a.setValue(12.0);
+         },
+         "12.00", ""},
+        {"clearing ends the refusal", ATRIBUT_DOUBLE, 2,
+         [](Atribut& a) {
+             a.setValue(1e15);
+             a.clearValue();
+         },
+         "", ""},
+        {"the wrong type is no refusal", ATRIBUT_DOUBLE, 2, [](Atribut& a) { a.setValue(5); }, "K",
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Atribut atribut = Atribut::castka(c.type, "castka", false, 14, c.fraction);
+        EXPECT_EQ(atribut.length(), c.fraction > 0 ? 18 : 15);
+        atribut.setValue(wxString("K"));
+        c.set(atribut);
+        EXPECT_EQ(atribut.value(), c.value);
+        EXPECT_EQ(atribut.refused(), c.refused);
+    }
+
+    Atribut castka = Atribut::castka(ATRIBUT_DOUBLE, "castka", false, 14, 2);
+    castka.setValue(-123456789012345.5);
+    const wxString nbsp(wxUniChar(0x00A0));
+    EXPECT_EQ(kwCastkaNevejde(castka),
+              wxS("částka -123") + nbsp + "456" + nbsp + "789" + nbsp + "012" + nbsp +
+                  wxS("345,50 Kč má více číslic, než formulář přijme (nejvýše 14 číslic před "
+                      "desetinnou čárkou)."));
+    Atribut cele = Atribut::castka(ATRIBUT_INT, "cele", false, 14, 0);
+    cele.setValue(wxString("123456789012345"));
+    EXPECT_EQ(kwCastkaNevejde(cele), wxS("částka 123") + nbsp + "456" + nbsp + "789" + nbsp +
+                                         "012" + nbsp +
+                                         wxS("345 Kč má více číslic, než formulář přijme "
+                                             "(nejvýše 14 číslic)."));
+
+    // The records name the first amount that refused a value; a text that did not fit is
+    // none of theirs.
+    kwVetaArray vety;
+    vety.Add(sampleVeta());
+    Veta radek(2, "Veta1", 0, 1);
+    kwAtributArray atributy;
+    atributy.Add(Atribut::castka(ATRIBUT_DOUBLE, "obrat23", false, 14, 2));
+    atributy.Add(Atribut::castka(ATRIBUT_DOUBLE, "dan23", false, 14, 2));
+    radek.setAtributy(atributy);
+    vety.Add(radek);
+    vety[0].setAtributValue("dapdph_forma", wxString("BB"));
+    EXPECT_EQ(vety[0].atributRefused("dapdph_forma"), "BB");
+    EXPECT_FALSE(kwFindOdmitnutaCastka(vety));
+    vety[1].setAtributValue("dan23", 1e16);
+    const auto odmitnuta = kwFindOdmitnutaCastka(vety);
+    ASSERT_TRUE(odmitnuta);
+    EXPECT_EQ(odmitnuta->veta, 1u);
+    EXPECT_EQ(odmitnuta->atribut.name(), "dan23");
+    EXPECT_EQ(odmitnuta->atribut.refused(), "10000000000000000.00");
+}
+
 TEST(TaxRecords, ValuesReadBackByType) {
     CzechNumericLocale czech;
     Atribut castka(ATRIBUT_DOUBLE, "castka", false, 12, 2, "");
@@ -235,4 +323,6 @@ TEST(TaxRecords, XmlReadRefusesTooLongValue) {
     EXPECT_EQ(veta.atributValue("dapdph_forma"), "");
     EXPECT_EQ(veta.atributValue("c_okec"), "");
     EXPECT_FALSE(veta.isForXml());
+    // The refused text stays known, so a form can name it rather than show the line empty.
+    EXPECT_EQ(veta.atributRefused("c_okec"), "1234567");
 }

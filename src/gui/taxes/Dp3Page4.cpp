@@ -33,7 +33,7 @@ wxBEGIN_EVENT_TABLE(Dp3Page4, wxWizardPageSimple) EVT_BUTTON(ID_DP3_TISK, Dp3Pag
 }
 
 void Dp3Page4::OnPrint(wxCommandEvent&) {
-    m_wizard->computeAfresh();
+    if (!m_wizard->computeWhole()) return;
     Dphdp3Print print(this, m_wizard->atributy());
     print.Preview(true);
 }
@@ -47,7 +47,7 @@ void Dp3Page4::OnExport(wxCommandEvent&) {
 
 bool Dp3Page4::exportTo(wxString path) {
     kwutils::correctEmptyFileExt("xml", path);
-    m_wizard->computeAfresh();
+    if (!m_wizard->computeWhole()) return false;
     if (m_wizard->saveXml(path)) return true;
     kwDialogs::error(this,
                      wxString::Format(wxS("Přiznání se nepodařilo uložit do souboru %s."), path));

@@ -66,6 +66,11 @@ void Dphdp3Wizard::computeAfresh() {
         wxS("Doklady pro přiznání k DPH se nepodařilo načíst z databáze firmy."));
 }
 
+bool Dphdp3Wizard::computeWhole() {
+    computeAfresh();
+    return kwDialogs::check(this, m_dphdp3.chybaCastky());
+}
+
 void Dphdp3Wizard::fillDataForKoefP20Vypor() {
     const kwDphdp3Vypocet::Volby v = volby();
     // Lines of an earlier computation for another period would count in the coefficient.
@@ -100,7 +105,7 @@ bool Dphdp3Wizard::saveFiling() {
         return false;
     if (nic) return true;
     if (!kwDialogs::ask(this, wxS("Uložit daňové přiznání?"))) return true;
-    computeAfresh();
+    if (!computeWhole()) return false;
     wxString error;
     wxString notice;
     bool saved = false;

@@ -50,6 +50,9 @@ public:
     kwDphdp3Vypocet::Volby volby() const;
     // Clears the return and computes it afresh from the pages and the documents.
     void computeAfresh();
+    // computeAfresh for a print or a file: false, with the line named to the user, when an
+    // amount does not fit the form, so that nothing goes out without it.
+    bool computeWhole();
     // Only the lines of the period page's period, for the settlement coefficient.
     void fillDataForKoefP20Vypor();
 

@@ -5,6 +5,7 @@
 #include "kwClock.h"
 #include "kwutils.h"
 #include "model/DbModel.h"
+#include "model/Dphkh1Sestava.h"
 #include "model/kwCastka.h"
 
 #include <wx/choice.h>
@@ -23,7 +24,8 @@ wxIMPLEMENT_ABSTRACT_CLASS(Dphkh1RadekDialog, wxDialog);
 
 namespace {
 
-// The largest amount the filing's fields hold: fourteen nines.
+// The largest base the dialogs take: fourteen nines. Its tax at any rate keeps within the
+// filing's fifteen whole digits, so a row the dialog stores is always filed whole.
 const double MAX_ZAKLAD = 99999999999999.0;
 
 const char* const ZAKLAD[] = {"zakl_dane1", "zakl_dane2", "zakl_dane3"};
@@ -42,13 +44,6 @@ Dphkh1RadekDialog::Dphkh1RadekDialog(wxWindow* parent, const wxString& section, 
     : wxDialog(parent, wxID_ANY, wxS("Upravit řádek ") + section), m_veta(veta), m_year(year) {
     m_sizer = new wxBoxSizer(wxVERTICAL);
     m_grid = new wxGridBagSizer(5, 5);
-}
-
-int Dphkh1RadekDialog::sazba(int sloupec, int rok) {
-    DbModel* db = DbModel::instance();
-    if (sloupec == 1) return db->zakladniSazba(rok);
-    if (sloupec == 2) return db->prvniSnizenaSazba(rok);
-    return db->druhaSnizenaSazba(rok);
 }
 
 wxString Dphkh1RadekDialog::amountText(double value) { return kwutils::czechAmount(value); }
@@ -149,7 +144,7 @@ void Dphkh1RadekDialog::finish() {
 
 int Dphkh1RadekDialog::sazbaOrTell(int sloupec, bool always) {
     try {
-        return sazba(sloupec, m_year);
+        return Dphkh1Sestava::sazba(sloupec, m_year);
     } catch (const wxSQLite3Exception&) {
         if (always || !m_rateToldOnce) {
             m_rateToldOnce = true;

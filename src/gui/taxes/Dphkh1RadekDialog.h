@@ -30,11 +30,6 @@ public:
     void OnZaklad2(wxSpinDoubleEvent& event);
     void OnZaklad3(wxSpinDoubleEvent& event);
 
-    // The whole-percent rate of a column of the three-rate block (1 basic, 2 first reduced,
-    // 3 second reduced) for the year; -1 asks for the current period's year. A year with a
-    // single reduced rate gives it to both reduced columns, a year with none gives 0.
-    static int sazba(int sloupec, int rok);
-
 protected:
     // For the toolkit's dynamic creation: no window, an empty row, year -1.
     Dphkh1RadekDialog();

@@ -178,12 +178,12 @@ bool Dphkh1Wizard::canFile() {
 }
 
 bool Dphkh1Wizard::isComplete() {
-    // A row without a value the filing requires would make the whole file be refused.
-    const wxString chyba = m_dphkh1.chybaRadku();
-    if (chyba.empty()) return true;
-    kwDialogs::info(this, chyba, wxICON_EXCLAMATION);
-    return false;
+    // A row without a value the filing requires would make the whole file be refused. An
+    // amount that did not fit comes first: a required one would otherwise be told as missing.
+    return amountsFit() && kwDialogs::check(this, m_dphkh1.chybaRadku());
 }
+
+bool Dphkh1Wizard::amountsFit() { return kwDialogs::check(this, m_dphkh1.chybaCastky()); }
 
 bool Dphkh1Wizard::exportTo(const wxString& path) {
     if (!isComplete()) return false;
@@ -229,7 +229,7 @@ bool Dphkh1Wizard::ulozit() {
 }
 
 void Dphkh1Wizard::print() {
-    if (!canFile()) return;
+    if (!canFile() || !amountsFit()) return;
     Dphkh1Print print(this, vety());
     print.Preview(true);
 }

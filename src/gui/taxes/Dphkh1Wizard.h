@@ -51,8 +51,12 @@ public:
     kwVetaArray vety() const { return m_dphkh1.vety(); }
     const Dphkh1& dphkh1() const { return m_dphkh1; }
 
-    // False, with the section, row and value named, when a row lacks what the filing needs.
+    // False, with the section, row and value named, when a row lacks what the filing needs
+    // or holds an amount past the form's digits.
     bool isComplete();
+    // False, with the amount's place named, when an amount did not fit the form: the print
+    // would show the place empty.
+    bool amountsFit();
     // Writes the XML to the path when the statement is complete; a failure is reported to
     // the user. True when written.
     bool exportTo(const wxString& path);

@@ -99,6 +99,11 @@ void DphshWizard::fillData() {
     }
 }
 
+bool DphshWizard::fillWhole() {
+    fillData();
+    return kwDialogs::check(this, m_dphshv.chybaCastky());
+}
+
 void DphshWizard::OnPageChanged(wxWizardEvent& event) {
     // What the user changes on an earlier page must reach the next print or export.
     if (!event.GetDirection()) m_dphshv.clearData();
@@ -113,7 +118,7 @@ bool DphshWizard::saveUlozene() {
     if (!kwDialogs::ask(this, wxS("Uložit souhrnné hlášení?"))) return true;
 
     m_dphshv.clearData();
-    fillData();
+    if (!fillWhole()) return false;
     const int obdobi = m_page1->obdobi();
     const wxString popis = wxS("Souhrnné hlášení ") +
                            (obdobi != 0 ? kwutils::ctvrtletiString(m_page1->ctvrtleti())

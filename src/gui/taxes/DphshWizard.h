@@ -25,6 +25,9 @@ public:
 
     // Fills the model from the taxpayer and the pages unless it already holds values.
     void fillData();
+    // fillData for a print or a file: false, with the row named to the user, when a value
+    // does not fit the form, so that nothing goes out without it.
+    bool fillWhole();
     kwVetaArray vety() const { return m_dphshv.vety(); }
     bool saveXml(const wxString& path) const { return m_dphshv.saveToXml(path); }
     bool someVetyR() const;

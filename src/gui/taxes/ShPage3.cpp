@@ -28,7 +28,7 @@ wxBEGIN_EVENT_TABLE(ShPage3, wxWizardPageSimple) EVT_MENU(ID_SH_ADD, ShPage3::On
 
                     namespace {
     // A running sum holds the value's 14 whole digits and two decimals.
-    const int RUNNING_SUM_LENGTH = 14 + 3;
+    const int RUNNING_SUM_DIGITS = 14;
 
     // A row built from documents: the row of the readers with the running sum before the value.
     Veta documentRow(int id) {
@@ -36,8 +36,8 @@ wxBEGIN_EVENT_TABLE(ShPage3, wxWizardPageSimple) EVT_MENU(ID_SH_ADD, ShPage3::On
         kwAtributArray list;
         for (size_t i = 0; i < base.GetCount(); ++i) {
             if (base[i].name() == "pln_hodnota")
-                list.Add(Atribut(ATRIBUT_DOUBLE, "pln_hodnotad", false, RUNNING_SUM_LENGTH, 2,
-                                 wxString()));
+                list.Add(
+                    Atribut::castka(ATRIBUT_DOUBLE, "pln_hodnotad", false, RUNNING_SUM_DIGITS, 2));
             list.Add(base[i]);
         }
         Veta row(id, "VetaR", 1, 1);
@@ -145,18 +145,18 @@ bool ShPage3::fillVety() {
             for (const Pass& pass : PASSES) {
                 const wxArrayInt ids = model->getDphDruhIdByRadek(wxString(pass.radek));
                 if (ids.IsEmpty()) continue;
-                doklady.emplace_back(pass.kod, model->dokladyForDph(ids, m_wizard->start(),
-                                                                    m_wizard->end(), true));
+                doklady.emplace_back(
+                    pass.kod, model->dokladyForDph(ids, m_wizard->start(), m_wizard->end(), true));
             }
         },
         wxS("Doklady období se nepodařilo načíst z účetního souboru."));
     if (!read) return false;
     if (puvodniNecitelne) {
-        kwDialogs::error(this, wxString::Format(wxS("Uložené souhrnné hlášení %s nelze přečíst."
-                                                    "\nNásledné hlášení k němu nelze vytvořit."),
-                                                puvodniPath.empty()
-                                                    ? wxString(wxS("(soubor chybí)"))
-                                                    : puvodniPath));
+        kwDialogs::error(
+            this,
+            wxString::Format(wxS("Uložené souhrnné hlášení %s nelze přečíst."
+                                 "\nNásledné hlášení k němu nelze vytvořit."),
+                             puvodniPath.empty() ? wxString(wxS("(soubor chybí)")) : puvodniPath));
         return false;
     }
     m_vety = storno;
@@ -174,7 +174,12 @@ void ShPage3::finishVety() {
     for (size_t i = 0; i < m_vety.GetCount(); ++i) {
         Veta& row = m_vety[i];
         const double sum = row.atributValueDouble("pln_hodnotad");
-        if (sum != 0.0) row.setAtributValue("pln_hodnota", static_cast<long long>(std::ceil(sum)));
+        const wxString refused = row.atributRefused("pln_hodnotad");
+        // A sum past the row's digits goes on as the value the row refuses, and is named.
+        if (!refused.empty())
+            row.setAtributValue("pln_hodnota", refused);
+        else if (sum != 0.0)
+            row.setAtributValue("pln_hodnota", static_cast<long long>(std::ceil(sum)));
         row.clearAtributValue("pln_hodnotad");
     }
 }
@@ -228,7 +233,10 @@ void ShPage3::addVetaR(const wxString& dic, int kod, double hodnota) {
 void ShPage3::editVetaR(const wxString& dic, int kod, double hodnota) {
     if (!hasVetaR(dic, kod)) return;
     Veta& row = m_vety[vetaRIndex(dic, kod)];
-    row.setAtributValue("pln_hodnotad", row.atributValueDouble("pln_hodnotad") + hodnota);
+    // A sum the row refused stays refused: what is added after it must not bring back a
+    // smaller one.
+    if (row.atributRefused("pln_hodnotad").empty())
+        row.setAtributValue("pln_hodnotad", row.atributValueDouble("pln_hodnotad") + hodnota);
     row.setAtributValue("pln_pocet", row.atributValueInt("pln_pocet") + 1);
 }
 

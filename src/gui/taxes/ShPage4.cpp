@@ -46,7 +46,7 @@ void ShPage4::OnPrint(wxCommandEvent&) {
         kwDialogs::info(this, NO_ROWS, wxICON_EXCLAMATION);
         return;
     }
-    m_wizard->fillData();
+    if (!m_wizard->fillWhole()) return;
     DphshPrint print(this, m_wizard->vety());
     print.Preview(true);
 }
@@ -61,7 +61,7 @@ void ShPage4::OnExport(wxCommandEvent&) {
     if (dialog.ShowModal() != wxID_OK) return;
     wxString path = kwDialogs::chosenPath(dialog);
     kwutils::correctEmptyFileExt("xml", path);
-    m_wizard->fillData();
+    if (!m_wizard->fillWhole()) return;
     if (!m_wizard->saveXml(path))
         kwDialogs::error(
             this, wxString::Format(wxS("Hlášení se nepodařilo uložit do souboru %s."), path));

@@ -44,10 +44,14 @@ const wxString NAHLED = wxS("Náhled přiznání");
 const wxString ULOZIT = wxS("Uložit přiznání jako");
 const wxString SMAZAT = wxS("Smazat přiznání");
 
+// The filings read back are shown only whole: an amount the form cannot hold is named rather
+// than left out of the printed form.
+
 // The VAT return on its printed form.
 void nahledDphdp3(wxWindow* parent, const Ulozene& ulozene) {
     Dphdp3 dphdp3;
     dphdp3.readFromXml(ulozene.xml());
+    if (!kwDialogs::check(parent, dphdp3.chybaCastky())) return;
     Dphdp3Print print(parent, dphdp3.atributy());
     print.Preview(true);
 }
@@ -56,6 +60,7 @@ void nahledDphdp3(wxWindow* parent, const Ulozene& ulozene) {
 void nahledDphkh1(wxWindow* parent, const Ulozene& ulozene) {
     Dphkh1 dphkh1;
     dphkh1.readFromXml(ulozene.xml());
+    if (!kwDialogs::check(parent, dphkh1.chybaCastky())) return;
     Dphkh1Print print(parent, dphkh1.vety());
     print.Preview(true);
 }
@@ -64,6 +69,7 @@ void nahledDphkh1(wxWindow* parent, const Ulozene& ulozene) {
 void nahledDphshv(wxWindow* parent, const Ulozene& ulozene) {
     Dphshv dphshv;
     dphshv.readFromXml(ulozene.xml());
+    if (!kwDialogs::check(parent, dphshv.chybaCastky())) return;
     DphshPrint print(parent, dphshv.vety());
     print.Preview(true);
 }

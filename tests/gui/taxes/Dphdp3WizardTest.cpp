@@ -13,12 +13,14 @@
 #include "print/PrintTestSupport.h"
 #include "print/TextElement.h"
 #include "rodoApp.h"
+#include "support/SchemaCheck.h"
 
 #include <wx/button.h>
 #include <wx/choicdlg.h>
 #include <wx/choice.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
+#include <wx/prntbase.h>
 #include <wx/radiobut.h>
 
 #include <functional>
@@ -246,6 +248,55 @@ TEST_F(Dphdp3WizardTest, FailedSaveOrExportIsReportedAndInsertsNothing) {
     ASSERT_TRUE(back.readFromXml(good + ".xml"));
     EXPECT_EQ(back.atributValue("dan23"), "210.00");
     EXPECT_EQ(back.atributValue("ctvrt"), "1");
+}
+
+// A quarter of 12 000 000 in issued invoices is exported, saved and read back whole, and its
+// file validates; an amount past the form's 14 digits is named by its line, and neither the
+// print, nor the export, nor Finish goes on without it.
+TEST_F(Dphdp3WizardTest, LargeAmountsAreFiledWholeOrNamedByTheirLine) {
+    exec("UPDATE fapolozka SET cenamj=14520000, celkem=14520000, dph=2520000 WHERE fakturaid=1");
+    exec("UPDATE faktura SET celkem=14520000 WHERE id=1");
+    {
+        Dphdp3Wizard wizard(nullptr);
+        const wxString file = testDataDir() + "/dvanact-milionu";
+        ASSERT_TRUE(wizard.lastPage()->exportTo(file));
+        EXPECT_TRUE(validatesAgainst(file + ".xml", "dphdp3_epo2.xsd"));
+        wxTEST_DIALOG(EXPECT_TRUE(finish(wizard)),
+                      ExpectMessage(wxS("Uložit daňové přiznání?"), "Dotaz", wxOK | wxCANCEL));
+        const kwUlozeneArray rows = model->ulozene();
+        ASSERT_EQ(rows.GetCount(), 1u);
+        for (const wxString& path : {file + ".xml", rows[0].xml()}) {
+            Dphdp3 back;
+            ASSERT_TRUE(back.readFromXml(path));
+            EXPECT_EQ(back.atributValue("obrat23"), "12000000.00") << path;
+            EXPECT_EQ(back.atributValue("dan23"), "2520000.00") << path;
+            EXPECT_EQ(back.atributValue("dano_da"), "2520000.00") << path;
+        }
+    }
+
+    exec("UPDATE fapolozka SET cenamj=121000000000000, celkem=121000000000000, "
+         "dph=21000000000000 WHERE fakturaid=1");
+    exec("UPDATE faktura SET celkem=121000000000000 WHERE id=1");
+    const int saved = static_cast<int>(model->ulozene().GetCount());
+    Dphdp3Wizard wizard(nullptr);
+    const wxString nbsp(wxUniChar(0x00A0));
+    const ExpectMessage named(wxS("Řádek 1 přiznání, základ daně: částka 100") + nbsp + "000" +
+                                  nbsp + "000" + nbsp + "000" + nbsp +
+                                  wxS("000,00 Kč má více číslic, než formulář přijme (nejvýše "
+                                      "14 číslic před desetinnou čárkou)."),
+                              "Informace", wxOK | wxICON_EXCLAMATION);
+    const wxString file = testDataDir() + "/sto-bilionu";
+    wxTEST_DIALOG(EXPECT_FALSE(wizard.lastPage()->exportTo(file)), named);
+    EXPECT_FALSE(wxFileExists(file + ".xml"));
+    wxCommandEvent print(wxEVT_BUTTON, ID_DP3_TISK);
+    wxTEST_DIALOG(wizard.lastPage()->GetEventHandler()->ProcessEvent(print), named);
+    for (wxWindow* w : wxTopLevelWindows)
+        EXPECT_EQ(dynamic_cast<wxPreviewFrame*>(w), nullptr) << "no form without the line";
+    bool allowed = true;
+    wxTEST_DIALOG(allowed = finish(wizard),
+                  ExpectMessage(wxS("Uložit daňové přiznání?"), "Dotaz", wxOK | wxCANCEL), named);
+    EXPECT_FALSE(allowed) << "the wizard stays open";
+    EXPECT_EQ(static_cast<int>(model->ulozene().GetCount()), saved);
 }
 
 TEST_F(Dphdp3WizardTest, SettlementCoefficientRefusesCancelAndZeroSupplies) {

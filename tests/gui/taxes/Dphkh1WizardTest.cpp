@@ -26,6 +26,7 @@
 #include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
+#include <wx/prntbase.h>
 #include <wx/radiobut.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
@@ -370,6 +371,72 @@ TEST_F(Dphkh1WizardTest, RowLackingARequiredValueIsRefusedBeforeExport) {
     const int before = model->getUlozeneCount();
     wxTEST_DIALOG(EXPECT_FALSE(wizard->ulozit()), refused);
     EXPECT_EQ(model->getUlozeneCount(), before);
+}
+
+// An amount past the form's digits is named by section, row and document before anything
+// goes out: no file, no saved filing, no print without it. A.1 requires its base: the amount
+// is named, not the base as missing.
+TEST_F(Dphkh1WizardTest, AmountPastTheFormIsNamedBeforeExportSaveAndPrint) {
+    exec("UPDATE fapolozka SET cenamj=1210000000000000, celkem=1210000000000000, "
+         "dph=210000000000000 WHERE fakturaid=1");
+    exec("UPDATE faktura SET celkem=1210000000000000 WHERE id=1");
+    const wxString nbsp(wxUniChar(0x00A0));
+    const wxString tail = wxS(": částka 1") + nbsp + "000" + nbsp + "000" + nbsp + "000" + nbsp +
+                          "000" + nbsp +
+                          wxS("000,00 Kč má více číslic, než formulář přijme (nejvýše 15 číslic "
+                              "před desetinnou čárkou).");
+    const struct {
+        const char* oddil;
+        wxString misto;
+    } cases[] = {
+        {"A4", wxS("Oddíl A.4, řádek 1, doklad F01, základ daně pro základní sazbu")},
+        {"A1", wxS("Oddíl A.1, řádek 1, doklad F01, základ daně")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.oddil);
+        exec(wxString::Format(
+            "UPDATE faktura SET dphdruhid=%d WHERE id=1",
+            model->getDphDruhIdByKh(c.oddil == std::string("A1") ? "A1" : "A4,A5")[0]));
+        auto wizard = march();
+        ASSERT_TRUE(wizard->canFile());
+        const ExpectMessage named(c.misto + tail, wxS("Informace"), wxOK | wxICON_EXCLAMATION);
+        const wxString file = wxFileName::CreateTempFileName("kh") + ".xml";
+        wxRemoveFile(file);
+        wxTEST_DIALOG(EXPECT_FALSE(wizard->exportTo(file)), named);
+        EXPECT_FALSE(wxFileExists(file));
+        const int before = model->getUlozeneCount();
+        wxTEST_DIALOG(EXPECT_FALSE(wizard->ulozit()), named);
+        EXPECT_EQ(model->getUlozeneCount(), before);
+        const auto previews = [] {
+            int n = 0;
+            for (wxWindow* w : wxTopLevelWindows)
+                if (dynamic_cast<wxPreviewFrame*>(w) && !w->IsBeingDeleted()) ++n;
+            return n;
+        };
+        wxTEST_DIALOG(wizard->print(), named);
+        EXPECT_EQ(previews(), 0);
+    }
+}
+
+// The summary page and the row dialogs tax a base typed into a column at one rate: in 2024,
+// with a single reduced rate of 12 %, both reduced columns take it.
+TEST_F(Dphkh1WizardTest, SummaryPageAndRowDialogTaxEachColumnAlike) {
+    auto wizard = march();
+    Kh1SouhrnPage* a5 = wizard->souhrn("A5");
+    Dphkh1Vetaa4Dialog dialog(nullptr, Dphkh1Sestava::prazdnaVeta("VetaA4", 0), 2024, true);
+    const char* const taxes[] = {"210.00", "120.00", "120.00"};
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        const std::string zaklad = "zakl_dane" + std::to_string(n);
+        const std::string dan = "dan" + std::to_string(n);
+        auto* field = findNamed<ValueCtrl>(*a5, zaklad.c_str());
+        field->ChangeValue("1000");
+        a5->calculateValues(field->GetId());
+        setBase(dialog, zaklad.c_str(), 1000.0);
+        EXPECT_EQ(a5->veta().atributValue(dan), taxes[n - 1]);
+        EXPECT_EQ(findNamed<wxStaticText>(*a5, dan.c_str())->GetLabel(),
+                  findNamed<wxStaticText>(dialog, dan.c_str())->GetLabel());
+    }
 }
 
 // Deleting and adding rows keeps the numbers unique, and the list shows the rows it holds.

@@ -596,6 +596,34 @@ TEST_F(DphshWizardTest, ValuesPastTwoBillionStayWhole) {
     EXPECT_TRUE(rows(back.vety()).Contains("|PL|0000000003|0|1|99999999999999|6\n"));
     wxRemoveFile(file);
 
+    // A customer whose sum passes 14 digits: the row stays refused whatever is added after,
+    // and the list names it instead of going out without its value.
+    page->addVetaR("PL0000000009", 0, 99999999999999.0);
+    page->editVetaR("PL0000000009", 0, 1.0);
+    page->editVetaR("PL0000000009", 0, -5.0);
+    page->finishVety();
+    const kwVetaArray past = page->vetyR();
+    EXPECT_EQ(past[6].atributValue("pln_hodnota"), "");
+    EXPECT_EQ(past[6].atributValue("pln_pocet"), "3");
+    // Stepping back to the rows and forward: the next output puts the list together anew.
+    wxWizardEvent stepBack(wxEVT_WIZARD_PAGE_CHANGED, wxID_ANY, false, page);
+    stepBack.SetEventObject(&wizard);
+    wizard.ProcessWindowEvent(stepBack);
+    const wxString nbsp(wxUniChar(0x00A0));
+    const ExpectMessage named(wxS("Řádek 7 hlášení (PL0000000009, kód plnění 0), celková hodnota "
+                                  "plnění: částka 100") +
+                                  nbsp + "000" + nbsp + "000" + nbsp + "000" + nbsp +
+                                  wxS("000 Kč má více číslic, než formulář přijme (nejvýše 14 "
+                                      "číslic)."),
+                              wxS("Informace"), wxOK | wxICON_EXCLAMATION);
+    wxCommandEvent exportCmd(wxEVT_BUTTON, ID_SH_EXPORT);
+    wxTEST_DIALOG(wizard.page4()->OnExport(exportCmd), wxExpectModal<wxFileDialog>(file), named);
+    EXPECT_FALSE(wxFileExists(file));
+    wxTEST_DIALOG(EXPECT_FALSE(wizard.saveUlozene()),
+                  ExpectMessage(wxS("Uložit souhrnné hlášení?"), wxS("Dotaz"), wxOK | wxCANCEL),
+                  named);
+    EXPECT_EQ(model->getUlozeneCount(), 0);
+
     // The row dialog takes and gives back a value of 14 digits.
     DphshVetarDialog dialog(nullptr, vety[4]);
     auto texts = children<wxTextCtrl>(&dialog);

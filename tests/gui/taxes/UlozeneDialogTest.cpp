@@ -169,6 +169,33 @@ TEST_F(UlozeneDialogTest, PreviewShowsEachFormAndReportsAMissingFile) {
     EXPECT_EQ(previewFrames(), 3);
 }
 
+// A saved return of the schema's 14 digits opens on its form; one from elsewhere whose
+// amount has more names its line instead of showing the form without it.
+TEST_F(UlozeneDialogTest, PreviewNamesAnAmountTheFormCannotHold) {
+    UlozeneDialog dialog(nullptr);
+    ASSERT_EQ(dialog.list()->GetItemText(1, 0), wxS("Přiznání k DPH"));
+    select(dialog, 1);
+    wxCommandEvent event;
+    const wxString velke = wxString::FromUTF8(DPHDP3);
+    wxString fits = velke;
+    ASSERT_EQ(fits.Replace("obrat23=\"10000\"", "obrat23=\"99999999999999.00\""), 1u);
+    writeFile(xmlDir + "/DPHDP3-1.xml", fits.utf8_str());
+    dialog.OnPreviewUlozene(event);
+    EXPECT_EQ(previewFrames(), 1);
+
+    wxString past = velke;
+    ASSERT_EQ(past.Replace("obrat23=\"10000\"", "obrat23=\"100000000000000.00\""), 1u);
+    writeFile(xmlDir + "/DPHDP3-1.xml", past.utf8_str());
+    const wxString nbsp(wxUniChar(0x00A0));
+    wxTEST_DIALOG(dialog.OnPreviewUlozene(event),
+                  ExpectMessage(wxS("Řádek 1 přiznání, základ daně: částka 100") + nbsp + "000" +
+                                    nbsp + "000" + nbsp + "000" + nbsp +
+                                    wxS("000,00 Kč má více číslic, než formulář přijme (nejvýše "
+                                        "14 číslic před desetinnou čárkou)."),
+                                wxS("Informace"), wxOK | wxICON_EXCLAMATION));
+    EXPECT_EQ(previewFrames(), 1);
+}
+
 TEST_F(UlozeneDialogTest, SaveAsCopiesTheFileAndReportsFailures) {
     UlozeneDialog dialog(nullptr);
     select(dialog, 1);
