@@ -692,6 +692,10 @@ wxString kwutils::czechNumber(double value, int decimals, bool thousands) {
 
 wxString kwutils::czechAmount(double value) { return czechNumber(value, 2); }
 
+wxString kwutils::csvNumber(double value, int decimals) {
+    return czechNumber(value, decimals, false);
+}
+
 namespace {
 bool versionParts(const wxString& text, std::vector<long>& parts) {
     const wxArrayString fields = wxSplit(text.Strip(wxString::both), '.', '\0');

@@ -68,8 +68,9 @@ public:
                  kwutils::enquotes(d.popis(), CSV_SEPARATOR),
                  kwutils::enquotes(model->getKontakt(d.protistranaid()).jmeno(), CSV_SEPARATOR),
                  d.vystaveni().FormatDate(), d.splatnost().FormatDate(),
-                 kwutils::enquotes(csvNumber(d.celkem(), 2), CSV_SEPARATOR),
-                 kwutils::enquotes(csvNumber(d.celkem() - uhrazeno(d.id()), 2), CSV_SEPARATOR),
+                 kwutils::enquotes(kwutils::csvNumber(d.celkem(), 2), CSV_SEPARATOR),
+                 kwutils::enquotes(kwutils::csvNumber(d.celkem() - uhrazeno(d.id()), 2),
+                                   CSV_SEPARATOR),
                  model->zkratkaMena(d.menaid())},
                 false);
         }
@@ -132,8 +133,8 @@ protected:
         this->Bind(
             wxEVT_MENU, [this](wxCommandEvent&) { deleteSelected(); }, i.del);
         this->Bind(
-            wxEVT_MENU, [this](wxCommandEvent&) { withSelected([this](int id) { payDoklad(id); }); },
-            i.pay);
+            wxEVT_MENU,
+            [this](wxCommandEvent&) { withSelected([this](int id) { payDoklad(id); }); }, i.pay);
         this->Bind(
             wxEVT_MENU,
             [this](wxCommandEvent&) { withSelected([this](int id) { showDokladPayments(id); }); },
