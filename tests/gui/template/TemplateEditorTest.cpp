@@ -64,18 +64,6 @@ struct RowPeek {
     PEEK(RowAccess, m_section)
     PEEK(RowAccess, m_y)
 };
-struct DokumentAccess : DokumentDialog {
-    using DokumentDialog::m_footer, DokumentDialog::m_footerText, DokumentDialog::m_headerLeft,
-        DokumentDialog::m_headerCenter, DokumentDialog::m_headerRight;
-};
-struct DokumentPeek {
-    DokumentDialog& dialog;
-    PEEK(DokumentAccess, m_footer)
-    PEEK(DokumentAccess, m_footerText)
-    PEEK(DokumentAccess, m_headerLeft)
-    PEEK(DokumentAccess, m_headerCenter)
-    PEEK(DokumentAccess, m_headerRight)
-};
 struct LineAccess : LineDialog {
     using LineDialog::m_section, LineDialog::m_endX, LineDialog::m_borderBottom;
 };
