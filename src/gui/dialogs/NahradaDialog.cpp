@@ -82,6 +82,8 @@ void NahradaDialog::createControls() {
     const wxDateTime datum = kwSettings::instance()->datum();
     m_sizer = new wxBoxSizer(wxVERTICAL);
     auto* grid = new wxGridBagSizer(5, 5);
+    // The note's row takes no room while the note is hidden.
+    grid->SetEmptyCellSize(wxSize(0, 0));
     int row = 0;
     auto value = [this, grid, &row](const wxString& label, const wxString& text) {
         kwFormGrid::addLabel(this, grid, label, row);
