@@ -201,21 +201,31 @@ bool kwZaloha::nahraditDatabazi(const wxString& path) {
     {
         wxLogNull quiet;
         // The previous file stays aside until the copy has opened as a firm database.
-        // The copy carries the backup's mode; the firm file is the user's alone.
+        // The copy carries the backup's mode; the firm file is the user's alone. A rename
+        // within the folder either puts the copy in place whole or leaves the firm file as
+        // it was; it never falls back on a copy that could fail halfway.
         ok = wxCopyFile(target, puvodni, true) && chmod(novy.fn_str(), 0600) == 0 &&
-             wxRenameFile(novy, target, true);
+             wxRename(novy, target) == 0;
     }
     if (ok && openFirma(model)) {
         model->fillData();
         wxRemoveFile(puvodni);
         return true;
     }
+    // Until the copy took its place the firm file was never touched.
+    bool naMiste = !ok;
     {
         wxLogNull quiet;
-        if (ok) wxRenameFile(puvodni, target, true);
+        if (ok) naMiste = wxRenameFile(puvodni, target, true);
         wxRemoveFile(novy);
-        wxRemoveFile(puvodni);
+        // The previous file may now be the only one left: it goes only once it is back.
+        if (naMiste) wxRemoveFile(puvodni);
     }
+    if (!naMiste)
+        kwDialogs::error(nullptr,
+                         wxString::Format(wxS("Původní soubor firmy se nepodařilo vrátit "
+                                              "na místo.\nJeho kopie zůstala v souboru\n%s"),
+                                          puvodni));
     reopen(model);
     return false;
 }

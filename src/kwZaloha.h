@@ -18,7 +18,9 @@ public:
     static bool obnovit(wxWindow* parent);
 
     // Replaces the current firm's file with the copy at the path and opens it; when the
-    // copy cannot be put in place or opened, the previous file is opened again.
+    // copy cannot be put in place or opened, the previous file is opened again. When the
+    // previous file cannot be put back, its copy beside the firm file is kept and the user
+    // is told where it lies.
     static bool nahraditDatabazi(const wxString& path);
 
 private:

@@ -700,6 +700,10 @@ wxString kwutils::czechRate(double value) {
     return text;
 }
 
+wxString kwutils::csvNumber(double value, int decimals) {
+    return czechNumber(value, decimals, false);
+}
+
 namespace {
 bool versionParts(const wxString& text, std::vector<long>& parts) {
     const wxArrayString fields = wxSplit(text.Strip(wxString::both), '.', '\0');

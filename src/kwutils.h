@@ -72,6 +72,9 @@ public:
     // One CSV cell: quoted (quotes doubled) when it holds the separator or a quote; tabs
     // become four blanks and newlines one blank.
     static wxString enquotes(const wxString& value, const wxString& separator);
+    // A number in a CSV file, whatever the process locale: czechNumber without groups (a
+    // decimal comma, so enquotes quotes it), which a Czech spreadsheet reads as a number.
+    static wxString csvNumber(double value, int decimals);
     static wxString toHtmlBr(wxString text);
     // UTF-8 bytes to text.
     static wxString fromStdString(const std::string& text);

@@ -492,14 +492,17 @@ public:
     bool addRidic(const Ridic& ridic);
 
     kwPhmArray phm();
-    // The fuel's price on the day; in a year without prices of the fuel the last price before
-    // the day; 0 when there is none.
+    // Whether a price of the fuel is stored for the day.
+    bool hasCenaPhm(int phm, const wxDateTime& datum);
+    // The fuel's price stored for the day; 0 when there is none. A price of another day
+    // is never taken, so the compensation of a trip is not computed from another year's.
     double cenaPhm(int phm, const wxDateTime& datum);
     // The vehicle kinds, without the row 0 that holds the rate with a trailer.
     kwDruhVozidlaArray druhvozidel();
-    // The per-kilometre rate of the kind (0: with a trailer) in the current accounting year,
-    // which callers pass as rok; a year without a rate of the kind takes the latest earlier
-    // year that has one; 0 when there is none.
+    // Whether a per-kilometre rate of the kind is stored for the year.
+    bool hasNahradaKm(int druhvozidla, int rok);
+    // The per-kilometre rate of the kind (0: with a trailer) stored for the year; 0 when
+    // there is none, whatever other years hold.
     double nahradaKm(int druhvozidla, int rok);
 
     kwVozidloArray vozidla();

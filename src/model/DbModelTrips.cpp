@@ -1,7 +1,8 @@
 // DbModel: the trip log. Drivers, fuels with their dated prices, vehicle kinds
 // with their yearly per-kilometre rates, vehicles, and the trips that a vehicle
 // made with a driver. Fuel prices and rates are code lists seeded up to the
-// last known year; later years fall back on the latest earlier one.
+// last known year; a later year has none until they are stored for it, and the
+// compensation dialog asks the user for them rather than pay by another year's.
 #include "model/DbModel.h"
 
 #include "model/kwSavepoint.h"
@@ -136,38 +137,35 @@ kwPhmArray DbModel::phm() {
     return paliva;
 }
 
+namespace {
+
+// The price rows of the fuel whose period holds the day; both ends belong to it and ISO
+// texts compare in time order.
+const char* const CENA_PHM_DNE =
+    "FROM cenaphm WHERE phmid=%d AND validfrom <= date(?) AND validto >= date(?)";
+
+} // namespace
+
+bool DbModel::hasCenaPhm(int phm, const wxDateTime& datum) {
+    if (!modelActive() || !datum.IsValid()) return false;
+    const wxString den = datum.FormatISODate();
+    wxSQLite3Statement st =
+        m_db.PrepareStatement(wxString::Format(wxString("SELECT count(*) ") + CENA_PHM_DNE, phm));
+    st.Bind(1, den);
+    st.Bind(2, den);
+    return st.ExecuteScalar() != 0;
+}
+
 double DbModel::cenaPhm(int phm, const wxDateTime& datum) {
     if (!modelActive() || !datum.IsValid()) return 0.0;
     const wxString den = datum.FormatISODate();
-    // Both ends of a period belong to it; ISO texts compare in time order.
-    wxSQLite3Statement st = m_db.PrepareStatement(wxString::Format(
-        "SELECT cena FROM cenaphm WHERE phmid=%d AND validfrom <= date(?) AND validto >= date(?)",
-        phm));
+    wxSQLite3Statement st =
+        m_db.PrepareStatement(wxString::Format(wxString("SELECT cena ") + CENA_PHM_DNE, phm));
     st.Bind(1, den);
     st.Bind(2, den);
     wxSQLite3ResultSet rs = st.ExecuteQuery();
-    if (rs.NextRow()) {
-        const double cena = rs.GetDouble(0, 0.0);
-        rs.Finalize();
-        return cena;
-    }
+    const double cena = rs.NextRow() ? rs.GetDouble(0, 0.0) : 0.0;
     rs.Finalize();
-
-    // A year the list has no prices of the fuel for yet takes the last price before it.
-    const int rok = datum.GetYear();
-    wxSQLite3Statement inYear = m_db.PrepareStatement(wxString::Format(
-        "SELECT count(*) FROM cenaphm WHERE phmid=%d AND validfrom <= ? AND validto >= ?", phm));
-    inYear.Bind(1, wxString::Format("%04d-12-31", rok));
-    inYear.Bind(2, wxString::Format("%04d-01-01", rok));
-    if (inYear.ExecuteScalar() != 0) return 0.0;
-    wxSQLite3Statement last = m_db.PrepareStatement(
-        wxString::Format("SELECT cena FROM cenaphm WHERE phmid=%d AND validto < date(?) "
-                         "ORDER BY validto DESC, id DESC LIMIT 1",
-                         phm));
-    last.Bind(1, den);
-    wxSQLite3ResultSet lastRs = last.ExecuteQuery();
-    const double cena = lastRs.NextRow() ? lastRs.GetDouble(0, 0.0) : 0.0;
-    lastRs.Finalize();
     return cena;
 }
 
@@ -182,12 +180,17 @@ kwDruhVozidlaArray DbModel::druhvozidel() {
     return druhy;
 }
 
-double DbModel::nahradaKm(int druhvozidla, int) {
+bool DbModel::hasNahradaKm(int druhvozidla, int rok) {
+    if (!modelActive()) return false;
+    return m_db.ExecuteScalar(
+               wxString::Format("SELECT count(*) FROM nahradakm WHERE druhvozidlaid=%d AND rok=%d",
+                                druhvozidla, rok)) != 0;
+}
+
+double DbModel::nahradaKm(int druhvozidla, int rok) {
     if (!modelActive()) return 0.0;
     wxSQLite3ResultSet rs = m_db.ExecuteQuery(wxString::Format(
-        "SELECT nahrada FROM nahradakm WHERE druhvozidlaid=%d AND rok=(SELECT max(rok) FROM "
-        "nahradakm WHERE druhvozidlaid=%d AND rok<=%d)",
-        druhvozidla, druhvozidla, currentRok()));
+        "SELECT nahrada FROM nahradakm WHERE druhvozidlaid=%d AND rok=%d", druhvozidla, rok));
     const double nahrada = rs.NextRow() ? rs.GetDouble(0, 0.0) : 0.0;
     rs.Finalize();
     return nahrada;

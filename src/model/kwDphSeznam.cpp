@@ -9,7 +9,7 @@ namespace {
 
 wxString cell(const wxString& text) { return kwutils::enquotes(text, ",") + ","; }
 
-wxString castka(double value) { return wxString::Format("%.2f", value); }
+wxString castka(double value) { return kwutils::csvNumber(value, 2); }
 
 } // namespace
 

@@ -5,7 +5,10 @@
 // fonts and pens it cannot make. Lengths are millimetres, as the file keeps them.
 #pragma once
 
+#include "kwXmlFile.h"
+
 #include <algorithm>
+#include <cstddef>
 #include <vector>
 
 // From least to most, and only the listed values when there are any.
@@ -46,5 +49,13 @@ inline const kwRange FONT_WEIGHT {90, 1000, {90, 91, 92,    // wxFontWeight, the
 inline const kwRange COLOUR      {0, 255};                  // a component of "rgb(r, g, b)"
 inline const kwRange ALPHA       {0, 1};                    // the opacity of "rgba(r, g, b, a)"
 // clang-format on
+
+// The longest text of a field the file keeps in an attribute: a text element's value, the
+// header's three texts and the footer's. The reader takes no tag longer than
+// kwXmlFile::MAX_MARKUP bytes; the header's tag holds three such texts and a character takes
+// at most six bytes there ("&quot;"), which leaves the rest of the tag room to spare.
+constexpr size_t TEXT_LENGTH = kwXmlFile::MAX_MARKUP / 32;
+static_assert(3 * 6 * TEXT_LENGTH + 16 * 1024 <= kwXmlFile::MAX_MARKUP,
+              "the header's three longest texts fit the longest tag the reader takes");
 
 } // namespace kwTemplateRanges

@@ -115,49 +115,69 @@ TEST_F(TripsTest, FuelPriceOnADay) {
         int phm;
         wxDateTime datum;
         double cena;
+        bool stored;
     } cases[] = {
-        {1, at(13, wxDateTime::May, 2022), 37.10},    // last day of a period
-        {1, at(14, wxDateTime::May, 2022, 0), 44.50}, // first day of the next
-        {1, at(31, wxDateTime::Dec, 2022, 23, 59), 44.50},
-        {3, at(1, wxDateTime::Jan, 2018), 29.80},
-        {5, at(1, wxDateTime::Jun, 2019), 0.0}, // electricity has no price before 2020
-        {1, at(1, wxDateTime::Jun, 2017), 0.0}, // before the list
-        {99, at(1, wxDateTime::Jun, 2023), 0.0},
-        // After the listed years the last listed price holds.
-        {1, at(1, wxDateTime::Mar, 2026), 35.8},
-        {5, at(31, wxDateTime::Dec, 2031), 7.7},
-        {99, at(1, wxDateTime::Mar, 2026), 0.0},
-        {1, wxDateTime(), 0.0},
+        {1, at(13, wxDateTime::May, 2022), 37.10, true},    // last day of a period
+        {1, at(14, wxDateTime::May, 2022, 0), 44.50, true}, // first day of the next
+        {1, at(31, wxDateTime::Dec, 2022, 23, 59), 44.50, true},
+        {3, at(1, wxDateTime::Jan, 2018), 29.80, true},
+        {4, at(1, wxDateTime::Jun, 2025), 0.0, true},  // a price of 0 is a price
+        {5, at(1, wxDateTime::Jun, 2019), 0.0, false}, // electricity has no price before 2020
+        {1, at(1, wxDateTime::Jun, 2017), 0.0, false}, // before the list
+        {99, at(1, wxDateTime::Jun, 2023), 0.0, false},
+        // A year the list has no prices for has none: another year's price is not its own.
+        {1, at(1, wxDateTime::Mar, 2026), 0.0, false},
+        {5, at(31, wxDateTime::Dec, 2031), 0.0, false},
+        {1, wxDateTime(), 0.0, false},
     };
-    for (const Case& c : cases)
-        EXPECT_DOUBLE_EQ(model->cenaPhm(c.phm, c.datum), c.cena)
-            << c.phm << " " << (c.datum.IsValid() ? c.datum.FormatISODate() : wxString("-"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(wxString::Format("%d %s", c.phm,
+                                      c.datum.IsValid() ? c.datum.FormatISODate() : wxString("-"))
+                         .utf8_string());
+        EXPECT_DOUBLE_EQ(model->cenaPhm(c.phm, c.datum), c.cena);
+        EXPECT_EQ(model->hasCenaPhm(c.phm, c.datum), c.stored);
+    }
 }
 
-TEST_F(TripsTest, FuelPriceOfALaterYearIsTheLastOneBeforeIt) {
+TEST_F(TripsTest, FuelPriceOfALaterYearIsOnlyItsOwn) {
     ASSERT_TRUE(model->tryExecuteUpdate(
         "INSERT INTO cenaphm (phmid, cena, validfrom, validto) VALUES (1, 36.5, '2026-01-01', "
         "'2026-06-30')"));
-    // The year has prices of its own: a day outside them has none.
-    EXPECT_DOUBLE_EQ(model->cenaPhm(1, at(1, wxDateTime::Sep, 2026)), 0.0);
     EXPECT_DOUBLE_EQ(model->cenaPhm(1, at(30, wxDateTime::Jun, 2026)), 36.5);
-    EXPECT_DOUBLE_EQ(model->cenaPhm(1, at(1, wxDateTime::Sep, 2027)), 36.5);
+    EXPECT_TRUE(model->hasCenaPhm(1, at(30, wxDateTime::Jun, 2026)));
+    for (const wxDateTime& den : {at(1, wxDateTime::Sep, 2026), at(1, wxDateTime::Sep, 2027)}) {
+        EXPECT_DOUBLE_EQ(model->cenaPhm(1, den), 0.0) << den.FormatISODate();
+        EXPECT_FALSE(model->hasCenaPhm(1, den)) << den.FormatISODate();
+    }
 }
 
-TEST_F(TripsTest, RatePerKilometreOfTheCurrentYear) {
+TEST_F(TripsTest, RatePerKilometreOfTheYear) {
+    ASSERT_TRUE(model->tryExecuteUpdate(
+        "INSERT INTO nahradakm (druhvozidlaid, nahrada, rok) VALUES (1, 5.90, 2027)"));
     struct Case {
-        int rok; // the current accounting year
+        int rok;
         int druh;
         double nahrada;
+        bool stored;
     } cases[] = {
-        {2025, 1, 5.80},  {2025, 0, 6.67}, {2025, 3, 11.60},
-        {2019, 0, 4.715}, {2025, 7, 0.0},  {2017, 1, 0.0},  // no rate of the kind, or none yet
-        {2026, 1, 5.80},  {2026, 0, 6.67}, {2031, 2, 1.60}, // later years: the last rate
+        {2025, 1, 5.80, true},
+        {2025, 0, 6.67, true},
+        {2025, 3, 11.60, true},
+        {2019, 0, 4.715, true},
+        {2025, 7, 0.0, false},
+        {2017, 1, 0.0, false}, // none of the kind
+        // Years after the list have no rate until one is stored for them.
+        {2026, 1, 0.0, false},
+        {2026, 0, 0.0, false},
+        {2031, 2, 0.0, false},
+        {2027, 1, 5.90, true},
+        {2027, 0, 0.0, false},
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(model->setCurrentRok(c.rok));
-        // Callers pass the application date's year; the current year decides.
-        EXPECT_DOUBLE_EQ(model->nahradaKm(c.druh, 2000), c.nahrada) << c.rok << " " << c.druh;
+        SCOPED_TRACE(wxString::Format("%d %d", c.rok, c.druh).utf8_string());
+        // The year asked for decides, not the current accounting year.
+        EXPECT_DOUBLE_EQ(model->nahradaKm(c.druh, c.rok), c.nahrada);
+        EXPECT_EQ(model->hasNahradaKm(c.druh, c.rok), c.stored);
     }
 }
 
@@ -416,6 +436,8 @@ TEST_F(TripsTest, SwitchedOffModel) {
     EXPECT_EQ(model->copyJizda(1), -1);
     EXPECT_DOUBLE_EQ(model->nahradaKm(1, 2025), 0.0);
     EXPECT_DOUBLE_EQ(model->cenaPhm(1, at(1, wxDateTime::Jun, 2025)), 0.0);
+    EXPECT_FALSE(model->hasNahradaKm(1, 2025));
+    EXPECT_FALSE(model->hasCenaPhm(1, at(1, wxDateTime::Jun, 2025)));
     EXPECT_EQ(model->tachometrEnd(1), 0);
     EXPECT_FALSE(model->addRidic(Ridic(5, "Nikdo")));
     EXPECT_FALSE(model->addJizda(

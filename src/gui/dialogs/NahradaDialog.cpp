@@ -25,9 +25,9 @@ const wxString TEXT_PHM = wxS("Náhrada za spotřebované palivo");
 } // namespace
 
 NahradaDialog::NahradaDialog()
-    : m_sizer(nullptr), m_vozik(nullptr), m_sazba(nullptr), m_cena(nullptr), m_nahradaKm(0),
-      m_nahradaPhm(0), m_spocitano(false), m_spocitat(nullptr), m_textKm(nullptr),
-      m_textPhm(nullptr), m_tisk(nullptr) {}
+    : m_sizer(nullptr), m_vozik(nullptr), m_sazba(nullptr), m_cena(nullptr), m_sazbaChybi(false),
+      m_cenaChybi(false), m_chybi(nullptr), m_nahradaKm(0), m_nahradaPhm(0), m_spocitano(false),
+      m_spocitat(nullptr), m_textKm(nullptr), m_textPhm(nullptr), m_tisk(nullptr) {}
 
 NahradaDialog::NahradaDialog(wxWindow* parent, const Jizda& jizda) : NahradaDialog() {
     Create(parent, wxID_ANY, wxS("Náhrada jízdy"));
@@ -49,11 +49,41 @@ wxString NahradaDialog::castka(double value) { return kwutils::czechNumber(value
 
 int NahradaDialog::km() const { return m_jizda.endkm() - m_jizda.startkm(); }
 
+int NahradaDialog::rok() const {
+    return m_jizda.endcas().IsValid() ? m_jizda.endcas().GetYear()
+                                      : kwSettings::instance()->datum().GetYear();
+}
+
+void NahradaDialog::setSazba(int druh) {
+    DbModel* model = DbModel::instance();
+    m_sazbaChybi = !model->hasNahradaKm(druh, rok());
+    m_sazba->SetValue(model->nahradaKm(druh, rok()));
+}
+
+void NahradaDialog::showChybi() {
+    wxArrayString chybi;
+    if (m_sazbaChybi) {
+        const bool prives = m_vozik && m_vozik->GetValue();
+        chybi.Add(wxString::Format(prives ? wxS("Sazba náhrady za km s přívěsným vozíkem pro rok "
+                                                "%d není uložena, zadejte ji.")
+                                          : wxS("Sazba náhrady za km pro rok %d není uložena, "
+                                                "zadejte ji."),
+                                   rok()));
+    }
+    if (m_cenaChybi)
+        chybi.Add(wxString::Format(wxS("Cena PHM ke dni %s není uložena, zadejte ji."),
+                                   kwSettings::instance()->datum().Format("%d.%m.%Y")));
+    m_chybi->SetLabel(wxJoin(chybi, '\n', '\0'));
+    m_chybi->Show(!chybi.IsEmpty());
+}
+
 void NahradaDialog::createControls() {
     DbModel* model = DbModel::instance();
     const wxDateTime datum = kwSettings::instance()->datum();
     m_sizer = new wxBoxSizer(wxVERTICAL);
     auto* grid = new wxGridBagSizer(5, 5);
+    // The note's row takes no room while the note is hidden.
+    grid->SetEmptyCellSize(wxSize(0, 0));
     int row = 0;
     auto value = [this, grid, &row](const wxString& label, const wxString& text) {
         kwFormGrid::addLabel(this, grid, label, row);
@@ -79,9 +109,16 @@ void NahradaDialog::createControls() {
         grid->Add(ctrl, wxGBPosition(row++, 1), wxGBSpan(1, 1), wxEXPAND);
         return ctrl;
     };
-    m_sazba = spin(wxS("Výše náhrady za km"),
-                   model->nahradaKm(m_vozidlo.druhvozidla(), datum.GetYear()), "sazba");
+    // A year or day without a stored rate or price starts from 0, never from another
+    // year's figure, and the note under the fields says which is missing.
+    m_sazba = spin(wxS("Výše náhrady za km"), 0.0, "sazba");
+    setSazba(m_vozidlo.druhvozidla());
+    m_cenaChybi = !model->hasCenaPhm(m_vozidlo.phm(), datum);
     m_cena = spin(wxS("Cena PHM"), model->cenaPhm(m_vozidlo.phm(), datum), "cena");
+    m_chybi = new wxStaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
+                               "chybi");
+    grid->Add(m_chybi, wxGBPosition(row++, 0), wxGBSpan(1, 2), wxALIGN_CENTER_VERTICAL);
+    showChybi();
 
     auto centred = [grid, &row](wxWindow* window) {
         grid->Add(window, wxGBPosition(row++, 0), wxGBSpan(1, 2),
@@ -129,11 +166,12 @@ void NahradaDialog::OnPrint(wxCommandEvent&) {
 
 void NahradaDialog::OnVozik(wxCommandEvent&) {
     if (!m_vozik) return;
-    m_sazba->SetValue(
-        DbModel::instance()->nahradaKm(m_vozik->GetValue() ? DRUH_PRIVES : DRUH_OSOBNI,
-                                       kwSettings::instance()->datum().GetYear()));
+    setSazba(m_vozik->GetValue() ? DRUH_PRIVES : DRUH_OSOBNI);
+    showChybi();
     // Once amounts are shown they follow the rate at once.
     if (m_spocitano) calculate();
+    m_sizer->Layout();
+    m_sizer->Fit(this);
 }
 
 void NahradaDialog::OnOk(wxCommandEvent&) { kwDialogs::end(this, wxID_OK); }

@@ -46,6 +46,13 @@ private:
     void createControls();
     void calculate();
     int km() const;
+    // The year whose rate the trip is paid by: the year it ends in, under which the trip
+    // list shows it.
+    int rok() const;
+    // The rate of the kind stored for the trip's year, 0 when there is none.
+    void setSazba(int druh);
+    // Says under the rate and the price which of them the year has none of.
+    void showChybi();
 
     Jizda m_jizda;
     Vozidlo m_vozidlo;
@@ -53,6 +60,11 @@ private:
     wxCheckBox* m_vozik;
     wxSpinCtrlDouble* m_sazba;
     wxSpinCtrlDouble* m_cena;
+    // The trip's year has no stored rate of the kind in use, the application date no
+    // stored price: the fields start at 0 and the note says so.
+    bool m_sazbaChybi;
+    bool m_cenaChybi;
+    wxStaticText* m_chybi;
     double m_nahradaKm;
     double m_nahradaPhm;
     // Whether amounts are shown, which then follow the trailer box at once.

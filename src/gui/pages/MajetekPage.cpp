@@ -178,16 +178,16 @@ wxString MajetekPage::csv() {
     const kwMajetekArray rows = model->majetek();
     for (size_t i = 0; i < rows.GetCount(); ++i) {
         const Majetek& m = rows[i];
-        text +=
-            csvLine({kwutils::enquotes(m.cislo(), CSV_SEPARATOR),
-                     kwutils::enquotes(m.nazev(), CSV_SEPARATOR),
-                     kwutils::enquotes(m.typAsString(), CSV_SEPARATOR),
-                     kwutils::enquotes(m.odpisAsString(), CSV_SEPARATOR), m.porizen().FormatDate(),
-                     m.vyrazen() ? m.datumvyrazeni().FormatDate() : wxString("---"),
-                     kwutils::enquotes(csvNumber(m.cena(), 2), CSV_SEPARATOR),
-                     kwutils::enquotes(csvNumber(model->getZustatkovaCenaMajetku(m.id()), 2),
-                                       CSV_SEPARATOR)},
-                    false);
+        text += csvLine(
+            {kwutils::enquotes(m.cislo(), CSV_SEPARATOR),
+             kwutils::enquotes(m.nazev(), CSV_SEPARATOR),
+             kwutils::enquotes(m.typAsString(), CSV_SEPARATOR),
+             kwutils::enquotes(m.odpisAsString(), CSV_SEPARATOR), m.porizen().FormatDate(),
+             m.vyrazen() ? m.datumvyrazeni().FormatDate() : wxString("---"),
+             kwutils::enquotes(kwutils::csvNumber(m.cena(), 2), CSV_SEPARATOR),
+             kwutils::enquotes(kwutils::csvNumber(model->getZustatkovaCenaMajetku(m.id()), 2),
+                               CSV_SEPARATOR)},
+            false);
     }
     return text;
 }

@@ -208,8 +208,8 @@ wxString SkladPage::csv() {
     for (size_t i = 0; i < rows.GetCount(); ++i) {
         const Zasoba& z = rows[i];
         text += csvLine({cell(z.cislo()), cell(z.nazev()), cell(z.popis()),
-                         cell(csvNumber(z.pocet(), 3) + " " + z.mj()),
-                         cell(csvNumber(z.celkem(), 2) + wxS(" Kč")),
+                         cell(kwutils::csvNumber(z.pocet(), 3) + " " + z.mj()),
+                         cell(kwutils::csvNumber(z.celkem(), 2) + wxS(" Kč")),
                          cell(model->getSkladNazevById(z.skladid()))},
                         false);
     }

@@ -60,7 +60,8 @@ wxString kwDenikListPage::cell(const DenikView& row, Field field, bool export_) 
     case POPIS:
         return export_ ? kwutils::enquotes(row.popis(), CSV_SEPARATOR) : row.popis();
     case CASTKA:
-        return export_ ? kwutils::enquotes(csvNumber(row.castka(), 2) + wxS(" Kč"), CSV_SEPARATOR)
+        return export_ ? kwutils::enquotes(kwutils::csvNumber(row.castka(), 2) + wxS(" Kč"),
+                                           CSV_SEPARATOR)
                        : number(row.castka(), 2);
     }
     return wxEmptyString;

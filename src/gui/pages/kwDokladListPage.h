@@ -68,10 +68,10 @@ public:
                  kwutils::enquotes(d.popis(), CSV_SEPARATOR),
                  kwutils::enquotes(model->getKontakt(d.protistranaid()).jmeno(), CSV_SEPARATOR),
                  d.vystaveni().FormatDate(), d.splatnost().FormatDate(),
-                 kwutils::enquotes(csvNumber(d.celkem(), 2), CSV_SEPARATOR),
+                 kwutils::enquotes(kwutils::csvNumber(d.celkem(), 2), CSV_SEPARATOR),
                  kwutils::enquotes(
-                     csvNumber(DbModel::nedoplatek(d.celkem(), model->kUhrade(d), uhrazeno(d.id())),
-                               2),
+                     kwutils::csvNumber(
+                         DbModel::nedoplatek(d.celkem(), model->kUhrade(d), uhrazeno(d.id())), 2),
                      CSV_SEPARATOR),
                  model->zkratkaMena(d.menaid())},
                 false);

@@ -260,10 +260,6 @@ wxString kwListPage::number(double value, int decimals) {
     return kwutils::czechNumber(value, decimals);
 }
 
-wxString kwListPage::csvNumber(double value, int decimals) {
-    return kwutils::czechNumber(value, decimals, false);
-}
-
 wxString kwListPage::zbyvaText(double celkem, double kUhrade, double uhrazeno) {
     return number(DbModel::nedoplatek(celkem, kUhrade, uhrazeno), 2);
 }

@@ -53,9 +53,6 @@ public:
 
     // A number as the lists show it: kwutils::czechNumber, thousands grouped.
     static wxString number(double value, int decimals);
-    // A number as the CSV exports write it: the given decimals after a decimal comma, no
-    // groups, so that a spreadsheet reads it as a number.
-    static wxString csvNumber(double value, int decimals);
     // Amounts of the documents: what is left to pay (DbModel::nedoplatek), 0 once paid
     // within half a haléř, negative when overpaid.
     static wxString zbyvaText(double celkem, double kUhrade, double uhrazeno);

@@ -161,6 +161,8 @@ void DokumentDialog::OnBackColor(wxCommandEvent&) {
 }
 
 void DokumentDialog::OnOk(wxCommandEvent&) {
+    for (wxTextCtrl* text : {m_headerLeft, m_headerCenter, m_headerRight, m_footerText})
+        if (!kwTemplateControls::textFits(this, text)) return;
     m_document.setMarginLeft(m_left->GetValue());
     m_document.setMarginTop(m_top->GetValue());
     m_document.setMarginRight(m_right->GetValue());

@@ -141,6 +141,7 @@ void RowDialog::appendCell(const CellDialog& dialog) {
 
 void RowDialog::editCurrent(bool replace) {
     if (m_current < 0) return;
+    if (!replace && !kwTemplateControls::roomForCell(this, m_element.value().GetCount())) return;
     const unsigned long i = static_cast<unsigned long>(m_current);
     CellDialog dialog(this, m_element.cellValue(i), m_element.cellWidth(i),
                       m_element.cellAlignment(i));
@@ -156,6 +157,7 @@ void RowDialog::editCurrent(bool replace) {
 }
 
 void RowDialog::OnAddCell(wxCommandEvent&) {
+    if (!kwTemplateControls::roomForCell(this, m_element.value().GetCount())) return;
     CellDialog dialog(this, wxS("Text"), 50, wxTEXT_ALIGNMENT_LEFT);
     if (dialog.ShowModal() != wxID_OK) return;
     appendCell(dialog);

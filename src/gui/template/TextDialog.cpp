@@ -52,6 +52,8 @@ void TextDialog::OnForceSpace(wxCommandEvent&) {
     resizePreview();
 }
 
+bool TextDialog::validate() { return kwTemplateControls::textFits(this, m_text); }
+
 void TextDialog::store() {
     storePlacementRows();
     m_element.setValue(m_text->GetValue());

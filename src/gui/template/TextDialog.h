@@ -15,6 +15,7 @@ public:
 protected:
     void createControls() override;
     void fillControls() override;
+    bool validate() override;
     void store() override;
 
     void OnText(wxCommandEvent& event);

@@ -235,6 +235,7 @@ void kwElementDialog::enablePen(bool on) {
 }
 
 void kwElementDialog::OnOk(wxCommandEvent&) {
+    if (!validate()) return;
     if (Element* element = edited()) {
         element->setPage(1);
         element->setSection(static_cast<DOCSECTION>(m_section->GetSelection()));

@@ -52,6 +52,9 @@ protected:
     virtual wxWindow* preview() { return nullptr; }
     // Hands the element to the preview and repaints it.
     virtual void repaint() {}
+    // Whether the dialog's own controls hold what the template file can keep; a check that
+    // fails has told the user, and OK leaves the dialog open.
+    virtual bool validate() { return true; }
     // Reads the dialog's own controls into the element; OK has set its page and section.
     virtual void store() {}
     // Makes the dialog's own controls and lays them out.

@@ -1,9 +1,11 @@
 #include "gui/template/kwTemplateControls.h"
 
 #include "gui/kwChoiceDialog.h"
+#include "gui/kwDialogs.h"
 #include "gui/template/TemplateKeywords.h"
 #include "kwutils.h"
 #include "model/DbModel.h"
+#include "print/kwTemplateRanges.h"
 
 #include <wx/button.h>
 #include <wx/colordlg.h>
@@ -11,6 +13,8 @@
 #include <wx/fontdlg.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
+
+#include <algorithm>
 
 wxChoice* kwTemplateControls::sectionChoice(wxWindow* parent, int id) {
     auto* choice = new wxChoice(parent, id);
@@ -103,9 +107,38 @@ bool kwTemplateControls::chooseFont(wxWindow* parent, TextStyle& style) {
     wxFontDialog dialog(parent, data);
     if (dialog.ShowModal() != wxID_OK) return false;
     const wxFontData chosen = dialog.GetFontData();
-    style.setFont(chosen.GetChosenFont());
+    wxFont font = chosen.GetChosenFont();
+    // The file keeps the size in whole points, as GetPointSize gives it.
+    const kwRange& sizes = kwTemplateRanges::FONT_SIZE;
+    if (!sizes.holds(font.GetPointSize())) {
+        const int size =
+            static_cast<int>(std::clamp<long>(font.GetPointSize(), sizes.least, sizes.most));
+        font.SetPointSize(size);
+        kwDialogs::info(parent,
+                        wxString::Format(wxS("Písmo šablony může mít %ld až %ld bodů, použije "
+                                             "se %d."),
+                                         sizes.least, sizes.most, size),
+                        wxICON_EXCLAMATION);
+    }
+    style.setFont(font);
     style.setFontColour(chosen.GetColour());
     return true;
+}
+
+bool kwTemplateControls::textFits(wxWindow* parent, wxTextCtrl* field) {
+    const size_t length = field->GetValue().length();
+    if (length <= kwTemplateRanges::TEXT_LENGTH) return true;
+    return kwDialogs::refuse(parent, field,
+                             wxString::Format(wxS("Text může mít nejvýše %zu znaků, tento jich "
+                                                  "má %zu."),
+                                              kwTemplateRanges::TEXT_LENGTH, length));
+}
+
+bool kwTemplateControls::roomForCell(wxWindow* parent, size_t cells) {
+    if (kwTemplateRanges::CELLS.holds(static_cast<double>(cells + 1))) return true;
+    return kwDialogs::refuse(parent, nullptr,
+                             wxString::Format(wxS("Řádek tabulky může mít nejvýše %ld buněk."),
+                                              kwTemplateRanges::CELLS.most));
 }
 
 bool kwTemplateControls::chooseColour(wxWindow* parent, const wxString& title, wxColour& colour) {

@@ -75,8 +75,16 @@ public:
     static bool chooseLineColour(wxWindow* parent, const wxString& title, LineStyle& style);
 
     // The font dialog seeded with the style's font and colour; on OK both go into
-    // the style and true is returned.
+    // the style and true is returned. A size the template file cannot hold is bounded to
+    // the sizes it can (kwTemplateRanges::FONT_SIZE), and the user is told.
     static bool chooseFont(wxWindow* parent, TextStyle& style);
+    // Whether the field's text fits a field of the template file
+    // (kwTemplateRanges::TEXT_LENGTH); when it does not, the user is told and the focus
+    // goes to the field.
+    static bool textFits(wxWindow* parent, wxTextCtrl* field);
+    // Whether a table row of the given cells takes one more (kwTemplateRanges::CELLS); when
+    // it does not, the user is told.
+    static bool roomForCell(wxWindow* parent, size_t cells);
     // The colour dialog titled so, seeded with the colour; true and the colour on OK.
     static bool chooseColour(wxWindow* parent, const wxString& title, wxColour& colour);
 

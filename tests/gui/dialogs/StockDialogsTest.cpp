@@ -502,8 +502,8 @@ protected:
         findNamed<wxDatePickerCtrl>(dialog, "datectrl")->SetValue(den(10, wxDateTime::Apr));
         findNamed<wxTimePickerCtrl>(dialog, "timectrl")
             ->SetValue(wxDateTime(10, wxDateTime::Apr, 2026, 12, 0, 0));
-        wxDateEvent changed(findNamed<wxDatePickerCtrl>(dialog, "datectrl"), den(10, wxDateTime::Apr),
-                            wxEVT_DATE_CHANGED);
+        wxDateEvent changed(findNamed<wxDatePickerCtrl>(dialog, "datectrl"),
+                            den(10, wxDateTime::Apr), wxEVT_DATE_CHANGED);
         dialog.OnDatum(changed);
         auto* grid = findNamed<wxGrid>(dialog, "polozky");
         for (size_t i = 0; i < zjisteno.size(); ++i)
@@ -698,17 +698,24 @@ TEST_F(StocktakingTest, ListShowsSumsDeletesAndExportsCsv) {
     wxTEST_DIALOG(command(dialog, wxEVT_MENU, ID_INVENTURY_EXPORT),
                   wxExpectModal<wxFileDialog>(wxEmptyString, wxID_CANCEL));
     EXPECT_FALSE(wxFileExists(path + ".csv"));
-    dialog.exportTo(path);
-    wxString csv;
-    {
-        wxFFile file(path + ".csv", "rb");
-        ASSERT_TRUE(file.IsOpened()) << "the extension is added";
-        file.ReadAll(&csv, wxConvUTF8);
+    // The quantities are written as the list pages' exports write numbers, under any locale.
+    for (const char* locale : {"cs_CZ.UTF-8", "C"}) {
+        SCOPED_TRACE(locale);
+        ProcessLocale running(locale);
+        ASSERT_TRUE(running.active());
+        dialog.exportTo(path);
+        wxString csv;
+        {
+            wxFFile file(path + ".csv", "rb");
+            ASSERT_TRUE(file.IsOpened()) << "the extension is added";
+            file.ReadAll(&csv, wxConvUTF8);
+        }
+        EXPECT_EQ(csv,
+                  wxS("Datum,Číslo,Popis,Provedl,Evidovaný stav,Zjištěný stav\n"
+                      "10.04.2026 12:00:00,IV-1,\"Sklad, přízemí\",\"Jan \"\"Honza\"\" Novák\","
+                      "\"24,000\",\"23,000\"\n"
+                      "12.04.2026 08:05:09,IV-2,,,\"0,000\",\"0,000\"\n"));
     }
-    EXPECT_EQ(csv, wxS("Datum,Číslo,Popis,Provedl,Evidovaný stav,Zjištěný stav\n"
-                       "10.04.2026 12:00:00,IV-1,\"Sklad, přízemí\",\"Jan \"\"Honza\"\" Novák\","
-                       "\"24,000\",\"23,000\"\n"
-                       "12.04.2026 08:05:09,IV-2,,,\"0,000\",\"0,000\"\n"));
 
     // Deleting takes the stocktaking's movements along and revalues the items.
     view.event(wxEVT_LIST_ITEM_SELECTED, 0);

@@ -100,7 +100,8 @@ TEST_F(TripAssetDialogsTest, AssetCardStoresANewAssetWithItsDepreciationPlan) {
         // Shown, the card puts the price into its field; the user types afterwards.
         dialog.Show();
         type(dialog, {{"nazev", wxS("Soustruh")}, {"cena", wxS("cena")}});
-        findNamed<wxDatePickerCtrl>(dialog, "datectrl")->SetValue(wxDateTime(15, wxDateTime::Jan, 2026));
+        findNamed<wxDatePickerCtrl>(dialog, "datectrl")
+            ->SetValue(wxDateTime(15, wxDateTime::Jan, 2026));
         wxTEST_DIALOG(press(dialog, wxID_OK),
                       ExpectMessage(wxS("Cena majetku musí být číslo"), wxS("Informace"), WARN));
         EXPECT_EQ(dialog.GetReturnCode(), 0);
@@ -294,8 +295,7 @@ TEST_F(TripAssetDialogsTest, CancelledVehicleCopyThatCannotGoIsToldAndListed) {
     VozidlaDialog dialog(nullptr, false);
     ListView view(dialog, ID_VOZIDLA_LIST);
     view.select("1A2 3456");
-    wxTEST_DIALOG(command(dialog, wxEVT_MENU, ID_VOZIDLO_COPY),
-                  Answer<VozidloDialog>(wxID_CANCEL),
+    wxTEST_DIALOG(command(dialog, wxEVT_MENU, ID_VOZIDLO_COPY), Answer<VozidloDialog>(wxID_CANCEL),
                   ExpectMessage(wxS("Kopii vozidla 1A2 3456 se nepodařilo smazat."), wxS("Chyba"),
                                 wxOK | wxICON_ERROR));
     EXPECT_EQ(model->getVozidlaCount(), 2);
@@ -435,7 +435,8 @@ TEST_F(TripAssetDialogsTest, TripTimesStayInOrderAndACancelledCopyGoes) {
     const int kopie = model->copyJizda(id);
     JizdaDialog dialog(nullptr, kopie, JizdaDialog::KOPIE);
     EXPECT_EQ(dialog.createDateTime(true), wxDateTime(2, wxDateTime::Mar, 2026, 8, 0, 0));
-    findNamed<wxDatePickerCtrl>(dialog, "startdatum")->SetValue(wxDateTime(4, wxDateTime::Mar, 2026));
+    findNamed<wxDatePickerCtrl>(dialog, "startdatum")
+        ->SetValue(wxDateTime(4, wxDateTime::Mar, 2026));
     wxDateEvent posun(findNamed<wxDatePickerCtrl>(dialog, "startdatum"),
                       wxDateTime(4, wxDateTime::Mar, 2026), wxEVT_DATE_CHANGED);
     dialog.OnDate(posun);
@@ -475,7 +476,8 @@ TEST_F(TripAssetDialogsTest, CompensationFiguresOfTheWorkedCases) {
         NahradaDialog dialog(nullptr, jizda);
         findNamed<wxSpinCtrlDouble>(dialog, "sazba")->SetValue(c.sazba);
         findNamed<wxSpinCtrlDouble>(dialog, "cena")->SetValue(c.cena);
-        EXPECT_EQ(findNamed<wxStaticText>(dialog, "textkm")->GetLabel(), wxS("Náhrada za ujeté km"));
+        EXPECT_EQ(findNamed<wxStaticText>(dialog, "textkm")->GetLabel(),
+                  wxS("Náhrada za ujeté km"));
         press(dialog, wxID_APPLY);
         EXPECT_EQ(findNamed<wxStaticText>(dialog, "textkm")->GetLabel(),
                   wxS("Náhrada za ujeté km: ") + wxString::FromUTF8(c.zaKm));
@@ -486,19 +488,88 @@ TEST_F(TripAssetDialogsTest, CompensationFiguresOfTheWorkedCases) {
     }
 }
 
-TEST_F(TripAssetDialogsTest, CompensationStartsFromTheStoredRateAndPriceAndFollowsTheTrailer) {
+// Rates per km of the trip's year and fuel prices on the application date, stored beside
+// the seeded years that end with 2025.
+class CompensationRatesTest : public TripAssetDialogsTest {
+protected:
+    void storeRate(int druh, double nahrada) {
+        ASSERT_TRUE(model->tryExecuteUpdate(
+            wxString::Format("INSERT INTO nahradakm (druhvozidlaid, nahrada, rok) VALUES (%d, %s, "
+                             "2026)",
+                             druh, wxString::FromCDouble(nahrada))));
+    }
+    void storePrice(double cena) {
+        ASSERT_TRUE(model->tryExecuteUpdate(wxString::Format(
+            "INSERT INTO cenaphm (phmid, cena, validfrom, validto) VALUES (1, %s, '2026-01-01', "
+            "'2026-12-31')",
+            wxString::FromCDouble(cena))));
+    }
+    void forget2026() {
+        ASSERT_TRUE(model->tryExecuteUpdate("DELETE FROM nahradakm WHERE rok=2026"));
+        ASSERT_TRUE(model->tryExecuteUpdate("DELETE FROM cenaphm WHERE validto>='2026-01-01'"));
+    }
+    Jizda march(int vozidlo) const {
+        return Jizda(1, wxDateTime(2, wxDateTime::Mar, 2026, 8, 0, 0),
+                     wxDateTime(2, wxDateTime::Mar, 2026, 10, 0, 0), 1000, 1123, "", "", vozidlo,
+                     1);
+    }
+    // The note under the rate and the price; empty while it is hidden.
+    static wxString note(NahradaDialog& dialog) {
+        auto* text = findNamed<wxStaticText>(dialog, "chybi");
+        if (!text) return wxS("(no note)");
+        return text->IsShown() ? text->GetLabel() : wxString();
+    }
+};
+
+const wxString NO_RATE = wxS("Sazba náhrady za km pro rok 2026 není uložena, zadejte ji.");
+const wxString NO_TRAILER_RATE =
+    wxS("Sazba náhrady za km s přívěsným vozíkem pro rok 2026 není uložena, zadejte ji.");
+
+// Another year's rate or price is never offered as the trip's own: a year without them
+// starts from 0 and the dialog says what is missing.
+TEST_F(CompensationRatesTest, AYearWithoutStoredRatesStartsFromZeroAndSaysSo) {
+    const wxString noPrice = wxS("Cena PHM ke dni 10.03.2026 není uložena, zadejte ji.");
+    struct Case {
+        const char* name;
+        double sazba; // stored for 2026 when not 0
+        double cena;
+        wxString note;
+    };
+    const Case cases[] = {
+        {"nothing stored for the year", 0, 0, NO_RATE + "\n" + noPrice},
+        {"the rate only", 6.10, 0, noPrice},
+        {"the price only", 0, 37.90, NO_RATE},
+        {"both", 6.10, 37.90, wxString()},
+    };
+    const int vozidlo = addVozidlo("1A2 3456", 2, 6.5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        forget2026();
+        if (c.sazba != 0) storeRate(2, c.sazba);
+        if (c.cena != 0) storePrice(c.cena);
+        NahradaDialog dialog(nullptr, march(vozidlo));
+        EXPECT_DOUBLE_EQ(findNamed<wxSpinCtrlDouble>(dialog, "sazba")->GetValue(), c.sazba);
+        EXPECT_DOUBLE_EQ(findNamed<wxSpinCtrlDouble>(dialog, "cena")->GetValue(), c.cena);
+        EXPECT_EQ(note(dialog), c.note);
+        if (c.sazba == 0 && c.cena == 0) {
+            dialog.Show();
+            saveScreenshot(&dialog, "nahrada-bez-sazby");
+        }
+    }
+}
+
+TEST_F(CompensationRatesTest, StartsFromTheStoredRateAndPriceAndFollowsTheTrailer) {
     const int vozidlo = addVozidlo("1A2 3456", 1, 6.5);
-    const Jizda jizda(1, wxDateTime(2, wxDateTime::Mar, 2026, 8, 0, 0),
-                      wxDateTime(2, wxDateTime::Mar, 2026, 10, 0, 0), 1000, 1123, "", "", vozidlo,
-                      1);
-    const double osobni = model->nahradaKm(1, 2026);
-    const double prives = model->nahradaKm(0, 2026);
-    ASSERT_NE(osobni, prives) << "the seeded rates differ";
-    NahradaDialog dialog(nullptr, jizda);
+    const double osobni = 6.10;
+    const double prives = 7.40;
+    storeRate(1, osobni);
+    storeRate(0, prives);
+    storePrice(37.90);
+    NahradaDialog dialog(nullptr, march(vozidlo));
     auto* sazba = findNamed<wxSpinCtrlDouble>(dialog, "sazba");
     EXPECT_DOUBLE_EQ(sazba->GetValue(), osobni);
-    EXPECT_DOUBLE_EQ(findNamed<wxSpinCtrlDouble>(dialog, "cena")->GetValue(),
-                     model->cenaPhm(1, wxDateTime(10, wxDateTime::Mar, 2026)));
+    EXPECT_DOUBLE_EQ(findNamed<wxSpinCtrlDouble>(dialog, "cena")->GetValue(), 37.90);
+    EXPECT_EQ(note(dialog), wxString());
     // The sheet shows amounts: printing waits for the first calculation.
     wxWindow* tisk = dialog.FindWindow(wxID_PRINT);
     ASSERT_NE(tisk, nullptr);
@@ -520,6 +591,20 @@ TEST_F(TripAssetDialogsTest, CompensationStartsFromTheStoredRateAndPriceAndFollo
               wxS("Náhrada za ujeté km: ") + NahradaDialog::castka(123 * osobni));
     dialog.Show();
     saveScreenshot(&dialog, "nahrada-dialog");
+
+    // Without a trailer rate of the year the box gives 0 and says so, and clearing it
+    // takes the stored rate back.
+    ASSERT_TRUE(model->tryExecuteUpdate("DELETE FROM nahradakm WHERE druhvozidlaid=0"));
+    vozik->SetValue(true);
+    command(dialog, wxEVT_CHECKBOX, ID_NAHRADA_VOZIK);
+    EXPECT_DOUBLE_EQ(sazba->GetValue(), 0.0);
+    EXPECT_EQ(note(dialog), NO_TRAILER_RATE);
+    EXPECT_EQ(findNamed<wxStaticText>(dialog, "textkm")->GetLabel(),
+              wxS("Náhrada za ujeté km: 0 Kč"));
+    vozik->SetValue(false);
+    command(dialog, wxEVT_CHECKBOX, ID_NAHRADA_VOZIK);
+    EXPECT_DOUBLE_EQ(sazba->GetValue(), osobni);
+    EXPECT_EQ(note(dialog), wxString());
 }
 
 } // namespace

@@ -15,7 +15,9 @@
 #include <wx/filedlg.h>
 #include <wx/stopwatch.h>
 
+#include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <wx/filefn.h>
 #include <wx/ffile.h>
 #include <wx/stattext.h>
@@ -436,6 +438,77 @@ TEST_F(ZalohaTest, FailedReplacementReopensThePreviousFile) {
         expectFirmOpen();
         EXPECT_TRUE(changed());
     }
+}
+
+// The first time SQLite opens the file while the object lives, a folder (with a file in
+// it) takes the file's name: nothing can then be moved over that name, while the folder
+// around it stays writable.
+class NameTakenOnOpen {
+public:
+    explicit NameTakenOnOpen(const wxString& path) {
+        s_path = path.utf8_string();
+        s_taken = false;
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&NameTakenOnOpen::onOpen));
+    }
+    ~NameTakenOnOpen() {
+        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&NameTakenOnOpen::onOpen));
+    }
+    NameTakenOnOpen(const NameTakenOnOpen&) = delete;
+    NameTakenOnOpen& operator=(const NameTakenOnOpen&) = delete;
+    bool taken() const { return s_taken; }
+    // The folder goes again, so that the name is free.
+    void free() {
+        unlink((s_path + "/obsah").c_str());
+        rmdir(s_path.c_str());
+    }
+
+private:
+    static int onOpen(sqlite3* db, const char**, const sqlite3_api_routines*) {
+        const char* name = sqlite3_db_filename(db, "main");
+        if (s_taken || !name || s_path != name) return SQLITE_OK;
+        s_taken = unlink(s_path.c_str()) == 0 && mkdir(s_path.c_str(), 0700) == 0;
+        wxFFile((s_path + "/obsah").c_str(), "w").Close();
+        return SQLITE_OK;
+    }
+    static inline std::string s_path;
+    static inline bool s_taken = false;
+};
+
+// The copy of the previous file is removed only once that file is back in place: when it
+// cannot go back, the copy stays, the user is told where it lies, and nothing entered is lost.
+TEST_F(ZalohaTest, PreviousFileThatCannotGoBackIsKeptAndTheUserToldWhere) {
+    const wxString text = folder + "/text.db";
+    {
+        wxFFile file(text, "w");
+        file.Write(wxString('x', 4096));
+    }
+    changeFirm();
+    const wxString puvodni = dbPath() + ".puvodni";
+    bool ok = true;
+    {
+        NameTakenOnOpen taken(dbPath());
+        wxTEST_DIALOG(
+            ok = kwZaloha::nahraditDatabazi(text),
+            ExpectMessage(wxString::Format(wxS("Původní soubor firmy se nepodařilo vrátit na "
+                                               "místo.\nJeho kopie zůstala v souboru\n%s"),
+                                           puvodni),
+                          wxS("Chyba"), wxOK | wxICON_ERROR),
+            ExpectMessage(wxString::Format(wxS("Soubor %s neexistuje."), dbPath()), wxS("Chyba"),
+                          wxOK | wxICON_ERROR));
+        ASSERT_TRUE(taken.taken());
+        taken.free();
+    }
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(model->isOpen());
+    EXPECT_FALSE(wxFileExists(dbPath() + ".obnova"));
+    ASSERT_TRUE(wxFileExists(puvodni));
+
+    // The kept copy is the firm as it was, with what was entered last.
+    ASSERT_TRUE(wxRenameFile(puvodni, dbPath()));
+    ASSERT_TRUE(model->openDatabase());
+    model->fillData();
+    expectFirmOpen();
+    EXPECT_TRUE(changed());
 }
 
 TEST_F(ZalohaTest, ReplacementRefusesAFirmFileNameLeadingOutOfTheDataFolder) {

@@ -20,16 +20,6 @@ namespace {
 
 wxDateTime den(int d, wxDateTime::Month m, int y) { return wxDateTime(d, m, y); }
 
-// A number as the list writes it: the process locale's "%.2f", quoted when that has a comma.
-wxString castka(const char* cText) {
-    wxString text = wxString::FromUTF8(cText);
-    if (wxString::Format("%.1f", 1.5) == "1,5") {
-        text.Replace(".", ",");
-        return "\"" + text + "\"";
-    }
-    return text;
-}
-
 class SeznamDphTest : public ModelTest {
 protected:
     void SetUp() override {
@@ -107,30 +97,43 @@ TEST_F(SeznamDphTest, DocumentsLandOnTheirReturnLines) {
     EXPECT_TRUE(q1[2].prijate);
 }
 
-TEST_F(SeznamDphTest, CsvOfMarch) {
-    const auto brezen =
-        kwDphSeznam::bloky(*model, den(1, wxDateTime::Mar, 2024), den(31, wxDateTime::Mar, 2024));
-    const wxString csv = kwDphSeznam::csv(brezen);
-    const wxString d5 = den(5, wxDateTime::Mar, 2024).FormatDate();
-    const wxString d10 = den(10, wxDateTime::Mar, 2024).FormatDate();
-    const wxString header = wxS("Doklad,DUZP,DPPD,Popis,Zdroj,DIČ,Základ,DPH,Sazba,Základ,DPH,"
-                                "Sazba,Základ DPH 0%,Celkem,\r\n");
-    const wxString expected =
-        wxS("\"Dodání zboží nebo poskytnutí služby s místem plnění v tuzemsku (např. §13, §14, "
-            "§8)\"\r\n\"Řádky v přiznání: 1,2\"\r\nUskutečněné plnění\r\n") +
-        header + "FV1," + d5 + "," + d5 + wxS(",\"Služby, \"\"březen\"\" řádek\",FV,CZ12345678,") +
-        castka("1000.00") + "," + castka("210.00") + ",21%," + castka("0.00") + "," +
-        castka("0.00") + ",12%," + castka("0.00") + "," + castka("1210.00") + ",\r\n" +
-        "Celkem,,,,,," + castka("1000.00") + "," + castka("210.00") + ",," + castka("0.00") + "," +
-        castka("0.00") + ",," + castka("0.00") + "," + castka("1210.00") + ",\r\n" +
-        wxS("Z přijatých zdanitelných plnění od plátců\r\n\"Řádky v přiznání: 40,41\"\r\n"
-            "Přijaté plnění\r\n") +
-        header + "FP1," + d10 + "," + d10 + wxS(",Nákup,FP,CZ12345678,") + castka("0.00") + "," +
-        castka("0.00") + ",21%," + castka("100.00") + "," + castka("12.00") + ",12%," +
-        castka("0.00") + "," + castka("112.00") + ",\r\n" + "Celkem,,,,,," + castka("0.00") + "," +
-        castka("0.00") + ",," + castka("100.00") + "," + castka("12.00") + ",," + castka("0.00") +
-        "," + castka("112.00") + ",\r\n";
-    EXPECT_EQ(csv, expected);
+// The numbers of the file are written as the list pages' exports write theirs, whatever the
+// process locale: a decimal comma, so quoted; the dates follow the locale's own form.
+TEST_F(SeznamDphTest, CsvOfMarchUnderEveryLocale) {
+    SeznamDphDialog dialog(nullptr);
+    const wxString path = printTestDir() + "/brezen.csv";
+    for (const char* locale : {"cs_CZ.UTF-8", "C"}) {
+        SCOPED_TRACE(locale);
+        ProcessLocale running(locale);
+        ASSERT_TRUE(running.active());
+        ASSERT_TRUE(
+            dialog.exportTo(path, den(1, wxDateTime::Mar, 2024), den(31, wxDateTime::Mar, 2024)));
+        wxString csv;
+        {
+            wxFFile file(path, "rb");
+            ASSERT_TRUE(file.IsOpened());
+            ASSERT_TRUE(file.ReadAll(&csv, wxConvUTF8));
+        }
+        const wxString d5 = den(5, wxDateTime::Mar, 2024).FormatDate();
+        const wxString d10 = den(10, wxDateTime::Mar, 2024).FormatDate();
+        const wxString header = wxS("Doklad,DUZP,DPPD,Popis,Zdroj,DIČ,Základ,DPH,Sazba,Základ,DPH,"
+                                    "Sazba,Základ DPH 0%,Celkem,\r\n");
+        const wxString expected =
+            wxS("\"Dodání zboží nebo poskytnutí služby s místem plnění v tuzemsku (např. §13, "
+                "§14, §8)\"\r\n\"Řádky v přiznání: 1,2\"\r\nUskutečněné plnění\r\n") +
+            header + "FV1," + d5 + "," + d5 +
+            wxS(",\"Služby, \"\"březen\"\" řádek\",FV,CZ12345678,\"1000,00\",\"210,00\",21%,"
+                "\"0,00\",\"0,00\",12%,\"0,00\",\"1210,00\",\r\n"
+                "Celkem,,,,,,\"1000,00\",\"210,00\",,\"0,00\",\"0,00\",,\"0,00\",\"1210,00\","
+                "\r\n"
+                "Z přijatých zdanitelných plnění od plátců\r\n\"Řádky v přiznání: 40,41\"\r\n"
+                "Přijaté plnění\r\n") +
+            header + "FP1," + d10 + "," + d10 +
+            wxS(",Nákup,FP,CZ12345678,\"0,00\",\"0,00\",21%,\"100,00\",\"12,00\",12%,\"0,00\","
+                "\"112,00\",\r\n"
+                "Celkem,,,,,,\"0,00\",\"0,00\",,\"100,00\",\"12,00\",,\"0,00\",\"112,00\",\r\n");
+        EXPECT_EQ(csv, expected);
+    }
 }
 
 TEST_F(SeznamDphTest, ExportWritesTheFileFromTheDialog) {

@@ -112,18 +112,6 @@ struct RectPeek {
     PEEK(RectAccess, m_fillet)
     PEEK(RectAccess, m_sizeX)
 };
-struct DokumentAccess : DokumentDialog {
-    using DokumentDialog::m_footer, DokumentDialog::m_footerText, DokumentDialog::m_top,
-        DokumentDialog::m_canvas, DokumentDialog::m_headerCenter;
-};
-struct DokumentPeek {
-    DokumentDialog& dialog;
-    PEEK(DokumentAccess, m_footer)
-    PEEK(DokumentAccess, m_footerText)
-    PEEK(DokumentAccess, m_top)
-    PEEK(DokumentAccess, m_canvas)
-    PEEK(DokumentAccess, m_headerCenter)
-};
 
 class ElementDialogsTest : public TemplateTest {};
 

@@ -5,6 +5,8 @@
 
 #include "gui/ExpectMessage.h"
 #include "gui/prints/FakturaXmlPrint.h"
+#include "gui/template/CellDialog.h"
+#include "gui/template/DokumentDialog.h"
 #include "gui/template/TemplateEditor.h"
 #include "gui/template/TextDialog.h"
 #include "gui/template/RowDialog.h"
@@ -13,7 +15,9 @@
 #include "gui/template/kwTemplateControls.h"
 #include "kwToolBar.h"
 #include "print/PrintTestSupport.h"
+#include "print/TableRowElement.h"
 #include "print/TextElement.h"
+#include "print/kwTemplateRanges.h"
 
 #include <wx/choice.h>
 #include <wx/ffile.h>
@@ -338,6 +342,124 @@ TEST_F(TemplateEditorTest, NoAnswerDropsTheChanges) {
                                 wxICON_QUESTION, wxID_NO));
     EXPECT_EQ(rows().GetCount(), 25u);
     EXPECT_FALSE(p->m_changed);
+}
+
+// The font dialog answering with a font of the size.
+WorkDialog<wxFontDialog> fontOf(double points) {
+    return WorkDialog<wxFontDialog>([points](wxFontDialog* font) {
+        font->GetFontData().SetChosenFont(TextStyle::printFont(points));
+        return wxID_OK;
+    });
+}
+
+ExpectMessage warning(const wxString& text) {
+    return ExpectMessage(text, wxS("Informace"), wxOK | wxICON_EXCLAMATION);
+}
+
+ExpectMessage fontBounded(int size) {
+    return warning(wxString::Format(wxS("Písmo šablony může mít %ld až %ld bodů, použije se %d."),
+                                    kwTemplateRanges::FONT_SIZE.least,
+                                    kwTemplateRanges::FONT_SIZE.most, size));
+}
+
+ExpectMessage textTooLong(size_t length) {
+    return warning(wxString::Format(wxS("Text může mít nejvýše %zu znaků, tento jich má %zu."),
+                                    kwTemplateRanges::TEXT_LENGTH, length));
+}
+
+// The editor takes no value its reader would refuse: a font past the sizes a template holds
+// is bounded, a text too long for the file and a cell past the row's last are refused, each
+// with a message; the template saved with the largest of them opens again.
+TEST_F(TemplateEditorTest, ValuesPastTheReadersLimitsAreBoundedOrRefusedAndTheTemplateOpens) {
+    using kwTemplateRanges::TEXT_LENGTH;
+    const int most = static_cast<int>(kwTemplateRanges::FONT_SIZE.most);
+    const int cells = static_cast<int>(kwTemplateRanges::CELLS.most);
+    // Quotes are the longest characters of the file ("&quot;").
+    const wxString longest(wxUniChar('"'), TEXT_LENGTH);
+
+    WorkDialog<TextDialog> text([&](TextDialog* dialog) {
+        auto t = peek<TextPeek>(dialog);
+        wxTEST_DIALOG(press(dialog, ID_TEMPLATE_FONT), fontOf(500), fontBounded(most));
+        EXPECT_EQ(dialog->element().style().font().GetPointSize(), most);
+        t->m_text->ChangeValue(longest + "x");
+        wxTEST_DIALOG(press(dialog, wxID_OK), textTooLong(TEXT_LENGTH + 1));
+        EXPECT_NE(dialog->GetReturnCode(), wxID_OK) << "the dialog stays open";
+        t->m_text->ChangeValue(longest);
+        press(dialog, wxID_OK);
+        EXPECT_EQ(dialog->GetReturnCode(), wxID_OK);
+        return wxID_OK;
+    });
+    wxTEST_DIALOG(command(TemplateEditor::ID_ADD_ELEMENT), ChooseEntry(wxS("Prvek"), 1), text);
+
+    // A row one cell short of the most takes one more; then adding and copying are refused.
+    WorkDialog<CellDialog> cell([](CellDialog* dialog) {
+        press(dialog, wxID_OK);
+        return wxID_OK;
+    });
+    const ExpectMessage full =
+        warning(wxString::Format(wxS("Řádek tabulky může mít nejvýše %d buněk."), cells));
+    WorkDialog<RowDialog> row([&](RowDialog* dialog) {
+        auto r = peek<RowPeek>(dialog);
+        wxArrayString values;
+        wxArrayInt widths, alignments;
+        for (int i = 0; i < cells - 1; ++i) {
+            values.Add(wxString::Format("%d", i));
+            widths.Add(1);
+            alignments.Add(wxTEXT_ALIGNMENT_LEFT);
+        }
+        r->m_element.setValue(values);
+        r->m_element.setWidth(widths);
+        r->m_element.setAlignment(alignments);
+        wxTEST_DIALOG(::command(*dialog, ID_TEMPLATE_ADD_CELL), cell);
+        EXPECT_EQ(r->m_element.value().GetCount(), static_cast<size_t>(cells));
+        wxTEST_DIALOG(::command(*dialog, ID_TEMPLATE_ADD_CELL), full);
+        wxTEST_DIALOG(::command(*dialog, ID_TEMPLATE_COPY_CELL), full);
+        EXPECT_EQ(r->m_element.value().GetCount(), static_cast<size_t>(cells));
+        press(dialog, wxID_OK);
+        return wxID_OK;
+    });
+    wxTEST_DIALOG(command(TemplateEditor::ID_ADD_ELEMENT), ChooseEntry(wxS("Prvek"), 3), row);
+
+    // The page's texts and default font, the smallest font coming back as the least.
+    WorkDialog<DokumentDialog> page([&](DokumentDialog* dialog) {
+        auto d = peek<DokumentPeek>(dialog);
+        wxTEST_DIALOG(press(dialog, ID_TEMPLATE_FONT), fontOf(0.4),
+                      fontBounded(static_cast<int>(kwTemplateRanges::FONT_SIZE.least)));
+        d->m_headerLeft->ChangeValue(longest);
+        d->m_headerCenter->ChangeValue(longest + longest);
+        d->m_headerRight->ChangeValue(longest);
+        choose(d->m_footer, kwPrint::FOOTER_TEXT);
+        d->m_footerText->ChangeValue(longest);
+        wxTEST_DIALOG(press(dialog, wxID_OK), textTooLong(2 * TEXT_LENGTH));
+        EXPECT_NE(dialog->GetReturnCode(), wxID_OK) << "the dialog stays open";
+        d->m_headerCenter->ChangeValue(longest);
+        press(dialog, wxID_OK);
+        EXPECT_EQ(dialog->GetReturnCode(), wxID_OK);
+        return wxID_OK;
+    });
+    wxTEST_DIALOG(command(TemplateEditor::ID_DOKUMENT), page);
+
+    const wxString path = dir() + "/meze.xml";
+    wxTEST_DIALOG(command(wxID_SAVE), ChooseFile(path));
+    ASSERT_TRUE(wxFileExists(path));
+    Document read;
+    ASSERT_TRUE(read.readFromXml(path)) << "the saved template opens again";
+    EXPECT_EQ(read.headerLeftText(), longest);
+    EXPECT_EQ(read.headerCenterText(), longest);
+    EXPECT_EQ(read.footerText(), longest);
+    EXPECT_EQ(read.style().font().GetPointSize(), kwTemplateRanges::FONT_SIZE.least);
+    ASSERT_EQ(read.getElementsCount(), 2u);
+    for (const auto& element : read.elements()) {
+        if (element->elementType() == ELEMENT_TEXT) {
+            const auto* t = static_cast<const TextElement*>(element.get());
+            EXPECT_EQ(t->value(), longest);
+            EXPECT_EQ(t->style().font().GetPointSize(), most);
+        } else {
+            ASSERT_EQ(element->elementType(), ELEMENT_TABLEROW);
+            EXPECT_EQ(static_cast<const TableRowElement*>(element.get())->value().GetCount(),
+                      static_cast<size_t>(cells));
+        }
+    }
 }
 
 } // namespace

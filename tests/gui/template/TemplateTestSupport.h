@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "gui/template/DokumentDialog.h"
 #include "model/ModelTest.h"
 #include "support/UiDriver.h"
 
@@ -89,3 +90,20 @@ template <class Peek, class D> std::unique_ptr<Peek> peek(D* dialog) {
     return std::unique_ptr<Peek>(new Peek{*dialog});
 }
 template <class Peek, class D> std::unique_ptr<Peek> peek(D& dialog) { return peek<Peek>(&dialog); }
+
+// The page settings dialog's fields.
+struct DokumentAccess : DokumentDialog {
+    using DokumentDialog::m_canvas, DokumentDialog::m_footer, DokumentDialog::m_footerText,
+        DokumentDialog::m_headerCenter, DokumentDialog::m_headerLeft, DokumentDialog::m_headerRight,
+        DokumentDialog::m_top;
+};
+struct DokumentPeek {
+    DokumentDialog& dialog;
+    PEEK(DokumentAccess, m_canvas)
+    PEEK(DokumentAccess, m_footer)
+    PEEK(DokumentAccess, m_footerText)
+    PEEK(DokumentAccess, m_headerCenter)
+    PEEK(DokumentAccess, m_headerLeft)
+    PEEK(DokumentAccess, m_headerRight)
+    PEEK(DokumentAccess, m_top)
+};
