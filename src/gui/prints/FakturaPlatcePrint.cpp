@@ -35,7 +35,7 @@ kwDokladPrint::Doklad FakturaPlatcePrint::doklad(const Faktura& faktura) {
     d.vs = faktura.vs();
     d.ss = faktura.ss();
     d.ks = faktura.ks();
-    d.celkem = faktura.celkem();
+    d.celkem = model->kUhrade(faktura);
     d.kurz = faktura.kurz();
     d.polozky = model->fapolozkyByFakturaId(faktura.id());
     const Banka banka = model->getBanka(faktura.bankaid());

@@ -62,7 +62,7 @@ TemplateFill::Values FakturaXmlPrint::fakturaValues(const wxString& text) {
     wxString banka = text.Contains(wxS("{faktura-banka}")) ? bankovniSpojeni() : wxString();
     if (banka.empty()) banka = " ";
     return {{wxS("{faktura-cislo}"), m_faktura.cislo()},
-            {wxS("{faktura-celkem}"), kwutils::czechAmount(m_faktura.celkem())},
+            {wxS("{faktura-celkem}"), kwutils::czechAmount(model->kUhrade(m_faktura))},
             {wxS("{faktura-vystaveni}"), m_faktura.vystaveni().FormatDate()},
             {wxS("{faktura-splatnost}"), m_faktura.splatnost().FormatDate()},
             {wxS("{faktura-duzp}"), m_faktura.duzp().FormatDate()},

@@ -32,7 +32,7 @@ void ZavpohPrint::createDocument() {
     d.duzp = z.duzp();
     d.datumDph = DbModel::datumDph(z);
     d.vs = z.vs();
-    d.celkem = z.celkem();
+    d.celkem = model->kUhrade(z);
     d.kurz = z.kurz();
     d.polozky = model->fapolozkyByZavpohId(z.id());
     if (z.platce()) d.souhrn = model->dphZavPohSouhrn(z.id(), false);

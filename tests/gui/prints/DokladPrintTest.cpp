@@ -517,6 +517,51 @@ TEST_F(FakturaPrintTest, ForeignCurrencyDocumentStatesItsRateAndTheVatInCrowns) 
     EXPECT_TRUE(texts(*bezKorun[0].second).Contains(grouped("21%|200,00|42,00")));
 }
 
+// A received document whose VAT the firm declares itself asks for the base alone: the VAT
+// stays on its lines and in its recapitulation, never in what it says is to be paid.
+TEST_F(FakturaPrintTest, DocumentOfSelfDeclaredVatAsksForWhatTheSupplierIsOwed) {
+    struct Case {
+        const char* druh;
+        const char* kUhrade;
+    };
+    const Case cases[] = {
+        {"R10,11-4", "CELKEM K ÚHRADĚ: 200,00 Kč"},
+        {"R3,4,43,44", "CELKEM K ÚHRADĚ: 200,00 Kč"},
+        {"R40,41", "CELKEM K ÚHRADĚ: 242,00 Kč"},
+    };
+    int id = 40;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.druh);
+        const int druh = model->getDphDruhIdByZkratka(c.druh);
+        ASSERT_NE(druh, -1);
+        ++id;
+        Faktura f = faktura(id, false, true);
+        f.setCelkem(242.0);
+        f.setDphdruhid(druh);
+        ASSERT_TRUE(model->addFaktura(f, false));
+        addPolozky(id, -1, 2);
+        ZavPoh z = zavpoh(id, true, true);
+        z.setCelkem(242.0);
+        z.setDphdruhid(druh);
+        ASSERT_TRUE(model->addZavPoh(z, false));
+        addPolozky(-1, id, 2);
+
+        std::vector<std::pair<const char*, std::unique_ptr<DocumentPrint>>> prints;
+        prints.emplace_back("received invoice", std::make_unique<FakturaPlatcePrint>(nullptr, f));
+        prints.emplace_back("liability", std::make_unique<ZavpohPrint>(nullptr, z));
+        prints.emplace_back(
+            "default template",
+            std::make_unique<FakturaXmlPrint>(nullptr, f, kwDefaultTemplates::shippedPath(true)));
+        for (auto& [what, print] : prints) {
+            SCOPED_TRACE(what);
+            const wxString t = texts(*print);
+            EXPECT_TRUE(t.Contains(wxString::FromUTF8(c.kUhrade))) << t;
+            // The VAT itself is still printed with its rate.
+            EXPECT_TRUE(t.Contains(grouped("21%|200,00|42,00"))) << t;
+        }
+    }
+}
+
 // A quantity and its unit stand on one line in their column: "100,000ks" is one word on the
 // paper of the built-in invoice, the receivable and the default template.
 TEST_F(FakturaPrintTest, QuantityWithItsUnitStaysOnOneLine) {
