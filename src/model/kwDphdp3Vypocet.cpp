@@ -164,8 +164,12 @@ void kwDphdp3Vypocet::fillVeta1to6Summary(DbModel& model, Dphdp3& form, const wx
     form.fillVeta6();
 }
 
-void kwDphdp3Vypocet::fillData(DbModel& model, Dphdp3& form, const Volby& v) {
+void kwDphdp3Vypocet::fillData(DbModel& model, Dphdp3& form, const Volby& volby) {
     if (!form.isEmpty()) return;
+    // Line 53 is filed in whole crowns like every amount of the return; the coefficient it
+    // comes from has any decimals.
+    Volby v = volby;
+    v.vyporOdp = Dphdp3::zaokrouhli(volby.vyporOdp);
     const Priznani p = model.priznani();
     form.setAtributValue("c_okec", p.c_okec());
     form.setAtributValue("d_poddp", v.vyhotoveni);

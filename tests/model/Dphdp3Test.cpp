@@ -480,6 +480,30 @@ TEST_F(Dphdp3VypocetTest, PeriodWithoutDocuments) {
     EXPECT_EQ(settled.atributValue("dano_no"), "150.00");
 }
 
+// The settlement deduction comes out of a coefficient with any decimals, while line 53 takes
+// whole crowns like every amount of the return: it is filed rounded, and the lines summed from
+// it with it.
+TEST_F(Dphdp3VypocetTest, SettlementDeductionIsFiledInWholeCrowns) {
+    struct Case {
+        double vyporOdp;
+        const char* filed;
+    };
+    const Case cases[] = {{1234.56, "1235.00"}, {-1234.44, "-1234.00"}, {0.6, "1.00"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.vyporOdp);
+        kwDphdp3Vypocet::Volby v = mesic(5);
+        v.vyporOdp = c.vyporOdp;
+        v.koefP20Vypor = 83.3333;
+        Dphdp3 form;
+        kwDphdp3Vypocet::fillData(*model, form, v);
+        EXPECT_EQ(form.atributValue("vypor_odp"), c.filed);
+        EXPECT_EQ(form.atributValue("odp_zocelk"), c.filed);
+        const wxString path = testDataDir() + "/settlement.xml";
+        ASSERT_TRUE(form.saveToXml(path));
+        EXPECT_EQ(schemaErrors(path), "");
+    }
+}
+
 // Document sums and a settlement deduction that are zero up to the noise of summing write no
 // line: neither "0.00" nor "-0.00" reaches the file.
 TEST_F(Dphdp3VypocetTest, SumsThatCancelWriteNoLine) {
