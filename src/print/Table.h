@@ -4,6 +4,11 @@
 // screen: a column sized 0 takes its widest cell, a row is as tall as its most
 // wrapped cell. Filled, then measured (refreshCellsSize), then paginated.
 //
+// A table wider than its page is fitted to it (fitToWidth): the columns of text
+// are narrowed, their texts wrapping, and where that is not enough the columns
+// are split into slices that each fit. Amounts, in right-aligned cells, are
+// never narrowed.
+//
 // A book's table holds every entry of the year, so the body keeps its cells
 // compact: one after another in one buffer, each its text's length (one byte
 // for a text under 64 bytes), its alignment and the index of its style among
@@ -76,6 +81,24 @@ public:
     // Sum of the column widths, each rounded to whole mm first.
     int tableWidth() const;
     int tableWidthForSplit(unsigned long slice) const;
+    // The columns a slice prints, in order: its lead column, then its own.
+    std::vector<int> sliceColumns(unsigned long slice) const;
+    std::vector<int> columnsOf(const TableColumnsSplit& slice) const;
+    // The width the columns take on paper (mm), unrounded.
+    double columnsWidth(const std::vector<int>& columns) const;
+    double sliceWidth(unsigned long slice) const { return columnsWidth(sliceColumns(slice)); }
+    // The widest slice on paper (mm).
+    double widestSlice() const;
+
+    // Makes every slice at most width mm wide: a slice too wide has its columns of
+    // text narrowed, widest first, down to their longest word and never below
+    // 20 mm (texts wrap, amounts never do); when that is not enough, its columns
+    // are split into the fewest slices that fit, as even as they can be, each
+    // after the first led by the slice's first column. A slice that cannot fit
+    // even so is narrowed as far as it goes. The row heights follow the narrowed
+    // columns. Measures again only the cells of the columns of text in slices too
+    // wide.
+    void fitToWidth(double width);
 
     const kwTableCellArray& header() const { return m_header; }
     size_t rowCount() const { return m_rowStarts.size(); }
@@ -112,6 +135,21 @@ private:
     };
     class RowReader;
 
+    // What fitting to a width knows of one column.
+    struct Narrowing;
+
+    // Column kinds gathered while filling, one set of bits per column.
+    enum Trait : uint8_t { RIGHT_ALIGNED = 1, HAS_BLANKS = 2, FIXED_WIDTH = 4 };
+
+    // Narrows the slice's columns of text so that it fits width, widest first; when
+    // even their narrowest does not fit, false and nothing changed, unless evenIfShort.
+    bool narrowSlice(const std::vector<int>& slice, double width, std::vector<Narrowing>& columns,
+                     bool evenIfShort);
+    // The fewest slices of the slice's columns, by the given widths, that each fit width.
+    static kwTableColumnsSplitArray splitSlice(const TableColumnsSplit& slice, double width,
+                                               const std::vector<double>& widths);
+    void measureWords(int column, Narrowing& narrowing) const;
+    void remeasureNarrowed(const std::vector<Narrowing>& columns);
     double rowHeightOf(const kwTableCellArray& cells) const;
     double rowHeightOf(const kwTableCellArray& cells, int lines) const;
     uint16_t styleIndex(const TextStyle& style);
@@ -128,6 +166,9 @@ private:
     size_t m_textBytes = 0;
     // Where in m_body each body row's first cell starts.
     std::vector<uint32_t> m_rowStarts;
+    // The column the next cell of the last row goes to.
+    unsigned m_nextColumn = 0;
+    std::vector<uint8_t> m_traits;
     // The alignment and style of the cell last added to the last row.
     unsigned m_lastAlignment = 0;
     unsigned m_lastStyleOfRow = 0;
