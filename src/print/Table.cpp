@@ -308,6 +308,7 @@ void Table::refreshCellsSize() {
     m_rowHeights.Shrink();
     Measuring screen;
     const size_t rows = rowCount();
+    m_extents.assign(m_columns > 0 ? m_columns : 0, {});
     std::vector<int> rowLines(rows, 1);
     std::vector<CellExtent> extents(rows);
     // Column by column, each row read on from where the column before left it.
@@ -328,6 +329,12 @@ void Table::refreshCellsSize() {
             has[r] = readers[r].next(k) ? 1 : 0;
             if (has[r] && k.length > 0)
                 extents[r] = screen.measure(k.value(), m_styles[k.style].font());
+        }
+        if (narrowable(c)) {
+            std::vector<Extent>& kept = m_extents[c];
+            kept.resize(rows);
+            for (size_t r = 0; r < rows; ++r)
+                kept[r] = Extent{extents[r].widest, extents[r].pieces};
         }
         if (m_columnWidths[c] == 0) {
             double width = inHeader ? screen.widthOf(head) : 0;
@@ -483,86 +490,91 @@ double Table::widestSlice() const {
     return widest;
 }
 
+bool Table::narrowable(int column) const {
+    const uint8_t traits = m_traits[column];
+    if (traits & RIGHT_ALIGNED) return false;
+    return (traits & (HAS_BLANKS | FIXED_WIDTH)) ||
+           (column < static_cast<int>(m_header.size()) && hasBlank(m_header[column].value()));
+}
+
 struct Table::Narrowing {
-    // The width before fitting and the narrowest the column may go (mm).
+    bool known = false;
+    // The width before fitting, and the narrowest the column may go (mm): raised
+    // as words wider than that are found.
     double before = 0;
     double least = 0;
-    bool known = false;
-    // Of each body row's cell: its widest piece (screen pixels) and its pieces.
-    std::vector<int> widest;
-    std::vector<int> pieces;
+    // The longest word of each body cell measured so far (screen pixels), -1 for
+    // one not measured; the header's.
+    std::vector<int> words;
+    int headerWord = -1;
 };
 
-void Table::measureWords(int column, Narrowing& narrowing) const {
-    narrowing.known = true;
-    narrowing.before = m_columnWidths[column];
-    narrowing.least = narrowing.before;
-    const uint8_t traits = m_traits[column];
-    if (traits & RIGHT_ALIGNED) return;
-    const bool headerBlanks =
-        column < static_cast<int>(m_header.size()) && hasBlank(m_header[column].value());
-    // A measured column without a blank is as wide as its widest cell, which never breaks.
-    if (!(traits & (HAS_BLANKS | FIXED_WIDTH)) && !headerBlanks) return;
+namespace {
 
-    wxScreenDC screen;
-    const wxObjectRefData* font = nullptr;
+// The widest run of the piece between blanks, from its characters' extents.
+int longestWord(const wxString& text, wxDC& dc) {
     int longest = 0;
-    // One measurement of each piece: its characters' extents give its words too.
-    auto measure = [&](const wxString& value, const wxFont& cellFont, int* widest, int* pieces) {
-        if (value.empty()) return;
-        if (cellFont.GetRefData() != font) {
-            screen.SetFont(cellFont);
-            font = cellFont.GetRefData();
+    for (const wxString& piece : kwTextWrap::pieces(text)) {
+        wxArrayInt ends;
+        if (!hasBlank(piece) || !dc.GetPartialTextExtents(piece, ends) ||
+            ends.size() != piece.length()) {
+            // Without its characters' extents a piece counts as one word.
+            wxCoord w = 0, h = 0;
+            dc.GetTextExtent(piece, &w, &h);
+            longest = std::max(longest, static_cast<int>(w));
+            continue;
         }
-        for (const wxString& piece : kwTextWrap::pieces(value)) {
-            ++*pieces;
-            wxArrayInt ends;
-            if (!hasBlank(piece) || !screen.GetPartialTextExtents(piece, ends) ||
-                ends.size() != piece.length()) {
-                wxCoord w = 0, h = 0;
-                screen.GetTextExtent(piece, &w, &h);
-                *widest = std::max(*widest, static_cast<int>(w));
-                // Without its characters' extents the piece counts as one word.
-                longest = std::max(longest, static_cast<int>(w));
-                continue;
+        size_t wordStart = 0;
+        for (size_t i = 0; i <= piece.length(); ++i) {
+            if (i < piece.length() && !isBlank(piece[i])) continue;
+            if (i > wordStart) {
+                const int left = wordStart > 0 ? ends[wordStart - 1] : 0;
+                longest = std::max(longest, ends[i - 1] - left);
             }
-            *widest = std::max(*widest, ends.back());
-            int wordStart = 0;
-            for (size_t i = 0; i <= piece.length(); ++i) {
-                if (i < piece.length() && !isBlank(piece[i])) continue;
-                if (static_cast<int>(i) > wordStart) {
-                    const int left = wordStart > 0 ? ends[wordStart - 1] : 0;
-                    longest = std::max(longest, ends[i - 1] - left);
-                }
-                wordStart = static_cast<int>(i) + 1;
-            }
+            wordStart = i + 1;
         }
-    };
-    int unused = 0, headerPieces = 0;
-    if (column < static_cast<int>(m_header.size()))
-        measure(m_header[column].value(), m_header[column].style().font(), &unused, &headerPieces);
-    const size_t rows = rowCount();
-    narrowing.widest.assign(rows, 0);
-    narrowing.pieces.assign(rows, 0);
-    for (size_t r = 0; r < rows; ++r) {
-        RowReader reader(*this, r);
-        Kept k;
-        for (int c = 0; reader.next(k); ++c)
-            if (c == column) {
-                if (k.length > 0)
-                    measure(k.value(), m_styles[k.style].font(), &narrowing.widest[r],
-                            &narrowing.pieces[r]);
-                break;
-            }
     }
-    narrowing.least =
-        std::min(narrowing.before, std::max(pxToMm(longest, screen) + 4, NARROWEST_TEXT_COLUMN));
+    return longest;
+}
+
+} // namespace
+
+int Table::longestWordWiderThan(int column, int room, Narrowing& narrowing, wxDC& screen) const {
+    int longest = 0;
+    if (column < static_cast<int>(m_header.size())) {
+        const TableCell& head = m_header[column];
+        if (narrowing.headerWord < 0) {
+            screen.SetFont(head.style().font());
+            narrowing.headerWord = longestWord(head.value(), screen);
+        }
+        longest = narrowing.headerWord;
+    }
+    const std::vector<Extent>& extents = m_extents[column];
+    if (narrowing.words.empty()) narrowing.words.assign(extents.size(), -1);
+    for (size_t r = 0; r < extents.size(); ++r) {
+        if (extents[r].widest <= room) continue;
+        if (narrowing.words[r] < 0) {
+            const TableCell c = cell(r, column);
+            screen.SetFont(c.style().font());
+            narrowing.words[r] = longestWord(c.value(), screen);
+        }
+        longest = std::max(longest, narrowing.words[r]);
+    }
+    return longest;
 }
 
 bool Table::narrowSlice(const std::vector<int>& slice, double width,
                         std::vector<Narrowing>& columns, bool evenIfShort) {
-    for (int c : slice)
-        if (!columns[c].known) measureWords(c, columns[c]);
+    for (int c : slice) {
+        Narrowing& n = columns[c];
+        if (n.known) continue;
+        n.known = true;
+        n.before = m_columnWidths[c];
+        // Only a column measured as it stands can tell which of its cells wrap.
+        const bool measured = c < static_cast<int>(m_extents.size()) &&
+                              m_extents[c].size() == rowCount() && narrowable(c);
+        n.least = measured ? std::min(n.before, NARROWEST_TEXT_COLUMN) : n.before;
+    }
     // The slice's width when every column of text is at most cap wide.
     auto widthAt = [&](double cap) {
         double sum = 0;
@@ -570,28 +582,46 @@ bool Table::narrowSlice(const std::vector<int>& slice, double width,
             sum += std::max(columns[c].least, std::min(m_columnWidths[c], cap));
         return sum;
     };
-    const bool fits = widthAt(0) <= width;
-    if (!fits && !evenIfShort) return false;
-    double cap = 0;
-    if (fits) {
-        double wide = 0;
-        for (int c : slice)
-            wide = std::max(wide, m_columnWidths[c]);
-        // The widest cap that fits: the widest columns give up their width first.
-        for (int i = 0; i < 60 && wide - cap > 1e-6; ++i) {
-            const double middle = (cap + wide) / 2;
-            (widthAt(middle) <= width ? cap : wide) = middle;
+    wxScreenDC screen;
+    for (;;) {
+        const bool fits = widthAt(0) <= width;
+        if (!fits && !evenIfShort) return false;
+        double cap = 0;
+        if (fits) {
+            double wide = 0;
+            for (int c : slice)
+                wide = std::max(wide, m_columnWidths[c]);
+            // The widest cap that fits: the widest columns give up their width first.
+            for (int i = 0; i < 60 && wide - cap > 1e-6; ++i) {
+                const double middle = (cap + wide) / 2;
+                (widthAt(middle) <= width ? cap : wide) = middle;
+            }
         }
+        // No word may be wider than its narrowed column holds within the text's
+        // insets; a column with one takes that much, and the others give more.
+        bool raised = false;
+        for (int c : slice) {
+            Narrowing& n = columns[c];
+            const double target = std::max(n.least, std::min(m_columnWidths[c], cap));
+            if (target >= n.before) continue;
+            const int room = kwutils::mmToPx(target - 4, &screen, true);
+            const int word = longestWordWiderThan(c, room, n, screen);
+            if (word > room) {
+                n.least = std::min(n.before, pxToMm(word, screen) + 4);
+                raised = true;
+            }
+        }
+        if (raised) continue;
+        for (int c : slice)
+            m_columnWidths[c] = std::max(columns[c].least, std::min(m_columnWidths[c], cap));
+        return fits;
     }
-    for (int c : slice)
-        m_columnWidths[c] = std::max(columns[c].least, std::min(m_columnWidths[c], cap));
-    return fits;
 }
 
-kwTableColumnsSplitArray Table::splitSlice(const TableColumnsSplit& slice, double width,
-                                           const std::vector<double>& widths) {
+kwTableColumnsSplitArray Table::splitSlice(const TableColumnsSplit& slice, double width) const {
     const int first = slice.columnStart(), last = slice.columnEnd();
     const int lead = slice.lead() >= 0 ? slice.lead() : first;
+    const wxArrayDouble& widths = m_columnWidths;
     // Slices of at most cap mm, filled in order, each after the first led by the
     // lead column; one whose own first column makes it too wide stays so.
     auto split = [&](double cap) {
@@ -611,7 +641,7 @@ kwTableColumnsSplitArray Table::splitSlice(const TableColumnsSplit& slice, doubl
         return parts;
     };
     const size_t fewest = split(width).size();
-    // The narrowest cap that still needs no more slices evens them out.
+    // The narrowest cap that still needs no more slices.
     double low = 0, high = width;
     for (int i = 0; i < 60 && high - low > 1e-6; ++i) {
         const double middle = (low + high) / 2;
@@ -633,9 +663,10 @@ void Table::remeasureNarrowed(const std::vector<Narrowing>& columns) {
     for (size_t r = 0; r < rowCount(); ++r) {
         int lines = 1;
         for (size_t i = 0; i < narrowed.size(); ++i) {
-            const Narrowing& n = columns[narrowed[i]];
-            if (n.widest[r] <= limits[i])
-                lines = std::max(lines, n.pieces[r]);
+            // A cell that still fits keeps a line a piece; one wider wraps, measured again.
+            const Extent& extent = m_extents[narrowed[i]][r];
+            if (extent.widest <= limits[i])
+                lines = std::max(lines, extent.pieces);
             else
                 lines = std::max(
                     lines, cellLines(cell(r, narrowed[i]), m_columnWidths[narrowed[i]], screen));
@@ -658,12 +689,9 @@ void Table::fitToWidth(double width) {
             slices.push_back(slice);
             continue;
         }
-        // As few slices as the narrowest columns allow; each then narrowed only as
-        // far as it needs, or as far as it goes.
-        std::vector<double> narrowest(m_columns);
-        for (int c : own)
-            narrowest[c] = columns[c].least;
-        for (const TableColumnsSplit& part : splitSlice(slice, width, narrowest)) {
+        // Split as the columns are, so that no text wraps that need not; a slice
+        // still too wide (one column, with its lead) narrows as far as it goes.
+        for (const TableColumnsSplit& part : splitSlice(slice, width)) {
             const std::vector<int> printed = columnsOf(part);
             if (columnsWidth(printed) > width) narrowSlice(printed, width, columns, true);
             slices.push_back(part);

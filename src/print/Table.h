@@ -93,11 +93,11 @@ public:
     // Makes every slice at most width mm wide: a slice too wide has its columns of
     // text narrowed, widest first, down to their longest word and never below
     // 20 mm (texts wrap, amounts never do); when that is not enough, its columns
-    // are split into the fewest slices that fit, as even as they can be, each
-    // after the first led by the slice's first column. A slice that cannot fit
-    // even so is narrowed as far as it goes. The row heights follow the narrowed
-    // columns. Measures again only the cells of the columns of text in slices too
-    // wide.
+    // are split, as they are, into the fewest slices that fit, the widest of them
+    // as narrow as it can be, each after the first led by the slice's first
+    // column. A slice that cannot fit even so is narrowed as far as it goes. The
+    // row heights follow the narrowed columns. Measures again only the cells that
+    // the narrowing makes wrap.
     void fitToWidth(double width);
 
     const kwTableCellArray& header() const { return m_header; }
@@ -137,18 +137,28 @@ private:
 
     // What fitting to a width knows of one column.
     struct Narrowing;
+    // A body cell's text as measuring found it: its widest piece (screen pixels) and
+    // its pieces between line feeds.
+    struct Extent {
+        int widest = 0;
+        int pieces = 0;
+    };
 
     // Column kinds gathered while filling, one set of bits per column.
     enum Trait : uint8_t { RIGHT_ALIGNED = 1, HAS_BLANKS = 2, FIXED_WIDTH = 4 };
 
+    // Whether the column is of text that may wrap in a narrower column: no
+    // right-aligned cell, and a blank somewhere or a width fixed by the print.
+    bool narrowable(int column) const;
     // Narrows the slice's columns of text so that it fits width, widest first; when
     // even their narrowest does not fit, false and nothing changed, unless evenIfShort.
     bool narrowSlice(const std::vector<int>& slice, double width, std::vector<Narrowing>& columns,
                      bool evenIfShort);
-    // The fewest slices of the slice's columns, by the given widths, that each fit width.
-    static kwTableColumnsSplitArray splitSlice(const TableColumnsSplit& slice, double width,
-                                               const std::vector<double>& widths);
-    void measureWords(int column, Narrowing& narrowing) const;
+    // The longest word, in screen pixels, of the column's cells that are wider than
+    // room pixels (the others' words fit room); measures each such cell once.
+    int longestWordWiderThan(int column, int room, Narrowing& narrowing, wxDC& screen) const;
+    // The fewest slices of the slice's columns that each fit width.
+    kwTableColumnsSplitArray splitSlice(const TableColumnsSplit& slice, double width) const;
     void remeasureNarrowed(const std::vector<Narrowing>& columns);
     double rowHeightOf(const kwTableCellArray& cells) const;
     double rowHeightOf(const kwTableCellArray& cells, int lines) const;
@@ -169,6 +179,9 @@ private:
     // The column the next cell of the last row goes to.
     unsigned m_nextColumn = 0;
     std::vector<uint8_t> m_traits;
+    // Of each narrowable column, the extent of every body cell, kept from measuring
+    // for fitting to a width; empty for the other columns.
+    std::vector<std::vector<Extent>> m_extents;
     // The alignment and style of the cell last added to the last row.
     unsigned m_lastAlignment = 0;
     unsigned m_lastStyleOfRow = 0;
