@@ -15,7 +15,8 @@
 // the few the table has seen when they differ from the cell before it in the
 // row (a byte), then its text in UTF-8. A row is found by where its cells
 // start. A table thus needs the bytes of its texts plus a byte or two a cell
-// and 12 bytes a row.
+// and 12 bytes a row; measured, it keeps 8 bytes more for each cell of its
+// columns of text, which fitting to the page reads.
 #pragma once
 
 #include "print/TableCell.h"

@@ -348,15 +348,6 @@ TEST_F(BookWidthTest, EveryBookAndListOfABusyYearFitsItsPageAndCutsNoText) {
         const wxString path = dir + "/" + c.name + ".pdf";
         ASSERT_TRUE(print->writePdf(path, c.name));
         ASSERT_FALSE(print->printedTables().empty());
-        wxString layout;
-        for (const Table* table : print->printedTables()) {
-            layout += wxString::Format(" %d slices:", table->numberOfColumnsSplit());
-            for (int s = 0; s < table->numberOfColumnsSplit(); ++s)
-                layout += wxString::Format(" %.1f", table->sliceWidth(s));
-        }
-        std::printf("%s: %s, %d pages,%s\n", c.name,
-                    print->orientation() == wxLANDSCAPE ? "landscape" : "portrait",
-                    print->pageCount(), layout.utf8_str().data());
         expectTablesWithinTheMargins(*print);
         for (const Table* table : print->printedTables())
             expectCellsHoldTheirTexts(*table);
