@@ -7,19 +7,23 @@
 #include <cairo.h>
 
 #include <string>
+#include <vector>
 
 // Millimetres in the PDF's points.
 constexpr double BENCH_MM = 72 / 25.4;
 
-// One page's rows of the table at left/top (mm): each cell's text and a rule above each row.
+// One page's rows of the table at left/top (mm): the text of each cell of the slice's
+// columns and a rule above each row.
 inline void benchCairoRows(cairo_t* cr, const Table& table, const TableRowsPerPage& range,
-                           double left, double top) {
+                           int slice, double left, double top) {
     const double mm = BENCH_MM;
+    const std::vector<int> columns = table.sliceColumns(slice);
     double y = top * mm;
     for (int r = range.rowStart(); r <= range.rowEnd(); ++r) {
         double x = left * mm;
-        const size_t cells = table.cellCount(r);
-        for (size_t c = 0; c < cells; ++c) {
+        const int cells = static_cast<int>(table.cellCount(r));
+        for (int c : columns) {
+            if (c >= cells) break;
             cairo_move_to(cr, x + 2 * mm, y + 3 * mm);
             cairo_show_text(cr, table.cellText(r, c).utf8_str());
             x += table.columnWidth(c) * mm;

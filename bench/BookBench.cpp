@@ -7,8 +7,9 @@
 // the writing of its pages timed apart) and the cash book of the same number of
 // entries spread over four registers (the several tables of one document). The
 // sizes side by side show how both grow with the rows. Prints
-// "NAME: model MS ms, limit MS ms, ratio R" for the writing, the build's time and
-// the journal's peak memory.
+// "NAME: model MS ms, limit MS ms, ratio R" for the writing, the build's time, the
+// time the print takes to fit its paper (narrowing texts measures their cells again)
+// and the journal's peak memory.
 #include "BenchCairo.h"
 #include "gui/prints/PokladniKnihaPrint.h"
 #include "gui/prints/SimpleDenikPrint.h"
@@ -108,15 +109,18 @@ void fill(const wxString& path, int entries, int registers) {
     db.Close();
 }
 
-// The same cells drawn with cairo's own text calls, page by page.
+// The same cells drawn with cairo's own text calls, page by page (on A4 portrait
+// whatever the print's orientation: the floor differs little).
 void cairoDirect(const std::vector<const Table*>& tables, const std::string& path) {
     benchCairoPdf(path, [&tables](cairo_t* cr) {
         cairo_set_font_size(cr, 8);
         for (const Table* table : tables) {
-            for (const TableRowsPerPage& range : table->rowsPerPage()) {
-                benchCairoRows(cr, *table, range, 15, 25);
-                cairo_show_page(cr);
-            }
+            // Every slice of a range of rows, as the print's pages go.
+            for (const TableRowsPerPage& range : table->rowsPerPage())
+                for (int slice = 0; slice < table->numberOfColumnsSplit(); ++slice) {
+                    benchCairoRows(cr, *table, range, slice, 15, 25);
+                    cairo_show_page(cr);
+                }
         }
     });
 }
@@ -134,6 +138,7 @@ bool openFirm(DbModel& model, const wxString& dir, const wxString& name, int ent
 
 struct Phases {
     double build = 0;
+    double fit = 0;
     double write = 0;
     double limit = 0;
     int pages = 0;
@@ -148,6 +153,10 @@ bool run(const wxString& dir, Phases* phases,
     auto start = std::chrono::steady_clock::now();
     Print print(nullptr);
     phases->build = msSince(start);
+    // Fitted once more in the writing, which then finds it fitting.
+    start = std::chrono::steady_clock::now();
+    print.fitToPage();
+    phases->fit = msSince(start);
     start = std::chrono::steady_clock::now();
     if (!print.writePdf(dir + "/book.pdf", "Bench")) return false;
     phases->write = msSince(start);
@@ -171,8 +180,10 @@ bool run(const wxString& dir, Phases* phases,
 void report(const char* book, int entries, const Phases& p) {
     std::printf("%s_pdf_%d_entries_%d_pages: model %.1f ms, limit %.1f ms, ratio %.2f\n", book,
                 entries, p.pages, p.write, p.limit, p.limit > 0 ? p.write / p.limit : 0.0);
-    std::printf("%s_build_%d_entries: %.1f ms, %.2f of the writing, %.1f us a row\n", book,
-                entries, p.build, p.write > 0 ? p.build / p.write : 0.0, 1000.0 * p.build / entries);
+    std::printf("%s_build_%d_entries: %.1f ms, %.2f of the writing, %.1f us a row\n", book, entries,
+                p.build, p.write > 0 ? p.build / p.write : 0.0, 1000.0 * p.build / entries);
+    std::printf("%s_fit_%d_entries: %.1f ms, %.2f of the build\n", book, entries, p.fit,
+                p.build > 0 ? p.fit / p.build : 0.0);
     std::fflush(stdout);
 }
 
@@ -207,10 +218,9 @@ int main(int argc, char** argv) {
         const long before = statusKb("VmRSS:");
         resetPeak();
         Phases journal;
-        if (!run<SimpleDenikPrint>(dir, &journal,
-                                   [](SimpleDenikPrint& p) {
-                                       return std::vector<const Table*>{p.table()};
-                                   })) {
+        if (!run<SimpleDenikPrint>(dir, &journal, [](SimpleDenikPrint& p) {
+                return std::vector<const Table*>{p.table()};
+            })) {
             std::fprintf(stderr, "writing the journal failed\n");
             return 5;
         }
@@ -227,13 +237,12 @@ int main(int argc, char** argv) {
         const wxString name = wxString::Format("cash-%d.db", entries);
         if (!openFirm(model, dir, name, entries, 4)) return 4;
         Phases cash;
-        if (!run<PokladniKnihaPrint>(dir, &cash,
-                                     [](PokladniKnihaPrint& p) {
-                                         std::vector<const Table*> all;
-                                         for (const Table& t : p.tables())
-                                             all.push_back(&t);
-                                         return all;
-                                     })) {
+        if (!run<PokladniKnihaPrint>(dir, &cash, [](PokladniKnihaPrint& p) {
+                std::vector<const Table*> all;
+                for (const Table& t : p.tables())
+                    all.push_back(&t);
+                return all;
+            })) {
             std::fprintf(stderr, "writing the cash book failed\n");
             return 5;
         }

@@ -83,7 +83,7 @@ void cairoDirect(const Table& table, const std::string& path) {
             cairo_move_to(cr, 15 * mm, 10 * mm);
             cairo_show_text(cr, "Firma s.r.o.");
             cairo_set_font_size(cr, 8);
-            benchCairoRows(cr, table, range, 30, 15);
+            benchCairoRows(cr, table, range, 0, 30, 15);
             cairo_set_font_size(cr, 10);
             cairo_move_to(cr, 95 * mm, 287 * mm);
             cairo_show_text(

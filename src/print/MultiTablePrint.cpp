@@ -2,21 +2,15 @@
 
 #include "print/MultiTablePrintout.h"
 
-int MultiTablePrint::paginate() {
-    int total = 0;
-    for (Table& table : *m_tables) {
-        table.calculatePages(m_marginTop, m_marginBottom, m_pageHeight);
-        total += table.pages();
-    }
-    return total;
+std::vector<Table*> MultiTablePrint::printedTables() const {
+    std::vector<Table*> tables;
+    for (Table& table : *m_tables)
+        tables.push_back(&table);
+    return tables;
 }
 
 kwPrint* MultiTablePrint::newPrintout() const {
     MultiTablePrintout* printout = new MultiTablePrintout(printTitle());
     printout->setTable(m_tables);
     return printout;
-}
-
-wxSize MultiTablePrint::previewSize() const {
-    return m_orientation == wxPORTRAIT ? wxSize(880, 650) : wxSize(1280, 650);
 }

@@ -14,15 +14,12 @@ public:
         : kwTablePrint(parent, title), m_tables(std::make_shared<kwTableArray>()) {}
 
     kwTableArray& tables() { return *m_tables; }
+    std::vector<Table*> printedTables() const override;
 
 protected:
-    int paginate() override;
     kwPrint* newPrintout() const override;
-    wxPrintOrientation orientation() const override { return m_orientation; }
-    wxSize previewSize() const override;
+    // Without a table the print has no page.
+    int pagesWithoutTables() const override { return 0; }
 
     std::shared_ptr<kwTableArray> m_tables;
-    // The height each table is paginated for: 210 in landscape.
-    int m_pageHeight = 289;
-    wxPrintOrientation m_orientation = wxPORTRAIT;
 };

@@ -28,9 +28,5 @@ int MultiTablePrintout::pageForTable(int page) const {
 }
 
 void MultiTablePrintout::printPage(wxDC* dc, const Table& table, int pageOfTable, double scale) {
-    if (!table.isValid()) return;
-    const kwTableRowsPerPageArray& ranges = table.rowsPerPage();
-    if (pageOfTable < 1 || pageOfTable > static_cast<int>(ranges.size())) return;
-    printTable(dc, table, ranges[pageOfTable - 1], 0, table.columns() - 1, table.tableWidth(),
-               pageOfTable == 1, true, scale);
+    printTablePage(dc, table, pageOfTable, true, scale);
 }

@@ -1,5 +1,6 @@
 // The pages of several tables one after another, numbered as one document:
-// each table starts on a new page under its own caption.
+// each table starts on a new page under its own caption. A table split into
+// column slices to fit its page goes slice by slice through each range of rows.
 #pragma once
 
 #include "print/kwTablePrintout.h"

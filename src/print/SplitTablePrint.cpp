@@ -1,12 +1,10 @@
 #include "print/SplitTablePrint.h"
 
 #include "print/SplitTablePrintout.h"
-#include "print/TablePrint.h"
 
-int SplitTablePrint::paginate() {
-    if (!m_table) return 1;
-    m_table->calculatePages(m_marginTop, m_marginBottom, TablePrint::PAGE_HEIGHT);
-    return m_table->pages();
+std::vector<Table*> SplitTablePrint::printedTables() const {
+    if (!m_table) return {};
+    return {m_table.get()};
 }
 
 kwPrint* SplitTablePrint::newPrintout() const {

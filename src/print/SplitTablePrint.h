@@ -12,9 +12,9 @@ public:
     SplitTablePrint(wxWindow* parent, const wxString& title) : kwTablePrint(parent, title) {}
 
     Table* table() const { return m_table.get(); }
+    std::vector<Table*> printedTables() const override;
 
 protected:
-    int paginate() override;
     kwPrint* newPrintout() const override;
 
     std::shared_ptr<Table> m_table;

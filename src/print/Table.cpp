@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <stdexcept>
@@ -41,6 +42,25 @@ uint64_t getNumber(const char*& at, const char* end) {
 }
 
 const size_t MAX_BODY = std::numeric_limits<uint32_t>::max();
+
+// Where a text may wrap: at a blank or a tab.
+bool isBlank(wxUniChar c) { return c == ' ' || c == '\t'; }
+
+bool hasBlank(const char* text, size_t length) {
+    return std::memchr(text, ' ', length) != nullptr || std::memchr(text, '\t', length) != nullptr;
+}
+
+bool hasBlank(const wxString& text) {
+    return text.find(' ') != wxString::npos || text.find('\t') != wxString::npos;
+}
+
+// Narrower than this a line wrapped within 90 % of the column would run past
+// the cell's right edge after the text's 2 mm inset.
+const double NARROWEST_TEXT_COLUMN = 20;
+
+double pxToMm(int px, const wxDC& dc) {
+    return static_cast<double>(px) / dc.GetPPI().GetWidth() * 25.4;
+}
 } // namespace
 
 wxString Table::Kept::value() const { return wxString::FromUTF8(text, length); }
@@ -93,6 +113,7 @@ void Table::setColumns(int columns) {
     m_lastStyle = 0;
     m_rowHeights.clear();
     m_columnWidths.clear();
+    m_traits.assign(columns > 0 ? columns : 0, 0);
     m_columns = columns;
     for (int i = 0; i < columns; ++i)
         m_columnWidths.Add(0.0);
@@ -106,6 +127,7 @@ void Table::addCellToHeader(const wxString& value) {
 void Table::addRow() {
     m_rowStarts.push_back(static_cast<uint32_t>(m_body.size()));
     m_rowHeights.Add(0.0);
+    m_nextColumn = 0;
     m_lastAlignment = ROW_ALIGNMENT;
     m_lastStyleOfRow = ROW_STYLE;
 }
@@ -130,6 +152,14 @@ void Table::addCell(const wxString& value, wxTextAttrAlignment alignment, const 
     if (changed) putNumber(m_body, static_cast<uint64_t>(styleOf) * 8 + align);
     m_body.append(utf8.data(), utf8.length());
     m_textBytes += utf8.length();
+    if (m_nextColumn < m_traits.size()) {
+        uint8_t& traits = m_traits[m_nextColumn];
+        if (alignment == wxTEXT_ALIGNMENT_RIGHT)
+            traits |= RIGHT_ALIGNED;
+        else if (hasBlank(utf8.data(), utf8.length()))
+            traits |= HAS_BLANKS;
+    }
+    ++m_nextColumn;
     m_lastStyleOfRow = styleOf;
     m_lastAlignment = align;
 }
@@ -205,8 +235,10 @@ size_t Table::bodyBytes() const {
 }
 
 void Table::setColumnWidth(unsigned long column, int width) {
-    if (m_columns >= 0 && column < static_cast<unsigned long>(m_columns))
+    if (m_columns >= 0 && column < static_cast<unsigned long>(m_columns)) {
         m_columnWidths[column] = width;
+        m_traits[column] |= FIXED_WIDTH;
+    }
 }
 
 double Table::columnWidth(unsigned long column) const {
@@ -276,6 +308,7 @@ void Table::refreshCellsSize() {
     m_rowHeights.Shrink();
     Measuring screen;
     const size_t rows = rowCount();
+    m_extents.assign(m_columns > 0 ? m_columns : 0, {});
     std::vector<int> rowLines(rows, 1);
     std::vector<CellExtent> extents(rows);
     // Column by column, each row read on from where the column before left it.
@@ -296,6 +329,12 @@ void Table::refreshCellsSize() {
             has[r] = readers[r].next(k) ? 1 : 0;
             if (has[r] && k.length > 0)
                 extents[r] = screen.measure(k.value(), m_styles[k.style].font());
+        }
+        if (narrowable(c)) {
+            std::vector<Extent>& kept = m_extents[c];
+            kept.resize(rows);
+            for (size_t r = 0; r < rows; ++r)
+                kept[r] = Extent{extents[r].widest, extents[r].pieces};
         }
         if (m_columnWidths[c] == 0) {
             double width = inHeader ? screen.widthOf(head) : 0;
@@ -418,9 +457,246 @@ int Table::tableWidth() const {
 }
 
 int Table::tableWidthForSplit(unsigned long slice) const {
-    if (slice >= m_columnsSplit.size()) return 0;
     int sum = 0;
-    for (int c = m_columnsSplit[slice].columnStart(); c <= m_columnsSplit[slice].columnEnd(); ++c)
+    for (int c : sliceColumns(slice))
         sum += static_cast<int>(std::lround(columnWidth(c)));
     return sum;
+}
+
+std::vector<int> Table::sliceColumns(unsigned long slice) const {
+    if (slice >= m_columnsSplit.size()) return {};
+    return columnsOf(m_columnsSplit[slice]);
+}
+
+std::vector<int> Table::columnsOf(const TableColumnsSplit& s) const {
+    std::vector<int> columns;
+    if (s.lead() >= 0 && s.lead() < m_columns) columns.push_back(s.lead());
+    for (int c = std::max(s.columnStart(), 0); c <= s.columnEnd() && c < m_columns; ++c)
+        columns.push_back(c);
+    return columns;
+}
+
+double Table::columnsWidth(const std::vector<int>& columns) const {
+    double sum = 0;
+    for (int c : columns)
+        sum += columnWidth(c);
+    return sum;
+}
+
+double Table::widestSlice() const {
+    double widest = 0;
+    for (size_t s = 0; s < m_columnsSplit.size(); ++s)
+        widest = std::max(widest, sliceWidth(s));
+    return widest;
+}
+
+bool Table::narrowable(int column) const {
+    const uint8_t traits = m_traits[column];
+    if (traits & RIGHT_ALIGNED) return false;
+    return (traits & (HAS_BLANKS | FIXED_WIDTH)) ||
+           (column < static_cast<int>(m_header.size()) && hasBlank(m_header[column].value()));
+}
+
+struct Table::Narrowing {
+    bool known = false;
+    // The width before fitting, and the narrowest the column may go (mm): raised
+    // as words wider than that are found.
+    double before = 0;
+    double least = 0;
+    // The longest word of each body cell measured so far (screen pixels), -1 for
+    // one not measured; the header's.
+    std::vector<int> words;
+    int headerWord = -1;
+};
+
+namespace {
+
+// The widest run of the piece between blanks, from its characters' extents.
+int longestWord(const wxString& text, wxDC& dc) {
+    int longest = 0;
+    for (const wxString& piece : kwTextWrap::pieces(text)) {
+        wxArrayInt ends;
+        if (!hasBlank(piece) || !dc.GetPartialTextExtents(piece, ends) ||
+            ends.size() != piece.length()) {
+            // Without its characters' extents a piece counts as one word.
+            wxCoord w = 0, h = 0;
+            dc.GetTextExtent(piece, &w, &h);
+            longest = std::max(longest, static_cast<int>(w));
+            continue;
+        }
+        size_t wordStart = 0;
+        for (size_t i = 0; i <= piece.length(); ++i) {
+            if (i < piece.length() && !isBlank(piece[i])) continue;
+            if (i > wordStart) {
+                const int left = wordStart > 0 ? ends[wordStart - 1] : 0;
+                longest = std::max(longest, ends[i - 1] - left);
+            }
+            wordStart = i + 1;
+        }
+    }
+    return longest;
+}
+
+} // namespace
+
+int Table::longestWordWiderThan(int column, int room, Narrowing& narrowing, wxDC& screen) const {
+    int longest = 0;
+    if (column < static_cast<int>(m_header.size())) {
+        const TableCell& head = m_header[column];
+        if (narrowing.headerWord < 0) {
+            screen.SetFont(head.style().font());
+            narrowing.headerWord = longestWord(head.value(), screen);
+        }
+        longest = narrowing.headerWord;
+    }
+    const std::vector<Extent>& extents = m_extents[column];
+    if (narrowing.words.empty()) narrowing.words.assign(extents.size(), -1);
+    for (size_t r = 0; r < extents.size(); ++r) {
+        if (extents[r].widest <= room) continue;
+        if (narrowing.words[r] < 0) {
+            const TableCell c = cell(r, column);
+            screen.SetFont(c.style().font());
+            narrowing.words[r] = longestWord(c.value(), screen);
+        }
+        longest = std::max(longest, narrowing.words[r]);
+    }
+    return longest;
+}
+
+bool Table::narrowSlice(const std::vector<int>& slice, double width,
+                        std::vector<Narrowing>& columns, bool evenIfShort) {
+    for (int c : slice) {
+        Narrowing& n = columns[c];
+        if (n.known) continue;
+        n.known = true;
+        n.before = m_columnWidths[c];
+        // Only a column measured as it stands can tell which of its cells wrap.
+        const bool measured = c < static_cast<int>(m_extents.size()) &&
+                              m_extents[c].size() == rowCount() && narrowable(c);
+        n.least = measured ? std::min(n.before, NARROWEST_TEXT_COLUMN) : n.before;
+    }
+    // The slice's width when every column of text is at most cap wide.
+    auto widthAt = [&](double cap) {
+        double sum = 0;
+        for (int c : slice)
+            sum += std::max(columns[c].least, std::min(m_columnWidths[c], cap));
+        return sum;
+    };
+    wxScreenDC screen;
+    for (;;) {
+        const bool fits = widthAt(0) <= width;
+        if (!fits && !evenIfShort) return false;
+        double cap = 0;
+        if (fits) {
+            double wide = 0;
+            for (int c : slice)
+                wide = std::max(wide, m_columnWidths[c]);
+            // The widest cap that fits: the widest columns give up their width first.
+            for (int i = 0; i < 60 && wide - cap > 1e-6; ++i) {
+                const double middle = (cap + wide) / 2;
+                (widthAt(middle) <= width ? cap : wide) = middle;
+            }
+        }
+        // No word may be wider than its narrowed column holds within the text's
+        // insets; a column with one takes that much, and the others give more.
+        bool raised = false;
+        for (int c : slice) {
+            Narrowing& n = columns[c];
+            const double target = std::max(n.least, std::min(m_columnWidths[c], cap));
+            if (target >= n.before) continue;
+            const int room = kwutils::mmToPx(target - 4, &screen, true);
+            const int word = longestWordWiderThan(c, room, n, screen);
+            if (word > room) {
+                n.least = std::min(n.before, pxToMm(word, screen) + 4);
+                raised = true;
+            }
+        }
+        if (raised) continue;
+        for (int c : slice)
+            m_columnWidths[c] = std::max(columns[c].least, std::min(m_columnWidths[c], cap));
+        return fits;
+    }
+}
+
+kwTableColumnsSplitArray Table::splitSlice(const TableColumnsSplit& slice, double width) const {
+    const int first = slice.columnStart(), last = slice.columnEnd();
+    const int lead = slice.lead() >= 0 ? slice.lead() : first;
+    const wxArrayDouble& widths = m_columnWidths;
+    // Slices of at most cap mm, filled in order, each after the first led by the
+    // lead column; one whose own first column makes it too wide stays so.
+    auto split = [&](double cap) {
+        kwTableColumnsSplitArray parts;
+        int start = first, partLead = slice.lead();
+        double sum = partLead >= 0 ? widths[partLead] : 0;
+        for (int c = first; c <= last; ++c) {
+            if (c > start && sum + widths[c] > cap) {
+                parts.emplace_back(start, c - 1, partLead);
+                start = c;
+                partLead = lead;
+                sum = widths[lead];
+            }
+            sum += widths[c];
+        }
+        parts.emplace_back(start, last, partLead);
+        return parts;
+    };
+    const size_t fewest = split(width).size();
+    // The narrowest cap that still needs no more slices.
+    double low = 0, high = width;
+    for (int i = 0; i < 60 && high - low > 1e-6; ++i) {
+        const double middle = (low + high) / 2;
+        (split(middle).size() <= fewest ? high : low) = middle;
+    }
+    return split(high);
+}
+
+void Table::remeasureNarrowed(const std::vector<Narrowing>& columns) {
+    std::vector<int> narrowed;
+    for (int c = 0; c < m_columns; ++c)
+        if (columns[c].known && m_columnWidths[c] < columns[c].before) narrowed.push_back(c);
+    if (narrowed.empty()) return;
+    if (!m_header.empty()) m_headerHeight = rowHeightOf(m_header);
+    wxScreenDC screen;
+    std::vector<double> limits;
+    for (int c : narrowed)
+        limits.push_back(kwutils::mmToPx(0.9 * m_columnWidths[c], &screen, true));
+    for (size_t r = 0; r < rowCount(); ++r) {
+        int lines = 1;
+        for (size_t i = 0; i < narrowed.size(); ++i) {
+            // A cell that still fits keeps a line a piece; one wider wraps, measured again.
+            const Extent& extent = m_extents[narrowed[i]][r];
+            if (extent.widest <= limits[i])
+                lines = std::max(lines, extent.pieces);
+            else
+                lines = std::max(
+                    lines, cellLines(cell(r, narrowed[i]), m_columnWidths[narrowed[i]], screen));
+        }
+        double line = 0;
+        RowReader reader(*this, r);
+        for (Kept k; reader.next(k);)
+            line = std::max(line, lineHeight(m_styles[k.style]));
+        m_rowHeights[r] = std::max(m_rowHeights[r], lines * line);
+    }
+}
+
+void Table::fitToWidth(double width) {
+    if (m_columns <= 0) return;
+    std::vector<Narrowing> columns(m_columns);
+    kwTableColumnsSplitArray slices;
+    for (const TableColumnsSplit& slice : m_columnsSplit) {
+        const std::vector<int> own = columnsOf(slice);
+        if (own.empty() || columnsWidth(own) <= width || narrowSlice(own, width, columns, false)) {
+            slices.push_back(slice);
+            continue;
+        }
+        // Split as the columns are, so that no text wraps that need not; a slice
+        // still too wide (one column, with its lead) narrows as far as it goes.
+        for (const TableColumnsSplit& part : splitSlice(slice, width)) {
+            const std::vector<int> printed = columnsOf(part);
+            if (columnsWidth(printed) > width) narrowSlice(printed, width, columns, true);
+            slices.push_back(part);
+        }
+    }
+    m_columnsSplit = slices;
+    remeasureNarrowed(columns);
 }

@@ -4,13 +4,19 @@
 // screen: a column sized 0 takes its widest cell, a row is as tall as its most
 // wrapped cell. Filled, then measured (refreshCellsSize), then paginated.
 //
+// A table wider than its page is fitted to it (fitToWidth): the columns of text
+// are narrowed, their texts wrapping, and where that is not enough the columns
+// are split into slices that each fit. Amounts, in right-aligned cells, are
+// never narrowed.
+//
 // A book's table holds every entry of the year, so the body keeps its cells
 // compact: one after another in one buffer, each its text's length (one byte
 // for a text under 64 bytes), its alignment and the index of its style among
 // the few the table has seen when they differ from the cell before it in the
 // row (a byte), then its text in UTF-8. A row is found by where its cells
 // start. A table thus needs the bytes of its texts plus a byte or two a cell
-// and 12 bytes a row.
+// and 12 bytes a row; measured, it keeps 8 bytes more for each cell of its
+// columns of text, which fitting to the page reads.
 #pragma once
 
 #include "print/TableCell.h"
@@ -76,6 +82,24 @@ public:
     // Sum of the column widths, each rounded to whole mm first.
     int tableWidth() const;
     int tableWidthForSplit(unsigned long slice) const;
+    // The columns a slice prints, in order: its lead column, then its own.
+    std::vector<int> sliceColumns(unsigned long slice) const;
+    std::vector<int> columnsOf(const TableColumnsSplit& slice) const;
+    // The width the columns take on paper (mm), unrounded.
+    double columnsWidth(const std::vector<int>& columns) const;
+    double sliceWidth(unsigned long slice) const { return columnsWidth(sliceColumns(slice)); }
+    // The widest slice on paper (mm).
+    double widestSlice() const;
+
+    // Makes every slice at most width mm wide: a slice too wide has its columns of
+    // text narrowed, widest first, down to their longest word and never below
+    // 20 mm (texts wrap, amounts never do); when that is not enough, its columns
+    // are split, as they are, into the fewest slices that fit, the widest of them
+    // as narrow as it can be, each after the first led by the slice's first
+    // column. A slice that cannot fit even so is narrowed as far as it goes. The
+    // row heights follow the narrowed columns. Measures again only the cells that
+    // the narrowing makes wrap.
+    void fitToWidth(double width);
 
     const kwTableCellArray& header() const { return m_header; }
     size_t rowCount() const { return m_rowStarts.size(); }
@@ -112,6 +136,31 @@ private:
     };
     class RowReader;
 
+    // What fitting to a width knows of one column.
+    struct Narrowing;
+    // A body cell's text as measuring found it: its widest piece (screen pixels) and
+    // its pieces between line feeds.
+    struct Extent {
+        int widest = 0;
+        int pieces = 0;
+    };
+
+    // Column kinds gathered while filling, one set of bits per column.
+    enum Trait : uint8_t { RIGHT_ALIGNED = 1, HAS_BLANKS = 2, FIXED_WIDTH = 4 };
+
+    // Whether the column is of text that may wrap in a narrower column: no
+    // right-aligned cell, and a blank somewhere or a width fixed by the print.
+    bool narrowable(int column) const;
+    // Narrows the slice's columns of text so that it fits width, widest first; when
+    // even their narrowest does not fit, false and nothing changed, unless evenIfShort.
+    bool narrowSlice(const std::vector<int>& slice, double width, std::vector<Narrowing>& columns,
+                     bool evenIfShort);
+    // The longest word, in screen pixels, of the column's cells that are wider than
+    // room pixels (the others' words fit room); measures each such cell once.
+    int longestWordWiderThan(int column, int room, Narrowing& narrowing, wxDC& screen) const;
+    // The fewest slices of the slice's columns that each fit width.
+    kwTableColumnsSplitArray splitSlice(const TableColumnsSplit& slice, double width) const;
+    void remeasureNarrowed(const std::vector<Narrowing>& columns);
     double rowHeightOf(const kwTableCellArray& cells) const;
     double rowHeightOf(const kwTableCellArray& cells, int lines) const;
     uint16_t styleIndex(const TextStyle& style);
@@ -128,6 +177,12 @@ private:
     size_t m_textBytes = 0;
     // Where in m_body each body row's first cell starts.
     std::vector<uint32_t> m_rowStarts;
+    // The column the next cell of the last row goes to.
+    unsigned m_nextColumn = 0;
+    std::vector<uint8_t> m_traits;
+    // Of each narrowable column, the extent of every body cell, kept from measuring
+    // for fitting to a width; empty for the other columns.
+    std::vector<std::vector<Extent>> m_extents;
     // The alignment and style of the cell last added to the last row.
     unsigned m_lastAlignment = 0;
     unsigned m_lastStyleOfRow = 0;

@@ -63,19 +63,24 @@ private:
     int m_rowEnd;
 };
 
-// Columns printed together on one page of a wide table, both inclusive.
+// Columns printed together on one page of a wide table, both inclusive. A slice
+// split off a slice too wide for its page leads with that slice's first column
+// again (the entry's date or number), so that its rows can be told apart.
 class TableColumnsSplit {
 public:
-    TableColumnsSplit(int columnStart, int columnEnd)
-        : m_columnStart(columnStart), m_columnEnd(columnEnd) {}
+    TableColumnsSplit(int columnStart, int columnEnd, int lead = -1)
+        : m_columnStart(columnStart), m_columnEnd(columnEnd), m_lead(lead) {}
     int columnStart() const { return m_columnStart; }
     void setColumnStart(int column) { m_columnStart = column; }
     int columnEnd() const { return m_columnEnd; }
     void setColumnEnd(int column) { m_columnEnd = column; }
+    // The column printed before columnStart, or -1 for none.
+    int lead() const { return m_lead; }
 
 private:
     int m_columnStart;
     int m_columnEnd;
+    int m_lead;
 };
 
 using kwTableCellArray = std::vector<TableCell>;

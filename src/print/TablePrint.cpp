@@ -2,10 +2,9 @@
 
 #include "print/TablePrintout.h"
 
-int TablePrint::paginate() {
-    if (!m_table) return 1;
-    m_table->calculatePages(m_marginTop, m_marginBottom, PAGE_HEIGHT);
-    return m_table->pages();
+std::vector<Table*> TablePrint::printedTables() const {
+    if (!m_table) return {};
+    return {m_table.get()};
 }
 
 kwPrint* TablePrint::newPrintout() const {

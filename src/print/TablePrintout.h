@@ -1,4 +1,5 @@
-// A page of a table whose columns fit the page: the caption on page 1.
+// A page of a table: the caption on page 1. A table split into column slices to
+// fit its page goes slice by slice through each range of rows.
 #pragma once
 
 #include "print/kwTablePrintout.h"

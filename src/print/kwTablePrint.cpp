@@ -1,17 +1,60 @@
 #include "print/kwTablePrint.h"
 
+#include "print/Table.h"
 #include "print/kwPdfDC.h"
 #include "print/kwPrintPreview.h"
 
 #include <memory>
 
+namespace {
+// A4 in millimetres.
+const int PAPER_SHORT = 210;
+const int PAPER_LONG = 297;
+// The table prints paginate a portrait page for 289 mm, a landscape one for its 210 mm.
+const int PORTRAIT_PAGE_HEIGHT = 289;
+} // namespace
+
 wxString kwTablePrint::printTitle() const {
     return m_title.StartsWith(" ") ? m_title : " " + m_title;
 }
 
+int kwTablePrint::paperWidth() const {
+    return m_orientation == wxLANDSCAPE ? PAPER_LONG : PAPER_SHORT;
+}
+
+int kwTablePrint::pageHeight() const {
+    return m_orientation == wxLANDSCAPE ? PAPER_SHORT : PORTRAIT_PAGE_HEIGHT;
+}
+
+wxSize kwTablePrint::previewSize() const {
+    return m_orientation == wxLANDSCAPE ? wxSize(1280, 650) : wxSize(880, 650);
+}
+
+void kwTablePrint::fitToPage() {
+    const std::vector<Table*> tables = printedTables();
+    double widest = 0;
+    for (const Table* table : tables)
+        widest = std::max(widest, table->widestSlice());
+    if (m_orientation == wxPORTRAIT && widest > printableWidth()) m_orientation = wxLANDSCAPE;
+    for (Table* table : tables)
+        table->fitToWidth(printableWidth());
+}
+
+int kwTablePrint::layOut() {
+    fitToPage();
+    const std::vector<Table*> tables = printedTables();
+    if (tables.empty()) return pagesWithoutTables();
+    int total = 0;
+    for (Table* table : tables) {
+        table->calculatePages(m_marginTop, m_marginBottom, pageHeight());
+        total += table->pages();
+    }
+    return total;
+}
+
 kwPrint* kwTablePrint::setUp(int pages) const {
     kwPrint* printout = newPrintout();
-    printout->setPaperOrientation(orientation());
+    printout->setPaperOrientation(m_orientation);
     copyPageSettingsTo(*printout);
     printout->setPages(pages);
     printout->performPageSetup();
@@ -19,7 +62,7 @@ kwPrint* kwTablePrint::setUp(int pages) const {
 }
 
 void kwTablePrint::Preview() {
-    m_pageCount = paginate();
+    m_pageCount = layOut();
     kwPrint* preview = setUp(m_pageCount);
     kwPrint* print = setUp(m_pageCount);
     wxPrintDialogData data(preview->printData());
@@ -31,7 +74,7 @@ void kwTablePrint::Preview() {
 }
 
 void kwTablePrint::Print() {
-    m_pageCount = paginate();
+    m_pageCount = layOut();
     kwPrint* printout = setUp(m_pageCount);
     wxPrintDialogData data(printout->printData());
     data.SetMinPage(1);
@@ -40,7 +83,7 @@ void kwTablePrint::Print() {
 }
 
 bool kwTablePrint::writePdf(const wxString& path, const wxString& title) {
-    m_pageCount = paginate();
+    m_pageCount = layOut();
     std::unique_ptr<kwPrint> printout(setUp(m_pageCount));
     return kwPdfDC::writePrintout(printout.get(), path, title);
 }

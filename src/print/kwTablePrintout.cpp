@@ -4,6 +4,7 @@
 
 #include <wx/dc.h>
 
+#include <algorithm>
 #include <cmath>
 
 void kwTablePrintout::drawCell(const TableCell& cell, wxDC* dc, double x, double y, double width,
@@ -45,13 +46,12 @@ void kwTablePrintout::drawCell(const TableCell& cell, wxDC* dc, double x, double
 }
 
 void kwTablePrintout::drawGrid(wxDC* dc, const Table& table, double x, double y,
-                               const TableRowsPerPage& range, int first, int last, double scale) {
+                               const TableRowsPerPage& range, const std::vector<int>& columns,
+                               double scale) {
     dc->SetPen(*wxBLACK_PEN);
-    int width = 0;
-    for (int c = first; c <= last; ++c)
-        width += wxRound(table.columnWidth(c));
+    // The rules stand where the cells are drawn, at their exact widths.
     const int left = wxRound(x * scale);
-    const int right = wxRound((x + width) * scale);
+    const int right = wxRound((x + table.columnsWidth(columns)) * scale);
     double running = table.headerHeight();
     dc->DrawLine(left, wxRound(y), right, wxRound(y));
     dc->DrawLine(left, wxRound(y + running * scale), right, wxRound(y + running * scale));
@@ -61,15 +61,31 @@ void kwTablePrintout::drawGrid(wxDC* dc, const Table& table, double x, double y,
     }
     const int bottom = wxRound(y + running * scale);
     dc->DrawLine(left, wxRound(y), left, bottom);
-    int sum = 0;
-    for (int c = first; c <= last; ++c) {
-        sum += wxRound(table.columnWidth(c));
-        dc->DrawLine(wxRound((x + sum) * scale), wxRound(y), wxRound((x + sum) * scale), bottom);
+    double sum = x;
+    for (int c : columns) {
+        sum += table.columnWidth(c);
+        dc->DrawLine(wxRound(sum * scale), wxRound(y), wxRound(sum * scale), bottom);
     }
 }
 
+double kwTablePrintout::tableLeft(double pageWidth, double width, int marginLeft, int marginRight) {
+    const double centred = (pageWidth - width) / 2;
+    return std::max<double>(marginLeft, std::min(centred, pageWidth - marginRight - width));
+}
+
+void kwTablePrintout::printTablePage(wxDC* dc, const Table& table, int page, bool multiLineCaption,
+                                     double scale) {
+    const int slices = table.numberOfColumnsSplit();
+    if (!table.isValid() || slices == 0 || page < 1) return;
+    const kwTableRowsPerPageArray& ranges = table.rowsPerPage();
+    const int range = (page - 1) / slices;
+    if (range >= static_cast<int>(ranges.size())) return;
+    printTable(dc, table, ranges[range], table.sliceColumns((page - 1) % slices), page == 1,
+               multiLineCaption, scale);
+}
+
 void kwTablePrintout::printTable(wxDC* dc, const Table& table, const TableRowsPerPage& range,
-                                 int first, int last, int tableWidth, bool caption,
+                                 const std::vector<int>& columns, bool caption,
                                  bool multiLineCaption, double s) {
     int pageW = 0, pageH = 0;
     GetPageSizeMM(&pageW, &pageH);
@@ -95,10 +111,11 @@ void kwTablePrintout::printTable(wxDC* dc, const Table& table, const TableRowsPe
         dc->DrawText(title.title(), static_cast<int>(x), static_cast<int>(y0));
     }
     const double yT = y0 + ch;
-    const double x0 = (pageW - tableWidth) / 2.0;
+    const double x0 = tableLeft(pageW, table.columnsWidth(columns), m_marginLeft, m_marginRight);
     const kwTableCellArray& header = table.header();
     double x = x0;
-    for (int c = first; c <= last && c < static_cast<int>(header.size()); ++c) {
+    for (int c : columns) {
+        if (c >= static_cast<int>(header.size())) break;
         drawCell(header[c], dc, x, yT, table.columnWidth(c), s);
         x += table.columnWidth(c);
     }
@@ -106,13 +123,14 @@ void kwTablePrintout::printTable(wxDC* dc, const Table& table, const TableRowsPe
     for (int r = range.rowStart(); r <= range.rowEnd(); ++r) {
         const int cells = static_cast<int>(table.cellCount(r));
         x = x0;
-        for (int c = first; c <= last && c < cells; ++c) {
+        for (int c : columns) {
+            if (c >= cells) break;
             drawCell(table.cell(r, c), dc, x, y, table.columnWidth(c), s);
             x += table.columnWidth(c);
         }
         y += table.rowHeight(r) * s;
     }
-    drawGrid(dc, table, x0, yT, range, first, last, s);
+    drawGrid(dc, table, x0, yT, range, columns, s);
 }
 
 bool kwTablePrintout::printWith(int page, const std::function<void(wxDC*)>& content) {

@@ -1,12 +1,14 @@
 // What the table printouts draw alike: the caption, the header row repeated on
 // every page, the body rows of the page and the grid of black lines, for the
-// columns of one slice. The table is centred on the page width.
+// columns of one slice. The table is centred on the page width as far as the
+// margins allow.
 #pragma once
 
 #include "print/Table.h"
 #include "print/kwPrint.h"
 
 #include <functional>
+#include <vector>
 
 class kwTablePrintout : public kwPrint {
 public:
@@ -15,15 +17,25 @@ public:
     // One cell: x and width in mm, y in logical units.
     void drawCell(const TableCell& cell, wxDC* dc, double x, double y, double width, double scale);
 
+    // Where a table width mm wide starts on a page pageWidth mm wide: centred on
+    // the page, but never past a margin while it fits between them.
+    static double tableLeft(double pageWidth, double width, int marginLeft, int marginRight);
+
 protected:
-    // Draws the part of a page: the rows of range and the columns first .. last.
+    // Draws page `page` (from 1) of the table: slice (page - 1) mod S of row range
+    // (page - 1) div S, so every slice of the first rows comes before the next
+    // rows; the caption on its first page.
+    void printTablePage(wxDC* dc, const Table& table, int page, bool multiLineCaption,
+                        double scale);
+    // Draws the part of a page: the rows of range and the columns given, in order.
     // With caption the table's caption goes above it (its full multi-line extent
     // when multiLineCaption).
-    void printTable(wxDC* dc, const Table& table, const TableRowsPerPage& range, int first,
-                    int last, int tableWidth, bool caption, bool multiLineCaption, double scale);
+    void printTable(wxDC* dc, const Table& table, const TableRowsPerPage& range,
+                    const std::vector<int>& columns, bool caption, bool multiLineCaption,
+                    double scale);
     // The grid of one page: x in mm, y in logical units.
     void drawGrid(wxDC* dc, const Table& table, double x, double y, const TableRowsPerPage& range,
-                  int first, int last, double scale);
+                  const std::vector<int>& columns, double scale);
     // Header, page content, footer; false with a logged error without a usable context.
     bool printWith(int page, const std::function<void(wxDC*)>& content);
 };

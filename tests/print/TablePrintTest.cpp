@@ -6,6 +6,11 @@
 #include "print/SplitTablePrint.h"
 #include "print/TablePrint.h"
 #include "print/kwPrintPreview.h"
+#include "print/kwTablePrintout.h"
+
+#include <wx/image.h>
+
+#include <cmath>
 
 #include <wx/gtk/print.h>
 
@@ -73,10 +78,7 @@ class CashBookPrint : public MultiTablePrint {
 public:
     CashBookPrint(std::initializer_list<int> rows, bool landscape = false)
         : MultiTablePrint(nullptr, wxS("Pokladní kniha")) {
-        if (landscape) {
-            m_orientation = wxLANDSCAPE;
-            m_pageHeight = 210;
-        }
+        if (landscape) m_orientation = wxLANDSCAPE;
         int n = 0;
         for (int count : rows) {
             ++n;
@@ -93,6 +95,31 @@ public:
             t.refreshCellsSize();
             tables().push_back(t);
         }
+    }
+};
+
+// A book of a date, a description of fixed width and `amounts` columns of
+// millions: 40 rows, one in two with a description long enough to wrap.
+class WideBookPrint : public TablePrint {
+public:
+    WideBookPrint(wxWindow* parent, int amounts, int popisMm)
+        : TablePrint(parent, wxS("Peněžní deník")) {
+        m_table = std::make_shared<Table>(2 + amounts);
+        m_table->addCellToHeader("Datum");
+        m_table->addCellToHeader("Popis");
+        for (int a = 0; a < amounts; ++a)
+            m_table->addCellToHeader(wxString::Format(wxS("Částka %d"), a + 1));
+        for (int i = 0; i < 40; ++i) {
+            m_table->addRow();
+            m_table->addCell(wxString::Format("%02d.03.2026", 1 + i % 28));
+            m_table->addCell(i % 2 ? wxString(wxS("Úhrada faktury za stavební práce na "
+                                                  "rekonstrukci skladu, třetí splátka"))
+                                   : wxString::Format(wxS("Tržba %d"), i));
+            for (int a = 0; a < amounts; ++a)
+                m_table->addCell(wxS("9\u00a0999\u00a0999,99"), wxTEXT_ALIGNMENT_RIGHT);
+        }
+        m_table->setColumnWidth(1, popisMm);
+        m_table->refreshCellsSize();
     }
 };
 
@@ -201,6 +228,135 @@ TEST(TablePrintPdf, LandscapeMultiTablePaginatesFor210mm) {
     EXPECT_EQ(pdfPages(path), 2);
 }
 
+// A table wider than the portrait page's 170 mm between its margins turns the print
+// landscape where it fits 257 mm; one wider still has its description narrowed; one that
+// fits stays portrait, centred. Every word stays between the margins.
+TEST(TablePrintPdf, AWideTableTurnsLandscapeOrNarrowsItsTexts) {
+    const struct {
+        int amounts;
+        int popisMm;
+        bool landscape;
+        bool narrowed;
+    } cases[] = {{3, 60, false, false}, {6, 60, true, false}, {8, 60, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.amounts);
+        WideBookPrint print(nullptr, c.amounts, c.popisMm);
+        const double natural = print.table()->widestSlice();
+        const wxString path = printTestDir() + "/siroky.pdf";
+        ASSERT_TRUE(print.writePdf(path, wxS("Peněžní deník")));
+        EXPECT_EQ(print.orientation(), c.landscape ? wxLANDSCAPE : wxPORTRAIT);
+        EXPECT_EQ(print.printableWidth(), c.landscape ? 257 : 170);
+        EXPECT_TRUE(pdfInfo(path).Contains(c.landscape ? "841.89 x 595.276" : "595.276 x 841.89"))
+            << pdfInfo(path);
+        EXPECT_EQ(print.table()->columnWidth(1) < c.popisMm, c.narrowed);
+        EXPECT_EQ(print.table()->numberOfColumnsSplit(), 1);
+        EXPECT_LE(print.table()->widestSlice(), print.printableWidth() + 1e-9);
+        if (!c.narrowed) {
+            EXPECT_EQ(print.table()->widestSlice(), natural);
+        }
+        const double paper = c.landscape ? 297 : 210;
+        for (int page = 1; page <= pdfPages(path); ++page)
+            for (const PdfWord& w : pdfWords(path, page)) {
+                EXPECT_GE(w.xMin * 25.4 / 72, 15 - 0.3) << w.text;
+                EXPECT_LE(w.xMax * 25.4 / 72, paper - 25 + 0.3) << w.text;
+            }
+        const wxString text = pdfText(path);
+        EXPECT_TRUE(text.Contains(wxS("9 999 999,99\n"))) << "amounts stay on one line";
+        EXPECT_TRUE(text.Contains("Datum"));
+        EXPECT_TRUE(text.Contains(wxString::Format(wxS("Částka %d"), c.amounts)));
+    }
+}
+
+// The rules between the columns stand where the cells are drawn, at their exact
+// widths, however far the widths are from whole millimetres.
+TEST(TablePrintPdf, GridLinesStandAtTheCellsEdges) {
+    // The text whose column width is farthest from a whole millimetre.
+    wxString text;
+    double off = 0;
+    for (const char* candidate : {"x", "xx", "xxx", "m", "mm", "mmm", "W", "WW", "ab", "abc"}) {
+        const double w = Table(1).calculateCellWidth(TableCell(candidate));
+        if (std::fabs(std::lround(w) - w) > off) {
+            off = std::fabs(std::lround(w) - w);
+            text = candidate;
+        }
+    }
+    const int columns = 14;
+    class GridPrint : public TablePrint {
+    public:
+        GridPrint(const wxString& text, int columns) : TablePrint(nullptr, "Mřížka") {
+            m_table = std::make_shared<Table>(columns);
+            for (int c = 0; c < columns; ++c)
+                m_table->addCellToHeader(text);
+            m_table->addRow();
+            for (int c = 0; c < columns; ++c)
+                m_table->addCell(wxString());
+            m_table->refreshCellsSize();
+        }
+    } print(text, columns);
+    const Table& table = *print.table();
+    ASSERT_GE(columns * off, 2) << "whole millimetres would move the last rules by 2 mm";
+    const wxString path = printTestDir() + "/mrizka.pdf";
+    ASSERT_TRUE(print.writePdf(path, "Mřížka"));
+    const wxString png = printTestDir() + "/mrizka";
+    runTool(("pdftoppm -f 1 -l 1 -r 254 -gray -singlefile -png '" + path + "' '" + png + "'")
+                .utf8_string());
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+    wxImage image;
+    ASSERT_TRUE(image.LoadFile(png + ".png", wxBITMAP_TYPE_PNG));
+    // 10 pixels a millimetre; the body row lies under the header row, from 15 mm down.
+    const int y = static_cast<int>((15 + table.headerHeight() + table.rowHeight(0) / 2) * 10);
+    // The middle of each run of dark pixels: a rule.
+    std::vector<double> rules;
+    for (int x = 0; x < image.GetWidth(); ++x) {
+        if (image.GetRed(x, y) >= 128) continue;
+        int end = x;
+        while (end + 1 < image.GetWidth() && image.GetRed(end + 1, y) < 128)
+            ++end;
+        rules.push_back((x + end) / 2.0 / 10);
+        x = end;
+    }
+    ASSERT_EQ(rules.size(), static_cast<size_t>(columns + 1));
+    // Within a pixel of the drawing's 96 a inch.
+    double edge = kwTablePrintout::tableLeft(210, table.sliceWidth(0), 15, 25);
+    for (int c = 0; c <= columns; ++c) {
+        EXPECT_NEAR(rules[c], edge, 0.3) << "rule " << c;
+        if (c < columns) edge += table.columnWidth(c);
+    }
+}
+
+// A multi-table print turns landscape for its widest table, all its pages alike.
+TEST(TablePrintPdf, OneWideTableTurnsTheWholeMultiTablePrintLandscape) {
+    class Books : public MultiTablePrint {
+    public:
+        Books() : MultiTablePrint(nullptr, wxS("Pokladní kniha")) {
+            for (int amounts : {2, 7}) {
+                Table t(1 + amounts);
+                t.setTableTitle(TableTitle(wxString::Format(wxS("Pokladna %d"), amounts),
+                                           wxTEXT_ALIGNMENT_CENTRE, TextStyle::plain(12)));
+                t.addCellToHeader("Datum");
+                for (int a = 0; a < amounts; ++a)
+                    t.addCellToHeader(wxS("Částka"));
+                t.addRow();
+                t.addCell("01.03.2026");
+                for (int a = 0; a < amounts; ++a)
+                    t.addCell(wxS("9\u00a0999\u00a0999,99"), wxTEXT_ALIGNMENT_RIGHT);
+                t.refreshCellsSize();
+                tables().push_back(t);
+            }
+        }
+    } print;
+    ASSERT_GT(print.tables()[1].widestSlice(), 170);
+    const wxString path = printTestDir() + "/knihy.pdf";
+    ASSERT_TRUE(print.writePdf(path, wxS("Pokladní kniha")));
+    EXPECT_EQ(print.orientation(), wxLANDSCAPE);
+    ASSERT_EQ(pdfPages(path), 2);
+    for (int page = 1; page <= 2; ++page)
+        EXPECT_TRUE(runTool(("pdfinfo -f " + std::to_string(page) + " -l " + std::to_string(page) +
+                             " '" + path.utf8_string() + "'"))
+                        .find("841.89 x 595.276") != std::string::npos)
+            << page;
+}
+
 TEST(TablePrintPdf, UnwritablePlaceFailsWithALoggedError) {
     BookPrint print(nullptr, 3);
     TestLog::clear();
@@ -243,6 +399,25 @@ TEST_F(TablePreview, OpensAFrameThatCanPrintAndOutlivesTheDriver) {
     wxYield();
     EXPECT_EQ(pp->GetMaxPage(), 2);
     saveScreenshot(preview, "table_print_preview");
+}
+
+// The preview, the printer and the PDF share one page set-up: a wide book previews
+// landscape in a frame wide enough for it, and its print data says landscape.
+TEST_F(TablePreview, AWideBookPreviewsLandscape) {
+    {
+        WideBookPrint print(frame, 6, 60);
+        print.Preview();
+        EXPECT_EQ(print.orientation(), wxLANDSCAPE);
+    }
+    wxPreviewFrame* preview = openPreviewFrame();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->GetSize().GetWidth(), 1280);
+    wxPrintPreviewBase* pp = PreviewOf::get(preview);
+    ASSERT_NE(pp, nullptr);
+    EXPECT_EQ(pp->GetPrintDialogData().GetPrintData().GetOrientation(), wxLANDSCAPE);
+    EXPECT_EQ(static_cast<kwPrint*>(pp->GetPrintout())->paperOrientation(), wxLANDSCAPE);
+    EXPECT_EQ(static_cast<kwPrint*>(pp->GetPrintoutForPrinting())->paperOrientation(), wxLANDSCAPE);
+    saveScreenshot(preview, "table_print_preview_landscape");
 }
 
 TEST_F(TablePreview, PreviewTwiceKeepsThePageCount) {

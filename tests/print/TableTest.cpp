@@ -3,6 +3,8 @@
 
 #include "print/Table.h"
 
+#include <wx/dcscreen.h>
+
 #include <cmath>
 #include <functional>
 
@@ -424,4 +426,159 @@ TEST(TableModel, CellsReadBackAsAddedFromThePackedBody) {
     EXPECT_GE(book.bodyBytes(), least);
     EXPECT_LE(book.bodyBytes(), least + 2 * 4 * rows);
     EXPECT_EQ(book.cellText(rows - 1, 2), wxString::Format(wxS("Nákup zboží č. %d"), rows - 1));
+}
+
+namespace {
+
+const wxString LONG_TEXT = wxS("Úhrada faktury za stavební práce na rekonstrukci skladu v Ostravě, "
+                               "třetí splátka dle smlouvy o dílo");
+
+// A journal-like table: a date, a description of fixed width and amounts sized to
+// their cells, and a right-aligned totals row.
+Table journalTable(int amounts, int popisMm) {
+    Table t(2 + amounts);
+    t.addCellToHeader("Datum");
+    t.addCellToHeader("Popis");
+    for (int a = 0; a < amounts; ++a)
+        t.addCellToHeader(wxString::Format(wxS("Částka\n%d"), a + 1));
+    for (int i = 0; i < 20; ++i) {
+        t.addRow();
+        t.addCell(wxString::Format("%02d.03.2026", 1 + i));
+        t.addCell(i % 2 ? LONG_TEXT : wxString(wxS("Tržba")));
+        for (int a = 0; a < amounts; ++a)
+            t.addCell(a == i % amounts ? wxString(wxS("9\u00a0999\u00a0999,99")) : wxString(),
+                      wxTEXT_ALIGNMENT_RIGHT);
+    }
+    t.setColumnWidth(1, popisMm);
+    t.refreshCellsSize();
+    return t;
+}
+
+std::vector<double> widthsOf(const Table& t) {
+    return std::vector<double>(t.columsWidth().begin(), t.columsWidth().end());
+}
+
+// Each row as tall as its most wrapped cell at the table's widths now.
+void expectHeightsFollowTheWidths(const Table& t) {
+    wxScreenDC screen;
+    for (size_t r = 0; r < t.rowCount(); ++r) {
+        int lines = 1;
+        for (size_t c = 0; c < t.cellCount(r); ++c)
+            lines = std::max(lines, Table::cellLines(t.cell(r, c), t.columnWidth(c), screen));
+        EXPECT_NEAR(t.rowHeight(r), lines * LINE8, 1e-9) << "row " << r;
+    }
+}
+
+} // namespace
+
+// A table wider than its page: its text columns give up width, widest first, down to
+// their longest word and never below 20 mm; amounts keep theirs; what still does not
+// fit is split into even slices, each led by the first column again.
+TEST(TableModel, FittingToAWidth) {
+    {
+        SCOPED_TRACE("a table that fits stays as it is");
+        Table t = journalTable(3, 60);
+        const std::vector<double> before = widthsOf(t);
+        t.fitToWidth(t.widestSlice() + 1);
+        EXPECT_EQ(widthsOf(t), before);
+        EXPECT_EQ(t.numberOfColumnsSplit(), 1);
+    }
+    {
+        SCOPED_TRACE("the description narrows to fit, the amounts keep their width");
+        Table t = journalTable(3, 90);
+        const std::vector<double> before = widthsOf(t);
+        const double tallest = t.rowHeight(1);
+        const double room = t.widestSlice() - 40;
+        t.fitToWidth(room);
+        ASSERT_EQ(t.numberOfColumnsSplit(), 1);
+        EXPECT_NEAR(t.sliceWidth(0), room, 1e-3);
+        EXPECT_NEAR(t.columnWidth(1), 50, 1e-3);
+        for (int c : {0, 2, 3, 4})
+            EXPECT_EQ(t.columnWidth(c), before[c]) << c;
+        EXPECT_GT(t.rowHeight(1), tallest) << "the long description wraps into more lines";
+        EXPECT_NEAR(t.rowHeight(0), LINE8, 1e-9);
+        expectHeightsFollowTheWidths(t);
+    }
+    {
+        SCOPED_TRACE("the widest text gives first");
+        Table t(3);
+        t.addRow();
+        t.addCell(wxS("krátký popis se slovy"));
+        t.addCell(LONG_TEXT);
+        t.addCell(wxS("9\u00a0999,99"), wxTEXT_ALIGNMENT_RIGHT);
+        t.setColumnWidth(0, 40);
+        t.setColumnWidth(1, 100);
+        t.refreshCellsSize();
+        t.fitToWidth(t.widestSlice() - 30);
+        EXPECT_EQ(t.columnWidth(0), 40);
+        EXPECT_NEAR(t.columnWidth(1), 70, 1e-3);
+        t.fitToWidth(t.widestSlice() - 50);
+        EXPECT_NEAR(t.columnWidth(0), 30, 1e-3) << "both at one width once they meet";
+        EXPECT_NEAR(t.columnWidth(1), 30, 1e-3);
+        expectHeightsFollowTheWidths(t);
+    }
+    {
+        SCOPED_TRACE("too many amounts: slices each led by the date");
+        Table t(11);
+        t.addCellToHeader("Datum");
+        for (int i = 0; i < 5; ++i) {
+            t.addRow();
+            t.addCell(wxString::Format("%02d.03.2026", 1 + i));
+            for (int a = 0; a < 10; ++a)
+                t.addCell(wxS("9\u00a0999\u00a0999,99"), wxTEXT_ALIGNMENT_RIGHT);
+        }
+        t.refreshCellsSize();
+        const std::vector<double> before = widthsOf(t);
+        const double room = before[0] + 4 * before[1] + 1;
+        t.fitToWidth(room);
+        EXPECT_EQ(widthsOf(t), before) << "amounts and dates never narrow";
+        ASSERT_EQ(t.numberOfColumnsSplit(), 3);
+        EXPECT_EQ(t.sliceColumns(0), (std::vector<int>{0, 1, 2, 3, 4}));
+        EXPECT_EQ(t.sliceColumns(1), (std::vector<int>{0, 5, 6, 7, 8}));
+        EXPECT_EQ(t.sliceColumns(2), (std::vector<int>{0, 9, 10}));
+        for (int s = 0; s < 3; ++s)
+            EXPECT_LE(t.sliceWidth(s), room) << s;
+        t.calculatePages(0, 0, 289);
+        EXPECT_EQ(t.pages(), 3);
+    }
+    {
+        SCOPED_TRACE("no column of text below its longest word or 20 mm");
+        Table t(4);
+        t.addCellToHeader("Popis");
+        t.addCellToHeader(wxS("Poznámka"));
+        t.addRow();
+        t.addCell(wxS("a b c d e f g h i j k l m n o p q r s t u v w x y z"));
+        t.addCell(wxS("Nejneobhospodařovávatelnějšími slovy"));
+        t.addCell(wxS("1\u00a0234,50"), wxTEXT_ALIGNMENT_RIGHT);
+        t.addCell(wxS("1\u00a0234,50"), wxTEXT_ALIGNMENT_RIGHT);
+        t.setColumnWidth(0, 60);
+        t.setColumnWidth(1, 60);
+        t.refreshCellsSize();
+        const double word = t.calculateCellWidth(TableCell(wxS("Nejneobhospodařovávatelnějšími")));
+        ASSERT_GT(word, 20);
+        const double amounts = t.columnWidth(2) + t.columnWidth(3);
+        t.fitToWidth(20 + word + amounts);
+        ASSERT_EQ(t.numberOfColumnsSplit(), 1);
+        EXPECT_NEAR(t.columnWidth(0), 20, 1e-3);
+        EXPECT_NEAR(t.columnWidth(1), word, 0.3);
+        expectHeightsFollowTheWidths(t);
+        // Narrower still, the slice splits rather than cut a word.
+        t.fitToWidth(20 + word + amounts - 10);
+        EXPECT_EQ(t.numberOfColumnsSplit(), 2);
+        EXPECT_GE(t.columnWidth(1), word - 0.3);
+    }
+    {
+        SCOPED_TRACE("the slices of a split table are fitted one by one");
+        Table t = journalTable(8, 40);
+        t.setColumnsSplit({TableColumnsSplit(0, 3), TableColumnsSplit(4, 9)});
+        const double room = t.sliceWidth(0);
+        t.fitToWidth(room);
+        ASSERT_EQ(t.numberOfColumnsSplit(), 3);
+        EXPECT_EQ(t.sliceColumns(0), (std::vector<int>{0, 1, 2, 3}));
+        EXPECT_EQ(t.sliceColumns(1), (std::vector<int>{4, 5, 6, 7}));
+        EXPECT_EQ(t.sliceColumns(2), (std::vector<int>{4, 8, 9}))
+            << "led by its slice's first column";
+        for (int s = 0; s < 3; ++s)
+            EXPECT_LE(t.sliceWidth(s), room) << s;
+    }
 }

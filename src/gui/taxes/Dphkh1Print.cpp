@@ -183,10 +183,10 @@ void Dphkh1Print::identification() {
 }
 
 void Dphkh1Print::section(const wxString& name, const wxString& title, const wxString& popis,
-                          int right, const std::vector<Sloupec>& sloupce) {
+                          const std::vector<Sloupec>& sloupce) {
     if (!hasVeta(name)) return;
     m_left = 5;
-    m_right = right;
+    m_right = marginRight();
     const int cw = pageWidth() - m_left - m_right;
     ++m_page;
     int height = 0;
@@ -273,14 +273,16 @@ void Dphkh1Print::souhrny() {
     const bool a5 = hasVeta("VetaA5"), b3 = hasVeta("VetaB3"), c = hasVeta("VetaC");
     if (!a5 && !b3 && !c) return;
     m_left = 5;
-    m_right = 5;
+    m_right = marginRight();
+    const int cw = pageWidth() - m_left - m_right;
     ++m_page;
     int height = 0;
-    const auto heading = [this, &height](const wxString& title, const wxString& popis, int offset) {
-        m_document->addElement(TextElement(m_page, title, wxPoint(m_left - 1, TOP + height), 287,
+    const auto heading = [this, cw, &height](const wxString& title, const wxString& popis,
+                                             int offset) {
+        m_document->addElement(TextElement(m_page, title, wxPoint(m_left - 1, TOP + height), cw,
                                            wxTEXT_ALIGNMENT_LEFT, styl(12, true)));
         const TextElement description(m_page, popis, wxPoint(m_left + offset, TOP + height),
-                                      287 - offset, wxTEXT_ALIGNMENT_LEFT, styl(12));
+                                      cw - offset, wxTEXT_ALIGNMENT_LEFT, styl(12));
         m_document->addElement(description);
         height += description.height(false);
     };
@@ -377,7 +379,7 @@ void Dphkh1Print::createDocument() {
     section("VetaA1", "A.1.",
             wxS("Uskutečněná zdanitelná plnění v režimu přenesení daňové povinnosti, u kterých "
                 "je povinen přiznat daň příjemce plnění podle § 92a"),
-            15, a1);
+            a1);
 
     const auto amounts = [](int width) {
         return std::vector<Sloupec>{{wxS("Základ daně 1"), width, 3, KH1_VALUE("zakl_dane1")},
@@ -397,7 +399,6 @@ void Dphkh1Print::createDocument() {
                            "dle § 108 odst. 2 a 3 (§ 24, § 25)")
                      : wxS("Přijatá zdanitelná plnění, u kterých je povinen přiznat daň příjemce "
                            "dle § 108 odst. 1 písm. b) a c) (§ 24, § 25)"),
-            5,
             join({{wxS("Číslo\nřádku"), 11, 2, KH1_VALUE("c_radku")},
                   {wxS("Identifikace\ndodavatele\n(VAT ID)"), 27, 2,
                    [](const Veta& v) {
@@ -410,7 +411,6 @@ void Dphkh1Print::createDocument() {
     section("VetaA3", "A.3.",
             wxS("Uskutečněná plnění ve zvláštním režimu pro investiční zlato podle § 101c odst. "
                 "1 písm. c) bod 2"),
-            5,
             {{wxS("Číslo\nřádku"), 12, 2, KH1_VALUE("c_radku")},
              {wxS("Identifikace\nodběratele\n(DIČ/VAT ID)"), 24, 2,
               [](const Veta& v) { return v.atributValue("k_stat") + v.atributValue("vatid_odb"); }},
@@ -431,7 +431,6 @@ void Dphkh1Print::createDocument() {
                      : wxS("Uskutečněná zdanitelná plnění a přijaté úplaty s povinností přiznat "
                            "daň dle § 108 odst. 1 písm. a) s hodnotou nad 10.000,- Kč včetně daně "
                            "a všechny provedené opravy podle § 44 bez ohledu na limit"),
-            5,
             join(join({{wxS("Číslo\nřádku"), 11, 2, KH1_VALUE("c_radku")},
                        {wxS("DIČ\nodběratele"), 27, 2, KH1_CZ("dic_odb")},
                        {wxS("Ev. číslo daňového dokladu"), 0, 2, KH1_VALUE("c_evid_dd")},
@@ -443,7 +442,6 @@ void Dphkh1Print::createDocument() {
         "VetaB1", "B.1.",
         wxS("Přijatá zdanitelná plnění v režimu přenesení daňové povinnosti, u kterých je "
             "povinen přiznat daň příjemce podle § 92a"),
-        5,
         join(join({{wxS("Číslo\nřádku"), 11, 2, KH1_VALUE("c_radku")},
                    {wxS("DIČ\ndodavatele"), 27, 2, KH1_CZ("dic_dod")},
                    {wxS("Ev. číslo daňového dokladu"), 0, 2, KH1_VALUE("c_evid_dd")},
@@ -460,7 +458,6 @@ void Dphkh1Print::createDocument() {
                            "uplatňuje nárok na odpočet daně dle § 73 odst. 1 písm. a) s hodnotou "
                            "nad 10.000,- Kč včetně daně a všechny přijaté opravy podle § 44 bez "
                            "ohledu na limit"),
-            5,
             join(join({{wxS("Číslo\nřádku"), 11, 2, KH1_VALUE("c_radku")},
                        {wxS("DIČ\ndodavatele"), 27, 2, KH1_CZ("dic_dod")},
                        {wxS("Ev. číslo daňového dokladu"), 0, 2, KH1_VALUE("c_evid_dd")},

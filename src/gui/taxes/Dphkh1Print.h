@@ -30,7 +30,10 @@ private:
 
     void fillNewXMLValue();
     void identification();
-    void section(const wxString& name, const wxString& title, const wxString& popis, int right,
+    // A row section on a page of its own, between the print's margins: on a PDF the
+    // framework moves the form 5 mm right, so a form out to the sheet's right margin
+    // would end on the sheet's edge.
+    void section(const wxString& name, const wxString& title, const wxString& popis,
                  const std::vector<Sloupec>& sloupce);
     void souhrny();
     void summaryTable(const wxString& name, int& height);

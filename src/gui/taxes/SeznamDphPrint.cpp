@@ -53,10 +53,7 @@ SeznamDphPrint::SeznamDphPrint(wxWindow* parent, const wxDateTime& from, const w
     createTable(from.FormatDate() + "-" + to.FormatDate(), from, to);
 }
 
-void SeznamDphPrint::landscape() {
-    m_orientation = wxLANDSCAPE;
-    m_pageHeight = 210;
-}
+void SeznamDphPrint::landscape() { m_orientation = wxLANDSCAPE; }
 
 void SeznamDphPrint::createTable(const wxString& period, const wxDateTime& from,
                                  const wxDateTime& to) {
