@@ -2,9 +2,12 @@
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/stdpaths.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <climits>
 #include <cstdlib>
@@ -20,13 +23,26 @@ wxString resolved(const wxString& path) {
 
 wxString kwPaths::userDataDir() {
     const wxString dir = wxStandardPaths::Get().GetUserDataDir();
-    if (!wxDirExists(dir)) wxMkdir(dir, 0700);
+    if (!wxDirExists(dir)) {
+        // A folder that cannot be made is the program's to tell, in its own words, when
+        // it starts.
+        wxLogNull quiet;
+        wxMkdir(dir, 0700);
+    }
     // The folder holds the firms' books: a folder left open to others by an
     // earlier version or by hand is closed again.
     struct stat info;
     if (stat(dir.fn_str(), &info) == 0 && (info.st_mode & 077) != 0)
         chmod(dir.fn_str(), info.st_mode & 0700);
     return dir;
+}
+
+bool kwPaths::isWritableFolder(const wxString& folder) {
+    return wxDirExists(folder) && faccessat(AT_FDCWD, folder.fn_str(), W_OK, AT_EACCESS) == 0;
+}
+
+wxString kwPaths::unwritableFolderText(const wxString& folder) {
+    return wxString::Format(wxS("Do složky %s nelze zapisovat."), folder);
 }
 
 bool kwPaths::isInUserDataDir(const wxString& path) {

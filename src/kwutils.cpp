@@ -14,7 +14,6 @@
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/numformatter.h>
-#include <wx/stdpaths.h>
 #include <wx/tokenzr.h>
 #include <wx/utils.h>
 
@@ -72,8 +71,6 @@ const int PRIVATE_DIR_MODE = 0700;
 void makePrivateDir(const wxString& dir) {
     if (!wxDirExists(dir)) wxFileName::Mkdir(dir, PRIVATE_DIR_MODE, wxPATH_MKDIR_FULL);
 }
-
-wxString userDataDir() { return wxStandardPaths::Get().GetUserDataDir(); }
 
 // The first "<format % n>" for n = first, first+1, ... that names no file in the folder;
 // empty when none within the limit.
@@ -170,13 +167,13 @@ int kwutils::pocetZnaku(const wxString& text, char c) {
 
 wxString kwutils::getUniqueDbName() {
     if (kwSettings::instance()->dbmodel() != DBMODEL_SQLITE) return wxEmptyString;
-    const wxString dir = userDataDir();
+    const wxString dir = kwPaths::userDataDir();
     makePrivateDir(dir);
     return firstFreeName(dir, "rodo%d.db", 1);
 }
 
 wxString kwutils::getUniqueXmlPath(const wxString& base) {
-    const wxString dir = userDataDir() + "/xml";
+    const wxString dir = kwPaths::userDataDir() + "/xml";
     {
         wxLogNull quiet; // the caller tells the user
         makePrivateDir(dir);
@@ -260,7 +257,7 @@ bool kwutils::zalohaDat(wxString folder) {
     if (kwSettings::instance()->dbmodel() != DBMODEL_SQLITE) return false;
     const std::map<wxString, wxString> dbmap = kwSettings::instance()->dbmap();
     if (dbmap.empty()) return false;
-    const wxString dataDir = userDataDir();
+    const wxString dataDir = kwPaths::userDataDir();
     bool ok = true;
     for (const auto& entry : dbmap) {
         const wxString target = backupDir + "/" + normalizeFilename(entry.second, "db");

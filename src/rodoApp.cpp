@@ -42,6 +42,26 @@ bool rodoApp::OnInit() {
     // The toolkit's developer checks stay out of the user's way in a release build.
     wxDisableAsserts();
 #endif
+    // First of all: every path below lies in the data folder, found from HOME, which the
+    // toolkit reads as the locale encodes it. Before the locale a HOME with Czech letters
+    // is not read at all and the account's home is taken in its place, so the settings
+    // and the lock would lie in one home and the firm in another.
+    m_locale = createCzechLocale();
+    wxInitAllImageHandlers();
+    m_okLabels = std::make_unique<kwOkLabelHook>();
+    m_okLabels->Register();
+
+    // Without a data folder it can write in, nothing the user did would be kept (the
+    // first-run wizard's firm, the settings): the program says so once and ends before
+    // any window, with a failure status.
+    const wxString dataDir = kwPaths::userDataDir();
+    if (!kwPaths::isWritableFolder(dataDir)) {
+        kwDialogs::error(nullptr, kwPaths::unwritableFolderText(dataDir));
+        // The toolkit calls OnExit only after a start that succeeded.
+        delete m_locale;
+        m_locale = nullptr;
+        return false;
+    }
     m_instance = std::make_unique<kwSingleInstance>();
     if (m_instance->anotherRunning()) {
         m_instance.reset();
@@ -49,15 +69,10 @@ bool rodoApp::OnInit() {
         m_handedOver = true;
         return true;
     }
-    wxInitAllImageHandlers();
-    m_okLabels = std::make_unique<kwOkLabelHook>();
-    m_okLabels->Register();
     kwSettings::instance()->load();
     if (!kwSettings::instance()->iniProblem().empty())
         kwDialogs::warn(nullptr, kwSettings::instance()->iniProblem());
     wxSystemOptions::SetOption("mac.listctrl.always_use_generic", 1);
-
-    m_locale = createCzechLocale();
 
     // Mail-server passwords live in the desktop keyring, never in the firm file.
     static kwKeyring keyring;

@@ -10,7 +10,6 @@
 
 #include <wx/filename.h>
 #include <wx/log.h>
-#include <wx/stdpaths.h>
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -118,8 +117,8 @@ bool DbModel::openFile(const wxString& path, int flags, const char* caller) {
     // A folder the program cannot write keeps SQLite from its journal: every
     // change would fail, so the file is not opened for work at all.
     const wxString folder = wxFileName(path).GetPath();
-    if (faccessat(AT_FDCWD, folder.fn_str(), W_OK, AT_EACCESS) != 0)
-        return refuseOpen(wxString::Format(wxS("Do složky %s nelze zapisovat."), folder));
+    if (!kwPaths::isWritableFolder(folder))
+        return refuseOpen(kwPaths::unwritableFolderText(folder));
     try {
         // Only the model's thread uses its connection: SQLite need not lock it at each call.
         m_db.Open(path, wxEmptyString, flags | WXSQLITE_OPEN_NOMUTEX);
@@ -389,7 +388,7 @@ bool isFirmLabel(const wxString& label) {
 void DbModel::updateDbFirma() {
     // It reads each file on the model's own connection, which must be free.
     if (!modelActive() || m_db.IsOpen()) return;
-    wxString dir = wxStandardPaths::Get().GetUserDataDir();
+    const wxString dir = kwPaths::userDataDir();
     for (const auto& entry : kwSettings::instance()->dbmap()) {
         if (isFirmLabel(entry.second)) continue;
         wxString path = dir + "/" + entry.first;
