@@ -11,7 +11,7 @@ PACKAGES=(
   libgtest-dev googletest
   wx3.2-i18n
   libxml2-utils
-  xvfb xauth x11-utils libx11-dev locales fonts-dejavu-core
+  xvfb xauth x11-utils xdotool libx11-dev locales fonts-dejavu-core
   poppler-utils zbar-tools python3-aiosmtpd libxml2-utils
   gnome-keyring dbus openssl
 )
