@@ -1,7 +1,9 @@
 // The program started and ended as a user does, on a data folder that takes no writes: a
 // full one and a read-only one. The user hears once, in Czech, what is wrong with the
 // folder and no box of the toolkit; the program ends cleanly and the firm file and the
-// settings file stay as they were.
+// settings file stay as they were. Then on the homes the data folder is found in: one with
+// Czech letters keeps everything of the program, and one where the folder cannot be made
+// ends the start with the same single message.
 #include "support/TestSupport.h"
 
 #include "gui/ExpectMessage.h"
