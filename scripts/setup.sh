@@ -12,6 +12,11 @@ PACKAGES=(
   wx3.2-i18n
   libxml2-utils
   xvfb xauth x11-utils xdotool libx11-dev locales fonts-dejavu-core
+  # A desktop's usual fonts beside the print face, so that the prints are tested
+  # with the fallback fonts users have: a CJK fallback, colour emoji, the Noto,
+  # URW and Liberation families.
+  fonts-droid-fallback fonts-noto-color-emoji fonts-noto-core fonts-noto-mono
+  fonts-urw-base35 fonts-liberation2
   poppler-utils zbar-tools python3-aiosmtpd libxml2-utils
   gnome-keyring dbus openssl
 )

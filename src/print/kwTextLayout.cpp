@@ -11,8 +11,10 @@ void kwTextLayout::clear() {
     clearRuns();
     if (m_layout) g_object_unref(m_layout);
     if (m_fontAttrs) pango_attr_list_unref(m_fontAttrs);
+    if (m_askedFont) g_object_unref(m_askedFont);
     m_layout = nullptr;
     m_fontAttrs = nullptr;
+    m_askedFont = nullptr;
     m_context = nullptr;
     m_text.clear();
     m_laidOut = false;
@@ -56,6 +58,10 @@ void kwTextLayout::setFont(const wxFont& font) {
     // Decorations are drawn by the layout's renderer; a variant may split items.
     m_plainFont = !font.GetUnderlined() && !font.GetStrikethrough() &&
                   pango_font_description_get_variant(description) == PANGO_VARIANT_NORMAL;
+    // Loaded from the context as the itemizer loads it, so that the items of the
+    // characters it has carry this very object.
+    if (m_askedFont) g_object_unref(m_askedFont);
+    m_askedFont = pango_context_load_font(pango_layout_get_context(m_layout), description);
     m_font = font;
 }
 
@@ -138,8 +144,11 @@ bool kwTextLayout::shapeLine() {
         Run run{item, pango_glyph_string_new()};
         m_runs.push_back(run);
         // Right-to-left runs are reordered by the layout, and a glyph a font lacks is
-        // drawn by its renderer as a box.
-        if (!direct || (item->analysis.level & 1) || !drawable(item->analysis.font)) {
+        // drawn by its renderer as a box. The layout may shift a run in a font standing
+        // in for the one asked for up or down, to line its baseline up with the line's
+        // first run, by rules of its own that no call returns.
+        if (!direct || (item->analysis.level & 1) || item->analysis.font != m_askedFont ||
+            !drawable(item->analysis.font)) {
             direct = false;
             continue;
         }

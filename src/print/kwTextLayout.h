@@ -8,7 +8,8 @@
 // shaped directly and drawn run by run as Pango's layout renderer draws the runs
 // of its single line, which spares the layout's line breaking and its lines; any
 // other text (several lines, tabs, right-to-left, decorations, glyphs the fonts
-// lack) goes through a PangoLayout.
+// lack, characters another font than the one asked for draws) goes through a
+// PangoLayout.
 #pragma once
 
 #include <wx/colour.h>
@@ -24,6 +25,7 @@ typedef struct _PangoLayout PangoLayout;
 typedef struct _PangoItem PangoItem;
 typedef struct _PangoGlyphString PangoGlyphString;
 typedef struct _PangoAttrList PangoAttrList;
+typedef struct _PangoFont PangoFont;
 
 class kwTextLayout {
 public:
@@ -74,6 +76,8 @@ private:
     // The font as the layout's attribute list would carry it to the itemizer.
     PangoAttrList* m_fontAttrs = nullptr;
     bool m_plainFont = false;
+    // The font the description loads, which draws every character it has.
+    PangoFont* m_askedFont = nullptr;
     // The directly shaped line: its text, runs in visual order and logical rectangle
     // (Pango units, the baseline at y = 0).
     std::string m_utf8;

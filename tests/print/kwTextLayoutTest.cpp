@@ -16,7 +16,7 @@
 
 namespace {
 
-enum class Way { DIRECT, LAYOUT, EITHER };
+enum class Way { DIRECT, LAYOUT };
 
 struct Case {
     const char* text; // UTF-8
@@ -49,7 +49,11 @@ const Case CASES[] = {
     {"שלום עולם", Way::LAYOUT},
     {"Latin then עברית", Way::LAYOUT},
     {"\u0001 control", Way::LAYOUT},
-    {"漢字 a 😀", Way::EITHER},
+    // None of the faces asked for has these ideographs: another font draws them where one
+    // is installed, else the renderer draws boxes.
+    {"漢字 a 😀", Way::LAYOUT},
+    {"Kč 漢字", Way::LAYOUT},
+    {"漢字", Way::LAYOUT},
 };
 
 struct FontCase {
@@ -190,9 +194,7 @@ TEST(kwTextLayoutTest, MeasuresAndDrawsAsPangosLayout) {
             EXPECT_EQ(reference.measured[i].width, ours.measured[i].width);
             EXPECT_EQ(reference.measured[i].height, ours.measured[i].height);
             EXPECT_EQ(reference.measured[i].descent, ours.measured[i].descent);
-            if (c.way != Way::EITHER) {
-                EXPECT_EQ(ours.direct[i], f.plain && c.way == Way::DIRECT);
-            }
+            EXPECT_EQ(ours.direct[i], f.plain && c.way == Way::DIRECT);
         }
         // A fault shows somewhere in the file's compressed streams as a difference of bytes.
         EXPECT_TRUE(reference.pdf == ours.pdf) << "the PDFs differ";
