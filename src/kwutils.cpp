@@ -304,15 +304,25 @@ wxString kwutils::normalizeFilename(wxString text, const wxString& ext) {
     return (name.IsEmpty() ? wxString("_") : name) + suffix;
 }
 
-wxString kwutils::enquotes(const wxString& value, const wxString& separator) {
+wxString kwutils::csvCell(const wxString& value, const wxString& separator, CsvCell kind) {
     wxString cell = value;
-    if ((!separator.IsEmpty() && cell.Contains(separator)) || cell.Contains("\"")) {
+    cell.Replace("\t", "    ");
+    cell.Replace("\r\n", " ");
+    cell.Replace("\r", " ");
+    cell.Replace("\n", " ");
+    const size_t first = cell.find_first_not_of(' ');
+    const bool formula =
+        kind == CsvCell::TEXT && first != wxString::npos && wxString("=+-@").Contains(cell[first]);
+    if (formula) cell.insert(0, "'");
+    if (formula || (!separator.IsEmpty() && cell.Contains(separator)) || cell.Contains("\"")) {
         cell.Replace("\"", "\"\"");
         cell = "\"" + cell + "\"";
     }
-    cell.Replace("\t", "    ");
-    cell.Replace("\n", " ");
     return cell;
+}
+
+wxString kwutils::enquotes(const wxString& value, const wxString& separator) {
+    return csvCell(value, separator, CsvCell::TEXT);
 }
 
 wxString kwutils::toHtmlBr(wxString text) {
@@ -700,8 +710,9 @@ wxString kwutils::czechRate(double value) {
     return text;
 }
 
-wxString kwutils::csvNumber(double value, int decimals) {
-    return czechNumber(value, decimals, false);
+wxString kwutils::csvNumber(double value, int decimals, const wxString& separator,
+                            const wxString& unit) {
+    return csvCell(czechNumber(value, decimals, false) + unit, separator, CsvCell::OWN);
 }
 
 namespace {
