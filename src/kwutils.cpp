@@ -330,6 +330,29 @@ wxString kwutils::toHtmlBr(wxString text) {
     return text;
 }
 
+bool kwutils::isForbiddenChar(wxUniChar c) {
+    const wxUint32 code = c.GetValue();
+    if (code < 0x20) return code != '\t' && code != '\n' && code != '\r';
+    return (code >= 0xD800 && code <= 0xDFFF) || code == 0xFFFE || code == 0xFFFF ||
+           code > 0x10FFFF;
+}
+
+size_t kwutils::findForbiddenChar(const wxString& text) {
+    size_t at = 0;
+    for (wxString::const_iterator c = text.begin(); c != text.end(); ++c, ++at)
+        if (isForbiddenChar(*c)) return at;
+    return wxString::npos;
+}
+
+wxString kwutils::blankForbiddenChars(const wxString& text) {
+    if (findForbiddenChar(text) == wxString::npos) return text;
+    wxString blanked;
+    blanked.reserve(text.length());
+    for (wxUniChar c : text)
+        blanked += isForbiddenChar(c) ? wxUniChar(' ') : c;
+    return blanked;
+}
+
 wxString kwutils::fromStdString(const std::string& text) {
     if (text.empty()) return wxEmptyString;
     return wxString::FromUTF8(text.data(), text.size());

@@ -94,6 +94,15 @@ public:
 
     // ---- texts ----------------------------------------------------------------
     static wxString toHtmlBr(wxString text);
+    // Characters no text of the program may hold: NUL (a C string ends there, and the
+    // database with it), the other control characters but TAB, LF and CR, U+FFFE, U+FFFF
+    // and lone surrogates. XML 1.0 cannot carry any of them, so a filing holding one is not
+    // well-formed and the tax portal refuses it.
+    static bool isForbiddenChar(wxUniChar c);
+    // The position of the first such character; wxString::npos when there is none.
+    static size_t findForbiddenChar(const wxString& text);
+    // The text with each such character a blank.
+    static wxString blankForbiddenChars(const wxString& text);
     // UTF-8 bytes to text.
     static wxString fromStdString(const std::string& text);
     // Text to bytes in the multibyte encoding of the current locale.
