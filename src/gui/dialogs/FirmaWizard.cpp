@@ -4,6 +4,7 @@
 #include "gui/dialogs/FirmaPage.h"
 #include "gui/dialogs/ObdobiPage.h"
 #include "gui/kwDialogs.h"
+#include "gui/kwTextEntry.h"
 #include "kwArt.h"
 #include "kwPaths.h"
 #include "kwSettings.h"
@@ -18,10 +19,9 @@ wxIMPLEMENT_DYNAMIC_CLASS(FirmaWizard, wxWizard);
 
 wxBEGIN_EVENT_TABLE(FirmaWizard, wxWizard)
     EVT_WIZARD_PAGE_CHANGING(wxID_ANY, FirmaWizard::OnPageChanging)
-    EVT_WIZARD_CANCEL(wxID_ANY, FirmaWizard::OnCancel)
-wxEND_EVENT_TABLE()
+        EVT_WIZARD_CANCEL(wxID_ANY, FirmaWizard::OnCancel) wxEND_EVENT_TABLE()
 
-FirmaWizard::FirmaWizard()
+            FirmaWizard::FirmaWizard()
     : m_firstRun(false), m_success(false), m_uvod(nullptr), m_firmaPage(nullptr),
       m_obdobiPage(nullptr) {}
 
@@ -30,6 +30,7 @@ FirmaWizard::FirmaWizard(wxWindow* parent, bool firstRun)
                wxDEFAULT_DIALOG_STYLE),
       m_firstRun(firstRun), m_success(false) {
     kwDialogs::distinctWizardKeys(this);
+    kwTextEntry::watchWizard(this);
     m_uvod = new wxWizardPageSimple(this);
     new wxStaticText(m_uvod, wxID_ANY,
                      wxS("Průvodce Vás provede nastavením firmy\na účetního roku"), wxPoint(5, 5));
