@@ -43,6 +43,7 @@
 #include "kwZaloha.h"
 #include "kwSettings.h"
 #include "kwutils.h"
+#include "mail/wxEmailMessage.h"
 #include "model/DbModel.h"
 #include "model/kwModelUtils.h"
 #include "rodoApp.h"
@@ -72,40 +73,48 @@ wxBEGIN_EVENT_TABLE(rodoFrame, wxFrame) EVT_MENU(wxID_EXIT, rodoFrame::OnQuit)
     EVT_MENU(ID_JIZDY, rodoFrame::OnJizdy) EVT_MENU(ID_ADD_OBDOBI, rodoFrame::OnAddObdobi) EVT_MENU(
         ID_CHANGE_OBDOBI, rodoFrame::OnChangeObdobi) EVT_MENU(ID_DELETE_OBDOBI,
                                                               rodoFrame::OnDeleteObdobi)
-        EVT_MENU(ID_DATUM, rodoFrame::OnDatum) EVT_MENU(wxID_ABOUT, rodoFrame::OnAbout) EVT_MENU(ID_TEMPLATE_EDITOR, rodoFrame::OnTemplateEditor) EVT_MENU(
-            ID_ADRESAR, rodoFrame::OnAdresar) EVT_MENU(ID_CHECK_VERSION, rodoFrame::OnCheckVersion)
-            EVT_MENU(ID_EDIT_FIRMA, rodoFrame::OnEditFirma) EVT_MENU(ID_ADD_FIRMA,
-                                                                     rodoFrame::OnAddFirma)
-                EVT_MENU(ID_DELETE_FIRMA,
-                         rodoFrame::OnDeleteFirma) EVT_MENU(ID_CHANGE_FIRMA,
-                                                            rodoFrame::OnChangeFirma)
-                    EVT_MENU(ID_ZALOHA, rodoFrame::OnZaloha) EVT_MENU(ID_ODESLANE, rodoFrame::OnOdeslane) EVT_MENU(wxID_PREFERENCES,
-                                                                      rodoFrame::OnPreferences)
-                        EVT_MENU(ID_STAV_POKLADEN_BANK, rodoFrame::OnStavPokladenBank) EVT_MENU(
-                            wxID_HELP, rodoFrame::OnHelp) EVT_MENU(ID_OBNOVA, rodoFrame::OnObnova)
-                            EVT_MENU_RANGE(ID_DENIK, ID_DENIK, rodoFrame::OnPageCommand)
-                                EVT_MENU_RANGE(ID_POKLADNA, ID_SKLAD, rodoFrame::OnPageCommand)
-                                    EVT_MENU(ID_PREDKONTACE, rodoFrame::OnPredkontace)
-                                        EVT_MENU(ID_FAUHRADY, rodoFrame::OnFauhrady)
-                                            EVT_MENU(ID_INVENTURY, rodoFrame::OnInventury)
-                                            EVT_MENU(ID_DPH_DRUH, rodoFrame::OnDphDruh)
-                                            EVT_MENU(ID_DPH_SEZNAM, rodoFrame::OnDphSeznam)
-                                            EVT_MENU(ID_DPH_PRIZNANI, rodoFrame::OnDphPriznani)
-                                            EVT_MENU(ID_DPH_KH, rodoFrame::OnDphKH)
-                                            EVT_MENU(ID_DPH_SH, rodoFrame::OnDphSH)
-                                            EVT_MENU(ID_ULOZENE, rodoFrame::OnUlozene)
-                                            EVT_MENU(ID_DP_PRIJMY_VYDAJE, rodoFrame::OnPrijmyVydaje)
-                                            EVT_MENU(ID_DP_MAJETEK_ZAVAZKY,
-                                                     rodoFrame::OnMajetekZavazky)
-                                                EVT_CLOSE(rodoFrame::OnClose) EVT_TREE_SEL_CHANGED(
-                                                    ID_NAVIGATION, rodoFrame::OnNavigationChanged)
-                                                    EVT_COMMAND(wxID_ANY, MODEL_UPDATED,
-                                                                rodoFrame::OnModelUpdated)
-                                                        EVT_COMMAND(wxID_ANY, MODEL_MSG,
-                                                                    rodoFrame::OnModelMsg)
-                                                            wxEND_EVENT_TABLE()
+        EVT_MENU(ID_DATUM, rodoFrame::OnDatum) EVT_MENU(wxID_ABOUT, rodoFrame::OnAbout) EVT_MENU(
+            ID_TEMPLATE_EDITOR, rodoFrame::OnTemplateEditor) EVT_MENU(ID_ADRESAR,
+                                                                      rodoFrame::OnAdresar)
+            EVT_MENU(ID_CHECK_VERSION, rodoFrame::OnCheckVersion) EVT_MENU(ID_EDIT_FIRMA,
+                                                                           rodoFrame::OnEditFirma)
+                EVT_MENU(ID_ADD_FIRMA, rodoFrame::OnAddFirma) EVT_MENU(ID_DELETE_FIRMA,
+                                                                       rodoFrame::OnDeleteFirma)
+                    EVT_MENU(ID_CHANGE_FIRMA, rodoFrame::OnChangeFirma) EVT_MENU(
+                        ID_ZALOHA, rodoFrame::OnZaloha) EVT_MENU(ID_ODESLANE, rodoFrame::OnOdeslane)
+                        EVT_MENU(wxID_PREFERENCES, rodoFrame::OnPreferences) EVT_MENU(
+                            ID_STAV_POKLADEN_BANK,
+                            rodoFrame::OnStavPokladenBank) EVT_MENU(wxID_HELP, rodoFrame::OnHelp)
+                            EVT_MENU(ID_OBNOVA, rodoFrame::OnObnova) EVT_MENU_RANGE(
+                                ID_DENIK, ID_DENIK,
+                                rodoFrame::OnPageCommand) EVT_MENU_RANGE(ID_POKLADNA, ID_SKLAD,
+                                                                         rodoFrame::OnPageCommand)
+                                EVT_MENU(ID_PREDKONTACE, rodoFrame::OnPredkontace) EVT_MENU(
+                                    ID_FAUHRADY,
+                                    rodoFrame::OnFauhrady) EVT_MENU(ID_INVENTURY,
+                                                                    rodoFrame::OnInventury)
+                                    EVT_MENU(ID_DPH_DRUH, rodoFrame::OnDphDruh) EVT_MENU(
+                                        ID_DPH_SEZNAM,
+                                        rodoFrame::OnDphSeznam) EVT_MENU(ID_DPH_PRIZNANI,
+                                                                         rodoFrame::OnDphPriznani)
+                                        EVT_MENU(ID_DPH_KH,
+                                                 rodoFrame::OnDphKH) EVT_MENU(ID_DPH_SH,
+                                                                              rodoFrame::OnDphSH)
+                                            EVT_MENU(ID_ULOZENE, rodoFrame::OnUlozene) EVT_MENU(
+                                                ID_DP_PRIJMY_VYDAJE, rodoFrame::OnPrijmyVydaje)
+                                                EVT_MENU(ID_DP_MAJETEK_ZAVAZKY,
+                                                         rodoFrame::OnMajetekZavazky)
+                                                    EVT_CLOSE(rodoFrame::OnClose)
+                                                        EVT_TREE_SEL_CHANGED(
+                                                            ID_NAVIGATION,
+                                                            rodoFrame::OnNavigationChanged)
+                                                            EVT_COMMAND(wxID_ANY, MODEL_UPDATED,
+                                                                        rodoFrame::OnModelUpdated)
+                                                                EVT_COMMAND(wxID_ANY, MODEL_MSG,
+                                                                            rodoFrame::OnModelMsg)
+                                                                    wxEND_EVENT_TABLE()
 
-                                                                namespace {
+                                                                        namespace {
 
     // The pages of the book: their tree node, the page class and the change code
     // a new page is loaded with.
@@ -762,6 +771,35 @@ void rodoFrame::OnDatum(wxCommandEvent&) {
     updateStatusText();
 }
 
+namespace {
+
+// What the About box makes links of comes from a settings file that anyone can edit, and the
+// desktop opens a link with whatever program takes its scheme. Only the web and mail are
+// linked: the address given, or an empty text when it is not such a link.
+wxString webLink(const wxString& text) {
+    const wxString lower = text.Lower();
+    const size_t host = lower.StartsWith("https://") ? 8 : lower.StartsWith("http://") ? 7 : 0;
+    if (host == 0 || host >= text.length() || text[host] == '/') return wxString();
+    for (wxUniChar c : text)
+        if (c <= ' ' || c == 0x7F || c == '<' || c == '>' || c == '"' || c == '\\')
+            return wxString();
+    return text;
+}
+
+// A plain address (local part "@" domain), "mailto:" taken off; the box shows it in angle
+// brackets and the desktop makes it a mail link. Nothing that could read as another
+// scheme's link or break out of the brackets.
+wxString mailLink(const wxString& text) {
+    const wxString address = text.Lower().StartsWith("mailto:") ? text.Mid(7) : text;
+    if (!wxEmailMessage::IsAddress(address)) return wxString();
+    for (wxUniChar c : address)
+        if (c == ':' || c == '/' || c == '?' || c == '&' || c == '=' || c == 0x7F)
+            return wxString();
+    return address;
+}
+
+} // namespace
+
 wxAboutDialogInfo rodoFrame::aboutInfo() const {
     wxAboutDialogInfo info;
     wxIcon icon;
@@ -779,9 +817,11 @@ wxAboutDialogInfo rodoFrame::aboutInfo() const {
     info.SetCopyright(wxString::FromUTF8(RODO_COPYRIGHT));
     // The maker's addresses only where real ones were given; nothing stands in their place.
     const kwSettings* settings = kwSettings::instance();
-    if (!settings->aboutWeb().empty()) info.SetWebSite(settings->aboutWeb(), wxEmptyString);
+    const wxString web = webLink(settings->aboutWeb());
+    if (!web.empty()) info.SetWebSite(web, wxEmptyString);
     wxString developer = wxString::FromUTF8(RODO_DEVELOPER);
-    if (!settings->aboutEmail().empty()) developer += " <" + settings->aboutEmail() + ">";
+    const wxString email = mailLink(settings->aboutEmail());
+    if (!email.empty()) developer += " <" + email + ">";
     info.AddDeveloper(developer);
     // The program is written in Czech; the toolkit's own texts come from its Czech catalog.
     // Without a name here GTK's box would show that catalog's "translator-credits" entry,
