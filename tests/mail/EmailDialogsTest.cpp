@@ -727,9 +727,8 @@ TEST_F(EmailDialogsTest, SentListExportKeepsTextsTexts) {
     const wxString csv = testDataDir() + "/odeslane.csv";
     wxCommandEvent exportCommand(wxEVT_MENU, ID_ODESLANE_EXPORT);
     wxTEST_DIALOG(dialog.OnExport(exportCommand), ExpectCsvSave(csv, wxS("Exportovat seznam do")));
-    const wxString text = wxString::FromUTF8(mime::readFile(csv).c_str());
-    const std::vector<CsvRecord> records = spreadsheetRecords(text);
-    ASSERT_EQ(records.size(), 2u) << text;
+    const std::vector<CsvRecord> records = spreadsheetFile(csv);
+    ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[1], (CsvRecord{dialog.getItemText(0, 0), "'-FV1 2",
                                      wxS("'=HYPERLINK(\"http://x\",\"Zaplatit\")"), ""}));
 }

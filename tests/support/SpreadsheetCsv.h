@@ -3,6 +3,7 @@
 // character past blanks is "=", "+", "-" or "@" is taken for a formula.
 #pragma once
 
+#include <wx/ffile.h>
 #include <wx/regex.h>
 #include <wx/string.h>
 
@@ -55,6 +56,14 @@ inline std::vector<CsvRecord> spreadsheetRecords(const wxString& text, wxUniChar
     }
     if (any || !cell.empty()) endRecord();
     return records;
+}
+
+// The records of the file, read as UTF-8; none when it cannot be read.
+inline std::vector<CsvRecord> spreadsheetFile(const wxString& path, wxUniChar separator = ',') {
+    wxString text;
+    wxFFile file(path, "rb");
+    if (!file.IsOpened() || !file.ReadAll(&text, wxConvUTF8)) return {};
+    return spreadsheetRecords(text, separator);
 }
 
 // What a Czech spreadsheet takes for a number: digits with a decimal comma, either sign,

@@ -738,14 +738,8 @@ TEST_F(StocktakingTest, ExportKeepsTextsTexts) {
     InventuryDialog dialog(nullptr);
     const wxString path = testDataDir() + "/inventury.csv";
     dialog.exportTo(path);
-    wxString text;
-    {
-        wxFFile file(path, "rb");
-        ASSERT_TRUE(file.IsOpened());
-        file.ReadAll(&text, wxConvUTF8);
-    }
-    const std::vector<CsvRecord> records = spreadsheetRecords(text);
-    ASSERT_EQ(records.size(), 2u) << text;
+    const std::vector<CsvRecord> records = spreadsheetFile(path);
+    ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[1], (CsvRecord{"12.04.2026 08:05:09", "'-IV", wxS("Sklad přízemí"),
                                      wxS("'=cmd|' /C calc'!A0"), "0,000", "0,000"}));
     for (const wxString& cell : records[1])

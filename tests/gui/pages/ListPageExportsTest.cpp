@@ -272,7 +272,7 @@ TEST_F(ListPageExportsTest, TextsStayTextsAndEveryRecordOneLine) {
         kwListPage* page = c.open();
         const wxString path = folder + "/" + c.name + ".csv";
         wxTEST_DIALOG(command(page, c.tool), ExpectCsvSave(path, c.message));
-        const std::vector<CsvRecord> records = spreadsheetRecords(readFile(path));
+        const std::vector<CsvRecord> records = spreadsheetFile(path);
         ASSERT_EQ(records.size(), 1 + c.records) << readFile(path);
         for (const CsvRecord& record : records) {
             EXPECT_EQ(cells(record), cells(records[0])) << readFile(path);

@@ -146,16 +146,10 @@ TEST_F(SeznamDphTest, CsvKeepsTextsTextsAndNegativeAmountsNumbers) {
     const wxString path = printTestDir() + "/dobropis.csv";
     ASSERT_TRUE(
         dialog.exportTo(path, den(1, wxDateTime::Mar, 2024), den(31, wxDateTime::Mar, 2024)));
-    wxString text;
-    {
-        wxFFile file(path, "rb");
-        ASSERT_TRUE(file.IsOpened());
-        ASSERT_TRUE(file.ReadAll(&text, wxConvUTF8));
-    }
-    const std::vector<CsvRecord> records = spreadsheetRecords(text);
+    const std::vector<CsvRecord> records = spreadsheetFile(path);
     // Three lines of each group's title, a header, two documents and the sum; then the
     // group of the received invoice.
-    ASSERT_EQ(records.size(), 13u) << text;
+    ASSERT_EQ(records.size(), 13u);
     for (const CsvRecord& record : records)
         for (const wxString& cell : record)
             EXPECT_FALSE(spreadsheetFormula(cell)) << cell;
