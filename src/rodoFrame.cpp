@@ -73,48 +73,40 @@ wxBEGIN_EVENT_TABLE(rodoFrame, wxFrame) EVT_MENU(wxID_EXIT, rodoFrame::OnQuit)
     EVT_MENU(ID_JIZDY, rodoFrame::OnJizdy) EVT_MENU(ID_ADD_OBDOBI, rodoFrame::OnAddObdobi) EVT_MENU(
         ID_CHANGE_OBDOBI, rodoFrame::OnChangeObdobi) EVT_MENU(ID_DELETE_OBDOBI,
                                                               rodoFrame::OnDeleteObdobi)
-        EVT_MENU(ID_DATUM, rodoFrame::OnDatum) EVT_MENU(wxID_ABOUT, rodoFrame::OnAbout) EVT_MENU(
-            ID_TEMPLATE_EDITOR, rodoFrame::OnTemplateEditor) EVT_MENU(ID_ADRESAR,
-                                                                      rodoFrame::OnAdresar)
-            EVT_MENU(ID_CHECK_VERSION, rodoFrame::OnCheckVersion) EVT_MENU(ID_EDIT_FIRMA,
-                                                                           rodoFrame::OnEditFirma)
-                EVT_MENU(ID_ADD_FIRMA, rodoFrame::OnAddFirma) EVT_MENU(ID_DELETE_FIRMA,
-                                                                       rodoFrame::OnDeleteFirma)
-                    EVT_MENU(ID_CHANGE_FIRMA, rodoFrame::OnChangeFirma) EVT_MENU(
-                        ID_ZALOHA, rodoFrame::OnZaloha) EVT_MENU(ID_ODESLANE, rodoFrame::OnOdeslane)
-                        EVT_MENU(wxID_PREFERENCES, rodoFrame::OnPreferences) EVT_MENU(
-                            ID_STAV_POKLADEN_BANK,
-                            rodoFrame::OnStavPokladenBank) EVT_MENU(wxID_HELP, rodoFrame::OnHelp)
-                            EVT_MENU(ID_OBNOVA, rodoFrame::OnObnova) EVT_MENU_RANGE(
-                                ID_DENIK, ID_DENIK,
-                                rodoFrame::OnPageCommand) EVT_MENU_RANGE(ID_POKLADNA, ID_SKLAD,
-                                                                         rodoFrame::OnPageCommand)
-                                EVT_MENU(ID_PREDKONTACE, rodoFrame::OnPredkontace) EVT_MENU(
-                                    ID_FAUHRADY,
-                                    rodoFrame::OnFauhrady) EVT_MENU(ID_INVENTURY,
-                                                                    rodoFrame::OnInventury)
-                                    EVT_MENU(ID_DPH_DRUH, rodoFrame::OnDphDruh) EVT_MENU(
-                                        ID_DPH_SEZNAM,
-                                        rodoFrame::OnDphSeznam) EVT_MENU(ID_DPH_PRIZNANI,
-                                                                         rodoFrame::OnDphPriznani)
-                                        EVT_MENU(ID_DPH_KH,
-                                                 rodoFrame::OnDphKH) EVT_MENU(ID_DPH_SH,
-                                                                              rodoFrame::OnDphSH)
-                                            EVT_MENU(ID_ULOZENE, rodoFrame::OnUlozene) EVT_MENU(
-                                                ID_DP_PRIJMY_VYDAJE, rodoFrame::OnPrijmyVydaje)
-                                                EVT_MENU(ID_DP_MAJETEK_ZAVAZKY,
-                                                         rodoFrame::OnMajetekZavazky)
-                                                    EVT_CLOSE(rodoFrame::OnClose)
-                                                        EVT_TREE_SEL_CHANGED(
-                                                            ID_NAVIGATION,
-                                                            rodoFrame::OnNavigationChanged)
-                                                            EVT_COMMAND(wxID_ANY, MODEL_UPDATED,
-                                                                        rodoFrame::OnModelUpdated)
-                                                                EVT_COMMAND(wxID_ANY, MODEL_MSG,
-                                                                            rodoFrame::OnModelMsg)
-                                                                    wxEND_EVENT_TABLE()
+        EVT_MENU(ID_DATUM, rodoFrame::OnDatum) EVT_MENU(wxID_ABOUT, rodoFrame::OnAbout) EVT_MENU(ID_TEMPLATE_EDITOR, rodoFrame::OnTemplateEditor) EVT_MENU(
+            ID_ADRESAR, rodoFrame::OnAdresar) EVT_MENU(ID_CHECK_VERSION, rodoFrame::OnCheckVersion)
+            EVT_MENU(ID_EDIT_FIRMA, rodoFrame::OnEditFirma) EVT_MENU(ID_ADD_FIRMA,
+                                                                     rodoFrame::OnAddFirma)
+                EVT_MENU(ID_DELETE_FIRMA,
+                         rodoFrame::OnDeleteFirma) EVT_MENU(ID_CHANGE_FIRMA,
+                                                            rodoFrame::OnChangeFirma)
+                    EVT_MENU(ID_ZALOHA, rodoFrame::OnZaloha) EVT_MENU(ID_ODESLANE, rodoFrame::OnOdeslane) EVT_MENU(wxID_PREFERENCES,
+                                                                      rodoFrame::OnPreferences)
+                        EVT_MENU(ID_STAV_POKLADEN_BANK, rodoFrame::OnStavPokladenBank) EVT_MENU(
+                            wxID_HELP, rodoFrame::OnHelp) EVT_MENU(ID_OBNOVA, rodoFrame::OnObnova)
+                            EVT_MENU_RANGE(ID_DENIK, ID_DENIK, rodoFrame::OnPageCommand)
+                                EVT_MENU_RANGE(ID_POKLADNA, ID_SKLAD, rodoFrame::OnPageCommand)
+                                    EVT_MENU(ID_PREDKONTACE, rodoFrame::OnPredkontace)
+                                        EVT_MENU(ID_FAUHRADY, rodoFrame::OnFauhrady)
+                                            EVT_MENU(ID_INVENTURY, rodoFrame::OnInventury)
+                                            EVT_MENU(ID_DPH_DRUH, rodoFrame::OnDphDruh)
+                                            EVT_MENU(ID_DPH_SEZNAM, rodoFrame::OnDphSeznam)
+                                            EVT_MENU(ID_DPH_PRIZNANI, rodoFrame::OnDphPriznani)
+                                            EVT_MENU(ID_DPH_KH, rodoFrame::OnDphKH)
+                                            EVT_MENU(ID_DPH_SH, rodoFrame::OnDphSH)
+                                            EVT_MENU(ID_ULOZENE, rodoFrame::OnUlozene)
+                                            EVT_MENU(ID_DP_PRIJMY_VYDAJE, rodoFrame::OnPrijmyVydaje)
+                                            EVT_MENU(ID_DP_MAJETEK_ZAVAZKY,
+                                                     rodoFrame::OnMajetekZavazky)
+                                                EVT_CLOSE(rodoFrame::OnClose) EVT_TREE_SEL_CHANGED(
+                                                    ID_NAVIGATION, rodoFrame::OnNavigationChanged)
+                                                    EVT_COMMAND(wxID_ANY, MODEL_UPDATED,
+                                                                rodoFrame::OnModelUpdated)
+                                                        EVT_COMMAND(wxID_ANY, MODEL_MSG,
+                                                                    rodoFrame::OnModelMsg)
+                                                            wxEND_EVENT_TABLE()
 
-                                                                        namespace {
+                                                                namespace {
 
     // The pages of the book: their tree node, the page class and the change code
     // a new page is loaded with.

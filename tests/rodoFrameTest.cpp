@@ -637,9 +637,9 @@ TEST_F(FrameTest, TaxOverviewAndSavedFilingCommandsOpenTheirWindows) {
     registerFirm("rodo1.db", "Firma", true, {2026});
     openFrame();
     wxCommandEvent ulozene(wxEVT_MENU, ID_ULOZENE);
-    wxTEST_DIALOG(
-        frame->OnUlozene(ulozene),
-        ExpectMessage(wxS("Žádná uložená přiznání"), wxS("Informace"), wxOK | wxICON_INFORMATION));
+    wxTEST_DIALOG(frame->OnUlozene(ulozene),
+                  ExpectMessage(wxS("Žádná uložená přiznání"), wxS("Informace"),
+                                wxOK | wxICON_INFORMATION));
     ASSERT_TRUE(DbModel::instance()->addUlozene(
         Ulozene(1, 0, wxS("Březen 2026"), "B", 0, 3, 0, 2026, wxDateTime(1, wxDateTime::Mar, 2026),
                 wxDateTime(31, wxDateTime::Mar, 2026), "")));

@@ -19,9 +19,10 @@ wxIMPLEMENT_DYNAMIC_CLASS(FirmaWizard, wxWizard);
 
 wxBEGIN_EVENT_TABLE(FirmaWizard, wxWizard)
     EVT_WIZARD_PAGE_CHANGING(wxID_ANY, FirmaWizard::OnPageChanging)
-        EVT_WIZARD_CANCEL(wxID_ANY, FirmaWizard::OnCancel) wxEND_EVENT_TABLE()
+    EVT_WIZARD_CANCEL(wxID_ANY, FirmaWizard::OnCancel)
+wxEND_EVENT_TABLE()
 
-            FirmaWizard::FirmaWizard()
+FirmaWizard::FirmaWizard()
     : m_firstRun(false), m_success(false), m_uvod(nullptr), m_firmaPage(nullptr),
       m_obdobiPage(nullptr) {}
 
