@@ -6,6 +6,7 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
+#include <wx/sstream.h>
 #include <wx/xml/xml.h>
 
 #include <algorithm>
@@ -31,6 +32,43 @@ bool parse(const char* data, size_t size, wxXmlDocument& document) {
     wxLogNull quiet; // a malformed file is reported by the result
     wxMemoryInputStream in(data, size);
     return document.Load(in, "UTF-8") && document.GetRoot();
+}
+
+// Calls visit with every text of the tree under root that a file carries: attribute values
+// and the contents of texts, sections and comments. Without recursion, whatever the depth.
+template <class Visit> void forEachText(wxXmlNode* root, Visit visit) {
+    std::vector<wxXmlNode*> pending{root};
+    while (!pending.empty()) {
+        wxXmlNode* node = pending.back();
+        pending.pop_back();
+        for (wxXmlAttribute* a = node->GetAttributes(); a; a = a->GetNext()) {
+            wxString value = a->GetValue();
+            if (visit(value)) a->SetValue(value);
+        }
+        wxString content = node->GetContent();
+        if (visit(content)) node->SetContent(content);
+        for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+            pending.push_back(child);
+    }
+}
+
+// The document to write: itself when it holds nothing XML cannot carry, otherwise a copy
+// (kept in copy) with each such character a blank.
+const wxXmlDocument& writable(const wxXmlDocument& document, wxXmlDocument& copy) {
+    if (!document.GetRoot()) return document;
+    bool found = false;
+    forEachText(document.GetRoot(), [&found](wxString& text) {
+        found = found || kwutils::findForbiddenChar(text) != wxString::npos;
+        return false;
+    });
+    if (!found) return document;
+    copy = document;
+    forEachText(copy.GetRoot(), [](wxString& text) {
+        if (kwutils::findForbiddenChar(text) == wxString::npos) return false;
+        text = kwutils::blankForbiddenChars(text);
+        return true;
+    });
+    return copy;
 }
 
 } // namespace
@@ -121,12 +159,21 @@ bool kwXmlFile::loadString(const wxString& text, wxXmlDocument& document) {
 }
 
 bool kwXmlFile::save(const wxXmlDocument& document, const wxString& path) {
+    wxXmlDocument copy;
     wxMemoryOutputStream text;
     {
         wxLogNull quiet; // the result says whether it worked
-        if (!document.Save(text, 2)) return false;
+        if (!writable(document, copy).Save(text, 2)) return false;
     }
     std::string bytes(text.GetLength(), '\0');
     text.CopyTo(bytes.data(), bytes.size());
     return kwutils::replaceFile(path, bytes);
+}
+
+wxString kwXmlFile::toString(const wxXmlDocument& document) {
+    wxXmlDocument copy;
+    wxStringOutputStream out(nullptr, wxConvUTF8);
+    wxLogNull quiet;
+    if (!out.IsOk() || !writable(document, copy).Save(out, 2)) return wxString();
+    return out.GetString();
 }

@@ -301,20 +301,53 @@ wxString kwutils::normalizeFilename(wxString text, const wxString& ext) {
     return (name.IsEmpty() ? wxString("_") : name) + suffix;
 }
 
-wxString kwutils::enquotes(const wxString& value, const wxString& separator) {
+wxString kwutils::csvCell(const wxString& value, const wxString& separator, CsvCell kind) {
     wxString cell = value;
-    if ((!separator.IsEmpty() && cell.Contains(separator)) || cell.Contains("\"")) {
+    cell.Replace("\t", "    ");
+    cell.Replace("\r\n", " ");
+    cell.Replace("\r", " ");
+    cell.Replace("\n", " ");
+    const size_t first = cell.find_first_not_of(' ');
+    const bool formula =
+        kind == CsvCell::TEXT && first != wxString::npos && wxString("=+-@").Contains(cell[first]);
+    if (formula) cell.insert(0, "'");
+    if (formula || (!separator.IsEmpty() && cell.Contains(separator)) || cell.Contains("\"")) {
         cell.Replace("\"", "\"\"");
         cell = "\"" + cell + "\"";
     }
-    cell.Replace("\t", "    ");
-    cell.Replace("\n", " ");
     return cell;
+}
+
+wxString kwutils::enquotes(const wxString& value, const wxString& separator) {
+    return csvCell(value, separator, CsvCell::TEXT);
 }
 
 wxString kwutils::toHtmlBr(wxString text) {
     text.Replace("\n", "<br/>");
     return text;
+}
+
+bool kwutils::isForbiddenChar(wxUniChar c) {
+    const wxUint32 code = c.GetValue();
+    if (code < 0x20) return code != '\t' && code != '\n' && code != '\r';
+    return (code >= 0xD800 && code <= 0xDFFF) || code == 0xFFFE || code == 0xFFFF ||
+           code > 0x10FFFF;
+}
+
+size_t kwutils::findForbiddenChar(const wxString& text) {
+    size_t at = 0;
+    for (wxString::const_iterator c = text.begin(); c != text.end(); ++c, ++at)
+        if (isForbiddenChar(*c)) return at;
+    return wxString::npos;
+}
+
+wxString kwutils::blankForbiddenChars(const wxString& text) {
+    if (findForbiddenChar(text) == wxString::npos) return text;
+    wxString blanked;
+    blanked.reserve(text.length());
+    for (wxUniChar c : text)
+        blanked += isForbiddenChar(c) ? wxUniChar(' ') : c;
+    return blanked;
 }
 
 wxString kwutils::fromStdString(const std::string& text) {
@@ -697,8 +730,9 @@ wxString kwutils::czechRate(double value) {
     return text;
 }
 
-wxString kwutils::csvNumber(double value, int decimals) {
-    return czechNumber(value, decimals, false);
+wxString kwutils::csvNumber(double value, int decimals, const wxString& separator,
+                            const wxString& unit) {
+    return csvCell(czechNumber(value, decimals, false) + unit, separator, CsvCell::OWN);
 }
 
 namespace {

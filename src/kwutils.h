@@ -68,14 +68,41 @@ public:
     // without one, the name leaves room for a suffix of up to 16 bytes that the caller adds.
     static wxString normalizeFilename(wxString text, const wxString& ext = wxString());
 
-    // ---- texts ----------------------------------------------------------------
-    // One CSV cell: quoted (quotes doubled) when it holds the separator or a quote; tabs
-    // become four blanks and newlines one blank.
+    // ---- CSV cells --------------------------------------------------------------
+    // Every cell of every CSV file the program writes goes through csvCell, which keeps one
+    // convention, the safe form for spreadsheets:
+    // - tabs become four blanks and every line break (CR LF, CR or LF) one blank, so that a
+    //   record is one line for whichever line end a reader takes;
+    // - a cell holding the separator or a double quote is put in double quotes, its
+    //   quotes doubled;
+    // - a text whose first character past blanks is "=", "+", "-" or "@" would be run by a
+    //   spreadsheet as a formula (=HYPERLINK(…) in a counterparty's name): it gets an
+    //   apostrophe in front, inside double quotes, and shows as the text it is.
+    // Whether a cell is such a text is the caller's knowledge, never guessed from its first
+    // character: TEXT is what a user typed or a file brought; OWN is what the program
+    // formatted itself (numbers by csvNumber, dates, its own fixed words such as "---"),
+    // which it never guards, so that a negative amount stays a number.
+    enum class CsvCell { TEXT, OWN };
+    static wxString csvCell(const wxString& value, const wxString& separator, CsvCell kind);
+    // A text cell: csvCell of TEXT.
     static wxString enquotes(const wxString& value, const wxString& separator);
-    // A number in a CSV file, whatever the process locale: czechNumber without groups (a
-    // decimal comma, so enquotes quotes it), which a Czech spreadsheet reads as a number.
-    static wxString csvNumber(double value, int decimals);
+    // A number cell, whatever the process locale: czechNumber without groups (a decimal
+    // comma), which a Czech spreadsheet reads as a number, followed by unit, a text of the
+    // program's own (" Kč"), never one a user typed.
+    static wxString csvNumber(double value, int decimals, const wxString& separator,
+                              const wxString& unit = wxString());
+
+    // ---- texts ----------------------------------------------------------------
     static wxString toHtmlBr(wxString text);
+    // Characters no text of the program may hold: NUL (a C string ends there, and the
+    // database with it), the other control characters but TAB, LF and CR, U+FFFE, U+FFFF
+    // and lone surrogates. XML 1.0 cannot carry any of them, so a filing holding one is not
+    // well-formed and the tax portal refuses it.
+    static bool isForbiddenChar(wxUniChar c);
+    // The position of the first such character; wxString::npos when there is none.
+    static size_t findForbiddenChar(const wxString& text);
+    // The text with each such character a blank.
+    static wxString blankForbiddenChars(const wxString& text);
     // UTF-8 bytes to text.
     static wxString fromStdString(const std::string& text);
     // Text to bytes in the multibyte encoding of the current locale.

@@ -43,6 +43,7 @@
 #include "kwZaloha.h"
 #include "kwSettings.h"
 #include "kwutils.h"
+#include "mail/wxEmailMessage.h"
 #include "model/DbModel.h"
 #include "model/kwModelUtils.h"
 #include "rodoApp.h"
@@ -762,6 +763,35 @@ void rodoFrame::OnDatum(wxCommandEvent&) {
     updateStatusText();
 }
 
+namespace {
+
+// What the About box makes links of comes from a settings file that anyone can edit, and the
+// desktop opens a link with whatever program takes its scheme. Only the web and mail are
+// linked: the address given, or an empty text when it is not such a link.
+wxString webLink(const wxString& text) {
+    const wxString lower = text.Lower();
+    const size_t host = lower.StartsWith("https://") ? 8 : lower.StartsWith("http://") ? 7 : 0;
+    if (host == 0 || host >= text.length() || text[host] == '/') return wxString();
+    for (wxUniChar c : text)
+        if (c <= ' ' || c == 0x7F || c == '<' || c == '>' || c == '"' || c == '\\')
+            return wxString();
+    return text;
+}
+
+// A plain address (local part "@" domain), "mailto:" taken off; the box shows it in angle
+// brackets and the desktop makes it a mail link. Nothing that could read as another
+// scheme's link or break out of the brackets.
+wxString mailLink(const wxString& text) {
+    const wxString address = text.Lower().StartsWith("mailto:") ? text.Mid(7) : text;
+    if (!wxEmailMessage::IsAddress(address)) return wxString();
+    for (wxUniChar c : address)
+        if (c == ':' || c == '/' || c == '?' || c == '&' || c == '=' || c == 0x7F)
+            return wxString();
+    return address;
+}
+
+} // namespace
+
 wxAboutDialogInfo rodoFrame::aboutInfo() const {
     wxAboutDialogInfo info;
     wxIcon icon;
@@ -779,9 +809,11 @@ wxAboutDialogInfo rodoFrame::aboutInfo() const {
     info.SetCopyright(wxString::FromUTF8(RODO_COPYRIGHT));
     // The maker's addresses only where real ones were given; nothing stands in their place.
     const kwSettings* settings = kwSettings::instance();
-    if (!settings->aboutWeb().empty()) info.SetWebSite(settings->aboutWeb(), wxEmptyString);
+    const wxString web = webLink(settings->aboutWeb());
+    if (!web.empty()) info.SetWebSite(web, wxEmptyString);
     wxString developer = wxString::FromUTF8(RODO_DEVELOPER);
-    if (!settings->aboutEmail().empty()) developer += " <" + settings->aboutEmail() + ">";
+    const wxString email = mailLink(settings->aboutEmail());
+    if (!email.empty()) developer += " <" + email + ">";
     info.AddDeveloper(developer);
     // The program is written in Czech; the toolkit's own texts come from its Czech catalog.
     // Without a name here GTK's box would show that catalog's "translator-credits" entry,

@@ -1,5 +1,6 @@
 // The XML files the program reads, hostile ones among them: nested far deeper than any real
 // file, or larger than any, they are refused by every reader before the parser builds a tree.
+#include "support/SchemaCheck.h"
 #include "support/TestSupport.h"
 
 #include "kwXmlFile.h"
@@ -163,4 +164,46 @@ TEST(kwXmlFile, OversizedFileOrConstructIsRefused) {
     write(path, comment);
     EXPECT_TRUE(kwXmlFile::load(path, document));
     wxRemoveFile(path);
+}
+
+// What XML cannot carry (NUL, the control characters but TAB, LF and CR, U+FFFE, U+FFFF, a
+// lone surrogate) never reaches a written file: each becomes a blank, in attributes, texts
+// and sections alike, so the file stays well-formed; TAB and line ends stay.
+TEST(kwXmlFile, CharactersXmlCannotCarryAreWrittenAsBlanks) {
+    const unsigned int forbidden[] = {0x0, 0x1, 0x8, 0xB, 0xC, 0xE, 0x1F, 0xD800, 0xFFFE, 0xFFFF};
+    for (unsigned int code : forbidden) {
+        SCOPED_TRACE(code);
+        wxString text = wxS("Firma");
+        text += wxUniChar(code);
+        text += wxS("skrytý");
+        wxXmlDocument document;
+        auto* root = new wxXmlNode(wxXML_ELEMENT_NODE, "Pisemnost");
+        document.SetRoot(root);
+        auto* veta = new wxXmlNode(root, wxXML_ELEMENT_NODE, "VetaP");
+        veta->AddAttribute("jmeno", text);
+        new wxXmlNode(veta, wxXML_TEXT_NODE, wxEmptyString, text + wxS("\tdál\n"));
+        auto* data = new wxXmlNode(root, wxXML_ELEMENT_NODE, "Data");
+        new wxXmlNode(data, wxXML_CDATA_SECTION_NODE, wxEmptyString, text);
+
+        const wxString path = wxFileName::CreateTempFileName("rodo-xml");
+        ASSERT_TRUE(kwXmlFile::save(document, path));
+        EXPECT_TRUE(wellFormed(path));
+        wxXmlDocument back;
+        ASSERT_TRUE(kwXmlFile::load(path, back));
+        // A node made with its parent comes first among the parent's children.
+        const wxXmlNode* first = back.GetRoot()->GetChildren();
+        ASSERT_EQ(first->GetName(), "Data");
+        EXPECT_EQ(first->GetNodeContent(), wxS("Firma skrytý"));
+        const wxXmlNode* p = first->GetNext();
+        EXPECT_EQ(p->GetAttribute("jmeno"), wxS("Firma skrytý"));
+        EXPECT_EQ(p->GetNodeContent(), wxS("Firma skrytý\tdál\n"));
+        // The document given is left as it was.
+        EXPECT_EQ(veta->GetAttribute("jmeno"), text);
+        // The text written for the saved filings is the same.
+        wxXmlDocument fromText;
+        ASSERT_TRUE(kwXmlFile::loadString(kwXmlFile::toString(document), fromText));
+        EXPECT_EQ(fromText.GetRoot()->GetChildren()->GetNext()->GetAttribute("jmeno"),
+                  wxS("Firma skrytý"));
+        wxRemoveFile(path);
+    }
 }

@@ -651,10 +651,55 @@ TEST(kwutilsTexts, Enquotes) {
         {"1,5", ",", "\"1,5\""},
         {"plain", ";", "plain"},
         {"", ";", ""},
+        // Every line break is one blank, so a record stays one line for any reader.
+        {"a\rb", ";", "a b"},
+        {"a\r\nb", ";", "a b"},
+        {"a\n\nb", ";", "a  b"},
+        {"x;\ry", ";", "\"x; y\""},
+        // A text a spreadsheet would run as a formula is shown as text: an apostrophe
+        // inside quotes.
+        {"=HYPERLINK(\"http://x\",\"Zaplatit\")", ",",
+         "\"'=HYPERLINK(\"\"http://x\"\",\"\"Zaplatit\"\")\""},
+        {"+420 777 123 456", ";", "\"'+420 777 123 456\""},
+        {"-sleva", ";", "\"'-sleva\""},
+        {"@SUM(A1:A9)", ";", "\"'@SUM(A1:A9)\""},
+        {"  =1+1", ";", "\"'  =1+1\""},
+        {"\t=1+1", ";", "\"'    =1+1\""},
+        {"\r\n-1", ";", "\"' -1\""},
+        // A text stays a text even when it reads as a number.
+        {"-1234,50", ";", "\"'-1234,50\""},
+        {"1-2=3", ";", "1-2=3"},
+        {"a@b.cz", ";", "a@b.cz"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
-        EXPECT_EQ(kwutils::enquotes(c.value, c.separator), c.expected);
+        EXPECT_EQ(kwutils::enquotes(wxString::FromUTF8(c.value), c.separator),
+                  wxString::FromUTF8(c.expected));
+    }
+}
+
+// Numbers the program writes stay numbers: a negative amount has no apostrophe, and a
+// decimal comma quotes it only where the comma separates the cells.
+TEST(kwutilsTexts, CsvNumberCells) {
+    struct Case {
+        double value;
+        int decimals;
+        const char* separator;
+        const char* unit;
+        const char* expected;
+    } cases[] = {
+        {-1234.5, 2, ",", "", "\"-1234,50\""},
+        {-1234.5, 2, ";", "", "-1234,50"},
+        {-1234.5, 2, ",", " Kč", "\"-1234,50 Kč\""},
+        {1234.5, 2, ",", " Kč", "\"1234,50 Kč\""},
+        {-5, 0, ",", "", "-5"},
+        {2.0 + 2.0 / 3.0, 3, ",", "", "\"2,667\""},
+        {-0.001, 2, ",", "", "\"0,00\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        EXPECT_EQ(kwutils::csvNumber(c.value, c.decimals, c.separator, wxString::FromUTF8(c.unit)),
+                  wxString::FromUTF8(c.expected));
     }
 }
 

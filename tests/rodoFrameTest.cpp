@@ -568,6 +568,49 @@ TEST_F(FrameTest, AboutBoxShowsOnlyTheMakersAddressesGiven) {
     EXPECT_EQ(info.GetTranslators()[0], wxS("čeští překladatelé knihovny wxWidgets"));
 }
 
+// The settings file is anyone's to edit: only an http(s) address becomes the web link and
+// only a plain e-mail address (with or without "mailto:") the mail link; a "javascript:",
+// "file:" or "data:" link, or an address that hides one, shows nothing in its place.
+TEST_F(FrameTest, AboutBoxLinksOnlyToTheWebAndMail) {
+    registerFirm("rodo1.db", "Firma", false, {2026});
+    openFrame();
+    struct Case {
+        const char* web;
+        const char* email;
+        const char* site; // the web link shown, "" for none
+        const char* mail; // the address shown, "" for none
+    } const cases[] = {
+        {"https://www.rodo.cz", "info@rodo.cz", "https://www.rodo.cz", "info@rodo.cz"},
+        {"HTTP://rodo.cz/o-programu", "mailto:info@rodo.cz", "HTTP://rodo.cz/o-programu",
+         "info@rodo.cz"},
+        {"javascript:alert(1)", "javascript:alert(1)", "", ""},
+        {"file:///etc/passwd", "file:///etc/passwd@x", "", ""},
+        {"data:text/html,<script>alert(1)</script>", "MAILTO:javascript:alert(1)@x", "", ""},
+        {" https://x.cz/a b", "a@b.cz> <http://jinam.cz", "", ""},
+        {"https://", "info@rodo.cz?subject=x", "", ""},
+        {"ftp://rodo.cz", "@rodo.cz", "", ""},
+    };
+    const wxString ini = testDataDir() + "/about.ini";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.web) + " " + c.email);
+        {
+            wxFFile file(ini, "wb");
+            ASSERT_TRUE(file.IsOpened());
+            file.Write(wxString::Format("[About]\nweb=%s\nemail=%s\n", c.web, c.email));
+        }
+        settings()->useFile(ini);
+        settings()->load();
+        const wxAboutDialogInfo info = frame->aboutInfo();
+        EXPECT_EQ(info.HasWebSite(), *c.site != '\0');
+        EXPECT_EQ(info.GetWebSiteURL(), c.site);
+        ASSERT_EQ(info.GetDevelopers().size(), 1u);
+        const wxString developer = wxS("Vývojáři programu rodo");
+        EXPECT_EQ(info.GetDevelopers()[0], *c.mail ? developer + " <" + c.mail + ">" : developer);
+    }
+    wxRemoveFile(ini);
+    settings()->useFile(testDataDir() + "/frame-test.ini");
+}
+
 TEST_F(FrameTest, AddressBookCommandOpensTheAddressBook) {
     registerFirm("rodo1.db", "Firma", false, {2026});
     openFrame();

@@ -1,6 +1,7 @@
 #include "gui/kwDialogs.h"
 
 #include "gui/kwAmountEntry.h"
+#include "gui/kwTextEntry.h"
 #include "gui/kwDateEntry.h"
 #include "kwutils.h"
 
@@ -118,6 +119,7 @@ wxStdDialogButtonSizer* kwDialogs::okCancelButtons(wxDialog* dialog, const wxStr
     // handler sees the fields.
     kwDateEntry::watchDialog(dialog, ok);
     kwAmountEntry::watchDialog(dialog, ok);
+    kwTextEntry::watchDialog(dialog, ok);
     dialog->SetAffirmativeId(wxID_OK);
     dialog->SetEscapeId(withCancel ? wxID_CANCEL : wxID_OK);
     return buttons;

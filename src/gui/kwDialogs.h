@@ -75,8 +75,9 @@ public:
     // The dialog's OK and Cancel buttons (Cancel left out when withCancel is false), OK
     // first in the Tab order: Enter in a one-line field presses OK, Escape presses
     // Cancel (or OK when there is none). A multi-line field keeps Enter for itself.
-    // Dates typed into the dialog's pickers are read first (kwDateEntry), and the amounts
-    // typed into its number fields checked (kwAmountEntry).
+    // Dates typed into the dialog's pickers are read first (kwDateEntry), the amounts
+    // typed into its number fields checked (kwAmountEntry), and its texts kept free of
+    // characters no text may hold (kwTextEntry).
     static wxStdDialogButtonSizer* okCancelButtons(wxDialog* dialog,
                                                    const wxString& okLabel = wxEmptyString,
                                                    bool withCancel = true);

@@ -317,11 +317,7 @@ bool kwSaveXmlFile(const wxXmlDocument& document, const wxString& path) {
     return kwXmlFile::save(document, path);
 }
 
-wxString kwXmlToString(const wxXmlDocument& document) {
-    wxStringOutputStream out(nullptr, wxConvUTF8);
-    if (!out.IsOk() || !document.Save(out, 2)) return wxString();
-    return out.GetString();
-}
+wxString kwXmlToString(const wxXmlDocument& document) { return kwXmlFile::toString(document); }
 
 bool kwLoadXmlFile(const wxString& path, wxXmlDocument& document) {
     return kwXmlFile::load(path, document);

@@ -9,7 +9,12 @@ namespace {
 
 wxString cell(const wxString& text) { return kwutils::enquotes(text, ",") + ","; }
 
-wxString castka(double value) { return kwutils::csvNumber(value, 2); }
+// A date or a word of the program's own.
+wxString own(const wxString& text) {
+    return kwutils::csvCell(text, ",", kwutils::CsvCell::OWN) + ",";
+}
+
+wxString castka(double value) { return kwutils::csvNumber(value, 2, ",") + ","; }
 
 } // namespace
 
@@ -126,26 +131,26 @@ wxString kwDphSeznam::csvBlok(const Blok& blok) {
         for (size_t i = 0; i < sekce.doklady.GetCount(); ++i) {
             const DphDoklad& doklad = sekce.doklady[i];
             wxString line = cell(doklad.cislo());
-            line += doklad.duzp().FormatDate() + "," + doklad.dppd().FormatDate() + ",";
-            line += cell(doklad.popis()) + doklad.zdroj() + "," + cell(doklad.dic());
+            line += own(doklad.duzp().FormatDate()) + own(doklad.dppd().FormatDate());
+            line += cell(doklad.popis()) + own(doklad.zdroj()) + cell(doklad.dic());
             const kwDphForDokladArray dph = doklad.dph();
             for (size_t j = 0; j < dph.GetCount() && j < n; ++j) {
-                line += cell(castka(dph[j].zaklad()));
+                line += castka(dph[j].zaklad());
                 sums[2 * j] += dph[j].zaklad();
                 if (dph[j].sazba() != 0) {
-                    line += cell(castka(dph[j].dph()));
-                    line += cell(wxString::Format("%d%%", dph[j].sazba()));
+                    line += castka(dph[j].dph());
+                    line += own(wxString::Format("%d%%", dph[j].sazba()));
                     sums[2 * j + 1] += dph[j].dph();
                 }
             }
-            line += cell(castka(doklad.celkem()));
+            line += castka(doklad.celkem());
             sums[2 * n - 1] += doklad.celkem();
             text += line + "\r\n";
         }
         wxString total = wxS("Celkem,,,,,");
         for (size_t k = 0; k < 2 * n; ++k) {
             if (k % 2 == 0) total += ",";
-            total += cell(castka(sums[k]));
+            total += castka(sums[k]);
         }
         text += total + "\r\n";
     }

@@ -22,6 +22,7 @@
 #include "print/DocumentPrint.h"
 #include "gui/prints/FakturaXmlPrint.h"
 #include "print/TextElement.h"
+#include "support/SpreadsheetCsv.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -714,6 +715,22 @@ TEST_F(EmailDialogsTest, SentListShowsThisYearSortsAndExports) {
     wxDir::GetAllFiles(empty, &written, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
     EXPECT_TRUE(written.empty()) << written[0];
     EXPECT_FALSE(wxFileExists(testDataDir() + "/.csv"));
+}
+
+// A recipient or an invoice number that a spreadsheet would run shows as text, and a line
+// break keeps the mail on its line.
+TEST_F(EmailDialogsTest, SentListExportKeepsTextsTexts) {
+    ASSERT_TRUE(
+        model->addOdeslany(Odeslany(1, wxDateTime(2, wxDateTime::Feb, 2026, 9, 0), "-FV1\r2",
+                                    wxS("=HYPERLINK(\"http://x\",\"Zaplatit\")"))));
+    OdeslaneDialog dialog(frame);
+    const wxString csv = testDataDir() + "/odeslane.csv";
+    wxCommandEvent exportCommand(wxEVT_MENU, ID_ODESLANE_EXPORT);
+    wxTEST_DIALOG(dialog.OnExport(exportCommand), ExpectCsvSave(csv, wxS("Exportovat seznam do")));
+    const std::vector<CsvRecord> records = spreadsheetFile(csv);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[1], (CsvRecord{dialog.getItemText(0, 0), "'-FV1 2",
+                                     wxS("'=HYPERLINK(\"http://x\",\"Zaplatit\")"), ""}));
 }
 
 // Every column shows its longest text whole: a long address, a long invoice number.

@@ -1,6 +1,7 @@
 // The VAT return: its form records, XML (checked against the official schema), the derived
 // lines, the computation from a fixture firm's documents and the saved filings.
 #include "model/ModelTest.h"
+#include "support/SchemaCheck.h"
 
 #include "kwClock.h"
 #include "kwPaths.h"
@@ -626,6 +627,50 @@ TEST_F(Dphdp3VypocetTest, SavingKeepsEachFormItsOwnRowAndFile) {
         model->getUlozene(model->getUlozeneId(0, "D", 0, radne.from(), radne.to()));
     EXPECT_EQ(saved.popis(), wxS("Dodatečné přiznání Březen/2024"));
     EXPECT_EQ(schemaErrors(saved.xml()), "");
+}
+
+// Texts of the taxpayer stored with characters that XML cannot carry (a line break pasted
+// from a word processor, U+0001, U+FFFE) and a reason typed with a NUL: the return filed is
+// well-formed and valid, each such character a blank.
+TEST_F(Dphdp3VypocetTest, ControlCharactersNeverReachTheFiling) {
+    Priznani p = model->priznani();
+    p.setJmeno(wxS("Jan\vml."));
+    p.setPrijmeni(wxS("Nov\x01ák"));
+    p.setUlice(wxS("Dlouhá") + wxString(wxUniChar(0xFFFE)));
+    ASSERT_TRUE(model->setPriznani(p));
+    reopen();
+    model->fillData();
+    ASSERT_EQ(model->priznani().jmeno(), wxS("Jan\vml."));
+
+    Dphdp3 radne;
+    kwDphdp3Vypocet::Volby v = mesic(3);
+    kwDphdp3Vypocet::fillData(*model, radne, v);
+    wxString error;
+    ASSERT_TRUE(kwDphdp3Vypocet::uloz(*model, radne, v, Ulozene(), &error)) << error;
+    const Ulozene saved = model->ulozene()[0];
+    EXPECT_TRUE(wellFormed(saved.xml()));
+    EXPECT_EQ(schemaErrors(saved.xml()), "");
+    Dphdp3 back;
+    ASSERT_TRUE(back.readFromXml(saved.xml()));
+    EXPECT_EQ(back.atributValue("jmeno"), wxS("Jan ml."));
+    EXPECT_EQ(back.atributValue("prijmeni"), wxS("Nov ák"));
+    EXPECT_EQ(back.atributValue("ulice"), wxS("Dlouhá "));
+
+    kwDphdp3Vypocet::Volby d = mesic(3);
+    d.forma = "D";
+    d.ulozeneId = saved.id();
+    d.dzjist = day(2, wxDateTime::May, 2024);
+    d.duvod = wxString(wxS("Opomenutá")) + wxUniChar(0) + wxS("faktura");
+    Dphdp3 dodatecne;
+    kwDphdp3Vypocet::fillData(*model, dodatecne, d);
+    const wxString path = wxFileName::CreateTempFileName("rodo-dp3") + ".xml";
+    ASSERT_TRUE(dodatecne.saveToXml(path));
+    EXPECT_TRUE(wellFormed(path));
+    EXPECT_EQ(schemaErrors(path), "");
+    wxString xml;
+    ASSERT_TRUE(wxFFile(path).ReadAll(&xml, wxConvUTF8));
+    EXPECT_TRUE(xml.Contains(wxS("t_prilohy=\"Opomenutá faktura\""))) << xml;
+    wxRemoveFile(path);
 }
 
 // A row naming a file elsewhere is updated with a new file; the foreign file stays.

@@ -149,6 +149,23 @@ TEST(Dphkh1Model, SectionCSumsTheRowsAndDecidesNil) {
     EXPECT_FALSE(nil.isNulove());
 }
 
+// A taxpayer's text with characters XML cannot carry: the statement is still well-formed
+// and valid, each such character a blank.
+TEST(Dphkh1Xml, ControlCharactersOfTheTaxpayerAreWrittenAsBlanks) {
+    Dphkh1 kh = plne("B");
+    kh.setAtributValue("prijmeni", wxS("Nov\vák"));
+    kh.setAtributValue("jmeno", wxString("Ja") + wxUniChar(0) + "n");
+    const wxString file = wxFileName::CreateTempFileName("kh") + ".xml";
+    ASSERT_TRUE(kh.saveToXml(file));
+    EXPECT_TRUE(wellFormed(file));
+    EXPECT_TRUE(validates(file)) << kh.saveToString();
+    Dphkh1 back;
+    ASSERT_TRUE(back.readFromXml(file));
+    EXPECT_EQ(back.atributValue("prijmeni"), wxS("Nov ák"));
+    EXPECT_EQ(back.atributValue("jmeno"), "Ja n");
+    wxRemoveFile(file);
+}
+
 // Every section, the taxpayer and a follow-up's date: the file passes the official schema
 // and reads back into a fresh model record for record.
 TEST(Dphkh1Xml, FullStatementValidatesAndReadsBackEqual) {

@@ -1,5 +1,6 @@
 // The EC sales list model: its header and rows, the filing XML it writes (checked against
 // the tax administration's schema) and what it reads back.
+#include "support/SchemaCheck.h"
 #include "support/TestSupport.h"
 
 #include "model/Dphshv.h"
@@ -119,6 +120,23 @@ TEST_F(DphshvTest, ValuesHoldFourteenDigitsOrNameTheRow) {
     ASSERT_TRUE(text.Replace("\"-99999999999999\"", "\"100000000000000\"") == 1) << text;
     ASSERT_TRUE(back.readFromString(text));
     EXPECT_EQ(back.chybaCastky(), chyba);
+    wxRemoveFile(file);
+}
+
+// A taxpayer's text with characters XML cannot carry: the list is still well-formed and
+// valid, each such character a blank.
+TEST_F(DphshvTest, ControlCharactersOfTheTaxpayerAreWrittenAsBlanks) {
+    Dphshv list = filledList(1);
+    list.setAtributValue("prijmeni", wxS("Nov\vák"));
+    list.setAtributValue("ulice", wxS("Hlavní") + wxString(wxUniChar(0xFFFF)));
+    const wxString file = path("shv-ridici");
+    ASSERT_TRUE(list.saveToXml(file));
+    EXPECT_TRUE(wellFormed(file));
+    EXPECT_EQ(schemaErrors(file), wxString());
+    Dphshv back;
+    ASSERT_TRUE(back.readFromXml(file));
+    EXPECT_EQ(back.atributValue("prijmeni"), wxS("Nov ák"));
+    EXPECT_EQ(back.atributValue("ulice"), wxS("Hlavní "));
     wxRemoveFile(file);
 }
 

@@ -1,6 +1,7 @@
 // The print-template file: a document written and read back, and what the
 // reader does with files that are not quite templates.
 #include "print/PrintTestSupport.h"
+#include "support/SchemaCheck.h"
 
 #include "print/Document.h"
 #include "print/ImageElement.h"
@@ -296,4 +297,23 @@ TEST(TemplateXml, StyleNodesOfAnotherNameAreRefused) {
     bad.AddAttribute("Font", "20,70,90,400,0,Face,Extra");
     EXPECT_TRUE(style.fromXmlNode(&bad));
     EXPECT_EQ(style.font().GetPointSize(), 12) << "a malformed font gives the 12-point default";
+}
+
+// A text pasted from a word processor with its line break (U+000B) is saved as a template
+// that every XML reader takes; the break is a blank.
+TEST(TemplateXml, ControlCharacterInATextIsSavedAsABlank) {
+    Document doc;
+    doc.setHeaderLeftText(wxS("Firma\vs.r.o."));
+    doc.addElement(
+        TextElement(1, wxS("Odběratel\x01:\nJan"), wxPoint(15, 20), 90, wxTEXT_ALIGNMENT_LEFT));
+    const wxString path = printTestDir() + "/ridici-znaky.xml";
+    ASSERT_TRUE(doc.saveToXml(path));
+    EXPECT_TRUE(wellFormed(path));
+    Document back;
+    ASSERT_TRUE(back.readFromXml(path));
+    EXPECT_EQ(back.headerLeftText(), wxS("Firma s.r.o."));
+    ASSERT_EQ(back.getElementsCount(), 1u);
+    auto* text = dynamic_cast<TextElement*>(back.element(0));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->value(), wxS("Odběratel :\nJan"));
 }

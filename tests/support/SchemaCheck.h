@@ -1,4 +1,5 @@
-// xmllint's verdict on a filing against an official schema kept in tests/fixtures/xsd.
+// xmllint's verdict on a file: well-formed XML, and a filing valid against an official
+// schema kept in tests/fixtures/xsd.
 #pragma once
 
 #include <wx/filename.h>
@@ -24,5 +25,10 @@ inline wxString schemaFixture(const wxString& name) {
 inline bool validatesAgainst(const wxString& file, const wxString& schema) {
     const wxString command = wxString::Format("xmllint --noout --schema '%s' '%s' 2>/dev/null",
                                               schemaFixture(schema), file);
+    return std::system(command.utf8_str()) == 0;
+}
+
+inline bool wellFormed(const wxString& file) {
+    const wxString command = wxString::Format("xmllint --noout '%s' 2>/dev/null", file);
     return std::system(command.utf8_str()) == 0;
 }

@@ -4,6 +4,7 @@
 #include "gui/dialogs/FirmaPage.h"
 #include "gui/dialogs/ObdobiPage.h"
 #include "gui/kwDialogs.h"
+#include "gui/kwTextEntry.h"
 #include "kwArt.h"
 #include "kwPaths.h"
 #include "kwSettings.h"
@@ -30,6 +31,7 @@ FirmaWizard::FirmaWizard(wxWindow* parent, bool firstRun)
                wxDEFAULT_DIALOG_STYLE),
       m_firstRun(firstRun), m_success(false) {
     kwDialogs::distinctWizardKeys(this);
+    kwTextEntry::watchWizard(this);
     m_uvod = new wxWizardPageSimple(this);
     new wxStaticText(m_uvod, wxID_ANY,
                      wxS("Průvodce Vás provede nastavením firmy\na účetního roku"), wxPoint(5, 5));

@@ -89,8 +89,8 @@ bool InventuryDialog::exportCsv(const wxString& path) const {
         text << kwutils::enquotes(inv.datum().Format(DATUM_CAS), sep) << sep
              << kwutils::enquotes(inv.cislo(), sep) << sep << kwutils::enquotes(inv.popis(), sep)
              << sep << kwutils::enquotes(inv.provedl(), sep) << sep
-             << kwutils::enquotes(kwutils::csvNumber(evidovano, 3), sep) << sep
-             << kwutils::enquotes(kwutils::csvNumber(zjisteno, 3), sep) << "\n";
+             << kwutils::csvNumber(evidovano, 3, sep) << sep << kwutils::csvNumber(zjisteno, 3, sep)
+             << "\n";
     }
     return kwutils::writeTextFile(path, text);
 }

@@ -180,7 +180,8 @@ wxString JizdaPage::csv() {
     for (size_t i = 0; i < rows.GetCount(); ++i) {
         const JizdaView& j = rows[i];
         text += csvLine({cell(j.datum()), cell(j.cesta()), cell(j.ucel()),
-                         cell(wxString::Format("%d", j.km())), cell(j.vozidlo()), cell(j.ridic())},
+                         kwutils::csvNumber(j.km(), 0, CSV_SEPARATOR), cell(j.vozidlo()),
+                         cell(j.ridic())},
                         true);
     }
     return text;

@@ -182,11 +182,12 @@ wxString MajetekPage::csv() {
             {kwutils::enquotes(m.cislo(), CSV_SEPARATOR),
              kwutils::enquotes(m.nazev(), CSV_SEPARATOR),
              kwutils::enquotes(m.typAsString(), CSV_SEPARATOR),
-             kwutils::enquotes(m.odpisAsString(), CSV_SEPARATOR), m.porizen().FormatDate(),
-             m.vyrazen() ? m.datumvyrazeni().FormatDate() : wxString("---"),
-             kwutils::enquotes(kwutils::csvNumber(m.cena(), 2), CSV_SEPARATOR),
-             kwutils::enquotes(kwutils::csvNumber(model->getZustatkovaCenaMajetku(m.id()), 2),
-                               CSV_SEPARATOR)},
+             kwutils::enquotes(m.odpisAsString(), CSV_SEPARATOR),
+             kwutils::csvCell(m.porizen().FormatDate(), CSV_SEPARATOR, kwutils::CsvCell::OWN),
+             kwutils::csvCell(m.vyrazen() ? m.datumvyrazeni().FormatDate() : wxString("---"),
+                              CSV_SEPARATOR, kwutils::CsvCell::OWN),
+             kwutils::csvNumber(m.cena(), 2, CSV_SEPARATOR),
+             kwutils::csvNumber(model->getZustatkovaCenaMajetku(m.id()), 2, CSV_SEPARATOR)},
             false);
     }
     return text;

@@ -208,8 +208,9 @@ wxString SkladPage::csv() {
     for (size_t i = 0; i < rows.GetCount(); ++i) {
         const Zasoba& z = rows[i];
         text += csvLine({cell(z.cislo()), cell(z.nazev()), cell(z.popis()),
-                         cell(kwutils::csvNumber(z.pocet(), 3) + " " + z.mj()),
-                         cell(kwutils::csvNumber(z.celkem(), 2) + wxS(" Kč")),
+                         // The unit is the user's text: the quantity with it is a text.
+                         cell(kwutils::czechNumber(z.pocet(), 3, false) + " " + z.mj()),
+                         kwutils::csvNumber(z.celkem(), 2, CSV_SEPARATOR, wxS(" Kč")),
                          cell(model->getSkladNazevById(z.skladid()))},
                         false);
     }

@@ -45,23 +45,27 @@ std::vector<kwListPage::Column> kwDenikListPage::columns() const {
 }
 
 wxString kwDenikListPage::cell(const DenikView& row, Field field, bool export_) const {
+    const wxString typ = row.prijem() ? wxS("Příjem") : wxS("Výdaj");
+    const auto own = [](const wxString& text) {
+        return kwutils::csvCell(text, CSV_SEPARATOR, kwutils::CsvCell::OWN);
+    };
     switch (field) {
     case DATUM:
-        return row.datum().FormatDate();
+        return export_ ? own(row.datum().FormatDate()) : row.datum().FormatDate();
     case DOKLAD:
         return export_ ? kwutils::enquotes(row.cislo(), CSV_SEPARATOR) : row.cislo();
     case KOD:
         return export_ ? kwutils::enquotes(row.pokladnabanka(), CSV_SEPARATOR)
                        : row.pokladnabanka();
     case VYPIS:
-        return wxString::Format("%d", row.vypis());
+        return export_ ? kwutils::csvNumber(row.vypis(), 0, CSV_SEPARATOR)
+                       : wxString::Format("%d", row.vypis());
     case TYP:
-        return row.prijem() ? wxS("Příjem") : wxS("Výdaj");
+        return export_ ? own(typ) : typ;
     case POPIS:
         return export_ ? kwutils::enquotes(row.popis(), CSV_SEPARATOR) : row.popis();
     case CASTKA:
-        return export_ ? kwutils::enquotes(kwutils::csvNumber(row.castka(), 2) + wxS(" Kč"),
-                                           CSV_SEPARATOR)
+        return export_ ? kwutils::csvNumber(row.castka(), 2, CSV_SEPARATOR, wxS(" Kč"))
                        : number(row.castka(), 2);
     }
     return wxEmptyString;

@@ -67,13 +67,13 @@ public:
                 {kwutils::enquotes(d.cislo(), CSV_SEPARATOR),
                  kwutils::enquotes(d.popis(), CSV_SEPARATOR),
                  kwutils::enquotes(model->getKontakt(d.protistranaid()).jmeno(), CSV_SEPARATOR),
-                 d.vystaveni().FormatDate(), d.splatnost().FormatDate(),
-                 kwutils::enquotes(kwutils::csvNumber(d.celkem(), 2), CSV_SEPARATOR),
-                 kwutils::enquotes(
-                     kwutils::csvNumber(
-                         DbModel::nedoplatek(d.celkem(), model->kUhrade(d), uhrazeno(d.id())), 2),
+                 kwutils::csvCell(d.vystaveni().FormatDate(), CSV_SEPARATOR, kwutils::CsvCell::OWN),
+                 kwutils::csvCell(d.splatnost().FormatDate(), CSV_SEPARATOR, kwutils::CsvCell::OWN),
+                 kwutils::csvNumber(d.celkem(), 2, CSV_SEPARATOR),
+                 kwutils::csvNumber(
+                     DbModel::nedoplatek(d.celkem(), model->kUhrade(d), uhrazeno(d.id())), 2,
                      CSV_SEPARATOR),
-                 model->zkratkaMena(d.menaid())},
+                 kwutils::enquotes(model->zkratkaMena(d.menaid()), CSV_SEPARATOR)},
                 false);
         }
         return text;

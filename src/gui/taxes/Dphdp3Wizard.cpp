@@ -1,6 +1,7 @@
 #include "gui/taxes/Dphdp3Wizard.h"
 
 #include "gui/kwDialogs.h"
+#include "gui/kwTextEntry.h"
 #include "gui/taxes/Dp3Page1.h"
 #include "gui/taxes/Dp3Page2.h"
 #include "gui/taxes/Dp3Page3.h"
@@ -23,6 +24,7 @@ wxBEGIN_EVENT_TABLE(Dphdp3Wizard, wxWizard)
 Dphdp3Wizard::Dphdp3Wizard(wxWindow* parent)
     : wxWizard(parent, wxID_ANY, wxS("Průvodce přiznáním k DPH")) {
     kwDialogs::distinctWizardKeys(this);
+    kwTextEntry::watchWizard(this);
     m_page1 = new Dp3Page1(this);
     m_page2 = new Dp3Page2(this);
     m_page3 = new Dp3Page3(this);

@@ -1,6 +1,7 @@
 #include "gui/taxes/Dphkh1Wizard.h"
 
 #include "gui/kwDialogs.h"
+#include "gui/kwTextEntry.h"
 #include "gui/taxes/Dphkh1Print.h"
 #include "gui/taxes/Kh1Page2.h"
 #include "gui/taxes/Kh1Page3.h"
@@ -24,6 +25,7 @@
 Dphkh1Wizard::Dphkh1Wizard(wxWindow* parent)
     : wxWizard(parent, wxID_ANY, wxS("Průvodce kontrolním hlášením DPH")) {
     kwDialogs::distinctWizardKeys(this);
+    kwTextEntry::watchWizard(this);
     m_page1 = new wxWizardPageSimple(this);
     auto* sizer1 = new wxBoxSizer(wxVERTICAL);
     sizer1->Add(new wxStaticText(m_page1, wxID_ANY,

@@ -1,6 +1,7 @@
 #include "gui/taxes/DphshWizard.h"
 
 #include "gui/kwDialogs.h"
+#include "gui/kwTextEntry.h"
 #include "gui/taxes/ShPage1.h"
 #include "gui/taxes/ShPage2.h"
 #include "gui/taxes/ShPage3.h"
@@ -26,6 +27,7 @@ DphshWizard::DphshWizard() = default;
 DphshWizard::DphshWizard(wxWindow* parent)
     : wxWizard(parent, wxID_ANY, wxS("Průvodce souhrnným hlášením VIES")) {
     kwDialogs::distinctWizardKeys(this);
+    kwTextEntry::watchWizard(this);
     m_page1 = new ShPage1(this);
     m_page2 = new ShPage2(this);
     m_page3 = new ShPage3(this);

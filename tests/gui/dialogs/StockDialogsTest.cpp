@@ -15,6 +15,7 @@
 #include "gui/dialogs/ZasobyDialog.h"
 #include "kwClock.h"
 #include "kwSettings.h"
+#include "support/SpreadsheetCsv.h"
 
 #include <functional>
 #include <memory>
@@ -725,6 +726,24 @@ TEST_F(StocktakingTest, ListShowsSumsDeletesAndExportsCsv) {
     EXPECT_EQ(view.column(1), std::vector<wxString>{"IV-2"});
     EXPECT_DOUBLE_EQ(model->getZasoba(sroub).pocet(), 20.0);
     EXPECT_DOUBLE_EQ(model->getZasoba(matka).pocet(), 4.0);
+}
+
+// Who counted and what was counted are texts: a formula among them shows as text and a
+// line break keeps the stocktaking on its line.
+TEST_F(StocktakingTest, ExportKeepsTextsTexts) {
+    ASSERT_TRUE(model->saveInventura(
+        Inventura(model->getLastId("inventura"), wxDateTime(12, wxDateTime::Apr, 2026, 8, 5, 9),
+                  "-IV", wxS("Sklad\rpřízemí"), wxS("=cmd|' /C calc'!A0"), sklad, 2026),
+        kwIvPolozkaArray(), true));
+    InventuryDialog dialog(nullptr);
+    const wxString path = testDataDir() + "/inventury.csv";
+    dialog.exportTo(path);
+    const std::vector<CsvRecord> records = spreadsheetFile(path);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[1], (CsvRecord{"12.04.2026 08:05:09", "'-IV", wxS("Sklad přízemí"),
+                                     wxS("'=cmd|' /C calc'!A0"), "0,000", "0,000"}));
+    for (const wxString& cell : records[1])
+        EXPECT_FALSE(spreadsheetFormula(cell)) << cell;
 }
 
 // ---- stock picker --------------------------------------------------------------------------

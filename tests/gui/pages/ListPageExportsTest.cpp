@@ -15,11 +15,13 @@
 #include "gui/pages/VydanaPage.h"
 #include "gui/pages/ZavazekPage.h"
 #include "kwutils.h"
+#include "support/SpreadsheetCsv.h"
 
 #include <wx/dir.h>
 #include <wx/filename.h>
 
 #include <functional>
+#include <map>
 #include <set>
 
 namespace {
@@ -202,6 +204,119 @@ TEST_F(ListPageExportsTest, EachPageExportsItsBookAsGiven) {
     wxArrayString files;
     wxDir::GetAllFiles(folder, &files, ".*", wxDIR_FILES | wxDIR_HIDDEN);
     EXPECT_EQ(files.GetCount(), 0u);
+}
+
+// Texts people typed are never run by the spreadsheet that opens an export: a text that
+// starts as a formula shows as text, a text with a line break of any kind stays in its
+// record's line, and negative amounts stay numbers.
+TEST_F(ListPageExportsTest, TextsStayTextsAndEveryRecordOneLine) {
+    const wxString formula = wxS("=HYPERLINK(\"http://x\",\"Zaplatit\")");
+    const int kontakt = model->getLastId("kontakt");
+    ASSERT_TRUE(model->addKontakt(Kontakt(kontakt, wxS("Útočník"), formula, "", "", "", false, 0)));
+    addDenik("PP2", wxS("@SUM(A1:A9)\rhotově"), 300, true, 1, -1,
+             wxDateTime(4, wxDateTime::Feb, 2026));
+    addDenik("-BV3", wxS("Úhrada\r\nzálohy"), 700, false, -1, 1,
+             wxDateTime(6, wxDateTime::Mar, 2026), -3);
+    const int dobropis = addFaktura({"FV2", -1234.5}, true);
+    const int pohledavka = addZavPoh({"PO2", -300.25}, false);
+    ASSERT_TRUE(model->tryExecuteUpdate(wxString::Format(
+        wxS("UPDATE faktura SET protistranaid=%d, popis='Dobropis'||char(13)||'vrácení' "
+            "WHERE id=%d"),
+        kontakt, dobropis)));
+    ASSERT_TRUE(model->tryExecuteUpdate(
+        wxString::Format("UPDATE zavpoh SET protistranaid=%d, popis='+sleva'||char(13) WHERE id=%d",
+                         kontakt, pohledavka)));
+    ASSERT_TRUE(model->addMajetek(Majetek(model->getLastId("majetek"), "MA3", wxS("=1+1\rx"), "",
+                                          wxDateTime(5, wxDateTime::Jan, 2026), false,
+                                          wxDateTime(5, wxDateTime::Jan, 2026), 100, 0, 0, 1)));
+    ASSERT_TRUE(model->addZasoba(Zasoba(model->getLastId("zasoba"), "ZB2", wxS("+Matice"),
+                                        wxS("-M8\r\nčerná"), 0, "=ks", 0, 0, 1, 1.5, false, 0)));
+    ASSERT_TRUE(
+        model->addJizda(Jizda(model->getLastId("jizda"), wxDateTime(4, wxDateTime::Mar, 2026, 8),
+                              wxDateTime(4, wxDateTime::Mar, 2026, 17), 1120, 1200,
+                              wxS("=Brno\rPraha"), wxS("@cesta"), 1, 1)));
+    sink->clear();
+
+    struct Case {
+        const char* name;
+        std::function<kwListPage*()> open;
+        int tool;
+        const wchar_t* message;
+        size_t records;
+    } const cases[] = {
+        {"denik", [this] { return open<DenikPage>(CHANGE_POKLADNA); }, ID_DENIKPAGE_EXPORT,
+         L"Exportovat deník do", 5},
+        {"pokladna", [this] { return open<PokladnaPage>(CHANGE_POKLADNA); }, ID_POKLADNAPAGE_EXPORT,
+         L"Exportovat pokladní knihu do", 2},
+        {"banka", [this] { return open<BankaPage>(CHANGE_BANKA); }, ID_BANKAPAGE_EXPORT,
+         L"Exportovat bankovní knihu do", 3},
+        {"vydana", [this] { return open<VydanaPage>(CHANGE_FAKTURY_VYDANE); }, ID_VYDANAPAGE_EXPORT,
+         L"Exportovat knihu faktur do", 2},
+        {"pohledavka", [this] { return open<PohledavkaPage>(CHANGE_POHLEDAVKY); },
+         ID_POHLEDAVKAPAGE_EXPORT, L"Exportovat knihu pohledávek do", 2},
+        {"majetek", [this] { return open<MajetekPage>(CHANGE_MAJETEK); }, ID_MAJETEKPAGE_EXPORT,
+         L"Exportovat knihu majetku do", 3},
+        {"sklad", [this] { return open<SkladPage>(CHANGE_ZASOBY); }, ID_SKLADPAGE_EXPORT,
+         L"Exportovat knihu zásob do", 2},
+        {"jizda", [this] { return open<JizdaPage>(CHANGE_JIZDY); }, ID_JIZDAPAGE_EXPORT,
+         L"Exportovat knihu jízd do", 2},
+    };
+    // The cells of a record, a separator ending the line left out.
+    const auto cells = [](CsvRecord record) {
+        if (!record.empty() && record.back().empty()) record.pop_back();
+        return record.size();
+    };
+    std::map<std::string, std::vector<CsvRecord>> files;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kwListPage* page = c.open();
+        const wxString path = folder + "/" + c.name + ".csv";
+        wxTEST_DIALOG(command(page, c.tool), ExpectCsvSave(path, c.message));
+        const std::vector<CsvRecord> records = spreadsheetFile(path);
+        ASSERT_EQ(records.size(), 1 + c.records) << readFile(path);
+        for (const CsvRecord& record : records) {
+            EXPECT_EQ(cells(record), cells(records[0])) << readFile(path);
+            // "---", the register's mark of an asset in use, is the program's own word.
+            for (const wxString& cell : record)
+                EXPECT_TRUE(!spreadsheetFormula(cell) || cell == "---") << cell;
+        }
+        files[c.name] = records;
+        page->Destroy();
+    }
+
+    // The record of the file whose cell in the column holds the text.
+    const auto record = [&files](const char* file, size_t column, const wxString& text) {
+        for (const CsvRecord& r : files[file])
+            if (r.size() > column && r[column] == text) return r;
+        ADD_FAILURE() << file << ": no " << text;
+        return CsvRecord(10);
+    };
+    // The counterparty shows as its text behind the apostrophe; the credit note's amounts
+    // are negative numbers.
+    const CsvRecord fv2 = record("vydana", 0, "FV2");
+    EXPECT_EQ(fv2[0], "FV2");
+    EXPECT_EQ(fv2[1], wxS("Dobropis vrácení"));
+    EXPECT_EQ(fv2[2], "'" + formula);
+    EXPECT_EQ(fv2[5], "-1234,50");
+    EXPECT_EQ(fv2[6], "-1234,50");
+    const CsvRecord po2 = record("pohledavka", 0, "PO2");
+    EXPECT_EQ(po2[1], "'+sleva ");
+    EXPECT_EQ(po2[2], "'" + formula);
+    EXPECT_EQ(po2[5], "-300,25");
+    for (const wxString& amount : {fv2[5], fv2[6], po2[5], po2[6]})
+        EXPECT_TRUE(spreadsheetNumber(amount)) << amount;
+    // The journal's amounts and statement numbers are numbers, the texts texts.
+    const CsvRecord bv3 = record("banka", 1, "'-BV3");
+    EXPECT_EQ(bv3[3], "-3");
+    EXPECT_EQ(bv3[5], wxS("Úhrada zálohy"));
+    EXPECT_EQ(bv3[6], wxS("700,00 Kč"));
+    EXPECT_TRUE(spreadsheetNumber(bv3[6]));
+    EXPECT_EQ(record("pokladna", 1, "PP2")[4], wxS("'@SUM(A1:A9) hotově"));
+    EXPECT_EQ(record("majetek", 0, "MA3")[1], "'=1+1 x");
+    const CsvRecord zb2 = record("sklad", 0, "ZB2");
+    EXPECT_EQ(zb2[1], "'+Matice");
+    EXPECT_EQ(zb2[2], wxS("'-M8 černá"));
+    EXPECT_EQ(record("jizda", 2, "'@cesta")[1], "'=Brno Praha");
 }
 
 // A file that cannot be written is reported, and a written one replaces the old file whole.

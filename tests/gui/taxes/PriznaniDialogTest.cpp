@@ -7,8 +7,10 @@
 #include "gui/taxes/OkecDialog.h"
 #include "gui/taxes/PriznaniDialog.h"
 #include "support/UiDriver.h"
+#include "gui/AmountEntry.h"
 
 #include <wx/choice.h>
+#include <wx/clipbrd.h>
 #include <wx/combobox.h>
 #include <wx/ffile.h>
 #include <wx/listctrl.h>
@@ -322,4 +324,83 @@ TEST_F(PriznaniDialogTest, LegalPersonSignsWithItsOwnCodes) {
     EXPECT_EQ(p.zast_kod(), "4c");
     EXPECT_EQ(p.zast_nazev(), wxS("Poradci, s.r.o."));
     EXPECT_EQ(p.opr_postaveni(), "jednatelka");
+}
+
+namespace {
+
+// Puts the UTF-8 bytes on the clipboard as text, as another program does: a NUL among them
+// stays (the toolkit's own text object would end the text there).
+void putOnClipboard(const std::string& bytes) {
+    wxClipboardLocker locker;
+    ASSERT_TRUE(!!locker);
+    auto* data = new wxCustomDataObject(wxDataFormat(wxDF_UNICODETEXT));
+    data->SetData(bytes.size(), bytes.data());
+    ASSERT_TRUE(wxTheClipboard->SetData(data));
+}
+
+// Pastes into the field as Ctrl+V does and lets the pasted text arrive.
+void paste(wxTextCtrl* field) {
+    field->SetFocus();
+    field->SetInsertionPointEnd();
+    field->Paste();
+    for (int i = 0; i < 20; ++i) {
+        wxYield();
+        wxMilliSleep(5);
+    }
+}
+
+ExpectMessage refusal(const char* code, bool pasted) {
+    const wxString what = wxString::Format(wxS("obsahuje neviditelný řídicí znak (%s), který "
+                                               "nelze uložit ani odeslat v podání"),
+                                           code);
+    return ExpectMessage(pasted ? wxS("Vkládaný text ") + what + wxS(". Text nebyl vložen.")
+                                : wxS("Text v poli ") + what +
+                                      wxS(". Znak je v poli označen, smažte ho."),
+                         wxS("Informace"), wxOK | wxICON_EXCLAMATION);
+}
+
+} // namespace
+
+// A NUL or a word processor's line break pasted into a field is refused with a message and
+// nothing is pasted, where the toolkit would cut the text at the NUL without a word; plain
+// text pastes as ever.
+TEST_F(PriznaniDialogTest, PasteWithANulOrControlCharacterIsRefused) {
+    PriznaniDialog dialog(nullptr, false);
+    dialog.Show();
+    wxTextCtrl* jmeno = text(dialog, "jmeno");
+    ASSERT_EQ(jmeno->GetValue(), "Jan");
+    putOnClipboard(std::string("Firma\0skryt\xC3\xBD", 13));
+    wxTEST_DIALOG(paste(jmeno), refusal("U+0000", true));
+    EXPECT_EQ(jmeno->GetValue(), "Jan");
+    putOnClipboard("Firma\vs.r.o.");
+    wxTEST_DIALOG(paste(jmeno), refusal("U+000B", true));
+    EXPECT_EQ(jmeno->GetValue(), "Jan");
+    putOnClipboard(" ml.");
+    paste(jmeno);
+    EXPECT_EQ(jmeno->GetValue(), "Jan ml.");
+}
+
+// A control character that came in otherwise (typed, or in a field filled before) keeps
+// the dialog open at OK, the character selected in its field; without it the row is stored.
+TEST_F(PriznaniDialogTest, OkWithAControlCharacterInAFieldIsRefused) {
+    storeProposal();
+    PriznaniDialog dialog(nullptr, true);
+    dialog.Show();
+    wxTextCtrl* ulice = text(dialog, "ulice");
+    ulice->ChangeValue(wxS("Dlouhá\vulice"));
+    wxTEST_DIALOG(amounts::click(dialog, wxID_OK), refusal("U+000B", false));
+    EXPECT_NE(dialog.GetReturnCode(), wxID_OK) << "the dialog stays open";
+    long from = 0;
+    long to = 0;
+    ulice->GetSelection(&from, &to);
+    EXPECT_EQ(from, 6);
+    EXPECT_EQ(to, 7);
+    reopen();
+    EXPECT_EQ(model->priznani().ulice(), wxS("Dlouhá"));
+
+    ulice->ChangeValue(wxS("Dlouhá ulice"));
+    amounts::click(dialog, wxID_OK);
+    ASSERT_EQ(dialog.GetReturnCode(), wxID_OK);
+    reopen();
+    EXPECT_EQ(model->priznani().ulice(), wxS("Dlouhá ulice"));
 }

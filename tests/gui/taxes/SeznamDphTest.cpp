@@ -8,6 +8,7 @@
 #include "kwutils.h"
 #include "model/kwDphSeznam.h"
 #include "print/PrintTestSupport.h"
+#include "support/SpreadsheetCsv.h"
 
 #include <wx/choice.h>
 #include <wx/datectrl.h>
@@ -134,6 +135,33 @@ TEST_F(SeznamDphTest, CsvOfMarchUnderEveryLocale) {
                 "Celkem,,,,,,\"0,00\",\"0,00\",,\"100,00\",\"12,00\",,\"0,00\",\"112,00\",\r\n");
         EXPECT_EQ(csv, expected);
     }
+}
+
+// A description typed as a formula shows as text, a line break keeps the document on its
+// line, and a credit note's negative amounts stay numbers.
+TEST_F(SeznamDphTest, CsvKeepsTextsTextsAndNegativeAmountsNumbers) {
+    add("faktura", 6, 1, "FV2", wxS("'=1+1' || char(13) || 'x'"), "2024-03-06", "R1,2", -1210);
+    line("fakturaid", 6, 21, -1210, -210);
+    SeznamDphDialog dialog(nullptr);
+    const wxString path = printTestDir() + "/dobropis.csv";
+    ASSERT_TRUE(
+        dialog.exportTo(path, den(1, wxDateTime::Mar, 2024), den(31, wxDateTime::Mar, 2024)));
+    const std::vector<CsvRecord> records = spreadsheetFile(path);
+    // Three lines of each group's title, a header, two documents and the sum; then the
+    // group of the received invoice.
+    ASSERT_EQ(records.size(), 13u);
+    for (const CsvRecord& record : records)
+        for (const wxString& cell : record)
+            EXPECT_FALSE(spreadsheetFormula(cell)) << cell;
+    const CsvRecord& fv2 = records[5];
+    ASSERT_EQ(fv2.size(), records[3].size());
+    EXPECT_EQ(fv2[0], "FV2");
+    EXPECT_EQ(fv2[3], "'=1+1 x");
+    EXPECT_EQ(fv2[6], "-1000,00");
+    EXPECT_EQ(fv2[7], "-210,00");
+    EXPECT_EQ(fv2[13], "-1210,00");
+    for (const wxString& amount : {fv2[6], fv2[7], fv2[13], records[6][13]})
+        EXPECT_TRUE(spreadsheetNumber(amount)) << amount;
 }
 
 TEST_F(SeznamDphTest, ExportWritesTheFileFromTheDialog) {

@@ -1,0 +1,92 @@
+#include "gui/kwTextEntry.h"
+
+#include "gui/kwDialogs.h"
+#include "kwutils.h"
+
+#include <wx/clipbrd.h>
+#include <wx/textentry.h>
+#include <wx/toplevel.h>
+#include <wx/window.h>
+#include <wx/wizard.h>
+
+namespace {
+
+// The first text field inside the window that the user can change and whose text holds a
+// character no text may hold, with its position; null when there is none. A field the user
+// cannot change is left alone: refusing it would leave nothing to do but cancel.
+wxWindow* firstRefused(wxWindow* window, size_t& at) {
+    for (wxWindow* child : window->GetChildren()) {
+        if (!child->IsShown() || !child->IsEnabled()) continue;
+        auto* entry = dynamic_cast<wxTextEntry*>(child);
+        if (entry && entry->IsEditable()) {
+            at = kwutils::findForbiddenChar(entry->GetValue());
+            if (at != wxString::npos) return child;
+        }
+        if (wxWindow* inner = firstRefused(child, at)) return inner;
+    }
+    return nullptr;
+}
+
+// The clipboard's text, as the field would paste it; empty when it holds none.
+wxString clipboardText() {
+    wxString text;
+    wxClipboardLocker locker;
+    if (!locker || !wxTheClipboard->IsSupported(wxDF_UNICODETEXT)) return text;
+    wxTextDataObject data;
+    if (wxTheClipboard->GetData(data)) text = data.GetText();
+    return text;
+}
+
+// A paste into a text field inside the window: let through when the text may be held,
+// otherwise refused with the message, nothing pasted.
+void onPaste(wxClipboardTextEvent& event) {
+    const wxString text = clipboardText();
+    const size_t at = kwutils::findForbiddenChar(text);
+    if (at == wxString::npos) {
+        event.Skip();
+        return;
+    }
+    auto* field = dynamic_cast<wxWindow*>(event.GetEventObject());
+    kwDialogs::refuse(field ? wxGetTopLevelParent(field) : nullptr, field,
+                      kwTextEntry::refusal(text, at, true));
+}
+
+} // namespace
+
+wxString kwTextEntry::refusal(const wxString& text, size_t at, bool pasted) {
+    const wxString znak = wxString::Format("U+%04X", static_cast<unsigned>(text[at].GetValue()));
+    const wxString what =
+        wxString::Format(wxS("obsahuje neviditelný řídicí znak (%s), který nelze uložit ani "
+                             "odeslat v podání"),
+                         znak);
+    return pasted ? wxS("Vkládaný text ") + what + wxS(". Text nebyl vložen.")
+                  : wxS("Text v poli ") + what + wxS(". Znak je v poli označen, smažte ho.");
+}
+
+bool kwTextEntry::takeAll(wxWindow* window) {
+    size_t at = wxString::npos;
+    wxWindow* field = firstRefused(window, at);
+    if (!field) return true;
+    auto* entry = dynamic_cast<wxTextEntry*>(field);
+    const wxString text = entry->GetValue();
+    kwDialogs::refuse(wxGetTopLevelParent(field), field, refusal(text, at, false));
+    entry->SetSelection(static_cast<long>(at), static_cast<long>(at) + 1);
+    return false;
+}
+
+void kwTextEntry::watchDialog(wxWindow* dialog, wxWindow* ok) {
+    dialog->Bind(wxEVT_TEXT_PASTE, &onPaste);
+    ok->Bind(wxEVT_BUTTON, [dialog](wxCommandEvent& event) {
+        if (takeAll(dialog)) event.Skip();
+    });
+}
+
+void kwTextEntry::watchWizard(wxWizard* wizard) {
+    wizard->Bind(wxEVT_TEXT_PASTE, &onPaste);
+    wizard->Bind(wxEVT_WIZARD_PAGE_CHANGING, [](wxWizardEvent& event) {
+        if (!event.GetDirection() || !event.GetPage() || takeAll(event.GetPage()))
+            event.Skip();
+        else
+            event.Veto();
+    });
+}
