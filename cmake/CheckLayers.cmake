@@ -1,35 +1,67 @@
 cmake_minimum_required(VERSION 3.25)
 # cmake -DSRC=<src dir> -DLAYER=<layer> -DSTAMP=<file> -P CheckLayers.cmake
-# Fails when a source or header of the layer includes a header of a higher layer or of a
-# sibling on its level; on success touches the stamp so the build runs it again only when
-# a file of the layer changes.
+# Fails when a source or header of the layer includes a header of a layer it does not use
+# (RodoLayers.cmake); on success touches the stamp, making its folder if need be, so the
+# build runs it again only when a file of the layer changes.
+#
+# An include is judged by the file the compiler would read, whatever its spelling: a
+# quoted name is looked for beside the including file first and then in src/, a name in
+# angle brackets in src/ only; "./" and ".." are resolved. A name found in neither place
+# is a library's header, not the program's.
 include(${CMAKE_CURRENT_LIST_DIR}/RodoLayers.cmake)
 
+get_filename_component(SRC ${SRC} ABSOLUTE)
 file(GLOB_RECURSE files RELATIVE ${SRC} ${SRC}/*.h ${SRC}/*.cpp)
-set(rank ${RODO_LAYER_RANK_${LAYER}})
+set(usable ${LAYER} ${RODO_LAYER_USES_${LAYER}})
 set(faults "")
 foreach(file IN LISTS files)
   rodo_layer_of(${file} own)
   if(NOT own STREQUAL LAYER)
     continue()
   endif()
-  file(STRINGS ${SRC}/${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  get_filename_component(folder ${SRC}/${file} DIRECTORY)
+  file(STRINGS ${SRC}/${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
   foreach(line IN LISTS lines)
-    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" header "${line}")
-    if(NOT EXISTS ${SRC}/${header})
-      continue()  # a header of a library, not of the program
-    endif()
-    rodo_layer_of(${header} other)
-    if(other STREQUAL LAYER)
+    if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]*(<([^>]+)>|\"([^\"]+)\")")
       continue()
     endif()
-    if(NOT RODO_LAYER_RANK_${other} LESS rank)
-      string(APPEND faults "  src/${file} includes ${header} (${other})\n")
+    string(STRIP "${line}" written)
+    if(NOT "${CMAKE_MATCH_3}" STREQUAL "")
+      set(places ${folder}/${CMAKE_MATCH_3} ${SRC}/${CMAKE_MATCH_3})
+    else()
+      set(places ${SRC}/${CMAKE_MATCH_2})
+    endif()
+    set(header "")
+    foreach(place IN LISTS places)
+      cmake_path(NORMAL_PATH place)
+      if(EXISTS ${place} AND NOT IS_DIRECTORY ${place})
+        set(header ${place})
+        break()
+      endif()
+    endforeach()
+    if(NOT header)
+      continue()
+    endif()
+    cmake_path(IS_PREFIX SRC ${header} NORMALIZE inside)
+    if(NOT inside)
+      continue()
+    endif()
+    file(RELATIVE_PATH relative ${SRC} ${header})
+    rodo_layer_of(${relative} other)
+    if(NOT other IN_LIST usable)
+      string(APPEND faults "  src/${file}: ${written} is src/${relative} (${other})\n")
     endif()
   endforeach()
 endforeach()
 
 if(faults)
-  message(FATAL_ERROR "The ${LAYER} layer includes headers of higher or sibling layers:\n${faults}")
+  list(JOIN RODO_LAYER_USES_${LAYER} ", " uses)
+  if(NOT uses)
+    set(uses "none")
+  endif()
+  message(FATAL_ERROR "The ${LAYER} layer includes headers of layers it does not use "
+                      "(it uses: ${uses}):\n${faults}")
 endif()
+get_filename_component(stamps ${STAMP} DIRECTORY)
+file(MAKE_DIRECTORY ${stamps})
 file(TOUCH ${STAMP})
