@@ -457,7 +457,13 @@ void DbModel::updateDbFirma() {
         // program holds keeps its label, and a link out of the folder is no firm's file.
         if (!wxFileExists(path) || !kwPaths::isInUserDataDir(path)) continue;
         try {
-            m_db.Open(path, wxEmptyString, WXSQLITE_OPEN_READONLY);
+            // A journal of another database beside the file would show that database's
+            // firm: the file is read as it stands, and the open moves the journal aside.
+            if (kwSqliteJournals::hasForeignJournal(path))
+                m_db.Open(kwSqliteJournals::fileAloneUri(path), wxEmptyString,
+                          WXSQLITE_OPEN_READONLY | WXSQLITE_OPEN_URI);
+            else
+                m_db.Open(path, wxEmptyString, WXSQLITE_OPEN_READONLY);
             m_db.SetBusyTimeout(BUSY_TIMEOUT_MS);
         } catch (wxSQLite3Exception& e) {
             wxLogDebug("%s", e.GetMessage());

@@ -65,10 +65,11 @@ private:
     bool& m_flag;
 };
 
+// The names in Czech quotes, one after another.
 wxString joinedNames(const wxArrayString& names) {
     wxString joined;
     for (const wxString& name : names)
-        joined << (joined.empty() ? "" : ", ") << name;
+        joined << (joined.empty() ? "" : ", ") << wxS("„") << name << wxS("“");
     return joined;
 }
 

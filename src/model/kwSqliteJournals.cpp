@@ -103,4 +103,19 @@ bool isForeign(const wxString& database, const char* suffix) {
                                        : foreignJournal(header, journal);
 }
 
+bool hasForeignJournal(const wxString& database) {
+    for (const char* suffix : SUFFIXES)
+        if (isForeign(database, suffix)) return true;
+    return false;
+}
+
+wxString fileAloneUri(const wxString& database) {
+    wxString path = database;
+    // The characters a URI gives a meaning of its own.
+    path.Replace("%", "%25");
+    path.Replace("?", "%3f");
+    path.Replace("#", "%23");
+    return "file:" + path + "?immutable=1";
+}
+
 } // namespace kwSqliteJournals

@@ -26,5 +26,12 @@ wxString journalBase(const wxString& database);
 // A journal the database's own program left (a crash in the middle of a change) always
 // passes; one of another database with the same page size and mode is not told apart.
 bool isForeign(const wxString& database, const char* suffix);
+// Whether either journal of the database is foreign.
+bool hasForeignJournal(const wxString& database);
+
+// An SQLite URI (to open with the URI flag) that reads the database file as it stands,
+// without the journals beside it and without locks: for a read that must not take in the
+// pages of another database's journal.
+wxString fileAloneUri(const wxString& database);
 
 } // namespace kwSqliteJournals

@@ -6,6 +6,8 @@
 // copy; a journal of another database beside the file is moved aside before SQLite reads it.
 #include "model/schema/DocumentFixture.h"
 
+#include "kwSettings.h"
+
 #include <wx/dir.h>
 #include <wx/filename.h>
 
@@ -315,6 +317,28 @@ TEST_F(OpenRepairTest, JournalOfAnotherDatabaseIsMovedAsideAndTheFirmFilesOwnSti
             EXPECT_TRUE(messages.empty());
         }
     }
+}
+
+// The labels of the firms are read from the files at start, before any open: a log of
+// another database beside a file is not read for it, and is left where it is for the open.
+TEST_F(OpenRepairTest, FirmLabelIsReadPastALogOfAnotherDatabase) {
+    const wxString other = testDataDir() + "/jina.db";
+    endsHalfWay(other, "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; "
+                       "CREATE TABLE firma (nazev TEXT, ic TEXT); "
+                       "INSERT INTO firma VALUES ('Cizí firma', '99999999');");
+    const std::string stray = readFileBytes(other + "-wal");
+    ASSERT_FALSE(stray.empty());
+    for (const char* file : {"", "-wal", "-shm"})
+        wxRemoveFile(other + file);
+    writeFileBytes(dbPath() + "-wal", stray);
+    const std::string before = readFileBytes(dbPath());
+
+    kwSettings::instance()->setDbmap({{dbname, "bez podtrzitka"}});
+    model->updateDbFirma();
+    EXPECT_EQ(kwSettings::instance()->dbmap().at(dbname), "Test_12345679");
+    EXPECT_TRUE(readFileBytes(dbPath()) == before);
+    EXPECT_TRUE(readFileBytes(dbPath() + "-wal") == stray);
+    EXPECT_FALSE(wxFileExists(dbPath() + "-shm"));
 }
 
 // A sound file needs no repair and gets no copy, however often it is opened.
