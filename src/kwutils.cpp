@@ -187,6 +187,17 @@ wxString kwutils::getUniqueXmlPath(const wxString& base) {
     return name.IsEmpty() ? wxString() : dir + "/" + name;
 }
 
+wxString kwutils::datedFreePath(const wxString& path) {
+    const wxString dated = path + "." + kwClock::today().Format("%Y-%m-%d");
+    for (int n = 1; n < MAX_FREE_NAME_TRIES; ++n) {
+        const wxString candidate = n == 1 ? dated : wxString::Format("%s-%d", dated, n);
+        // A link of that name, even one leading nowhere, takes the name too.
+        struct stat info;
+        if (lstat(candidate.fn_str(), &info) != 0 && errno == ENOENT) return candidate;
+    }
+    return wxString();
+}
+
 void kwutils::correctEmptyFileExt(const wxString& ext, wxString& filename) {
     if (wxFileName(filename).GetExt().IsEmpty()) filename << "." << ext;
 }

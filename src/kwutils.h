@@ -43,6 +43,10 @@ public:
     // Full path of the first free "<base>-1.xml", "<base>-2.xml", ... in the folder of
     // saved filings; empty when the folder cannot be made or no name is free.
     static wxString getUniqueXmlPath(const wxString& base);
+    // "<path>.<YYYY-MM-DD>" of today, or with "-2", "-3", ... after the date when a file of
+    // that name is there: where a file is copied or moved aside beside its original. Empty
+    // when no name is free.
+    static wxString datedFreePath(const wxString& path);
     // Appends "." and the extension when the file name has none.
     static void correctEmptyFileExt(const wxString& ext, wxString& filename);
     // Replaces the file at the path with the bytes: they go to a temporary file beside it,

@@ -71,7 +71,10 @@ public:
     void updateDbFirma();
 
     // Upgrades an older file and runs every table check; false, with nothing
-    // changed, when a repair could not be written.
+    // changed, when a repair could not be written or would lose rows. Drops the
+    // triggers of the file (the program makes none). A change that drops, makes
+    // anew or rewrites a table comes only after a copy of the whole file, made
+    // once per open beside it and named with the date, and the user is told where.
     bool checkDb();
 
     // ---- schema operations -------------------------------------------------
@@ -106,6 +109,14 @@ public:
     int tableRows(const wxString& table);
     wxArrayString tableKeys(const wxString& table);
     bool hasSameColumns(const wxString& table, const wxString& other);
+    // Makes the table anew from its definition and keeps its rows: the columns the old table
+    // shares with the definition are copied by name, and a key column it lacks takes the
+    // values of the integer key it has under another name (a column renamed by hand); a
+    // column named in `fills` that it lacks takes the value of that SQL expression over its
+    // columns. An empty table comes back with its seed rows. When not every row can be kept,
+    // the table stays as it was and the open's checks refuse the file; false then.
+    bool remakeTable(const wxString& table, const char** definition,
+                     const std::vector<std::pair<wxString, wxString>>& fills = {});
 
     // ---- table checks: true when the table was sound ------------------------
     bool checkTableVersion();
@@ -1136,9 +1147,10 @@ private:
     // Remembers a failed statement that shows the file cannot be written.
     void noteFailure(int code);
 
-    // The upgrade ladder, then every table check with one report.
+    // The upgrade ladder, then every table check with one report: the text for the
+    // user, empty when no table needed a repair.
     void upgradeSchema();
-    void runTableChecks();
+    wxString runTableChecks();
     // One step of the ladder: its work and the new version stand or fall together.
     bool upgradeStep(const char* verze, const std::function<bool()>& work);
     bool createIfMissing(const wxString& table, const char** definition);
@@ -1192,6 +1204,25 @@ private:
     }
     // Drops the table and creates it again with its seed rows.
     bool recreateTable(const wxString& table, const char** definition);
+    // Before each change of the open's checks that drops, makes anew or rewrites a table:
+    // until the copy aside is made, it stops the checks, which undo their work and run again
+    // once the copy is there.
+    void needCopyAside();
+    // Copies the whole file beside it under a dated name, for the checks of this open.
+    bool makeCopyAside();
+    // checkDb's work in one savepoint; the message for the user when it is done, which says
+    // where the copy is when checkDb has just made one.
+    bool runChecks(bool copied);
+    // Drops every trigger of the file and answers their names.
+    wxArrayString dropForeignTriggers();
+    // Whether the file's version row names a version newer than the program's schema,
+    // which it then holds.
+    bool newerSchema(wxString& verze);
+    // Moves aside a journal beside the firm file that SQLite would replay into it though it
+    // belongs to another database; false (the open refused) when one cannot be moved.
+    bool setAsideForeignJournals(const wxString& path);
+    // Posts what the open has to tell besides the repairs, if anything.
+    void postOpenNotes();
 
     // ---- invoices and their lines ----
     // Ids that a new document's placeholder row can name whatever the user has deleted:
@@ -1258,6 +1289,17 @@ private:
     std::vector<int> m_dokladChanges;
     wxString m_openError;
     bool m_writeFailed = false;
+    // What the open did besides its repairs (a journal set aside), told with its message or
+    // its refusal.
+    wxArrayString m_openNotes;
+    // The copy of the firm file this open made before its first change that drops, makes
+    // anew or rewrites a table; empty while none was needed.
+    wxString m_copyAside;
+    // Why the checks refused the file (a repair would lose rows, the copy could not be
+    // made); empty when they did not.
+    wxString m_checkRefusal;
+    // Inside checkDb, where needCopyAside can stop the checks.
+    bool m_checking = false;
 
     static DbModel* m_this;
 

@@ -7,6 +7,8 @@
 #include "model/schema/SchemaTables.h"
 
 #include "kwPaths.h"
+#include "kwutils.h"
+#include "model/kwSqliteJournals.h"
 
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -29,6 +31,13 @@ const int BUSY_TIMEOUT_MS = 2000;
 
 wxString notFirmFile(const wxString& path) {
     return wxString::Format(wxS("Soubor %s není databáze firmy programu rodo."), path);
+}
+
+wxString newerVersion(const wxString& path, const wxString& verze) {
+    return wxString::Format(wxS("Soubor %s uložila novější verze programu rodo (verze databáze "
+                                "%s).\nTato verze programu s ním pracovat neumí; soubor zůstal "
+                                "beze změny."),
+                            path, verze);
 }
 
 wxString leadsOutside(const wxString& path) {
@@ -99,6 +108,9 @@ wxString DbModel::openError() const { return m_openError; }
 
 bool DbModel::refuseOpen(const wxString& reason) {
     m_openError = reason;
+    for (const wxString& note : m_openNotes)
+        m_openError << "\n\n" << note;
+    m_openNotes.Clear();
     if (m_db.IsOpen()) {
         try {
             m_db.Close();
@@ -109,8 +121,38 @@ bool DbModel::refuseOpen(const wxString& reason) {
     return false;
 }
 
+void DbModel::postOpenNotes() {
+    if (!m_openNotes.IsEmpty()) fireMsg(wxJoin(m_openNotes, '\n', '\0'));
+    m_openNotes.Clear();
+}
+
+bool DbModel::setAsideForeignJournals(const wxString& path) {
+    const wxString base = kwSqliteJournals::journalBase(path);
+    for (const char* suffix : kwSqliteJournals::SUFFIXES) {
+        if (!kwSqliteJournals::isForeign(path, suffix)) continue;
+        const wxString journal = base + suffix;
+        const wxString aside = kwutils::datedFreePath(journal);
+        bool moved = false;
+        {
+            wxLogNull quiet;
+            moved = !aside.empty() && wxRenameFile(journal, aside, false);
+        }
+        if (!moved)
+            return refuseOpen(wxString::Format(wxS("Vedle souboru %s leží soubor %s, který k "
+                                                   "němu nepatří, a nepodařilo se ho přesunout."
+                                                   "\nFirmu nelze otevřít, dokud tam leží."),
+                                               path, journal));
+        m_openNotes.Add(wxString::Format(wxS("Vedle souboru %s ležel soubor %s, který k němu "
+                                             "nepatří.\nProgram ho nepoužil a přesunul ho do "
+                                             "souboru %s."),
+                                         path, journal, aside));
+    }
+    return true;
+}
+
 bool DbModel::openFile(const wxString& path, int flags, const char* caller) {
     m_openError.clear();
+    m_openNotes.Clear();
     // A firm file that is a link to a file elsewhere would have the program lock, repair
     // and write a file that is not its own, as a firm name leading out of the folder would.
     if (!kwPaths::isInUserDataDir(path)) return refuseOpen(leadsOutside(path));
@@ -119,6 +161,9 @@ bool DbModel::openFile(const wxString& path, int flags, const char* caller) {
     const wxString folder = wxFileName(path).GetPath();
     if (!kwPaths::isWritableFolder(folder))
         return refuseOpen(kwPaths::unwritableFolderText(folder));
+    // SQLite replays the journal it finds beside the file into it when it first reads it,
+    // whichever database wrote the journal: one of another database goes aside first.
+    if (!setAsideForeignJournals(path)) return false;
     try {
         // Only the model's thread uses its connection: SQLite need not lock it at each call.
         m_db.Open(path, wxEmptyString, flags | WXSQLITE_OPEN_NOMUTEX);
@@ -161,6 +206,9 @@ bool DbModel::checkFirmFile(const wxString& path) {
             return refuseOpen(failureText(SQLITE_CORRUPT, path));
         if (!m_db.TableExists("firma") || m_db.ExecuteScalar("SELECT count(*) FROM firma") < 1)
             return refuseOpen(notFirmFile(path));
+        // What a newer version changed in the file this one cannot know, nor repair.
+        wxString verze;
+        if (newerSchema(verze)) return refuseOpen(newerVersion(path, verze));
     } catch (wxSQLite3Exception& e) {
         wxLogDebug("checkFirmFile: %s", e.GetMessage());
         return refuseOpen(failureText(e.GetErrorCode(), path));
@@ -175,18 +223,29 @@ bool DbModel::openDatabase() {
         return refuseOpen(wxString::Format(wxS("Soubor %s neexistuje."), path));
     // Taking the lock would give an empty file a database header.
     if (wxFileName::GetSize(path) == 0) return refuseOpen(notFirmFile(path));
+    m_copyAside.clear();
     if (!openFile(path, WXSQLITE_OPEN_READWRITE, "openDatabase")) return false;
     if (!checkFirmFile(path)) return false;
     // The checks run with foreign keys off, so their rebuilds do not cascade.
     bool checked = false;
+    wxString failure;
     try {
         checked = checkDb();
+        if (!checked)
+            failure = m_checkRefusal.empty() ? failureText(SQLITE_READONLY, path) : m_checkRefusal;
     } catch (wxSQLite3Exception& e) {
         wxLogDebug("checkDb: %s", e.GetMessage());
-        return refuseOpen(failureText(e.GetErrorCode(), path));
+        failure = failureText(e.GetErrorCode(), path);
     }
-    if (!checked) return refuseOpen(failureText(SQLITE_READONLY, path));
+    if (!checked) {
+        // Nothing of the repairs stayed: the copy of the file as it still is would only
+        // stand in the way.
+        if (!m_copyAside.empty()) wxRemoveFile(m_copyAside);
+        m_copyAside.clear();
+        return refuseOpen(failure);
+    }
     m_db.EnableForeignKeySupport(true);
+    postOpenNotes();
     return true;
 }
 
@@ -206,6 +265,7 @@ bool DbModel::newDatabase() {
         m_db.EnableForeignKeySupport(true);
         if (!createDatabase()) ok = refuseOpen(failureText(SQLITE_READONLY, path));
     }
+    if (ok) postOpenNotes();
     // A file begun here and left unfinished would later pass for a foreign one.
     if (!ok && created) wxRemoveFile(path);
     return ok;
@@ -396,7 +456,13 @@ void DbModel::updateDbFirma() {
         // program holds keeps its label, and a link out of the folder is no firm's file.
         if (!wxFileExists(path) || !kwPaths::isInUserDataDir(path)) continue;
         try {
-            m_db.Open(path, wxEmptyString, WXSQLITE_OPEN_READONLY);
+            // A journal of another database beside the file would show that database's
+            // firm: the file is read as it stands, and the open moves the journal aside.
+            if (kwSqliteJournals::hasForeignJournal(path))
+                m_db.Open(kwSqliteJournals::fileAloneUri(path), wxEmptyString,
+                          WXSQLITE_OPEN_READONLY | WXSQLITE_OPEN_URI);
+            else
+                m_db.Open(path, wxEmptyString, WXSQLITE_OPEN_READONLY);
             m_db.SetBusyTimeout(BUSY_TIMEOUT_MS);
         } catch (wxSQLite3Exception& e) {
             wxLogDebug("%s", e.GetMessage());

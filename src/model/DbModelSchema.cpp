@@ -8,6 +8,8 @@
 
 #include <wx/log.h>
 
+#include <algorithm>
+
 bool hasString(const wxArrayString& list, const wxString& text) {
     for (const wxString& entry : list)
         if (entry == text) return true;
@@ -24,6 +26,12 @@ wxString pointsNowhere(const wxString& column, const wxString& parent,
                        const wxString& parentColumn) {
     return wxString::Format("CAST(coalesce(%s,0) AS INTEGER) NOT IN (SELECT %s FROM %s)", column,
                             parentColumn, parent);
+}
+
+wxString quotedName(const wxString& name) {
+    wxString quoted = name;
+    quoted.Replace("\"", "\"\"");
+    return "\"" + quoted + "\"";
 }
 
 wxString columnDefinitions(const char* create) {
@@ -196,6 +204,8 @@ bool DbModel::addMissingColumns(const wxArrayString& columns, const AddedColumn*
 }
 
 bool DbModel::recreateTable(const wxString& table, const char** definition) {
+    // An empty table loses nothing by the drop.
+    if (m_db.TableExists(table) && countRows(table) > 0) needCopyAside();
     // Either the table comes back whole with its seed rows, or the old one stays.
     kwSavepoint savepoint(m_db);
     if (!tryExecuteUpdate("DROP TABLE " + table) || !createDatabaseTable(definition, false))
@@ -217,8 +227,11 @@ bool DbModel::rebuildTable(const wxString& table, const char** definition,
         const int rows = countRows(table);
         ok = ok && tryExecuteUpdate("INSERT INTO " + copy + " SELECT " +
                                     wxJoin(tableColumns(copy), ',') + " FROM " + table);
-        // Never drop the table unless its copy holds every row.
+        // Never drop the table unless its copy holds every row. A rebuild that gets this far
+        // rewrites the table: the file is copied aside first; one that stops here is undone
+        // and needs no copy.
         ok = ok && countRows(copy) == rows;
+        if (ok) needCopyAside();
         ok = ok && tryExecuteUpdate("DROP TABLE " + table);
         ok = ok && tryExecuteUpdate(wxString::FromUTF8(definition[0]));
         ok = ok && tryExecuteUpdate("INSERT INTO " + table + " SELECT * FROM " + copy);
@@ -232,6 +245,75 @@ bool DbModel::rebuildTable(const wxString& table, const char** definition,
         wxLogDebug(wxS("Tabulku %s se nepodařilo přestavět, zůstává beze změny"), table);
     }
     return rebuilt;
+}
+
+bool DbModel::remakeTable(const wxString& table, const char** definition,
+                          const std::vector<std::pair<wxString, wxString>>& fills) {
+    if (!modelActive()) return true;
+    const int rows = countRows(table);
+    if (rows == 0) return recreateTable(table, definition);
+    needCopyAside();
+
+    // The old table's columns, and the one that holds its rows' integer keys (the table's
+    // row id under a name of its own), whatever it is called.
+    wxArrayString old;
+    wxString oldKey;
+    int keyColumns = 0;
+    {
+        wxSQLite3ResultSet rs = m_db.ExecuteQuery("PRAGMA table_info(" + table + ")");
+        while (rs.NextRow()) {
+            old.Add(rs.GetString("name"));
+            if (rs.GetInt("pk") == 0) continue;
+            ++keyColumns;
+            if (rs.GetString("type").IsSameAs("INTEGER", false)) oldKey = rs.GetString("name");
+        }
+        rs.Finalize();
+    }
+    if (keyColumns != 1) oldKey.clear();
+
+    const wxString stary = table + "_stary";
+    kwSavepoint savepoint(m_db);
+    bool ok = tryExecuteUpdate("CREATE TEMPORARY TABLE " + stary + " AS SELECT * FROM " + table) &&
+              countRows("temp." + stary) == rows && tryExecuteUpdate("DROP TABLE " + table) &&
+              tryExecuteUpdate(wxString::FromUTF8(definition[0]));
+    wxString columns;
+    wxString values;
+    if (ok) {
+        wxSQLite3ResultSet rs = m_db.ExecuteQuery("PRAGMA table_info(" + table + ")");
+        while (ok && rs.NextRow()) {
+            const wxString name = rs.GetString("name");
+            wxString value;
+            if (hasString(old, name)) {
+                value = name;
+            } else if (rs.GetInt("pk") != 0) {
+                // Rows whose keys are lost cannot be told apart by what refers to them.
+                if (oldKey.empty()) ok = false;
+                value = quotedName(oldKey);
+            } else {
+                const auto fill = std::find_if(fills.begin(), fills.end(),
+                                               [&](const auto& f) { return f.first == name; });
+                if (fill == fills.end()) continue;
+                value = fill->second;
+            }
+            columns << (columns.empty() ? "" : ",") << name;
+            values << (values.empty() ? "" : ",") << value;
+        }
+        rs.Finalize();
+    }
+    ok = ok &&
+         tryExecuteUpdate("INSERT INTO " + table + " (" + columns + ") SELECT " + values +
+                          " FROM temp." + stary) &&
+         countRows(table) == rows && tryExecuteUpdate("DROP TABLE temp." + stary);
+    if (!ok) {
+        wxLogDebug(wxS("Tabulku %s nelze obnovit se všemi řádky, soubor zůstává beze změny"),
+                   table);
+        m_checkRefusal = wxString::Format(wxS("Soubor %s je poškozený a jeho opravou by se "
+                                              "ztratily záznamy.\nSoubor zůstal beze změny."),
+                                          databasePath());
+        return false;
+    }
+    savepoint.commit();
+    return true;
 }
 
 bool DbModel::createDatabase() {

@@ -9,6 +9,8 @@
 
 #include <wx/log.h>
 
+#include <algorithm>
+
 namespace {
 
 // "1.20" counts as 1.20.0; the number is major*1000 + minor*10 + patch.
@@ -18,20 +20,168 @@ int versionNumber(const wxString& verze) {
     return kwutils::versionToInt(text);
 }
 
+// The numbers of a version text "a.b.c..." as digit strings without leading zeros; empty for
+// a text of any other form.
+std::vector<wxString> versionParts(const wxString& verze) {
+    std::vector<wxString> parts;
+    for (wxString part : wxSplit(verze, '.', '\0')) {
+        if (part.empty() || !std::all_of(part.begin(), part.end(),
+                                         [](wxUniChar c) { return c >= '0' && c <= '9'; }))
+            return {};
+        while (part.length() > 1 && part[0] == '0')
+            part.Remove(0, 1);
+        parts.push_back(part);
+    }
+    return parts;
+}
+
+// Compares two versions number by number, a missing number counting as 0; the numbers may
+// be longer than any integer.
+bool isNewerVersion(const wxString& verze, const wxString& than) {
+    const std::vector<wxString> a = versionParts(verze);
+    const std::vector<wxString> b = versionParts(than);
+    if (a.empty() || b.empty()) return false;
+    for (size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const wxString x = i < a.size() ? a[i] : wxString("0");
+        const wxString y = i < b.size() ? b[i] : wxString("0");
+        if (x.length() != y.length()) return x.length() > y.length();
+        if (x != y) return x > y;
+    }
+    return false;
+}
+
+// Thrown by the first change of the open's checks that needs the copy aside before it.
+struct CopyAsideNeeded {};
+
+// The model is inside checkDb for the life of the object.
+class Checking {
+public:
+    explicit Checking(bool& flag) : m_flag(flag) { m_flag = true; }
+    ~Checking() { m_flag = false; }
+    Checking(const Checking&) = delete;
+    Checking& operator=(const Checking&) = delete;
+
+private:
+    bool& m_flag;
+};
+
+// The names in Czech quotes, one after another.
+wxString joinedNames(const wxArrayString& names) {
+    wxString joined;
+    for (const wxString& name : names)
+        joined << (joined.empty() ? "" : ", ") << wxS("„") << name << wxS("“");
+    return joined;
+}
+
+// Joins the parts of a message for the user with an empty line between them.
+void appendPart(wxString& message, const wxString& part) {
+    if (part.empty()) return;
+    if (!message.empty()) message << (message.EndsWith("\n") ? "\n" : "\n\n");
+    message << part;
+}
+
 } // namespace
 
 bool DbModel::checkDb() {
     if (!modelActive()) return false;
+    m_checkRefusal.clear();
+    // The first change that drops, makes anew or rewrites a table stops the checks: what
+    // they did is undone, the file, as it was, is copied aside and they start again.
+    bool copied = false;
+    for (;;) {
+        try {
+            Checking checking(m_checking);
+            return runChecks(copied);
+        } catch (const CopyAsideNeeded&) {
+            if (!makeCopyAside()) return false;
+            copied = true;
+        }
+    }
+}
+
+bool DbModel::runChecks(bool copied) {
     // The repairs of one open are committed together; a check that fails
     // with an error leaves the file as it was before the open, and so does
-    // a repair the file would not take.
+    // a repair the file would not take or one that would lose rows.
     m_writeFailed = false;
     kwSavepoint savepoint(m_db);
+    // Before anything writes a table that one of them would act on.
+    const wxArrayString triggers = dropForeignTriggers();
     upgradeSchema();
-    runTableChecks();
-    if (m_writeFailed) return false;
+    const wxString report = runTableChecks();
+    if (m_writeFailed || !m_checkRefusal.empty()) return false;
     savepoint.commit();
+
+    wxString message;
+    for (const wxString& note : m_openNotes)
+        appendPart(message, note);
+    m_openNotes.Clear();
+    appendPart(message, report);
+    if (!triggers.IsEmpty())
+        appendPart(message,
+                   wxString::Format(wxS("Soubor firmy obsahoval spouště (triggery), které do "
+                                        "něj program nevložil: %s.\nMohly nepozorovaně měnit "
+                                        "nebo mazat data, a proto byly odstraněny."),
+                                    joinedNames(triggers)));
+    if (copied)
+        appendPart(message, wxString::Format(wxS("Před opravou byla uložena kopie původního "
+                                                 "souboru:\n%s"),
+                                             m_copyAside));
+    if (!message.empty()) fireMsg(message);
     return true;
+}
+
+void DbModel::needCopyAside() {
+    if (m_checking && m_copyAside.empty()) throw CopyAsideNeeded();
+}
+
+bool DbModel::makeCopyAside() {
+    const wxString path = databasePath();
+    const wxString copy = kwutils::datedFreePath(path);
+    if (copy.empty() || !m_db.copyTo(copy)) {
+        m_checkRefusal = wxString::Format(wxS("Soubor %s potřebuje opravu, ale jeho kopii se "
+                                              "před ní nepodařilo uložit.\nSoubor zůstal beze "
+                                              "změny."),
+                                          path);
+        return false;
+    }
+    m_copyAside = copy;
+    return true;
+}
+
+wxArrayString DbModel::dropForeignTriggers() {
+    // The schema makes no trigger: every one in a firm file came from elsewhere, and it
+    // would run unseen at each write of its table, the checks' own included.
+    wxArrayString names;
+    wxSQLite3ResultSet rs =
+        m_db.ExecuteQuery("SELECT name FROM sqlite_master WHERE type='trigger' ORDER BY name");
+    while (rs.NextRow())
+        names.Add(rs.GetString(0));
+    rs.Finalize();
+    if (names.IsEmpty()) return names;
+    needCopyAside();
+    for (const wxString& name : names) {
+        // One that stays would run during the repairs and after them: the file is refused.
+        if (!tryExecuteUpdate("DROP TRIGGER " + quotedName(name)) && m_checkRefusal.empty())
+            m_checkRefusal = wxString::Format(wxS("Soubor %s obsahuje spouště (triggery), které "
+                                                  "program nevložil a nedokáže odstranit.\n"
+                                                  "Soubor zůstal beze změny."),
+                                              databasePath());
+    }
+    return names;
+}
+
+bool DbModel::newerSchema(wxString& verze) {
+    if (!m_db.TableExists("version") || !hasTableColumn("version", "verze")) return false;
+    wxSQLite3ResultSet rs = m_db.ExecuteQuery("SELECT verze FROM version");
+    while (rs.NextRow()) {
+        const wxString stored = rs.GetString(0, wxEmptyString);
+        if (isNewerVersion(stored, wxString::FromUTF8(SCHEMA_VERSION))) {
+            verze = stored;
+            return true;
+        }
+    }
+    return false;
 }
 
 bool DbModel::createIfMissing(const wxString& table, const char** definition) {
@@ -40,7 +190,10 @@ bool DbModel::createIfMissing(const wxString& table, const char** definition) {
 }
 
 bool DbModel::recreateIfPresent(const wxString& table, const char** definition) {
-    if (m_db.TableExists(table) && !tryExecuteUpdate("DROP TABLE " + table)) return false;
+    if (m_db.TableExists(table)) {
+        if (countRows(table) > 0) needCopyAside();
+        if (!tryExecuteUpdate("DROP TABLE " + table)) return false;
+    }
     return createDatabaseTable(definition, false);
 }
 
@@ -226,7 +379,7 @@ bool DbModel::upgradeBankAccounts() {
     return true;
 }
 
-void DbModel::runTableChecks() {
+wxString DbModel::runTableChecks() {
     m_checkNotes.Clear();
     // The documents' totals are shared by the checks of one open only.
     m_checkedFaktury = CheckedTotals();
@@ -298,5 +451,5 @@ void DbModel::runTableChecks() {
         report += note + "\n";
     }
     // A repair that could not be written repaired nothing.
-    if (repaired && !m_writeFailed) fireMsg(report);
+    return repaired && !m_writeFailed ? report : wxString();
 }

@@ -18,4 +18,7 @@ private:
     wxSQLite3Database& m_db;
     wxString m_name;
     bool m_done;
+    // The savepoint began the transaction: undoing it ends the transaction with nothing
+    // written, where releasing it after a rollback would still write the file's header.
+    bool m_outermost;
 };

@@ -2,6 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <random>
+#include <string>
+
 namespace {
 int countStatement(unsigned, void* counter, void*, void*) {
     ++*static_cast<unsigned long*>(counter);
@@ -22,6 +29,49 @@ void kwSqliteConnection::countStatements(unsigned long* counter) {
         sqlite3_trace_v2(db, SQLITE_TRACE_STMT, countStatement, counter);
     else
         sqlite3_trace_v2(db, 0, nullptr, nullptr);
+}
+
+bool kwSqliteConnection::copyTo(const wxString& path) {
+    if (!IsOpen()) return false;
+    const std::string target(path.fn_str());
+    const size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
+    const std::string name = target.substr(slash == std::string::npos ? 0 : slash + 1);
+    // A hidden name of its own until the copy is whole, so that a copy cut short never
+    // passes for one.
+    std::random_device entropy;
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = folder + "." + name + "." + std::to_string(entropy());
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST) return false;
+    }
+    if (fd < 0) return false;
+    ::close(fd);
+
+    sqlite3* copy = nullptr;
+    bool ok = sqlite3_open_v2(temp.c_str(), &copy, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+    if (ok) {
+        sqlite3_backup* backup =
+            sqlite3_backup_init(copy, "main", static_cast<sqlite3*>(GetDatabaseHandle()), "main");
+        ok = backup != nullptr && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+        ok = backup != nullptr && sqlite3_backup_finish(backup) == SQLITE_OK && ok;
+    }
+    ok = sqlite3_close(copy) == SQLITE_OK && ok;
+    // link(2) gives the copy its name without ever taking the name of a file already there.
+    ok = ok && ::link(temp.c_str(), target.c_str()) == 0;
+    ::unlink(temp.c_str());
+    ::unlink((temp + "-journal").c_str());
+    if (ok) {
+        const int dir =
+            ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir >= 0) {
+            fsync(dir);
+            ::close(dir);
+        }
+    }
+    return ok;
 }
 
 kwSqliteConnection::Stamp kwSqliteConnection::changeStamp() {

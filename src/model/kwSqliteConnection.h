@@ -27,6 +27,13 @@ public:
     // nullptr or the connection closes.
     void countStatements(unsigned long* counter);
 
+    // Copies the open database whole, as its connection reads it, into a new file at the path
+    // (mode 0600) through SQLite's backup, which keeps the connection's lock: a copy of the
+    // file's bytes would have to open the file a second time, and closing that would let the
+    // lock go. The file appears under its name only once complete and never replaces one
+    // already there; false when the copy could not be made, leaving nothing behind.
+    bool copyTo(const wxString& path);
+
     Stamp changeStamp();
     // Whether a transaction or savepoint is open, whose writes could still be undone.
     bool inTransaction();

@@ -63,11 +63,12 @@ TEST_F(ModelTest, RepairsAreReportedInOneMessage) {
     rawExec({"CREATE TABLE adresa2 (id INTEGER PRIMARY KEY, ulice TEXT, cp TEXT, misto TEXT, psc "
              "TEXT)",
              "INSERT INTO adresa2 SELECT id, ulice, cp, misto, psc FROM adresa",
-             "DROP TABLE adresa", "ALTER TABLE adresa2 RENAME TO adresa",
-             "DROP TABLE settings", "DROP TABLE ulozene"});
+             "DROP TABLE adresa", "ALTER TABLE adresa2 RENAME TO adresa", "DROP TABLE settings",
+             "DROP TABLE ulozene"});
     ASSERT_TRUE(model->openDatabase());
-    EXPECT_EQ(sink->messages(),
-              std::vector<wxString>({REPORT_HEADER + wxS("Adresy\nNastavení\nUložená přiznání\n")}));
+    EXPECT_EQ(
+        sink->messages(),
+        std::vector<wxString>({REPORT_HEADER + wxS("Adresy\nNastavení\nUložená přiznání\n")}));
     model->closeDatabase();
     EXPECT_EQ(rawInt("SELECT count(*) FROM pragma_table_info('adresa') WHERE name='zeme'"), 1);
     EXPECT_TRUE(rawTableExists("settings"));
@@ -125,12 +126,13 @@ TEST_F(ModelTest, OldContactTableGainsColumnsAndKeyAndKeepsItsRows) {
 TEST_F(ModelTest, RebuildKeepsRowsThatTheNewDefinitionWouldRefuse) {
     createFirm();
     model->closeDatabase();
-    rawExec({"DROP TABLE kontakt",
-             "CREATE TABLE kontakt (id INTEGER PRIMARY KEY AUTOINCREMENT, nazev TEXT, jmeno TEXT, "
-             "ic TEXT, dic TEXT, email TEXT, public INTEGER, adresaid INTEGER)",
-             "INSERT INTO kontakt (id,adresaid,public) VALUES (0,0,0)",
-             "INSERT INTO kontakt (id,nazev,jmeno,public,adresaid) VALUES (5,'Alfa','Alfa',1,1)",
-             "INSERT INTO kontakt (id,nazev,jmeno,public,adresaid) VALUES (6,'Beta','Beta',1,NULL)"});
+    rawExec(
+        {"DROP TABLE kontakt",
+         "CREATE TABLE kontakt (id INTEGER PRIMARY KEY AUTOINCREMENT, nazev TEXT, jmeno TEXT, "
+         "ic TEXT, dic TEXT, email TEXT, public INTEGER, adresaid INTEGER)",
+         "INSERT INTO kontakt (id,adresaid,public) VALUES (0,0,0)",
+         "INSERT INTO kontakt (id,nazev,jmeno,public,adresaid) VALUES (5,'Alfa','Alfa',1,1)",
+         "INSERT INTO kontakt (id,nazev,jmeno,public,adresaid) VALUES (6,'Beta','Beta',1,NULL)"});
     ASSERT_TRUE(model->openDatabase());
     model->closeDatabase();
     EXPECT_EQ(rawInt("SELECT count(*) FROM kontakt"), 3);
@@ -196,7 +198,8 @@ TEST_F(ModelTest, EmptyFirmTableGetsAPlaceholderWithAFreeLabel) {
     for (const PlaceholderCase& c : cases) {
         std::map<wxString, wxString> map;
         int n = 0;
-        for (const char* label : c.labels) map[wxString::Format("x%d.db", n++)] = label;
+        for (const char* label : c.labels)
+            map[wxString::Format("x%d.db", n++)] = label;
         kwSettings::instance()->setDbmap(map);
         // A file without its firm row is not opened; the check itself still mends one.
         ASSERT_TRUE(model->tryExecuteUpdate("DELETE FROM firma"));
@@ -222,8 +225,8 @@ TEST_F(ModelTest, PeriodTableRepairs) {
     // the newest year becomes current and the repair is reported.
     model->closeDatabase();
     rawExec({"CREATE TABLE o2 (rok INTEGER PRIMARY KEY)",
-             "INSERT INTO o2 SELECT rok FROM obdobi WHERE rok<>2026",
-             "DROP TABLE obdobi", "ALTER TABLE o2 RENAME TO obdobi"});
+             "INSERT INTO o2 SELECT rok FROM obdobi WHERE rok<>2026", "DROP TABLE obdobi",
+             "ALTER TABLE o2 RENAME TO obdobi"});
     ASSERT_TRUE(model->openDatabase());
     EXPECT_EQ(sink->messages().back(), REPORT_HEADER + wxS("Období\n"));
     model->fillData();
@@ -241,7 +244,8 @@ TEST_F(ModelTest, MissingPeriodTableComesBackWithThisYearCurrent) {
     EXPECT_EQ(sink->messages().back(), REPORT_HEADER + wxS("Období\n"));
 }
 
-TEST_F(ModelTest, SmallTablesMissingAColumnAreRecreated) {
+// The small tables are made anew with their columns and keep their rows.
+TEST_F(ModelTest, SmallTablesMissingAColumnAreMadeAnewWithTheirRows) {
     struct Case {
         const char* damage;
         wxString title;
@@ -250,24 +254,32 @@ TEST_F(ModelTest, SmallTablesMissingAColumnAreRecreated) {
     };
     const Case cases[] = {
         {"ALTER TABLE smtp DROP COLUMN ssl", "SMTP\n", "smtp", 1},
-        {"ALTER TABLE settings DROP COLUMN splatnost", wxS("Nastavení\n"), "settings", 0},
-        {"ALTER TABLE odeslany DROP COLUMN prijemce", wxS("Odeslané faktury\n"), "odeslany", 0},
-        {"ALTER TABLE priznani DROP COLUMN zast_typ", wxS("Nastavení plátce\n"), "priznani", 0},
-        {"ALTER TABLE ulozene DROP COLUMN xml", wxS("Uložená přiznání\n"), "ulozene", 0},
+        {"ALTER TABLE settings DROP COLUMN splatnost", wxS("Nastavení\n"), "settings", 1},
+        {"ALTER TABLE odeslany DROP COLUMN prijemce", wxS("Odeslané faktury\n"), "odeslany", 1},
+        {"ALTER TABLE priznani DROP COLUMN zast_typ", wxS("Nastavení plátce\n"), "priznani", 1},
+        {"ALTER TABLE ulozene DROP COLUMN xml", wxS("Uložená přiznání\n"), "ulozene", 1},
     };
     createFirm();
     model->tryExecuteUpdate("INSERT INTO settings VALUES (2026, 30)");
-    model->tryExecuteUpdate("INSERT INTO odeslany (cas,faktura) VALUES ('2026-01-01 10:00:00','1')");
+    model->tryExecuteUpdate(
+        "INSERT INTO odeslany (cas,faktura) VALUES ('2026-01-01 10:00:00','1')");
     model->tryExecuteUpdate("INSERT INTO priznani (jmeno) VALUES ('Jan')");
     model->tryExecuteUpdate("INSERT INTO ulozene (typ,popis,forma,obdobi) VALUES (0,'p','B',0)");
     for (const Case& c : cases) {
         model->closeDatabase();
         sink->clear();
         rawExec({c.damage});
+        removeCopies();
         ASSERT_TRUE(model->openDatabase());
-        EXPECT_EQ(sink->messages(), std::vector<wxString>({REPORT_HEADER + c.title})) << c.damage;
+        EXPECT_EQ(sink->messages(), withCopyNote(REPORT_HEADER + c.title)) << c.damage;
         model->closeDatabase();
         EXPECT_EQ(rawInt(wxString("SELECT count(*) FROM ") + c.table), c.rowsAfter) << c.damage;
+        const wxString column = wxString(c.damage).AfterLast(' ');
+        EXPECT_EQ(rawInt(wxString::Format("SELECT count(*) FROM pragma_table_info('%s') WHERE "
+                                          "name='%s'",
+                                          c.table, column)),
+                  1)
+            << c.damage;
         ASSERT_TRUE(model->openDatabase());
     }
 }

@@ -8,11 +8,11 @@ const wxString REPORT_HEADER =
     wxS("Struktura databáze byla poškozená.\nByla obnovena, ale data mohou obsahovat chyby:\n");
 
 struct LadderCase {
-    const char* stored;        // version text stored in the file; nullptr: no row at all
-    bool castkaciziCopied;     // step 1.30
-    bool vatKindsReseeded;     // steps 1.20, 1.30 and 1.40.2
-    bool bankAccountsRedone;   // step 1.40.6
-    bool fuelPricesReseeded;   // step 1.40.7
+    const char* stored;      // version text stored in the file; nullptr: no row at all
+    bool castkaciziCopied;   // step 1.30
+    bool vatKindsReseeded;   // steps 1.20, 1.30 and 1.40.2
+    bool bankAccountsRedone; // step 1.40.6
+    bool fuelPricesReseeded; // step 1.40.7
 };
 
 } // namespace
@@ -54,7 +54,6 @@ TEST_F(UpgradeTest, EachStoredVersionRunsExactlyTheStepsAboveIt) {
         // Unreadable versions are taken as current instead of re-running every step.
         {"", false, false, false, false},
         {"1", false, false, false, false},
-        {"1.40.13.2", false, false, false, false},
         {"abc", false, false, false, false},
         {nullptr, false, false, false, false},
     };
@@ -70,9 +69,12 @@ TEST_F(UpgradeTest, EachStoredVersionRunsExactlyTheStepsAboveIt) {
         } else {
             rawExec({"DELETE FROM version"});
         }
+        removeCopies();
         ASSERT_TRUE(model->openDatabase());
         model->closeDatabase();
 
+        // A step that replaces a list the user may have changed comes after a copy.
+        EXPECT_EQ(wxFileExists(copyAside()), c.vatKindsReseeded || c.fuelPricesReseeded);
         EXPECT_EQ(rawText("SELECT verze FROM version"), "1.40.13");
         EXPECT_EQ(rawInt("SELECT count(*) FROM version"), 1);
         EXPECT_EQ(rawInt("SELECT castkacizi=500 FROM denik WHERE id=1"), c.castkaciziCopied);
@@ -80,8 +82,7 @@ TEST_F(UpgradeTest, EachStoredVersionRunsExactlyTheStepsAboveIt) {
                   c.vatKindsReseeded);
         EXPECT_EQ(rawText("SELECT iban FROM banka WHERE id=2") == "CZ8601000001230004567890",
                   c.bankAccountsRedone);
-        EXPECT_EQ(rawText("SELECT bic FROM banka WHERE id=2") == "KOMBCZPP",
-                  c.bankAccountsRedone);
+        EXPECT_EQ(rawText("SELECT bic FROM banka WHERE id=2") == "KOMBCZPP", c.bankAccountsRedone);
         EXPECT_EQ(rawInt("SELECT cena<>99.5 FROM cenaphm WHERE id=1"), c.fuelPricesReseeded);
     }
     wxRemoveFile(pristine);
@@ -99,9 +100,10 @@ TEST_F(UpgradeTest, FileWithoutVersionTableIsCurrent) {
 // A step that fails half-way leaves neither its work nor its new version
 // behind, and the ladder stops there; the next open goes on from it.
 TEST_F(UpgradeTest, FailedStepLeavesItsVersionAndRunsAgainNextTime) {
-    rawExec({"UPDATE version SET verze='1.20'",
-             "CREATE TRIGGER stop_denik BEFORE UPDATE ON denik BEGIN "
-             "SELECT RAISE(ABORT, 'zamceno'); END"});
+    // Step 1.30 copies the journal's amounts, then cannot create the warehouse table
+    // where a view of that name stands.
+    rawExec({"UPDATE version SET verze='1.20'", "DROP TABLE sklad",
+             "CREATE VIEW sklad AS SELECT 1 AS id"});
     ASSERT_TRUE(model->openDatabase());
     model->closeDatabase();
     EXPECT_EQ(rawText("SELECT verze FROM version"), "1.20");
@@ -110,7 +112,7 @@ TEST_F(UpgradeTest, FailedStepLeavesItsVersionAndRunsAgainNextTime) {
     EXPECT_EQ(rawInt("SELECT nabizet FROM dphdruh WHERE id=1"), nabizetBefore);
     EXPECT_EQ(rawText("SELECT iban FROM banka WHERE id=2"), "stary");
 
-    rawExec({"DROP TRIGGER stop_denik"});
+    rawExec({"DROP VIEW sklad"});
     ASSERT_TRUE(model->openDatabase());
     model->closeDatabase();
     EXPECT_EQ(rawText("SELECT verze FROM version"), "1.40.13");
@@ -121,10 +123,10 @@ TEST_F(UpgradeTest, FailedStepLeavesItsVersionAndRunsAgainNextTime) {
 // A file of the oldest known version: the tables and columns of later
 // versions are missing and come back; the user's rows stay.
 TEST_F(UpgradeTest, VersionOneTwentyFileGainsLaterTablesAndKeepsItsRows) {
-    rawExec({"UPDATE version SET verze='1.20'",
-             "DROP TABLE jizda", "DROP TABLE vozidlo", "DROP TABLE nahradakm",
-             "DROP TABLE druhvozidla", "DROP TABLE cenaphm", "DROP TABLE phm", "DROP TABLE ridic",
-             "DROP TABLE bankovniustav", "ALTER TABLE kontakt DROP COLUMN jmeno",
+    rawExec({"UPDATE version SET verze='1.20'", "DROP TABLE jizda", "DROP TABLE vozidlo",
+             "DROP TABLE nahradakm", "DROP TABLE druhvozidla", "DROP TABLE cenaphm",
+             "DROP TABLE phm", "DROP TABLE ridic", "DROP TABLE bankovniustav",
+             "ALTER TABLE kontakt DROP COLUMN jmeno",
              "INSERT INTO kontakt (id,nazev,public,adresaid) VALUES (4,'Odběratel',1,0)",
              "ALTER TABLE kurz DROP COLUMN jednotny"});
     ASSERT_TRUE(model->openDatabase());

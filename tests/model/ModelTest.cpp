@@ -21,6 +21,7 @@ void ModelTest::SetUp() {
 
 void ModelTest::TearDown() {
     if (model) model->closeDatabase();
+    removeCopies();
     model.reset();
     sink.reset();
     kwClock::unpin();
@@ -50,7 +51,8 @@ void ModelTest::reopen() {
 void ModelTest::rawExec(std::initializer_list<const char*> statements) {
     wxSQLite3Database db;
     db.Open(dbPath());
-    for (const char* sql : statements) db.ExecuteUpdate(wxString::FromUTF8(sql));
+    for (const char* sql : statements)
+        db.ExecuteUpdate(wxString::FromUTF8(sql));
     db.Close();
 }
 
@@ -88,4 +90,26 @@ bool ModelTest::rawTableExists(const wxString& table) {
     bool exists = db.TableExists(table);
     db.Close();
     return exists;
+}
+
+wxString ModelTest::copyAside() const { return dbPath() + kwClock::today().Format(".%Y-%m-%d"); }
+
+std::vector<wxString> ModelTest::withCopyNote(const wxString& report) const {
+    wxString message = report;
+    if (!message.empty()) message += "\n";
+    message += wxS("Před opravou byla uložena kopie původního souboru:\n") + copyAside();
+    return {message};
+}
+
+std::vector<wxString> ModelTest::reportAfterCopy(const wxString& titles) const {
+    if (titles.empty()) return withCopyNote();
+    return withCopyNote(wxS("Struktura databáze byla poškozená.\nByla obnovena, ale data mohou "
+                            "obsahovat chyby:\n") +
+                        titles);
+}
+
+void ModelTest::removeCopies() {
+    wxRemoveFile(copyAside());
+    for (int n = 2; wxFileExists(wxString::Format("%s-%d", copyAside(), n)); ++n)
+        wxRemoveFile(wxString::Format("%s-%d", copyAside(), n));
 }

@@ -32,6 +32,17 @@ protected:
     double rawReal(const wxString& sql);
     bool rawTableExists(const wxString& table);
 
+    // The copy of the firm file an open makes before a repair that drops, makes anew or
+    // rewrites a table: beside it, named with the day the tests' clock is pinned to.
+    wxString copyAside() const;
+    // The messages of an open that made its copy: the repair report, if any, followed by
+    // where the copy is.
+    std::vector<wxString> withCopyNote(const wxString& report = wxString()) const;
+    // The same for the repair report that names these tables' titles (none: the note alone).
+    std::vector<wxString> reportAfterCopy(const wxString& titles) const;
+    // Removes the copies, so that the next open's copy takes the same name again.
+    void removeCopies();
+
     std::unique_ptr<EventSink> sink;
     std::unique_ptr<DbModel> model;
     wxString dbname;

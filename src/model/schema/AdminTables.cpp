@@ -105,7 +105,7 @@ bool DbModel::checkTableAdresa() {
     }
     wxArrayString columns = tableColumns("adresa");
     if (!hasString(columns, "id")) {
-        recreateTable("adresa", sqlite_tb_adresa);
+        remakeTable("adresa", sqlite_tb_adresa);
         return false;
     }
     bool ok = true;
@@ -133,7 +133,7 @@ bool DbModel::checkTableKontakt() {
     }
     wxArrayString columns = tableColumns("kontakt");
     if (!hasString(columns, "id")) {
-        recreateTable("kontakt", sqlite_tb_kontakt);
+        remakeTable("kontakt", sqlite_tb_kontakt);
         return false;
     }
     bool ok = true;
@@ -255,12 +255,18 @@ bool DbModel::checkTableObdobi() {
         return false;
     }
     wxArrayString columns = tableColumns("obdobi");
-    if (!hasString(columns, "rok")) {
-        recreateTable("obdobi", sqlite_tb_obdobi);
-        tryExecuteUpdate(addThisYear);
-        return false;
-    }
     bool ok = true;
+    if (!hasString(columns, "rok")) {
+        if (countRows("obdobi") == 0) {
+            recreateTable("obdobi", sqlite_tb_obdobi);
+            tryExecuteUpdate(addThisYear);
+            return false;
+        }
+        // The years kept go through the steps below.
+        remakeTable("obdobi", sqlite_tb_obdobi);
+        columns = tableColumns("obdobi");
+        ok = false;
+    }
     if (!hasString(columns, "current")) {
         tryExecuteUpdate("ALTER TABLE obdobi ADD COLUMN current INTEGER NOT NULL DEFAULT 0");
         tryExecuteUpdate(wxString::Format("UPDATE obdobi SET current=1 WHERE rok=%d", thisYear()));
@@ -285,7 +291,7 @@ bool DbModel::checkTableSettings() {
         return false;
     }
     if (lacksAny(tableColumns("settings"), {"rok", "splatnost"})) {
-        recreateTable("settings", sqlite_tb_settings);
+        remakeTable("settings", sqlite_tb_settings);
         return false;
     }
     return true;
@@ -299,7 +305,7 @@ bool DbModel::checkTableSmtp() {
     }
     if (lacksAny(tableColumns("smtp"), {"server", "port", "ssl", "autentifikace", "username",
                                         "password", "sender", "subject", "text"})) {
-        recreateTable("smtp", sqlite_tb_smtp);
+        remakeTable("smtp", sqlite_tb_smtp);
         return false;
     }
     return true;
@@ -312,7 +318,7 @@ bool DbModel::checkTableOdeslany() {
         return false;
     }
     if (lacksAny(tableColumns("odeslany"), {"id", "cas", "faktura", "prijemce"})) {
-        recreateTable("odeslany", sqlite_tb_odeslany);
+        remakeTable("odeslany", sqlite_tb_odeslany);
         return false;
     }
     return true;
@@ -331,7 +337,7 @@ bool DbModel::checkTablePriznani() {
                   "c_okec",        "opr_jmeno", "opr_prijmeni", "opr_postaveni", "zast_dat_nar",
                   "zast_ev_cislo", "zast_ic",   "zast_jmeno",   "zast_kod",      "zast_nazev",
                   "zast_prijmeni", "zast_typ"})) {
-        recreateTable("priznani", sqlite_tb_priznani);
+        remakeTable("priznani", sqlite_tb_priznani);
         return false;
     }
     return true;
@@ -345,7 +351,7 @@ bool DbModel::checkTableUlozene() {
     }
     if (lacksAny(tableColumns("ulozene"), {"id", "typ", "popis", "forma", "obdobi", "mesic",
                                            "ctvrtleti", "rok", "od", "do", "xml"})) {
-        recreateTable("ulozene", sqlite_tb_ulozene);
+        remakeTable("ulozene", sqlite_tb_ulozene);
         return false;
     }
     return true;

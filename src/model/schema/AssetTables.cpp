@@ -65,7 +65,7 @@ bool DbModel::checkTableMajetek() {
     }
     wxArrayString columns = tableColumns("majetek");
     if (!hasString(columns, "id")) {
-        recreateTable("majetek", sqlite_tb_majetek);
+        remakeTable("majetek", sqlite_tb_majetek);
         return false;
     }
     bool ok = true;
@@ -114,7 +114,7 @@ bool DbModel::checkTableOdpis() {
     }
     if (lacksAny(tableColumns("odpis"), {"id", "rok", "odpis", "majetekid"}) ||
         !hasString(tableKeys("odpis"), "majetekid|majetek|id|CASCADE|CASCADE")) {
-        recreateTable("odpis", sqlite_tb_odpis);
+        remakeTable("odpis", sqlite_tb_odpis);
         return false;
     }
     return true;

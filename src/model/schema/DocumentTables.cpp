@@ -214,8 +214,7 @@ bool checkDocumentTable(DbModel& model, const DocumentTable& t, const CheckTools
         return false;
     }
     if (!hasString(columns, "id")) {
-        model.tryExecuteUpdate("DROP TABLE " + table);
-        model.createDatabaseTable(t.definition, false);
+        model.remakeTable(table, t.definition);
         return false;
     }
 
@@ -355,7 +354,7 @@ bool DbModel::checkTableFauhrada() {
     const wxArrayString columns = tableColumns("fauhrada");
     if (!hasString(columns, "id") || !hasString(columns, "uhrada") ||
         !hasString(columns, "pokladnou") || tableRows("fauhrada") == 0) {
-        recreateTable("fauhrada", sqlite_tb_fauhrada);
+        remakeTable("fauhrada", sqlite_tb_fauhrada);
         return false;
     }
     return true;

@@ -240,7 +240,8 @@ std::optional<bool> anyRowNamesNoParent(kwSqliteConnection& db, const char* tabl
 } // namespace
 
 // Registers and accounts are the firm's own data: a damaged table is rebuilt
-// with its rows, and only an empty one or one without ids is seeded anew.
+// with its rows, one without ids is made anew with them, and only an empty one
+// is seeded anew.
 bool DbModel::checkTablePokladna() {
     if (!modelActive()) return true;
     if (!m_db.TableExists("pokladna")) {
@@ -249,7 +250,7 @@ bool DbModel::checkTablePokladna() {
     }
     const wxArrayString columns = tableColumns("pokladna");
     if (!hasString(columns, "id") || countRows("pokladna") == 0) {
-        recreateTable("pokladna", sqlite_tb_pokladna);
+        remakeTable("pokladna", sqlite_tb_pokladna);
         return false;
     }
     bool ok = true;
@@ -284,7 +285,7 @@ bool DbModel::checkTableBanka() {
     const bool fillIban = !hasString(columns, "iban");
     bool ok = true;
     if (!hasString(columns, "id") || countRows("banka") == 0) {
-        recreateTable("banka", sqlite_tb_banka);
+        remakeTable("banka", sqlite_tb_banka);
         ok = false;
     } else {
         bool rebuild = false;
@@ -348,8 +349,12 @@ bool DbModel::checkTablePredkontace() {
     const wxArrayString columns = tableColumns("predkontace");
     bool ok = true;
     if (!hasString(columns, "id") || !hasString(columns, "deniksloupecid")) {
-        // Without its journal column a pre-posting says nothing: the list starts again.
-        recreateTable("predkontace", sqlite_tb_predkontace);
+        // A pre-posting without a journal column goes to the "other" taxable column of its
+        // side, as in the rebuild below.
+        remakeTable(
+            "predkontace", sqlite_tb_predkontace,
+            {{"deniksloupecid",
+              hasString(columns, "prijem") ? "CASE WHEN prijem=1 THEN 12 ELSE 21 END" : "21"}});
         ok = false;
     } else {
         bool rebuild = false;

@@ -161,7 +161,7 @@ bool DbModel::checkTableFapolozka() {
     }
     const wxArrayString columns = tableColumns("fapolozka");
     if (!hasString(columns, "id")) {
-        recreateTable("fapolozka", sqlite_tb_fapolozka);
+        remakeTable("fapolozka", sqlite_tb_fapolozka);
         return false;
     }
     bool ok = true;

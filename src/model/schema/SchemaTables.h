@@ -68,6 +68,10 @@ bool lacksAny(const wxArrayString& columns, std::initializer_list<const char*> n
 wxString pointsNowhere(const wxString& column, const wxString& parent,
                        const wxString& parentColumn);
 
+// A name the file itself holds (a trigger, a column renamed by hand) as an SQL identifier:
+// in double quotes, each quote inside doubled. Such names cannot be bound as values.
+wxString quotedName(const wxString& name);
+
 // The column part of a CREATE TABLE statement, without its FOREIGN KEY clauses:
 // the definition of a table's temporary copy during a rebuild.
 wxString columnDefinitions(const char* create);

@@ -111,7 +111,7 @@ bool DbModel::checkTableSklad() {
     }
     const wxArrayString columns = tableColumns("sklad");
     if (!hasString(columns, "id")) {
-        recreateTable("sklad", sqlite_tb_sklad);
+        remakeTable("sklad", sqlite_tb_sklad);
         return false;
     }
     // The warehouses keep their rows: dropping them would take every
@@ -138,7 +138,7 @@ bool DbModel::checkTableZasoba() {
     }
     wxArrayString columns = tableColumns("zasoba");
     if (!hasString(columns, "id")) {
-        recreateTable("zasoba", sqlite_tb_zasoba);
+        remakeTable("zasoba", sqlite_tb_zasoba);
         return false;
     }
     bool rebuild = false;
@@ -202,7 +202,7 @@ bool DbModel::checkTableInventura() {
     }
     wxArrayString columns = tableColumns("inventura");
     if (!hasString(columns, "id")) {
-        recreateTable("inventura", sqlite_tb_inventura);
+        remakeTable("inventura", sqlite_tb_inventura);
         return false;
     }
     const wxString setYear = wxString::Format("UPDATE inventura SET obdobirok=%d", currentRok());
@@ -248,7 +248,7 @@ bool DbModel::checkTableIvpolozka() {
     }
     wxArrayString columns = tableColumns("ivpolozka");
     if (!hasString(columns, "id")) {
-        recreateTable("ivpolozka", sqlite_tb_ivpolozka);
+        remakeTable("ivpolozka", sqlite_tb_ivpolozka);
         return false;
     }
     bool rebuild = false;
@@ -261,9 +261,10 @@ bool DbModel::checkTableIvpolozka() {
                                 "UPDATE ivpolozka SET zjisteno=0", false},
                            },
                            rebuild);
-    // A line that cannot say which item or stocktaking it counts is of no use.
+    // A line must say which item and stocktaking it counts: without those columns only an
+    // empty table is made anew, and a table with lines refuses the file.
     if (lacksAny(columns, {"zasobaid", "inventuraid"})) {
-        recreateTable("ivpolozka", sqlite_tb_ivpolozka);
+        remakeTable("ivpolozka", sqlite_tb_ivpolozka);
         ok = false;
     }
     const wxArrayString keys = tableKeys("ivpolozka");
@@ -293,9 +294,10 @@ bool DbModel::checkTablePohybzasob() {
         return false;
     }
     wxArrayString columns = tableColumns("pohybzasob");
-    // A movement of no known item cannot be kept.
+    // A movement must name its item: without that column only an empty table is made anew,
+    // and a table with movements refuses the file.
     if (lacksAny(columns, {"id", "zasobaid"})) {
-        recreateTable("pohybzasob", sqlite_tb_pohybzasob);
+        remakeTable("pohybzasob", sqlite_tb_pohybzasob);
         return false;
     }
     bool ok = true;

@@ -215,7 +215,7 @@ bool DbModel::checkTableRidic() {
     }
     wxArrayString columns = tableColumns("ridic");
     if (!hasString(columns, "id")) {
-        recreateTable("ridic", sqlite_tb_ridic);
+        remakeTable("ridic", sqlite_tb_ridic);
         return false;
     }
     if (!hasString(columns, "jmeno")) {
@@ -301,7 +301,7 @@ bool DbModel::checkTableVozidlo() {
     }
     wxArrayString columns = tableColumns("vozidlo");
     if (!hasString(columns, "id")) {
-        recreateTable("vozidlo", sqlite_tb_vozidlo);
+        remakeTable("vozidlo", sqlite_tb_vozidlo);
         return false;
     }
     bool rebuild = false;
@@ -343,7 +343,7 @@ bool DbModel::checkTableJizda() {
     }
     wxArrayString columns = tableColumns("jizda");
     if (!hasString(columns, "id")) {
-        recreateTable("jizda", sqlite_tb_jizda);
+        remakeTable("jizda", sqlite_tb_jizda);
         return false;
     }
     bool rebuild = false;

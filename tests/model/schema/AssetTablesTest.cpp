@@ -1,6 +1,6 @@
 // The asset tables: the six depreciation groups a firm file gets, and the
 // checks that put the groups back, repair an old asset table keeping every
-// asset, and empty a damaged depreciation table.
+// asset, and make a damaged depreciation table anew with its rows.
 #include "model/ModelTest.h"
 
 #include "kwSettings.h"
@@ -119,19 +119,22 @@ TEST_F(AssetTablesTest, NewFileHoldsTheSixGroupsAndEmptyAssetTables) {
 }
 
 // Whatever the group list drifted to, the next open puts back the six seed
-// groups and reports nothing; the assets keep their group numbers.
-TEST_F(AssetTablesTest, DriftedGroupListIsReseededUnreported) {
+// groups, reports no repair and says only where the copy of the file made
+// before is; the assets keep their group numbers.
+TEST_F(AssetTablesTest, DriftedGroupListIsReseededAfterACopyAside) {
     struct Case {
         const char* what;
         std::vector<const char*> damage;
+        bool copied;
     };
     const Case cases[] = {
         {"a seventh group",
          {"INSERT INTO odpiskupina (id,popis,odpisovat) VALUES (7,'7. - Vlastní',60)",
-          "UPDATE odpiskupina SET rov1=99 WHERE id=1"}},
-        {"only five groups", {"DELETE FROM odpiskupina WHERE id=6"}},
-        {"a column missing", {"ALTER TABLE odpiskupina DROP COLUMN zryzvy"}},
-        {"no group table", {"DROP TABLE odpiskupina"}},
+          "UPDATE odpiskupina SET rov1=99 WHERE id=1"},
+         true},
+        {"only five groups", {"DELETE FROM odpiskupina WHERE id=6"}, true},
+        {"a column missing", {"ALTER TABLE odpiskupina DROP COLUMN zryzvy"}, true},
+        {"no group table", {"DROP TABLE odpiskupina"}, false},
     };
     execAll(ASSETS);
     model->closeDatabase();
@@ -139,8 +142,10 @@ TEST_F(AssetTablesTest, DriftedGroupListIsReseededUnreported) {
         rawExec({"PRAGMA foreign_keys=OFF"});
         for (const char* sql : c.damage)
             rawExec({sql});
+        sink->clear();
+        removeCopies();
         ASSERT_TRUE(model->openDatabase());
-        EXPECT_TRUE(sink->messages().empty()) << c.what;
+        EXPECT_EQ(sink->messages(), c.copied ? withCopyNote() : std::vector<wxString>()) << c.what;
         model->closeDatabase();
         EXPECT_EQ(rows("odpiskupina", GROUP_ROW), joinedRows(SEED_GROUPS)) << c.what;
         EXPECT_EQ(rawText("SELECT group_concat(skupinaid) FROM majetek"), "2,1,7") << c.what;
@@ -286,51 +291,77 @@ TEST_F(AssetTablesTest, AssetTableWithAForeignColumnIsLeftWholeAndReportedAgain)
     }
 }
 
-TEST_F(AssetTablesTest, AssetTableWithoutIdIsCreatedAnew) {
-    exec({"DROP TABLE majetek", "CREATE TABLE majetek (cislo TEXT, nazev TEXT)",
-          "INSERT INTO majetek VALUES ('M1','Auto')"});
-    EXPECT_FALSE(run(&DbModel::checkTableMajetek));
-    EXPECT_EQ(rawInt("SELECT count(*) FROM majetek"), 0);
+// An asset table whose id column was renamed is made anew with every asset under its id,
+// and the depreciation rows, whose key SQLite renamed with it, get their key back; one whose
+// rows have no key at all is refused as it is.
+TEST_F(AssetTablesTest, AssetTableWithoutIdKeepsItsAssetsOrRefusesTheFile) {
+    execAll(ASSETS);
+    execAll(DEPRECIATION);
+    exec({"ALTER TABLE majetek RENAME COLUMN id TO poradi"});
+    model->closeDatabase();
+    const wxString before = rawText("SELECT group_concat(poradi||'|'||cislo||'|'||cena) FROM "
+                                    "majetek");
+    ASSERT_TRUE(model->openDatabase());
+    EXPECT_EQ(sink->messages(), withCopyNote(REPORT_HEADER + "Majetek\nOdpisy majetku\n"));
+    model->closeDatabase();
+    EXPECT_EQ(rawText("SELECT group_concat(id||'|'||cislo||'|'||cena) FROM majetek"), before);
     EXPECT_EQ(rawInt("SELECT count(*) FROM pragma_table_info('majetek')"), 11);
+    EXPECT_EQ(rawText("SELECT group_concat(\"to\") FROM pragma_foreign_key_list('odpis')"), "id");
+    EXPECT_EQ(rawInt("SELECT count(*) FROM odpis"), 2);
+
+    rawExec({"DROP TABLE majetek", "CREATE TABLE majetek (cislo TEXT, nazev TEXT)",
+             "INSERT INTO majetek VALUES ('M1','Auto')"});
+    EXPECT_FALSE(model->openDatabase());
+    EXPECT_TRUE(model->openError().StartsWith(wxS("Soubor ") + dbPath() + wxS(" je poškozený")));
+    EXPECT_EQ(rawText("SELECT group_concat(cislo||'|'||nazev) FROM majetek"), "M1|Auto");
 }
 
-// A depreciation table that lacks a column or whose asset key differs is
-// created anew, empty; the report names it.
-TEST_F(AssetTablesTest, DamagedDepreciationTableIsCreatedEmpty) {
+// A depreciation table whose asset key differs is made anew with every row; one that lacks
+// the year its rows need cannot keep them and the file is refused as it is.
+TEST_F(AssetTablesTest, DamagedDepreciationTableKeepsItsRowsOrRefusesTheFile) {
     struct Case {
         const char* what;
         std::vector<const char*> damage; // run after the two rows are in
+        bool kept;
     };
     const Case cases[] = {
-        {"rok missing", {"ALTER TABLE odpis DROP COLUMN rok"}},
         {"key without ON DELETE",
          {"CREATE TABLE o2 (id INTEGER PRIMARY KEY AUTOINCREMENT, rok INTEGER NOT NULL, odpis "
           "REAL, majetekid INTEGER NOT NULL, FOREIGN KEY(majetekid) REFERENCES majetek(id) ON "
           "UPDATE CASCADE)",
           "INSERT INTO o2 SELECT * FROM odpis", "DROP TABLE odpis",
-          "ALTER TABLE o2 RENAME TO odpis"}},
+          "ALTER TABLE o2 RENAME TO odpis"},
+         true},
         {"no key",
          {"CREATE TABLE o2 (id INTEGER PRIMARY KEY, rok INTEGER, odpis REAL, majetekid INTEGER)",
           "INSERT INTO o2 SELECT * FROM odpis", "DROP TABLE odpis",
-          "ALTER TABLE o2 RENAME TO odpis"}},
+          "ALTER TABLE o2 RENAME TO odpis"},
+         true},
+        {"rok missing", {"ALTER TABLE odpis DROP COLUMN rok"}, false},
     };
     execAll(ASSETS);
     model->closeDatabase();
+    const char* const rows = "SELECT group_concat(id||'|'||odpis||'|'||majetekid) FROM odpis";
     for (const Case& c : cases) {
         rawExec({"DELETE FROM odpis", DEPRECIATION[0], DEPRECIATION[1]});
         for (const char* sql : c.damage)
             rawExec({sql});
+        const wxString before = rawText(rows);
         sink->clear();
-        ASSERT_TRUE(model->openDatabase());
-        EXPECT_EQ(sink->messages(), std::vector<wxString>({REPORT_HEADER + "Odpisy majetku\n"}))
-            << c.what;
+        removeCopies();
+        EXPECT_EQ(model->openDatabase(), c.kept) << c.what;
         model->closeDatabase();
-        EXPECT_EQ(rawInt("SELECT count(*) FROM odpis"), 0) << c.what;
+        EXPECT_EQ(rawText(rows), before) << c.what;
+        EXPECT_EQ(rawInt("SELECT count(*) FROM majetek"), 3) << c.what;
+        if (!c.kept) {
+            EXPECT_TRUE(sink->messages().empty()) << c.what;
+            continue;
+        }
+        EXPECT_EQ(sink->messages(), withCopyNote(REPORT_HEADER + "Odpisy majetku\n")) << c.what;
         EXPECT_EQ(rawText("SELECT group_concat(\"from\"||'|'||\"table\"||'|'||on_update||'|'||"
                           "on_delete) FROM pragma_foreign_key_list('odpis')"),
                   "majetekid|majetek|CASCADE|CASCADE")
             << c.what;
-        EXPECT_EQ(rawInt("SELECT count(*) FROM majetek"), 3) << c.what;
     }
 }
 

@@ -144,35 +144,46 @@ TEST_F(ModelTest, CodeListsAreSeededAgainOnlyWhenDamaged) {
         const char* table;
         int rowsAfter;
         const char* probe;
+        bool reseeded; // the file is then copied aside first, and the user told so
     };
     const Case cases[] = {
-        {"mena missing", {"DROP TABLE mena"}, "mena", 39, "SELECT kod='CZK' FROM mena WHERE id=1"},
+        {"mena missing",
+         {"DROP TABLE mena"},
+         "mena",
+         39,
+         "SELECT kod='CZK' FROM mena WHERE id=1",
+         false},
         {"mena with a row added and a name changed",
          {"INSERT INTO mena (id,kod,nazev,od,do) VALUES (40,'XXX','X','2020-01-01','2100-12-31')",
           "UPDATE mena SET nazev='Zmeneno' WHERE id=2"},
          "mena",
          39,
-         "SELECT (SELECT count(*) FROM mena WHERE id=40)=0 AND nazev='Euro' FROM mena WHERE id=2"},
+         "SELECT (SELECT count(*) FROM mena WHERE id=40)=0 AND nazev='Euro' FROM mena WHERE id=2",
+         true},
         {"mena with a row deleted",
          {"DELETE FROM mena WHERE id=3"},
          "mena",
          39,
-         "SELECT kod='USD' FROM mena WHERE id=3"},
+         "SELECT kod='USD' FROM mena WHERE id=3",
+         true},
         {"mena without the column do",
          {"ALTER TABLE mena DROP COLUMN do"},
          "mena",
          39,
-         "SELECT do='2014-12-31' FROM mena WHERE id=19"},
+         "SELECT do='2014-12-31' FROM mena WHERE id=19",
+         true},
         {"mena with its 39 rows edited is left alone",
          {"UPDATE mena SET nazev='Zmeneno' WHERE id=2"},
          "mena",
          39,
-         "SELECT nazev='Zmeneno' FROM mena WHERE id=2"},
+         "SELECT nazev='Zmeneno' FROM mena WHERE id=2",
+         false},
         {"kurz missing",
          {"DROP TABLE kurz"},
          "kurz",
          95,
-         "SELECT kod='AUD' AND hodnota=17.43 FROM kurz WHERE id=1"},
+         "SELECT kod='AUD' AND hodnota=17.43 FROM kurz WHERE id=1",
+         false},
         // Below the seed count: whatever it held, only the seeds come back,
         // with the ids 1 to 95 again.
         {"kurz with 94 rows",
@@ -180,12 +191,14 @@ TEST_F(ModelTest, CodeListsAreSeededAgainOnlyWhenDamaged) {
           "INSERT INTO kurz (datum,kod,hodnota,jednotny) VALUES ('2024-03-01','EUR',25.3,0)"},
          "kurz",
          95,
-         "SELECT max(id)=95 AND sum(kod='XDR')=3 AND sum(datum='2024-03-01')=0 FROM kurz"},
+         "SELECT max(id)=95 AND sum(kod='XDR')=3 AND sum(datum='2024-03-01')=0 FROM kurz",
+         true},
         {"kurz with downloaded rates is left alone",
          {DOWNLOADED_RATES},
          "kurz",
          595,
-         "SELECT count(*)=500 FROM kurz WHERE id>95 AND hodnota=24.5"},
+         "SELECT count(*)=500 FROM kurz WHERE id>95 AND hodnota=24.5",
+         false},
         {"kurz that lost seed rows but holds as many downloaded ones is left alone",
          {"DELETE FROM kurz WHERE id<=5",
           "INSERT INTO kurz (datum,kod,hodnota,jednotny) VALUES ('2024-03-01','EUR',25.3,0)",
@@ -195,50 +208,59 @@ TEST_F(ModelTest, CodeListsAreSeededAgainOnlyWhenDamaged) {
           "INSERT INTO kurz (datum,kod,hodnota,jednotny) VALUES ('2024-01-01','EUR',24.9,1)"},
          "kurz",
          95,
-         "SELECT min(id)=6 AND sum(jednotny)=1 FROM kurz"},
+         "SELECT min(id)=6 AND sum(jednotny)=1 FROM kurz",
+         false},
         {"kurz without the column jednotny loses its downloaded rates",
          {DOWNLOADED_RATES, "ALTER TABLE kurz DROP COLUMN jednotny"},
          "kurz",
          95,
-         "SELECT max(id)=95 AND sum(jednotny)=0 FROM kurz"},
+         "SELECT max(id)=95 AND sum(jednotny)=0 FROM kurz",
+         true},
         {"bankovniustav missing",
          {"DROP TABLE bankovniustav"},
          "bankovniustav",
          68,
-         "SELECT bic='KOMBCZPP' FROM bankovniustav WHERE kod='0100'"},
+         "SELECT bic='KOMBCZPP' FROM bankovniustav WHERE kod='0100'",
+         false},
         {"bankovniustav with 68 rows and edited BICs is left alone",
          {"UPDATE bankovniustav SET bic='EDITCZPP' WHERE kod IN ('0100','2030')"},
          "bankovniustav",
          68,
-         "SELECT count(*)=2 FROM bankovniustav WHERE bic='EDITCZPP'"},
+         "SELECT count(*)=2 FROM bankovniustav WHERE bic='EDITCZPP'",
+         false},
         {"bankovniustav with 67 rows",
          {"DELETE FROM bankovniustav WHERE kod='2010'"},
          "bankovniustav",
          68,
-         "SELECT id=6 AND bic='FIOBCZPP' FROM bankovniustav WHERE kod='2010'"},
+         "SELECT id=6 AND bic='FIOBCZPP' FROM bankovniustav WHERE kod='2010'",
+         true},
         {"bankovniustav with 69 rows",
          {"INSERT INTO bankovniustav (nazev,kod,bic,aktivni) VALUES ('Nova','9999','NOVACZPP',1)",
           "UPDATE bankovniustav SET bic='EDITCZPP' WHERE kod='0100'"},
          "bankovniustav",
          68,
          "SELECT (SELECT count(*) FROM bankovniustav WHERE kod='9999')=0 AND bic='KOMBCZPP' "
-         "FROM bankovniustav WHERE kod='0100'"},
+         "FROM bankovniustav WHERE kod='0100'",
+         true},
         {"bankovniustav without the column aktivni",
          {"ALTER TABLE bankovniustav DROP COLUMN aktivni"},
          "bankovniustav",
          68,
-         "SELECT sum(aktivni)=68 FROM bankovniustav"},
+         "SELECT sum(aktivni)=68 FROM bankovniustav",
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         model->closeDatabase();
         wxRemoveFile(dbPath());
+        removeCopies();
         createFirm();
         model->closeDatabase();
         for (const char* sql : c.damage)
             rawExec({sql});
         ASSERT_TRUE(model->openDatabase());
-        EXPECT_TRUE(sink->messages().empty());
+        EXPECT_EQ(sink->messages(), c.reseeded ? withCopyNote() : std::vector<wxString>());
+        EXPECT_EQ(wxFileExists(copyAside()), c.reseeded);
         EXPECT_EQ(model->tableRows(c.table), c.rowsAfter);
         model->closeDatabase();
         EXPECT_EQ(rawInt(c.probe), 1);

@@ -17,9 +17,11 @@ void DocumentFixture::exec(const std::vector<wxString>& statements) {
     db.Close();
 }
 
-wxString DocumentFixture::rawRows(const wxString& sql) {
+wxString DocumentFixture::rawRows(const wxString& sql) { return rawRows(sql, dbPath()); }
+
+wxString DocumentFixture::rawRows(const wxString& sql, const wxString& path) {
     wxSQLite3Database db;
-    db.Open(dbPath());
+    db.Open(path);
     wxSQLite3ResultSet rs = db.ExecuteQuery(sql);
     wxString rows;
     while (rs.NextRow()) {
@@ -177,6 +179,7 @@ void DocumentFixture::recreateWithout(const char** definition, const wxString& c
 
 std::vector<wxString> DocumentFixture::open() {
     sink->clear();
+    removeCopies();
     EXPECT_TRUE(model->openDatabase());
     model->closeDatabase();
     return sink->messages();

@@ -23,6 +23,8 @@ protected:
     void exec(const std::vector<wxString>& statements);
     // Every row of the query, columns joined by "|" and rows by ";" (NULL as "NULL").
     wxString rawRows(const wxString& sql);
+    // The same, read from another database file.
+    static wxString rawRows(const wxString& sql, const wxString& path);
 
     // Inserts a row of sound values, changed by `set`; columns that the table
     // lacks are left out, so that the same call fills older tables.
@@ -47,7 +49,7 @@ protected:
                          bool notNull = true);
 
     // Opens the file as at start-up, closes it again and answers the repair
-    // messages that the open posted.
+    // messages that the open posted. Copies made by earlier opens are removed first.
     std::vector<wxString> open();
     // The message an open posts for these lines; none when there are none.
     static std::vector<wxString> report(const wxString& lines);

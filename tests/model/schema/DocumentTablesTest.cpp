@@ -105,47 +105,57 @@ TEST_F(DocumentTablesTest, SoundDocumentsOpenUntouched) {
 }
 
 // The invoice types are the program's own list: any other state comes back
-// to the two seed rows, and nothing is reported.
-TEST_F(DocumentTablesTest, InvoiceTypesComeBackSilently) {
-    const char* damages[] = {
-        "DELETE FROM fatyp WHERE id=2",
-        "INSERT INTO fatyp (id,typ) VALUES (3,'Dobropis')",
-        "DELETE FROM fatyp",
-        "ALTER TABLE fatyp DROP COLUMN typ",
-        "DROP TABLE fatyp",
+// to the two seed rows and no repair is reported; where rows were replaced,
+// the user is told where the copy of the file made before is.
+TEST_F(DocumentTablesTest, InvoiceTypesComeBackUnreported) {
+    const struct {
+        const char* damage;
+        bool copied;
+    } cases[] = {
+        {"DELETE FROM fatyp WHERE id=2", true},
+        {"INSERT INTO fatyp (id,typ) VALUES (3,'Dobropis')", true},
+        {"DELETE FROM fatyp", false},
+        {"ALTER TABLE fatyp DROP COLUMN typ", true},
+        {"DROP TABLE fatyp", false},
     };
-    for (const char* damage : damages) {
-        SCOPED_TRACE(damage);
-        exec({damage});
-        EXPECT_EQ(open(), report(""));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.damage);
+        exec({c.damage});
+        EXPECT_EQ(open(), c.copied ? reportAfterCopy("") : report(""));
         EXPECT_EQ(rawRows("SELECT id,typ FROM fatyp ORDER BY id"), wxString::FromUTF8(FATYP_SEEDS));
     }
 }
 
-TEST_F(DocumentTablesTest, PaymentMethodsAreReseededOnlyWhenDamaged) {
+// Payment methods are the user's list: an empty or missing one gets the seed rows, one that
+// lacks a column is made anew keeping its rows (the column is then empty), after a copy.
+TEST_F(DocumentTablesTest, PaymentMethodsAreReseededOnlyWhenEmpty) {
     struct Case {
         const char* damage;
         const char* rows;
         bool reported;
+        bool copied;
     };
     const Case cases[] = {
-        {"DELETE FROM fauhrada", FAUHRADA_SEEDS, true},
-        {"ALTER TABLE fauhrada DROP COLUMN pokladnou", FAUHRADA_SEEDS, true},
-        {"DROP TABLE fauhrada", FAUHRADA_SEEDS, true},
+        {"DELETE FROM fauhrada", FAUHRADA_SEEDS, true, false},
+        {"ALTER TABLE fauhrada DROP COLUMN pokladnou", "1|Hotově|NULL;2|Převodem|NULL", true, true},
+        {"DROP TABLE fauhrada", FAUHRADA_SEEDS, true, false},
         {"INSERT INTO fauhrada (id,uhrada,pokladnou) VALUES (3,'Kartou',0),(4,'Dobírka',0),"
          "(5,'Zápočet',0)",
-         "1|Hotově|1;2|Převodem|0;3|Kartou|0;4|Dobírka|0;5|Zápočet|0", false},
+         "1|Hotově|1;2|Převodem|0;3|Kartou|0;4|Dobírka|0;5|Zápočet|0", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.damage);
         exec({wxString::FromUTF8(c.damage)});
-        EXPECT_EQ(open(), report(c.reported ? FAUHRADA : ""));
+        const wxString lines = c.reported ? FAUHRADA : "";
+        EXPECT_EQ(open(), c.copied ? reportAfterCopy(lines) : report(lines));
         EXPECT_EQ(rawRows("SELECT id,uhrada,pokladnou FROM fauhrada ORDER BY id"),
                   wxString::FromUTF8(c.rows));
     }
 }
 
-TEST_F(DocumentTablesTest, MissingOrIdlessDocumentTablesComeBackEmpty) {
+// A missing document table comes back empty. One without ids cannot keep its documents
+// apart from one another: the file is refused as it is.
+TEST_F(DocumentTablesTest, MissingDocumentTablesComeBackEmptyAndIdlessOnesAreRefused) {
     struct Case {
         const char** definition;
         const char* table;
@@ -169,6 +179,14 @@ TEST_F(DocumentTablesTest, MissingOrIdlessDocumentTablesComeBackEmpty) {
             } else {
                 addZavPoh(1, "ZA0001", true);
             }
+        }
+        if (!c.dropped) {
+            const std::string before = readFileBytes(dbPath());
+            EXPECT_FALSE(model->openDatabase());
+            EXPECT_TRUE(readFileBytes(dbPath()) == before);
+            exec({wxString("DROP TABLE ") + c.table});
+            exec({wxString::FromUTF8(c.definition[0])});
+            continue;
         }
         EXPECT_EQ(open(), report(c.title));
         EXPECT_EQ(columnNames(c.table), definedColumns(c.definition));
@@ -230,7 +248,9 @@ TEST_F(DocumentTablesTest, OlderDocumentTablesGainEachMissingColumn) {
             addZavPoh(4, "ZA0004", true);
             addZavPoh(9, "ZA0009", true, {{"celkem", "121"}});
         }
-        EXPECT_EQ(open(), report(table == "faktura" ? FAKTURY : ZAVPOH));
+        const wxString title = table == "faktura" ? FAKTURY : ZAVPOH;
+        // A rebuild rewrites the table: the file is copied aside first.
+        EXPECT_EQ(open(), c.rebuilt ? reportAfterCopy(title) : report(title));
         EXPECT_EQ(rawRows("SELECT id FROM " + table + " ORDER BY id"), "4;9");
         EXPECT_EQ(rawInt("SELECT count(*) FROM " + table + " WHERE " + c.valueAfter), 2);
         if (wxString(c.column) != "celkem") {
@@ -271,7 +291,7 @@ TEST_F(DocumentTablesTest, RebuildForKeysKeepsEveryRowAndValue) {
     const wxString sound = rawRows("SELECT * FROM faktura WHERE id<12 ORDER BY id") + "#" +
                            rawRows("SELECT * FROM zavpoh WHERE id=5");
 
-    EXPECT_EQ(open(), report(FAKTURY + ZAVPOH));
+    EXPECT_EQ(open(), reportAfterCopy(FAKTURY + ZAVPOH));
     EXPECT_EQ(keys("faktura"), FAKTURA_KEYS);
     EXPECT_EQ(keys("zavpoh"), zavpohKeys());
     EXPECT_EQ(rawRows("SELECT * FROM faktura WHERE id<12 ORDER BY id") + "#" +

@@ -355,8 +355,9 @@ TEST_F(JournalTablesTest, MissingTableIsCreatedWithItsSeeds) {
 // ---- code lists: journal columns and number series ---------------------------
 
 // The two lists the program owns go back to their seeds whenever a column is
-// missing or the row count differs, and are never reported.
-TEST_F(JournalTablesTest, CodeListsAreReseededSilently) {
+// missing or the row count differs, and are never reported as repaired; the
+// user is told only where the copy of the file made before is.
+TEST_F(JournalTablesTest, CodeListsAreReseededWithoutARepairReport) {
     struct Case {
         const char* table;
         std::vector<const char*> damage;
@@ -388,8 +389,10 @@ TEST_F(JournalTablesTest, CodeListsAreReseededSilently) {
         damage({c.damage.begin(), c.damage.end()});
         const wxString damaged = rawRows(query);
         sink->clear();
+        removeCopies();
         ASSERT_TRUE(model->openDatabase());
-        EXPECT_TRUE(sink->messages().empty()) << what;
+        // No repair is reported; a list replaced by its seeds was copied aside first.
+        EXPECT_EQ(sink->messages(), c.reseeded ? reportAfterCopy("") : report("")) << what;
         EXPECT_TRUE(wxString(c.table) == "rada" ? model->checkTableRada()
                                                 : model->checkTableDeniksloupec())
             << what;
@@ -412,20 +415,23 @@ TEST_F(JournalTablesTest, CashRegisterRepairs) {
         const char* registers; // id|zkratka|popis|menaid after the open
         const char* entryRegisters;
         wxString titles;
+        bool copied; // the table was rewritten, after a copy of the file
     };
     const Case cases[] = {
         {"emptied by the user: the default register comes back and the entries follow it",
          {"DELETE FROM pokladna"},
          "1|POK1|Výchozí pokladna|1",
          "1;NULL",
-         wxS("Pokladny\nPeněžní deník\n")},
-        {"without ids: seeded anew",
-         {"CREATE TABLE p2 (zkratka TEXT, popis TEXT, menaid INTEGER)",
-          "INSERT INTO p2 SELECT zkratka,popis,menaid FROM pokladna", "DROP TABLE pokladna",
-          "ALTER TABLE p2 RENAME TO pokladna"},
-         "1|POK1|Výchozí pokladna|1",
-         "1;NULL",
-         wxS("Pokladny\nPeněžní deník\n")},
+         wxS("Pokladny\nPeněžní deník\n"),
+         false},
+        // SQLite renamed the column in the keys of the tables that refer to it too: they
+        // are rebuilt with their keys put back.
+        {"with its id column renamed: made anew with its registers",
+         {"ALTER TABLE pokladna RENAME COLUMN id TO cislo"},
+         "1|POK1|Výchozí pokladna|1;3|POK3|Druhá pokladna|1",
+         "3;NULL",
+         wxS("Pokladny\nPeněžní deník\nFaktury\nZávazky a pohledávky\n"),
+         true},
         {"without its foreign key: rebuilt with its registers",
          {"CREATE TABLE p2 (id INTEGER PRIMARY KEY AUTOINCREMENT, zkratka TEXT, popis TEXT, "
           "menaid INTEGER)",
@@ -434,27 +440,31 @@ TEST_F(JournalTablesTest, CashRegisterRepairs) {
           "ALTER TABLE p2 RENAME TO pokladna"},
          "1|POK1|Výchozí pokladna|1;3|O'Neil|Druhá pokladna|1",
          "3;NULL",
-         wxS("Pokladny\n")},
+         wxS("Pokladny\n"),
+         true},
         {"without its currency: every register in CZK, then rebuilt",
          {"CREATE TABLE p2 (id INTEGER PRIMARY KEY AUTOINCREMENT, zkratka TEXT, popis TEXT)",
           "INSERT INTO p2 SELECT id,zkratka,popis FROM pokladna", "DROP TABLE pokladna",
           "ALTER TABLE p2 RENAME TO pokladna"},
          "1|POK1|Výchozí pokladna|1;3|POK3|Druhá pokladna|1",
          "3;NULL",
-         wxS("Pokladny\n")},
+         wxS("Pokladny\n"),
+         true},
         {"without its short code: the column is added",
          {"ALTER TABLE pokladna DROP COLUMN zkratka"},
          "1|NULL|Výchozí pokladna|1;3|NULL|Druhá pokladna|1",
          "3;NULL",
-         wxS("Pokladny\n")},
+         wxS("Pokladny\n"),
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         createFirmWithEntries();
         damage({c.damage.begin(), c.damage.end()});
         sink->clear();
+        removeCopies();
         ASSERT_TRUE(model->openDatabase());
-        EXPECT_EQ(sink->messages(), report(c.titles));
+        EXPECT_EQ(sink->messages(), c.copied ? reportAfterCopy(c.titles) : report(c.titles));
         EXPECT_EQ(asVector(model->tableKeys("pokladna")),
                   std::vector<wxString>{"menaid|mena|id|CASCADE|NO ACTION"});
         model->closeDatabase();
@@ -479,6 +489,8 @@ TEST_F(JournalTablesTest, BankAccountRepairs) {
         std::vector<const char*> damage;
         const char* accounts; // id|zkratka|cislouctu|kodbanky|iban|bic|menaid after the open
         const char* entryAccounts;
+        bool copied;            // the table was rewritten, after a copy of the file
+        bool referencesRebuilt; // the tables that refer to it got their keys back
     };
     const char* const noIbanNoBic[] = {
         "CREATE TABLE b2 (id INTEGER PRIMARY KEY AUTOINCREMENT, zkratka TEXT, popis TEXT, "
@@ -500,7 +512,9 @@ TEST_F(JournalTablesTest, BankAccountRepairs) {
          "3|BU3|19-2000145399|0800|CZ6508000000192000145399|NULL|2;"
          "4|O'Hara|2000145399|0800|CZ7908000000002000145399|NULL|1;"
          "6|Bez čísla|NULL|NULL|CZ7900000000000000000000|NULL|1",
-         "NULL;3"},
+         "NULL;3",
+         false,
+         false},
         {"without iban and its foreign key: rebuilt with its accounts, IBANs computed",
          {"CREATE TABLE b2 (id INTEGER PRIMARY KEY AUTOINCREMENT, zkratka TEXT, popis TEXT, "
           "cislouctu TEXT, kodbanky TEXT, bic TEXT, menaid INTEGER)",
@@ -509,7 +523,9 @@ TEST_F(JournalTablesTest, BankAccountRepairs) {
           "ALTER TABLE b2 RENAME TO banka"},
          "1|BU1|0|0|CZ7900000000000000000000|NULL|1;"
          "3|BU3|19-2000145399|0800|CZ6508000000192000145399|GIBACZPX|2",
-         "NULL;3"},
+         "NULL;3",
+         true,
+         false},
         {"without its currency: every account in CZK, then rebuilt",
          {"ALTER TABLE banka RENAME TO b2",
           "CREATE TABLE banka (id INTEGER PRIMARY KEY AUTOINCREMENT, zkratka TEXT, popis TEXT, "
@@ -518,28 +534,37 @@ TEST_F(JournalTablesTest, BankAccountRepairs) {
           "DROP TABLE b2"},
          "1|BU1|0|0|NULL|NULL|1;"
          "3|BU3|19-2000145399|0800|CZ6508000000192000145399|GIBACZPX|1",
-         "NULL;3"},
+         "NULL;3",
+         true,
+         false},
         {"emptied: the default account comes back and the entries follow it",
          {"DELETE FROM banka"},
          "1|BU1|0|0|NULL|NULL|1",
-         "NULL;1"},
-        {"without ids or iban: seeded anew, the default account's IBAN computed",
-         {"CREATE TABLE b2 (zkratka TEXT, popis TEXT, cislouctu TEXT, kodbanky TEXT, "
-          "menaid INTEGER)",
-          "INSERT INTO b2 SELECT zkratka,popis,cislouctu,kodbanky,menaid FROM banka",
-          "DROP TABLE banka", "ALTER TABLE b2 RENAME TO banka"},
-         "1|BU1|0|0|CZ7900000000000000000000|NULL|1",
-         "NULL;1"},
+         "NULL;1",
+         false,
+         false},
+        {"with its id column renamed and without iban: made anew with its accounts, IBANs "
+         "computed",
+         {"ALTER TABLE banka DROP COLUMN iban", "ALTER TABLE banka RENAME COLUMN id TO cislo"},
+         "1|BU1|0|0|CZ7900000000000000000000|NULL|1;"
+         "3|BU3|19-2000145399|0800|CZ6508000000192000145399|GIBACZPX|2",
+         "NULL;3",
+         true,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         createFirmWithEntries();
         damage({c.damage.begin(), c.damage.end()});
         sink->clear();
+        removeCopies();
         ASSERT_TRUE(model->openDatabase());
         const bool entriesMoved = wxString(c.entryAccounts) != "NULL;3";
-        EXPECT_EQ(sink->messages(), report(wxS("Bankovní účty\n") +
-                                           (entriesMoved ? wxS("Peněžní deník\n") : wxString())));
+        const wxString titles =
+            wxS("Bankovní účty\n") +
+            (entriesMoved || c.referencesRebuilt ? wxS("Peněžní deník\n") : wxString()) +
+            (c.referencesRebuilt ? wxS("Faktury\nZávazky a pohledávky\n") : wxString());
+        EXPECT_EQ(sink->messages(), c.copied ? reportAfterCopy(titles) : report(titles));
         EXPECT_EQ(asVector(model->tableKeys("banka")),
                   std::vector<wxString>{"menaid|mena|id|CASCADE|NO ACTION"});
         model->closeDatabase();
@@ -581,6 +606,7 @@ TEST_F(JournalTablesTest, PrePostingRepairsKeepTheUsersRows) {
         std::vector<const char*> damage;
         const char* userRows; // rows with id 30 and up after the open
         int rows;
+        bool copied; // the table was rewritten, after a copy of the file
     };
     const Case cases[] = {
         {"without its foreign key: rebuilt, a missing journal column by side",
@@ -591,15 +617,18 @@ TEST_F(JournalTablesTest, PrePostingRepairsKeepTheUsersRows) {
           "INSERT INTO p2 VALUES (32,'X003','Bez sloupce výdaj',0,NULL)", "DROP TABLE predkontace",
           "ALTER TABLE p2 RENAME TO predkontace"},
          "30|X001|Vlastní|0|21;31|X002|Bez sloupce příjem|1|12;32|X003|Bez sloupce výdaj|0|21",
-         26},
+         26,
+         true},
         {"without its side: taken from the journal column",
          {"ALTER TABLE predkontace DROP COLUMN prijem"},
          "30|X001|Vlastní|0|21",
-         24},
+         24,
+         false},
         {"without its description: the column is added",
          {"ALTER TABLE predkontace DROP COLUMN popis"},
          "30|X001|NULL|0|21",
-         24},
+         24,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -610,8 +639,10 @@ TEST_F(JournalTablesTest, PrePostingRepairsKeepTheUsersRows) {
         model->closeDatabase();
         damage({c.damage.begin(), c.damage.end()});
         sink->clear();
+        removeCopies();
         ASSERT_TRUE(model->openDatabase());
-        EXPECT_EQ(sink->messages(), report(wxS("Předkontace\n")));
+        EXPECT_EQ(sink->messages(),
+                  c.copied ? reportAfterCopy(wxS("Předkontace\n")) : report(wxS("Předkontace\n")));
         EXPECT_EQ(asVector(model->tableKeys("predkontace")),
                   std::vector<wxString>{"deniksloupecid|deniksloupec|sloupec|CASCADE|NO ACTION"});
         model->closeDatabase();
@@ -627,8 +658,9 @@ TEST_F(JournalTablesTest, PrePostingRepairsKeepTheUsersRows) {
     }
 }
 
-// Without its journal column a pre-posting means nothing: the list starts over.
-TEST_F(JournalTablesTest, PrePostingsWithoutJournalColumnAreSeededAnew) {
+// A list without its journal column is made anew with its pre-postings, each in the "other"
+// taxable column of its side; the entries keep their pre-postings.
+TEST_F(JournalTablesTest, PrePostingsWithoutJournalColumnKeepTheirRows) {
     createFirmWithEntries();
     ASSERT_TRUE(model->openDatabase());
     exec("INSERT INTO predkontace (id,zkratka,popis,prijem,deniksloupecid) VALUES "
@@ -639,9 +671,11 @@ TEST_F(JournalTablesTest, PrePostingsWithoutJournalColumnAreSeededAnew) {
             "prijem INTEGER)",
             "INSERT INTO predkontace SELECT id,zkratka,popis,prijem FROM p2", "DROP TABLE p2"});
     ASSERT_TRUE(model->openDatabase());
-    EXPECT_EQ(sink->messages(), report(wxS("Předkontace\n")));
+    EXPECT_EQ(sink->messages(), reportAfterCopy(wxS("Předkontace\n")));
     model->closeDatabase();
-    EXPECT_EQ(rawRows("SELECT count(*),min(id),max(id) FROM predkontace"), "23|1|23");
+    EXPECT_EQ(rawRows("SELECT count(*),min(id),max(id) FROM predkontace"), "24|1|30");
+    EXPECT_EQ(rawRows("SELECT id,deniksloupecid FROM predkontace WHERE id IN (1,30) ORDER BY id"),
+              "1|12;30|21");
     EXPECT_EQ(denikValues("predkontaceid"), "2;4");
 }
 
@@ -680,8 +714,10 @@ TEST_F(JournalTablesTest, MissingJournalColumnsAreAddedAndBackfilled) {
         const std::string create = denikDefinition(c.column, true, true);
         const std::string copy = "INSERT INTO denik (" + list + ") SELECT " + list + " FROM d2";
         damage({"ALTER TABLE denik RENAME TO d2", create.c_str(), copy.c_str(), "DROP TABLE d2"});
+        removeCopies();
         ASSERT_TRUE(model->openDatabase());
-        EXPECT_EQ(sink->messages(), report(wxS("Peněžní deník\n")));
+        EXPECT_EQ(sink->messages(), c.rebuild ? reportAfterCopy(wxS("Peněžní deník\n"))
+                                              : report(wxS("Peněžní deník\n")));
         EXPECT_EQ(model->tableKeys("denik").size(), 6u);
         model->closeDatabase();
         EXPECT_EQ(
@@ -714,7 +750,7 @@ TEST_F(JournalTablesTest, JournalWithoutIdsKeepsItsEntries) {
         "INSERT INTO denik (" + list + ") SELECT " + list + " FROM d2 ORDER BY id";
     damage({"ALTER TABLE denik RENAME TO d2", create.c_str(), copy.c_str(), "DROP TABLE d2"});
     ASSERT_TRUE(model->openDatabase());
-    EXPECT_EQ(sink->messages(), report(wxS("Peněžní deník\n")));
+    EXPECT_EQ(sink->messages(), reportAfterCopy(wxS("Peněžní deník\n")));
     model->closeDatabase();
     EXPECT_EQ(rawRows("SELECT id,popis,castka,pokladnaid,bankaid FROM denik ORDER BY id"),
               wxS("1|Tržba|121.5|3|NULL;2|Nájem|2500.0|NULL|3"));
@@ -735,7 +771,7 @@ TEST_F(JournalTablesTest, JournalWithoutKeysIsRebuiltWithEveryEntry) {
             "obdobirok) VALUES (12,'Prázdný',NULL,NULL,NULL,3,NULL,NULL)",
             "CREATE TABLE uhrada_ref (denikid INTEGER)", "INSERT INTO uhrada_ref VALUES (12)"});
     ASSERT_TRUE(model->openDatabase());
-    EXPECT_EQ(sink->messages(), report(wxS("Peněžní deník\n")));
+    EXPECT_EQ(sink->messages(), reportAfterCopy(wxS("Peněžní deník\n")));
     std::vector<wxString> keys = asVector(model->tableKeys("denik"));
     std::reverse(keys.begin(), keys.end());
     EXPECT_EQ(keys, DENIK_KEYS);
@@ -764,6 +800,7 @@ TEST_F(JournalTablesTest, FailedJournalRebuildLosesNothing) {
     for (int open = 0; open < 2; ++open) {
         sink->clear();
         ASSERT_TRUE(model->openDatabase());
+        // A rebuild that cannot copy every entry drops nothing and needs no copy of the file.
         EXPECT_EQ(sink->messages(), report(wxS("Peněžní deník\n")));
         model->closeDatabase();
         EXPECT_EQ(rawRows("SELECT id,popis FROM denik ORDER BY rowid"),

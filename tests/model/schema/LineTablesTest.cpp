@@ -193,7 +193,8 @@ TEST_F(LineTablesTest, EachRepairOfLinesIsFoundAlone) {
 }
 
 // Documents keep their totals when the line table comes back empty: a
-// document without lines is never re-summed.
+// document without lines is never re-summed. Lines without ids cannot be
+// kept apart: their file is refused as it is.
 TEST_F(LineTablesTest, NewOrEmptiedLineTableLeavesDocumentTotals) {
     for (bool dropped : {true, false}) {
         SCOPED_TRACE(dropped ? "dropped" : "without id");
@@ -205,6 +206,10 @@ TEST_F(LineTablesTest, NewOrEmptiedLineTableLeavesDocumentTotals) {
         } else {
             recreateWithout(sqlite_tb_fapolozka, "id", true);
             addLine(0, "1", "NULL", 1, 5);
+            const std::string before = readFileBytes(dbPath());
+            EXPECT_FALSE(model->openDatabase());
+            EXPECT_TRUE(readFileBytes(dbPath()) == before);
+            exec({"DROP TABLE fapolozka"});
         }
         EXPECT_EQ(open(), report(POLOZKY));
         EXPECT_EQ(keys("fapolozka"), FAPOLOZKA_KEYS);
@@ -370,7 +375,7 @@ TEST_F(LineTablesTest, OlderLineTableGainsEachMissingColumn) {
         recreateWithout(sqlite_tb_fapolozka, c.column, true);
         addLine(4, "1", "NULL", 2, 121, {{"dph", "42"}});
         addLine(9, "1", "NULL", 2, 121, {{"dph", "42"}});
-        EXPECT_EQ(open(), report(POLOZKY));
+        EXPECT_EQ(open(), c.rebuilt ? reportAfterCopy(POLOZKY) : report(POLOZKY));
         EXPECT_EQ(rawRows("SELECT id FROM fapolozka ORDER BY id"), "4;9");
         EXPECT_EQ(rawInt(wxString("SELECT count(*) FROM fapolozka WHERE ") + c.valueAfter), 2);
         const wxString names = rawRows("SELECT name FROM pragma_table_info('fapolozka')");
@@ -417,7 +422,7 @@ TEST_F(LineTablesTest, RebuildForKeysKeepsEveryLine) {
     addLine(12, "1", "NULL", 1, 0, {{"sazbaid", "0"}, {"zaokrouhleni", "1"}});
     addLine(20, "NULL", "2", 1, 10, {{"sazbaid", "0"}});
     const wxString before = rawRows("SELECT * FROM fapolozka ORDER BY id");
-    EXPECT_EQ(open(), report(POLOZKY));
+    EXPECT_EQ(open(), reportAfterCopy(POLOZKY));
     EXPECT_EQ(keys("fapolozka"), FAPOLOZKA_KEYS);
     EXPECT_EQ(rawRows("SELECT * FROM fapolozka ORDER BY id"), before);
     EXPECT_EQ(open(), report(""));
@@ -467,7 +472,7 @@ TEST_F(LineTablesTest, OlderPaymentTableKeepsItsPayments) {
         recreateWithout(sqlite_tb_uhrada, c.column, true);
         addUhrada(1, 1000, 1, "1", "NULL", {{"obdobirok", "2026"}});
         addUhrada(2, 60, 2, "NULL", "1");
-        EXPECT_EQ(open(), report(UHRADY));
+        EXPECT_EQ(open(), reportAfterCopy(UHRADY));
         EXPECT_EQ(rawRows("SELECT * FROM uhrada ORDER BY id"), c.rows);
         EXPECT_EQ(keys("uhrada"), UHRADA_KEYS);
         EXPECT_EQ(rawInt("SELECT count(*) FROM denik"), 2);
@@ -517,7 +522,7 @@ TEST_F(LineTablesTest, RebuildForKeysKeepsEveryPayment) {
     }
 
     exec({"UPDATE uhrada SET denikid=2 WHERE id=9"});
-    EXPECT_EQ(open(), report(UHRADY));
+    EXPECT_EQ(open(), reportAfterCopy(UHRADY));
     EXPECT_EQ(rawRows("SELECT * FROM uhrada ORDER BY id"),
               "3|600.0|1|1|NULL|2026;8|60.0|2|NULL|1|2025;9|60.0|2|NULL|1|2025");
     EXPECT_EQ(keys("uhrada"), UHRADA_KEYS);

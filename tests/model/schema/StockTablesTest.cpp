@@ -402,7 +402,7 @@ TEST_F(StockTablesTest, WarehouseTableMissingAColumnKeepsItsWarehousesAndStockta
     model->closeDatabase();
     rawExec({"ALTER TABLE sklad DROP COLUMN ocenovani", "ALTER TABLE sklad DROP COLUMN popis"});
     ASSERT_TRUE(model->openDatabase());
-    EXPECT_EQ(sink->messages(), std::vector<wxString>({REPORT_HEADER + wxS("Sklady\n")}));
+    EXPECT_EQ(sink->messages(), withCopyNote(REPORT_HEADER + wxS("Sklady\n")));
     model->closeDatabase();
     EXPECT_EQ(rows("sklad", "id,nazev,popis,ocenovani"),
               wxS("2|'Hlavní'|NULL|0;3|'Sklad O''Neill'|NULL|0"));
@@ -456,13 +456,17 @@ TEST_F(StockTablesTest, ItemTableWithoutItsKeyKeepsEveryItem) {
     EXPECT_FALSE(rawTableExists("zasoba_t"));
 }
 
-TEST_F(StockTablesTest, ItemTableWithoutIdIsCreatedAnew) {
+// Items without any key cannot be kept apart: the table stays as it is, and the open is
+// refused with the file untouched.
+TEST_F(StockTablesTest, ItemTableWithoutIdRefusesTheFile) {
     exec({"DROP TABLE zasoba", "CREATE TABLE zasoba (nazev TEXT, skladid INTEGER)",
           "INSERT INTO zasoba VALUES ('a', 5)"});
     EXPECT_FALSE(run(&DbModel::checkTableZasoba));
-    EXPECT_EQ(columnOrder("zasoba"), ZASOBA_COLUMNS);
-    EXPECT_EQ(rawInt("SELECT count(*) FROM zasoba"), 0);
-    EXPECT_EQ(rawInt("SELECT count(*) FROM sklad"), 0);
+    EXPECT_EQ(columnOrder("zasoba"), "nazev,skladid");
+    EXPECT_EQ(rawInt("SELECT count(*) FROM zasoba"), 1);
+    const std::string before = readFileBytes(dbPath());
+    EXPECT_FALSE(model->openDatabase());
+    EXPECT_TRUE(readFileBytes(dbPath()) == before);
 }
 
 // ---- stocktakings and their lines -----------------------------------------------
@@ -536,17 +540,20 @@ TEST_F(StockTablesTest, OldStocktakingLineTableGainsItsCounts) {
                        KEYS_IVPOLOZKA);
 }
 
-// A line that does not say which item or stocktaking it counts is of no use:
-// without either column the table is created anew, empty.
-TEST_F(StockTablesTest, StocktakingLinesWithoutItemOrStocktakingAreDropped) {
+// A line that does not say which item or stocktaking it counts cannot be kept: without
+// either column the lines stay as they are and the open is refused with the file untouched.
+TEST_F(StockTablesTest, StocktakingLinesWithoutItemOrStocktakingRefuseTheFile) {
     for (const char* column : {"zasobaid", "inventuraid"}) {
         resetStock();
         exec(STOCK);
         exec(oldTableWithout("ivpolozka", OLD_IVPOLOZKA, column));
         EXPECT_FALSE(run(&DbModel::checkTableIvpolozka)) << column;
-        EXPECT_EQ(columnOrder("ivpolozka"), IVPOLOZKA_COLUMNS) << column;
-        EXPECT_EQ(keys("ivpolozka"), KEYS_IVPOLOZKA) << column;
-        EXPECT_EQ(rawInt("SELECT count(*) FROM ivpolozka"), 0) << column;
+        EXPECT_EQ(rawInt("SELECT count(*) FROM ivpolozka"), 2) << column;
+        const std::string before = readFileBytes(dbPath());
+        EXPECT_FALSE(model->openDatabase()) << column;
+        EXPECT_TRUE(readFileBytes(dbPath()) == before) << column;
+        // Without its lines the file opens again for the next case.
+        rawExec({"DELETE FROM ivpolozka"});
     }
 }
 
@@ -622,13 +629,22 @@ TEST_F(StockTablesTest, OldMovementTableGainsItsColumns) {
         KEYS_POHYB);
 }
 
-TEST_F(StockTablesTest, MovementTableWithoutItemColumnIsCreatedAnew) {
+// Movements that do not name their item cannot be kept: the open is refused with the file
+// untouched; the table without movements is made anew.
+TEST_F(StockTablesTest, MovementTableWithoutItemColumnRefusesTheFileUnlessEmpty) {
     exec(STOCK);
     exec(oldTableWithout("pohybzasob", OLD_POHYB, "zasobaid"));
     EXPECT_FALSE(run(&DbModel::checkTablePohybzasob));
+    EXPECT_EQ(rawInt("SELECT count(*) FROM pohybzasob"), 3);
+    const std::string before = readFileBytes(dbPath());
+    EXPECT_FALSE(model->openDatabase());
+    EXPECT_TRUE(readFileBytes(dbPath()) == before);
+
+    rawExec({"DELETE FROM pohybzasob"});
+    ASSERT_TRUE(model->openDatabase());
+    model->closeDatabase();
     EXPECT_EQ(columnOrder("pohybzasob"), POHYB_COLUMNS);
     EXPECT_EQ(keys("pohybzasob"), KEYS_POHYB);
-    EXPECT_EQ(rawInt("SELECT count(*) FROM pohybzasob"), 0);
 }
 
 // Without its keys the movement table is rebuilt with every movement, id and

@@ -219,9 +219,11 @@ protected:
         return sorted(keys);
     }
 
-    // Opens the closed file as at start-up and answers what the open reported.
+    // Opens the closed file as at start-up and answers what the open reported. Copies made
+    // by earlier opens are removed first.
     std::vector<wxString> openReport() {
         sink->clear();
+        removeCopies();
         EXPECT_TRUE(model->openDatabase());
         return sink->messages();
     }
@@ -263,7 +265,8 @@ protected:
                 wxString::Format("%s without %s%s", name, c.omit ? c.omit : "nothing",
                                  c.keepKeys ? "" : ", keys dropped");
             rawExecAll(damagedTable(t, c.omit, c.keepKeys));
-            EXPECT_EQ(openReport(), reportOf(title)) << label;
+            // A rebuild rewrites the table, after a copy of the file.
+            EXPECT_EQ(openReport(), c.rebuilt ? reportAfterCopy(title) : reportOf(title)) << label;
             model->closeDatabase();
 
             expectSampleRows(t, c.omit);
@@ -407,8 +410,8 @@ TEST_F(TripTablesTest, RatesHoldOneBlockPerYear) {
 }
 
 // Whatever the user's file gained or lost in a code list is undone at the
-// next open; a wrong row count alone is not reported for fuels, prices and
-// rates, but is for vehicle kinds. The list comes back with its seed ids, and
+// next open, after a copy of the file; a wrong row count alone is not reported
+// for fuels, prices and rates, but is for vehicle kinds. The list comes back with its seed ids, and
 // the lists it does not concern keep theirs.
 TEST_F(TripTablesTest, CodeListsAreSeededAgainWhenTheyDrift) {
     struct Case {
@@ -467,7 +470,9 @@ TEST_F(TripTablesTest, CodeListsAreSeededAgainWhenTheyDrift) {
     for (const Case& c : cases) {
         const wxString label = wxString::FromUTF8(c.damage.back());
         rawExecAll(utf8(c.damage));
-        EXPECT_EQ(openReport(), reportOf(c.title)) << label;
+        // A list whose rows are replaced is copied aside first; a missing one is only created.
+        const bool copied = !label.StartsWith("DROP TABLE");
+        EXPECT_EQ(openReport(), copied ? reportAfterCopy(c.title) : reportOf(c.title)) << label;
         model->closeDatabase();
         for (const auto& [table, query] : CODE_LIST_ROWS)
             EXPECT_EQ(rawText(query), seeded[table]) << label << ": " << table;
@@ -487,7 +492,7 @@ TEST_F(TripTablesTest, ReseedingAListDoesNotCascadeIntoRowsThatPointAtIt) {
     rawExec({"INSERT INTO jizda (id,vozidloid,ridicid,startkm,endkm) VALUES (5,3,2,100,200)",
              "INSERT INTO phm (id,jmeno) VALUES (6,'LPG')",
              "INSERT INTO druhvozidla (id,jmeno) VALUES (4,'Tramvaj')"});
-    EXPECT_EQ(openReport(), reportOf(wxS("Druh vozidel\n")));
+    EXPECT_EQ(openReport(), reportAfterCopy(wxS("Druh vozidel\n")));
     model->closeDatabase();
     EXPECT_EQ(rawRows("SELECT id, druhvozidlaid, phmid FROM vozidlo ORDER BY id"),
               std::vector<wxString>({"1|1|1", "3|1|3"}));
@@ -500,15 +505,16 @@ TEST_F(TripTablesTest, DriverTableRepairs) {
     struct Case {
         std::vector<const char*> damage;
         std::vector<wxString> drivers; // id|jmeno after the open
+        bool copied;
     };
     const Case cases[] = {
         // The column comes back empty; the drivers keep their ids and no rebuild runs.
-        {{"ALTER TABLE ridic DROP COLUMN jmeno"}, {"1|NULL", "2|NULL"}},
-        // Without ids the drivers cannot be kept.
-        {{"DROP TABLE ridic", "CREATE TABLE ridic (jmeno TEXT)",
-          "INSERT INTO ridic VALUES ('Jan Novák')"},
-         {}},
-        {{"DROP TABLE ridic"}, {}},
+        {{"ALTER TABLE ridic DROP COLUMN jmeno"}, {"1|NULL", "2|NULL"}, false},
+        // A renamed id column: the drivers are kept under their ids.
+        {{"ALTER TABLE ridic RENAME COLUMN id TO poradi"},
+         {wxS("1|Jan Novák"), "2|Pat O'Brien"},
+         true},
+        {{"DROP TABLE ridic"}, {}, false},
     };
     for (const Case& c : cases) {
         const wxString label = wxString::FromUTF8(c.damage.back());
@@ -517,7 +523,8 @@ TEST_F(TripTablesTest, DriverTableRepairs) {
         rawExec({"INSERT INTO ridic (id,jmeno) VALUES (1,'Jan Novák')",
                  "INSERT INTO ridic (id,jmeno) VALUES (2,'Pat O''Brien')"});
         rawExecAll(utf8(c.damage));
-        EXPECT_EQ(openReport(), reportOf(wxS("Řidiči\n"))) << label;
+        const wxString title = wxS("Řidiči\n") + (c.copied ? wxS("Jízdy\n") : wxString());
+        EXPECT_EQ(openReport(), c.copied ? reportAfterCopy(title) : reportOf(title)) << label;
         model->closeDatabase();
         EXPECT_EQ(rawRows("SELECT id, jmeno FROM ridic ORDER BY id"), c.drivers) << label;
         EXPECT_EQ(rawText("SELECT group_concat(name) FROM pragma_table_info('ridic')"), "id,jmeno")
@@ -545,7 +552,7 @@ TEST_F(TripTablesTest, VehicleWithOnlyOneKeyIsRebuilt) {
                       "");
     rawExecAll(damage);
     ASSERT_EQ(rawKeys("vozidlo").size(), 1u);
-    EXPECT_EQ(openReport(), reportOf("Vozidla\n"));
+    EXPECT_EQ(openReport(), reportAfterCopy("Vozidla\n"));
     model->closeDatabase();
     expectSampleRows(VOZIDLO, nullptr);
     EXPECT_EQ(rawKeys("vozidlo"), EXPECTED_KEYS.at("vozidlo"));
@@ -561,7 +568,9 @@ TEST_F(TripTablesTest, TripTableGainsColumnsAndKeysAndKeepsItsRows) {
     expectColumnRepairs(JIZDA, cases, std::size(cases), wxS("Jízdy\n"));
 }
 
-TEST_F(TripTablesTest, TablesWithoutIdComeBackEmpty) {
+// Vehicles or trips without ids cannot be kept apart: the file is refused as it is. A
+// missing table comes back empty.
+TEST_F(TripTablesTest, TablesWithoutIdRefuseTheFileAndMissingOnesComeBackEmpty) {
     struct Case {
         std::vector<const char*> damage;
         wxString title;
@@ -580,6 +589,12 @@ TEST_F(TripTablesTest, TablesWithoutIdComeBackEmpty) {
     for (const Case& c : cases) {
         const wxString label = wxString::FromUTF8(c.damage.back());
         rawExecAll(utf8(c.damage));
+        if (c.damage.size() > 1) {
+            const std::string before = readFileBytes(dbPath());
+            EXPECT_FALSE(model->openDatabase()) << label;
+            EXPECT_TRUE(readFileBytes(dbPath()) == before) << label;
+            continue;
+        }
         EXPECT_EQ(openReport(), reportOf(c.title)) << label;
         model->closeDatabase();
         for (const char* table : {"vozidlo", "jizda"}) {
@@ -671,19 +686,24 @@ TEST_F(TripTablesTest, ColumnWhoseBackfillFailsIsNotLeftBehind) {
     createFirm();
     model->closeDatabase();
     addDriversAndVehicles();
-    std::vector<wxString> damage = damagedTable(JIZDA, "vozidloid", true);
-    damage.push_back("CREATE TRIGGER refuse BEFORE UPDATE ON jizda BEGIN SELECT RAISE(ABORT, "
-                     "'refused'); END");
-    rawExecAll(damage);
-    for (int open = 0; open < 2; ++open) {
-        EXPECT_EQ(openReport(), reportOf(wxS("Jízdy\n"))) << "open " << open;
-        model->closeDatabase();
-        EXPECT_EQ(rawInt("SELECT count(*) FROM pragma_table_info('jizda') WHERE name='vozidloid'"),
-                  0);
-        EXPECT_EQ(rawInt("SELECT count(*) FROM jizda"), 2);
+    // The checks run on the open file, whose connection refuses every change of a trip: a
+    // trigger of the connection's own, which no firm file can bring.
+    ASSERT_TRUE(model->openDatabase());
+    for (const wxString& sql : damagedTable(JIZDA, "vozidloid", true))
+        ASSERT_TRUE(model->tryExecuteUpdate(sql)) << sql;
+    ASSERT_TRUE(model->tryExecuteUpdate("CREATE TEMP TRIGGER refuse BEFORE UPDATE ON main.jizda "
+                                        "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    for (int check = 0; check < 2; ++check) {
+        sink->clear();
+        EXPECT_TRUE(model->checkDb());
+        EXPECT_EQ(sink->messages(), reportOf(wxS("Jízdy\n"))) << "check " << check;
+        EXPECT_FALSE(model->hasTableColumn("jizda", "vozidloid"));
+        EXPECT_EQ(model->tableRows("jizda"), 2);
     }
-    rawExec({"DROP TRIGGER refuse"});
-    EXPECT_EQ(openReport(), reportOf(wxS("Jízdy\n")));
+    ASSERT_TRUE(model->tryExecuteUpdate("DROP TRIGGER temp.refuse"));
+    sink->clear();
+    EXPECT_TRUE(model->checkDb());
+    EXPECT_EQ(sink->messages(), reportAfterCopy(wxS("Jízdy\n")));
     model->closeDatabase();
     expectSampleRows(JIZDA, "vozidloid");
     EXPECT_EQ(rawKeys("jizda"), EXPECTED_KEYS.at("jizda"));
@@ -713,7 +733,7 @@ TEST_F(TripTablesTest, LargeTripLogIsRepairedQuickly) {
         db.Close();
     }
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(openReport(), reportOf(wxS("Jízdy\n")));
+    EXPECT_EQ(openReport(), reportAfterCopy(wxS("Jízdy\n")));
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     model->closeDatabase();

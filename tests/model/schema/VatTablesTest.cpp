@@ -253,7 +253,8 @@ TEST_F(VatTablesTest, EveryVatKindIsConsistentWithItsCode) {
 }
 
 // Drift of any kind brings the seed list back whole; the checks answer true,
-// so the open reports nothing.
+// so the open reports no repair, only where the copy of the file made before
+// the list was replaced is.
 TEST_F(VatTablesTest, DriftedListsAreReseeded) {
     struct Case {
         const char* what;
@@ -283,10 +284,13 @@ TEST_F(VatTablesTest, DriftedListsAreReseeded) {
     const wxString seedKinds = kinds();
     for (const Case& c : cases) {
         sink->clear();
+        removeCopies();
         for (const char* sql : c.damage)
             rawExec({sql});
         ASSERT_TRUE(model->openDatabase()) << c.what;
-        EXPECT_TRUE(sink->messages().empty()) << c.what;
+        // An emptied list loses nothing and is not copied first.
+        const bool copied = wxString(c.what) != "an emptied list";
+        EXPECT_EQ(sink->messages(), copied ? withCopyNote() : std::vector<wxString>()) << c.what;
         model->closeDatabase();
         EXPECT_EQ(c.rates ? rates() : kinds(), c.rates ? seedRates : seedKinds) << c.what;
     }
