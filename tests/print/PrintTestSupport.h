@@ -32,6 +32,27 @@ wxString pdfInfoField(const wxString& path, const wxString& field);
 // A fresh folder for the test's files.
 wxString printTestDir();
 
+// Writes a valid black-and-white PNG of the size, all black, without ever holding its
+// pixels: a picture of any size costs only its compressed bytes to make (8000 × 8000
+// is about 10 kB).
+void writeBlankPng(const wxString& path, int width, int height);
+
+// Counts the PNG files decoded while it lives. Its handler is the toolkit's PNG handler
+// meanwhile, so every PNG decoded goes through it, whether the caller named the type or
+// let the handlers probe the file.
+class CountPngDecodes {
+public:
+    CountPngDecodes();
+    ~CountPngDecodes();
+    CountPngDecodes(const CountPngDecodes&) = delete;
+    CountPngDecodes& operator=(const CountPngDecodes&) = delete;
+    int count() const;
+};
+
+// Processor time the calling thread has used so far, in seconds: unlike the time on the
+// clock it does not grow while other programs keep the machine busy.
+double threadSeconds();
+
 // The preview a preview frame shows (the frame keeps it to itself).
 // Read through a pointer to the frame's own member, so no frame is cast to a class it is not.
 class PreviewOf : public wxPreviewFrame {

@@ -274,6 +274,56 @@ TEST_F(FakturaPrintTest, WithoutQrOrStampTheCaptionKeepsRoomForAStamp) {
     EXPECT_EQ(caption->pos().y, rules.back()->start().y + 30);
 }
 
+// The logo and the stamp are measured while the pages are laid out and again on every
+// page drawn: each file is decoded once for the whole print.
+TEST_F(FakturaPrintTest, LogoAndStampAreDecodedOncePerPrint) {
+    wxImage logo(400, 150);
+    logo.SetRGB(wxRect(0, 0, 400, 150), 160, 40, 40);
+    firma.setLogo(printTestDir() + "/logo.png");
+    ASSERT_TRUE(logo.SaveFile(firma.logo(), wxBITMAP_TYPE_PNG));
+    setRazitko(stampFile(80));
+    const Faktura f = faktura(1, true, true);
+    ASSERT_TRUE(model->addFaktura(f, false));
+    addPolozky(1, -1, 45);
+
+    CountPngDecodes decodes;
+    FakturaPlatcePrint print(nullptr, f);
+    const wxString path = writePdf(print, "faktura-logo-razitko");
+    ASSERT_FALSE(path.IsEmpty());
+    EXPECT_EQ(pdfPages(path), 2);
+    EXPECT_EQ(decodes.count(), 2);
+    // Both stand on the paper.
+    EXPECT_EQ(runTool("pdfimages -list '" + path.utf8_string() + "' | grep -c ' 400   150 '"),
+              "1\n");
+    EXPECT_EQ(runTool("pdfimages -list '" + path.utf8_string() + "' | grep -c ' 120    80 '"),
+              "1\n");
+}
+
+// A logo of 8000 × 8000 pixels fits in a 10 kB file and took 192 MB each time the
+// print decoded it: the print leaves it out undecoded and says why; the rest prints.
+TEST_F(FakturaPrintTest, LogoBeyondTheLimitIsLeftOutUndecoded) {
+    firma.setLogo(printTestDir() + wxS("/obří logo.png"));
+    writeBlankPng(firma.logo(), 8000, 8000);
+    ASSERT_TRUE(model->setFirma(firma));
+    const Faktura f = faktura(1, true, true);
+    ASSERT_TRUE(model->addFaktura(f, false));
+    addPolozky(1, -1, 3);
+
+    CountPngDecodes decodes;
+    TestLog::clear();
+    const double start = threadSeconds();
+    FakturaPlatcePrint print(nullptr, f);
+    const wxString path = writePdf(print, "faktura-obri-logo");
+    ASSERT_FALSE(path.IsEmpty());
+    EXPECT_EQ(decodes.count(), 0);
+    EXPECT_LT(threadSeconds() - start, 2.0);
+    EXPECT_TRUE(TestLog::contains(
+        wxString::Format(wxS("Obrázek „%s“ má 8000 × 8000 pixelů"), firma.logo())))
+        << TestLog::joined();
+    EXPECT_TRUE(pdfText(path).Contains(wxS("Položka číslo 3")));
+    EXPECT_EQ(runTool("pdfimages -list '" + path.utf8_string() + "' | grep -c ' 8000 '"), "0\n");
+}
+
 // A stamp that does not fit under the QR code moves to the next page; the frame of
 // the first page must still hold the QR code, and the next page starts with the
 // stamp alone.

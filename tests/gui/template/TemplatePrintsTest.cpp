@@ -460,6 +460,41 @@ TEST_F(TemplatePrintsTest, LinesThatDoNotFitGoOnTheNextPage) {
             << element->elementType() << " on page " << element->page();
 }
 
+// The firm's logo in the template is decoded once for the whole print; a picture of the
+// template past the limit is left out undecoded, the print saying which and why.
+TEST_F(TemplatePrintsTest, TemplatePicturesAreDecodedOnceOrLeftOut) {
+    wxInitAllImageHandlers();
+    setPlatce(true);
+    const int id = addInvoice({{wxS("Šroubky"), 121}}, 121);
+    Firma firma = model->firma();
+    firma.setLogo(dir() + "/logo.png");
+    wxImage logo(400, 150);
+    logo.SetRGB(wxRect(0, 0, 400, 150), 160, 40, 40);
+    ASSERT_TRUE(logo.SaveFile(firma.logo(), wxBITMAP_TYPE_PNG));
+    ASSERT_TRUE(model->setFirma(firma));
+    const wxString huge = dir() + wxS("/obří obrázek.png");
+    writeBlankPng(huge, 8000, 8000);
+    CountPngDecodes decodes;
+    // Laying the template out measures the logo too.
+    Document templ = kwDefaultTemplates::platce();
+    ImageElement picture(1, huge, wxPoint(120, 5), 60, wxTEXT_ALIGNMENT_LEFT);
+    picture.setSection(DOCSECTION_HLAVICKA2);
+    templ.addElement(picture);
+    const wxString path = writeTemplate(templ, "obrazky.xml");
+
+    TestLog::clear();
+    FakturaXmlPrint print(nullptr, invoice(id), path);
+    const wxString pdf = print.CreatePDF("obrazky", "Faktura", false);
+    ASSERT_FALSE(pdf.IsEmpty());
+    EXPECT_EQ(decodes.count(), 1);
+    EXPECT_TRUE(
+        TestLog::contains(wxString::Format(wxS("Obrázek „%s“ má 8000 × 8000 pixelů"), huge)))
+        << TestLog::joined();
+    EXPECT_EQ(runTool("pdfimages -list '" + pdf.utf8_string() + "' | grep -c ' 400   150 '"),
+              "1\n");
+    EXPECT_TRUE(pdfText(pdf).Contains(wxS("Šroubky")));
+}
+
 TEST_F(TemplatePrintsTest, UnreadableTemplateStopsThePrintWithAMessage) {
     const int id = addInvoice({{wxS("Šroubky"), 121}}, 121);
     const wxString path = dir() + "/broken.xml";
