@@ -17,6 +17,7 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -61,7 +62,7 @@ private:
     // (and nothing kept) where the layout would do more than that.
     bool shapeLine();
     void clearRuns();
-    void drawRun(cairo_t* cr, const Run& run, double originX, double originY, int x, int y,
+    void drawRun(cairo_t* cr, const Run& run, double originX, double originY, int64_t x, int y,
                  bool withClusters) const;
 
     PangoLayout* m_layout = nullptr;
@@ -75,10 +76,14 @@ private:
     PangoAttrList* m_fontAttrs = nullptr;
     bool m_plainFont = false;
     // The directly shaped line: its text, runs in visual order and logical rectangle
-    // (Pango units, the baseline at y = 0).
+    // (Pango units, the baseline at y = 0). Its horizontal sums are wider than an int:
+    // a line of a few million units holds more Pango units than an int does.
     std::string m_utf8;
     std::vector<Run> m_runs;
     struct {
-        int x, y, width, height;
+        int64_t x;
+        int y;
+        int64_t width;
+        int height;
     } m_logical{};
 };

@@ -324,6 +324,26 @@ TEST_F(FakturaPrintTest, LogoBeyondTheLimitIsLeftOutUndecoded) {
     EXPECT_EQ(runTool("pdfimages -list '" + path.utf8_string() + "' | grep -c ' 8000 '"), "0\n");
 }
 
+// A counterparty named by half a million characters without a blank is one line of some
+// four million units on the paper, past what an int of Pango's units holds.
+TEST_F(FakturaPrintTest, CounterpartyOfHalfAMillionCharactersPrints) {
+    wxString name;
+    for (int i = 0; i < 50000; ++i)
+        name += wxS("Odběratel_");
+    Kontakt kontakt = model->getKontakt(KONTAKT);
+    kontakt.setJmeno(name);
+    ASSERT_TRUE(model->editKontakt(kontakt));
+    const Faktura f = faktura(1, true, true);
+    ASSERT_TRUE(model->addFaktura(f, false));
+    addPolozky(1, -1, 2);
+    FakturaPlatcePrint print(nullptr, f);
+    const wxString path = writePdf(print, "faktura-dlouhy-odberatel");
+    ASSERT_FALSE(path.IsEmpty());
+    const wxString page = pdfText(path, 1);
+    EXPECT_TRUE(page.Contains(wxS("Odběratel_Odběratel_Odběratel_"))) << page.Left(2000);
+    EXPECT_TRUE(page.Contains(wxS("Položka číslo 2")));
+}
+
 // A stamp that does not fit under the QR code moves to the next page; the frame of
 // the first page must still hold the QR code, and the next page starts with the
 // stamp alone.
