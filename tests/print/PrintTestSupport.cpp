@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <ctime>
 
 std::string runTool(const std::string& command) {
     std::string out;
@@ -164,9 +163,3 @@ CountPngDecodes::~CountPngDecodes() {
 }
 
 int CountPngDecodes::count() const { return g_pngDecodes; }
-
-double threadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}

@@ -49,10 +49,6 @@ public:
     int count() const;
 };
 
-// Processor time the calling thread has used so far, in seconds: unlike the time on the
-// clock it does not grow while other programs keep the machine busy.
-double threadSeconds();
-
 // The preview a preview frame shows (the frame keeps it to itself).
 // Read through a pointer to the frame's own member, so no frame is cast to a class it is not.
 class PreviewOf : public wxPreviewFrame {
