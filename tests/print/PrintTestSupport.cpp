@@ -163,3 +163,23 @@ CountPngDecodes::~CountPngDecodes() {
 }
 
 int CountPngDecodes::count() const { return g_pngDecodes; }
+
+const char* const TEMPLATE_TEXT_ELEMENT =
+    "<Element Type=\"1\" Section=\"1\" Value=\"Dodavatel: {firma-nazev}\" X=\"10\" Y=\"1\" "
+    "Width=\"95\" Alignment=\"1\" Page=\"1\" ForceSpace=\"0\">\n"
+    "  <TextStyle Font=\"12,74,90,700,0,DejaVu Sans\" FontColour=\"black\" "
+    "BackColour=\"white\"/>\n</Element>\n";
+
+std::string templateOfSize(size_t bytes, const std::string& element) {
+    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<rodoDocument>\n"
+                       "<Margins Left=\"10\" Top=\"15\" Bottom=\"20\" Right=\"10\"/>\n"
+                       "<Header Left=\"\" Center=\"\" Right=\"\" Line=\"0\"/>\n"
+                       "<Footer Type=\"0\" Text=\"\"/>\n"
+                       "<TextStyle Font=\"12,74,90,400,0,DejaVu Sans\" FontColour=\"black\" "
+                       "BackColour=\"white\"/>\n<Elements>\n";
+    const std::string end = "</Elements>\n</rodoDocument>\n";
+    while (text.size() + element.size() + end.size() <= bytes)
+        text += element;
+    if (text.size() + end.size() < bytes) text.append(bytes - text.size() - end.size(), ' ');
+    return text + end;
+}

@@ -32,6 +32,12 @@ wxString pdfInfoField(const wxString& path, const wxString& field);
 // A fresh folder for the test's files.
 wxString printTestDir();
 
+// The text of a print template of exactly the size in bytes: the element (one "Element"
+// node) as often as it fits, the rest blanks.
+std::string templateOfSize(size_t bytes, const std::string& element);
+// An element of the shipped invoice templates: a text in its own style.
+extern const char* const TEMPLATE_TEXT_ELEMENT;
+
 // Writes a valid black-and-white PNG of the size, all black, without ever holding its
 // pixels: a picture of any size costs only its compressed bytes to make (8000 × 8000
 // is about 10 kB).

@@ -514,6 +514,48 @@ TEST_F(TemplatePrintsTest, UnreadableTemplateStopsThePrintWithAMessage) {
     }
 }
 
+// A template of 50 MB took minutes to read and more to print: it is refused at once and
+// the user hears why. One at the limit, of the shipped templates' elements or of
+// paragraphs of the longest texts, reads and prints in a moment.
+TEST_F(TemplatePrintsTest, TemplatesPrintInAMomentOrAreRefusedSayingWhy) {
+    const int id = addInvoice({{wxS("Šroubky"), 121}}, 121);
+    const wxString path = dir() + wxS("/velká.xml");
+    const auto write = [&path](const std::string& text) {
+        wxFFile file(path, "wb");
+        ASSERT_TRUE(file.Write(text.data(), text.size()) == text.size());
+    };
+    write(templateOfSize(50u << 20, TEMPLATE_TEXT_ELEMENT));
+    double start = threadSeconds();
+    {
+        FakturaXmlPrint print(nullptr, invoice(id), path);
+        EXPECT_FALSE(print.isReady());
+        wxTEST_DIALOG(EXPECT_TRUE(print.CreatePDF("velka", "Faktura", false).IsEmpty()),
+                      ExpectMessage(wxString::Format(wxS("Šablona „%s“ je větší než 256 kB, "
+                                                         "takovou program nečte. Faktura se "
+                                                         "netiskne."),
+                                                     path),
+                                    wxS("Chyba"), wxICON_ERROR));
+    }
+    EXPECT_LT(threadSeconds() - start, 0.5);
+
+    std::string lines;
+    while (lines.size() < 4096)
+        lines += "a\n";
+    const std::string paragraph =
+        "<Element Type=\"2\" Section=\"0\" X=\"10\" Y=\"6\" Width=\"95\" Alignment=\"1\" "
+        "Border=\"0\" Page=\"1\"><TextStyle/><LineStyle/><Values><Value>" +
+        lines.substr(0, 4096) + "</Value></Values></Element>\n";
+    for (const std::string& element : {std::string(TEMPLATE_TEXT_ELEMENT), paragraph}) {
+        write(templateOfSize(256 * 1024, element));
+        start = threadSeconds();
+        FakturaXmlPrint print(nullptr, invoice(id), path);
+        ASSERT_TRUE(print.isReady());
+        const wxString pdf = print.CreatePDF("velka", "Faktura", false);
+        ASSERT_FALSE(pdf.IsEmpty());
+        EXPECT_LT(threadSeconds() - start, 10.0);
+    }
+}
+
 // A template file is written by the editor, whose fields keep every number within
 // reason; one holding a number outside its range was made by hand or damaged. Such
 // a file is refused as unreadable, before it could print pages without end or
