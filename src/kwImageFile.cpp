@@ -1,6 +1,7 @@
 #include "kwImageFile.h"
 
 #include <wx/ffile.h>
+#include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/module.h>
 
@@ -262,6 +263,9 @@ wxString missingText(const wxString& path) {
 } // namespace
 
 bool kwImageFile::readHeader(const wxString& path, Header* header) {
+    // No file, a folder or an unreadable file is no picture; the result says so, not a box.
+    if (path.empty() || !wxFileName::FileExists(path)) return false;
+    wxLogNull quiet;
     Reader in(path);
     unsigned char magic[8] = {};
     if (!in.read(magic, 2)) return false;

@@ -89,7 +89,12 @@ TEST_F(kwImageFileTest, HeadersGiveTheSizeTheDecoderFinds) {
 
     for (const char* text : {"", "text", "GIF89a", "BM", "\x89PNG\r\n\x1a\n"})
         EXPECT_FALSE(kwImageFile::readHeader(written("other", text), &header)) << text;
-    EXPECT_FALSE(kwImageFile::readHeader(path("missing.png"), &header));
+    // Quietly: no box of the toolkit's.
+    TestLog::clear();
+    for (const wxString& none : {path("missing.png"), wxString(), m_dir})
+        EXPECT_FALSE(kwImageFile::readHeader(none, &header)) << none;
+    EXPECT_EQ(kwImageFile::tooLarge(wxString()), "");
+    EXPECT_EQ(TestLog::joined(), "");
 }
 
 // The toolkit decodes every frame of a GIF, so the frames count together.
