@@ -18,13 +18,6 @@ protected:
     }
     wxString path(const wxString& name) const { return m_dir + "/" + name; }
 
-    wxString saved(const wxString& name, int width, int height, wxBitmapType type) const {
-        wxImage image(width, height);
-        image.SetRGB(wxRect(0, 0, width, height), 200, 30, 30);
-        EXPECT_TRUE(image.SaveFile(path(name), type)) << name.utf8_string();
-        return path(name);
-    }
-
     wxString m_dir;
 };
 
@@ -57,11 +50,8 @@ TEST_F(ImagePrintTest, PictureBeyondTheLimitIsRefusedWithoutDecoding) {
     EXPECT_LT(threadSeconds() - start, 0.5);
     EXPECT_EQ(decodes.count(), 0);
 
-    const wxString refusal = wxString::Format(
-        wxS("Obrázek „%s“ má 8000 × 8000 pixelů, program přijme obrázek nejvýše o 25 milionech "
-            "pixelů."),
-        huge);
-    EXPECT_TRUE(TestLog::contains(refusal + wxS(" Tisk jej vynechá."))) << TestLog::joined();
+    EXPECT_TRUE(TestLog::contains(pictureTooLarge(huge, 8000, 8000) + wxS(" Tisk jej vynechá.")))
+        << TestLog::joined();
 
     // At the limit a picture is taken.
     const wxString allowed = path("5000.png");
@@ -74,7 +64,8 @@ TEST_F(ImagePrintTest, PictureBeyondTheLimitIsRefusedWithoutDecoding) {
 // and a preview draws its pages again and again: the file is decoded once for all of it,
 // and once more only when it changes.
 TEST_F(ImagePrintTest, PictureIsDecodedOnceWhileItsFileStaysTheSame) {
-    const wxString file = saved("logo.png", 600, 300, wxBITMAP_TYPE_PNG);
+    const wxString file =
+        writePicture(path("logo.png"), 600, 300, wxBITMAP_TYPE_PNG, wxColour(200, 30, 30));
     CountPngDecodes decodes;
     ImageElement left(1, file, wxPoint(10, 10), 80, wxTEXT_ALIGNMENT_LEFT);
     ImageElement right(2, file, wxPoint(10, 10), 80, wxTEXT_ALIGNMENT_RIGHT);
@@ -97,7 +88,7 @@ TEST_F(ImagePrintTest, PictureIsDecodedOnceWhileItsFileStaysTheSame) {
     EXPECT_EQ(drawn.GetRed(100, 150), 200);
     EXPECT_EQ(drawn.GetGreen(100, 150), 30);
 
-    saved("logo.png", 300, 150, wxBITMAP_TYPE_PNG);
+    writePicture(path("logo.png"), 300, 150);
     EXPECT_EQ(left.imagePxSize(), wxSize(300, 150));
     printOnce(left);
     EXPECT_EQ(decodes.count(), 2);

@@ -4,6 +4,7 @@
 #include <wx/filename.h>
 #include <wx/imagpng.h>
 #include <wx/mstream.h>
+#include <wx/quantize.h>
 #include <wx/zstream.h>
 
 #include <cstdint>
@@ -112,6 +113,26 @@ std::string chunk(const char* type, const std::string& data) {
 }
 
 } // namespace
+
+wxString writePicture(const wxString& path, int width, int height, wxBitmapType type,
+                      const wxColour& colour) {
+    wxImage image(width, height);
+    image.SetRGB(wxRect(0, 0, width, height), colour.Red(), colour.Green(), colour.Blue());
+    if (type == wxBITMAP_TYPE_GIF) {
+        wxImage paletted;
+        wxQuantize::Quantize(image, paletted, 16, nullptr, wxQUANTIZE_FILL_DESTINATION_IMAGE);
+        image = paletted;
+    }
+    if (!wxImage::FindHandler(type)) wxInitAllImageHandlers();
+    EXPECT_TRUE(image.SaveFile(path, type)) << path.utf8_string();
+    return path;
+}
+
+wxString pictureTooLarge(const wxString& path, int width, int height) {
+    return wxString::Format(wxS("Obrázek „%s“ má %d × %d pixelů, program přijme obrázek nejvýše o "
+                                "25 milionech pixelů."),
+                            path, width, height);
+}
 
 void writeBlankPng(const wxString& path, int width, int height) {
     // One bit per pixel, grey: each row is a filter byte and the bits, all zero.

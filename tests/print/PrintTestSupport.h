@@ -38,6 +38,13 @@ std::string templateOfSize(size_t bytes, const std::string& element);
 // An element of the shipped invoice templates: a text in its own style.
 extern const char* const TEMPLATE_TEXT_ELEMENT;
 
+// Writes a picture of the size and type in one colour (a GIF with its palette) and
+// returns the path.
+wxString writePicture(const wxString& path, int width, int height,
+                      wxBitmapType type = wxBITMAP_TYPE_PNG, const wxColour& colour = *wxRED);
+// What the program says of a picture of the size, past its limit.
+wxString pictureTooLarge(const wxString& path, int width, int height);
+
 // Writes a valid black-and-white PNG of the size, all black, without ever holding its
 // pixels: a picture of any size costs only its compressed bytes to make (8000 × 8000
 // is about 10 kB).

@@ -9,18 +9,11 @@
 #include <wx/ffile.h>
 #include <wx/image.h>
 #include <wx/imaggif.h>
-#include <wx/quantize.h>
 #include <wx/wfstream.h>
 
 #include <string>
 
 namespace {
-
-wxImage paletted(const wxImage& image) {
-    wxImage result;
-    wxQuantize::Quantize(image, result, 16, nullptr, wxQUANTIZE_FILL_DESTINATION_IMAGE);
-    return result;
-}
 
 class kwImageFileTest : public ::testing::Test {
 protected:
@@ -31,12 +24,7 @@ protected:
     wxString path(const wxString& name) const { return m_dir + "/" + name; }
 
     wxString saved(const wxString& name, int width, int height, wxBitmapType type) const {
-        wxImage image(width, height);
-        image.SetRGB(wxRect(0, 0, width, height), 200, 30, 30);
-        // A GIF holds a palette.
-        if (type == wxBITMAP_TYPE_GIF) image = paletted(image);
-        EXPECT_TRUE(image.SaveFile(path(name), type)) << name.utf8_string();
-        return path(name);
+        return writePicture(path(name), width, height, type);
     }
 
     static std::string bytes(const wxString& file) {
@@ -100,11 +88,10 @@ TEST_F(kwImageFileTest, HeadersGiveTheSizeTheDecoderFinds) {
 // The toolkit decodes every frame of a GIF, so the frames count together.
 TEST_F(kwImageFileTest, EveryFrameOfAGifCounts) {
     wxImageArray frames;
-    for (int n = 0; n < 3; ++n) {
-        wxImage frame(40, 30);
-        frame.SetRGB(wxRect(0, 0, 40, 30), 10 * n, 0, 0);
-        frames.Add(paletted(frame));
-    }
+    for (int n = 0; n < 3; ++n)
+        frames.Add(wxImage(
+            writePicture(path("frame.gif"), 40, 30, wxBITMAP_TYPE_GIF, wxColour(10 * n, 0, 0)),
+            wxBITMAP_TYPE_GIF));
     {
         wxFFileOutputStream out(path("anim.gif"));
         ASSERT_TRUE(wxGIFHandler().SaveAnimation(frames, &out, false, 100));
@@ -126,10 +113,7 @@ TEST_F(kwImageFileTest, OnlyAPictureBeyondTheLimitIsTooLarge) {
         const wxString file = path(wxS("obrázek.png"));
         writeBlankPng(file, c.width, c.height);
         const wxString expected =
-            c.tooLarge ? wxString::Format(wxS("Obrázek „%s“ má %d × %d pixelů, program přijme "
-                                              "obrázek nejvýše o 25 milionech pixelů."),
-                                          file, c.width, c.height)
-                       : wxString();
+            c.tooLarge ? pictureTooLarge(file, c.width, c.height) : wxString();
         EXPECT_EQ(kwImageFile::tooLarge(file), expected);
         wxString problem;
         if (c.tooLarge) {

@@ -253,10 +253,7 @@ TEST_F(FirmaDialogTest, PictureBeyondTheLimitIsRefusedWhenChosen) {
     const wxString logo = imageFile("logo.png");
     const wxString huge = testDataDir() + wxS("/obří razítko.png");
     writeBlankPng(huge, 8000, 8000);
-    const wxString refusal = wxString::Format(
-        wxS("Obrázek „%s“ má 8000 × 8000 pixelů, program přijme obrázek nejvýše o 25 milionech "
-            "pixelů."),
-        huge);
+    const wxString refusal = pictureTooLarge(huge, 8000, 8000);
     FirmaDialog dialog(nullptr, true);
     wxTEST_DIALOG(press(dialog, ID_FIRMA_LOGO), ChooseFile(logo));
     CountPngDecodes decodes;

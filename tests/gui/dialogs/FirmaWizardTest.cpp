@@ -164,10 +164,7 @@ TEST_F(FirmaWizardTest, FirmPageLetsGoOfANewLabelAndOnlyWarnsOfABadIc) {
 TEST_F(FirmaWizardTest, FirmPageRefusesAPictureBeyondTheLimit) {
     const wxString huge = testDataDir() + wxS("/obří logo.png");
     writeBlankPng(huge, 8000, 8000);
-    const wxString refusal = wxString::Format(
-        wxS("Obrázek „%s“ má 8000 × 8000 pixelů, program přijme obrázek nejvýše o 25 milionech "
-            "pixelů."),
-        huge);
+    const wxString refusal = pictureTooLarge(huge, 8000, 8000);
     for (const char* picker : {"logo", "razitko"}) {
         SCOPED_TRACE(picker);
         FirmaWizard wizard(nullptr, false);

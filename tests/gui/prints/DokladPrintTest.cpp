@@ -277,10 +277,7 @@ TEST_F(FakturaPrintTest, WithoutQrOrStampTheCaptionKeepsRoomForAStamp) {
 // The logo and the stamp are measured while the pages are laid out and again on every
 // page drawn: each file is decoded once for the whole print.
 TEST_F(FakturaPrintTest, LogoAndStampAreDecodedOncePerPrint) {
-    wxImage logo(400, 150);
-    logo.SetRGB(wxRect(0, 0, 400, 150), 160, 40, 40);
-    firma.setLogo(printTestDir() + "/logo.png");
-    ASSERT_TRUE(logo.SaveFile(firma.logo(), wxBITMAP_TYPE_PNG));
+    firma.setLogo(writePicture(printTestDir() + "/logo.png", 400, 150));
     setRazitko(stampFile(80));
     const Faktura f = faktura(1, true, true);
     ASSERT_TRUE(model->addFaktura(f, false));
@@ -317,9 +314,7 @@ TEST_F(FakturaPrintTest, LogoBeyondTheLimitIsLeftOutUndecoded) {
     ASSERT_FALSE(path.IsEmpty());
     EXPECT_EQ(decodes.count(), 0);
     EXPECT_LT(threadSeconds() - start, 2.0);
-    EXPECT_TRUE(TestLog::contains(
-        wxString::Format(wxS("Obrázek „%s“ má 8000 × 8000 pixelů"), firma.logo())))
-        << TestLog::joined();
+    EXPECT_TRUE(TestLog::contains(pictureTooLarge(firma.logo(), 8000, 8000))) << TestLog::joined();
     EXPECT_TRUE(pdfText(path).Contains(wxS("Položka číslo 3")));
     EXPECT_EQ(runTool("pdfimages -list '" + path.utf8_string() + "' | grep -c ' 8000 '"), "0\n");
 }

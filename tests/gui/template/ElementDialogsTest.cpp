@@ -305,9 +305,8 @@ TEST_F(ElementDialogsTest, ImageDialogHidesWidthAndAlignmentForTheQrCode) {
 // A picture the print would have to leave out is refused when it is chosen; the one
 // chosen before stays.
 TEST_F(ElementDialogsTest, ImageDialogRefusesAPictureBeyondTheLimit) {
-    wxInitAllImageHandlers();
     const wxString small = dir() + "/maly.png";
-    ASSERT_TRUE(wxImage(30, 20).SaveFile(small, wxBITMAP_TYPE_PNG));
+    writePicture(small, 30, 20);
     const wxString huge = dir() + wxS("/obří.png");
     writeBlankPng(huge, 8000, 8000);
     ImageDialog dialog(nullptr);
@@ -318,11 +317,8 @@ TEST_F(ElementDialogsTest, ImageDialogRefusesAPictureBeyondTheLimit) {
     CountPngDecodes decodes;
     wxTEST_DIALOG(press(&dialog, ID_TEMPLATE_PATH), ChooseEntry(wxS("Cesta k obrázku"), 3),
                   ChooseFile(huge),
-                  ExpectMessage(wxString::Format(wxS("Obrázek „%s“ má 8000 × 8000 pixelů, program "
-                                                     "přijme obrázek nejvýše o 25 milionech "
-                                                     "pixelů."),
-                                                 huge),
-                                wxS("Informace"), wxOK | wxICON_EXCLAMATION));
+                  ExpectMessage(pictureTooLarge(huge, 8000, 8000), wxS("Informace"),
+                                wxOK | wxICON_EXCLAMATION));
     EXPECT_EQ(decodes.count(), 0);
     EXPECT_EQ(p->m_path->GetValue(), small);
     press(&dialog, wxID_OK);

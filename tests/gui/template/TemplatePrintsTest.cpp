@@ -463,14 +463,10 @@ TEST_F(TemplatePrintsTest, LinesThatDoNotFitGoOnTheNextPage) {
 // The firm's logo in the template is decoded once for the whole print; a picture of the
 // template past the limit is left out undecoded, the print saying which and why.
 TEST_F(TemplatePrintsTest, TemplatePicturesAreDecodedOnceOrLeftOut) {
-    wxInitAllImageHandlers();
     setPlatce(true);
     const int id = addInvoice({{wxS("Šroubky"), 121}}, 121);
     Firma firma = model->firma();
-    firma.setLogo(dir() + "/logo.png");
-    wxImage logo(400, 150);
-    logo.SetRGB(wxRect(0, 0, 400, 150), 160, 40, 40);
-    ASSERT_TRUE(logo.SaveFile(firma.logo(), wxBITMAP_TYPE_PNG));
+    firma.setLogo(writePicture(dir() + "/logo.png", 400, 150));
     ASSERT_TRUE(model->setFirma(firma));
     const wxString huge = dir() + wxS("/obří obrázek.png");
     writeBlankPng(huge, 8000, 8000);
@@ -487,9 +483,7 @@ TEST_F(TemplatePrintsTest, TemplatePicturesAreDecodedOnceOrLeftOut) {
     const wxString pdf = print.CreatePDF("obrazky", "Faktura", false);
     ASSERT_FALSE(pdf.IsEmpty());
     EXPECT_EQ(decodes.count(), 1);
-    EXPECT_TRUE(
-        TestLog::contains(wxString::Format(wxS("Obrázek „%s“ má 8000 × 8000 pixelů"), huge)))
-        << TestLog::joined();
+    EXPECT_TRUE(TestLog::contains(pictureTooLarge(huge, 8000, 8000))) << TestLog::joined();
     EXPECT_EQ(runTool("pdfimages -list '" + pdf.utf8_string() + "' | grep -c ' 400   150 '"),
               "1\n");
     EXPECT_TRUE(pdfText(pdf).Contains(wxS("Šroubky")));
