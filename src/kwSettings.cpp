@@ -163,18 +163,26 @@ void kwSettings::useFile(const wxString& iniPath) {
 }
 
 void kwSettings::setAsideUnreadable(const wxString& iniPath) {
-    if (!wxFileExists(iniPath) || isReadableText(iniPath)) return;
+    if (!wxFileExists(iniPath)) return;
+    const wxFileName file(iniPath);
+    wxString problem;
+    if (file.GetSize() > MAX_INI_BYTES)
+        problem = wxString::Format(wxS("Soubor nastavení %s je větší než %ld kB, takový program "
+                                       "nečte."),
+                                   iniPath, MAX_INI_BYTES / 1024);
+    else if (!isReadableText(iniPath))
+        problem = wxString::Format(wxS("Soubor nastavení %s nešel přečíst."), iniPath);
+    else
+        return;
     // The configuration would forget what it cannot read and overwrite the file with
     // the rest at the next save: the old file goes aside first, under a free name.
     wxString kept = iniPath + ".necitelny";
     for (int n = 1; wxFileExists(kept); ++n)
         kept = wxString::Format("%s.necitelny%d", iniPath, n);
+    m_iniProblem = problem;
     if (wxRenameFile(iniPath, kept, false))
-        m_iniProblem = wxString::Format(wxS("Soubor nastavení %s nešel přečíst.\nZůstal uložen "
-                                            "jako %s, program začíná s výchozím nastavením."),
-                                        iniPath, kept);
-    else
-        m_iniProblem = wxString::Format(wxS("Soubor nastavení %s nešel přečíst."), iniPath);
+        m_iniProblem += wxString::Format(
+            wxS("\nZůstal uložen jako %s, program začíná s výchozím nastavením."), kept);
 }
 
 void kwSettings::setDefaults() {

@@ -49,6 +49,10 @@ class kwSettings {
 public:
     // The print-template choice that means the built-in layout.
     static constexpr const char* SABLONA_INTERNAL = "internal";
+    // The largest ini file read. The program writes a few kilobytes (some 80 bytes a firm),
+    // and the toolkit reads under a megabyte a second at every start; a larger file is
+    // set aside as an unreadable one is.
+    static constexpr long MAX_INI_BYTES = 256 * 1024;
 
     // The process-wide settings, created (with defaults, not yet loaded) on the first call.
     static kwSettings* instance();
@@ -64,8 +68,8 @@ public:
     // Nothing is read before load().
     void useFile(const wxString& iniPath);
     wxString iniPath() const { return m_iniPath; }
-    // What the user must hear about the ini file: one that could not be read was set
-    // aside beside it. Empty when the file was fine.
+    // What the user must hear about the ini file: one that could not be read, or was
+    // larger than MAX_INI_BYTES, was set aside beside it. Empty when the file was fine.
     wxString iniProblem() const { return m_iniProblem; }
 
     // A missing file or key leaves the member's current value.
@@ -169,7 +173,8 @@ public:
 private:
     kwSettings();
     void setDefaults();
-    // Renames an ini file that cannot be read as text, so that saving never replaces it.
+    // Renames an ini file that is too large or cannot be read as text, so that saving
+    // never replaces it.
     void setAsideUnreadable(const wxString& iniPath);
 
     wxString m_iniPath;

@@ -27,7 +27,8 @@ size_t after(const char* data, size_t size, size_t from, const char* end) {
 
 bool parse(const char* data, size_t size, wxXmlDocument& document) {
     const kwXmlFile::Shape shape = kwXmlFile::shape(data, size, kwXmlFile::MAX_DEPTH);
-    if (shape.depth > kwXmlFile::MAX_DEPTH || shape.longestMarkup > kwXmlFile::MAX_MARKUP)
+    if (shape.depth > kwXmlFile::MAX_DEPTH || shape.longestMarkup > kwXmlFile::MAX_MARKUP ||
+        shape.longestText > kwXmlFile::MAX_TEXT)
         return false;
     wxLogNull quiet; // a malformed file is reported by the result
     wxMemoryInputStream in(data, size);
@@ -80,11 +81,19 @@ kwXmlFile::Shape kwXmlFile::shape(const char* data, size_t size, int limit) {
     const auto markup = [&shape](size_t from, size_t to) {
         if (to - from > shape.longestMarkup) shape.longestMarkup = to - from;
     };
+    const auto text = [&shape](size_t length) {
+        if (length > shape.longestText) shape.longestText = length;
+    };
+    size_t textFrom = 0;
+    bool textShows = false; // the text since textFrom is more than whitespace
     while (i < size) {
         if (data[i] != '<') {
+            const char c = data[i];
+            textShows = textShows || (c != ' ' && c != '\t' && c != '\r' && c != '\n');
             ++i;
             continue;
         }
+        if (textShows) text(i - textFrom);
         const size_t from = i;
         if (i + 1 >= size) break;
         const char next = data[i + 1];
@@ -93,9 +102,10 @@ kwXmlFile::Shape kwXmlFile::shape(const char* data, size_t size, int limit) {
         } else if (next == '!') {
             if (size - i >= 4 && std::memcmp(data + i, "<!--", 4) == 0)
                 i = after(data, size, i + 4, "-->");
-            else if (size - i >= 9 && std::memcmp(data + i, "<![CDATA[", 9) == 0)
+            else if (size - i >= 9 && std::memcmp(data + i, "<![CDATA[", 9) == 0) {
                 i = after(data, size, i + 9, "]]>");
-            else {
+                if (i >= from + 12) text(i - from - 12);
+            } else {
                 // A declaration; its internal subset in brackets may hold '>'.
                 int brackets = 0;
                 for (i += 2; i < size; ++i) {
@@ -130,8 +140,11 @@ kwXmlFile::Shape kwXmlFile::shape(const char* data, size_t size, int limit) {
             i = j + 1;
         }
         markup(from, std::min(i, size));
+        textFrom = i;
+        textShows = false;
         if (shape.depth > limit) break;
     }
+    if (textShows) text(size - textFrom);
     return shape;
 }
 
@@ -139,13 +152,13 @@ int kwXmlFile::depth(const char* data, size_t size, int limit) {
     return shape(data, size, limit).depth;
 }
 
-bool kwXmlFile::load(const wxString& path, wxXmlDocument& document) {
+bool kwXmlFile::load(const wxString& path, wxXmlDocument& document, long long maxBytes) {
     if (path.empty() || !wxFileName::FileExists(path)) return false;
     wxLogNull quiet;
     wxFFile file(path, "rb");
     if (!file.IsOpened()) return false;
     const wxFileOffset length = file.Length();
-    if (length < 0 || length > MAX_BYTES) return false;
+    if (length < 0 || length > std::min(maxBytes, MAX_BYTES)) return false;
     std::vector<char> data(static_cast<size_t>(length));
     if (length > 0 && file.Read(data.data(), data.size()) != data.size()) return false;
     return parse(data.data(), data.size(), document);

@@ -21,10 +21,18 @@ public:
     // small pieces and scans a construct again with each piece, so one construct of many
     // megabytes would keep it busy for hours.
     static constexpr size_t MAX_MARKUP = 256 * 1024;
+    // Longer than any text between two tags of a real file (a line of a template's
+    // paragraph), counting a CDATA section's content as text. The parser hands a text
+    // over in pieces, one for each line and each reference, and the toolkit copies the
+    // whole text gathered so far for each piece, so one text of a megabyte in short lines
+    // would keep it busy for minutes.
+    // Whitespace alone makes no text node and costs nothing.
+    static constexpr size_t MAX_TEXT = 4 * 1024;
 
     // Loads the file (UTF-8) into the document without the toolkit's log; false for a file
-    // that is missing, larger than MAX_BYTES, nested deeper than MAX_DEPTH or malformed.
-    static bool load(const wxString& path, wxXmlDocument& document);
+    // that is missing, larger than maxBytes, nested deeper than MAX_DEPTH, holding a
+    // construct longer than MAX_MARKUP or a text longer than MAX_TEXT, or malformed.
+    static bool load(const wxString& path, wxXmlDocument& document, long long maxBytes = MAX_BYTES);
     // The same for XML held in memory.
     static bool loadString(const wxString& text, wxXmlDocument& document);
     // Writes the document (UTF-8, indented by two) over the file in one replacement
@@ -43,6 +51,9 @@ public:
         int depth = 0;
         // The length of the longest tag, comment, section or declaration, in bytes.
         size_t longestMarkup = 0;
+        // The length of the longest text between two pieces of markup that is not
+        // whitespace alone, or of the longest CDATA section's content, in bytes.
+        size_t longestText = 0;
     };
     // The shape of the XML text, found in one pass without building anything; it stops
     // once the depth is past limit.

@@ -553,3 +553,62 @@ TEST_F(kwSettingsTest, UnreadableIniIsSetAsideAndReported) {
     // A readable file raises nothing.
     EXPECT_TRUE(reload()->iniProblem().empty());
 }
+
+namespace {
+
+// A settings file of the size in bytes that names one firm, then many small groups: the
+// shape the toolkit's reader takes longest over.
+std::string iniOfSize(size_t size) {
+    std::string text = "[DB]\ndbcount=1\ndbname=rodo1.db\ndbname0=rodo1.db\ndbfirma0=Alfa_1\n";
+    for (int n = 0; text.size() < size; ++n)
+        text += "[G" + std::to_string(n) + "]\nk=v\n";
+    text.resize(size - 1);
+    return text + "\n";
+}
+
+} // namespace
+
+// A real rodo.ini is a few kilobytes. The toolkit reads one at under a megabyte a second,
+// so a file of 10 MB held every start up for 13 s: a file past the limit is no file the
+// program wrote, and it is set aside and reported as an unreadable one is, at once.
+TEST_F(kwSettingsTest, IniBeyondTheLimitIsSetAsideAndReported) {
+    ASSERT_EQ(kwSettings::MAX_INI_BYTES, 256 * 1024);
+    for (size_t size : {static_cast<size_t>(kwSettings::MAX_INI_BYTES) + 1, size_t{10} << 20}) {
+        SCOPED_TRACE(size);
+        const std::string big = iniOfSize(size);
+        {
+            wxFile file(iniPath(), wxFile::write);
+            ASSERT_TRUE(file.Write(big.data(), big.size()));
+        }
+        const double start = threadSeconds();
+        kwSettings* s = reload();
+        EXPECT_LT(threadSeconds() - start, 0.2);
+        const wxString kept = iniPath() + ".necitelny";
+        EXPECT_EQ(s->iniProblem(),
+                  wxString::Format(wxS("Soubor nastavení %s je větší než 256 kB, takový program "
+                                       "nečte.\nZůstal uložen jako %s, program začíná s výchozím "
+                                       "nastavením."),
+                                   iniPath(), kept));
+        EXPECT_TRUE(s->dbmap().empty());
+        ASSERT_TRUE(wxFileExists(kept));
+        EXPECT_FALSE(wxFileExists(iniPath()));
+        wxFile file(kept);
+        std::string bytes(big.size() + 10, ' ');
+        bytes.resize(file.Read(&bytes[0], bytes.size()));
+        EXPECT_TRUE(bytes == big);
+        wxRemoveFile(kept);
+    }
+}
+
+TEST_F(kwSettingsTest, IniAtTheLimitIsReadInAMoment) {
+    const std::string big = iniOfSize(kwSettings::MAX_INI_BYTES);
+    {
+        wxFile file(iniPath(), wxFile::write);
+        ASSERT_TRUE(file.Write(big.data(), big.size()));
+    }
+    const double start = threadSeconds();
+    kwSettings* s = reload();
+    EXPECT_LT(threadSeconds() - start, 1.0);
+    EXPECT_TRUE(s->iniProblem().empty());
+    EXPECT_EQ(entries(s->dbmap()), (Entries{{"rodo1.db", "Alfa_1"}}));
+}

@@ -16,6 +16,7 @@
 #include <wx/stopwatch.h>
 #include <wx/xml/xml.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -67,6 +68,38 @@ TEST(kwXmlFile, DepthCountsElementsOnly) {
         EXPECT_EQ(depthOf(c.xml), c.depth) << c.xml;
     // Counting stops soon after the limit: the hostile file costs no more than its bytes.
     EXPECT_EQ(depthOf(nested("", HOSTILE, "")), kwXmlFile::MAX_DEPTH + 1);
+}
+
+// The toolkit gathers a text node piece by piece, copying it whole for each piece, so the
+// longest text that makes a node is what counts; whitespace alone makes none.
+TEST(kwXmlFile, TextLengthCountsWhatMakesATextNode) {
+    struct Case {
+        const char* xml;
+        size_t text;
+    };
+    const Case cases[] = {
+        {"<a>abc</a>", 3},
+        {"<a>  \n\t </a>", 0},
+        {"<a> x </a><b>yy</b>", 3},
+        {"<a>ab<!-- a comment -->cde</a>", 3},
+        {"<a x=\"a long value\">b</a>", 1},
+        {"<a><![CDATA[12345]]></a>", 5},
+        // A section makes its node whatever it holds.
+        {"<a><![CDATA[ ]]></a>", 1},
+        {"<a/>xyz", 3},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(kwXmlFile::shape(c.xml, std::strlen(c.xml)).longestText, c.text) << c.xml;
+
+    // A code list is refused for it as a template is.
+    const std::string lines = "a" + std::string(kwXmlFile::MAX_TEXT, '\n');
+    const wxString path =
+        write(testDataDir() + "/text.xml", "<Ciselnik><R a=\"1\">" + lines + "</R></Ciselnik>");
+    wxXmlDocument document;
+    EXPECT_FALSE(kwXmlFile::load(path, document));
+    write(path, "<Ciselnik><R a=\"1\">" + lines.substr(0, kwXmlFile::MAX_TEXT) + "</R></Ciselnik>");
+    EXPECT_TRUE(kwXmlFile::load(path, document));
+    wxRemoveFile(path);
 }
 
 // A file nested 150,000 deep, of every kind the program reads, is refused at once; a real

@@ -10,6 +10,7 @@
 #include "kwXmlFile.h"
 
 #include <wx/file.h>
+#include <wx/filename.h>
 #include <wx/xml/xml.h>
 
 #include <algorithm>
@@ -137,10 +138,17 @@ std::shared_ptr<Element> newElement(long type) {
 }
 } // namespace
 
+wxString Document::tooLarge(const wxString& path) {
+    if (!wxFileName::FileExists(path) || wxFileName::GetSize(path) <= MAX_TEMPLATE_BYTES)
+        return wxString();
+    return wxString::Format(wxS("Šablona „%s“ je větší než %lld kB, takovou program nečte."), path,
+                            MAX_TEMPLATE_BYTES / 1024);
+}
+
 bool Document::readFromXml(const wxString& path) {
     wxXmlDocument xml;
     // A malformed file is reported by the result.
-    if (!kwXmlFile::load(path, xml)) return false;
+    if (!kwXmlFile::load(path, xml, MAX_TEMPLATE_BYTES)) return false;
     const wxXmlNode* root = xml.GetRoot();
     if (!root || root->GetName() != "rodoDocument") return false;
     const wxXmlNode* margins = kwXml::child(root, 0);

@@ -57,12 +57,20 @@ public:
     wxString footerText() const { return m_footerText; }
     void setFooterText(const wxString& text) { m_footerText = text; }
 
+    // The largest template file read. The program's own templates (the invoices, the
+    // two pages of the VAT return form) are a few to 71 kB; reading and printing cost
+    // grows with the file (minutes for 50 MB).
+    static constexpr long long MAX_TEMPLATE_BYTES = 256 * 1024;
+
     // The template file: true when the whole tree was written.
     bool saveToXml(const wxString& path) const;
-    // False, with the document unchanged, for a missing or unreadable file,
-    // malformed XML, another root than "rodoDocument", a root missing one of
-    // its five parts or a number outside its range (kwTemplateRanges.h).
+    // False, with the document unchanged, for a missing or unreadable file, one larger
+    // than MAX_TEMPLATE_BYTES, malformed XML, another root than "rodoDocument", a root
+    // missing one of its five parts or a number outside its range (kwTemplateRanges.h).
     bool readFromXml(const wxString& path);
+    // A Czech sentence naming the file when it is larger than MAX_TEMPLATE_BYTES; empty
+    // for any other file.
+    static wxString tooLarge(const wxString& path);
 
 private:
     void add(std::shared_ptr<Element> element);

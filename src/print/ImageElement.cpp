@@ -1,5 +1,6 @@
 #include "print/ImageElement.h"
 
+#include "kwImageFile.h"
 #include "print/kwPrintHost.h"
 #include "print/kwXml.h"
 
@@ -58,20 +59,17 @@ wxString ImageElement::resolvedPath() const {
     return path;
 }
 
-bool ImageElement::loadImage(wxImage& image) const {
+wxImage ImageElement::loadImage() const {
     const wxString path = resolvedPath();
     // No logo or stamp set is not a fault: there is just nothing to draw.
-    if (path.IsEmpty()) return false;
-    bool loaded = false;
-    if (wxFileExists(path)) {
-        wxLogNull quiet; // the handlers' own errors would open boxes while printing
-        loaded = image.LoadFile(path, wxBITMAP_TYPE_ANY, -1) && image.IsOk();
-    }
-    if (!loaded && !m_warned) {
+    if (path.IsEmpty()) return wxImage();
+    wxString problem;
+    const wxImage image = kwImageFile::image(path, &problem);
+    if (!image.IsOk() && !m_warned) {
         m_warned = true;
-        wxLogWarning(wxS("Obrázek „%s“ chybí nebo jej nelze přečíst, tisk jej vynechá."), path);
+        wxLogWarning(wxS("%s Tisk jej vynechá."), problem);
     }
-    return loaded;
+    return image;
 }
 
 int ImageElement::height(bool) const {
@@ -79,9 +77,8 @@ int ImageElement::height(bool) const {
         const int n = qrModules(m_qrcodetxt);
         return n + 8 + wxRound(captionFont().GetFractionalPointSize() * 1.2 * MM_PER_POINT);
     }
-    wxImage image;
-    if (!loadImage(image)) return 0;
-    return wxRound(image.GetHeight() * MM_PER_POINT);
+    const wxImage image = loadImage();
+    return image.IsOk() ? wxRound(image.GetHeight() * MM_PER_POINT) : 0;
 }
 
 wxSize ImageElement::imagePxSize() const {
@@ -90,9 +87,8 @@ wxSize ImageElement::imagePxSize() const {
         const int side = 3 * n + 24;
         return wxSize(side, side + wxRound(1.2 * captionFont().GetPixelSize().GetHeight()));
     }
-    wxImage image;
-    if (!loadImage(image)) return wxSize(0, 0);
-    return image.GetSize();
+    const wxImage image = loadImage();
+    return image.IsOk() ? image.GetSize() : wxSize(0, 0);
 }
 
 void ImageElement::drawQr(wxDC* dc, double scale, int top, int left) {
@@ -143,15 +139,14 @@ void ImageElement::DrawToDC(wxDC* dc, double scale, int top, int left) {
         return;
     }
     if (!wxFileExists(resolvedPath())) {
-        wxImage none;
-        loadImage(none); // only for its warning
+        loadImage(); // only for its warning
         return;
     }
     const int x = kwMmToUnits(m_pos.x + left, scale);
     const int y = kwMmToUnits(m_pos.y + top, scale);
     const int h = height(false);
-    wxImage image;
-    if (loadImage(image)) {
+    const wxImage image = loadImage();
+    if (image.IsOk()) {
         double offset;
         if (m_alignment == wxTEXT_ALIGNMENT_LEFT)
             offset = 2 * scale;
@@ -159,7 +154,7 @@ void ImageElement::DrawToDC(wxDC* dc, double scale, int top, int left) {
             offset = m_width * scale - image.GetWidth() - 2 * scale;
         else
             offset = (m_width * scale - image.GetWidth()) / 2;
-        dc->DrawBitmap(wxBitmap(image, -1, 1.0), x + wxRound(offset),
+        dc->DrawBitmap(kwImageFile::bitmap(resolvedPath()), x + wxRound(offset),
                        y + wxRound((h * scale - image.GetHeight()) / 2), false);
     }
     if (selected()) {

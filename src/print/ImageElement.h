@@ -55,9 +55,10 @@ public:
 private:
     // The file the path names: the keywords become the firm's logo and stamp paths.
     wxString resolvedPath() const;
-    // Loads the file quietly; a missing or unreadable file gives false and is
-    // logged once per element as a warning.
-    bool loadImage(wxImage& image) const;
+    // The picture of the resolved path, decoded once for every element that shows the
+    // file (kwImageFile); a file that is missing, unreadable or too large gives an
+    // invalid image and is logged once per element as a warning.
+    wxImage loadImage() const;
     void drawQr(wxDC* dc, double scale, int top, int left);
 
     wxString m_path;

@@ -4,6 +4,7 @@
 #include <wx/fontutil.h>
 
 #include <algorithm>
+#include <cstdint>
 
 kwTextLayout::~kwTextLayout() { clear(); }
 
@@ -119,6 +120,22 @@ bool drawable(PangoFont* font) {
     return scaled && cairo_scaled_font_status(scaled) == CAIRO_STATUS_SUCCESS;
 }
 
+// The run's advance in Pango units. Pango sums it in an int, which a line of a few
+// million units (a name of half a million characters) overflows; this sum does not.
+int64_t advance(const PangoGlyphString* glyphs) {
+    int64_t sum = 0;
+    for (int i = 0; i < glyphs->num_glyphs; ++i)
+        sum += glyphs->glyphs[i].geometry.width;
+    return sum;
+}
+
+// Whole pixels below and above a position in Pango units, as PANGO_PIXELS_FLOOR and
+// PANGO_PIXELS_CEIL round it.
+int64_t pixelsFloor(int64_t units) {
+    return units >= 0 ? units / PANGO_SCALE : -((-units + PANGO_SCALE - 1) / PANGO_SCALE);
+}
+int64_t pixelsCeil(int64_t units) { return -pixelsFloor(-units); }
+
 } // namespace
 
 bool kwTextLayout::shapeLine() {
@@ -165,19 +182,19 @@ bool kwTextLayout::shapeLine() {
     // The line's logical rectangle as the layout unites its runs' rectangles, from the
     // origin on.
     m_logical = {0, 0, 0, 0};
-    int x = 0;
+    int64_t x = 0;
     for (const Run& run : m_runs) {
         PangoRectangle logical;
         pango_glyph_string_extents(run.glyphs, run.item->analysis.font, nullptr, &logical);
-        int start = std::min(m_logical.x, x + logical.x);
-        m_logical.width =
-            std::max(m_logical.x + m_logical.width, x + logical.x + logical.width) - start;
+        const int64_t width = advance(run.glyphs);
+        const int64_t start = std::min<int64_t>(m_logical.x, x + logical.x);
+        m_logical.width = std::max(m_logical.x + m_logical.width, x + logical.x + width) - start;
         m_logical.x = start;
-        start = std::min(m_logical.y, logical.y);
+        const int top = std::min(m_logical.y, logical.y);
         m_logical.height =
-            std::max(m_logical.y + m_logical.height, logical.y + logical.height) - start;
-        m_logical.y = start;
-        x += logical.width;
+            std::max(m_logical.y + m_logical.height, logical.y + logical.height) - top;
+        m_logical.y = top;
+        x += width;
     }
     return true;
 }
@@ -185,11 +202,10 @@ bool kwTextLayout::shapeLine() {
 void kwTextLayout::extent(int* width, int* height, int* descent) const {
     int w = 0, h = 0, baseline = 0;
     if (!m_runs.empty()) {
-        // The layout's rectangle has the line's top at 0 and its baseline below.
-        PangoRectangle logical{m_logical.x, 0, m_logical.width, m_logical.height};
-        pango_extents_to_pixels(&logical, nullptr);
-        w = logical.width;
-        h = logical.height;
+        // The layout's rectangle has the line's top at 0 and its baseline below; it is
+        // rounded out to whole pixels as pango_extents_to_pixels rounds it.
+        w = static_cast<int>(pixelsCeil(m_logical.x + m_logical.width) - pixelsFloor(m_logical.x));
+        h = static_cast<int>(pixelsCeil(m_logical.height));
         baseline = -m_logical.y;
     } else if (m_layout) {
         pango_layout_get_pixel_size(m_layout, &w, &h);
@@ -219,10 +235,10 @@ void kwTextLayout::draw(cairo_t* cr, double x, double y, const wxColour& colour)
     double originX = 0, originY = 0;
     cairo_get_current_point(cr, &originX, &originY);
     const bool withClusters = cairo_surface_has_show_text_glyphs(cairo_get_target(cr));
-    int runX = m_logical.x;
+    int64_t runX = m_logical.x;
     for (const Run& run : m_runs) {
         drawRun(cr, run, originX, originY, runX, -m_logical.y, withClusters);
-        runX += pango_glyph_string_get_width(run.glyphs);
+        runX += advance(run.glyphs);
     }
     cairo_move_to(cr, originX, originY);
 }
@@ -230,7 +246,7 @@ void kwTextLayout::draw(cairo_t* cr, double x, double y, const wxColour& colour)
 // One run's glyphs at x, y (Pango units from the origin), each with the text it stands
 // for where the surface keeps text (a PDF's text stays extractable), in the run's font
 // and the context's source.
-void kwTextLayout::drawRun(cairo_t* cr, const Run& run, double originX, double originY, int x,
+void kwTextLayout::drawRun(cairo_t* cr, const Run& run, double originX, double originY, int64_t x,
                            int y, bool withClusters) const {
     const PangoGlyphString* glyphs = run.glyphs;
     std::vector<cairo_text_cluster_t> clusters;
@@ -252,7 +268,7 @@ void kwTextLayout::drawRun(cairo_t* cr, const Run& run, double originX, double o
     const double baseY = originY + static_cast<double>(y) / PANGO_SCALE;
     std::vector<cairo_glyph_t> placed;
     placed.reserve(glyphs->num_glyphs);
-    int position = 0;
+    int64_t position = 0;
     for (int i = 0; i < glyphs->num_glyphs; ++i) {
         const PangoGlyphInfo& info = glyphs->glyphs[i];
         if (info.glyph != PANGO_GLYPH_EMPTY) {

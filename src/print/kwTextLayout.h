@@ -18,6 +18,7 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -63,7 +64,7 @@ private:
     // (and nothing kept) where the layout would do more than that.
     bool shapeLine();
     void clearRuns();
-    void drawRun(cairo_t* cr, const Run& run, double originX, double originY, int x, int y,
+    void drawRun(cairo_t* cr, const Run& run, double originX, double originY, int64_t x, int y,
                  bool withClusters) const;
 
     PangoLayout* m_layout = nullptr;
@@ -79,10 +80,14 @@ private:
     // The font the description loads, which draws every character it has.
     PangoFont* m_askedFont = nullptr;
     // The directly shaped line: its text, runs in visual order and logical rectangle
-    // (Pango units, the baseline at y = 0).
+    // (Pango units, the baseline at y = 0). Its horizontal sums are wider than an int:
+    // a line of a few million units holds more Pango units than an int does.
     std::string m_utf8;
     std::vector<Run> m_runs;
     struct {
-        int x, y, width, height;
+        int64_t x;
+        int y;
+        int64_t width;
+        int height;
     } m_logical{};
 };

@@ -1,7 +1,13 @@
 #include "print/PrintTestSupport.h"
 
+#include <wx/ffile.h>
 #include <wx/filename.h>
+#include <wx/imagpng.h>
+#include <wx/mstream.h>
+#include <wx/quantize.h>
+#include <wx/zstream.h>
 
+#include <cstdint>
 #include <cstdio>
 
 std::string runTool(const std::string& command) {
@@ -48,8 +54,8 @@ std::vector<PdfWord> pdfWords(const wxString& path, int page) {
             if (i != wxNOT_FOUND) tag.Mid(i + name.length() + 3).BeforeFirst('"').ToCDouble(&value);
             return value;
         };
-        words.push_back({html.Mid(close + 1, end - close - 1), attribute("xMin"),
-                         attribute("yMin"), attribute("xMax"), attribute("yMax")});
+        words.push_back({html.Mid(close + 1, end - close - 1), attribute("xMin"), attribute("yMin"),
+                         attribute("xMax"), attribute("yMax")});
     }
     return words;
 }
@@ -77,4 +83,124 @@ wxString printTestDir() {
         wxString::Format("/rodo-print-%d-%d", static_cast<int>(getpid()), ++counter);
     wxFileName::Mkdir(dir, 0700, wxPATH_MKDIR_FULL);
     return dir;
+}
+
+namespace {
+
+uint32_t crc32(const std::string& bytes) {
+    static uint32_t table[256];
+    if (table[1] == 0)
+        for (uint32_t n = 0; n < 256; ++n) {
+            uint32_t c = n;
+            for (int k = 0; k < 8; ++k)
+                c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            table[n] = c;
+        }
+    uint32_t crc = 0xFFFFFFFFu;
+    for (unsigned char b : bytes)
+        crc = table[(crc ^ b) & 0xFF] ^ (crc >> 8);
+    return crc ^ 0xFFFFFFFFu;
+}
+
+std::string be32(uint32_t value) {
+    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+            static_cast<char>(value >> 8), static_cast<char>(value)};
+}
+
+std::string chunk(const char* type, const std::string& data) {
+    const std::string body = type + data;
+    return be32(static_cast<uint32_t>(data.size())) + body + be32(crc32(body));
+}
+
+} // namespace
+
+wxString writePicture(const wxString& path, int width, int height, wxBitmapType type,
+                      const wxColour& colour) {
+    wxImage image(width, height);
+    image.SetRGB(wxRect(0, 0, width, height), colour.Red(), colour.Green(), colour.Blue());
+    if (type == wxBITMAP_TYPE_GIF) {
+        wxImage paletted;
+        wxQuantize::Quantize(image, paletted, 16, nullptr, wxQUANTIZE_FILL_DESTINATION_IMAGE);
+        image = paletted;
+    }
+    if (!wxImage::FindHandler(type)) wxInitAllImageHandlers();
+    EXPECT_TRUE(image.SaveFile(path, type)) << path.utf8_string();
+    return path;
+}
+
+wxString pictureTooLarge(const wxString& path, int width, int height) {
+    return wxString::Format(wxS("Obrázek „%s“ má %d × %d pixelů, program přijme obrázek nejvýše o "
+                                "25 milionech pixelů."),
+                            path, width, height);
+}
+
+void writeBlankPng(const wxString& path, int width, int height) {
+    // One bit per pixel, grey: each row is a filter byte and the bits, all zero.
+    const std::string row(1 + (static_cast<size_t>(width) + 7) / 8, '\0');
+    wxMemoryOutputStream compressed;
+    {
+        wxZlibOutputStream zlib(compressed, 9, wxZLIB_ZLIB);
+        for (int y = 0; y < height; ++y)
+            zlib.Write(row.data(), row.size());
+    }
+    std::string data(compressed.GetLength(), '\0');
+    compressed.CopyTo(data.data(), data.size());
+    const std::string header = be32(width) + be32(height) + std::string("\x01\x00\x00\x00\x00", 5);
+    const std::string png = std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) +
+                            chunk("IDAT", data) + chunk("IEND", "");
+    wxFFile file(path, "wb");
+    ASSERT_TRUE(file.IsOpened()) << path.utf8_string();
+    ASSERT_EQ(file.Write(png.data(), png.size()), png.size());
+}
+
+namespace {
+
+int g_pngDecodes = 0;
+const char* const COUNTING = "counting PNG";
+
+class CountingPngHandler : public wxPNGHandler {
+public:
+    CountingPngHandler() { SetName(COUNTING); }
+    bool LoadFile(wxImage* image, wxInputStream& stream, bool verbose, int index) override {
+        ++g_pngDecodes;
+        return wxPNGHandler::LoadFile(image, stream, verbose, index);
+    }
+};
+
+} // namespace
+
+// The toolkit keeps one handler of a type: the counting one stands in for the PNG
+// handler while it lives.
+CountPngDecodes::CountPngDecodes() {
+    g_pngDecodes = 0;
+    if (wxImageHandler* png = wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::RemoveHandler(png->GetName());
+    wxImage::InsertHandler(new CountingPngHandler);
+}
+
+CountPngDecodes::~CountPngDecodes() {
+    wxImage::RemoveHandler(COUNTING);
+    wxImage::AddHandler(new wxPNGHandler);
+}
+
+int CountPngDecodes::count() const { return g_pngDecodes; }
+
+const char* const TEMPLATE_TEXT_ELEMENT =
+    "<Element Type=\"1\" Section=\"1\" Value=\"Dodavatel: {firma-nazev}\" X=\"10\" Y=\"1\" "
+    "Width=\"95\" Alignment=\"1\" Page=\"1\" ForceSpace=\"0\">\n"
+    "  <TextStyle Font=\"12,74,90,700,0,DejaVu Sans\" FontColour=\"black\" "
+    "BackColour=\"white\"/>\n</Element>\n";
+
+std::string templateOfSize(size_t bytes, const std::string& element) {
+    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<rodoDocument>\n"
+                       "<Margins Left=\"10\" Top=\"15\" Bottom=\"20\" Right=\"10\"/>\n"
+                       "<Header Left=\"\" Center=\"\" Right=\"\" Line=\"0\"/>\n"
+                       "<Footer Type=\"0\" Text=\"\"/>\n"
+                       "<TextStyle Font=\"12,74,90,400,0,DejaVu Sans\" FontColour=\"black\" "
+                       "BackColour=\"white\"/>\n<Elements>\n";
+    const std::string end = "</Elements>\n</rodoDocument>\n";
+    while (text.size() + element.size() + end.size() <= bytes)
+        text += element;
+    if (text.size() + end.size() < bytes) text.append(bytes - text.size() - end.size(), ' ');
+    return text + end;
 }

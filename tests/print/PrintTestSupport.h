@@ -32,6 +32,36 @@ wxString pdfInfoField(const wxString& path, const wxString& field);
 // A fresh folder for the test's files.
 wxString printTestDir();
 
+// The text of a print template of exactly the size in bytes: the element (one "Element"
+// node) as often as it fits, the rest blanks.
+std::string templateOfSize(size_t bytes, const std::string& element);
+// An element of the shipped invoice templates: a text in its own style.
+extern const char* const TEMPLATE_TEXT_ELEMENT;
+
+// Writes a picture of the size and type in one colour (a GIF with its palette) and
+// returns the path.
+wxString writePicture(const wxString& path, int width, int height,
+                      wxBitmapType type = wxBITMAP_TYPE_PNG, const wxColour& colour = *wxRED);
+// What the program says of a picture of the size, past its limit.
+wxString pictureTooLarge(const wxString& path, int width, int height);
+
+// Writes a valid black-and-white PNG of the size, all black, without ever holding its
+// pixels: a picture of any size costs only its compressed bytes to make (8000 × 8000
+// is about 10 kB).
+void writeBlankPng(const wxString& path, int width, int height);
+
+// Counts the PNG files decoded while it lives. Its handler is the toolkit's PNG handler
+// meanwhile, so every PNG decoded goes through it, whether the caller named the type or
+// let the handlers probe the file.
+class CountPngDecodes {
+public:
+    CountPngDecodes();
+    ~CountPngDecodes();
+    CountPngDecodes(const CountPngDecodes&) = delete;
+    CountPngDecodes& operator=(const CountPngDecodes&) = delete;
+    int count() const;
+};
+
 // The preview a preview frame shows (the frame keeps it to itself).
 // Read through a pointer to the frame's own member, so no frame is cast to a class it is not.
 class PreviewOf : public wxPreviewFrame {

@@ -3,6 +3,7 @@
 #include "print/PrintTestSupport.h"
 #include "support/SchemaCheck.h"
 
+#include "kwXmlFile.h"
 #include "print/Document.h"
 #include "print/ImageElement.h"
 #include "print/LineElement.h"
@@ -316,4 +317,72 @@ TEST(TemplateXml, ControlCharacterInATextIsSavedAsABlank) {
     auto* text = dynamic_cast<TextElement*>(back.element(0));
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->value(), wxS("Odběratel :\nJan"));
+}
+
+// The program's templates are at most 71 kB. A template of 50 MB took minutes to read and
+// more to print: past its limit a template is refused at once, and the user is told so;
+// one at the limit, of the elements the shipped templates hold, reads in a moment.
+TEST(TemplateXml, TemplatePastItsLimitIsRefusedAtOnce) {
+    ASSERT_EQ(Document::MAX_TEMPLATE_BYTES, 256 * 1024);
+    const wxString path = printTestDir() + wxS("/velká šablona.xml");
+    struct Case {
+        size_t bytes;
+        bool read;
+    } cases[] = {{256 * 1024, true}, {256 * 1024 + 1, false}, {50u << 20, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        const std::string text = templateOfSize(c.bytes, TEMPLATE_TEXT_ELEMENT);
+        ASSERT_EQ(text.size(), c.bytes);
+        {
+            wxFFile file(path, "wb");
+            ASSERT_TRUE(file.Write(text.data(), text.size()) == text.size());
+        }
+        Document doc;
+        const double start = threadSeconds();
+        EXPECT_EQ(doc.readFromXml(path), c.read);
+        EXPECT_LT(threadSeconds() - start, c.read ? 2.0 : 0.1);
+        EXPECT_EQ(doc.getElementsCount() > 1000, c.read);
+        EXPECT_EQ(Document::tooLarge(path),
+                  c.read ? wxString()
+                         : wxString::Format(wxS("Šablona „%s“ je větší než 256 kB, takovou "
+                                                "program nečte."),
+                                            path));
+    }
+}
+
+// A text of a template's paragraph is handed to the toolkit line by line, and it copied
+// the text gathered so far for every line: 128 kB of short lines took 15 s, a megabyte
+// eight minutes. A text past the limit is refused at once; a template at its limit made
+// of texts at theirs reads in a moment.
+TEST(TemplateXml, LongTextIsRefusedAtOnce) {
+    std::string lines;
+    while (lines.size() < kwXmlFile::MAX_TEXT)
+        lines += "a\n";
+    lines.resize(kwXmlFile::MAX_TEXT);
+    const auto paragraph = [](const std::string& value) {
+        return "<Element Type=\"2\" Section=\"1\" X=\"10\" Y=\"6\" Width=\"95\" Alignment=\"1\" "
+               "Border=\"0\" Page=\"1\"><TextStyle/><LineStyle/><Values><Value>" +
+               value + "</Value></Values></Element>\n";
+    };
+    const wxString path = printTestDir() + "/text.xml";
+    const auto write = [&path](const std::string& text) {
+        wxFFile file(path, "wb");
+        ASSERT_TRUE(file.Write(text.data(), text.size()) == text.size());
+    };
+
+    write(templateOfSize(Document::MAX_TEMPLATE_BYTES, paragraph(lines)));
+    Document doc;
+    double start = threadSeconds();
+    ASSERT_TRUE(doc.readFromXml(path));
+    EXPECT_LT(threadSeconds() - start, 2.0);
+    auto* read = dynamic_cast<TextParagraphElement*>(doc.element(0));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->value()[0].utf8_string(), lines);
+
+    for (const std::string& longer : {lines + "a", "a" + std::string(64 * 1024, '\n')}) {
+        write(templateOfSize(200 * 1024, paragraph(longer)));
+        start = threadSeconds();
+        EXPECT_FALSE(doc.readFromXml(path)) << longer.size();
+        EXPECT_LT(threadSeconds() - start, 0.1);
+    }
 }

@@ -91,8 +91,8 @@ TEST(kwPdfContext, TheKeptLineServesOnlyTheSameTextFontAndScale) {
         const wxFont* font;
         double scale;
     };
-    const std::vector<Step> steps{{"Alfa", &small, 1},  {"Alfa", &small, 1}, {"Alfa", &big, 1},
-                                  {"Beta", &big, 1},    {"Alfa", &bold, 1},  {"Alfa", &bold, 2},
+    const std::vector<Step> steps{{"Alfa", &small, 1},   {"Alfa", &small, 1}, {"Alfa", &big, 1},
+                                  {"Beta", &big, 1},     {"Alfa", &bold, 1},  {"Alfa", &bold, 2},
                                   {"Příliš", &small, 2}, {"Alfa", &small, 1}};
     const wxString dir = printTestDir();
     kwPdfDC kept(dir + "/kept.pdf");
@@ -141,4 +141,40 @@ TEST(kwPdfContext, ADrawnLineIsTheTextGivenNotTheOneMeasuredBefore) {
     EXPECT_EQ(words[1].text, "Gama");
     EXPECT_GT(words[1].yMax - words[1].yMin, 2 * (words[0].yMax - words[0].yMin))
         << "drawn in the font set after measuring, not the measured one";
+}
+
+// A counterparty's name of half a million characters is one line some four million
+// units wide: its advances, summed in Pango's units (1/1024 of a unit), pass what an int
+// holds. It is measured as long as it is and drawn from where it starts.
+TEST(kwPdfContext, ALineMillionsOfUnitsWideIsMeasuredAndDrawnWhole) {
+    const wxString piece = wxS("Odběratel");
+    wxString hundred, name;
+    for (int i = 0; i < 100; ++i)
+        hundred += piece;
+    for (int i = 0; i < 560; ++i)
+        name += hundred;
+    ASSERT_GT(name.length(), 500000u);
+
+    const wxString path = printTestDir() + "/dlouhe-jmeno.pdf";
+    {
+        kwPdfDC dc(path);
+        ASSERT_TRUE(dc.IsOk());
+        dc.StartPage();
+        dc.SetFont(TextStyle::printFont(12));
+        wxCoord hundredWidth = 0, nameWidth = 0, h = 0;
+        dc.GetTextExtent(hundred, &hundredWidth, &h);
+        dc.GetTextExtent(name, &nameWidth, &h);
+        ASSERT_GT(static_cast<double>(hundredWidth) * 560 * 1024, 2147483647.0);
+        EXPECT_NEAR(nameWidth, 560.0 * hundredWidth, 560.0);
+        dc.DrawText(name, 20, 100);
+        dc.DrawText(wxS("Konec"), 20, 200);
+        dc.EndPage();
+        ASSERT_TRUE(dc.finish());
+    }
+    const std::vector<PdfWord> words = pdfWords(path);
+    ASSERT_EQ(words.size(), 2u);
+    EXPECT_TRUE(words[0].text.StartsWith(piece + piece + piece)) << words[0].text.Left(40);
+    // The line starts where it was drawn: 20 units are 15 points.
+    EXPECT_NEAR(words[0].xMin, 15, 1);
+    EXPECT_EQ(words[1].text, wxS("Konec"));
 }

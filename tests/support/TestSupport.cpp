@@ -27,6 +27,7 @@
 #include <map>
 
 #include <cstdio>
+#include <ctime>
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -70,7 +71,8 @@ bool TestLog::contains(const wxString& text) {
 
 wxString TestLog::joined() {
     wxString all;
-    for (const wxString& line : messages()) all << line << "\n";
+    for (const wxString& line : messages())
+        all << line << "\n";
     return all;
 }
 
@@ -81,7 +83,8 @@ EventSink::EventSink() {
 
 void EventSink::flush() {
     // Each call hands over one event; the rest wait for the next one.
-    while (m_pendingEvents && !m_pendingEvents->IsEmpty()) ProcessPendingEvents();
+    while (m_pendingEvents && !m_pendingEvents->IsEmpty())
+        ProcessPendingEvents();
 }
 
 std::vector<int> EventSink::updates() {
@@ -228,6 +231,12 @@ wxString testDataDir() {
     wxString dir = wxStandardPaths::Get().GetUserDataDir();
     if (!wxDirExists(dir)) wxMkdir(dir, 0700);
     return dir;
+}
+
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 namespace {
@@ -380,7 +389,7 @@ wxArrayString temporaryFilesBeside(const wxString& path) {
     wxDir dir(file.GetPath());
     wxString name;
     for (bool more = dir.IsOpened() && dir.GetFirst(&name, "." + file.GetFullName() + ".*",
-                                                     wxDIR_FILES | wxDIR_HIDDEN);
+                                                    wxDIR_FILES | wxDIR_HIDDEN);
          more; more = dir.GetNext(&name))
         found.Add(name);
     return found;

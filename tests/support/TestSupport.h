@@ -10,7 +10,9 @@
 #include <vector>
 
 // GoogleTest shows texts as UTF-8 instead of arrays of code points.
-inline void PrintTo(const wxString& text, std::ostream* os) { *os << '"' << text.utf8_string() << '"'; }
+inline void PrintTo(const wxString& text, std::ostream* os) {
+    *os << '"' << text.utf8_string() << '"';
+}
 
 // Expected modal dialogs are answered with wx's own testing hooks; their
 // failures are reported to GoogleTest.
@@ -62,6 +64,10 @@ template <class T> T* findNamed(wxWindow& window, const char* name) {
 
 // The user data directory of the test run ($HOME/.rodo), created when missing.
 wxString testDataDir();
+
+// Processor time the calling thread has used so far, in seconds: unlike the time on the
+// clock it does not grow while other programs keep the machine busy.
+double threadSeconds();
 
 // What the window shows on the screen once its pending paints are done, read from the X
 // server; an invalid image when the screen could not be read.

@@ -2,6 +2,7 @@
 
 #include "gui/kwDialogs.h"
 #include "gui/kwFormGrid.h"
+#include "kwImageFile.h"
 #include "kwSettings.h"
 #include "kwutils.h"
 #include "model/DbModel.h"
@@ -16,22 +17,19 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(FirmaDialog, wxDialog);
 
-wxBEGIN_EVENT_TABLE(FirmaDialog, wxDialog)
-    EVT_BUTTON(wxID_OK, FirmaDialog::OnOk)
-    EVT_BUTTON(wxID_CANCEL, FirmaDialog::OnCancel)
-    EVT_BUTTON(ID_FIRMA_LOGO, FirmaDialog::OnLogo)
-    EVT_BUTTON(ID_FIRMA_RAZITKO, FirmaDialog::OnRazitko)
-wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(FirmaDialog, wxDialog) EVT_BUTTON(wxID_OK, FirmaDialog::OnOk)
+    EVT_BUTTON(wxID_CANCEL, FirmaDialog::OnCancel) EVT_BUTTON(ID_FIRMA_LOGO, FirmaDialog::OnLogo)
+        EVT_BUTTON(ID_FIRMA_RAZITKO, FirmaDialog::OnRazitko) wxEND_EVENT_TABLE()
 
-namespace {
+            namespace {
 
-// True when a database other than the open one is registered under the label.
-bool labelOfAnotherFirm(const wxString& label) {
-    const kwSettings* settings = kwSettings::instance();
-    for (const auto& entry : settings->dbmap())
-        if (entry.first != settings->dbname() && entry.second == label) return true;
-    return false;
-}
+    // True when a database other than the open one is registered under the label.
+    bool labelOfAnotherFirm(const wxString& label) {
+        const kwSettings* settings = kwSettings::instance();
+        for (const auto& entry : settings->dbmap())
+            if (entry.first != settings->dbname() && entry.second == label) return true;
+        return false;
+    }
 
 } // namespace
 
@@ -108,6 +106,12 @@ void FirmaDialog::chooseImage(wxTextCtrl* field, wxString& path) {
     if (dialog.ShowModal() != wxID_OK) return;
     const wxString chosen = dialog.GetPath();
     if (chosen.empty()) return;
+    // The prints would leave such a picture out; the user hears why now.
+    const wxString tooLarge = kwImageFile::tooLarge(chosen);
+    if (!tooLarge.empty()) {
+        kwDialogs::refuse(this, field, tooLarge);
+        return;
+    }
     path = chosen;
     field->ChangeValue(wxFileName(chosen).GetFullName());
     field->SetToolTip(chosen);

@@ -2,6 +2,7 @@
 
 #include "gui/kwDialogs.h"
 #include "gui/kwFormGrid.h"
+#include "kwImageFile.h"
 #include "kwSettings.h"
 #include "kwutils.h"
 
@@ -11,20 +12,19 @@
 #include <wx/stattext.h>
 
 wxBEGIN_EVENT_TABLE(FirmaPage, wxWizardPageSimple)
-    EVT_WIZARD_PAGE_CHANGING(wxID_ANY, FirmaPage::OnPageChanging)
-wxEND_EVENT_TABLE()
+    EVT_WIZARD_PAGE_CHANGING(wxID_ANY, FirmaPage::OnPageChanging) wxEND_EVENT_TABLE()
 
-namespace {
+        namespace {
 
-wxFilePickerCtrl* addPicker(wxWindow* parent, kwFormGrid& rows, const wxString& label,
-                            const wxString& message, const char* name) {
-    rows.label(label);
-    auto* picker = new wxFilePickerCtrl(
-        parent, wxID_ANY, wxEmptyString, message, FirmaFields::imageWildcard(), wxDefaultPosition,
-        wxDefaultSize, wxFLP_DEFAULT_STYLE, wxDefaultValidator, name);
-    rows.wide(picker);
-    return picker;
-}
+    wxFilePickerCtrl* addPicker(wxWindow * parent, kwFormGrid & rows, const wxString& label,
+                                const wxString& message, const char* name) {
+        rows.label(label);
+        auto* picker = new wxFilePickerCtrl(
+            parent, wxID_ANY, wxEmptyString, message, FirmaFields::imageWildcard(),
+            wxDefaultPosition, wxDefaultSize, wxFLP_DEFAULT_STYLE, wxDefaultValidator, name);
+        rows.wide(picker);
+        return picker;
+    }
 
 } // namespace
 
@@ -54,6 +54,9 @@ void FirmaPage::OnPageChanging(wxWizardEvent& event) {
     if (!event.GetDirection()) return;
     const wxString nazev = m_fields->nazev();
     const wxString ic = m_fields->ic();
+    // The prints would leave such pictures out; the user hears why now.
+    const wxString logoTooLarge = kwImageFile::tooLarge(m_logo->GetPath());
+    const wxString razitkoTooLarge = kwImageFile::tooLarge(m_razitko->GetPath());
     bool ok = true;
     if (nazev.empty()) {
         ok = kwDialogs::refuse(this, m_fields->nazevCtrl(), wxS("Název nemůže být prázdný"));
@@ -62,6 +65,10 @@ void FirmaPage::OnPageChanging(wxWizardEvent& event) {
     } else if (kwSettings::instance()->firmaExists(FirmaFields::label(nazev, ic))) {
         ok = kwDialogs::refuse(this, m_fields->nazevCtrl(),
                                wxS("Firma ") + nazev + wxS(", IČ ") + ic + wxS(" už existuje"));
+    } else if (!logoTooLarge.empty()) {
+        ok = kwDialogs::refuse(this, m_logo, logoTooLarge);
+    } else if (!razitkoTooLarge.empty()) {
+        ok = kwDialogs::refuse(this, m_razitko, razitkoTooLarge);
     } else if (!kwutils::checkIC(ic)) {
         kwDialogs::warn(nullptr, wxS("IČ není platné"));
     }

@@ -29,9 +29,12 @@ FakturaXmlPrint::FakturaXmlPrint(wxWindow* parent, const Faktura& faktura, const
 }
 
 void FakturaXmlPrint::reportUnreadable() const {
+    const wxString tooLarge = Document::tooLarge(m_path);
     kwDialogs::error(
-        m_parent,
-        wxString::Format(wxS("Šablonu faktury „%s“ nelze načíst, faktura se netiskne."), m_path));
+        m_parent, tooLarge.empty()
+                      ? wxString::Format(
+                            wxS("Šablonu faktury „%s“ nelze načíst, faktura se netiskne."), m_path)
+                      : tooLarge + wxS(" Faktura se netiskne."));
 }
 
 void FakturaXmlPrint::Preview(bool withPrint) {

@@ -1,12 +1,12 @@
 #include "gui/template/ImageCanvas.h"
 
 #include "gui/template/TemplateKeywords.h"
+#include "kwImageFile.h"
 #include "model/DbModel.h"
 #include "print/TextStyle.h"
 
 #include <qrcodegen.hpp>
 #include <wx/dcclient.h>
-#include <wx/filename.h>
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(ImageCanvas, wxPanel)
@@ -54,12 +54,12 @@ void ImageCanvas::OnPaint(wxPaintEvent&) {
     wxString path = m_element.path();
     if (path == kwLogoKeyword) path = DbModel::instance()->firmaLogo();
     else if (path == kwRazitkoKeyword) path = DbModel::instance()->firmaRazitko();
-    if (path.IsEmpty() || !wxFileName::FileExists(path)) return;
-    wxLogNull quiet;
-    wxImage image;
-    if (!image.LoadFile(path) || !image.IsOk()) return;
-    int x = (panel.x - image.GetWidth()) / 2;
+    if (path.IsEmpty()) return;
+    // A file that is missing, unreadable or too large leaves the preview blank.
+    const wxBitmap bitmap = kwImageFile::bitmap(path);
+    if (!bitmap.IsOk()) return;
+    int x = (panel.x - bitmap.GetWidth()) / 2;
     if (m_element.alignment() == wxTEXT_ALIGNMENT_LEFT) x = 2;
-    else if (m_element.alignment() == wxTEXT_ALIGNMENT_RIGHT) x = panel.x - image.GetWidth() - 2;
-    dc.DrawBitmap(wxBitmap(image), x, (panel.y - image.GetHeight()) / 2, false);
+    else if (m_element.alignment() == wxTEXT_ALIGNMENT_RIGHT) x = panel.x - bitmap.GetWidth() - 2;
+    dc.DrawBitmap(bitmap, x, (panel.y - bitmap.GetHeight()) / 2, false);
 }

@@ -1,9 +1,11 @@
 #include "gui/template/ImageDialog.h"
 
 #include "gui/kwChoiceDialog.h"
+#include "gui/kwDialogs.h"
 #include "gui/kwFormGrid.h"
 #include "gui/template/TemplateKeywords.h"
 #include "gui/template/kwTemplateControls.h"
+#include "kwImageFile.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -96,7 +98,13 @@ void ImageDialog::OnPath(wxCommandEvent&) {
         wxFileDialog file(this, wxS("Otevřít obrázek"), wxFileName::GetHomeDir(), wxEmptyString,
                           wxS("Soubory obrázků (*.gif;*.png;*.jpg)|*.gif;*.png;*.jpg"),
                           wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-        if (file.ShowModal() == wxID_OK && !file.GetPath().IsEmpty()) setPath(file.GetPath());
+        if (file.ShowModal() != wxID_OK || file.GetPath().IsEmpty()) return;
+        // The print would leave such a picture out; the user hears why now.
+        const wxString tooLarge = kwImageFile::tooLarge(file.GetPath());
+        if (!tooLarge.empty())
+            kwDialogs::refuse(this, m_path, tooLarge);
+        else
+            setPath(file.GetPath());
     }
     }
 }

@@ -226,9 +226,13 @@ void TemplateEditor::OnOpen(wxCommandEvent&) {
                     m_path = dialog.GetPath();
                     m_changed = false;
                 } else {
-                    kwDialogs::error(this, wxString::Format(
-                                               wxS("Soubor „%s“ není šablona tisku nebo ho nelze přečíst."),
-                                               dialog.GetPath()));
+                    const wxString tooLarge = Document::tooLarge(dialog.GetPath());
+                    kwDialogs::error(this, !tooLarge.empty()
+                                               ? tooLarge
+                                               : wxString::Format(wxS("Soubor „%s“ není šablona "
+                                                                      "tisku nebo ho nelze "
+                                                                      "přečíst."),
+                                                                  dialog.GetPath()));
                 }
             }
         }

@@ -5,6 +5,7 @@
 #include "gui/ExpectMessage.h"
 #include "gui/dialogs/FirmaDialog.h"
 #include "kwSettings.h"
+#include "print/PrintTestSupport.h"
 #include "support/UiDriver.h"
 
 #include <wx/checkbox.h>
@@ -244,6 +245,29 @@ TEST_F(FirmaDialogTest, ChosenImagesAreStoredOnOkAndForgottenOnCancel) {
     model->closeDatabase();
     EXPECT_EQ(rawText("SELECT logo FROM firma"), logo);
     EXPECT_EQ(rawText("SELECT razitko FROM firma"), razitko);
+}
+
+// A picture the prints would have to leave out is refused when it is chosen, from its
+// header alone; the picture chosen before stays.
+TEST_F(FirmaDialogTest, PictureBeyondTheLimitIsRefusedWhenChosen) {
+    const wxString logo = imageFile("logo.png");
+    const wxString huge = testDataDir() + wxS("/obří razítko.png");
+    writeBlankPng(huge, 8000, 8000);
+    const wxString refusal = pictureTooLarge(huge, 8000, 8000);
+    FirmaDialog dialog(nullptr, true);
+    wxTEST_DIALOG(press(dialog, ID_FIRMA_LOGO), ChooseFile(logo));
+    CountPngDecodes decodes;
+    wxTEST_DIALOG(press(dialog, ID_FIRMA_LOGO), ChooseFile(huge),
+                  ExpectMessage(refusal, wxS("Informace"), wxOK | wxICON_EXCLAMATION));
+    wxTEST_DIALOG(press(dialog, ID_FIRMA_RAZITKO), ChooseFile(huge),
+                  ExpectMessage(refusal, wxS("Informace"), wxOK | wxICON_EXCLAMATION));
+    EXPECT_EQ(decodes.count(), 0);
+    EXPECT_EQ(text(dialog, "logo")->GetValue(), "logo.png");
+    EXPECT_EQ(text(dialog, "razitko")->GetValue(), "");
+    press(dialog, wxID_OK);
+    model->closeDatabase();
+    EXPECT_EQ(rawText("SELECT logo FROM firma"), logo);
+    EXPECT_EQ(rawText("SELECT razitko FROM firma"), "");
 }
 
 TEST_F(FirmaDialogTest, StoredImageWithoutItsFileIsDroppedOnOk) {

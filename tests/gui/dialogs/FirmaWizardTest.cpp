@@ -7,6 +7,7 @@
 #include "gui/dialogs/FirmaWizard.h"
 #include "gui/dialogs/ObdobiPage.h"
 #include "kwSettings.h"
+#include "print/PrintTestSupport.h"
 #include "rodoApp.h"
 
 #include <wx/filepicker.h>
@@ -158,6 +159,25 @@ TEST_F(FirmaWizardTest, FirmPageLetsGoOfANewLabelAndOnlyWarnsOfABadIc) {
     wxTEST_DIALOG(left = leave(firmaPage(wizard)),
                   ExpectMessage(wxS("IČ není platné"), wxS("Informace"), wxOK | wxCENTRE));
     EXPECT_TRUE(left);
+}
+
+TEST_F(FirmaWizardTest, FirmPageRefusesAPictureBeyondTheLimit) {
+    const wxString huge = testDataDir() + wxS("/obří logo.png");
+    writeBlankPng(huge, 8000, 8000);
+    const wxString refusal = pictureTooLarge(huge, 8000, 8000);
+    for (const char* picker : {"logo", "razitko"}) {
+        SCOPED_TRACE(picker);
+        FirmaWizard wizard(nullptr, false);
+        type(wizard, "nazev", wxS("Nová"));
+        type(wizard, "ic", "25596641");
+        findNamed<wxFilePickerCtrl>(wizard, picker)->SetPath(huge);
+        bool left = true;
+        wxTEST_DIALOG(left = leave(firmaPage(wizard)),
+                      ExpectMessage(refusal, wxS("Informace"), wxOK | wxICON_EXCLAMATION));
+        EXPECT_FALSE(left);
+        findNamed<wxFilePickerCtrl>(wizard, picker)->SetPath(wxEmptyString);
+        EXPECT_TRUE(leave(firmaPage(wizard)));
+    }
 }
 
 TEST_F(FirmaWizardTest, FirstRunCreatesRodo1WithAddressFirmAndYear) {

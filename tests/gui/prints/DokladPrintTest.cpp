@@ -274,6 +274,71 @@ TEST_F(FakturaPrintTest, WithoutQrOrStampTheCaptionKeepsRoomForAStamp) {
     EXPECT_EQ(caption->pos().y, rules.back()->start().y + 30);
 }
 
+// The logo and the stamp are measured while the pages are laid out and again on every
+// page drawn: each file is decoded once for the whole print.
+TEST_F(FakturaPrintTest, LogoAndStampAreDecodedOncePerPrint) {
+    firma.setLogo(writePicture(printTestDir() + "/logo.png", 400, 150));
+    setRazitko(stampFile(80));
+    const Faktura f = faktura(1, true, true);
+    ASSERT_TRUE(model->addFaktura(f, false));
+    addPolozky(1, -1, 45);
+
+    CountPngDecodes decodes;
+    FakturaPlatcePrint print(nullptr, f);
+    const wxString path = writePdf(print, "faktura-logo-razitko");
+    ASSERT_FALSE(path.IsEmpty());
+    EXPECT_EQ(pdfPages(path), 2);
+    EXPECT_EQ(decodes.count(), 2);
+    // Both stand on the paper.
+    EXPECT_EQ(runTool("pdfimages -list '" + path.utf8_string() + "' | grep -c ' 400   150 '"),
+              "1\n");
+    EXPECT_EQ(runTool("pdfimages -list '" + path.utf8_string() + "' | grep -c ' 120    80 '"),
+              "1\n");
+}
+
+// A logo of 8000 × 8000 pixels fits in a 10 kB file and took 192 MB each time the
+// print decoded it: the print leaves it out undecoded and says why; the rest prints.
+TEST_F(FakturaPrintTest, LogoBeyondTheLimitIsLeftOutUndecoded) {
+    firma.setLogo(printTestDir() + wxS("/obří logo.png"));
+    writeBlankPng(firma.logo(), 8000, 8000);
+    ASSERT_TRUE(model->setFirma(firma));
+    const Faktura f = faktura(1, true, true);
+    ASSERT_TRUE(model->addFaktura(f, false));
+    addPolozky(1, -1, 3);
+
+    CountPngDecodes decodes;
+    TestLog::clear();
+    const double start = threadSeconds();
+    FakturaPlatcePrint print(nullptr, f);
+    const wxString path = writePdf(print, "faktura-obri-logo");
+    ASSERT_FALSE(path.IsEmpty());
+    EXPECT_EQ(decodes.count(), 0);
+    EXPECT_LT(threadSeconds() - start, 2.0);
+    EXPECT_TRUE(TestLog::contains(pictureTooLarge(firma.logo(), 8000, 8000))) << TestLog::joined();
+    EXPECT_TRUE(pdfText(path).Contains(wxS("Položka číslo 3")));
+    EXPECT_EQ(runTool("pdfimages -list '" + path.utf8_string() + "' | grep -c ' 8000 '"), "0\n");
+}
+
+// A counterparty named by half a million characters without a blank is one line of some
+// four million units on the paper, past what an int of Pango's units holds.
+TEST_F(FakturaPrintTest, CounterpartyOfHalfAMillionCharactersPrints) {
+    wxString name;
+    for (int i = 0; i < 50000; ++i)
+        name += wxS("Odběratel_");
+    Kontakt kontakt = model->getKontakt(KONTAKT);
+    kontakt.setJmeno(name);
+    ASSERT_TRUE(model->editKontakt(kontakt));
+    const Faktura f = faktura(1, true, true);
+    ASSERT_TRUE(model->addFaktura(f, false));
+    addPolozky(1, -1, 2);
+    FakturaPlatcePrint print(nullptr, f);
+    const wxString path = writePdf(print, "faktura-dlouhy-odberatel");
+    ASSERT_FALSE(path.IsEmpty());
+    const wxString page = pdfText(path, 1);
+    EXPECT_TRUE(page.Contains(wxS("Odběratel_Odběratel_Odběratel_"))) << page.Left(2000);
+    EXPECT_TRUE(page.Contains(wxS("Položka číslo 2")));
+}
+
 // A stamp that does not fit under the QR code moves to the next page; the frame of
 // the first page must still hold the QR code, and the next page starts with the
 // stamp alone.

@@ -18,6 +18,7 @@
 #include "gui/template/ImageCanvas.h"
 #include "gui/template/ParagraphCanvas.h"
 #include "gui/template/RowCanvas.h"
+#include "print/PrintTestSupport.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -299,6 +300,29 @@ TEST_F(ElementDialogsTest, ImageDialogHidesWidthAndAlignmentForTheQrCode) {
     EXPECT_EQ(result.alignment(), wxTEXT_ALIGNMENT_CENTRE);
     EXPECT_EQ(result.section(), DOCSECTION_ZADNA);
     EXPECT_EQ(result.page(), 1);
+}
+
+// A picture the print would have to leave out is refused when it is chosen; the one
+// chosen before stays.
+TEST_F(ElementDialogsTest, ImageDialogRefusesAPictureBeyondTheLimit) {
+    const wxString small = dir() + "/maly.png";
+    writePicture(small, 30, 20);
+    const wxString huge = dir() + wxS("/obří.png");
+    writeBlankPng(huge, 8000, 8000);
+    ImageDialog dialog(nullptr);
+    auto p = peek<ImagePeek>(dialog);
+    wxTEST_DIALOG(press(&dialog, ID_TEMPLATE_PATH), ChooseEntry(wxS("Cesta k obrázku"), 3),
+                  ChooseFile(small));
+    ASSERT_EQ(p->m_path->GetValue(), small);
+    CountPngDecodes decodes;
+    wxTEST_DIALOG(press(&dialog, ID_TEMPLATE_PATH), ChooseEntry(wxS("Cesta k obrázku"), 3),
+                  ChooseFile(huge),
+                  ExpectMessage(pictureTooLarge(huge, 8000, 8000), wxS("Informace"),
+                                wxOK | wxICON_EXCLAMATION));
+    EXPECT_EQ(decodes.count(), 0);
+    EXPECT_EQ(p->m_path->GetValue(), small);
+    press(&dialog, wxID_OK);
+    EXPECT_EQ(dialog.element().path(), small);
 }
 
 TEST_F(ElementDialogsTest, LinePlacementBoxesExcludeEachOtherAndNeedASection) {

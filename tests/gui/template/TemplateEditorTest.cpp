@@ -302,6 +302,21 @@ TEST_F(TemplateEditorTest, UnreadableFileIsReportedAndTheTemplateKept) {
     }
 }
 
+TEST_F(TemplateEditorTest, TemplatePastItsLimitIsRefusedSayingIt) {
+    wxTEST_DIALOG(command(wxID_OPEN), ChooseEntry(wxS("Typ šablony"), 0));
+    const wxString path = dir() + wxS("/velká.xml");
+    const std::string text = templateOfSize(50u << 20, TEMPLATE_TEXT_ELEMENT);
+    ASSERT_TRUE(wxFFile(path, "wb").Write(text.data(), text.size()) == text.size());
+    const double start = threadSeconds();
+    wxTEST_DIALOG(command(wxID_OPEN), ChooseEntry(wxS("Typ šablony"), 1), ChooseFile(path),
+                  ExpectMessage(wxString::Format(wxS("Šablona „%s“ je větší než 256 kB, takovou "
+                                                     "program nečte."),
+                                                 path),
+                                wxS("Chyba"), wxICON_ERROR));
+    EXPECT_LT(threadSeconds() - start, 2.0);
+    EXPECT_EQ(rows().GetCount(), 25u);
+}
+
 TEST_F(TemplateEditorTest, ChangesAreNeverDroppedUnasked) {
     wxTEST_DIALOG(command(wxID_OPEN), ChooseEntry(wxS("Typ šablony"), 0));
     command(wxID_CLEAR);

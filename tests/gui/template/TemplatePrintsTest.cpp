@@ -460,6 +460,35 @@ TEST_F(TemplatePrintsTest, LinesThatDoNotFitGoOnTheNextPage) {
             << element->elementType() << " on page " << element->page();
 }
 
+// The firm's logo in the template is decoded once for the whole print; a picture of the
+// template past the limit is left out undecoded, the print saying which and why.
+TEST_F(TemplatePrintsTest, TemplatePicturesAreDecodedOnceOrLeftOut) {
+    setPlatce(true);
+    const int id = addInvoice({{wxS("Šroubky"), 121}}, 121);
+    Firma firma = model->firma();
+    firma.setLogo(writePicture(dir() + "/logo.png", 400, 150));
+    ASSERT_TRUE(model->setFirma(firma));
+    const wxString huge = dir() + wxS("/obří obrázek.png");
+    writeBlankPng(huge, 8000, 8000);
+    CountPngDecodes decodes;
+    // Laying the template out measures the logo too.
+    Document templ = kwDefaultTemplates::platce();
+    ImageElement picture(1, huge, wxPoint(120, 5), 60, wxTEXT_ALIGNMENT_LEFT);
+    picture.setSection(DOCSECTION_HLAVICKA2);
+    templ.addElement(picture);
+    const wxString path = writeTemplate(templ, "obrazky.xml");
+
+    TestLog::clear();
+    FakturaXmlPrint print(nullptr, invoice(id), path);
+    const wxString pdf = print.CreatePDF("obrazky", "Faktura", false);
+    ASSERT_FALSE(pdf.IsEmpty());
+    EXPECT_EQ(decodes.count(), 1);
+    EXPECT_TRUE(TestLog::contains(pictureTooLarge(huge, 8000, 8000))) << TestLog::joined();
+    EXPECT_EQ(runTool("pdfimages -list '" + pdf.utf8_string() + "' | grep -c ' 400   150 '"),
+              "1\n");
+    EXPECT_TRUE(pdfText(pdf).Contains(wxS("Šroubky")));
+}
+
 TEST_F(TemplatePrintsTest, UnreadableTemplateStopsThePrintWithAMessage) {
     const int id = addInvoice({{wxS("Šroubky"), 121}}, 121);
     const wxString path = dir() + "/broken.xml";
@@ -476,6 +505,48 @@ TEST_F(TemplatePrintsTest, UnreadableTemplateStopsThePrintWithAMessage) {
                       ExpectMessage(message, wxS("Chyba"), wxICON_ERROR));
         EXPECT_FALSE(wxFileExists(testDataDir() + "/rozbita.pdf"));
         wxTEST_DIALOG(print.Preview(true), ExpectMessage(message, wxS("Chyba"), wxICON_ERROR));
+    }
+}
+
+// A template of 50 MB took minutes to read and more to print: it is refused at once and
+// the user hears why. One at the limit, of the shipped templates' elements or of
+// paragraphs of the longest texts, reads and prints in a moment.
+TEST_F(TemplatePrintsTest, TemplatesPrintInAMomentOrAreRefusedSayingWhy) {
+    const int id = addInvoice({{wxS("Šroubky"), 121}}, 121);
+    const wxString path = dir() + wxS("/velká.xml");
+    const auto write = [&path](const std::string& text) {
+        wxFFile file(path, "wb");
+        ASSERT_TRUE(file.Write(text.data(), text.size()) == text.size());
+    };
+    write(templateOfSize(50u << 20, TEMPLATE_TEXT_ELEMENT));
+    double start = threadSeconds();
+    {
+        FakturaXmlPrint print(nullptr, invoice(id), path);
+        EXPECT_FALSE(print.isReady());
+        wxTEST_DIALOG(EXPECT_TRUE(print.CreatePDF("velka", "Faktura", false).IsEmpty()),
+                      ExpectMessage(wxString::Format(wxS("Šablona „%s“ je větší než 256 kB, "
+                                                         "takovou program nečte. Faktura se "
+                                                         "netiskne."),
+                                                     path),
+                                    wxS("Chyba"), wxICON_ERROR));
+    }
+    EXPECT_LT(threadSeconds() - start, 0.5);
+
+    std::string lines;
+    while (lines.size() < 4096)
+        lines += "a\n";
+    const std::string paragraph =
+        "<Element Type=\"2\" Section=\"0\" X=\"10\" Y=\"6\" Width=\"95\" Alignment=\"1\" "
+        "Border=\"0\" Page=\"1\"><TextStyle/><LineStyle/><Values><Value>" +
+        lines.substr(0, 4096) + "</Value></Values></Element>\n";
+    for (const std::string& element : {std::string(TEMPLATE_TEXT_ELEMENT), paragraph}) {
+        write(templateOfSize(256 * 1024, element));
+        start = threadSeconds();
+        FakturaXmlPrint print(nullptr, invoice(id), path);
+        ASSERT_TRUE(print.isReady());
+        const wxString pdf = print.CreatePDF("velka", "Faktura", false);
+        ASSERT_FALSE(pdf.IsEmpty());
+        EXPECT_LT(threadSeconds() - start, 10.0);
     }
 }
 

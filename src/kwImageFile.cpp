@@ -1,0 +1,300 @@
+#include "kwImageFile.h"
+
+#include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/module.h>
+
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <cstring>
+#include <list>
+
+namespace {
+
+// Reads a file front to back in small pieces; any read past its end fails the reader.
+class Reader {
+public:
+    explicit Reader(const wxString& path) : m_file(path, "rb") {}
+    bool ok() const { return m_ok && m_file.IsOpened(); }
+
+    bool read(void* data, size_t size) {
+        if (!ok() || m_file.Read(data, size) != size) m_ok = false;
+        return m_ok;
+    }
+    unsigned byte() {
+        unsigned char b = 0;
+        read(&b, 1);
+        return b;
+    }
+    unsigned be16() {
+        const unsigned hi = byte();
+        return hi << 8 | byte();
+    }
+    unsigned le16() {
+        const unsigned lo = byte();
+        return lo | byte() << 8;
+    }
+    unsigned long be32() {
+        const unsigned long hi = be16();
+        return hi << 16 | be16();
+    }
+    unsigned long le32() {
+        const unsigned long lo = le16();
+        return lo | static_cast<unsigned long>(le16()) << 16;
+    }
+    bool skip(wxFileOffset count) {
+        if (ok() && count > 0 && !m_file.Seek(count, wxFromCurrent)) m_ok = false;
+        return m_ok;
+    }
+
+private:
+    wxFFile m_file;
+    bool m_ok = true;
+};
+
+bool sized(kwImageFile::Header* header, wxBitmapType type, unsigned long width,
+           unsigned long height, long long pixels) {
+    if (width == 0 || height == 0 || width > 0x7fffffffUL || height > 0x7fffffffUL) return false;
+    header->type = type;
+    header->width = static_cast<int>(width);
+    header->height = static_cast<int>(height);
+    header->pixels = pixels;
+    return true;
+}
+
+bool sized(kwImageFile::Header* header, wxBitmapType type, unsigned long width,
+           unsigned long height) {
+    return sized(header, type, width, height,
+                 static_cast<long long>(width) * static_cast<long long>(height));
+}
+
+// The IHDR chunk comes first in every PNG.
+bool readPng(Reader& in, kwImageFile::Header* header) {
+    const unsigned long length = in.be32();
+    char type[4];
+    if (!in.read(type, 4) || length < 8 || std::memcmp(type, "IHDR", 4) != 0) return false;
+    const unsigned long width = in.be32();
+    const unsigned long height = in.be32();
+    return in.ok() && sized(header, wxBITMAP_TYPE_PNG, width, height);
+}
+
+// The first start-of-frame segment; every segment before it says its length.
+bool readJpeg(Reader& in, kwImageFile::Header* header) {
+    while (in.ok()) {
+        if (in.byte() != 0xFF) return false;
+        unsigned marker = in.byte();
+        while (marker == 0xFF && in.ok())
+            marker = in.byte();
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue; // no length
+        if (marker == 0xD9 || marker == 0xDA) return false; // the image ended or its data began
+        const unsigned length = in.be16();
+        if (length < 2) return false;
+        const bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            in.byte(); // the sample precision
+            const unsigned height = in.be16();
+            const unsigned width = in.be16();
+            return in.ok() && sized(header, wxBITMAP_TYPE_JPEG, width, height);
+        }
+        in.skip(length - 2);
+    }
+    return false;
+}
+
+// The toolkit decodes every frame of a GIF when it loads one, so every frame counts.
+bool readGif(Reader& in, kwImageFile::Header* header) {
+    in.le16(); // the logical screen's size, which no frame needs to fill
+    in.le16();
+    const unsigned flags = in.byte();
+    in.skip(2);
+    if (flags & 0x80) in.skip(3L << ((flags & 7) + 1));
+    unsigned long width = 0, height = 0;
+    long long pixels = 0;
+    const auto skipBlocks = [&in]() {
+        for (unsigned size = in.byte(); size != 0 && in.ok(); size = in.byte())
+            in.skip(size);
+    };
+    while (in.ok()) {
+        const unsigned block = in.byte();
+        if (block == 0x3B) break; // the trailer
+        if (block == 0x21) {
+            in.byte(); // the extension's label
+            skipBlocks();
+        } else if (block == 0x2C) {
+            in.skip(4); // the frame's place
+            const unsigned w = in.le16();
+            const unsigned h = in.le16();
+            const unsigned frameFlags = in.byte();
+            if (frameFlags & 0x80) in.skip(3L << ((frameFlags & 7) + 1));
+            in.byte(); // the code size
+            skipBlocks();
+            if (!in.ok()) break;
+            if (pixels == 0) {
+                width = w;
+                height = h;
+            }
+            pixels += static_cast<long long>(w) * h;
+        } else {
+            break;
+        }
+    }
+    // A file cut short after its first frame still loads.
+    return pixels > 0 && sized(header, wxBITMAP_TYPE_GIF, width, height, pixels);
+}
+
+bool readBmp(Reader& in, kwImageFile::Header* header) {
+    in.skip(12); // the file's size, two reserved words, where the pixels start
+    const unsigned long size = in.le32();
+    if (size == 12) {
+        const unsigned width = in.le16();
+        const unsigned height = in.le16();
+        return in.ok() && sized(header, wxBITMAP_TYPE_BMP, width, height);
+    }
+    if (size < 40) return false;
+    const long width = static_cast<int32_t>(in.le32());
+    const long height = static_cast<int32_t>(in.le32()); // negative: stored top down
+    return in.ok() && width > 0 &&
+           sized(header, wxBITMAP_TYPE_BMP, width, height < 0 ? -height : height);
+}
+
+// What identifies one state of a file: a file replaced or rewritten is another picture.
+struct Stamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    bool operator==(const Stamp& o) const {
+        return device == o.device && inode == o.inode && size == o.size &&
+               modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec;
+    }
+};
+
+bool stampOf(const wxString& path, Stamp* stamp) {
+    struct stat st;
+    if (path.empty() || stat(path.fn_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    stamp->device = st.st_dev;
+    stamp->inode = st.st_ino;
+    stamp->size = st.st_size;
+    stamp->modified = st.st_mtim;
+    return true;
+}
+
+struct Picture {
+    wxString path;
+    Stamp stamp;
+    wxImage image;
+    wxBitmap bitmap;
+    wxString problem;
+};
+
+// The pictures used last, the latest first: a logo, a stamp and a template's images.
+std::list<Picture>& pictures() {
+    static std::list<Picture> kept;
+    return kept;
+}
+const size_t KEPT = 4;
+
+wxString tooLargeText(const wxString& path, const kwImageFile::Header& header) {
+    return wxString::Format(wxS("Obrázek „%s“ má %d × %d pixelů, program přijme obrázek nejvýše "
+                                "o %lld milionech pixelů."),
+                            path, header.width, header.height, kwImageFile::MAX_PIXELS / 1000000);
+}
+
+wxString unreadableText(const wxString& path) {
+    return wxString::Format(
+        wxS("Obrázek „%s“ nejde přečíst (program čte obrázky PNG, JPEG, GIF a BMP)."), path);
+}
+
+Picture decode(const wxString& path, const Stamp& stamp) {
+    Picture picture{path, stamp, wxImage(), wxBitmap(), wxString()};
+    kwImageFile::Header header;
+    if (!kwImageFile::readHeader(path, &header)) {
+        picture.problem = unreadableText(path);
+    } else if (header.pixels > kwImageFile::MAX_PIXELS) {
+        picture.problem = tooLargeText(path, header);
+    } else {
+        wxLogNull quiet; // the handlers' own errors would open boxes; the problem says it
+        if (!picture.image.LoadFile(path, header.type) || !picture.image.IsOk()) {
+            picture.image = wxImage();
+            picture.problem = unreadableText(path);
+        }
+    }
+    return picture;
+}
+
+// The kept picture of the file as it is now, decoded when it is not kept yet; null for a
+// missing file.
+Picture* picture(const wxString& path) {
+    Stamp stamp;
+    if (!stampOf(path, &stamp)) return nullptr;
+    std::list<Picture>& kept = pictures();
+    for (auto it = kept.begin(); it != kept.end(); ++it) {
+        if (it->path != path) continue;
+        if (it->stamp == stamp) {
+            kept.splice(kept.begin(), kept, it);
+            return &kept.front();
+        }
+        kept.erase(it);
+        break;
+    }
+    kept.push_front(decode(path, stamp));
+    if (kept.size() > KEPT) kept.pop_back();
+    return &kept.front();
+}
+
+// The kept bitmaps belong to the toolkit's drawing system: they go before it shuts down.
+class KeptPicturesModule : public wxModule {
+public:
+    bool OnInit() override { return true; }
+    void OnExit() override { pictures().clear(); }
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(KeptPicturesModule);
+};
+wxIMPLEMENT_DYNAMIC_CLASS(KeptPicturesModule, wxModule);
+
+wxString missingText(const wxString& path) {
+    return wxString::Format(wxS("Obrázek „%s“ chybí."), path);
+}
+
+} // namespace
+
+bool kwImageFile::readHeader(const wxString& path, Header* header) {
+    // No file, a folder or an unreadable file is no picture; the result says so, not a box.
+    if (path.empty() || !wxFileName::FileExists(path)) return false;
+    wxLogNull quiet;
+    Reader in(path);
+    unsigned char magic[8] = {};
+    if (!in.read(magic, 2)) return false;
+    if (magic[0] == 0xFF && magic[1] == 0xD8) return readJpeg(in, header);
+    if (magic[0] == 'B' && magic[1] == 'M') return readBmp(in, header);
+    if (!in.read(magic + 2, 4)) return false;
+    if (std::memcmp(magic, "GIF87a", 6) == 0 || std::memcmp(magic, "GIF89a", 6) == 0)
+        return readGif(in, header);
+    if (!in.read(magic + 6, 2)) return false;
+    if (std::memcmp(magic, "\x89PNG\r\n\x1a\n", 8) == 0) return readPng(in, header);
+    return false;
+}
+
+wxString kwImageFile::tooLarge(const wxString& path) {
+    Header header;
+    if (!readHeader(path, &header) || header.pixels <= MAX_PIXELS) return wxString();
+    return tooLargeText(path, header);
+}
+
+wxImage kwImageFile::image(const wxString& path, wxString* problem) {
+    const Picture* kept = picture(path);
+    if (problem) *problem = kept ? kept->problem : missingText(path);
+    return kept ? kept->image : wxImage();
+}
+
+wxBitmap kwImageFile::bitmap(const wxString& path, wxString* problem) {
+    Picture* kept = picture(path);
+    if (problem) *problem = kept ? kept->problem : missingText(path);
+    if (!kept || !kept->image.IsOk()) return wxBitmap();
+    if (!kept->bitmap.IsOk()) kept->bitmap = wxBitmap(kept->image, -1, 1.0);
+    return kept->bitmap;
+}

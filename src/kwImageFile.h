@@ -1,0 +1,44 @@
+// Loading the picture files the prints place: the firm's logo and stamp and the images
+// of print templates. What a picture costs is its pixel count, not its file's size: a
+// 400 kB PNG may hold 20000 × 20000 pixels, more than a gigabyte once decoded. So the
+// size is read from the file's header first, and a picture past MAX_PIXELS, or one
+// whose header cannot be read, is never decoded. A picture that passes is decoded once
+// and made into a bitmap once, and both are kept for as long as the file stays the same:
+// a print draws the same logo on every page, and a preview draws its pages again and
+// again.
+#pragma once
+
+#include <wx/bitmap.h>
+#include <wx/image.h>
+#include <wx/string.h>
+
+class kwImageFile {
+public:
+    // A picture is printed one pixel to a point, so a real logo or stamp is a few hundred
+    // pixels across; 25 million pixels (5000 × 5000) is far more than any page holds and
+    // still decodes in a moment.
+    static constexpr long long MAX_PIXELS = 25000000;
+
+    struct Header {
+        wxBitmapType type = wxBITMAP_TYPE_INVALID;
+        // The picture's size (of its first frame for a GIF).
+        int width = 0;
+        int height = 0;
+        // What decoding it would make: all frames of a GIF together.
+        long long pixels = 0;
+    };
+    // The header of a PNG, JPEG, GIF or BMP file; false for any other file and for one
+    // whose header is cut short or gives no size.
+    static bool readHeader(const wxString& path, Header* header);
+
+    // A Czech sentence naming the file when its header shows more than MAX_PIXELS; empty
+    // for any other file.
+    static wxString tooLarge(const wxString& path);
+
+    // The decoded picture; an invalid image, with a Czech sentence naming the file in
+    // *problem, when the file is missing, is not a picture the header reader knows, is too
+    // large or cannot be decoded.
+    static wxImage image(const wxString& path, wxString* problem = nullptr);
+    // The picture as a bitmap to draw, on the same terms.
+    static wxBitmap bitmap(const wxString& path, wxString* problem = nullptr);
+};
