@@ -82,7 +82,7 @@ void Document::setFromDoc(const Document& other) {
     m_pages = other.m_pages;
 }
 
-bool Document::saveToXml(const wxString& path) const {
+void Document::toXml(wxXmlDocument& xml) const {
     wxXmlNode* root = new wxXmlNode(wxXML_ELEMENT_NODE, "rodoDocument");
 
     wxXmlNode* margins = new wxXmlNode(wxXML_ELEMENT_NODE, "Margins");
@@ -111,10 +111,28 @@ bool Document::saveToXml(const wxString& path) const {
         elements->AddChild(e->createXmlNode());
     root->AddChild(elements);
 
-    wxXmlDocument xml;
     xml.SetRoot(root);
-    // The template replaces the old one only whole.
-    return kwXmlFile::save(xml, path);
+}
+
+bool Document::fits(const wxXmlDocument& xml) {
+    return static_cast<long long>(kwXmlFile::toString(xml).utf8_str().length()) <=
+           MAX_TEMPLATE_BYTES;
+}
+
+bool Document::saveToXml(const wxString& path) const {
+    wxXmlDocument xml;
+    toXml(xml);
+    // Never a file the reader refuses; the template replaces the old one only whole.
+    return fits(xml) && kwXmlFile::save(xml, path);
+}
+
+wxString Document::tooLargeToSave() const {
+    wxXmlDocument xml;
+    toXml(xml);
+    if (fits(xml)) return wxString();
+    return wxString::Format(wxS("Šablona by byla větší než %lld kB, takovou program nečte. "
+                                "Uberte z ní prvky."),
+                            MAX_TEMPLATE_BYTES / 1024);
 }
 
 namespace {

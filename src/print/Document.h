@@ -6,6 +6,8 @@
 #include "print/Element.h"
 #include "print/kwPrint.h"
 
+class wxXmlDocument;
+
 class LineElement;
 class TextElement;
 class TextParagraphElement;
@@ -62,8 +64,12 @@ public:
     // grows with the file (minutes for 50 MB).
     static constexpr long long MAX_TEMPLATE_BYTES = 256 * 1024;
 
-    // The template file: true when the whole tree was written.
+    // The template file: true when the whole tree was written. A template the reader would
+    // refuse as larger than MAX_TEMPLATE_BYTES is not written (tooLargeToSave says so).
     bool saveToXml(const wxString& path) const;
+    // A Czech sentence when the template as it would be written is larger than
+    // MAX_TEMPLATE_BYTES; empty when it fits.
+    wxString tooLargeToSave() const;
     // False, with the document unchanged, for a missing or unreadable file, one larger
     // than MAX_TEMPLATE_BYTES, malformed XML, another root than "rodoDocument", a root
     // missing one of its five parts or a number outside its range (kwTemplateRanges.h).
@@ -74,6 +80,8 @@ public:
 
 private:
     void add(std::shared_ptr<Element> element);
+    void toXml(wxXmlDocument& xml) const;
+    static bool fits(const wxXmlDocument& xml);
     // The five parts of the file's root; throws kwXml::OutOfRange.
     void readParts(const wxXmlNode* margins, const wxXmlNode* header, const wxXmlNode* footer,
                    const wxXmlNode* style, const wxXmlNode* elements);

@@ -350,6 +350,37 @@ TEST(TemplateXml, TemplatePastItsLimitIsRefusedAtOnce) {
     }
 }
 
+// What the reader refuses is never written: a template that would be larger than the
+// reader's limit is not saved, and the file it would have replaced stays.
+TEST(TemplateXml, TemplatePastItsLimitIsNeverWritten) {
+    const wxString path = printTestDir() + wxS("/rostouci.xml");
+    Document doc;
+    doc.addElement(TextElement(1, wxS("Dodavatel"), wxPoint(15, 20), 90, wxTEXT_ALIGNMENT_LEFT));
+    ASSERT_TRUE(doc.saveToXml(path));
+    EXPECT_EQ(doc.tooLargeToSave(), wxString());
+    const wxULongLong saved = wxFileName::GetSize(path);
+    while (wxFileName::GetSize(path) <= Document::MAX_TEMPLATE_BYTES * 9 / 10) {
+        for (int i = 0; i < 100; ++i)
+            doc.addElement(TextElement(1, wxS("Položka s popisem"), wxPoint(15, 20), 90,
+                                       wxTEXT_ALIGNMENT_LEFT));
+        ASSERT_TRUE(doc.saveToXml(path));
+    }
+    // Up to the limit every save reads back.
+    Document back;
+    EXPECT_TRUE(back.readFromXml(path));
+    EXPECT_EQ(back.getElementsCount(), doc.getElementsCount());
+    const wxULongLong atLimit = wxFileName::GetSize(path);
+    EXPECT_GT(atLimit, saved);
+    for (int i = 0; i < 300; ++i)
+        doc.addElement(
+            TextElement(1, wxS("Položka s popisem"), wxPoint(15, 20), 90, wxTEXT_ALIGNMENT_LEFT));
+    EXPECT_EQ(doc.tooLargeToSave(),
+              wxS("Šablona by byla větší než 256 kB, takovou program nečte. Uberte z ní prvky."));
+    EXPECT_FALSE(doc.saveToXml(path));
+    EXPECT_EQ(wxFileName::GetSize(path), atLimit);
+    EXPECT_TRUE(back.readFromXml(path));
+}
+
 // A text of a template's paragraph is handed to the toolkit line by line, and it copied
 // the text gathered so far for every line: 128 kB of short lines took 15 s, a megabyte
 // eight minutes. A text past the limit is refused at once; a template at its limit made

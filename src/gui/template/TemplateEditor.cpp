@@ -242,6 +242,7 @@ void TemplateEditor::OnOpen(wxCommandEvent&) {
 
 bool TemplateEditor::save() {
     if (m_path.IsEmpty()) return saveAs();
+    if (refuseTooLarge()) return false;
     if (!m_document.saveToXml(m_path)) {
         kwDialogs::error(this, wxString::Format(wxS("Šablonu se nepodařilo uložit do souboru „%s“."),
                                                 m_path));
@@ -251,7 +252,15 @@ bool TemplateEditor::save() {
     return true;
 }
 
+bool TemplateEditor::refuseTooLarge() {
+    const wxString tooLarge = m_document.tooLargeToSave();
+    if (tooLarge.empty()) return false;
+    kwDialogs::error(this, tooLarge);
+    return true;
+}
+
 bool TemplateEditor::saveAs() {
+    if (refuseTooLarge()) return false;
     wxFileDialog dialog(GetParent(), wxS("Uložit šablonu jako"), wxFileName::GetHomeDir(),
                         wxEmptyString, kTemplateFilter, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() != wxID_OK) return false;

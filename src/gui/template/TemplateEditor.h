@@ -37,6 +37,8 @@ protected:
     // Writes the template to its file, or asks for one; false when nothing was written.
     bool save();
     bool saveAs();
+    // Tells the user and answers true when the template is too large to be read again.
+    bool refuseTooLarge();
     // With unsaved changes: asks whether to save them first. False when the user
     // cancels or the save did not happen, so nothing may be dropped.
     bool mayDropChanges();

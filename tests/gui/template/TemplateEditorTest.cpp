@@ -317,6 +317,28 @@ TEST_F(TemplateEditorTest, TemplatePastItsLimitIsRefusedSayingIt) {
     EXPECT_EQ(rows().GetCount(), 25u);
 }
 
+// A template grown past what the reader takes is not saved: the editor says why and keeps
+// its changes, so every template it saves opens again.
+TEST_F(TemplateEditorTest, TemplateTooLargeToOpenAgainIsNotSaved) {
+    wxTEST_DIALOG(command(wxID_OPEN), ChooseEntry(wxS("Typ šablony"), 0));
+    const wxString path = dir() + wxS("/narostla.xml");
+    wxTEST_DIALOG(command(wxID_SAVEAS), ChooseFile(path));
+    ASSERT_TRUE(wxFileExists(path));
+    const wxULongLong saved = wxFileName::GetSize(path);
+    for (int i = 0; i < 2000; ++i)
+        p->m_document.addElement(TextElement(1, wxS("Položka s dlouhým popisem"), wxPoint(15, 20),
+                                             90, wxTEXT_ALIGNMENT_LEFT));
+    p->m_changed = true;
+    const wxString refusal =
+        wxS("Šablona by byla větší než 256 kB, takovou program nečte. Uberte z ní prvky.");
+    wxTEST_DIALOG(command(wxID_SAVE), ExpectMessage(refusal, wxS("Chyba"), wxICON_ERROR));
+    wxTEST_DIALOG(command(wxID_SAVEAS), ExpectMessage(refusal, wxS("Chyba"), wxICON_ERROR));
+    EXPECT_TRUE(p->m_changed);
+    EXPECT_EQ(wxFileName::GetSize(path), saved);
+    Document back;
+    EXPECT_TRUE(back.readFromXml(path));
+}
+
 TEST_F(TemplateEditorTest, ChangesAreNeverDroppedUnasked) {
     wxTEST_DIALOG(command(wxID_OPEN), ChooseEntry(wxS("Typ šablony"), 0));
     command(wxID_CLEAR);
