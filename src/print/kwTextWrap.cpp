@@ -14,16 +14,34 @@ wxArrayString kwTextWrap::pieces(const wxString& text) { return wxStringTokenize
 
 namespace {
 
+// A piece being wrapped: whether a run of its characters is wider than the limit.
+class PieceRuns {
+protected:
+    PieceRuns(const wxString& piece, double limit, wxDC& dc)
+        : m_piece(piece), m_limit(limit), m_dc(dc), m_length(static_cast<long>(piece.length())) {}
+
+    // Whether the run from..to (both included) is wider than the limit.
+    bool tooWide(long from, long to) const {
+        wxCoord w = 0, h = 0;
+        m_dc.GetTextExtent(m_piece.Mid(from, to - from + 1), &w, &h);
+        return w > m_limit;
+    }
+
+    const wxString& m_piece;
+    const double m_limit;
+    wxDC& m_dc;
+    const long m_length;
+};
+
 // Where a line grows wider than the limit. Measuring every prefix of a line costs
 // one measurement per character and, for a word that never breaks, time growing
 // with the square of its length. Instead one measured pass over the whole piece
 // guesses the place and a few measurements of the line itself confirm or move it,
 // so the lines are exactly those that measuring every prefix gives (a run of
 // characters is never narrower than a run it contains).
-class OverflowFinder {
+class OverflowFinder : private PieceRuns {
 public:
-    OverflowFinder(const wxString& piece, double limit, wxDC& dc)
-        : m_piece(piece), m_limit(limit), m_dc(dc), m_length(static_cast<long>(piece.length())) {
+    OverflowFinder(const wxString& piece, double limit, wxDC& dc) : PieceRuns(piece, limit, dc) {
         m_guessed = dc.GetPartialTextExtents(piece, m_prefix) &&
                     static_cast<long>(m_prefix.size()) == m_length;
     }
@@ -73,16 +91,6 @@ private:
         return std::min(at, m_length - 1);
     }
 
-    bool tooWide(long from, long to) const {
-        wxCoord w = 0, h = 0;
-        m_dc.GetTextExtent(m_piece.Mid(from, to - from + 1), &w, &h);
-        return w > m_limit;
-    }
-
-    const wxString& m_piece;
-    const double m_limit;
-    wxDC& m_dc;
-    const long m_length;
     wxArrayInt m_prefix; // width of the piece up to and with each character
     bool m_guessed = false;
 };
@@ -96,10 +104,9 @@ private:
 // which fits more often than not and is the very text measured again to draw it.
 // A table cell has a blank or two: its line costs a measurement or two, and
 // nothing is measured character by character.
-class BlankBreaker {
+class BlankBreaker : private PieceRuns {
 public:
-    BlankBreaker(const wxString& piece, double limit, wxDC& dc)
-        : m_piece(piece), m_limit(limit), m_dc(dc), m_length(static_cast<long>(piece.length())) {
+    BlankBreaker(const wxString& piece, double limit, wxDC& dc) : PieceRuns(piece, limit, dc) {
         // The first character is never a break, so that a line holds at least one.
         for (long i = 1; i < m_length; ++i)
             if (piece[i] == ' ' || piece[i] == '\t') m_positions.push_back(i);
@@ -112,26 +119,26 @@ public:
         const long first = static_cast<long>(
             std::lower_bound(m_positions.begin(), m_positions.end(), from) - m_positions.begin());
         const long end = static_cast<long>(m_positions.size());
-        // Positions first..fits end a fitting run; from `tooWide` on (end: the rest)
-        // none does.
+        // Positions first..fits end a fitting run; from `over` on (end: the rest) none
+        // does.
         long fits = first - 1;
-        long tooWide = end;
+        long over = end;
         for (long step = 1;; step *= 2) {
             const long next = std::min(fits + step, end);
             if (next == end) {
                 // No position tried is too wide: the rest may fit as a whole.
-                if (!restTooWide && !runTooWide(from, m_length - 1)) return m_length;
+                if (!restTooWide && !tooWide(from, m_length - 1)) return m_length;
                 break;
             }
             if (!endsFittingRun(from, next)) {
-                tooWide = next;
+                over = next;
                 break;
             }
             fits = next;
         }
-        while (tooWide - fits > 1) {
-            const long middle = fits + (tooWide - fits) / 2;
-            (endsFittingRun(from, middle) ? fits : tooWide) = middle;
+        while (over - fits > 1) {
+            const long middle = fits + (over - fits) / 2;
+            (endsFittingRun(from, middle) ? fits : over) = middle;
         }
         // Without a position that ends a fitting run the line runs on to the first one.
         if (fits >= first) return m_positions[fits];
@@ -143,19 +150,9 @@ private:
     bool endsFittingRun(long from, long i) const {
         const long at = m_positions[i];
         if (at == from) return true;
-        return !runTooWide(from, at) || !runTooWide(from, at - 1);
+        return !tooWide(from, at) || !tooWide(from, at - 1);
     }
 
-    bool runTooWide(long from, long to) const {
-        wxCoord w = 0, h = 0;
-        m_dc.GetTextExtent(m_piece.Mid(from, to - from + 1), &w, &h);
-        return w > m_limit;
-    }
-
-    const wxString& m_piece;
-    const double m_limit;
-    wxDC& m_dc;
-    const long m_length;
     std::vector<long> m_positions;
 };
 
