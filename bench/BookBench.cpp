@@ -8,8 +8,9 @@
 // entries spread over four registers (the several tables of one document). The
 // sizes side by side show how both grow with the rows. Prints
 // "NAME: model MS ms, limit MS ms, ratio R" for the writing, the build's time, the
-// time the print takes to fit its paper (narrowing texts measures their cells again)
-// and the journal's peak memory.
+// time the print takes to fit its paper (narrowing texts measures the lines of the
+// cells that wrap) and the journal's peak memory. A cell the print wraps is drawn by
+// cairo too as its lines, one under another.
 #include "BenchCairo.h"
 #include "gui/prints/PokladniKnihaPrint.h"
 #include "gui/prints/SimpleDenikPrint.h"
@@ -110,15 +111,18 @@ void fill(const wxString& path, int entries, int registers) {
 }
 
 // The same cells drawn with cairo's own text calls, page by page (on A4 portrait
-// whatever the print's orientation: the floor differs little).
-void cairoDirect(const std::vector<const Table*>& tables, const std::string& path) {
-    benchCairoPdf(path, [&tables](cairo_t* cr) {
+// whatever the print's orientation: the floor differs little); a cell of several
+// lines as its table's lines give them.
+void cairoDirect(const std::vector<const Table*>& tables, const std::vector<BenchLines>& lines,
+                 const std::string& path) {
+    benchCairoPdf(path, [&tables, &lines](cairo_t* cr) {
         cairo_set_font_size(cr, 8);
-        for (const Table* table : tables) {
+        for (size_t t = 0; t < tables.size(); ++t) {
+            const Table& table = *tables[t];
             // Every slice of a range of rows, as the print's pages go.
-            for (const TableRowsPerPage& range : table->rowsPerPage())
-                for (int slice = 0; slice < table->numberOfColumnsSplit(); ++slice) {
-                    benchCairoRows(cr, *table, range, slice, 15, 25);
+            for (const TableRowsPerPage& range : table.rowsPerPage())
+                for (int slice = 0; slice < table.numberOfColumnsSplit(); ++slice) {
+                    benchCairoRows(cr, table, range, slice, 15, 25, &lines[t]);
                     cairo_show_page(cr);
                 }
         }
@@ -169,8 +173,11 @@ bool run(const wxString& dir, Phases* phases,
     }
     phases->bodyKb = body / 1024;
     phases->textKb = text / 1024;
+    std::vector<BenchLines> lines;
+    for (const Table* table : drawn)
+        lines.emplace_back(*table);
     start = std::chrono::steady_clock::now();
-    cairoDirect(drawn, (dir + "/cairo.pdf").utf8_string());
+    cairoDirect(drawn, lines, (dir + "/cairo.pdf").utf8_string());
     phases->limit = msSince(start);
     wxRemoveFile(dir + "/book.pdf");
     wxRemoveFile(dir + "/cairo.pdf");

@@ -1,10 +1,9 @@
 #include "print/Table.h"
 
 #include "kwutils.h"
+#include "print/kwScreenDC.h"
 #include "print/kwTextLayout.h"
 #include "print/kwTextWrap.h"
-
-#include <wx/dcscreen.h>
 
 #include <algorithm>
 #include <cmath>
@@ -251,18 +250,51 @@ double Table::rowHeight(unsigned long row) const {
 
 namespace {
 
-// What measuring a cell's text on the screen gives: its pieces between line feeds
-// and the width of the widest, in pixels.
+// The widest run between blanks of a piece measured width wide, from its characters'
+// extents; a piece without a blank is one word.
+int widestWord(const wxString& piece, int width, wxDC& dc) {
+    wxArrayInt ends;
+    if (!hasBlank(piece) || !dc.GetPartialTextExtents(piece, ends) || ends.size() != piece.length())
+        return width;
+    int longest = 0;
+    size_t wordStart = 0;
+    for (size_t i = 0; i <= piece.length(); ++i) {
+        if (i < piece.length() && !isBlank(piece[i])) continue;
+        if (i > wordStart) {
+            const int left = wordStart > 0 ? ends[wordStart - 1] : 0;
+            longest = std::max(longest, ends[i - 1] - left);
+        }
+        wordStart = i + 1;
+    }
+    return longest;
+}
+
+// The widest word of the text's pieces, in the font set on dc.
+int longestWord(const wxString& text, wxDC& dc) {
+    int longest = 0;
+    for (const wxString& piece : kwTextWrap::pieces(text)) {
+        wxCoord w = 0, h = 0;
+        dc.GetTextExtent(piece, &w, &h);
+        longest = std::max(longest, widestWord(piece, w, dc));
+    }
+    return longest;
+}
+
+// What measuring a cell's text on the screen gives: its pieces between line feeds,
+// the width of the widest and of its widest word, in pixels.
 struct CellExtent {
     int pieces = 0;
     int widest = 0;
+    int word = 0;
 };
 
 // Measures on a screen context that is given each font once in a row of cells
 // of the same font.
 class Measuring {
 public:
-    CellExtent measure(const wxString& value, const wxFont& font) {
+    // The words too for a cell of a column that fitting may narrow: taken from the
+    // layout just measured, they cost a fraction of measuring again.
+    CellExtent measure(const wxString& value, const wxFont& font, bool words) {
         CellExtent extent;
         if (value.empty()) return extent;
         if (font.GetRefData() != m_font) {
@@ -273,6 +305,7 @@ public:
             wxCoord w = 0, h = 0;
             m_screen.GetTextExtent(piece, &w, &h);
             extent.widest = std::max(extent.widest, static_cast<int>(w));
+            if (words) extent.word = std::max(extent.word, widestWord(piece, w, m_screen));
             ++extent.pieces;
         }
         return extent;
@@ -286,7 +319,7 @@ public:
         const double limit = kwutils::mmToPx(0.9 * width, &m_screen, true);
         if (extent.widest <= limit) return extent.pieces;
         m_font = nullptr;
-        return Table::cellLines(cell(), width, m_screen);
+        return Table::wideCellLines(cell(), width, m_screen);
     }
 
     double widthOf(const CellExtent& extent) const {
@@ -294,7 +327,7 @@ public:
     }
 
 private:
-    wxScreenDC m_screen;
+    kwScreenDC m_screen;
     // The font set last, known by its shared data (kept alive by the table).
     const wxObjectRefData* m_font = nullptr;
 };
@@ -320,21 +353,22 @@ void Table::refreshCellsSize() {
     int headerLines = 1;
     for (int c = 0; c < m_columns; ++c) {
         const bool inHeader = c < static_cast<int>(m_header.size());
+        const bool words = narrowable(c);
         const CellExtent head =
-            inHeader ? screen.measure(m_header[c].value(), m_header[c].style().font())
+            inHeader ? screen.measure(m_header[c].value(), m_header[c].style().font(), false)
                      : CellExtent();
         for (size_t r = 0; r < rows; ++r) {
             extents[r] = CellExtent();
             Kept k;
             has[r] = readers[r].next(k) ? 1 : 0;
             if (has[r] && k.length > 0)
-                extents[r] = screen.measure(k.value(), m_styles[k.style].font());
+                extents[r] = screen.measure(k.value(), m_styles[k.style].font(), words);
         }
-        if (narrowable(c)) {
+        if (words) {
             std::vector<Extent>& kept = m_extents[c];
             kept.resize(rows);
             for (size_t r = 0; r < rows; ++r)
-                kept[r] = Extent{extents[r].widest, extents[r].pieces};
+                kept[r] = Extent{extents[r].widest, extents[r].pieces, extents[r].word};
         }
         if (m_columnWidths[c] == 0) {
             double width = inHeader ? screen.widthOf(head) : 0;
@@ -362,7 +396,7 @@ void Table::refreshCellsSize() {
 }
 
 double Table::calculateCellWidth(const TableCell& cell) const {
-    wxScreenDC screen;
+    kwScreenDC screen;
     screen.SetFont(cell.style().font());
     int widest = 0;
     for (const wxString& piece : kwTextWrap::pieces(cell.value())) {
@@ -395,8 +429,16 @@ int Table::cellLines(const TableCell& cell, double width, wxDC& screen) {
     return kwTextWrap::lineCount(cell.value(), limit, screen, kwTextWrap::AT_BLANKS);
 }
 
+int Table::wideCellLines(const TableCell& cell, double width, wxDC& screen) {
+    const wxString& text = cell.value();
+    if (text.empty() || text.find('\n') != wxString::npos) return cellLines(cell, width, screen);
+    screen.SetFont(cell.style().font());
+    const double limit = kwutils::mmToPx(0.9 * width, &screen, true);
+    return 1 + kwTextWrap::breaksOfWide(text, limit, screen, kwTextWrap::AT_BLANKS);
+}
+
 int Table::numberOfWrappedLines(const kwTableCellArray& cells) const {
-    wxScreenDC screen;
+    kwScreenDC screen;
     int lines = 1;
     for (int c = 0; c < m_columns && c < static_cast<int>(cells.size()); ++c)
         lines = std::max(lines, cellLines(cells[c], m_columnWidths[c], screen));
@@ -503,41 +545,9 @@ struct Table::Narrowing {
     // as words wider than that are found.
     double before = 0;
     double least = 0;
-    // The longest word of each body cell measured so far (screen pixels), -1 for
-    // one not measured; the header's.
-    std::vector<int> words;
+    // The header's longest word (screen pixels), -1 until measured.
     int headerWord = -1;
 };
-
-namespace {
-
-// The widest run of the piece between blanks, from its characters' extents.
-int longestWord(const wxString& text, wxDC& dc) {
-    int longest = 0;
-    for (const wxString& piece : kwTextWrap::pieces(text)) {
-        wxArrayInt ends;
-        if (!hasBlank(piece) || !dc.GetPartialTextExtents(piece, ends) ||
-            ends.size() != piece.length()) {
-            // Without its characters' extents a piece counts as one word.
-            wxCoord w = 0, h = 0;
-            dc.GetTextExtent(piece, &w, &h);
-            longest = std::max(longest, static_cast<int>(w));
-            continue;
-        }
-        size_t wordStart = 0;
-        for (size_t i = 0; i <= piece.length(); ++i) {
-            if (i < piece.length() && !isBlank(piece[i])) continue;
-            if (i > wordStart) {
-                const int left = wordStart > 0 ? ends[wordStart - 1] : 0;
-                longest = std::max(longest, ends[i - 1] - left);
-            }
-            wordStart = i + 1;
-        }
-    }
-    return longest;
-}
-
-} // namespace
 
 int Table::longestWordWiderThan(int column, int room, Narrowing& narrowing, wxDC& screen) const {
     int longest = 0;
@@ -549,17 +559,8 @@ int Table::longestWordWiderThan(int column, int room, Narrowing& narrowing, wxDC
         }
         longest = narrowing.headerWord;
     }
-    const std::vector<Extent>& extents = m_extents[column];
-    if (narrowing.words.empty()) narrowing.words.assign(extents.size(), -1);
-    for (size_t r = 0; r < extents.size(); ++r) {
-        if (extents[r].widest <= room) continue;
-        if (narrowing.words[r] < 0) {
-            const TableCell c = cell(r, column);
-            screen.SetFont(c.style().font());
-            narrowing.words[r] = longestWord(c.value(), screen);
-        }
-        longest = std::max(longest, narrowing.words[r]);
-    }
+    for (const Extent& extent : m_extents[column])
+        if (extent.widest > room) longest = std::max(longest, extent.word);
     return longest;
 }
 
@@ -582,7 +583,7 @@ bool Table::narrowSlice(const std::vector<int>& slice, double width,
             sum += std::max(columns[c].least, std::min(m_columnWidths[c], cap));
         return sum;
     };
-    wxScreenDC screen;
+    kwScreenDC screen;
     for (;;) {
         const bool fits = widthAt(0) <= width;
         if (!fits && !evenIfShort) return false;
@@ -656,20 +657,21 @@ void Table::remeasureNarrowed(const std::vector<Narrowing>& columns) {
         if (columns[c].known && m_columnWidths[c] < columns[c].before) narrowed.push_back(c);
     if (narrowed.empty()) return;
     if (!m_header.empty()) m_headerHeight = rowHeightOf(m_header);
-    wxScreenDC screen;
+    kwScreenDC screen;
     std::vector<double> limits;
     for (int c : narrowed)
         limits.push_back(kwutils::mmToPx(0.9 * m_columnWidths[c], &screen, true));
     for (size_t r = 0; r < rowCount(); ++r) {
         int lines = 1;
         for (size_t i = 0; i < narrowed.size(); ++i) {
-            // A cell that still fits keeps a line a piece; one wider wraps, measured again.
+            // A cell that still fits keeps a line a piece; one wider wraps, its lines
+            // measured.
             const Extent& extent = m_extents[narrowed[i]][r];
             if (extent.widest <= limits[i])
                 lines = std::max(lines, extent.pieces);
             else
-                lines = std::max(
-                    lines, cellLines(cell(r, narrowed[i]), m_columnWidths[narrowed[i]], screen));
+                lines = std::max(lines, wideCellLines(cell(r, narrowed[i]),
+                                                      m_columnWidths[narrowed[i]], screen));
         }
         double line = 0;
         RowReader reader(*this, r);

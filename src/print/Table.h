@@ -15,7 +15,7 @@
 // the few the table has seen when they differ from the cell before it in the
 // row (a byte), then its text in UTF-8. A row is found by where its cells
 // start. A table thus needs the bytes of its texts plus a byte or two a cell
-// and 12 bytes a row; measured, it keeps 8 bytes more for each cell of its
+// and 12 bytes a row; measured, it keeps 12 bytes more for each cell of its
 // columns of text, which fitting to the page reads.
 #pragma once
 
@@ -123,6 +123,9 @@ public:
 
     // How many lines the cell's text takes in a column width mm wide.
     static int cellLines(const TableCell& cell, double width, wxDC& screen);
+    // The same for a cell whose text was measured wider than the column holds: a text
+    // of one line is not measured whole again.
+    static int wideCellLines(const TableCell& cell, double width, wxDC& screen);
 
 private:
     // A body cell as the body keeps it: its text's bytes in the body, its alignment and its
@@ -138,11 +141,12 @@ private:
 
     // What fitting to a width knows of one column.
     struct Narrowing;
-    // A body cell's text as measuring found it: its widest piece (screen pixels) and
-    // its pieces between line feeds.
+    // A body cell's text as measuring found it: its widest piece and its widest word
+    // (screen pixels), and its pieces between line feeds.
     struct Extent {
         int widest = 0;
         int pieces = 0;
+        int word = 0;
     };
 
     // Column kinds gathered while filling, one set of bits per column.
@@ -156,7 +160,7 @@ private:
     bool narrowSlice(const std::vector<int>& slice, double width, std::vector<Narrowing>& columns,
                      bool evenIfShort);
     // The longest word, in screen pixels, of the column's cells that are wider than
-    // room pixels (the others' words fit room); measures each such cell once.
+    // room pixels (the others' words fit room), and of its header (measured once).
     int longestWordWiderThan(int column, int room, Narrowing& narrowing, wxDC& screen) const;
     // The fewest slices of the slice's columns that each fit width.
     kwTableColumnsSplitArray splitSlice(const TableColumnsSplit& slice, double width) const;

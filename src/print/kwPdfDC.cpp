@@ -4,11 +4,10 @@
 #include "kwVersion.h"
 #include "print/kwPrint.h"
 #include "print/kwPrintHost.h"
-#include "print/kwTextLayout.h"
+#include "print/kwTextDCImpl.h"
 
 #include <cairo-pdf.h>
 #include <cairo.h>
-#include <wx/dcgraph.h>
 #include <wx/fontenum.h>
 #include <wx/graphics.h>
 #include <wx/log.h>
@@ -73,16 +72,13 @@ PdfTarget* openTarget(const wxString& path, wxPrintOrientation orientation) {
     return target;
 }
 
-class PdfDCImpl : public wxGCDCImpl {
+class PdfDCImpl : public kwTextDCImpl {
 public:
-    PdfDCImpl(wxDC* owner, PdfTarget* target)
-        : wxGCDCImpl(owner, wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(
-                                target->cr)),
-          m_target(target) {}
+    PdfDCImpl(wxDC* owner, PdfTarget* target) : kwTextDCImpl(owner, target->cr), m_target(target) {}
 
     ~PdfDCImpl() override {
-        // The graphics context and the kept line draw on the cairo context, so they go first.
-        m_line.clear();
+        // The graphics context and the kept lines draw on the cairo context, so they go first.
+        forgetLayouts();
         SetGraphicsContext(nullptr);
         cairo_destroy(m_target->cr);
         cairo_surface_destroy(m_target->surface);
@@ -105,37 +101,6 @@ public:
         cairo_show_page(m_target->cr);
     }
 
-    // A line is measured and then drawn: the two share one layout, the one kept
-    // from the last measuring.
-    void DoGetTextExtent(const wxString& text, wxCoord* width, wxCoord* height, wxCoord* descent,
-                         wxCoord* externalLeading, const wxFont* font) const override {
-        const wxFont& used = font ? *font : m_font;
-        if (text.empty() || !used.IsOk()) {
-            wxGCDCImpl::DoGetTextExtent(text, width, height, descent, externalLeading, font);
-            return;
-        }
-        m_line.layOut(m_target->cr, text, used);
-        int w = 0, h = 0, d = 0;
-        m_line.extent(&w, &h, descent ? &d : nullptr);
-        if (width) *width = w;
-        if (height) *height = h;
-        if (descent) *descent = d;
-        if (externalLeading) *externalLeading = 0;
-    }
-
-    // Drawn from the kept layout when it holds the text. The bounding box of what
-    // was drawn, which the toolkit would measure the text again for, is of no use
-    // to a PDF written page by page.
-    void DoDrawText(const wxString& text, wxCoord x, wxCoord y) override {
-        if (text.empty() || text.find('\n') != wxString::npos || !m_font.IsOk() ||
-            m_backgroundMode != wxBRUSHSTYLE_TRANSPARENT || !m_logicalFunctionSupported) {
-            wxGCDCImpl::DoDrawText(text, x, y);
-            return;
-        }
-        m_line.layOut(m_target->cr, text, m_font);
-        m_line.draw(m_target->cr, x, y, m_textForegroundColour);
-    }
-
     void setMetadata(cairo_pdf_metadata_t key, const wxString& value) {
         if (!value.IsEmpty())
             cairo_pdf_surface_set_metadata(m_target->surface, key, value.utf8_str());
@@ -153,7 +118,6 @@ public:
 private:
     PdfTarget* m_target;
     bool m_finished = false;
-    mutable kwTextLayout m_line;
 };
 
 } // namespace

@@ -9,7 +9,7 @@
 kwTextLayout::~kwTextLayout() { clear(); }
 
 void kwTextLayout::clear() {
-    clearRuns();
+    forgetLines();
     if (m_layout) g_object_unref(m_layout);
     if (m_fontAttrs) pango_attr_list_unref(m_fontAttrs);
     if (m_askedFont) g_object_unref(m_askedFont);
@@ -17,16 +17,26 @@ void kwTextLayout::clear() {
     m_fontAttrs = nullptr;
     m_askedFont = nullptr;
     m_context = nullptr;
-    m_text.clear();
-    m_laidOut = false;
+    m_fontSet = false;
 }
 
-void kwTextLayout::clearRuns() {
-    for (const Run& run : m_runs) {
+void kwTextLayout::clearRuns(Line& line) {
+    for (const Run& run : line.runs) {
         pango_glyph_string_free(run.glyphs);
         pango_item_free(run.item);
     }
-    m_runs.clear();
+    line.runs.clear();
+}
+
+void kwTextLayout::forgetLines() {
+    for (Line& line : m_lines) {
+        clearRuns(line);
+        line.valid = false;
+        line.text.clear();
+    }
+    m_current = 0;
+    m_next = 0;
+    m_layoutLine = KEPT;
 }
 
 bool kwTextLayout::sameTransformation(cairo_t* cr) const {
@@ -77,18 +87,38 @@ void kwTextLayout::layOut(cairo_t* cr, const wxString& text, const wxFont& font)
     } else if (!sameTransformation(cr)) {
         pango_cairo_update_layout(cr, m_layout);
         cairo_get_matrix(cr, &m_matrix);
-        m_laidOut = false;
+        // The font the context loads may differ under the new transformation.
+        m_fontSet = false;
     }
-    const bool fontKept = m_laidOut && sameFont(font, m_font);
-    if (fontKept && text == m_text) return;
-    if (!fontKept) setFont(font);
-    clearRuns();
+    if (!m_fontSet || !sameFont(font, m_font)) {
+        forgetLines();
+        setFont(font);
+        m_fontSet = true;
+    }
+    for (size_t i = 0; i < KEPT; ++i)
+        if (m_lines[i].valid && m_lines[i].text == text) {
+            m_current = i;
+            return;
+        }
+    m_current = m_next;
+    m_next = (m_next + 1) % KEPT;
+    Line& line = m_lines[m_current];
+    clearRuns(line);
     const wxScopedCharBuffer utf8 = text.utf8_str();
-    m_utf8.assign(utf8.data(), utf8.length());
-    m_text = text;
-    m_laidOut = true;
-    if (!shapeLine())
-        pango_layout_set_text(m_layout, m_utf8.data(), static_cast<int>(m_utf8.size()));
+    line.utf8.assign(utf8.data(), utf8.length());
+    line.text = text;
+    line.valid = true;
+    if (!shapeLine(line)) {
+        // The layout holds one text: the line it held before is laid out no longer.
+        if (m_layoutLine < KEPT && m_layoutLine != m_current) {
+            m_lines[m_layoutLine].valid = false;
+            m_lines[m_layoutLine].text.clear();
+        }
+        m_layoutLine = m_current;
+        pango_layout_set_text(m_layout, line.utf8.data(), static_cast<int>(line.utf8.size()));
+    } else if (m_layoutLine == m_current) {
+        m_layoutLine = KEPT;
+    }
 }
 
 namespace {
@@ -135,23 +165,25 @@ int64_t pixelsFloor(int64_t units) {
     return units >= 0 ? units / PANGO_SCALE : -((-units + PANGO_SCALE - 1) / PANGO_SCALE);
 }
 int64_t pixelsCeil(int64_t units) { return -pixelsFloor(-units); }
+// The nearest whole pixel, as PANGO_PIXELS rounds, without its cast to an int.
+int pixels(int64_t units) { return static_cast<int>(pixelsFloor(units + PANGO_SCALE / 2)); }
 
 } // namespace
 
-bool kwTextLayout::shapeLine() {
+bool kwTextLayout::shapeLine(Line& line) {
     // An empty line takes its height from the font's metrics, as the layout measures it.
-    if (!m_plainFont || m_utf8.empty() || breaksOrDecorates(m_utf8)) return false;
+    const std::string& utf8 = line.utf8;
+    if (!m_plainFont || utf8.empty() || breaksOrDecorates(utf8)) return false;
     PangoContext* context = pango_layout_get_context(m_layout);
     // The layout's paragraph direction: the text's own, else the context's (the layout
     // still asks the function Pango has deprecated for callers).
     G_GNUC_BEGIN_IGNORE_DEPRECATIONS
-    PangoDirection direction = pango_find_base_dir(m_utf8.data(), static_cast<int>(m_utf8.size()));
+    PangoDirection direction = pango_find_base_dir(utf8.data(), static_cast<int>(utf8.size()));
     G_GNUC_END_IGNORE_DEPRECATIONS
     if (direction == PANGO_DIRECTION_NEUTRAL) direction = pango_context_get_base_dir(context);
     if (direction == PANGO_DIRECTION_RTL || direction == PANGO_DIRECTION_WEAK_RTL) return false;
-    GList* items =
-        pango_itemize_with_base_dir(context, direction, m_utf8.data(), 0,
-                                    static_cast<int>(m_utf8.size()), m_fontAttrs, nullptr);
+    GList* items = pango_itemize_with_base_dir(context, direction, utf8.data(), 0,
+                                               static_cast<int>(utf8.size()), m_fontAttrs, nullptr);
     const PangoShapeFlags flags = pango_context_get_round_glyph_positions(context)
                                       ? PANGO_SHAPE_ROUND_POSITIONS
                                       : PANGO_SHAPE_NONE;
@@ -159,7 +191,7 @@ bool kwTextLayout::shapeLine() {
     for (GList* l = items; l; l = l->next) {
         PangoItem* item = static_cast<PangoItem*>(l->data);
         Run run{item, pango_glyph_string_new()};
-        m_runs.push_back(run);
+        line.runs.push_back(run);
         // Right-to-left runs are reordered by the layout, and a glyph a font lacks is
         // drawn by its renderer as a box. The layout may shift a run in a font standing
         // in for the one asked for up or down, to line its baseline up with the line's
@@ -169,31 +201,31 @@ bool kwTextLayout::shapeLine() {
             direct = false;
             continue;
         }
-        pango_shape_item(item, m_utf8.data(), static_cast<int>(m_utf8.size()), nullptr, run.glyphs,
+        pango_shape_item(item, utf8.data(), static_cast<int>(utf8.size()), nullptr, run.glyphs,
                          flags);
         for (int g = 0; g < run.glyphs->num_glyphs; ++g)
             if (run.glyphs->glyphs[g].glyph & PANGO_GLYPH_UNKNOWN_FLAG) direct = false;
     }
     g_list_free(items);
-    if (!direct || m_runs.empty()) {
-        clearRuns();
+    if (!direct || line.runs.empty()) {
+        clearRuns(line);
         return false;
     }
     // The line's logical rectangle as the layout unites its runs' rectangles, from the
     // origin on.
-    m_logical = {0, 0, 0, 0};
+    auto& box = line.logical;
+    box = {0, 0, 0, 0};
     int64_t x = 0;
-    for (const Run& run : m_runs) {
+    for (const Run& run : line.runs) {
         PangoRectangle logical;
         pango_glyph_string_extents(run.glyphs, run.item->analysis.font, nullptr, &logical);
         const int64_t width = advance(run.glyphs);
-        const int64_t start = std::min<int64_t>(m_logical.x, x + logical.x);
-        m_logical.width = std::max(m_logical.x + m_logical.width, x + logical.x + width) - start;
-        m_logical.x = start;
-        const int top = std::min(m_logical.y, logical.y);
-        m_logical.height =
-            std::max(m_logical.y + m_logical.height, logical.y + logical.height) - top;
-        m_logical.y = top;
+        const int64_t start = std::min<int64_t>(box.x, x + logical.x);
+        box.width = std::max(box.x + box.width, x + logical.x + width) - start;
+        box.x = start;
+        const int top = std::min(box.y, logical.y);
+        box.height = std::max(box.y + box.height, logical.y + logical.height) - top;
+        box.y = top;
         x += width;
     }
     return true;
@@ -201,13 +233,15 @@ bool kwTextLayout::shapeLine() {
 
 void kwTextLayout::extent(int* width, int* height, int* descent) const {
     int w = 0, h = 0, baseline = 0;
-    if (!m_runs.empty()) {
+    const Line& kept = line();
+    if (!kept.runs.empty()) {
         // The layout's rectangle has the line's top at 0 and its baseline below; it is
         // rounded out to whole pixels as pango_extents_to_pixels rounds it.
-        w = static_cast<int>(pixelsCeil(m_logical.x + m_logical.width) - pixelsFloor(m_logical.x));
-        h = static_cast<int>(pixelsCeil(m_logical.height));
-        baseline = -m_logical.y;
-    } else if (m_layout) {
+        w = static_cast<int>(pixelsCeil(kept.logical.x + kept.logical.width) -
+                             pixelsFloor(kept.logical.x));
+        h = static_cast<int>(pixelsCeil(kept.logical.height));
+        baseline = -kept.logical.y;
+    } else if (m_layout && kept.valid) {
         pango_layout_get_pixel_size(m_layout, &w, &h);
         if (descent) {
             PangoLayoutIter* iter = pango_layout_get_iter(m_layout);
@@ -220,12 +254,43 @@ void kwTextLayout::extent(int* width, int* height, int* descent) const {
     if (descent) *descent = h - PANGO_PIXELS(baseline);
 }
 
+void kwTextLayout::partialExtents(size_t length, wxArrayInt& widths) const {
+    widths.clear();
+    int64_t width = 0;
+    const Line& kept = line();
+    if (!kept.runs.empty()) {
+        // A cluster is the run's glyphs that stand for the same characters.
+        for (const Run& run : kept.runs) {
+            const PangoGlyphString* glyphs = run.glyphs;
+            for (int i = 0; i < glyphs->num_glyphs;) {
+                const int cluster = glyphs->log_clusters[i];
+                for (; i < glyphs->num_glyphs && glyphs->log_clusters[i] == cluster; ++i)
+                    width += glyphs->glyphs[i].geometry.width;
+                widths.Add(pixels(width));
+            }
+        }
+    } else if (m_layout && kept.valid && !kept.text.empty()) {
+        PangoLayoutIter* iter = pango_layout_get_iter(m_layout);
+        do {
+            PangoRectangle logical;
+            pango_layout_iter_get_cluster_extents(iter, nullptr, &logical);
+            width += logical.width;
+            widths.Add(pixels(width));
+        } while (pango_layout_iter_next_cluster(iter));
+        pango_layout_iter_free(iter);
+    }
+    if (widths.size() > length) widths.RemoveAt(length, widths.size() - length);
+    while (widths.size() < length)
+        widths.Add(pixels(width));
+}
+
 void kwTextLayout::draw(cairo_t* cr, double x, double y, const wxColour& colour) const {
-    if (!m_layout) return;
+    const Line& kept = line();
+    if (!m_layout || !kept.valid) return;
     cairo_set_source_rgba(cr, colour.Red() / 255.0, colour.Green() / 255.0, colour.Blue() / 255.0,
                           colour.Alpha() / 255.0);
     cairo_move_to(cr, x, y);
-    if (m_runs.empty()) {
+    if (kept.runs.empty()) {
         pango_cairo_show_layout(cr, m_layout);
         return;
     }
@@ -235,9 +300,9 @@ void kwTextLayout::draw(cairo_t* cr, double x, double y, const wxColour& colour)
     double originX = 0, originY = 0;
     cairo_get_current_point(cr, &originX, &originY);
     const bool withClusters = cairo_surface_has_show_text_glyphs(cairo_get_target(cr));
-    int64_t runX = m_logical.x;
-    for (const Run& run : m_runs) {
-        drawRun(cr, run, originX, originY, runX, -m_logical.y, withClusters);
+    int64_t runX = kept.logical.x;
+    for (const Run& run : kept.runs) {
+        drawRun(cr, kept, run, originX, originY, runX, -kept.logical.y, withClusters);
         runX += advance(run.glyphs);
     }
     cairo_move_to(cr, originX, originY);
@@ -246,8 +311,8 @@ void kwTextLayout::draw(cairo_t* cr, double x, double y, const wxColour& colour)
 // One run's glyphs at x, y (Pango units from the origin), each with the text it stands
 // for where the surface keeps text (a PDF's text stays extractable), in the run's font
 // and the context's source.
-void kwTextLayout::drawRun(cairo_t* cr, const Run& run, double originX, double originY, int64_t x,
-                           int y, bool withClusters) const {
+void kwTextLayout::drawRun(cairo_t* cr, const Line& line, const Run& run, double originX,
+                           double originY, int64_t x, int y, bool withClusters) const {
     const PangoGlyphString* glyphs = run.glyphs;
     std::vector<cairo_text_cluster_t> clusters;
     if (withClusters) {
@@ -255,7 +320,7 @@ void kwTextLayout::drawRun(cairo_t* cr, const Run& run, double originX, double o
         glyphItem.item = run.item;
         glyphItem.glyphs = run.glyphs;
         PangoGlyphItemIter iter;
-        if (pango_glyph_item_iter_init_start(&iter, &glyphItem, m_utf8.data())) {
+        if (pango_glyph_item_iter_init_start(&iter, &glyphItem, line.utf8.data())) {
             do {
                 int glyphCount = iter.end_glyph - iter.start_glyph;
                 for (int i = iter.start_glyph; i < iter.end_glyph; ++i)
@@ -286,7 +351,7 @@ void kwTextLayout::drawRun(cairo_t* cr, const Run& run, double originX, double o
     cairo_set_scaled_font(cr, pango_cairo_font_get_scaled_font(
                                   reinterpret_cast<PangoCairoFont*>(run.item->analysis.font)));
     if (withClusters)
-        cairo_show_text_glyphs(cr, m_utf8.data() + run.item->offset, run.item->length,
+        cairo_show_text_glyphs(cr, line.utf8.data() + run.item->offset, run.item->length,
                                placed.data(), static_cast<int>(placed.size()), clusters.data(),
                                static_cast<int>(clusters.size()),
                                static_cast<cairo_text_cluster_flags_t>(0));

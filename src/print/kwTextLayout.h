@@ -10,9 +10,13 @@
 // other text (several lines, tabs, right-to-left, decorations, glyphs the fonts
 // lack, characters another font than the one asked for draws) goes through a
 // PangoLayout.
+//
+// The last few texts laid out in one font stay laid out: wrapping a text measures
+// the lines it tries, and then the lines it chose are measured and drawn again.
 #pragma once
 
 #include <wx/colour.h>
+#include <wx/dynarray.h>
 #include <wx/font.h>
 #include <wx/string.h>
 
@@ -36,11 +40,16 @@ public:
     kwTextLayout& operator=(const kwTextLayout&) = delete;
 
     // Lays the text out in the font on cr, unless the same text in the same font
-    // under the same transformation is laid out already.
+    // under the same transformation is still laid out from before; either way the
+    // text is the one measured and drawn next.
     void layOut(cairo_t* cr, const wxString& text, const wxFont& font);
     // The extent in whole logical units and the descent below the baseline, as the
     // toolkit's text extent reports them.
     void extent(int* width, int* height, int* descent) const;
+    // The width up to the end of each cluster of glyphs, in whole logical units, one a
+    // cluster in visual order and then the whole width again until there are length,
+    // as the toolkit's cairo graphics context reports a text's partial extents.
+    void partialExtents(size_t length, wxArrayInt& widths) const;
     // Draws the laid-out text in the colour with its top-left corner at x, y.
     void draw(cairo_t* cr, double x, double y, const wxColour& colour) const;
     // Forgets the layout (the context it was made for is going away).
@@ -49,7 +58,7 @@ public:
     // Whether the two fonts lay text out alike: the same Pango description and attributes.
     static bool sameFont(const wxFont& a, const wxFont& b);
     // Whether the last text laid out went the direct way rather than through a PangoLayout.
-    bool shapedDirectly() const { return !m_runs.empty(); }
+    bool shapedDirectly() const { return !line().runs.empty(); }
 
 private:
     // One item of the line and its glyphs.
@@ -57,37 +66,52 @@ private:
         PangoItem* item;
         PangoGlyphString* glyphs;
     };
+    // A text laid out: shaped directly into runs in visual order with its logical
+    // rectangle (Pango units, the baseline at y = 0), or, without runs, the text
+    // the PangoLayout holds.
+    struct Line {
+        bool valid = false;
+        wxString text;
+        std::string utf8;
+        std::vector<Run> runs;
+        // Its horizontal sums are wider than an int: a line of a few million units holds
+        // more Pango units than an int does.
+        struct {
+            int64_t x;
+            int y;
+            int64_t width;
+            int height;
+        } logical{};
+    };
+    // How many texts stay laid out.
+    static const size_t KEPT = 4;
 
+    const Line& line() const { return m_lines[m_current]; }
     bool sameTransformation(cairo_t* cr) const;
     void setFont(const wxFont& font);
-    // Itemizes and shapes m_utf8 as the layout would for a one-line paragraph; false
-    // (and nothing kept) where the layout would do more than that.
-    bool shapeLine();
-    void clearRuns();
-    void drawRun(cairo_t* cr, const Run& run, double originX, double originY, int64_t x, int y,
-                 bool withClusters) const;
+    // Itemizes and shapes the line's text as the layout would for a one-line
+    // paragraph; false (and nothing kept) where the layout would do more than that.
+    bool shapeLine(Line& line);
+    static void clearRuns(Line& line);
+    void forgetLines();
+    void drawRun(cairo_t* cr, const Line& line, const Run& run, double originX, double originY,
+                 int64_t x, int y, bool withClusters) const;
 
     PangoLayout* m_layout = nullptr;
     cairo_t* m_context = nullptr;
     cairo_matrix_t m_matrix{};
-    wxString m_text;
     wxFont m_font;
-    bool m_laidOut = false;
+    bool m_fontSet = false;
 
     // The font as the layout's attribute list would carry it to the itemizer.
     PangoAttrList* m_fontAttrs = nullptr;
     bool m_plainFont = false;
     // The font the description loads, which draws every character it has.
     PangoFont* m_askedFont = nullptr;
-    // The directly shaped line: its text, runs in visual order and logical rectangle
-    // (Pango units, the baseline at y = 0). Its horizontal sums are wider than an int:
-    // a line of a few million units holds more Pango units than an int does.
-    std::string m_utf8;
-    std::vector<Run> m_runs;
-    struct {
-        int64_t x;
-        int y;
-        int64_t width;
-        int height;
-    } m_logical{};
+    // The texts laid out in m_font, the one measured and drawn, the one replaced
+    // next, and the one the PangoLayout holds (KEPT for none).
+    Line m_lines[KEPT];
+    size_t m_current = 0;
+    size_t m_next = 0;
+    size_t m_layoutLine = KEPT;
 };

@@ -7,10 +7,31 @@
 #include <wx/tokenzr.h>
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 wxArrayString kwTextWrap::pieces(const wxString& text) { return wxStringTokenize(text, "\n"); }
 
 namespace {
+
+// A piece being wrapped: whether a run of its characters is wider than the limit.
+class PieceRuns {
+protected:
+    PieceRuns(const wxString& piece, double limit, wxDC& dc)
+        : m_piece(piece), m_limit(limit), m_dc(dc), m_length(static_cast<long>(piece.length())) {}
+
+    // Whether the run from..to (both included) is wider than the limit.
+    bool tooWide(long from, long to) const {
+        wxCoord w = 0, h = 0;
+        m_dc.GetTextExtent(m_piece.Mid(from, to - from + 1), &w, &h);
+        return w > m_limit;
+    }
+
+    const wxString& m_piece;
+    const double m_limit;
+    wxDC& m_dc;
+    const long m_length;
+};
 
 // Where a line grows wider than the limit. Measuring every prefix of a line costs
 // one measurement per character and, for a word that never breaks, time growing
@@ -18,10 +39,9 @@ namespace {
 // guesses the place and a few measurements of the line itself confirm or move it,
 // so the lines are exactly those that measuring every prefix gives (a run of
 // characters is never narrower than a run it contains).
-class OverflowFinder {
+class OverflowFinder : private PieceRuns {
 public:
-    OverflowFinder(const wxString& piece, double limit, wxDC& dc)
-        : m_piece(piece), m_limit(limit), m_dc(dc), m_length(static_cast<long>(piece.length())) {
+    OverflowFinder(const wxString& piece, double limit, wxDC& dc) : PieceRuns(piece, limit, dc) {
         m_guessed = dc.GetPartialTextExtents(piece, m_prefix) &&
                     static_cast<long>(m_prefix.size()) == m_length;
     }
@@ -71,62 +91,122 @@ private:
         return std::min(at, m_length - 1);
     }
 
-    bool tooWide(long from, long to) const {
-        wxCoord w = 0, h = 0;
-        m_dc.GetTextExtent(m_piece.Mid(from, to - from + 1), &w, &h);
-        return w > m_limit;
-    }
-
-    const wxString& m_piece;
-    const double m_limit;
-    wxDC& m_dc;
-    const long m_length;
     wxArrayInt m_prefix; // width of the piece up to and with each character
     bool m_guessed = false;
+};
+
+// Where a line wrapped only at blanks and tabs breaks. The break of a line is the
+// last break position up to the character that makes the line too wide: with
+// widths that never shrink as a run grows, that is the last position whose run
+// from the line's start to just before it fits. So the positions alone are tried,
+// from the first on in growing steps and then halving the steps between, and a
+// position is tried first with its line as it would be printed (with the blank),
+// which fits more often than not and is the very text measured again to draw it.
+// A table cell has a blank or two: its line costs a measurement or two, and
+// nothing is measured character by character.
+class BlankBreaker : private PieceRuns {
+public:
+    BlankBreaker(const wxString& piece, double limit, wxDC& dc) : PieceRuns(piece, limit, dc) {
+        // The first character is never a break, so that a line holds at least one.
+        for (long i = 1; i < m_length; ++i)
+            if (piece[i] == ' ' || piece[i] == '\t') m_positions.push_back(i);
+    }
+
+    // Where the line from `from` on breaks: the position it ends with, or the piece's
+    // length when the rest stays on it (it fits, or holds no break). restTooWide says
+    // that the run from `from` to the end is known not to fit.
+    long breakAt(long from, bool restTooWide) const {
+        const long first = static_cast<long>(
+            std::lower_bound(m_positions.begin(), m_positions.end(), from) - m_positions.begin());
+        const long end = static_cast<long>(m_positions.size());
+        // Positions first..fits end a fitting run; from `over` on (end: the rest) none
+        // does.
+        long fits = first - 1;
+        long over = end;
+        for (long step = 1;; step *= 2) {
+            const long next = std::min(fits + step, end);
+            if (next == end) {
+                // No position tried is too wide: the rest may fit as a whole.
+                if (!restTooWide && !tooWide(from, m_length - 1)) return m_length;
+                break;
+            }
+            if (!endsFittingRun(from, next)) {
+                over = next;
+                break;
+            }
+            fits = next;
+        }
+        while (over - fits > 1) {
+            const long middle = fits + (over - fits) / 2;
+            (endsFittingRun(from, middle) ? fits : over) = middle;
+        }
+        // Without a position that ends a fitting run the line runs on to the first one.
+        if (fits >= first) return m_positions[fits];
+        return first < end ? m_positions[first] : m_length;
+    }
+
+private:
+    // Whether the position at index i ends a fitting run from `from`: the run before it fits.
+    bool endsFittingRun(long from, long i) const {
+        const long at = m_positions[i];
+        if (at == from) return true;
+        return !tooWide(from, at) || !tooWide(from, at - 1);
+    }
+
+    std::vector<long> m_positions;
 };
 
 } // namespace
 
 wxArrayString kwTextWrap::wrap(const wxString& piece, double limit, wxDC& dc, Breaks mode,
                                int* breaks) {
-    bool anywhere = mode == ANYWHERE;
-    if (mode == ANYWHERE_IF_NO_BLANK)
-        anywhere = kwutils::pocetZnaku(piece, ' ') == 0 && kwutils::pocetZnaku(piece, '\t') == 0;
-    wxArrayString out;
     if (breaks) *breaks = 0;
-    if (piece.IsEmpty()) return out;
+    if (piece.IsEmpty()) return wxArrayString();
     // A piece that fits as a whole has no prefix too wide: it is one line, and the
     // usual case costs one measurement.
     wxCoord fullWidth = 0, fullHeight = 0;
     dc.GetTextExtent(piece, &fullWidth, &fullHeight);
     if (fullWidth <= limit) {
+        wxArrayString out;
         out.Add(piece);
         return out;
     }
+    return wrapWide(piece, limit, dc, mode, breaks);
+}
 
-    // The first character is never a break, so that a line holds at least one.
-    auto breakable = [&](long j) {
-        const wxUniChar c = piece[j];
-        return j != 0 && (anywhere || c == ' ' || c == '\t');
-    };
-    const OverflowFinder finder(piece, limit, dc);
+int kwTextWrap::breaksOfWide(const wxString& piece, double limit, wxDC& dc, Breaks mode) {
+    int breaks = 0;
+    wrapWide(piece, limit, dc, mode, &breaks);
+    return breaks;
+}
+
+wxArrayString kwTextWrap::wrapWide(const wxString& piece, double limit, wxDC& dc, Breaks mode,
+                                   int* breaks) {
+    bool anywhere = mode == ANYWHERE;
+    if (mode == ANYWHERE_IF_NO_BLANK)
+        anywhere = kwutils::pocetZnaku(piece, ' ') == 0 && kwutils::pocetZnaku(piece, '\t') == 0;
+    wxArrayString out;
     const long length = static_cast<long>(piece.length());
+    std::optional<BlankBreaker> blanks;
+    std::optional<OverflowFinder> finder;
+    if (anywhere)
+        finder.emplace(piece, limit, dc);
+    else
+        blanks.emplace(piece, limit, dc);
+    // Where the line from `from` on ends, or the length when the rest stays on it.
+    auto breakAt = [&](long from) {
+        if (blanks) return blanks->breakAt(from, from == 0);
+        // Every character but the first breaks: the line ends with the one that made
+        // it too wide, and holds at least one.
+        const long wide = finder->firstTooWide(from);
+        if (wide > 0 || wide == length) return wide;
+        return length > 1 ? 1L : length;
+    };
     int broken = 0;
     long from = 0;
     while (from < length) {
-        const long wide = finder.firstTooWide(from);
-        if (wide == length) break;
-        // The line breaks at the last break up to the character that made it too
-        // wide, else at the first one after it; without one the rest stays on it.
-        long at = wide;
-        while (at >= from && !breakable(at))
-            --at;
-        if (at < from) {
-            at = wide + 1;
-            while (at < length && !breakable(at))
-                ++at;
-            if (at == length) break;
-        }
+        const long at = breakAt(from);
+        if (at == length) break;
         out.Add(piece.Mid(from, at - from + 1));
         ++broken;
         from = at + 1;
@@ -171,7 +251,7 @@ int kwTextWrap::screenLineCount(const wxArrayString& parts, int widthMm, const w
 }
 
 wxArrayString kwTextWrap::screenLines(const wxArrayString& parts, int widthMm, const wxFont& font,
-                                       Breaks mode) {
+                                      Breaks mode) {
     wxScreenDC screen;
     screen.SetFont(font);
     const double limit = kwutils::mmToPx(0.9 * widthMm, &screen, true);

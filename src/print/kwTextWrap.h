@@ -24,6 +24,9 @@ public:
     // A few measurements per line, however long the piece or its words.
     static wxArrayString wrap(const wxString& piece, double limit, wxDC& dc, Breaks mode,
                               int* breaks = nullptr);
+    // How often a piece already measured wider than the limit is broken, as wrap counts
+    // it, without measuring the piece whole again.
+    static int breaksOfWide(const wxString& piece, double limit, wxDC& dc, Breaks mode);
     // All lines of the text, pieces wrapped one after another.
     static wxArrayString lines(const wxString& text, double limit, wxDC& dc, Breaks mode);
     // Pieces plus breaks, as the height of a text counts its lines (at least 1).
@@ -52,4 +55,9 @@ public:
     // The height in mm that a line of the font's text takes when drawn: its ascent and
     // descent, finer than the screen's pixels.
     static double drawnHeight(const wxFont& font);
+
+private:
+    // The lines of a piece wider than the limit.
+    static wxArrayString wrapWide(const wxString& piece, double limit, wxDC& dc, Breaks mode,
+                                  int* breaks);
 };

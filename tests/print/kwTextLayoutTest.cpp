@@ -1,16 +1,21 @@
-// The text layout the PDF device context measures and draws with: for every text and
-// font its extent and descent are those of Pango's own layout, and what it draws is
-// the same PDF, byte for byte, and the same pixels. The one-line texts it shapes
-// directly must really go that way, or the comparison proves nothing.
+// The text layout the PDF device context and the prints' screen measure and draw
+// with: for every text and font its extent, descent and partial extents are those of
+// Pango's own layout as the toolkit reads them, and what it draws is the same PDF, byte
+// for byte, and the same pixels, also when it draws a text it laid out before others.
+// The one-line texts it shapes directly must really go that way, or the comparison
+// proves nothing. The screen the prints measure on gives what the toolkit's gives.
 #include "support/TestSupport.h"
 
 #include "print/TextStyle.h"
+#include "print/kwScreenDC.h"
 #include "print/kwTextLayout.h"
 
 #include <cairo-pdf.h>
 #include <pango/pangocairo.h>
+#include <wx/dcscreen.h>
 #include <wx/fontutil.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -81,9 +86,8 @@ cairo_status_t appendTo(void* closure, const unsigned char* data, unsigned int l
 
 struct Measured {
     int width, height, descent;
-    bool operator==(const Measured& o) const {
-        return width == o.width && height == o.height && descent == o.descent;
-    }
+    // The width up to each cluster's end, then the whole width for each character left.
+    std::vector<int> partial;
 };
 
 // Pango's layout, set up and asked as the toolkit's cairo context does.
@@ -99,11 +103,26 @@ struct Reference {
         pango_layout_set_attributes(layout, nullptr);
         font.GTKSetPangoAttrs(layout);
         pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
-        Measured m{0, 0, 0};
+        Measured m{0, 0, 0, {}};
         pango_layout_get_pixel_size(layout, &m.width, &m.height);
         PangoLayoutIter* iter = pango_layout_get_iter(layout);
         m.descent = m.height - PANGO_PIXELS(pango_layout_iter_get_baseline(iter));
         pango_layout_iter_free(iter);
+        // The toolkit's partial extents: cluster by cluster through the layout.
+        int width = 0;
+        if (!text.empty()) {
+            iter = pango_layout_get_iter(layout);
+            do {
+                PangoRectangle logical;
+                pango_layout_iter_get_cluster_extents(iter, nullptr, &logical);
+                width += logical.width;
+                m.partial.push_back(PANGO_PIXELS(width));
+            } while (pango_layout_iter_next_cluster(iter));
+            pango_layout_iter_free(iter);
+        }
+        const size_t length = wxString::FromUTF8(text).length();
+        m.partial.resize(std::min(m.partial.size(), length));
+        m.partial.resize(length, PANGO_PIXELS(width));
         return m;
     }
     void draw(cairo_t* cr, double x, double y, const wxColour& colour) {
@@ -133,13 +152,23 @@ void drawCases(cairo_t* cr, const wxFont& font, bool useReference, std::vector<M
                 measured->push_back(reference.layOut(cr, text, font));
                 reference.draw(cr, columnX(i), rowY(i), colour);
             } else {
-                Measured m{0, 0, 0};
-                line.layOut(cr, wxString::FromUTF8(text), font);
+                const wxString wx = wxString::FromUTF8(text);
+                Measured m{0, 0, 0, {}};
+                line.layOut(cr, wx, font);
                 line.extent(&m.width, &m.height, &m.descent);
+                wxArrayInt partial;
+                line.partialExtents(wx.length(), partial);
+                m.partial.assign(partial.begin(), partial.end());
                 measured->push_back(m);
                 direct->push_back(line.shapedDirectly());
-                // Measuring again must not change what is kept.
-                line.layOut(cr, wxString::FromUTF8(text), font);
+                // Other texts laid out between, one of each way, must not change what is
+                // kept of this one.
+                line.layOut(cr, wxString::FromUTF8(CASES[(i + 1) % std::size(CASES)].text), font);
+                line.layOut(cr, wxS("dva\nřádky"), font);
+                line.layOut(cr, wx, font);
+                int width = 0;
+                line.extent(&width, nullptr, nullptr);
+                EXPECT_EQ(width, m.width) << text;
                 line.draw(cr, columnX(i), rowY(i), colour);
             }
         }
@@ -194,6 +223,7 @@ TEST(kwTextLayoutTest, MeasuresAndDrawsAsPangosLayout) {
             EXPECT_EQ(reference.measured[i].width, ours.measured[i].width);
             EXPECT_EQ(reference.measured[i].height, ours.measured[i].height);
             EXPECT_EQ(reference.measured[i].descent, ours.measured[i].descent);
+            EXPECT_EQ(reference.measured[i].partial, ours.measured[i].partial);
             EXPECT_EQ(ours.direct[i], f.plain && c.way == Way::DIRECT);
         }
         // A fault shows somewhere in the file's compressed streams as a difference of bytes.
@@ -224,5 +254,35 @@ TEST(kwTextLayoutTest, FontsLayOutAlikeByTheirDescriptionAndDecoration) {
         SCOPED_TRACE(p.name);
         EXPECT_EQ(kwTextLayout::sameFont(base, p.other), p.same);
         EXPECT_EQ(kwTextLayout::sameFont(p.other, base), p.same);
+    }
+}
+
+// The prints measure their cells on kwScreenDC: every text in every font gives there
+// what the toolkit's own screen context gives, whole and character by character.
+TEST(kwTextLayoutTest, ThePrintsScreenMeasuresAsTheToolkitsScreen) {
+    wxScreenDC toolkit;
+    kwScreenDC ours;
+    EXPECT_EQ(ours.GetPPI(), toolkit.GetPPI());
+    EXPECT_EQ(ours.GetSize(), toolkit.GetSize());
+    for (const FontCase& f : fonts()) {
+        SCOPED_TRACE(f.name);
+        toolkit.SetFont(f.font);
+        ours.SetFont(f.font);
+        for (const Case& c : CASES) {
+            const wxString text = wxString::FromUTF8(c.text);
+            SCOPED_TRACE(c.text);
+            wxCoord w = -1, h = -1, d = -1, e = -1, ow = -2, oh = -2, od = -2, oe = -2;
+            toolkit.GetTextExtent(text, &w, &h, &d, &e);
+            ours.GetTextExtent(text, &ow, &oh, &od, &oe);
+            EXPECT_EQ(ow, w);
+            EXPECT_EQ(oh, h);
+            EXPECT_EQ(od, d);
+            EXPECT_EQ(oe, e);
+            wxArrayInt widths, ourWidths;
+            EXPECT_EQ(ours.GetPartialTextExtents(text, ourWidths),
+                      toolkit.GetPartialTextExtents(text, widths));
+            EXPECT_EQ(std::vector<int>(ourWidths.begin(), ourWidths.end()),
+                      std::vector<int>(widths.begin(), widths.end()));
+        }
     }
 }

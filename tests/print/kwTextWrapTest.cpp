@@ -1,12 +1,16 @@
-// The line breaking every print shares: where ordinary texts break, and that a
-// text of one very long word wraps in time that grows with its length only.
+// The line breaking every print shares: where ordinary texts break, that wrapping at
+// blanks breaks where measuring every prefix does while it measures only a line or
+// two at a time, and that a text of one very long word wraps in time that grows with
+// its length only.
 #include "print/PrintTestSupport.h"
 
 #include "print/Table.h"
 #include "print/TableRowElement.h"
 #include "print/TextStyle.h"
+#include "print/kwTextDCImpl.h"
 #include "print/kwTextWrap.h"
 
+#include <cairo.h>
 #include <wx/dcmemory.h>
 
 #include <ctime>
@@ -43,6 +47,65 @@ wxString longWord(size_t n) {
         word += letters;
     return word.Left(n);
 }
+
+// The rule the wrap keeps, measured the slow way: each line runs to the first
+// character that makes it too wide, then back to the last blank or tab up to it (never
+// the piece's first character), else on to the first one after it; without one the
+// rest stays on the line. breaks counts the lines broken.
+std::vector<wxString> everyPrefix(const wxString& piece, double limit, MeasuringDC& m,
+                                  int* breaks) {
+    const long length = static_cast<long>(piece.length());
+    const auto blank = [&](long i) { return i != 0 && (piece[i] == ' ' || piece[i] == '\t'); };
+    std::vector<wxString> lines;
+    *breaks = 0;
+    long from = 0;
+    while (from < length) {
+        long wide = from;
+        while (wide < length && m.width(piece.Mid(from, wide - from + 1)) <= limit)
+            ++wide;
+        if (wide == length) break;
+        long at = wide;
+        while (at >= from && !blank(at))
+            --at;
+        if (at < from) {
+            at = wide + 1;
+            while (at < length && !blank(at))
+                ++at;
+            if (at == length) break;
+        }
+        lines.push_back(piece.Mid(from, at - from + 1));
+        ++*breaks;
+        from = at + 1;
+    }
+    if (from < length) lines.push_back(piece.Mid(from));
+    return lines;
+}
+
+// A context on an image surface that counts what it is asked to measure.
+class CountingImpl : public kwTextDCImpl {
+public:
+    CountingImpl(wxDC* owner, cairo_t* cr) : kwTextDCImpl(owner, cr) {}
+    ~CountingImpl() override {
+        forgetLayouts();
+        SetGraphicsContext(nullptr);
+    }
+    void DoGetTextExtent(const wxString& text, wxCoord* width, wxCoord* height, wxCoord* descent,
+                         wxCoord* externalLeading, const wxFont* font) const override {
+        ++extents;
+        kwTextDCImpl::DoGetTextExtent(text, width, height, descent, externalLeading, font);
+    }
+    bool DoGetPartialTextExtents(const wxString& text, wxArrayInt& widths) const override {
+        ++partial;
+        return kwTextDCImpl::DoGetPartialTextExtents(text, widths);
+    }
+    mutable int extents = 0;
+    mutable int partial = 0;
+};
+
+struct CountingDC : public wxDC {
+    explicit CountingDC(cairo_t* cr) : wxDC(new CountingImpl(this, cr)) {}
+    CountingImpl& counts() { return *static_cast<CountingImpl*>(GetImpl()); }
+};
 
 // Each case takes under 0.7 s of processor time, so a second leaves room; the
 // sanitizers' checks of every allocation about double the toolkit's measuring.
@@ -168,6 +231,71 @@ TEST(TextWrap, OrdinaryTextsBreakWhereTheyAlwaysHave) {
     EXPECT_EQ(kwTextWrap::lineCount("0123 4567\n\n89", threeDigits, m.dc, kwTextWrap::AT_BLANKS),
               3);
     EXPECT_EQ(kwTextWrap::lineCount("", threeDigits, m.dc, kwTextWrap::AT_BLANKS), 0);
+}
+
+// Wrapping at blanks finds its breaks from its lines' widths alone, and they are those
+// of measuring every prefix: for few words and many, runs of blanks, a tab, a blank
+// first or last and a word wider than the line, at widths from under one character to
+// the whole text.
+TEST(TextWrap, AtBlanksBreaksWhereMeasuringEveryPrefixDoes) {
+    MeasuringDC m;
+    const char* texts[] = {
+        "Doklad 12345",
+        "Nákup kancelářských potřeb a drobného materiálu do skladu",
+        "a b c d e f g h i j k l m n o p q r s t u v w x y z",
+        "  dvě  mezery  uvnitř  ",
+        " mezera na začátku",
+        "mezera na konci ",
+        "tabulátor\tmezi slovy",
+        "Nejneobhospodařovávatelnějšími slovy a krátkými",
+        "slovo",
+    };
+    for (const char* utf8 : texts) {
+        const wxString text = wxString::FromUTF8(utf8);
+        const double whole = m.width(text);
+        for (double limit = 0.5; limit <= whole + 1; limit += 3) {
+            int breaks = -1, expectedBreaks = -2;
+            const std::vector<wxString> expected = everyPrefix(text, limit, m, &expectedBreaks);
+            EXPECT_EQ(asVector(kwTextWrap::wrap(text, limit, m.dc, kwTextWrap::AT_BLANKS, &breaks)),
+                      expected)
+                << utf8 << " within " << limit;
+            EXPECT_EQ(breaks, expectedBreaks) << utf8 << " within " << limit;
+        }
+    }
+}
+
+// A book's description wraps measuring whole texts a line or two at a time, the lines
+// themselves among them, and never character by character: a print of a hundred
+// thousand wrapped cells, and fitting its columns to the page, spend their time there.
+TEST(TextWrap, ACellWrapsLineByLineNotCharacterByCharacter) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 10, 10);
+    cairo_t* cr = cairo_create(surface);
+    {
+        CountingDC dc(cr);
+        dc.SetFont(TextStyle::printFont(8));
+        const struct Case {
+            const char* text;
+            const char* widthOf; // the limit: the width of this text
+            size_t lines;
+            int measurements; // at most, the whole text among them
+        } cases[] = {
+            {"Doklad 12345", "Doklad 1", 2, 3},
+            {"Platba faktury 2026001", "Platba faktury", 2, 5},
+            {"Nákup kancelářských potřeb", "kancelářských", 3, 8},
+        };
+        for (const Case& c : cases) {
+            const wxString text = wxString::FromUTF8(c.text);
+            wxCoord limit = 0, h = 0;
+            dc.GetTextExtent(wxString::FromUTF8(c.widthOf), &limit, &h);
+            dc.counts().extents = dc.counts().partial = 0;
+            const wxArrayString lines = kwTextWrap::wrap(text, limit, dc, kwTextWrap::AT_BLANKS);
+            EXPECT_EQ(lines.size(), c.lines) << c.text;
+            EXPECT_LE(dc.counts().extents, c.measurements) << c.text;
+            EXPECT_EQ(dc.counts().partial, 0) << c.text;
+        }
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
 }
 
 // A table cell or invoice line of one word of 100,000 letters: measuring the
