@@ -88,6 +88,15 @@ protected:
         findNamed<wxTextCtrl>(editor, "dphdruh")->ChangeValue(dphDruh);
         findNamed<wxTextCtrl>(editor, "nazev")->ChangeValue(nazev);
     }
+    // A new received document's editor with its header filled for the VAT kind; id is the
+    // document's.
+    static std::unique_ptr<kwDokladDialog> openReceived(const Editor& e, const char* druh,
+                                                        int& id) {
+        std::unique_ptr<kwDokladDialog> editor = open(e);
+        id = dokladId(e, *editor);
+        fillHeader(e, *editor, druh, wxS("Stavby s.r.o."));
+        return editor;
+    }
 
     double celkem(const Editor& e, int id) {
         return e.faktura ? model->getFaktura(id).celkem() : model->getZavPoh(id).celkem();
@@ -262,9 +271,8 @@ TEST_F(DokladEditorsTest, EditorShowsWhatIsOwedAsTheKindChanges) {
         if (!e.prijaty) continue;
         for (const Case& c : cases) {
             SCOPED_TRACE(wxString::Format("%s, %s", e.what, c.druh).utf8_string());
-            std::unique_ptr<kwDokladDialog> editor = open(e);
-            const int id = dokladId(e, *editor);
-            fillHeader(e, *editor, c.druh, wxS("Stavby s.r.o."));
+            int id = -1;
+            std::unique_ptr<kwDokladDialog> editor = openReceived(e, c.druh, id);
             addLine(e, *editor, 10000.0, 21);
             auto* shownCelkem = findNamed<wxStaticText>(*editor, "celkem");
             EXPECT_EQ(shownCelkem->GetLabel(), grouped(c.celkem));
@@ -363,9 +371,8 @@ TEST_F(DokladEditorsTest, RoundingMakesWhatIsOwedAWholeCrown) {
         if (!e.prijaty) continue;
         for (const Case& c : cases) {
             SCOPED_TRACE(wxString::Format("%s, %s", e.what, c.druh).utf8_string());
-            std::unique_ptr<kwDokladDialog> editor = open(e);
-            const int id = dokladId(e, *editor);
-            fillHeader(e, *editor, c.druh, wxS("Stavby s.r.o."));
+            int id = -1;
+            std::unique_ptr<kwDokladDialog> editor = openReceived(e, c.druh, id);
             choose(*editor, "uhrada", wxS("Převodem"));
             findNamed<wxTextCtrl>(*editor, "bankapokladna")->ChangeValue("BU1");
             addLine(e, *editor, 10000.40, 21);
