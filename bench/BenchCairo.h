@@ -30,10 +30,8 @@ public:
             const kwTableCellArray cells = table.cells(r);
             for (size_t c = 0; c < cells.size(); ++c) {
                 if (cells[c].value().empty()) continue;
-                screen.SetFont(cells[c].style().font());
-                const double limit = kwutils::mmToPx(0.9 * table.columnWidth(c), &screen, true);
                 const wxArrayString lines =
-                    kwTextWrap::lines(cells[c].value(), limit, screen, kwTextWrap::AT_BLANKS);
+                    Table::cellLineTexts(cells[c], table.columnWidth(c), screen);
                 if (lines.size() < 2) continue;
                 if (m_rows.size() <= r) m_rows.resize(r + 1);
                 m_rows[r] = true;

@@ -113,6 +113,10 @@ void Table::setColumns(int columns) {
     m_rowHeights.clear();
     m_columnWidths.clear();
     m_traits.assign(columns > 0 ? columns : 0, 0);
+    m_fixedWidths.assign(columns > 0 ? columns : 0, 0.0);
+    m_groups.assign(columns > 0 ? columns : 0, 0);
+    m_keys.clear();
+    m_textScale = 1;
     m_columns = columns;
     for (int i = 0; i < columns; ++i)
         m_columnWidths.Add(0.0);
@@ -235,9 +239,25 @@ size_t Table::bodyBytes() const {
 
 void Table::setColumnWidth(unsigned long column, int width) {
     if (m_columns >= 0 && column < static_cast<unsigned long>(m_columns)) {
-        m_columnWidths[column] = width;
+        m_columnWidths[column] = width * m_textScale;
+        m_fixedWidths[column] = width;
         m_traits[column] |= FIXED_WIDTH;
     }
+}
+
+void Table::setKeyColumns(const std::vector<int>& columns) {
+    m_keys.clear();
+    for (int c : columns)
+        if (c >= 0 && c < m_columns && std::find(m_keys.begin(), m_keys.end(), c) == m_keys.end())
+            m_keys.push_back(c);
+    std::sort(m_keys.begin(), m_keys.end());
+}
+
+void Table::keepTogether(int first, int last) {
+    if (first < 0 || last >= m_columns || first >= last) return;
+    const int group = 1 + *std::max_element(m_groups.begin(), m_groups.end());
+    for (int c = first; c <= last; ++c)
+        m_groups[c] = group;
 }
 
 double Table::columnWidth(unsigned long column) const {
@@ -423,10 +443,15 @@ double Table::lineHeight(const TextStyle& style) {
     return 1.2 * style.font().GetFractionalPointSize() * MM_PER_POINT;
 }
 
+double Table::captionHeight() const {
+    if (!m_title.isValid()) return 0;
+    return (kwutils::pocetZnaku(m_title.title(), '\n') + 1) * lineHeight(m_title.style());
+}
+
 int Table::cellLines(const TableCell& cell, double width, wxDC& screen) {
     screen.SetFont(cell.style().font());
     const double limit = kwutils::mmToPx(0.9 * width, &screen, true);
-    return kwTextWrap::lineCount(cell.value(), limit, screen, kwTextWrap::AT_BLANKS);
+    return kwTextWrap::lineCount(cell.value(), limit, screen, BREAKS);
 }
 
 int Table::wideCellLines(const TableCell& cell, double width, wxDC& screen) {
@@ -434,7 +459,19 @@ int Table::wideCellLines(const TableCell& cell, double width, wxDC& screen) {
     if (text.empty() || text.find('\n') != wxString::npos) return cellLines(cell, width, screen);
     screen.SetFont(cell.style().font());
     const double limit = kwutils::mmToPx(0.9 * width, &screen, true);
-    return 1 + kwTextWrap::breaksOfWide(text, limit, screen, kwTextWrap::AT_BLANKS);
+    return 1 + kwTextWrap::breaksOfWide(text, limit, screen, BREAKS);
+}
+
+wxArrayString Table::cellLineTexts(const TableCell& cell, double width, wxDC& screen) {
+    screen.SetFont(cell.style().font());
+    const double limit = kwutils::mmToPx(0.9 * width, &screen, true);
+    return kwTextWrap::lines(cell.value(), limit, screen, BREAKS);
+}
+
+double Table::drawnLineRoom(double width) {
+    // 2 mm inset on the side the text is aligned to and half a millimetre clear of the
+    // other rule.
+    return std::min(0.9 * width, width - 2.5);
 }
 
 int Table::numberOfWrappedLines(const kwTableCellArray& cells) const {
@@ -469,17 +506,12 @@ void Table::calculatePages(int top, int bottom, int pageHeight) {
     // Paginating again (a second preview or print) must not add the pages twice.
     m_rowsPerPage.clear();
     const int available = pageHeight - top - bottom;
-    int caption = 0;
-    if (m_title.isValid()) {
-        caption = static_cast<int>(
-            std::lround((kwutils::pocetZnaku(m_title.title(), '\n') + 1) * 1.2 *
-                        m_title.style().font().GetFractionalPointSize() * MM_PER_POINT));
-    }
+    const double caption = captionHeight();
     int start = 0;
     double running = m_headerHeight;
     for (int i = 0; i < static_cast<int>(rowCount()); ++i) {
         running += m_rowHeights[i];
-        const int captionHere = start == 0 ? caption : 0;
+        const double captionHere = start == 0 ? caption : 0;
         if ((available - captionHere) - running < 0) {
             m_rowsPerPage.emplace_back(start, i - 1);
             start = i;
@@ -512,7 +544,8 @@ std::vector<int> Table::sliceColumns(unsigned long slice) const {
 
 std::vector<int> Table::columnsOf(const TableColumnsSplit& s) const {
     std::vector<int> columns;
-    if (s.lead() >= 0 && s.lead() < m_columns) columns.push_back(s.lead());
+    for (int lead : s.leads())
+        if (lead >= 0 && lead < m_columns) columns.push_back(lead);
     for (int c = std::max(s.columnStart(), 0); c <= s.columnEnd() && c < m_columns; ++c)
         columns.push_back(c);
     return columns;
@@ -619,26 +652,50 @@ bool Table::narrowSlice(const std::vector<int>& slice, double width,
     }
 }
 
+std::vector<int> Table::leadsBefore(const TableColumnsSplit& slice, int column) const {
+    std::vector<int> leads = slice.leads();
+    bool keyed = false;
+    for (int key : m_keys)
+        if (key >= slice.columnStart() && key <= slice.columnEnd()) {
+            keyed = true;
+            if (key < column) leads.push_back(key);
+        }
+    if (!keyed && leads.empty() && slice.columnStart() < column)
+        leads.push_back(slice.columnStart());
+    return leads;
+}
+
 kwTableColumnsSplitArray Table::splitSlice(const TableColumnsSplit& slice, double width) const {
     const int first = slice.columnStart(), last = slice.columnEnd();
-    const int lead = slice.lead() >= 0 ? slice.lead() : first;
-    const wxArrayDouble& widths = m_columnWidths;
+    // The slice's columns in runs that stay together: a group, or a column alone.
+    std::vector<std::pair<int, int>> runs;
+    for (int c = first; c <= last;) {
+        int end = c;
+        while (m_groups[c] != 0 && end < last && m_groups[end + 1] == m_groups[c])
+            ++end;
+        runs.emplace_back(c, end);
+        c = end + 1;
+    }
     // Slices of at most cap mm, filled in order, each after the first led by the
-    // lead column; one whose own first column makes it too wide stays so.
+    // slice's key columns; one whose own first run makes it too wide stays so.
     auto split = [&](double cap) {
         kwTableColumnsSplitArray parts;
-        int start = first, partLead = slice.lead();
-        double sum = partLead >= 0 ? widths[partLead] : 0;
-        for (int c = first; c <= last; ++c) {
-            if (c > start && sum + widths[c] > cap) {
-                parts.emplace_back(start, c - 1, partLead);
-                start = c;
-                partLead = lead;
-                sum = widths[lead];
+        int start = first;
+        std::vector<int> leads = slice.leads();
+        double sum = columnsWidth(leads);
+        for (const auto& run : runs) {
+            double runWidth = 0;
+            for (int c = run.first; c <= run.second; ++c)
+                runWidth += m_columnWidths[c];
+            if (run.first > start && sum + runWidth > cap) {
+                parts.emplace_back(start, run.first - 1, leads);
+                start = run.first;
+                leads = leadsBefore(slice, start);
+                sum = columnsWidth(leads);
             }
-            sum += widths[c];
+            sum += runWidth;
         }
-        parts.emplace_back(start, last, partLead);
+        parts.emplace_back(start, last, leads);
         return parts;
     };
     const size_t fewest = split(width).size();
@@ -681,8 +738,94 @@ void Table::remeasureNarrowed(const std::vector<Narrowing>& columns) {
     }
 }
 
+bool Table::fitsWhenNarrowed(double width) {
+    const wxArrayDouble widths = m_columnWidths;
+    std::vector<Narrowing> columns(m_columns);
+    bool fits = true;
+    for (const TableColumnsSplit& slice : m_columnsSplit) {
+        const std::vector<int> own = columnsOf(slice);
+        if (own.empty() || columnsWidth(own) <= width) continue;
+        if (!narrowSlice(own, width, columns, false)) {
+            fits = false;
+            break;
+        }
+    }
+    m_columnWidths = widths;
+    return fits;
+}
+
+double Table::smallestPoints() const {
+    double smallest = 0;
+    auto take = [&](const TextStyle& style) {
+        const double points = style.font().GetFractionalPointSize() / m_textScale;
+        if (points > 0 && (smallest == 0 || points < smallest)) smallest = points;
+    };
+    for (const TableCell& cell : m_header)
+        take(cell.style());
+    for (const TextStyle& style : m_styles)
+        take(style);
+    return smallest;
+}
+
+void Table::setTextScale(double scale) {
+    if (std::abs(scale - m_textScale) < 1e-9) return;
+    scaleFonts(scale);
+    for (int c = 0; c < m_columns; ++c)
+        m_columnWidths[c] = (m_traits[c] & FIXED_WIDTH) ? m_fixedWidths[c] * scale : 0;
+    refreshCellsSize();
+}
+
+void Table::scaleFonts(double scale) {
+    const double factor = scale / m_textScale;
+    auto scaled = [factor](TextStyle style) {
+        wxFont font = style.font();
+        font.SetFractionalPointSize(font.GetFractionalPointSize() * factor);
+        style.setFont(font);
+        return style;
+    };
+    m_style = scaled(m_style);
+    for (TextStyle& style : m_styles)
+        style = scaled(style);
+    for (TableCell& cell : m_header)
+        cell.setStyle(scaled(cell.style()));
+    m_textScale = scale;
+}
+
+void Table::shrinkToFit(double width) {
+    const double smallest = smallestPoints();
+    const double now = smallest * m_textScale;
+    // The sizes tried: SMALLEST_POINTS and every quarter point above it, below the
+    // present size, which does not fit.
+    const double step = 0.25;
+    const int sizes = static_cast<int>(std::ceil((now - SMALLEST_POINTS) / step - 1e-9));
+    if (smallest <= 0 || sizes <= 0) return;
+    // The table as it stands, to go back to when no smaller size helps.
+    const double before = m_textScale;
+    const wxArrayDouble widths = m_columnWidths, heights = m_rowHeights;
+    const double header = m_headerHeight;
+    const std::vector<std::vector<Extent>> extents = m_extents;
+    auto scaleOf = [&](int size) { return (SMALLEST_POINTS + size * step) / smallest; };
+    setTextScale(scaleOf(0));
+    if (!fitsWhenNarrowed(width)) {
+        scaleFonts(before);
+        m_columnWidths = widths;
+        m_rowHeights = heights;
+        m_headerHeight = header;
+        m_extents = extents;
+        return;
+    }
+    int fits = 0, over = sizes;
+    while (over - fits > 1) {
+        const int middle = fits + (over - fits) / 2;
+        setTextScale(scaleOf(middle));
+        (fitsWhenNarrowed(width) ? fits : over) = middle;
+    }
+    setTextScale(scaleOf(fits));
+}
+
 void Table::fitToWidth(double width) {
     if (m_columns <= 0) return;
+    if (!fitsWhenNarrowed(width)) shrinkToFit(width);
     std::vector<Narrowing> columns(m_columns);
     kwTableColumnsSplitArray slices;
     for (const TableColumnsSplit& slice : m_columnsSplit) {

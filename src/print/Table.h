@@ -5,9 +5,14 @@
 // wrapped cell. Filled, then measured (refreshCellsSize), then paginated.
 //
 // A table wider than its page is fitted to it (fitToWidth): the columns of text
-// are narrowed, their texts wrapping, and where that is not enough the columns
-// are split into slices that each fit. Amounts, in right-aligned cells, are
-// never narrowed.
+// are narrowed, their texts wrapping; where that is not enough its text is set
+// smaller, down to SMALLEST_POINTS; and where even that is not enough the
+// columns are split into slices that each fit, each repeating the columns that
+// tell the rows apart. Amounts, in right-aligned cells, are never narrowed.
+//
+// A cell's lines come from one wrapping of its text on the screen context
+// (cellLineTexts): its row is as tall as that wrapping's lines, and the print draws
+// those very lines on whatever context it prints on.
 //
 // A book's table holds every entry of the year, so the body keeps its cells
 // compact: one after another in one buffer, each its text's length (one byte
@@ -20,6 +25,7 @@
 #pragma once
 
 #include "print/TableCell.h"
+#include "print/kwTextWrap.h"
 
 #include <wx/dynarray.h>
 
@@ -53,6 +59,13 @@ public:
     void addCell(const wxString& value, wxTextAttrAlignment alignment, const TextStyle& style);
     // A fixed width (mm) that measuring leaves alone.
     void setColumnWidth(unsigned long column, int width);
+    // The columns that tell the rows apart (the date and the document number): a slice
+    // split off a slice too wide for its page leads with those of them that lie before
+    // it in that slice. Without them a split slice leads with its first column.
+    void setKeyColumns(const std::vector<int>& columns);
+    const std::vector<int>& keyColumns() const { return m_keys; }
+    // Columns first..last (inclusive) are never split apart: a rate's base and its VAT.
+    void keepTogether(int first, int last);
 
     // Column widths, then header and row heights: one measurement of each cell
     // that has text, on one screen context.
@@ -65,6 +78,10 @@ public:
     // One line of the cell's font, mm.
     double calculateCellHeight(const TableCell& cell) const;
     static double lineHeight(const TextStyle& style);
+    // The caption's height above the header row (mm): a line of its font a line of text.
+    double captionHeight() const;
+    // How far the text is set from the size it was filled in (1: as filled).
+    double textScale() const { return m_textScale; }
     // Lines of the row's most wrapped cell, at least 1.
     int numberOfWrappedLines(const kwTableCellArray& cells) const;
 
@@ -93,13 +110,18 @@ public:
 
     // Makes every slice at most width mm wide: a slice too wide has its columns of
     // text narrowed, widest first, down to their longest word and never below
-    // 20 mm (texts wrap, amounts never do); when that is not enough, its columns
-    // are split, as they are, into the fewest slices that fit, the widest of them
-    // as narrow as it can be, each after the first led by the slice's first
-    // column. A slice that cannot fit even so is narrowed as far as it goes. The
-    // row heights follow the narrowed columns. Measures again only the cells that
-    // the narrowing makes wrap.
+    // 20 mm (texts wrap, amounts never do); when that is not enough for every slice,
+    // the whole table's text is set smaller, to the largest size in quarter points
+    // down to SMALLEST_POINTS at which narrowing is enough; failing that, the text
+    // keeps its size and a slice too wide has its columns split, as they are and
+    // never inside columns kept together, into the fewest slices that fit, the widest
+    // of them as narrow as it can be, each after the first led by the slice's key
+    // columns. A slice that cannot fit even so is narrowed as far as it goes. The row
+    // heights follow the narrowed columns. Measures again only the cells that the
+    // narrowing makes wrap, or the whole table at each size tried.
     void fitToWidth(double width);
+    // The smallest size fitting sets a table's text to before splitting it (points).
+    static constexpr double SMALLEST_POINTS = 7;
 
     const kwTableCellArray& header() const { return m_header; }
     size_t rowCount() const { return m_rowStarts.size(); }
@@ -121,11 +143,20 @@ public:
     double rowHeight(unsigned long row) const;
     double headerHeight() const { return m_headerHeight; }
 
+    // How a cell's text breaks into lines: at blanks, and a word wider than its column
+    // inside itself.
+    static constexpr kwTextWrap::Breaks BREAKS = kwTextWrap::AT_BLANKS_BREAKING_WORDS;
     // How many lines the cell's text takes in a column width mm wide.
     static int cellLines(const TableCell& cell, double width, wxDC& screen);
     // The same for a cell whose text was measured wider than the column holds: a text
     // of one line is not measured whole again.
     static int wideCellLines(const TableCell& cell, double width, wxDC& screen);
+    // The lines themselves, as cellLines counts them: what the print draws in the cell.
+    static wxArrayString cellLineTexts(const TableCell& cell, double width, wxDC& screen);
+    // The width (mm) a line may take when drawn in a column width mm wide: the
+    // measured limit of the wrapping, or less in a narrow column, so that the line keeps
+    // clear of the column's rules.
+    static double drawnLineRoom(double width);
 
 private:
     // A body cell as the body keeps it: its text's bytes in the body, its alignment and its
@@ -164,6 +195,21 @@ private:
     int longestWordWiderThan(int column, int room, Narrowing& narrowing, wxDC& screen) const;
     // The fewest slices of the slice's columns that each fit width.
     kwTableColumnsSplitArray splitSlice(const TableColumnsSplit& slice, double width) const;
+    // The leads of a slice split off the slice at column: the slice's own leads and its
+    // key columns before column; without either, the slice's first column.
+    std::vector<int> leadsBefore(const TableColumnsSplit& slice, int column) const;
+    // Whether every slice fits width once its columns of text are narrowed; the widths
+    // stay as they are.
+    bool fitsWhenNarrowed(double width);
+    // Sets the text smaller where that makes every slice fit width (see fitToWidth).
+    void shrinkToFit(double width);
+    // Sets every font scale times its size as filled, fixed widths with them, and
+    // measures the table again.
+    void setTextScale(double scale);
+    // Sets every font scale times its size as filled, and nothing else.
+    void scaleFonts(double scale);
+    // The smallest point size of the header's and the body's fonts as filled.
+    double smallestPoints() const;
     void remeasureNarrowed(const std::vector<Narrowing>& columns);
     double rowHeightOf(const kwTableCellArray& cells) const;
     double rowHeightOf(const kwTableCellArray& cells, int lines) const;
@@ -184,6 +230,12 @@ private:
     // The column the next cell of the last row goes to.
     unsigned m_nextColumn = 0;
     std::vector<uint8_t> m_traits;
+    // The widths the print fixed (mm, as given), 0 for a measured column.
+    std::vector<double> m_fixedWidths;
+    std::vector<int> m_keys;
+    // Of each column, the group of columns it is kept together with (0: none).
+    std::vector<int> m_groups;
+    double m_textScale = 1;
     // Of each narrowable column, the extent of every body cell, kept from measuring
     // for fitting to a width; empty for the other columns.
     std::vector<std::vector<Extent>> m_extents;

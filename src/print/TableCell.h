@@ -6,6 +6,7 @@
 
 #include <wx/textctrl.h>
 
+#include <utility>
 #include <vector>
 
 class TableCell {
@@ -64,23 +65,23 @@ private:
 };
 
 // Columns printed together on one page of a wide table, both inclusive. A slice
-// split off a slice too wide for its page leads with that slice's first column
-// again (the entry's date or number), so that its rows can be told apart.
+// split off a slice too wide for its page leads with the columns that tell the
+// rows apart (the entry's date and number), so that its rows can be told apart.
 class TableColumnsSplit {
 public:
-    TableColumnsSplit(int columnStart, int columnEnd, int lead = -1)
-        : m_columnStart(columnStart), m_columnEnd(columnEnd), m_lead(lead) {}
+    TableColumnsSplit(int columnStart, int columnEnd, std::vector<int> leads = {})
+        : m_columnStart(columnStart), m_columnEnd(columnEnd), m_leads(std::move(leads)) {}
     int columnStart() const { return m_columnStart; }
     void setColumnStart(int column) { m_columnStart = column; }
     int columnEnd() const { return m_columnEnd; }
     void setColumnEnd(int column) { m_columnEnd = column; }
-    // The column printed before columnStart, or -1 for none.
-    int lead() const { return m_lead; }
+    // The columns printed before columnStart, in order; none for a slice of its own.
+    const std::vector<int>& leads() const { return m_leads; }
 
 private:
     int m_columnStart;
     int m_columnEnd;
-    int m_lead;
+    std::vector<int> m_leads;
 };
 
 using kwTableCellArray = std::vector<TableCell>;

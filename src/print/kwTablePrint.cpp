@@ -32,12 +32,26 @@ wxSize kwTablePrint::previewSize() const {
 
 void kwTablePrint::fitToPage() {
     const std::vector<Table*> tables = printedTables();
-    double widest = 0;
-    for (const Table* table : tables)
-        widest = std::max(widest, table->widestSlice());
-    if (m_orientation == wxPORTRAIT && widest > printableWidth()) m_orientation = wxLANDSCAPE;
-    for (Table* table : tables)
+    auto widestSlice = [&] {
+        double widest = 0;
+        for (const Table* table : tables)
+            widest = std::max(widest, table->widestSlice());
+        return widest;
+    };
+    const bool portrait = m_orientation == wxPORTRAIT;
+    if (portrait && widestSlice() > printableWidth()) m_orientation = wxLANDSCAPE;
+    bool split = false;
+    for (Table* table : tables) {
+        const int before = table->numberOfColumnsSplit();
         table->fitToWidth(printableWidth());
+        split = split || table->numberOfColumnsSplit() > before;
+    }
+    // Slices that each fit a portrait page print on portrait pages, which hold more rows,
+    // rather than on landscape sheets they would leave half empty.
+    if (portrait && split && m_orientation == wxLANDSCAPE) {
+        m_orientation = wxPORTRAIT;
+        if (widestSlice() > printableWidth()) m_orientation = wxLANDSCAPE;
+    }
 }
 
 int kwTablePrint::layOut() {
@@ -82,8 +96,11 @@ void kwTablePrint::Print() {
     kwPrintPreview::print(printout, &data, m_parent);
 }
 
-bool kwTablePrint::writePdf(const wxString& path, const wxString& title) {
+std::unique_ptr<kwPrint> kwTablePrint::printout() {
     m_pageCount = layOut();
-    std::unique_ptr<kwPrint> printout(setUp(m_pageCount));
-    return kwPdfDC::writePrintout(printout.get(), path, title);
+    return std::unique_ptr<kwPrint>(setUp(m_pageCount));
+}
+
+bool kwTablePrint::writePdf(const wxString& path, const wxString& title) {
+    return kwPdfDC::writePrintout(printout().get(), path, title);
 }

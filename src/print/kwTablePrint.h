@@ -6,8 +6,9 @@
 // Before paginating, every print is fitted to its paper once, for the preview,
 // the printer and the PDF alike: when a table (or a slice of a split table) is
 // wider than the portrait page's printable width, the print turns landscape;
-// a table still too wide there has its columns of text narrowed, and at last
-// its columns split into slices (Table::fitToWidth).
+// a table still too wide there has its columns of text narrowed, its text set
+// smaller, and at last its columns split into slices (Table::fitToWidth). A print
+// split into slices that each fit the portrait page prints portrait again.
 #pragma once
 
 #include "print/kwPageSettings.h"
@@ -15,6 +16,7 @@
 
 #include <wx/gdicmn.h>
 
+#include <memory>
 #include <vector>
 
 class Table;
@@ -39,6 +41,9 @@ public:
     bool writePdf(const wxString& path, const wxString& title);
     // The page count of the last pagination.
     int pageCount() const { return m_pageCount; }
+    // Lays the print out and makes a printout of it, set up as the preview, the
+    // printer and the PDF get theirs, for drawing on any context.
+    std::unique_ptr<kwPrint> printout();
 
     // The tables in print order.
     virtual std::vector<Table*> printedTables() const = 0;

@@ -1,14 +1,19 @@
 #include "print/kwTablePrintout.h"
 
-#include "print/kwTextWrap.h"
+#include "print/kwScreenDC.h"
 
 #include <wx/dc.h>
 
 #include <algorithm>
 #include <cmath>
 
+wxDC& kwTablePrintout::measuring() {
+    if (!m_measuring) m_measuring = std::make_unique<kwScreenDC>();
+    return *m_measuring;
+}
+
 void kwTablePrintout::drawCell(const TableCell& cell, wxDC* dc, double x, double y, double width,
-                               double scale) {
+                               double scale, bool wrapped) {
     const wxString& value = cell.value();
     if (value.empty()) return;
     // Setting a font makes the context a new one of its own: only a change is set.
@@ -16,8 +21,17 @@ void kwTablePrintout::drawCell(const TableCell& cell, wxDC* dc, double x, double
     if (!(dc->GetFont() == style.font())) dc->SetFont(style.font());
     if (dc->GetTextForeground() != style.fontColour()) dc->SetTextForeground(style.fontColour());
     if (dc->GetTextBackground() != style.backColour()) dc->SetTextBackground(style.backColour());
-    const double limit = 0.9 * width * scale;
-    auto drawLine = [&](const wxString& line, wxCoord tw) {
+    const double room = Table::drawnLineRoom(width) * scale;
+    auto drawLine = [&](const wxString& line, double top) {
+        wxCoord tw = 0, th = 0;
+        dc->GetTextExtent(line, &tw, &th);
+        // A printer may measure a line a little wider than the screen it was wrapped
+        // on: drawn that much narrower, it stays clear of the column's rules.
+        const bool narrowed = tw > room && tw > 0;
+        if (narrowed) {
+            dc->SetFont(style.font().Scaled(static_cast<float>(room / tw)));
+            tw = static_cast<wxCoord>(room);
+        }
         double offset;
         if (cell.alignment() == wxTEXT_ALIGNMENT_LEFT)
             offset = 2 * scale;
@@ -25,23 +39,20 @@ void kwTablePrintout::drawCell(const TableCell& cell, wxDC* dc, double x, double
             offset = width * scale - tw - 2 * scale;
         else
             offset = (width * scale - tw) / 2;
-        dc->DrawText(line, wxRound(x * scale + offset), wxRound(y));
+        dc->DrawText(line, wxRound(x * scale + offset), wxRound(top));
+        if (narrowed) dc->SetFont(style.font());
     };
-    // Most cells are one line that fits: measured once, drawn as measured (the
-    // wrapping below would find the same single line).
-    if (value.find('\n') == wxString::npos) {
-        wxCoord tw = 0, th = 0;
-        dc->GetTextExtent(value, &tw, &th);
-        if (tw <= limit) {
-            drawLine(value, tw);
-            return;
-        }
+    // A cell of a row of one line is its text on one line, as its row was measured.
+    if (!wrapped && value.find('\n') == wxString::npos) {
+        drawLine(value, y);
+        return;
     }
-    for (const wxString& line : kwTextWrap::lines(value, limit, *dc, kwTextWrap::AT_BLANKS)) {
-        wxCoord tw = 0, th = 0;
-        dc->GetTextExtent(line, &tw, &th);
-        drawLine(line, tw);
-        y += th;
+    // The lines its row's height was counted from, each a line of its font under the
+    // one before: none reaches below the row.
+    const double step = Table::lineHeight(style) * scale;
+    for (const wxString& line : Table::cellLineTexts(cell, width, measuring())) {
+        drawLine(line, y);
+        y += step;
     }
 }
 
@@ -90,17 +101,19 @@ void kwTablePrintout::printTable(wxDC* dc, const Table& table, const TableRowsPe
     int pageW = 0, pageH = 0;
     GetPageSizeMM(&pageW, &pageH);
     const double y0 = s * m_marginTop;
-    wxCoord cw = 0, ch = 0;
+    double yT = y0;
     const TableTitle title = table.tableTitle();
     if (caption && title.isValid()) {
         const TextStyle style = title.style();
         dc->SetFont(style.font());
         dc->SetTextForeground(style.fontColour());
         dc->SetTextBackground(style.backColour());
+        const wxArrayString lines = wxSplit(title.title(), '\n', '\0');
+        wxCoord cw = 0, ch = 0;
         if (multiLineCaption)
             dc->GetMultiLineTextExtent(title.title(), &cw, &ch);
         else
-            dc->GetTextExtent(title.title(), &cw, &ch);
+            dc->GetTextExtent(lines.empty() ? wxString() : lines[0], &cw, &ch);
         double x;
         if (title.alignment() == wxTEXT_ALIGNMENT_LEFT)
             x = m_marginLeft * s;
@@ -108,15 +121,23 @@ void kwTablePrintout::printTable(wxDC* dc, const Table& table, const TableRowsPe
             x = (pageW - m_marginRight) * s - cw;
         else
             x = ((pageW - m_marginLeft - m_marginRight) / 2.0 + m_marginLeft) * s - cw / 2.0;
-        dc->DrawText(title.title(), static_cast<int>(x), static_cast<int>(y0));
+        // A line of the caption's font a line, as the pages were counted.
+        const double step = Table::lineHeight(style) * s;
+        for (size_t i = 0; i < lines.size(); ++i)
+            dc->DrawText(lines[i], static_cast<int>(x), static_cast<int>(y0 + i * step));
+        yT = y0 + table.captionHeight() * s;
     }
-    const double yT = y0 + ch;
     const double x0 = tableLeft(pageW, table.columnsWidth(columns), m_marginLeft, m_marginRight);
     const kwTableCellArray& header = table.header();
     double x = x0;
+    // Whether a cell of a row this tall may take more than one line.
+    auto wraps = [](double height, const TableCell& cell) {
+        return height >= 1.5 * Table::lineHeight(cell.style());
+    };
     for (int c : columns) {
         if (c >= static_cast<int>(header.size())) break;
-        drawCell(header[c], dc, x, yT, table.columnWidth(c), s);
+        drawCell(header[c], dc, x, yT, table.columnWidth(c), s,
+                 wraps(table.headerHeight(), header[c]));
         x += table.columnWidth(c);
     }
     double y = yT + table.headerHeight() * s;
@@ -125,7 +146,8 @@ void kwTablePrintout::printTable(wxDC* dc, const Table& table, const TableRowsPe
         x = x0;
         for (int c : columns) {
             if (c >= cells) break;
-            drawCell(table.cell(r, c), dc, x, y, table.columnWidth(c), s);
+            const TableCell cell = table.cell(r, c);
+            drawCell(cell, dc, x, y, table.columnWidth(c), s, wraps(table.rowHeight(r), cell));
             x += table.columnWidth(c);
         }
         y += table.rowHeight(r) * s;

@@ -6,16 +6,21 @@
 
 #include "print/Table.h"
 #include "print/kwPrint.h"
+#include "print/kwScreenDC.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class kwTablePrintout : public kwPrint {
 public:
     explicit kwTablePrintout(const wxString& title) : kwPrint(title) {}
 
-    // One cell: x and width in mm, y in logical units.
-    void drawCell(const TableCell& cell, wxDC* dc, double x, double y, double width, double scale);
+    // One cell: x and width in mm, y in logical units. A cell of a row of one line
+    // (not wrapped) is drawn as its text; any other as the lines Table::cellLineTexts
+    // gives, one line height of its font apart.
+    void drawCell(const TableCell& cell, wxDC* dc, double x, double y, double width, double scale,
+                  bool wrapped);
 
     // Where a table width mm wide starts on a page pageWidth mm wide: centred on
     // the page, but never past a margin while it fits between them.
@@ -38,4 +43,9 @@ protected:
                   const std::vector<int>& columns, double scale);
     // Header, page content, footer; false with a logged error without a usable context.
     bool printWith(int page, const std::function<void(wxDC*)>& content);
+
+private:
+    // The screen context the cells' lines are wrapped on, as their rows were measured.
+    wxDC& measuring();
+    std::unique_ptr<kwScreenDC> m_measuring;
 };

@@ -114,8 +114,10 @@ public:
 
     // Where the line from `from` on breaks: the position it ends with, or the piece's
     // length when the rest stays on it (it fits, or holds no break). restTooWide says
-    // that the run from `from` to the end is known not to fit.
-    long breakAt(long from, bool restTooWide) const {
+    // that the run from `from` to the end is known not to fit. *overlong (when given)
+    // tells that the line's first word alone is too wide and runs on past the limit.
+    long breakAt(long from, bool restTooWide, bool* overlong = nullptr) const {
+        if (overlong) *overlong = false;
         const long first = static_cast<long>(
             std::lower_bound(m_positions.begin(), m_positions.end(), from) - m_positions.begin());
         const long end = static_cast<long>(m_positions.size());
@@ -142,7 +144,14 @@ public:
         }
         // Without a position that ends a fitting run the line runs on to the first one.
         if (fits >= first) return m_positions[fits];
+        if (overlong) *overlong = true;
         return first < end ? m_positions[first] : m_length;
+    }
+
+    // The first break position from `from` on, or the piece's length.
+    long nextPosition(long from) const {
+        const auto at = std::lower_bound(m_positions.begin(), m_positions.end(), from);
+        return at == m_positions.end() ? m_length : *at;
     }
 
 private:
@@ -193,9 +202,34 @@ wxArrayString kwTextWrap::wrapWide(const wxString& piece, double limit, wxDC& dc
         finder.emplace(piece, limit, dc);
     else
         blanks.emplace(piece, limit, dc);
+    // A word too wide for a line breaks where it grows too wide (at `wide`), or after
+    // the last of its separators before that, so that an address or a path breaks at
+    // its parts; the line holds at least one character.
+    auto insideWord = [&](long from, long wide) {
+        const long last = std::max(from, wide - 1);
+        for (long p = last; p > from; --p)
+            if (piece[p] == '/' || piece[p] == '-' || piece[p] == '.') return p;
+        return last;
+    };
+    // Whether the last line ended inside a word that was too wide.
+    bool inWord = false;
     // Where the line from `from` on ends, or the length when the rest stays on it.
     auto breakAt = [&](long from) {
-        if (blanks) return blanks->breakAt(from, from == 0);
+        if (blanks) {
+            if (inWord) {
+                // The rest of the word breaks again while it is too wide on its own; its
+                // run alone is measured, not the rest of the piece.
+                const long wide = finder->firstTooWide(from);
+                if (wide < blanks->nextPosition(from)) return insideWord(from, wide);
+                inWord = false;
+            }
+            bool overlong = false;
+            const long at = blanks->breakAt(from, from == 0, &overlong);
+            if (!overlong || mode != AT_BLANKS_BREAKING_WORDS) return at;
+            if (!finder) finder.emplace(piece, limit, dc);
+            inWord = true;
+            return insideWord(from, finder->firstTooWide(from));
+        }
         // Every character but the first breaks: the line ends with the one that made
         // it too wide, and holds at least one.
         const long wide = finder->firstTooWide(from);

@@ -1,7 +1,7 @@
 // The line breaking every print shares: a text is split at line feeds (empty
 // pieces dropped) and each piece wrapped when it grows wider than a limit, at
 // the last blank or tab seen (never at the first character). A word without a
-// blank before it stays whole on an over-long line.
+// blank before it stays whole on an over-long line, unless the mode breaks it.
 #pragma once
 
 #include <wx/arrstr.h>
@@ -12,9 +12,12 @@ class wxDC;
 class kwTextWrap {
 public:
     enum Breaks {
-        AT_BLANKS,           // blanks and tabs only
-        ANYWHERE,            // every character is a break position (hard wrap)
-        ANYWHERE_IF_NO_BLANK // every character when the piece holds no blank or tab
+        AT_BLANKS,            // blanks and tabs only
+        ANYWHERE,             // every character is a break position (hard wrap)
+        ANYWHERE_IF_NO_BLANK, // every character when the piece holds no blank or tab
+        // Blanks and tabs; a word too wide for a line of its own is broken inside
+        // itself, after its last "/", "-" or "." that fits, else where it grows too wide.
+        AT_BLANKS_BREAKING_WORDS
     };
 
     // The pieces of the text between line feeds, empty ones dropped.

@@ -1,5 +1,11 @@
 #include "print/PrintTestSupport.h"
 
+#include "print/kwPrint.h"
+#include "print/kwTextDCImpl.h"
+#include "print/kwTextWrap.h"
+
+#include <cairo.h>
+
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/imagpng.h>
@@ -203,4 +209,101 @@ std::string templateOfSize(size_t bytes, const std::string& element) {
         text += element;
     if (text.size() + end.size() < bytes) text.append(bytes - text.size() - end.size(), ' ');
     return text + end;
+}
+
+namespace {
+
+class RecordingImpl : public kwTextDCImpl {
+public:
+    RecordingImpl(wxDC* owner, cairo_surface_t* surface, cairo_t* cr, wxSize px, double wider)
+        : kwTextDCImpl(owner, cr), m_surface(surface), m_cr(cr), m_px(px), m_wider(wider) {}
+    ~RecordingImpl() override {
+        forgetLayouts();
+        SetGraphicsContext(nullptr);
+        cairo_destroy(m_cr);
+        cairo_surface_destroy(m_surface);
+    }
+    static RecordingImpl* make(wxDC* owner, wxSize px, double wider) {
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, px.x, px.y);
+        return new RecordingImpl(owner, surface, cairo_create(surface), px, wider);
+    }
+
+    void DoGetTextExtent(const wxString& text, wxCoord* width, wxCoord* height, wxCoord* descent,
+                         wxCoord* externalLeading, const wxFont* font) const override {
+        kwTextDCImpl::DoGetTextExtent(text, width, height, descent, externalLeading, font);
+        if (width) *width = wxRound(*width * m_wider);
+    }
+    bool DoGetPartialTextExtents(const wxString& text, wxArrayInt& widths) const override {
+        if (!kwTextDCImpl::DoGetPartialTextExtents(text, widths)) return false;
+        for (int& w : widths)
+            w = wxRound(w * m_wider);
+        return true;
+    }
+    void DoDrawText(const wxString& text, wxCoord x, wxCoord y) override {
+        wxCoord w = 0, h = 0;
+        DoGetTextExtent(text, &w, &h, nullptr, nullptr, nullptr);
+        const double letters = kwTextWrap::drawnHeight(m_font) * 96 / 25.4;
+        page().texts.push_back({text, double(x), double(y), double(w), letters});
+        kwTextDCImpl::DoDrawText(text, x, y);
+    }
+    void DoDrawLine(wxCoord x1, wxCoord y1, wxCoord x2, wxCoord y2) override {
+        page().rules.push_back({double(x1), double(y1), double(x2), double(y2)});
+        kwTextDCImpl::DoDrawLine(x1, y1, x2, y2);
+    }
+    void StartPage() override {
+        kwTextDCImpl::StartPage();
+        pages.emplace_back();
+    }
+    wxSize GetPPI() const override { return wxSize(96, 96); }
+    void DoGetSize(int* w, int* h) const override {
+        if (w) *w = m_px.x;
+        if (h) *h = m_px.y;
+    }
+    void DoGetSizeMM(int* w, int* h) const override {
+        if (w) *w = m_px.x > m_px.y ? 297 : 210;
+        if (h) *h = m_px.x > m_px.y ? 210 : 297;
+    }
+
+    std::vector<DrawnPage> pages;
+
+private:
+    DrawnPage& page() {
+        if (pages.empty()) pages.emplace_back();
+        return pages.back();
+    }
+    cairo_surface_t* m_surface;
+    cairo_t* m_cr;
+    wxSize m_px;
+    double m_wider;
+};
+
+struct RecordingDC : public wxDC {
+    RecordingDC(wxSize px, double wider) : wxDC(RecordingImpl::make(this, px, wider)) {}
+    RecordingImpl& impl() { return *static_cast<RecordingImpl*>(GetImpl()); }
+};
+
+} // namespace
+
+std::vector<DrawnPage> recordPrintout(kwPrint& printout, double wider) {
+    const bool landscape = printout.paperOrientation() == wxLANDSCAPE;
+    const wxSize px = landscape ? wxSize(1123, 794) : wxSize(794, 1123);
+    RecordingDC dc(px, wider);
+    printout.SetDC(&dc);
+    printout.SetPPIPrinter(96, 96);
+    printout.SetPPIScreen(96, 96);
+    printout.SetPageSizePixels(px.x, px.y);
+    printout.SetPageSizeMM(landscape ? 297 : 210, landscape ? 210 : 297);
+    printout.SetPaperRectPixels(wxRect(0, 0, px.x, px.y));
+    printout.OnPreparePrinting();
+    printout.OnBeginPrinting();
+    if (printout.OnBeginDocument(1, printout.pages()))
+        for (int page = 1; page <= printout.pages() && printout.HasPage(page); ++page) {
+            dc.StartPage();
+            printout.OnPrintPage(page);
+            dc.EndPage();
+        }
+    printout.OnEndDocument();
+    printout.OnEndPrinting();
+    printout.SetDC(nullptr);
+    return dc.impl().pages;
 }

@@ -72,6 +72,27 @@ public:
     }
 };
 
+// What a print drew on one page of a RecordingDC, in its logical units (96 a inch): each
+// text with the box its letters take (its measured width, the font's ascent and
+// descent), and each rule.
+struct DrawnText {
+    wxString text;
+    double x, y, width, height;
+};
+struct DrawnRule {
+    double x1, y1, x2, y2;
+};
+struct DrawnPage {
+    std::vector<DrawnText> texts;
+    std::vector<DrawnRule> rules;
+};
+
+// An A4 page of 96 logical units an inch, as a printer context gives it to a printout,
+// that measures every text `wider` times as wide as the screen does (a printer's fonts
+// may run wider or narrower than the screen's) and keeps what is drawn on each page.
+class kwPrint;
+std::vector<DrawnPage> recordPrintout(kwPrint& printout, double wider);
+
 // Cancels the toolkit's print dialog.
 class CancelPrintDialog : public wxExpectModalBase<wxGtkPrintDialog, CancelPrintDialog> {
 protected:

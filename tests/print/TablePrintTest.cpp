@@ -267,6 +267,26 @@ TEST(TablePrintPdf, AWideTableTurnsLandscapeOrNarrowsItsTexts) {
     }
 }
 
+// A table too wide for a landscape page even in smaller text is split; slices that each
+// fit the portrait page print portrait, each led by the date again, rather than on
+// landscape sheets left half empty.
+TEST(TablePrintPdf, SlicesThatFitAPortraitPagePrintPortrait) {
+    WideBookPrint print(nullptr, 11, 30);
+    const wxString path = printTestDir() + "/rozdeleny.pdf";
+    ASSERT_TRUE(print.writePdf(path, wxS("Peněžní deník")));
+    const Table& table = *print.table();
+    ASSERT_GE(table.numberOfColumnsSplit(), 2);
+    EXPECT_EQ(print.orientation(), wxPORTRAIT);
+    EXPECT_EQ(table.textScale(), 1) << "split at its own size";
+    EXPECT_TRUE(pdfInfo(path).Contains("595.276 x 841.89")) << pdfInfo(path);
+    for (int s = 0; s < table.numberOfColumnsSplit(); ++s) {
+        EXPECT_LE(table.sliceWidth(s), print.printableWidth()) << s;
+        EXPECT_EQ(table.sliceColumns(s).front(), 0) << s;
+    }
+    for (int page = 1; page <= pdfPages(path); ++page)
+        EXPECT_TRUE(pdfText(path, page).Contains("Datum")) << page;
+}
+
 // The rules between the columns stand where the cells are drawn, at their exact
 // widths, however far the widths are from whole millimetres.
 TEST(TablePrintPdf, GridLinesStandAtTheCellsEdges) {

@@ -66,9 +66,6 @@ TEST(TableModel, WorkedFigures) {
         {"empty cell counts one line", [] { return lines("", 20); }, 1},
         {"line feeds only count one line", [] { return lines("\n\n", 20); }, 1},
         {"a, two line feeds, b make two lines", [] { return lines("a\n\nb", 20); }, 2},
-        {"letter, blank, long word: two lines", [&] { return lines("a " + longWord, 20); }, 2},
-        {"a blank at the start is no break", [&] { return lines(" " + longWord, 20); }, 1},
-        {"long word alone stays on one line", [&] { return lines(longWord, 20); }, 1},
         {"fixed 35 mm column keeps 35 mm",
          [] {
              Table t(2);
@@ -180,6 +177,20 @@ TEST(TableModel, WorkedFigures) {
     };
     for (const Case& c : cases)
         EXPECT_NEAR(c.actual(), c.expected, 1e-9) << c.what;
+
+    // A word wider than its column is broken inside itself, on lines of its own that each
+    // keep within the column; a blank before it is no break of its own.
+    const int alone = lines(longWord, 20);
+    EXPECT_GE(alone, 2);
+    EXPECT_EQ(lines("a " + longWord, 20), alone + 1);
+    wxScreenDC screen;
+    const wxArrayString broken = Table::cellLineTexts(TableCell(" " + longWord), 20, screen);
+    ASSERT_GE(broken.size(), 2u);
+    EXPECT_TRUE(broken[0].StartsWith(" N")) << broken[0];
+    wxString joined;
+    for (const wxString& line : broken)
+        joined += line;
+    EXPECT_EQ(joined, " " + longWord);
 }
 
 TEST(TableModel, ShapeAndRanges) {
@@ -580,5 +591,111 @@ TEST(TableModel, FittingToAWidth) {
             << "led by its slice's first column";
         for (int s = 0; s < 3; ++s)
             EXPECT_LE(t.sliceWidth(s), room) << s;
+    }
+}
+
+namespace {
+
+const wxString MILLIONS = wxS("9\u00a0999\u00a0999,99");
+
+// A journal of a date, a document number and `amounts` columns of millions, the text in
+// points; kept together: amount columns in threes from the third column on, when asked.
+Table amountsTable(int amounts, double points, bool groups = false) {
+    Table t(2 + amounts);
+    t.setStyle(TextStyle::plain(points));
+    t.addCellToHeader("Datum");
+    t.addCellToHeader("Doklad");
+    for (int a = 0; a < amounts; ++a)
+        t.addCellToHeader(a % 3 == 0 ? wxS("Základ") : a % 3 == 1 ? wxS("DPH") : wxS("Sazba"));
+    for (int i = 0; i < 6; ++i) {
+        t.addRow();
+        t.addCell(wxString::Format("%02d.01.2026", 2 + i));
+        t.addCell(wxString::Format("PD2026-%05d", 1 + i));
+        for (int a = 0; a < amounts; ++a)
+            t.addCell(MILLIONS, wxTEXT_ALIGNMENT_RIGHT);
+    }
+    t.setKeyColumns({0, 1});
+    if (groups)
+        for (int a = 0; a + 2 < amounts; a += 3)
+            t.keepTogether(2 + a, 4 + a);
+    t.refreshCellsSize();
+    return t;
+}
+
+double pointsOf(const Table& t) { return t.cell(0, 0).style().font().GetFractionalPointSize(); }
+
+} // namespace
+
+// A table a little too wide for its page is set smaller, to the largest size in quarter
+// points that fits, rather than split; below 7 points it is split instead, at its size,
+// and every slice after the first repeats the date and the document number.
+TEST(TableModel, FittingSetsTheTextSmallerBeforeItSplits) {
+    {
+        SCOPED_TRACE("a little too wide: smaller text, one slice");
+        Table t = amountsTable(8, 8);
+        const double natural = t.widestSlice();
+        const double room = natural * 0.93;
+        t.fitToWidth(room);
+        ASSERT_EQ(t.numberOfColumnsSplit(), 1);
+        EXPECT_LE(t.widestSlice(), room);
+        const double points = pointsOf(t);
+        EXPECT_LT(points, 8);
+        EXPECT_GE(points, Table::SMALLEST_POINTS);
+        EXPECT_NEAR(std::fmod(points, 0.25), 0, 1e-9) << points;
+        EXPECT_NEAR(t.header()[2].style().font().GetFractionalPointSize(), points, 1e-9);
+        // The largest such size: a quarter point more does not fit.
+        EXPECT_GT(amountsTable(8, points + 0.25).widestSlice(), room);
+        for (size_t r = 0; r < t.rowCount(); ++r)
+            EXPECT_NEAR(t.rowHeight(r), Table::lineHeight(TextStyle::plain(points)), 1e-9) << r;
+        // Laid out again, it stays as fitted.
+        t.fitToWidth(room);
+        EXPECT_EQ(pointsOf(t), points);
+        EXPECT_EQ(t.numberOfColumnsSplit(), 1);
+    }
+    {
+        SCOPED_TRACE("too wide even at 7 points: split at its own size");
+        Table t = amountsTable(8, 8);
+        const double room = t.widestSlice() * 0.6;
+        t.fitToWidth(room);
+        EXPECT_EQ(pointsOf(t), 8);
+        ASSERT_GE(t.numberOfColumnsSplit(), 2);
+        for (int s = 0; s < t.numberOfColumnsSplit(); ++s) {
+            const std::vector<int> columns = t.sliceColumns(s);
+            ASSERT_GE(columns.size(), 3u) << s;
+            EXPECT_EQ(columns[0], 0) << "slice " << s << " leads with the date";
+            EXPECT_EQ(columns[1], 1) << "slice " << s << " and the document number";
+            EXPECT_LE(t.sliceWidth(s), room) << s;
+        }
+    }
+    {
+        SCOPED_TRACE("a table already at 7 points is split as it is");
+        Table t = amountsTable(8, 7);
+        t.fitToWidth(t.widestSlice() * 0.95);
+        EXPECT_EQ(pointsOf(t), 7);
+        EXPECT_EQ(t.numberOfColumnsSplit(), 2);
+    }
+}
+
+// Split, a rate's base, VAT and rate stay on one slice, wherever the page's width falls.
+TEST(TableModel, SlicesKeepColumnsKeptTogether) {
+    for (double share : {0.35, 0.45, 0.55, 0.7}) {
+        SCOPED_TRACE(share);
+        Table t = amountsTable(9, 8, true);
+        const double room = t.widestSlice() * share;
+        t.fitToWidth(room);
+        ASSERT_GE(t.numberOfColumnsSplit(), 2);
+        std::vector<int> sliceOf(t.columns(), -1);
+        for (int s = 0; s < t.numberOfColumnsSplit(); ++s) {
+            const std::vector<int> columns = t.sliceColumns(s);
+            EXPECT_EQ(std::vector<int>(columns.begin(), columns.begin() + 2),
+                      (std::vector<int>{0, 1}));
+            for (size_t i = 2; i < columns.size(); ++i)
+                sliceOf[columns[i]] = s;
+        }
+        for (int group = 2; group < t.columns(); group += 3)
+            EXPECT_TRUE(sliceOf[group] == sliceOf[group + 1] &&
+                        sliceOf[group] == sliceOf[group + 2])
+                << "columns " << group << "-" << group + 2 << " on slices " << sliceOf[group]
+                << ", " << sliceOf[group + 1] << ", " << sliceOf[group + 2];
     }
 }

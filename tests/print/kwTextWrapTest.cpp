@@ -216,6 +216,30 @@ TEST(TextWrap, OrdinaryTextsBreakWhereTheyAlwaysHave) {
          threeDigits,
          {"0123 ", "4567"},
          1},
+        {"a word too wide for its line breaks where it grows too wide",
+         "0123456789",
+         kwTextWrap::AT_BLANKS_BREAKING_WORDS,
+         threeDigits,
+         {"012", "345", "678", "9"},
+         3},
+        {"... after its last separator that fits",
+         "01/23456789",
+         kwTextWrap::AT_BLANKS_BREAKING_WORDS,
+         m.width("0000") + 0.5,
+         {"01/", "2345", "6789"},
+         2},
+        {"... on a line of its own after the words before it",
+         "01 23456789",
+         kwTextWrap::AT_BLANKS_BREAKING_WORDS,
+         m.width("0000") + 0.5,
+         {"01 ", "2345", "6789"},
+         2},
+        {"... and the words after it go on at blanks",
+         "0123456 78 9",
+         kwTextWrap::AT_BLANKS_BREAKING_WORDS,
+         threeDigits,
+         {"012", "345", "6 ", "78 ", "9"},
+         4},
     };
     for (const Case& c : cases) {
         int breaks = -1;
@@ -337,11 +361,12 @@ TEST(TextWrap, OneHugeWordWrapsInUnderASecond) {
     for (const Case& c : cases)
         EXPECT_LT(secondsOf(c.work), SECONDS) << c.what;
 
-    // What came out is the wrapping of the word: at blanks it stays whole; hard
+    // What came out is the wrapping of the word: at blanks it stays whole, a book's cell
+    // breaks it (no line of it wider than its column); hard
     // wrapped, each line but a last one that fits is the shortest run too wide for
     // the limit (less its last letter it fits), and the lines give the word back.
     EXPECT_EQ(asVector(atBlanks), std::vector<wxString>{word});
-    EXPECT_EQ(cellLines, 1);
+    EXPECT_GT(cellLines, 1000);
     ASSERT_GT(hard.size(), 1000u);
     wxString joined;
     for (size_t i = 0; i < hard.size(); ++i) {

@@ -81,5 +81,6 @@ void FullDenikPrint::createTable() {
             m_table->addCell(kwBookFrame::total(totals[column]), wxTEXT_ALIGNMENT_RIGHT, bold);
     }
     m_table->setColumnWidth(2, 40);
+    m_table->setKeyColumns({0, 1, 9, 10, 23, 24});
     m_table->refreshCellsSize();
 }

@@ -35,5 +35,6 @@ void KnihaInventurPrint::createTable() {
     }
     m_table->setColumnWidth(2, 45);
     m_table->setColumnWidth(3, 45);
+    m_table->setKeyColumns({0, 1});
     m_table->refreshCellsSize();
 }

@@ -27,5 +27,6 @@ void ListDenikPrint::createTable() {
     }
     m_table->setColumnWidth(4, 75);
     m_table->setColumnWidth(5, 35);
+    m_table->setKeyColumns({0, 1});
     m_table->refreshCellsSize();
 }

@@ -41,13 +41,15 @@ void SimpleDenikPrint::createTable() {
         }
     }
 
+    // The label stands in the date's column, which every slice of a split print repeats.
     const TextStyle bold = kwBookFrame::bold();
     m_table->addRow();
-    m_table->addCell(wxString());
-    m_table->addCell(wxString());
     m_table->addCell(wxS("Celkem"), wxTEXT_ALIGNMENT_LEFT, bold);
+    m_table->addCell(wxString());
+    m_table->addCell(wxString());
     for (double total : totals)
         m_table->addCell(kwBookFrame::total(total), wxTEXT_ALIGNMENT_RIGHT, bold);
     m_table->setColumnWidth(2, 37);
+    m_table->setKeyColumns({0, 1});
     m_table->refreshCellsSize();
 }

@@ -49,6 +49,7 @@ Table kwAccountBook::build(const wxString& caption, bool foreign, double opening
     table.addCell(kwBookFrame::amount(vydaje), wxTEXT_ALIGNMENT_RIGHT, bold);
     table.addCell(kwBookFrame::amount(balance), wxTEXT_ALIGNMENT_RIGHT, bold);
     table.setColumnWidth(withVypis ? 3 : 2, 75);
+    table.setKeyColumns({0, 1});
     table.refreshCellsSize();
     return table;
 }

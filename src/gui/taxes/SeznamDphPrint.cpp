@@ -99,6 +99,11 @@ void SeznamDphPrint::createTableForRadky(const wxArrayString& keys, const wxDate
             table.addCell(castka(doklad.celkem()), wxTEXT_ALIGNMENT_RIGHT);
         }
         table.setColumnWidth(3, POPIS_MM);
+        // A split list repeats the document and its date, and keeps each rate's base, VAT
+        // and rate on one page.
+        table.setKeyColumns({0, 1});
+        for (size_t j = 0; j + 1 < n; ++j)
+            table.keepTogether(static_cast<int>(6 + 3 * j), static_cast<int>(8 + 3 * j));
         table.refreshCellsSize();
         tables().push_back(table);
     }

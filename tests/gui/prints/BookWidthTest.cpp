@@ -28,6 +28,7 @@
 #include <wx/filename.h>
 #include <wx/image.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -42,7 +43,8 @@ const double SLACK = 0.35;
 // A busy firm's amounts, the largest a record holds among them.
 const double CASTKY[] = {9999999.99, 8765432.10, 1234567.89, 456789.01, 45678.90, 1500.00};
 
-// Descriptions as people write them: some short, some running over several lines.
+// Descriptions as people write them: some short, some running over several lines, a
+// web address of 60 characters, a number of 40 digits, an ampersand.
 const char* const POPISY[] = {
     "Nákup kancelářského materiálu, tonerů a papíru pro provozovnu v Brně na Masarykově "
     "ulici podle objednávky z ledna",
@@ -50,9 +52,20 @@ const char* const POPISY[] = {
     "Úhrada faktury za stavební práce na rekonstrukci skladu v Ostravě-Porubě, třetí "
     "splátka dle smlouvy o dílo",
     "Nájemné za kancelářské prostory",
+    "Pořízení dlouhodobého majetku – etážová pec s parním vyvíječem a kynárnou, doprava, "
+    "montáž a zaškolení obsluhy, splátka za leden",
+    "Režie provozovny: elektřina, plyn, vodné a stočné, odvoz odpadu, objednáno přes "
+    "www.energie-pro-pekarny.cz/objednavky/2026/leden-unor/faktury (leden)",
+    "Splátka úvěru č. 1234567890123456789012345678901234567890 & úroky za leden",
+    "Hotovostní tržba",
+    "Oprava a servis chladicího zařízení v prodejně, výměna kompresoru, náplň chladiva, "
+    "doprava technika z Hradce Králové a zpět, práce o víkendu & svátcích, drobný "
+    "spotřební materiál, likvidace starého kompresoru a revize elektrického zařízení podle "
+    "platných norem, vše dle předávacího protokolu č. 2026/017",
 };
+const int POPISU = sizeof POPISY / sizeof POPISY[0];
 
-wxString popis(int i) { return wxString::FromUTF8(POPISY[i % 4]); }
+wxString popis(int i) { return wxString::FromUTF8(POPISY[i % POPISU]); }
 wxString sqlNumber(double value) { return wxString::FromCDouble(value, 2); }
 wxString shown(double value) { return pdfForm(kwBookFrame::amount(value)); }
 
@@ -219,9 +232,7 @@ void expectCellsHoldTheirTexts(const Table& table) {
         if (cell.value().empty()) return;
         screen.SetFont(cell.style().font());
         const double width = table.columnWidth(column);
-        const wxArrayString lines =
-            kwTextWrap::lines(cell.value(), kwutils::mmToPx(0.9 * width, &screen, true), screen,
-                              kwTextWrap::AT_BLANKS);
+        const wxArrayString lines = Table::cellLineTexts(cell, width, screen);
         if (cell.alignment() == wxTEXT_ALIGNMENT_RIGHT) {
             EXPECT_EQ(lines.size(), kwTextWrap::pieces(cell.value()).size()) << where;
         }
@@ -306,11 +317,65 @@ void expectBlankBeyond(const wxString& pdf, double left, double right) {
     }
 }
 
+// Every text drawn between a page's vertical rules keeps clear of the grid: no rule runs
+// through the box its letters take, and none reaches past the outer rules. A line drawn
+// below its row would cross the rule under it, a word past its column the rule beside it.
+void expectTextsClearOfTheRules(const std::vector<DrawnPage>& pages) {
+    // What rounding to whole units of the drawing may move a text or a rule by.
+    const double slack = 1;
+    for (size_t p = 0; p < pages.size(); ++p) {
+        const DrawnPage& page = pages[p];
+        double top = 1e9, bottom = -1e9, left = 1e9, right = -1e9;
+        for (const DrawnRule& r : page.rules)
+            if (r.x1 == r.x2) {
+                top = std::min({top, r.y1, r.y2});
+                bottom = std::max({bottom, r.y1, r.y2});
+                left = std::min(left, r.x1);
+                right = std::max(right, r.x1);
+            }
+        ASSERT_LT(top, bottom) << "page " << p + 1 << " has no grid";
+        for (const DrawnText& t : page.texts) {
+            const double middle = t.y + t.height / 2;
+            if (middle < top || middle > bottom) continue; // page header, caption, footer
+            const wxString where = wxString::Format("page %zu: '%s' at %.1f,%.1f", p + 1, t.text,
+                                                    t.x * 25.4 / 96, t.y * 25.4 / 96);
+            EXPECT_GE(t.x, left - slack) << where;
+            EXPECT_LE(t.x + t.width, right + slack) << where;
+            for (const DrawnRule& r : page.rules) {
+                if (r.x1 == r.x2 && std::min(r.y1, r.y2) <= middle &&
+                    std::max(r.y1, r.y2) >= middle && r.x1 > t.x + slack &&
+                    r.x1 < t.x + t.width - slack)
+                    ADD_FAILURE() << where << " crosses the rule at x " << r.x1 * 25.4 / 96;
+                const double centre = t.x + t.width / 2;
+                if (r.y1 == r.y2 && std::min(r.x1, r.x2) <= centre &&
+                    std::max(r.x1, r.x2) >= centre && r.y1 > t.y + slack &&
+                    r.y1 < t.y + t.height - slack)
+                    ADD_FAILURE() << where << " crosses the rule at y " << r.y1 * 25.4 / 96;
+            }
+        }
+    }
+}
+
+// The texts of each page in the order drawn.
+std::vector<std::vector<wxString>> textsOf(const std::vector<DrawnPage>& pages) {
+    std::vector<std::vector<wxString>> texts;
+    for (const DrawnPage& page : pages) {
+        texts.emplace_back();
+        for (const DrawnText& t : page.texts)
+            texts.back().push_back(t.text);
+    }
+    return texts;
+}
+
 struct BookCase {
     const char* name;
     std::function<std::unique_ptr<kwTablePrint>()> make;
     // Amounts the book must print whole, each on one line.
     std::vector<double> amounts;
+    // The headers of the columns that tell its rows apart, on every page.
+    std::vector<const char*> keys;
+    // Whether it ends with a totals row, whose label every slice carries.
+    bool totals = false;
 };
 
 } // namespace
@@ -318,27 +383,58 @@ struct BookCase {
 TEST_F(BookWidthTest, EveryBookAndListOfABusyYearFitsItsPageAndCutsNoText) {
     fill();
     const std::vector<BookCase> cases{
-        {"denik-seznam", [] { return std::make_unique<ListDenikPrint>(nullptr); }, {CASTKY[0]}},
+        {"denik-seznam",
+         [] { return std::make_unique<ListDenikPrint>(nullptr); },
+         {CASTKY[0]},
+         {"Datum", "Doklad"}},
         {"denik-zjednoduseny",
          [] { return std::make_unique<SimpleDenikPrint>(nullptr); },
-         {CASTKY[0], CASTKY[1]}},
-        {"denik-plny", [] { return std::make_unique<FullDenikPrint>(nullptr); }, {CASTKY[0]}},
+         {CASTKY[0], CASTKY[1]},
+         {"Datum", "Doklad"},
+         true},
+        {"denik-plny",
+         [] { return std::make_unique<FullDenikPrint>(nullptr); },
+         {CASTKY[0]},
+         {"Datum", "Doklad"},
+         true},
         // Odd entries are cash entries, even ones bank entries.
         {"pokladni-kniha",
          [] { return std::make_unique<PokladniKnihaPrint>(nullptr); },
-         {CASTKY[1], CASTKY[3]}},
+         {CASTKY[1], CASTKY[3]},
+         {"Datum", "Doklad"},
+         true},
         {"bankovni-kniha",
          [] { return std::make_unique<BankaKnihaPrint>(nullptr); },
-         {CASTKY[0], CASTKY[2]}},
-        {"kniha-jizd", [] { return std::make_unique<KnihaJizdPrint>(nullptr); }, {}},
-        {"kniha-zasob", [] { return std::make_unique<KnihaZasobPrint>(nullptr); }, {}},
-        {"kniha-majetku", [] { return std::make_unique<KnihaMajetkuPrint>(nullptr); }, {CASTKY[0]}},
-        {"kniha-inventur", [] { return std::make_unique<KnihaInventurPrint>(nullptr); }, {}},
-        {"kniha-vydanych", [] { return std::make_unique<KnihaFakturPrint>(nullptr, true); }, {}},
-        {"kniha-prijatych", [] { return std::make_unique<KnihaFakturPrint>(nullptr, false); }, {}},
-        {"kniha-zavazku", [] { return std::make_unique<KnihaZavpohPrint>(nullptr, true); }, {}},
-        {"kniha-pohledavek", [] { return std::make_unique<KnihaZavpohPrint>(nullptr, false); }, {}},
-        {"seznam-dph", [] { return std::make_unique<SeznamDphPrint>(nullptr, 0, 1, ROK); }, {}},
+         {CASTKY[0], CASTKY[2]},
+         {"Datum", "Doklad"},
+         true},
+        {"kniha-jizd", [] { return std::make_unique<KnihaJizdPrint>(nullptr); }, {}, {}},
+        {"kniha-zasob", [] { return std::make_unique<KnihaZasobPrint>(nullptr); }, {}, {}},
+        {"kniha-majetku",
+         [] { return std::make_unique<KnihaMajetkuPrint>(nullptr); },
+         {CASTKY[0]},
+         {}},
+        {"kniha-inventur",
+         [] { return std::make_unique<KnihaInventurPrint>(nullptr); },
+         {},
+         {"Datum", "Číslo"}},
+        {"kniha-vydanych",
+         [] { return std::make_unique<KnihaFakturPrint>(nullptr, true); },
+         {},
+         {}},
+        {"kniha-prijatych",
+         [] { return std::make_unique<KnihaFakturPrint>(nullptr, false); },
+         {},
+         {}},
+        {"kniha-zavazku", [] { return std::make_unique<KnihaZavpohPrint>(nullptr, true); }, {}, {}},
+        {"kniha-pohledavek",
+         [] { return std::make_unique<KnihaZavpohPrint>(nullptr, false); },
+         {},
+         {}},
+        {"seznam-dph",
+         [] { return std::make_unique<SeznamDphPrint>(nullptr, 0, 1, ROK); },
+         {},
+         {"Doklad", "DUZP"}},
     };
     const wxString artefacts = wxString::FromUTF8(RODO_ARTEFACTS_DIR);
     wxFileName::Mkdir(artefacts, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
@@ -356,6 +452,45 @@ TEST_F(BookWidthTest, EveryBookAndListOfABusyYearFitsItsPageAndCutsNoText) {
         const wxString text = pdfText(path);
         for (double amount : c.amounts)
             EXPECT_TRUE(text.Contains(shown(amount))) << shown(amount);
+
+        // On a context that measures texts as the screen does, and on ones that measure
+        // them wider or narrower (a printer's fonts), the same lines, each in its cell.
+        const std::vector<DrawnPage> drawn = recordPrintout(*print->printout(), 1.0);
+        ASSERT_EQ(static_cast<int>(drawn.size()), pdfPages(path));
+        expectTextsClearOfTheRules(drawn);
+        for (double wider : {1.08, 0.94}) {
+            SCOPED_TRACE(wider);
+            const std::vector<DrawnPage> other = recordPrintout(*print->printout(), wider);
+            EXPECT_EQ(textsOf(other), textsOf(drawn));
+            expectTextsClearOfTheRules(other);
+        }
+
+        // Every page, every slice of a split table among them, shows the columns that tell
+        // its rows apart; every slice of the totals row carries its label; a rate's base
+        // and VAT share a slice.
+        for (int page = 1; page <= pdfPages(path); ++page)
+            for (const char* key : c.keys) {
+                EXPECT_TRUE(pdfText(path, page).Contains(wxString::FromUTF8(key)))
+                    << "page " << page << " without " << key;
+            }
+        int first = 1;
+        for (const Table* table : print->printedTables()) {
+            const int slices = table->numberOfColumnsSplit();
+            if (c.totals) {
+                for (int page = first + table->pages() - slices; page < first + table->pages();
+                     ++page) {
+                    EXPECT_TRUE(pdfText(path, page).Contains("Celkem")) << "page " << page;
+                }
+            }
+            for (int s = 0; s < slices; ++s) {
+                const std::vector<int> columns = table->sliceColumns(s);
+                for (int col : columns)
+                    if (table->header().at(col).value() == wxS("Základ") &&
+                        std::find(columns.begin(), columns.end(), col + 1) == columns.end())
+                        ADD_FAILURE() << "the VAT of column " << col << " is on another slice";
+            }
+            first += table->pages();
+        }
         runTool(("pdftoppm -f 1 -l 1 -r 60 -singlefile -png '" + path + "' '" + artefacts +
                  "/print-wide-" + c.name + "'")
                     .utf8_string());
