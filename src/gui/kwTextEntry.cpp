@@ -83,10 +83,13 @@ void kwTextEntry::watchDialog(wxWindow* dialog, wxWindow* ok) {
 
 void kwTextEntry::watchWizard(wxWizard* wizard) {
     wizard->Bind(wxEVT_TEXT_PASTE, &onPaste);
-    wizard->Bind(wxEVT_WIZARD_PAGE_CHANGING, [](wxWizardEvent& event) {
-        if (!event.GetDirection() || !event.GetPage() || takeAll(event.GetPage()))
-            event.Skip();
-        else
-            event.Veto();
+    // On the button itself, as on a dialog's OK: its click reaches the wizard, which then asks
+    // the page whether it may be left, only after this check. A page or wizard handler of the
+    // page change that does not pass the event on cannot keep the check from running.
+    wxWindow* next = wizard->FindWindow(wxID_FORWARD);
+    wxCHECK_RET(next, "the wizard has no Next button");
+    next->Bind(wxEVT_BUTTON, [wizard](wxCommandEvent& event) {
+        wxWizardPage* page = wizard->GetCurrentPage();
+        if (!page || takeAll(page)) event.Skip();
     });
 }

@@ -17,7 +17,8 @@ public:
     // before the dialog's own OK handler runs.
     static void watchDialog(wxWindow* dialog, wxWindow* ok);
     // The same for a wizard: the fields of a page are checked as the page is left forward
-    // (Next, and Finish on the last page).
+    // (Next, and Finish on the last page), before the page's validators and the page's and
+    // the wizard's own handlers of the page change.
     static void watchWizard(wxWizard* wizard);
     // Every text field inside the window that the user can change holds only characters a
     // text may hold; the first that does not is reported, its character selected, and false
