@@ -3,7 +3,8 @@
 // stands, a line break pasted from a word processor and the other control characters, which
 // make a filing's XML unreadable) is refused where it comes in, with a Czech message: a paste
 // that holds one is not pasted, and OK or a wizard's Next does not go on while a field holds
-// one, the character selected in its field. TAB, LF and CR stay where a field takes them.
+// one, the character selected in its field. TAB, LF and CR stay where a field takes them;
+// pasted into a one-line field, each line break becomes a blank.
 #pragma once
 
 #include <wx/string.h>

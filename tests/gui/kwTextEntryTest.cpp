@@ -1,10 +1,12 @@
 // The guard of the text fields on a real firm file: a control character keeps every wizard's
-// page at Next whatever the page's own handlers do.
+// page at Next whatever the page's own handlers do, and a line break pasted into a one-line
+// field of a dialog becomes a blank.
 #include "model/ModelTest.h"
 
 #include "gui/AmountEntry.h"
 #include "gui/TextEntry.h"
 #include "gui/dialogs/FirmaWizard.h"
+#include "gui/dialogs/MajetekDialog.h"
 #include "gui/taxes/Dp3Page3.h"
 #include "gui/taxes/Dphdp3Wizard.h"
 #include "gui/taxes/Dphkh1Wizard.h"
@@ -181,4 +183,46 @@ TEST_F(kwTextEntryTest, PageChecksItsFieldsAfterTheGuard) {
     open.field->ChangeValue("25596641");
     amounts::click(wizard, wxID_FORWARD);
     EXPECT_EQ(wizard.GetCurrentPage(), open.page->GetNext());
+}
+
+// A line break pasted into a one-line field (an asset's name) becomes one blank, however the
+// other program ends its lines, with no message; the multi-line description keeps its lines.
+// Both are stored as the fields show them.
+TEST_F(kwTextEntryTest, LineBreakPastedIntoAOneLineFieldBecomesABlank) {
+    struct Case {
+        const char* what;
+        std::string pasted;
+        wxString shown;
+    };
+    const Case cases[] = {
+        {"CR LF", "Kancelářský\r\nstůl", wxS("Kancelářský stůl")},
+        {"LF", "Kancelářský\nstůl", wxS("Kancelářský stůl")},
+        {"CR", "Kancelářský\rstůl", wxS("Kancelářský stůl")},
+        {"line separator", "Kancelářský\u2028stůl", wxS("Kancelářský stůl")},
+        {"paragraph separator", "Kancelářský\u2029stůl", wxS("Kancelářský stůl")},
+        {"three lines", "Stůl\r\nbuk\nmasiv", wxS("Stůl buk masiv")},
+    };
+    MajetekDialog dialog(nullptr);
+    const int id = dialog.majetekId();
+    dialog.Show();
+    wxTextCtrl* nazev = findNamed<wxTextCtrl>(dialog, "nazev");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        nazev->ChangeValue(wxEmptyString);
+        textentry::putOnClipboard(c.pasted);
+        textentry::paste(nazev);
+        EXPECT_EQ(nazev->GetValue(), c.shown);
+    }
+    wxTextCtrl* popis = findNamed<wxTextCtrl>(dialog, "popis");
+    textentry::putOnClipboard("Dub\nmasiv\nlakovaný");
+    textentry::paste(popis);
+    EXPECT_EQ(popis->GetValue(), wxS("Dub\nmasiv\nlakovaný"));
+
+    findNamed<wxTextCtrl>(dialog, "cena")->ChangeValue("12000");
+    amounts::click(dialog, wxID_OK);
+    ASSERT_EQ(dialog.GetReturnCode(), wxID_OK);
+    reopen();
+    const Majetek stored = model->getMajetek(id);
+    EXPECT_EQ(stored.nazev(), wxS("Stůl buk masiv"));
+    EXPECT_EQ(stored.popis(), wxS("Dub\nmasiv\nlakovaný"));
 }
