@@ -4,6 +4,7 @@
 #include "kwutils.h"
 
 #include <wx/clipbrd.h>
+#include <wx/textctrl.h>
 #include <wx/textentry.h>
 #include <wx/toplevel.h>
 #include <wx/window.h>
@@ -37,18 +38,48 @@ wxString clipboardText() {
     return text;
 }
 
-// A paste into a text field inside the window: let through when the text may be held,
-// otherwise refused with the message, nothing pasted.
+// The text with each of its line breaks (LF, CR, CR LF, and Unicode's line and paragraph
+// separators) made one blank.
+wxString joinLines(const wxString& text) {
+    wxString joined;
+    joined.reserve(text.length());
+    for (size_t i = 0; i < text.length(); ++i) {
+        const wxUint32 code = text[i].GetValue();
+        if (code == '\r' && i + 1 < text.length() && text[i + 1] == '\n') continue;
+        const bool lineBreak = code == '\n' || code == '\r' || code == 0x2028 || code == 0x2029;
+        joined += lineBreak ? wxUniChar(' ') : text[i];
+    }
+    return joined;
+}
+
+// The field when it is a one-line text field the user can change; null otherwise.
+wxTextEntry* oneLineField(wxObject* field) {
+    auto* entry = dynamic_cast<wxTextEntry*>(field);
+    auto* text = dynamic_cast<wxTextCtrl*>(field);
+    if (!entry || (text && text->IsMultiLine()) || !entry->IsEditable()) return nullptr;
+    return entry;
+}
+
+// A paste into a text field inside the window: refused with the message, nothing pasted,
+// when the text holds a character no text may hold. Into a one-line field, which would show
+// a line break as a mark and carry it into lists, prints and filings, the text goes with its
+// line breaks made blanks; otherwise as it is.
 void onPaste(wxClipboardTextEvent& event) {
     const wxString text = clipboardText();
     const size_t at = kwutils::findForbiddenChar(text);
-    if (at == wxString::npos) {
+    if (at != wxString::npos) {
+        auto* field = dynamic_cast<wxWindow*>(event.GetEventObject());
+        kwDialogs::refuse(field ? wxGetTopLevelParent(field) : nullptr, field,
+                          kwTextEntry::refusal(text, at, true));
+        return;
+    }
+    wxTextEntry* oneLine = oneLineField(event.GetEventObject());
+    const wxString joined = oneLine ? joinLines(text) : text;
+    if (joined == text) {
         event.Skip();
         return;
     }
-    auto* field = dynamic_cast<wxWindow*>(event.GetEventObject());
-    kwDialogs::refuse(field ? wxGetTopLevelParent(field) : nullptr, field,
-                      kwTextEntry::refusal(text, at, true));
+    oneLine->WriteText(joined);
 }
 
 } // namespace
@@ -83,10 +114,13 @@ void kwTextEntry::watchDialog(wxWindow* dialog, wxWindow* ok) {
 
 void kwTextEntry::watchWizard(wxWizard* wizard) {
     wizard->Bind(wxEVT_TEXT_PASTE, &onPaste);
-    wizard->Bind(wxEVT_WIZARD_PAGE_CHANGING, [](wxWizardEvent& event) {
-        if (!event.GetDirection() || !event.GetPage() || takeAll(event.GetPage()))
-            event.Skip();
-        else
-            event.Veto();
+    // On the button itself, as on a dialog's OK: its click reaches the wizard, which then asks
+    // the page whether it may be left, only after this check. A page or wizard handler of the
+    // page change that does not pass the event on cannot keep the check from running.
+    wxWindow* next = wizard->FindWindow(wxID_FORWARD);
+    wxCHECK_RET(next, "the wizard has no Next button");
+    next->Bind(wxEVT_BUTTON, [wizard](wxCommandEvent& event) {
+        wxWizardPage* page = wizard->GetCurrentPage();
+        if (!page || takeAll(page)) event.Skip();
     });
 }

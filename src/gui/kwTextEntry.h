@@ -3,7 +3,8 @@
 // stands, a line break pasted from a word processor and the other control characters, which
 // make a filing's XML unreadable) is refused where it comes in, with a Czech message: a paste
 // that holds one is not pasted, and OK or a wizard's Next does not go on while a field holds
-// one, the character selected in its field. TAB, LF and CR stay where a field takes them.
+// one, the character selected in its field. TAB, LF and CR stay where a field takes them;
+// pasted into a one-line field, each line break becomes a blank.
 #pragma once
 
 #include <wx/string.h>
@@ -17,7 +18,8 @@ public:
     // before the dialog's own OK handler runs.
     static void watchDialog(wxWindow* dialog, wxWindow* ok);
     // The same for a wizard: the fields of a page are checked as the page is left forward
-    // (Next, and Finish on the last page).
+    // (Next, and Finish on the last page), before the page's validators and the page's and
+    // the wizard's own handlers of the page change.
     static void watchWizard(wxWizard* wizard);
     // Every text field inside the window that the user can change holds only characters a
     // text may hold; the first that does not is reported, its character selected, and false

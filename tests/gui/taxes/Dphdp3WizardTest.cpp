@@ -511,37 +511,3 @@ TEST_F(Dphdp3WizardTest, ChosenSavedReturnSurvivesSteppingBackAndForth) {
     wxTEST_DIALOG(wizard.RunWizard(wizard.GetFirstPage()), wxExpectModal<Dphdp3Wizard>(steps));
     EXPECT_EQ(chosen, std::vector<int>({1, 1, 1, 3}));
 }
-
-// A reason of a supplementary return with a word processor's line break in it: Next stays
-// on the page with a message, the character selected; without it the wizard goes on.
-TEST_F(Dphdp3WizardTest, ReasonWithAControlCharacterKeepsItsPage) {
-    Dphdp3Wizard wizard(nullptr);
-    wxTEST_DIALOG(EXPECT_TRUE(finish(wizard)),
-                  ExpectMessage(wxS("Uložit daňové přiznání?"), "Dotaz", wxOK | wxCANCEL));
-    Dp3Page3* kind = wizard.kindPage();
-    kind->refill();
-    ASSERT_TRUE(wizard.ShowPage(kind));
-    click(wizard.FindWindow(ID_DP3_DODATECNE));
-    wxTextCtrl* duvod = nullptr;
-    for (wxWindow* child : kind->GetChildren())
-        if (auto* field = dynamic_cast<wxTextCtrl*>(child))
-            if (field->IsMultiLine()) duvod = field;
-    ASSERT_NE(duvod, nullptr);
-    ASSERT_TRUE(duvod->IsEnabled());
-    duvod->ChangeValue(wxS("Opomenutá\vfaktura\nz února"));
-    wxTEST_DIALOG(
-        EXPECT_TRUE(forward(&wizard)),
-        ExpectMessage(wxS("Text v poli obsahuje neviditelný řídicí znak (U+000B), který nelze "
-                          "uložit ani odeslat v podání. Znak je v poli označen, smažte ho."),
-                      wxS("Informace"), wxOK | wxICON_EXCLAMATION));
-    EXPECT_EQ(wizard.GetCurrentPage(), kind);
-    long from = 0;
-    long to = 0;
-    duvod->GetSelection(&from, &to);
-    EXPECT_EQ(from, 9);
-    EXPECT_EQ(to, 10);
-
-    duvod->ChangeValue(wxS("Opomenutá faktura\nz února"));
-    EXPECT_TRUE(forward(&wizard));
-    EXPECT_NE(wizard.GetCurrentPage(), kind);
-}

@@ -8,9 +8,9 @@
 #include "gui/taxes/PriznaniDialog.h"
 #include "support/UiDriver.h"
 #include "gui/AmountEntry.h"
+#include "gui/TextEntry.h"
 
 #include <wx/choice.h>
-#include <wx/clipbrd.h>
 #include <wx/combobox.h>
 #include <wx/ffile.h>
 #include <wx/listctrl.h>
@@ -326,40 +326,9 @@ TEST_F(PriznaniDialogTest, LegalPersonSignsWithItsOwnCodes) {
     EXPECT_EQ(p.opr_postaveni(), "jednatelka");
 }
 
-namespace {
-
-// Puts the UTF-8 bytes on the clipboard as text, as another program does: a NUL among them
-// stays (the toolkit's own text object would end the text there).
-void putOnClipboard(const std::string& bytes) {
-    wxClipboardLocker locker;
-    ASSERT_TRUE(!!locker);
-    auto* data = new wxCustomDataObject(wxDataFormat(wxDF_UNICODETEXT));
-    data->SetData(bytes.size(), bytes.data());
-    ASSERT_TRUE(wxTheClipboard->SetData(data));
-}
-
-// Pastes into the field as Ctrl+V does and lets the pasted text arrive.
-void paste(wxTextCtrl* field) {
-    field->SetFocus();
-    field->SetInsertionPointEnd();
-    field->Paste();
-    for (int i = 0; i < 20; ++i) {
-        wxYield();
-        wxMilliSleep(5);
-    }
-}
-
-ExpectMessage refusal(const char* code, bool pasted) {
-    const wxString what = wxString::Format(wxS("obsahuje neviditelný řídicí znak (%s), který "
-                                               "nelze uložit ani odeslat v podání"),
-                                           code);
-    return ExpectMessage(pasted ? wxS("Vkládaný text ") + what + wxS(". Text nebyl vložen.")
-                                : wxS("Text v poli ") + what +
-                                      wxS(". Znak je v poli označen, smažte ho."),
-                         wxS("Informace"), wxOK | wxICON_EXCLAMATION);
-}
-
-} // namespace
+using textentry::paste;
+using textentry::putOnClipboard;
+using textentry::refusal;
 
 // A NUL or a word processor's line break pasted into a field is refused with a message and
 // nothing is pasted, where the toolkit would cut the text at the NUL without a word; plain
