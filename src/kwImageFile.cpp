@@ -1,5 +1,7 @@
 #include "kwImageFile.h"
 
+#include "kwutils.h"
+
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -197,10 +199,41 @@ std::list<Picture>& pictures() {
 }
 const size_t KEPT = 4;
 
-wxString tooLargeText(const wxString& path, const kwImageFile::Header& header) {
-    return wxString::Format(wxS("Obrázek „%s“ má %d × %d pixelů, program přijme obrázek nejvýše "
-                                "o %lld milionech pixelů."),
-                            path, header.width, header.height, kwImageFile::MAX_PIXELS / 1000000);
+wxString formatName(wxBitmapType type) {
+    switch (type) {
+    case wxBITMAP_TYPE_PNG:
+        return "PNG";
+    case wxBITMAP_TYPE_JPEG:
+        return "JPEG";
+    case wxBITMAP_TYPE_GIF:
+        return "GIF";
+    default:
+        return "BMP";
+    }
+}
+
+// What stops the picture of the header from being decoded and drawn; empty when nothing.
+wxString sizeProblem(const wxString& path, const kwImageFile::Header& header) {
+    if (header.pixels > kwImageFile::MAX_PIXELS) {
+        const wxString limit =
+            wxString::Format(wxS("program přijme obrázek nejvýše o %lld milionech pixelů."),
+                             kwImageFile::MAX_PIXELS / 1000000);
+        // Only a GIF of several frames has more pixels than its first frame shows.
+        if (header.pixels != static_cast<long long>(header.width) * header.height)
+            return wxString::Format(wxS("Obrázek „%s“ má ve všech snímcích dohromady %s pixelů, "),
+                                    path,
+                                    kwutils::czechNumber(static_cast<double>(header.pixels), 0)) +
+                   limit;
+        return wxString::Format(wxS("Obrázek „%s“ má %d × %d pixelů, "), path, header.width,
+                                header.height) +
+               limit;
+    }
+    if (header.width > kwImageFile::MAX_SIDE || header.height > kwImageFile::MAX_SIDE)
+        return wxString::Format(wxS("Obrázek „%s“ má %d × %d pixelů, program přijme obrázek o "
+                                    "šířce i výšce nejvýše %s pixelů."),
+                                path, header.width, header.height,
+                                kwutils::czechNumber(kwImageFile::MAX_SIDE, 0));
+    return wxString();
 }
 
 wxString unreadableText(const wxString& path) {
@@ -208,18 +241,25 @@ wxString unreadableText(const wxString& path) {
         wxS("Obrázek „%s“ nejde přečíst (program čte obrázky PNG, JPEG, GIF a BMP)."), path);
 }
 
+// The header was fine, the decoder refused what follows it.
+wxString undecodableText(const wxString& path, const kwImageFile::Header& header) {
+    return wxString::Format(wxS("Obrázek %s „%s“ se nepodařilo přečíst: soubor je poškozený "
+                                "nebo v podobě, kterou program nezná."),
+                            formatName(header.type), path);
+}
+
 Picture decode(const wxString& path, const Stamp& stamp) {
     Picture picture{path, stamp, wxImage(), wxBitmap(), wxString()};
     kwImageFile::Header header;
     if (!kwImageFile::readHeader(path, &header)) {
         picture.problem = unreadableText(path);
-    } else if (header.pixels > kwImageFile::MAX_PIXELS) {
-        picture.problem = tooLargeText(path, header);
+    } else if (const wxString problem = sizeProblem(path, header); !problem.empty()) {
+        picture.problem = problem;
     } else {
         wxLogNull quiet; // the handlers' own errors would open boxes; the problem says it
         if (!picture.image.LoadFile(path, header.type) || !picture.image.IsOk()) {
             picture.image = wxImage();
-            picture.problem = unreadableText(path);
+            picture.problem = undecodableText(path, header);
         }
     }
     return picture;
@@ -281,8 +321,7 @@ bool kwImageFile::readHeader(const wxString& path, Header* header) {
 
 wxString kwImageFile::tooLarge(const wxString& path) {
     Header header;
-    if (!readHeader(path, &header) || header.pixels <= MAX_PIXELS) return wxString();
-    return tooLargeText(path, header);
+    return readHeader(path, &header) ? sizeProblem(path, header) : wxString();
 }
 
 wxImage kwImageFile::image(const wxString& path, wxString* problem) {

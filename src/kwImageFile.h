@@ -1,11 +1,11 @@
 // Loading the picture files the prints place: the firm's logo and stamp and the images
 // of print templates. What a picture costs is its pixel count, not its file's size: a
 // 400 kB PNG may hold 20000 × 20000 pixels, more than a gigabyte once decoded. So the
-// size is read from the file's header first, and a picture past MAX_PIXELS, or one
-// whose header cannot be read, is never decoded. A picture that passes is decoded once
-// and made into a bitmap once, and both are kept for as long as the file stays the same:
-// a print draws the same logo on every page, and a preview draws its pages again and
-// again.
+// size is read from the file's header first, and a picture past MAX_PIXELS or MAX_SIDE,
+// or one whose header cannot be read, is never decoded. A picture that passes is decoded
+// once and made into a bitmap once, and both are kept for as long as the file stays the
+// same: a print draws the same logo on every page, and a preview draws its pages again
+// and again.
 #pragma once
 
 #include <wx/bitmap.h>
@@ -18,6 +18,9 @@ public:
     // pixels across; 25 million pixels (5000 × 5000) is far more than any page holds and
     // still decodes in a moment.
     static constexpr long long MAX_PIXELS = 25000000;
+    // Cairo makes no drawing surface wider or taller than this, and a cairo context that
+    // fails to draw a picture draws nothing more: the page it stands on would be blank.
+    static constexpr int MAX_SIDE = 32767;
 
     struct Header {
         wxBitmapType type = wxBITMAP_TYPE_INVALID;
@@ -31,8 +34,8 @@ public:
     // whose header is cut short or gives no size.
     static bool readHeader(const wxString& path, Header* header);
 
-    // A Czech sentence naming the file when its header shows more than MAX_PIXELS; empty
-    // for any other file.
+    // A Czech sentence naming the file when its header shows more than MAX_PIXELS or a side
+    // longer than MAX_SIDE; empty for any other file.
     static wxString tooLarge(const wxString& path);
 
     // The decoded picture; an invalid image, with a Czech sentence naming the file in

@@ -110,6 +110,9 @@ public:
         if (m_finished) return false;
         m_finished = true;
         if (wxGraphicsContext* gc = GetGraphicsContext()) gc->Flush();
+        // A drawing that failed (a picture larger than cairo takes) stops the context for
+        // good: every later drawing and page is lost, and the file would still be complete.
+        if (cairo_status(m_target->cr) != CAIRO_STATUS_SUCCESS) return false;
         cairo_surface_finish(m_target->surface);
         if (cairo_surface_status(m_target->surface) != CAIRO_STATUS_SUCCESS) return false;
         return m_target->commit();

@@ -18,7 +18,7 @@ public:
     // Title, author and creator of the file; an empty text is left out. The file's creation
     // date is the program clock's now.
     void setMetadata(const wxString& title, const wxString& author, const wxString& creator);
-    // Completes the file and moves it to its name; false when any write failed.
+    // Completes the file and moves it to its name; false when any drawing or write failed.
     bool finish();
 
     // The face is one the system has (cairo embeds what it draws, so nothing

@@ -71,6 +71,21 @@ public:
     bool OnPrintPage(int page) override { return page != 2 && kwPrint::OnPrintPage(page); }
 };
 
+// A printout whose one page draws a picture of the width, and a text after it.
+class PicturePrintout : public kwPrint {
+public:
+    explicit PicturePrintout(int width) : kwPrint("x"), m_picture(wxImage(width, 2)) {}
+    bool OnPrintPage(int page) override {
+        if (!kwPrint::OnPrintPage(page)) return false;
+        GetDC()->DrawBitmap(m_picture, 50, 50);
+        GetDC()->DrawText(wxS("Za obrázkem"), 50, 100);
+        return true;
+    }
+
+private:
+    wxBitmap m_picture;
+};
+
 wxString readAll(const wxString& path) {
     wxString text;
     wxFFile(path).ReadAll(&text);
@@ -204,6 +219,38 @@ TEST_F(DocumentPrintTest, AnUnfinishedRunLeavesTheOldFileAndNoTemporaryOne) {
     wxArrayString files;
     wxDir::GetAllFiles(dir, &files, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
     EXPECT_EQ(files.size(), 1u) << "a temporary file was left behind";
+}
+
+// A picture cairo cannot draw stops the page's context for good: nothing after it is drawn,
+// and the file is not written as if it were the page.
+TEST_F(DocumentPrintTest, APageWhoseDrawingFailedIsNotWritten) {
+    struct Case {
+        int width;
+        bool written;
+    } cases[] = {{32767, true}, {32768, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        const wxString path = printTestDir() + "/obrazek.pdf";
+        {
+            wxFFile old(path, "w");
+            old.Write("old");
+        }
+        PicturePrintout printout(c.width);
+        printout.performPageSetup();
+        TestLog::clear();
+        EXPECT_EQ(kwPdfDC::writePrintout(&printout, path, "x"), c.written);
+        if (c.written) {
+            EXPECT_TRUE(pdfText(path).Contains(wxS("Za obrázkem"))) << pdfText(path);
+            EXPECT_TRUE(pdfText(path).Contains(wxS("Stránka 1 z 1"))) << pdfText(path);
+            EXPECT_EQ(runTool("pdfimages -list '" + path.utf8_string() + "' | grep -c ' 32767 '"),
+                      "1\n");
+        } else {
+            EXPECT_EQ(readAll(path), "old");
+            EXPECT_TRUE(TestLog::contains(
+                wxString::Format(wxS("Soubor PDF „%s“ se nepodařilo zapsat."), path)))
+                << TestLog::joined();
+        }
+    }
 }
 
 TEST_F(DocumentPrintTest, SaveDialogChoosesThePathOrCancels) {

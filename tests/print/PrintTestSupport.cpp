@@ -82,6 +82,11 @@ int pdfPages(const wxString& path) {
     return pages.IsEmpty() ? -1 : wxAtoi(pages);
 }
 
+int pdfImages(const wxString& path) {
+    // pdfimages lists one line per image under two lines of heading.
+    return std::stoi(runTool("pdfimages -list '" + path.utf8_string() + "' | tail -n +3 | wc -l"));
+}
+
 wxString printTestDir() {
     static int counter = 0;
     const wxString dir =
@@ -137,6 +142,12 @@ wxString writePicture(const wxString& path, int width, int height, wxBitmapType 
 wxString pictureTooLarge(const wxString& path, int width, int height) {
     return wxString::Format(wxS("Obrázek „%s“ má %d × %d pixelů, program přijme obrázek nejvýše o "
                                 "25 milionech pixelů."),
+                            path, width, height);
+}
+
+wxString pictureTooWide(const wxString& path, int width, int height) {
+    return wxString::Format(wxS("Obrázek „%s“ má %d × %d pixelů, program přijme obrázek o šířce i "
+                                "výšce nejvýše 32\u00a0767 pixelů."),
                             path, width, height);
 }
 

@@ -29,6 +29,8 @@ wxString pdfInfo(const wxString& path);
 int pdfPages(const wxString& path);
 // One field of pdfinfo ("Title", "Page size"), trimmed; empty when absent.
 wxString pdfInfoField(const wxString& path, const wxString& field);
+// The images of the file, as many as pdfimages lists.
+int pdfImages(const wxString& path);
 // A fresh folder for the test's files.
 wxString printTestDir();
 
@@ -44,6 +46,8 @@ wxString writePicture(const wxString& path, int width, int height,
                       wxBitmapType type = wxBITMAP_TYPE_PNG, const wxColour& colour = *wxRED);
 // What the program says of a picture of the size, past its limit.
 wxString pictureTooLarge(const wxString& path, int width, int height);
+// What the program says of a picture of the size, wider or taller than a page can draw.
+wxString pictureTooWide(const wxString& path, int width, int height);
 
 // Writes a valid black-and-white PNG of the size, all black, without ever holding its
 // pixels: a picture of any size costs only its compressed bytes to make (8000 × 8000

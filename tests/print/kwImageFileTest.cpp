@@ -11,6 +11,7 @@
 #include <wx/imaggif.h>
 #include <wx/wfstream.h>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -102,23 +103,30 @@ TEST_F(kwImageFileTest, EveryFrameOfAGifCounts) {
     EXPECT_EQ(header.pixels, 3 * 40 * 30);
 }
 
-TEST_F(kwImageFileTest, OnlyAPictureBeyondTheLimitIsTooLarge) {
+// Past the pixels it may decode to, or past the side a page can draw: a cairo context that
+// fails to draw a picture draws nothing more, and the page comes out blank.
+TEST_F(kwImageFileTest, OnlyAPictureBeyondTheLimitsIsTooLarge) {
+    using Refusal = wxString (*)(const wxString&, int, int);
     struct Case {
         int width, height;
-        bool tooLarge;
-    } cases[] = {
-        {5000, 5000, false}, {25000000, 1, false}, {5001, 5000, true}, {20000, 20000, true}};
+        Refusal refusal;
+    } cases[] = {{5000, 5000, nullptr},           {32767, 762, nullptr},
+                 {762, 32767, nullptr},           {5001, 5000, pictureTooLarge},
+                 {20000, 20000, pictureTooLarge}, {40000, 600, pictureTooWide},
+                 {600, 40000, pictureTooWide},    {32768, 1, pictureTooWide},
+                 {25000000, 1, pictureTooWide}};
     for (const Case& c : cases) {
         SCOPED_TRACE(wxString::Format("%d x %d", c.width, c.height).utf8_string());
-        const wxString file = path(wxS("obrázek.png"));
+        const wxString file = path(wxString::Format(wxS("obrázek %d×%d.png"), c.width, c.height));
         writeBlankPng(file, c.width, c.height);
-        const wxString expected =
-            c.tooLarge ? pictureTooLarge(file, c.width, c.height) : wxString();
+        const wxString expected = c.refusal ? c.refusal(file, c.width, c.height) : wxString();
         EXPECT_EQ(kwImageFile::tooLarge(file), expected);
         wxString problem;
-        if (c.tooLarge) {
+        if (c.refusal) {
+            CountPngDecodes decodes;
             EXPECT_FALSE(kwImageFile::image(file, &problem).IsOk());
             EXPECT_EQ(problem, expected);
+            EXPECT_EQ(decodes.count(), 0);
         }
     }
     // What is not a picture the header reader knows is no size problem: it is unreadable.
@@ -131,4 +139,74 @@ TEST_F(kwImageFileTest, OnlyAPictureBeyondTheLimitIsTooLarge) {
                                         text));
     EXPECT_FALSE(kwImageFile::image(path("missing.png"), &problem).IsOk());
     EXPECT_EQ(problem, wxString::Format(wxS("Obrázek „%s“ chybí."), path("missing.png")));
+}
+
+// A GIF refused for its frames together names what they make together; a file whose header
+// is fine and whose content the decoder refuses says so, not that its format is unknown.
+TEST_F(kwImageFileTest, EachRefusalNamesWhatStopsThePicture) {
+    const auto le16 = [](unsigned value) {
+        return std::string{static_cast<char>(value & 0xFF), static_cast<char>(value >> 8)};
+    };
+    // Frames of the sizes without a palette; one byte of pixel data each, as only the
+    // header is read.
+    const auto gif = [&le16](std::initializer_list<wxSize> frames) {
+        std::string data = "GIF89a" + le16(frames.begin()->x) + le16(frames.begin()->y);
+        data += std::string("\0\0\0", 3);
+        for (const wxSize& frame : frames)
+            data += "\x2C" + le16(0) + le16(0) + le16(frame.x) + le16(frame.y) +
+                    std::string("\0\x02\x01\0\0", 5);
+        return data + "\x3B";
+    };
+    const std::string png = bytes(saved("a.png", 37, 23, wxBITMAP_TYPE_PNG));
+    const std::string jpeg = bytes(saved("a.jpg", 37, 23, wxBITMAP_TYPE_JPEG));
+    const std::string bmp = bytes(saved("a.bmp", 37, 23, wxBITMAP_TYPE_BMP));
+    std::string badGif = bytes(saved("a.gif", 37, 23, wxBITMAP_TYPE_GIF));
+    // A code size of 0 opens the first frame's data: its descriptor follows the palette.
+    const unsigned flags = static_cast<unsigned char>(badGif[10]);
+    const size_t palette = flags & 0x80 ? 3u << ((flags & 7) + 1) : 0;
+    badGif[badGif.find('\x2C', 13 + palette) + 10] = '\0';
+    const auto undecodable = [](const char* format, const wxString& file) {
+        return wxString::Format(wxS("Obrázek %s „%s“ se nepodařilo přečíst: soubor je poškozený "
+                                    "nebo v podobě, kterou program nezná."),
+                                format, file);
+    };
+    struct Case {
+        const char* name;
+        std::string data;
+        std::function<wxString(const wxString&)> problem;
+        bool tooLarge;
+    };
+    const Case cases[] = {
+        {"frames.gif", gif({{5000, 2000}, {5000, 2000}, {5000, 2000}}),
+         [](const wxString& file) {
+             return wxString::Format(wxS("Obrázek „%s“ má ve všech snímcích dohromady "
+                                         "30\u00a0000\u00a0000 pixelů, program přijme obrázek "
+                                         "nejvýše o 25 milionech pixelů."),
+                                     file);
+         },
+         true},
+        {"frame.gif", gif({{6000, 5000}}),
+         [](const wxString& file) { return pictureTooLarge(file, 6000, 5000); }, true},
+        {"wide-frame.gif", gif({{40000, 600}}),
+         [](const wxString& file) { return pictureTooWide(file, 40000, 600); }, true},
+        {"header-only.png", png.substr(0, 33),
+         [&](const wxString& file) { return undecodable("PNG", file); }, false},
+        {"no-scan.jpg", jpeg.substr(0, jpeg.find("\xFF\xDA")),
+         [&](const wxString& file) { return undecodable("JPEG", file); }, false},
+        {"header-only.bmp", bmp.substr(0, 54),
+         [&](const wxString& file) { return undecodable("BMP", file); }, false},
+        {"bad-code-size.gif", badGif,
+         [&](const wxString& file) { return undecodable("GIF", file); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const wxString file = written(c.name, c.data);
+        kwImageFile::Header header;
+        ASSERT_TRUE(kwImageFile::readHeader(file, &header));
+        const wxString expected = c.problem(file);
+        EXPECT_EQ(kwImageFile::tooLarge(file), c.tooLarge ? expected : wxString());
+        wxString problem;
+        EXPECT_FALSE(kwImageFile::image(file, &problem).IsOk());
+        EXPECT_EQ(problem, expected);
+    }
 }

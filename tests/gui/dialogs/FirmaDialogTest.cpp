@@ -12,6 +12,8 @@
 #include <wx/ffile.h>
 #include <wx/textctrl.h>
 
+#include <utility>
+
 namespace {
 
 const wxString OTHER_DB = "jina.db";
@@ -247,20 +249,23 @@ TEST_F(FirmaDialogTest, ChosenImagesAreStoredOnOkAndForgottenOnCancel) {
     EXPECT_EQ(rawText("SELECT razitko FROM firma"), razitko);
 }
 
-// A picture the prints would have to leave out is refused when it is chosen, from its
-// header alone; the picture chosen before stays.
-TEST_F(FirmaDialogTest, PictureBeyondTheLimitIsRefusedWhenChosen) {
+// A picture the prints would have to leave out, too large to decode or wider than a page
+// draws, is refused when it is chosen, from its header alone; the picture chosen before stays.
+TEST_F(FirmaDialogTest, PictureBeyondTheLimitsIsRefusedWhenChosen) {
     const wxString logo = imageFile("logo.png");
     const wxString huge = testDataDir() + wxS("/obří razítko.png");
     writeBlankPng(huge, 8000, 8000);
-    const wxString refusal = pictureTooLarge(huge, 8000, 8000);
+    const wxString wide = testDataDir() + wxS("/široké logo.png");
+    writeBlankPng(wide, 40000, 600);
     FirmaDialog dialog(nullptr, true);
     wxTEST_DIALOG(press(dialog, ID_FIRMA_LOGO), ChooseFile(logo));
     CountPngDecodes decodes;
-    wxTEST_DIALOG(press(dialog, ID_FIRMA_LOGO), ChooseFile(huge),
-                  ExpectMessage(refusal, wxS("Informace"), wxOK | wxICON_EXCLAMATION));
-    wxTEST_DIALOG(press(dialog, ID_FIRMA_RAZITKO), ChooseFile(huge),
-                  ExpectMessage(refusal, wxS("Informace"), wxOK | wxICON_EXCLAMATION));
+    const std::pair<wxString, wxString> refused[] = {{huge, pictureTooLarge(huge, 8000, 8000)},
+                                                     {wide, pictureTooWide(wide, 40000, 600)}};
+    for (const auto& [file, refusal] : refused)
+        for (int picker : {ID_FIRMA_LOGO, ID_FIRMA_RAZITKO})
+            wxTEST_DIALOG(press(dialog, picker), ChooseFile(file),
+                          ExpectMessage(refusal, wxS("Informace"), wxOK | wxICON_EXCLAMATION));
     EXPECT_EQ(decodes.count(), 0);
     EXPECT_EQ(text(dialog, "logo")->GetValue(), "logo.png");
     EXPECT_EQ(text(dialog, "razitko")->GetValue(), "");

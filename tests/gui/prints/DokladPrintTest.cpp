@@ -297,26 +297,46 @@ TEST_F(FakturaPrintTest, LogoAndStampAreDecodedOncePerPrint) {
 }
 
 // A logo of 8000 × 8000 pixels fits in a 10 kB file and took 192 MB each time the
-// print decoded it: the print leaves it out undecoded and says why; the rest prints.
-TEST_F(FakturaPrintTest, LogoBeyondTheLimitIsLeftOutUndecoded) {
-    firma.setLogo(printTestDir() + wxS("/obří logo.png"));
-    writeBlankPng(firma.logo(), 8000, 8000);
-    ASSERT_TRUE(model->setFirma(firma));
+// print decoded it; one of 40000 × 600 pixels is wider than cairo draws, and the failed
+// drawing left the whole invoice a blank page. Stored in the firm, either is left out
+// undecoded, the print says why, and the invoice holds every text it holds without a logo.
+TEST_F(FakturaPrintTest, LogoBeyondTheLimitsIsLeftOutUndecoded) {
     const Faktura f = faktura(1, true, true);
     ASSERT_TRUE(model->addFaktura(f, false));
     addPolozky(1, -1, 3);
+    FakturaPlatcePrint bare(nullptr, f);
+    const wxString withoutLogo = writePdf(bare, "faktura-bez-loga");
+    ASSERT_TRUE(pdfText(withoutLogo).Contains(wxS("Položka číslo 3")));
 
-    CountPngDecodes decodes;
-    TestLog::clear();
-    const double start = threadSeconds();
-    FakturaPlatcePrint print(nullptr, f);
-    const wxString path = writePdf(print, "faktura-obri-logo");
-    ASSERT_FALSE(path.IsEmpty());
-    EXPECT_EQ(decodes.count(), 0);
-    EXPECT_LT(threadSeconds() - start, 2.0);
-    EXPECT_TRUE(TestLog::contains(pictureTooLarge(firma.logo(), 8000, 8000))) << TestLog::joined();
-    EXPECT_TRUE(pdfText(path).Contains(wxS("Položka číslo 3")));
-    EXPECT_EQ(runTool("pdfimages -list '" + path.utf8_string() + "' | grep -c ' 8000 '"), "0\n");
+    using Refusal = wxString (*)(const wxString&, int, int);
+    struct Case {
+        const char* name;
+        int width, height;
+        Refusal refusal;
+    } cases[] = {{"faktura-obri-logo", 8000, 8000, pictureTooLarge},
+                 {"faktura-siroke-logo", 40000, 600, pictureTooWide}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        firma.setLogo(printTestDir() + wxS("/logo firmy.png"));
+        writeBlankPng(firma.logo(), c.width, c.height);
+        ASSERT_TRUE(model->setFirma(firma));
+        reopen();
+        model->fillData();
+
+        CountPngDecodes decodes;
+        TestLog::clear();
+        const double start = threadSeconds();
+        FakturaPlatcePrint print(nullptr, f);
+        const wxString path = writePdf(print, c.name);
+        ASSERT_FALSE(path.IsEmpty());
+        EXPECT_EQ(decodes.count(), 0);
+        EXPECT_LT(threadSeconds() - start, 2.0);
+        EXPECT_TRUE(TestLog::contains(c.refusal(firma.logo(), c.width, c.height) +
+                                      wxS(" Tisk jej vynechá.")))
+            << TestLog::joined();
+        EXPECT_EQ(pdfText(path), pdfText(withoutLogo));
+        EXPECT_EQ(pdfImages(path), pdfImages(withoutLogo));
+    }
 }
 
 // A counterparty named by half a million characters without a blank is one line of some

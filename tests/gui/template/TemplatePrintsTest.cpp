@@ -489,6 +489,42 @@ TEST_F(TemplatePrintsTest, TemplatePicturesAreDecodedOnceOrLeftOut) {
     EXPECT_TRUE(pdfText(pdf).Contains(wxS("Šroubky")));
 }
 
+// A picture wider or taller than cairo draws left the template's whole page blank: as the
+// firm's stored logo and as a picture of the template it is left out with a word why, and
+// the invoice holds every text it holds without them.
+TEST_F(TemplatePrintsTest, PictureLargerThanAPageDrawsIsLeftOut) {
+    setPlatce(true);
+    const int id = addInvoice({{wxS("Šroubky"), 121}, {wxS("Matky"), 242}}, 363);
+    FakturaXmlPrint bare(nullptr, invoice(id),
+                         writeTemplate(kwDefaultTemplates::platce(), "bez-obrazku.xml"));
+    const wxString withoutPictures = bare.CreatePDF("bez-obrazku", "Faktura", false);
+    ASSERT_TRUE(pdfText(withoutPictures).Contains(wxS("Matky")));
+
+    const wxString logo = dir() + wxS("/široké logo.png");
+    const wxString picture = dir() + wxS("/vysoký obrázek.png");
+    writeBlankPng(logo, 40000, 600);
+    writeBlankPng(picture, 600, 40000);
+    Firma firma = model->firma();
+    firma.setLogo(logo);
+    ASSERT_TRUE(model->setFirma(firma));
+    reopen();
+    model->fillData();
+    Document templ = kwDefaultTemplates::platce();
+    ImageElement element(1, picture, wxPoint(120, 5), 60, wxTEXT_ALIGNMENT_LEFT);
+    element.setSection(DOCSECTION_HLAVICKA2);
+    templ.addElement(element);
+
+    TestLog::clear();
+    FakturaXmlPrint print(nullptr, invoice(id), writeTemplate(templ, "velke-obrazky.xml"));
+    const wxString pdf = print.CreatePDF("velke-obrazky", "Faktura", false);
+    ASSERT_FALSE(pdf.IsEmpty());
+    for (const wxString& refusal :
+         {pictureTooWide(logo, 40000, 600), pictureTooWide(picture, 600, 40000)})
+        EXPECT_TRUE(TestLog::contains(refusal + wxS(" Tisk jej vynechá."))) << TestLog::joined();
+    EXPECT_EQ(words(pdfText(pdf)), words(pdfText(withoutPictures)));
+    EXPECT_EQ(pdfImages(pdf), pdfImages(withoutPictures));
+}
+
 TEST_F(TemplatePrintsTest, UnreadableTemplateStopsThePrintWithAMessage) {
     const int id = addInvoice({{wxS("Šroubky"), 121}}, 121);
     const wxString path = dir() + "/broken.xml";
