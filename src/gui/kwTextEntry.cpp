@@ -3,6 +3,8 @@
 #include "gui/kwDialogs.h"
 #include "kwutils.h"
 
+#include <algorithm>
+
 #include <wx/clipbrd.h>
 #include <wx/textctrl.h>
 #include <wx/textentry.h>
@@ -82,6 +84,20 @@ void onPaste(wxClipboardTextEvent& event) {
     oneLine->WriteText(joined);
 }
 
+// A line break that reaches a one-line field without a paste the toolkit reports (the middle
+// button's paste of the selection, a text dropped on the field) becomes a blank all the same.
+void onText(wxCommandEvent& event) {
+    event.Skip();
+    wxTextEntry* oneLine = oneLineField(event.GetEventObject());
+    if (!oneLine) return;
+    const wxString value = oneLine->GetValue();
+    const wxString joined = joinLines(value);
+    if (joined == value) return;
+    const long at = oneLine->GetInsertionPoint();
+    oneLine->ChangeValue(joined);
+    oneLine->SetInsertionPoint(std::min(at, oneLine->GetLastPosition()));
+}
+
 } // namespace
 
 wxString kwTextEntry::refusal(const wxString& text, size_t at, bool pasted) {
@@ -107,6 +123,7 @@ bool kwTextEntry::takeAll(wxWindow* window) {
 
 void kwTextEntry::watchDialog(wxWindow* dialog, wxWindow* ok) {
     dialog->Bind(wxEVT_TEXT_PASTE, &onPaste);
+    dialog->Bind(wxEVT_TEXT, &onText);
     ok->Bind(wxEVT_BUTTON, [dialog](wxCommandEvent& event) {
         if (takeAll(dialog)) event.Skip();
     });
@@ -114,6 +131,7 @@ void kwTextEntry::watchDialog(wxWindow* dialog, wxWindow* ok) {
 
 void kwTextEntry::watchWizard(wxWizard* wizard) {
     wizard->Bind(wxEVT_TEXT_PASTE, &onPaste);
+    wizard->Bind(wxEVT_TEXT, &onText);
     // On the button itself, as on a dialog's OK: its click reaches the wizard, which then asks
     // the page whether it may be left, only after this check. A page or wizard handler of the
     // page change that does not pass the event on cannot keep the check from running.

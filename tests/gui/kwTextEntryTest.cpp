@@ -213,6 +213,10 @@ TEST_F(kwTextEntryTest, LineBreakPastedIntoAOneLineFieldBecomesABlank) {
         textentry::paste(nazev);
         EXPECT_EQ(nazev->GetValue(), c.shown);
     }
+    // Without a paste the toolkit reports (the middle button pastes the selection so).
+    nazev->ChangeValue(wxEmptyString);
+    nazev->WriteText(wxS("Stůl\r\nbuk\nmasiv"));
+    EXPECT_EQ(nazev->GetValue(), wxS("Stůl buk masiv"));
     wxTextCtrl* popis = findNamed<wxTextCtrl>(dialog, "popis");
     textentry::putOnClipboard("Dub\nmasiv\nlakovaný");
     textentry::paste(popis);
