@@ -7,13 +7,12 @@ void DocumentPrintout::setDocument(std::shared_ptr<Document> document) {
 }
 
 bool DocumentPrintout::OnPrintPage(int page) {
-    wxDC* dc = usableDC();
+    wxDC* dc = pageDC();
     if (!dc) return false;
-    const int offset = onPdf() ? 5 : 0;
     drawHeader(dc, m_pxPerMm);
     if (m_document) {
         for (const auto& element : m_document->elementsByPage(page))
-            element->DrawToDC(dc, m_pxPerMm, offset, offset);
+            element->DrawToDC(dc, m_pxPerMm, PAGE_INSET, PAGE_INSET);
     }
     drawFooter(page, dc, m_pxPerMm);
     return true;

@@ -1,5 +1,5 @@
 // Draws one page of a document: the page header, the page's elements and the
-// footer. On a PDF every element moves 5 mm right and down with the header.
+// footer. Every element moves PAGE_INSET mm right and down with the header.
 #pragma once
 
 #include "print/Document.h"

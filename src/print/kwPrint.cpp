@@ -3,8 +3,44 @@
 #include "print/TextStyle.h"
 #include "print/kwPdfDC.h"
 
+#include <cairo.h>
+#include <wx/dcprint.h>
 #include <wx/dcscreen.h>
 #include <wx/log.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Where the paper's top-left corner lies in the printer context's own units. GTK hands
+// the context over with its origin where the printer's page set-up puts it, which need
+// not be the paper's corner (a landscape A4 page printed to a file starts 7.9 mm right
+// of it), and may turn it for a landscape page; the context's cairo matrix says where
+// the paper is.
+wxPoint paperCorner(wxDC& dc) {
+    cairo_t* cr = static_cast<cairo_t*>(dc.GetImpl()->GetCairoContext());
+    if (!cr) return wxPoint(0, 0);
+    int width = 0, height = 0;
+    dc.GetSize(&width, &height);
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    // The paper on the device, whichever way the matrix turns it.
+    const double deviceWidth = std::abs(m.xx * width) + std::abs(m.xy * height);
+    const double deviceHeight = std::abs(m.yx * width) + std::abs(m.yy * height);
+    double left = std::numeric_limits<double>::max(), top = left;
+    for (double x : {0.0, deviceWidth})
+        for (double y : {0.0, deviceHeight}) {
+            double ux = x, uy = y;
+            cairo_device_to_user(cr, &ux, &uy);
+            left = std::min(left, ux);
+            top = std::min(top, uy);
+        }
+    return wxPoint(wxRound(left), wxRound(top));
+}
+
+} // namespace
 
 kwPrint::kwPrint(const wxString& title) : wxPrintout(title), kwPageSettings(15, 25, 15, 20) {}
 
@@ -28,6 +64,16 @@ wxDC* kwPrint::usableDC() {
     if (!dc || !dc->IsOk()) {
         logUnusableContext();
         return nullptr;
+    }
+    return dc;
+}
+
+wxDC* kwPrint::pageDC() {
+    wxDC* dc = usableDC();
+    // The preview and the PDF draw from the paper's corner already.
+    if (dc && dynamic_cast<wxPrinterDC*>(dc)) {
+        const wxPoint corner = paperCorner(*dc);
+        dc->SetDeviceOrigin(corner.x, corner.y);
     }
     return dc;
 }
@@ -62,21 +108,11 @@ void kwPrint::OnBeginPrinting() {
 }
 
 void kwPrint::pageGeometry(double* width, double* height, double* inset) {
-    if (onPdf()) {
-        wxSize paper = m_pageSetup.GetPaperSize();
-        if (paper.x <= 0 || paper.y <= 0) paper = wxSize(210, 297);
-        // The page-setup paper is portrait; a landscape PDF page turns it.
-        if (m_orientation == wxLANDSCAPE && paper.x < paper.y) paper = wxSize(paper.y, paper.x);
-        *width = paper.x;
-        *height = paper.y;
-        *inset = 5;
-        return;
-    }
     int w = 0, h = 0;
     GetPageSizeMM(&w, &h);
     *width = w;
     *height = h;
-    *inset = 0;
+    *inset = PAGE_INSET;
 }
 
 void kwPrint::drawHeader(wxDC* dc, double scale) {
@@ -144,7 +180,7 @@ bool kwPrint::OnBeginDocument(int startPage, int endPage) {
 }
 
 bool kwPrint::OnPrintPage(int page) {
-    wxDC* dc = usableDC();
+    wxDC* dc = pageDC();
     if (!dc) return false;
     drawHeader(dc, m_pxPerMm);
     drawFooter(page, dc, m_pxPerMm);

@@ -3,6 +3,11 @@
 // the footer. It turns millimetres into logical units of whatever context it
 // is given (printer, preview or PDF) and draws the header and footer; the
 // printouts derived from it draw their content in OnPrintPage between the two.
+//
+// Every context places the page alike: its origin is the paper's top-left corner,
+// and the header, the footer and a document's elements stand PAGE_INSET mm further
+// from the paper's edges than their own places say, clear of the border a printer
+// cannot print on.
 #pragma once
 
 #include <wx/cmndata.h>
@@ -14,6 +19,10 @@ class kwPrint : public wxPrintout, public kwPageSettings {
 public:
     // A whole number underneath: a kind read from a template may be any number.
     enum Footer : int { FOOTER_PAGES = 0, FOOTER_TEXT = 1, FOOTER_NONE = 2 };
+
+    // How many mm further from the paper's edges the header, the footer and a
+    // document's elements stand than their own places say.
+    static const int PAGE_INSET = 5;
 
     explicit kwPrint(const wxString& title);
 
@@ -48,7 +57,10 @@ public:
 protected:
     // The context when it is usable; otherwise logs the failure and gives null.
     wxDC* usableDC();
-    // True while drawing on a PDF file (the sheet keeps an extra 5 mm at its edges).
+    // The usable context of the page being drawn, its origin on the paper's top-left
+    // corner; otherwise logs the failure and gives null.
+    wxDC* pageDC();
+    // True while drawing on a PDF file.
     bool onPdf() const;
     // Page width and height in mm and the inset from the sheet's edges.
     void pageGeometry(double* width, double* height, double* inset);

@@ -9,9 +9,17 @@ kwPrintPreview::Factory& factory() {
     static kwPrintPreview::Factory f;
     return f;
 }
+kwPrintPreview::PrintSettings& printSettings() {
+    static kwPrintPreview::PrintSettings s;
+    return s;
+}
 } // namespace
 
 void kwPrintPreview::setFactory(Factory f) { factory() = std::move(f); }
+
+void kwPrintPreview::setPrintSettings(PrintSettings settings) {
+    printSettings() = std::move(settings);
+}
 
 wxPreviewFrame* kwPrintPreview::show(wxPrintout* preview, wxPrintout* print,
                                      wxPrintDialogData* data, wxWindow* parent,
@@ -36,6 +44,7 @@ wxPreviewFrame* kwPrintPreview::show(wxPrintout* preview, wxPrintout* print,
 
 bool kwPrintPreview::print(wxPrintout* printout, wxPrintDialogData* data, wxWindow* parent) {
     std::unique_ptr<wxPrintout> owned(printout);
+    if (printSettings() && data) printSettings()(data->GetPrintData());
     wxPrinter printer(data);
     return printer.Print(parent, printout, true);
 }

@@ -2,7 +2,8 @@
 // runs printing through the toolkit's print dialog: the one place the print
 // drivers reach the printing framework. A preview that cannot be set up is
 // reported in a message box (which tests answer like any modal box); a test
-// can also put a preview of its own in place of the toolkit's.
+// can also put a preview of its own in place of the toolkit's, and choose the
+// printer a print starts from.
 #pragma once
 
 #include <wx/print.h>
@@ -13,6 +14,7 @@ class kwPrintPreview {
 public:
     using Factory =
         std::function<wxPrintPreviewBase*(wxPrintout*, wxPrintout*, wxPrintDialogData*)>;
+    using PrintSettings = std::function<void(wxPrintData&)>;
 
     // Takes both printouts (print may be null). Returns the shown frame, or null
     // when the preview failed and the box was shown; the frame stays open.
@@ -23,4 +25,7 @@ public:
 
     // Replaces how previews are created; an empty function restores the toolkit's.
     static void setFactory(Factory factory);
+    // Adjusts the print data every print() starts from before the print dialog takes
+    // them (a printer and its file); an empty function leaves them as the print gives them.
+    static void setPrintSettings(PrintSettings settings);
 };

@@ -156,7 +156,7 @@ void kwTablePrintout::printTable(wxDC* dc, const Table& table, const TableRowsPe
 }
 
 bool kwTablePrintout::printWith(int page, const std::function<void(wxDC*)>& content) {
-    wxDC* dc = usableDC();
+    wxDC* dc = pageDC();
     if (!dc) return false;
     drawHeader(dc, m_pxPerMm);
     content(dc);

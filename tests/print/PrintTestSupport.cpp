@@ -1,5 +1,7 @@
 #include "print/PrintTestSupport.h"
 
+#include "kwGtk.h"
+#include "print/kwPrintPreview.h"
 #include "print/kwPrint.h"
 #include "print/kwTextDCImpl.h"
 #include "print/kwTextWrap.h"
@@ -15,6 +17,9 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+
+#include <libintl.h>
 
 std::string runTool(const std::string& command) {
     std::string out;
@@ -317,4 +322,74 @@ std::vector<DrawnPage> recordPrintout(kwPrint& printout, double wider) {
     printout.OnEndPrinting();
     printout.SetDC(nullptr);
     return dc.impl().pages;
+}
+
+namespace {
+
+// GTK's printer that writes a file, by the name GTK gives it in the running language.
+const char* filePrinterName() { return dgettext("gtk30", "Print to File"); }
+
+const int GTK_RESPONSE_OK = -5;
+const int GTK_RESPONSE_CANCEL = -6;
+const int ANSWER_EVERY_MS = 100;
+const int ANSWER_TICKS = 300;
+
+// GTK's print dialog among the top-level windows, or null.
+void* gtkPrintDialog() {
+    auto* toplevels = kwGtk::function<void*()>("gtk_window_list_toplevels");
+    auto* nth = kwGtk::function<void*(void*, unsigned)>("g_list_nth_data");
+    auto* freeList = kwGtk::function<void(void*)>("g_list_free");
+    auto* type = kwGtk::function<unsigned long()>("gtk_print_unix_dialog_get_type");
+    auto* isA = kwGtk::function<int(void*, unsigned long)>("g_type_check_instance_is_a");
+    if (!toplevels || !nth || !freeList || !type || !isA) return nullptr;
+    void* list = toplevels();
+    void* found = nullptr;
+    for (unsigned n = 0; !found && nth(list, n); ++n)
+        if (isA(nth(list, n), type())) found = nth(list, n);
+    freeList(list);
+    return found;
+}
+
+} // namespace
+
+GtkPrintToFile::GtkPrintToFile(const wxString& path) {
+    auto* set = kwGtk::function<void(void*, const char*, const char*)>("gtk_print_settings_set");
+    auto* toUri = kwGtk::function<char*(const char*, const char*, void**)>("g_filename_to_uri");
+    auto* release = kwGtk::function<void(void*)>("g_free");
+    char* uri = toUri ? toUri(path.fn_str(), nullptr, nullptr) : nullptr;
+    EXPECT_TRUE(set && uri) << "GTK's print settings are out of reach";
+    const std::string output = uri ? uri : "";
+    if (uri) release(uri);
+    kwPrintPreview::setPrintSettings([set, output](wxPrintData& data) {
+        data.SetPrinterName(wxString::FromUTF8(filePrinterName()));
+        data.ConvertToNative();
+        auto* native = static_cast<wxGtkPrintNativeData*>(data.GetNativeData());
+        if (!set || !native) return;
+        set(native->GetPrintConfig(), "output-uri", output.c_str());
+        set(native->GetPrintConfig(), "output-file-format", "pdf");
+    });
+    auto* every = kwGtk::function<unsigned(unsigned, int (*)(void*), void*)>("g_timeout_add");
+    if (every) m_timer = every(ANSWER_EVERY_MS, &GtkPrintToFile::answer, this);
+}
+
+GtkPrintToFile::~GtkPrintToFile() {
+    kwPrintPreview::setPrintSettings(nullptr);
+    auto* remove = kwGtk::function<int(unsigned)>("g_source_remove");
+    if (m_timer && remove) remove(m_timer);
+}
+
+int GtkPrintToFile::answer(void* self) {
+    auto* to = static_cast<GtkPrintToFile*>(self);
+    auto* selected = kwGtk::function<void*(void*)>("gtk_print_unix_dialog_get_selected_printer");
+    auto* name = kwGtk::function<const char*(void*)>("gtk_printer_get_name");
+    auto* respond = kwGtk::function<void(void*, int)>("gtk_dialog_response");
+    void* dialog = gtkPrintDialog();
+    if (!dialog || !selected || !name || !respond) return 1;
+    void* printer = selected(dialog);
+    const bool ready = printer && std::strcmp(name(printer), filePrinterName()) == 0;
+    if (!ready && ++to->m_ticks < ANSWER_TICKS) return 1;
+    to->m_printed = ready;
+    to->m_timer = 0;
+    respond(dialog, ready ? GTK_RESPONSE_OK : GTK_RESPONSE_CANCEL);
+    return 0;
 }

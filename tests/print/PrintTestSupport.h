@@ -103,3 +103,26 @@ protected:
     int OnInvoked(wxGtkPrintDialog*) const override { return wxID_CANCEL; }
     wxString GetDefaultDescription() const override { return "print dialog"; }
 };
+
+// Prints to a PDF file through the toolkit's print dialog as a user does who picks GTK's
+// "Print to File" printer: while it lives, every print through kwPrintPreview starts from
+// that printer writing a PDF to the path, and the dialog GTK shows is answered with its
+// Print button once that printer is the chosen one (it is cancelled when that printer
+// does not come within half a minute). The file is complete when the print returns.
+class GtkPrintToFile {
+public:
+    explicit GtkPrintToFile(const wxString& path);
+    ~GtkPrintToFile();
+    GtkPrintToFile(const GtkPrintToFile&) = delete;
+    GtkPrintToFile& operator=(const GtkPrintToFile&) = delete;
+    // True once the dialog was answered with Print.
+    bool printed() const { return m_printed; }
+
+private:
+    static int answer(void* self);
+
+    RealPrintDialog m_realDialog;
+    unsigned m_timer = 0;
+    int m_ticks = 0;
+    bool m_printed = false;
+};

@@ -12,6 +12,7 @@
 #include <wx/imagpng.h>
 #include <wx/stdpaths.h>
 #include <wx/dir.h>
+#include <wx/gtk/print.h>
 
 #include <sys/ptrace.h>
 #include <sys/stat.h>
@@ -305,6 +306,18 @@ wxString saveScreenshot(wxWindow* window, const wxString& name) {
     const wxString path = dir + "/" + name + ".png";
     if (!bitmap.SaveFile(path, wxBITMAP_TYPE_PNG)) return wxString();
     return path;
+}
+
+namespace {
+int g_realPrintDialogs = 0;
+} // namespace
+
+RealPrintDialog::RealPrintDialog() { ++g_realPrintDialogs; }
+
+RealPrintDialog::~RealPrintDialog() { --g_realPrintDialogs; }
+
+bool RealPrintDialog::lets(wxDialog* dialog) {
+    return g_realPrintDialogs > 0 && wxDynamicCast(dialog, wxGtkPrintDialog);
 }
 
 OtherProcessLock::OtherProcessLock(const wxString& path) {

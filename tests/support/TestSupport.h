@@ -78,6 +78,18 @@ wxImage shownPixels(wxWindow* window);
 // or an empty text when the screen could not be read.
 wxString saveScreenshot(wxWindow* window, const wxString& name);
 
+// While one lives, the toolkit's print dialog runs as a real modal dialog instead of
+// failing as an unexpected one: the test answers the dialog GTK shows inside it.
+class RealPrintDialog {
+public:
+    RealPrintDialog();
+    ~RealPrintDialog();
+    RealPrintDialog(const RealPrintDialog&) = delete;
+    RealPrintDialog& operator=(const RealPrintDialog&) = delete;
+    // True for the toolkit's print dialog while one lives.
+    static bool lets(wxDialog* dialog);
+};
+
 // A second process that holds an SQLite file under its exclusive lock, as another
 // copy of the program or another tool would, until the holder is destroyed.
 class OtherProcessLock {

@@ -31,10 +31,11 @@ void gtestAssertHandler(const wxString& file, int line, const wxString& func, co
 }
 
 // Safety net: any modal dialog that no test expected fails the test and is
-// cancelled instead of blocking the run.
+// cancelled instead of blocking the run; a print dialog a test answers in GTK runs.
 class NoModalHook : public wxModalDialogHook {
 protected:
     int Enter(wxDialog* dialog) override {
+        if (RealPrintDialog::lets(dialog)) return wxID_NONE;
         ADD_FAILURE() << "unexpected modal dialog: " << dialog->GetTitle().utf8_string();
         return wxID_CANCEL;
     }

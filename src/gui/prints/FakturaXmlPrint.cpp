@@ -56,7 +56,7 @@ wxString FakturaXmlPrint::CreatePDF(const wxString& name, const wxString& title,
 }
 
 DocumentPrintout* FakturaXmlPrint::newPrintout() const {
-    return kwNewTemplatePrintout(printTitle(), TemplatePrintout::SHIFT_ON_PDF, m_document, *this);
+    return kwNewTemplatePrintout(printTitle(), TemplatePrintout::SHIFT_INSET, m_document, *this);
 }
 
 TemplateFill::Values FakturaXmlPrint::fakturaValues(const wxString& text) {

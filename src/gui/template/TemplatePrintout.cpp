@@ -11,9 +11,9 @@ void TemplatePrintout::setDocument(std::shared_ptr<Document> document) {
 }
 
 bool TemplatePrintout::OnPrintPage(int page) {
-    wxDC* dc = usableDC();
+    wxDC* dc = pageDC();
     if (!dc) return false;
-    const int offset = m_shift == SHIFT_BACK ? -5 : (onPdf() ? 5 : 0);
+    const int offset = m_shift == SHIFT_BACK ? -5 : PAGE_INSET;
     drawHeader(dc, m_pxPerMm);
     if (m_document) {
         for (const auto& element : m_document->elementsByPage(page))

@@ -1,6 +1,6 @@
 // A page of a filled template: the page header, the page's elements and the
 // footer the template chose (page numbers, its own text or none). The invoice
-// print shifts the elements 5 mm right and down on a PDF sheet, as every
+// print shifts the elements right and down by the page's inset, as every
 // document print does; the editor's sample print draws them 5 mm left and up.
 #pragma once
 
@@ -8,7 +8,7 @@
 
 class TemplatePrintout : public DocumentPrintout {
 public:
-    enum Shift { SHIFT_ON_PDF, SHIFT_BACK };
+    enum Shift { SHIFT_INSET, SHIFT_BACK };
 
     TemplatePrintout(const wxString& title, Shift shift);
 
