@@ -161,6 +161,9 @@ bool DbModel::openFile(const wxString& path, int flags, const char* caller) {
     const wxString folder = wxFileName(path).GetPath();
     if (!kwPaths::isWritableFolder(folder))
         return refuseOpen(kwPaths::unwritableFolderText(folder));
+    // This program leaves the application id 0; a database another program marked as its
+    // own is none of the firm's, whatever tables it holds, and nothing of it is touched.
+    if (kwSqliteJournals::applicationId(path) != 0) return refuseOpen(notFirmFile(path));
     // SQLite replays the journal it finds beside the file into it when it first reads it,
     // whichever database wrote the journal: one of another database goes aside first.
     if (!setAsideForeignJournals(path)) return false;
@@ -454,7 +457,10 @@ void DbModel::updateDbFirma() {
         wxString path = dir + "/" + entry.first;
         // Only reads: a listed file that is missing is not created here, one another
         // program holds keeps its label, and a link out of the folder is no firm's file.
-        if (!wxFileExists(path) || !kwPaths::isInUserDataDir(path)) continue;
+        // Nor is a database another program marked as its own.
+        if (!wxFileExists(path) || !kwPaths::isInUserDataDir(path) ||
+            kwSqliteJournals::applicationId(path) != 0)
+            continue;
         try {
             // A journal of another database beside the file would show that database's
             // firm: the file is read as it stands, and the open moves the journal aside.

@@ -341,6 +341,22 @@ TEST_F(OpenRepairTest, FirmLabelIsReadPastALogOfAnotherDatabase) {
     EXPECT_FALSE(wxFileExists(dbPath() + "-shm"));
 }
 
+// A database another program marked as its own is no firm file, though it holds a firm
+// table: the labels read at start take no firm from it, and it is not written.
+TEST_F(OpenRepairTest, FirmLabelIsNotTakenFromADatabaseOfAnotherProgram) {
+    exec({"PRAGMA application_id=1196444487"});
+    const std::string before = readFileBytes(dbPath());
+    // As at the first start, where a file that yields no label is no firm's.
+    kwSettings::instance()->setDbmap({{dbname, ""}});
+    model->updateDbFirma();
+    EXPECT_EQ(kwSettings::instance()->dbmap().at(dbname), "");
+    EXPECT_TRUE(readFileBytes(dbPath()) == before) << "the file was written";
+
+    exec({"PRAGMA application_id=0"});
+    model->updateDbFirma();
+    EXPECT_EQ(kwSettings::instance()->dbmap().at(dbname), "Test_12345679");
+}
+
 // A sound file needs no repair and gets no copy, however often it is opened.
 TEST_F(OpenRepairTest, SoundFileIsNeverCopiedAside) {
     for (int i = 0; i < 3; ++i) {
