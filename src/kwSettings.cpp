@@ -9,9 +9,12 @@
 #include <wx/filefn.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
+
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <fstream>
@@ -30,6 +33,8 @@ namespace {
 
 const char* const INI_FILE = "rodo.ini";
 const char* const DATE_FORMAT = "%Y-%m-%d";
+// How many names beside the settings file are tried for setting an unreadable one aside.
+const int MAX_ASIDE_NAMES = 1000;
 
 // The navigation pane docked left, 202 pixels wide; the page book in the centre.
 const char* const DEFAULT_AUIPERSPECTIVE =
@@ -99,10 +104,12 @@ bool isReadableText(const wxString& path) {
 // settings at all, so that the next start took the user for a new one.
 class IniFile : public wxFileConfig {
 public:
-    // Application and vendor names come from the application object.
+    // Application and vendor names come from the application object. An empty path: no
+    // file is read, and none is written.
     explicit IniFile(const wxString& path)
         : wxFileConfig(wxEmptyString, wxEmptyString, path, wxEmptyString,
-                       wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_GLOBAL_FILE, wxConvAuto()),
+                       (path.empty() ? 0 : wxCONFIG_USE_LOCAL_FILE) | wxCONFIG_USE_GLOBAL_FILE,
+                       wxConvAuto()),
           m_path(path) {
         // Nothing is written when the configuration goes, only when the program saves.
         DisableAutoSave();
@@ -110,6 +117,7 @@ public:
 
     // Writes the file when its text changed; false, errno saying why, when it could not.
     bool Flush(bool = false) override {
+        if (m_path.empty()) return true;
         wxMemoryOutputStream out;
         if (!Save(out, wxConvUTF8)) return false;
         std::string text(out.GetLength(), '\0');
@@ -152,8 +160,9 @@ void kwSettings::useFile(const wxString& iniPath) {
     m_iniPath = iniPath;
     m_iniProblem.clear();
     m_saveError = 0;
-    setAsideUnreadable(iniPath);
-    auto* config = new IniFile(iniPath);
+    // A file neither read nor set aside is not written either: what the user was told of it
+    // stays true.
+    auto* config = new IniFile(setAsideUnreadable(iniPath) ? iniPath : wxString());
     // Firm labels and folder names are data: a "$" in them is not an environment variable.
     config->SetExpandEnvVars(false);
     // The process-wide configuration belongs to wx, which deletes it when the application
@@ -162,8 +171,8 @@ void kwSettings::useFile(const wxString& iniPath) {
     setDefaults();
 }
 
-void kwSettings::setAsideUnreadable(const wxString& iniPath) {
-    if (!wxFileExists(iniPath)) return;
+bool kwSettings::setAsideUnreadable(const wxString& iniPath) {
+    if (!wxFileExists(iniPath)) return true;
     const wxFileName file(iniPath);
     wxString problem;
     if (file.GetSize() > MAX_INI_BYTES)
@@ -173,16 +182,30 @@ void kwSettings::setAsideUnreadable(const wxString& iniPath) {
     else if (!isReadableText(iniPath))
         problem = wxString::Format(wxS("Soubor nastavení %s nešel přečíst."), iniPath);
     else
-        return;
+        return true;
     // The configuration would forget what it cannot read and overwrite the file with
-    // the rest at the next save: the old file goes aside first, under a free name.
-    wxString kept = iniPath + ".necitelny";
-    for (int n = 1; wxFileExists(kept); ++n)
-        kept = wxString::Format("%s.necitelny%d", iniPath, n);
+    // the rest at the next save: the old file goes aside first, under a free name. Any
+    // entry takes a name: a folder, or a link leading nowhere, too.
+    wxString kept;
+    for (int n = 0; n < MAX_ASIDE_NAMES && kept.empty(); ++n) {
+        const wxString candidate =
+            n == 0 ? iniPath + ".necitelny" : wxString::Format("%s.necitelny%d", iniPath, n);
+        struct stat info;
+        if (lstat(candidate.fn_str(), &info) != 0 && errno == ENOENT) kept = candidate;
+    }
     m_iniProblem = problem;
-    if (wxRenameFile(iniPath, kept, false))
+    bool moved = false;
+    if (!kept.empty()) {
+        wxLogNull quiet;
+        moved = wxRenameFile(iniPath, kept, false);
+    }
+    if (moved)
         m_iniProblem += wxString::Format(
             wxS("\nZůstal uložen jako %s, program začíná s výchozím nastavením."), kept);
+    else
+        m_iniProblem += wxS("\nNepodařilo se ho přesunout stranou: zůstává beze změny, program "
+                            "začíná s výchozím nastavením a tentokrát nastavení neuloží.");
+    return moved;
 }
 
 void kwSettings::setDefaults() {

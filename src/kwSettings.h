@@ -69,7 +69,8 @@ public:
     void useFile(const wxString& iniPath);
     wxString iniPath() const { return m_iniPath; }
     // What the user must hear about the ini file: one that could not be read, or was
-    // larger than MAX_INI_BYTES, was set aside beside it. Empty when the file was fine.
+    // larger than MAX_INI_BYTES, was set aside beside it, or, when that failed, left as it
+    // was, neither read nor written. Empty when the file was fine.
     wxString iniProblem() const { return m_iniProblem; }
 
     // A missing file or key leaves the member's current value.
@@ -174,8 +175,8 @@ private:
     kwSettings();
     void setDefaults();
     // Renames an ini file that is too large or cannot be read as text, so that saving
-    // never replaces it.
-    void setAsideUnreadable(const wxString& iniPath);
+    // never replaces it; false when such a file is still there.
+    bool setAsideUnreadable(const wxString& iniPath);
 
     wxString m_iniPath;
     wxString m_iniProblem;

@@ -4,13 +4,16 @@
 #include "kwSettings.h"
 
 #include <wx/config.h>
+#include <wx/dir.h>
 #include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/utils.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -611,4 +614,84 @@ TEST_F(kwSettingsTest, IniAtTheLimitIsReadInAMoment) {
     EXPECT_LT(threadSeconds() - start, 1.0);
     EXPECT_TRUE(s->iniProblem().empty());
     EXPECT_EQ(entries(s->dbmap()), (Entries{{"rodo1.db", "Alfa_1"}}));
+}
+
+// Whatever already has the first name beside the settings file, a folder or a link leading
+// nowhere too, the file past the limit goes aside under the next name, and what had the
+// name stays as it was.
+TEST_F(kwSettingsTest, IniPastTheLimitGoesAsideUnderTheNextFreeName) {
+    const std::string big = iniOfSize(kwSettings::MAX_INI_BYTES + 1);
+    const wxString taken = iniPath() + ".necitelny";
+    const wxString kept = iniPath() + ".necitelny1";
+    struct Case {
+        const char* what;
+        std::function<void()> take;
+    };
+    const Case cases[] = {
+        {"folder", [&] { ASSERT_TRUE(wxFileName::Mkdir(taken, 0700)); }},
+        {"link leading nowhere", [&] { ASSERT_EQ(symlink("nikam", taken.fn_str()), 0); }},
+        {"file", [&] { writeFileBytes(taken, "starsi"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.take();
+        writeFileBytes(iniPath(), big);
+        kwSettings* s = reload();
+        EXPECT_EQ(s->iniProblem(),
+                  wxString::Format(wxS("Soubor nastavení %s je větší než 256 kB, takový program "
+                                       "nečte."),
+                                   iniPath()) +
+                      wxString::Format(wxS("\nZůstal uložen jako %s, program začíná s výchozím "
+                                           "nastavením."),
+                                       kept));
+        EXPECT_TRUE(s->dbmap().empty());
+        EXPECT_TRUE(readFileBytes(kept) == big) << "the file was not kept whole";
+        ASSERT_TRUE(s->save());
+        EXPECT_LT(readFileBytes(iniPath()).size(), 10000u);
+        struct stat info;
+        ASSERT_EQ(lstat(taken.fn_str(), &info), 0);
+        if (S_ISDIR(info.st_mode)) {
+            ASSERT_TRUE(wxFileName::Rmdir(taken));
+        } else {
+            if (S_ISREG(info.st_mode)) {
+                EXPECT_EQ(readFileBytes(taken), "starsi");
+            }
+            ASSERT_EQ(unlink(taken.fn_str()), 0);
+        }
+        ASSERT_TRUE(wxRemoveFile(kept));
+    }
+}
+
+// A settings file past the limit, or unreadable, that cannot be set aside is neither read
+// nor written back: the notice that it is not read stays true.
+TEST_F(kwSettingsTest, IniThatCannotBeSetAsideIsNeitherReadNorWritten) {
+    const std::string big = iniOfSize(kwSettings::MAX_INI_BYTES + 1);
+    const std::string binary("[DB]\ndbcount=1\ndbname0=rodo1.db\0\xff\xfe", 32);
+    const wxString left = wxS("\nNepodařilo se ho přesunout stranou: zůstává beze změny, "
+                              "program začíná s výchozím nastavením a tentokrát nastavení "
+                              "neuloží.");
+    const std::pair<const std::string*, wxString> cases[] = {
+        {&big, wxString::Format(wxS("Soubor nastavení %s je větší než 256 kB, takový program "
+                                    "nečte."),
+                                iniPath())},
+        {&binary, wxString::Format(wxS("Soubor nastavení %s nešel přečíst."), iniPath())},
+    };
+    for (const auto& [bytes, problem] : cases) {
+        SCOPED_TRACE(problem.utf8_string());
+        writeFileBytes(iniPath(), *bytes);
+        kwSettings* s = nullptr;
+        {
+            WithoutWriteAccess folder(m_dir);
+            s = reload();
+        }
+        EXPECT_EQ(s->iniProblem(), problem + left);
+        EXPECT_TRUE(s->dbmap().empty());
+        s->setX(123);
+        s->addDbnamePair("rodo2.db", "Beta_2");
+        EXPECT_TRUE(s->save());
+        EXPECT_TRUE(readFileBytes(iniPath()) == *bytes) << "the file was written";
+        wxDir dir(m_dir);
+        wxString name;
+        EXPECT_TRUE(dir.GetFirst(&name) && name == "rodo.ini" && !dir.GetNext(&name)) << name;
+    }
 }
