@@ -55,6 +55,12 @@ wxString isoDate(const wxDateTime& date) {
     return date.IsValid() ? date.Format(DATE_FORMAT) : wxString();
 }
 
+// Limits of the numbers the file holds.
+const long MAX_POSITION = 100000;
+const long MIN_SIZE = 100;
+const long MAX_SIZE = 100000;
+const long MAX_DBCOUNT = 100000;
+
 // A whole number within the bounds; anything else in the file keeps the value we have.
 // Read as text, so that an overflow or a word meets no assertion of the toolkit.
 int readInt(wxConfigBase* config, const char* key, int value, long least, long most) {
@@ -99,6 +105,30 @@ bool isReadableText(const wxString& path) {
     return bytes.empty() || !wxString::FromUTF8(bytes.data(), bytes.size()).empty();
 }
 
+// Whether the key is one the program reads: a fixed one, or a firm's entry within the count.
+bool isProgramKey(const wxString& key, long dbcount) {
+    for (const char* fixed : kwIniKey::FIXED)
+        if (key == fixed) return true;
+    for (const char* format : kwIniKey::FIRM_FORMATS) {
+        wxString rest;
+        long n = -1;
+        if (key.StartsWith(wxString(format).BeforeFirst('%'), &rest) && rest.ToLong(&n, 10) &&
+            n >= 0 && n < dbcount && key == wxString::Format(format, static_cast<int>(n)))
+            return true;
+    }
+    return false;
+}
+
+// Whether a key the program reads lies in the group (a path without the trailing "/").
+bool holdsProgramKeys(const wxString& group) {
+    const wxString prefix = group + "/";
+    for (const char* fixed : kwIniKey::FIXED)
+        if (wxString(fixed).StartsWith(prefix)) return true;
+    for (const char* format : kwIniKey::FIRM_FORMATS)
+        if (wxString(format).StartsWith(prefix)) return true;
+    return false;
+}
+
 // The settings file is replaced only whole: the toolkit's own flush removes the old file
 // before it renames the new one into place, and a program killed in between left no
 // settings at all, so that the next start took the user for a new one.
@@ -118,16 +148,54 @@ public:
     // Writes the file when its text changed; false, errno saying why, when it could not.
     bool Flush(bool = false) override {
         if (m_path.empty()) return true;
-        wxMemoryOutputStream out;
-        if (!Save(out, wxConvUTF8)) return false;
-        std::string text(out.GetLength(), '\0');
-        out.CopyTo(text.data(), text.size());
+        std::string text;
+        if (!serialize(text)) return false;
+        // The reader takes no larger file: what the program does not know goes first.
+        if (text.size() > static_cast<size_t>(kwSettings::MAX_INI_BYTES)) {
+            dropUnknownKeys(wxString(), readInt(this, kwIniKey::DB_DBCOUNT, 0, 0, MAX_DBCOUNT));
+            if (!serialize(text)) return false;
+            if (text.size() > static_cast<size_t>(kwSettings::MAX_INI_BYTES)) {
+                errno = E2BIG;
+                return false;
+            }
+        }
         if (text == fileBytes(m_path)) return true;
         // The file names the firms and their IČ; it is the user's own.
         return kwutils::replaceFile(m_path, text, true);
     }
 
 private:
+    bool serialize(std::string& text) {
+        wxMemoryOutputStream out;
+        if (!Save(out, wxConvUTF8)) return false;
+        text.assign(out.GetLength(), '\0');
+        out.CopyTo(text.data(), text.size());
+        return true;
+    }
+
+    // Deletes the entries of the group (a path without the trailing "/", empty for the
+    // root) that the program does not read, and its subgroups that hold none it does.
+    void dropUnknownKeys(const wxString& group, long dbcount) {
+        SetPath(group.empty() ? wxString("/") : group);
+        wxArrayString entries;
+        wxArrayString groups;
+        wxString name;
+        long cookie = 0;
+        for (bool more = GetFirstEntry(name, cookie); more; more = GetNextEntry(name, cookie))
+            entries.Add(group + "/" + name);
+        for (bool more = GetFirstGroup(name, cookie); more; more = GetNextGroup(name, cookie))
+            groups.Add(group + "/" + name);
+        SetPath("/");
+        for (const wxString& entry : entries)
+            if (!isProgramKey(entry, dbcount)) DeleteEntry(entry, false);
+        for (const wxString& subgroup : groups) {
+            if (holdsProgramKeys(subgroup))
+                dropUnknownKeys(subgroup, dbcount);
+            else
+                DeleteGroup(subgroup);
+        }
+    }
+
     // What the file holds now; empty when it cannot be read.
     static std::string fileBytes(const wxString& path) {
         std::ifstream in(path.fn_str(), std::ios::binary);
@@ -136,12 +204,6 @@ private:
 
     wxString m_path;
 };
-
-// Limits of the numbers the file holds.
-const long MAX_POSITION = 100000;
-const long MIN_SIZE = 100;
-const long MAX_SIZE = 100000;
-const long MAX_DBCOUNT = 100000;
 
 } // namespace
 

@@ -695,3 +695,49 @@ TEST_F(kwSettingsTest, IniThatCannotBeSetAsideIsNeitherReadNorWritten) {
         EXPECT_TRUE(dir.GetFirst(&name) && name == "rodo.ini" && !dir.GetNext(&name)) << name;
     }
 }
+
+// The program never writes a settings file its next start would refuse: a file grown to the
+// limit with keys the program does not know loses them when saving would take it past the
+// limit, and keeps every key the program reads, so that the next start reads it whole.
+TEST_F(kwSettingsTest, SavedIniStaysWithinTheLimitWithTheKeysTheProgramKnows) {
+    std::string grown = "[GUI]\nx=10\nstary=1\n[Net]\nupdate=https://rodo.example\n"
+                        "[About]\nweb=https://www.rodo.cz\n[Cizi]\n[Cizi/Vnorena]\nk=v\n"
+                        "[DB]\ndbcount=2\ndbname=rodo1.db\ndbname0=rodo1.db\ndbfirma0=Alfa_1\n"
+                        "dbname1=rodo2.db\ndbfirma1=Beta_2\ndbname7=zbytek.db\ndbfirma7=Zbytek_7\n";
+    for (int n = 0;; ++n) {
+        const std::string group = "[G" + std::to_string(n) + "]\nk=v\n";
+        if (grown.size() + group.size() > static_cast<size_t>(kwSettings::MAX_INI_BYTES)) break;
+        grown += group;
+    }
+    writeFileBytes(iniPath(), grown);
+    kwSettings* s = reload();
+    ASSERT_TRUE(s->iniProblem().empty());
+    s->addDbnamePair("rodo3.db", wxS("Gama s.r.o._3"));
+    s->setX(20);
+    ASSERT_TRUE(s->save());
+
+    const std::string saved = readFileBytes(iniPath());
+    EXPECT_LE(saved.size(), static_cast<size_t>(kwSettings::MAX_INI_BYTES));
+    for (const char* dropped : {"[G0]", "stary", "[Cizi", "zbytek", "dbname7"})
+        EXPECT_EQ(saved.find(dropped), std::string::npos) << dropped;
+    s = reload();
+    EXPECT_TRUE(s->iniProblem().empty()) << s->iniProblem();
+    EXPECT_EQ(s->x(), 20);
+    EXPECT_EQ(s->netUpdate(), "https://rodo.example");
+    EXPECT_EQ(s->aboutWeb(), "https://www.rodo.cz");
+    EXPECT_EQ(entries(s->dbmap()), (Entries{{"rodo1.db", "Alfa_1"},
+                                            {"rodo2.db", "Beta_2"},
+                                            {"rodo3.db", wxS("Gama s.r.o._3")}}));
+    EXPECT_EQ(s->dbname(), "rodo1.db");
+
+    // Within the limit nothing is dropped.
+    writeFileBytes(iniPath(), "[Cizi]\nk=v\n");
+    ASSERT_TRUE(reload()->save());
+    EXPECT_NE(readFileBytes(iniPath()).find("[Cizi]"), std::string::npos);
+
+    // What the program itself keeps past the limit is not written at all.
+    const std::string before = readFileBytes(iniPath());
+    s->setBackupPath(wxString('x', kwSettings::MAX_INI_BYTES));
+    EXPECT_FALSE(s->save());
+    EXPECT_TRUE(readFileBytes(iniPath()) == before);
+}
