@@ -9,9 +9,12 @@
 #include <wx/filefn.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
+
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <fstream>
@@ -30,6 +33,8 @@ namespace {
 
 const char* const INI_FILE = "rodo.ini";
 const char* const DATE_FORMAT = "%Y-%m-%d";
+// How many names beside the settings file are tried for setting an unreadable one aside.
+const int MAX_ASIDE_NAMES = 1000;
 
 // The navigation pane docked left, 202 pixels wide; the page book in the centre.
 const char* const DEFAULT_AUIPERSPECTIVE =
@@ -49,6 +54,12 @@ wxString existingSablona(const wxString& sablona) {
 wxString isoDate(const wxDateTime& date) {
     return date.IsValid() ? date.Format(DATE_FORMAT) : wxString();
 }
+
+// Limits of the numbers the file holds.
+const long MAX_POSITION = 100000;
+const long MIN_SIZE = 100;
+const long MAX_SIZE = 100000;
+const long MAX_DBCOUNT = 100000;
 
 // A whole number within the bounds; anything else in the file keeps the value we have.
 // Read as text, so that an overflow or a word meets no assertion of the toolkit.
@@ -94,15 +105,41 @@ bool isReadableText(const wxString& path) {
     return bytes.empty() || !wxString::FromUTF8(bytes.data(), bytes.size()).empty();
 }
 
+// Whether the key is one the program reads: a fixed one, or a firm's entry within the count.
+bool isProgramKey(const wxString& key, long dbcount) {
+    for (const char* fixed : kwIniKey::FIXED)
+        if (key == fixed) return true;
+    for (const char* format : kwIniKey::FIRM_FORMATS) {
+        wxString rest;
+        long n = -1;
+        if (key.StartsWith(wxString(format).BeforeFirst('%'), &rest) && rest.ToLong(&n, 10) &&
+            n >= 0 && n < dbcount && key == wxString::Format(format, static_cast<int>(n)))
+            return true;
+    }
+    return false;
+}
+
+// Whether a key the program reads lies in the group (a path without the trailing "/").
+bool holdsProgramKeys(const wxString& group) {
+    const wxString prefix = group + "/";
+    for (const char* fixed : kwIniKey::FIXED)
+        if (wxString(fixed).StartsWith(prefix)) return true;
+    for (const char* format : kwIniKey::FIRM_FORMATS)
+        if (wxString(format).StartsWith(prefix)) return true;
+    return false;
+}
+
 // The settings file is replaced only whole: the toolkit's own flush removes the old file
 // before it renames the new one into place, and a program killed in between left no
 // settings at all, so that the next start took the user for a new one.
 class IniFile : public wxFileConfig {
 public:
-    // Application and vendor names come from the application object.
+    // Application and vendor names come from the application object. An empty path: no
+    // file is read, and none is written.
     explicit IniFile(const wxString& path)
         : wxFileConfig(wxEmptyString, wxEmptyString, path, wxEmptyString,
-                       wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_GLOBAL_FILE, wxConvAuto()),
+                       (path.empty() ? 0 : wxCONFIG_USE_LOCAL_FILE) | wxCONFIG_USE_GLOBAL_FILE,
+                       wxConvAuto()),
           m_path(path) {
         // Nothing is written when the configuration goes, only when the program saves.
         DisableAutoSave();
@@ -110,16 +147,55 @@ public:
 
     // Writes the file when its text changed; false, errno saying why, when it could not.
     bool Flush(bool = false) override {
-        wxMemoryOutputStream out;
-        if (!Save(out, wxConvUTF8)) return false;
-        std::string text(out.GetLength(), '\0');
-        out.CopyTo(text.data(), text.size());
+        if (m_path.empty()) return true;
+        std::string text;
+        if (!serialize(text)) return false;
+        // The reader takes no larger file: what the program does not know goes first.
+        if (text.size() > static_cast<size_t>(kwSettings::MAX_INI_BYTES)) {
+            dropUnknownKeys(wxString(), readInt(this, kwIniKey::DB_DBCOUNT, 0, 0, MAX_DBCOUNT));
+            if (!serialize(text)) return false;
+            if (text.size() > static_cast<size_t>(kwSettings::MAX_INI_BYTES)) {
+                errno = E2BIG;
+                return false;
+            }
+        }
         if (text == fileBytes(m_path)) return true;
         // The file names the firms and their IČ; it is the user's own.
         return kwutils::replaceFile(m_path, text, true);
     }
 
 private:
+    bool serialize(std::string& text) {
+        wxMemoryOutputStream out;
+        if (!Save(out, wxConvUTF8)) return false;
+        text.assign(out.GetLength(), '\0');
+        out.CopyTo(text.data(), text.size());
+        return true;
+    }
+
+    // Deletes the entries of the group (a path without the trailing "/", empty for the
+    // root) that the program does not read, and its subgroups that hold none it does.
+    void dropUnknownKeys(const wxString& group, long dbcount) {
+        SetPath(group.empty() ? wxString("/") : group);
+        wxArrayString entries;
+        wxArrayString groups;
+        wxString name;
+        long cookie = 0;
+        for (bool more = GetFirstEntry(name, cookie); more; more = GetNextEntry(name, cookie))
+            entries.Add(group + "/" + name);
+        for (bool more = GetFirstGroup(name, cookie); more; more = GetNextGroup(name, cookie))
+            groups.Add(group + "/" + name);
+        SetPath("/");
+        for (const wxString& entry : entries)
+            if (!isProgramKey(entry, dbcount)) DeleteEntry(entry, false);
+        for (const wxString& subgroup : groups) {
+            if (holdsProgramKeys(subgroup))
+                dropUnknownKeys(subgroup, dbcount);
+            else
+                DeleteGroup(subgroup);
+        }
+    }
+
     // What the file holds now; empty when it cannot be read.
     static std::string fileBytes(const wxString& path) {
         std::ifstream in(path.fn_str(), std::ios::binary);
@@ -128,12 +204,6 @@ private:
 
     wxString m_path;
 };
-
-// Limits of the numbers the file holds.
-const long MAX_POSITION = 100000;
-const long MIN_SIZE = 100;
-const long MAX_SIZE = 100000;
-const long MAX_DBCOUNT = 100000;
 
 } // namespace
 
@@ -152,8 +222,9 @@ void kwSettings::useFile(const wxString& iniPath) {
     m_iniPath = iniPath;
     m_iniProblem.clear();
     m_saveError = 0;
-    setAsideUnreadable(iniPath);
-    auto* config = new IniFile(iniPath);
+    // A file neither read nor set aside is not written either: what the user was told of it
+    // stays true.
+    auto* config = new IniFile(setAsideUnreadable(iniPath) ? iniPath : wxString());
     // Firm labels and folder names are data: a "$" in them is not an environment variable.
     config->SetExpandEnvVars(false);
     // The process-wide configuration belongs to wx, which deletes it when the application
@@ -162,8 +233,8 @@ void kwSettings::useFile(const wxString& iniPath) {
     setDefaults();
 }
 
-void kwSettings::setAsideUnreadable(const wxString& iniPath) {
-    if (!wxFileExists(iniPath)) return;
+bool kwSettings::setAsideUnreadable(const wxString& iniPath) {
+    if (!wxFileExists(iniPath)) return true;
     const wxFileName file(iniPath);
     wxString problem;
     if (file.GetSize() > MAX_INI_BYTES)
@@ -173,16 +244,30 @@ void kwSettings::setAsideUnreadable(const wxString& iniPath) {
     else if (!isReadableText(iniPath))
         problem = wxString::Format(wxS("Soubor nastavení %s nešel přečíst."), iniPath);
     else
-        return;
+        return true;
     // The configuration would forget what it cannot read and overwrite the file with
-    // the rest at the next save: the old file goes aside first, under a free name.
-    wxString kept = iniPath + ".necitelny";
-    for (int n = 1; wxFileExists(kept); ++n)
-        kept = wxString::Format("%s.necitelny%d", iniPath, n);
+    // the rest at the next save: the old file goes aside first, under a free name. Any
+    // entry takes a name: a folder, or a link leading nowhere, too.
+    wxString kept;
+    for (int n = 0; n < MAX_ASIDE_NAMES && kept.empty(); ++n) {
+        const wxString candidate =
+            n == 0 ? iniPath + ".necitelny" : wxString::Format("%s.necitelny%d", iniPath, n);
+        struct stat info;
+        if (lstat(candidate.fn_str(), &info) != 0 && errno == ENOENT) kept = candidate;
+    }
     m_iniProblem = problem;
-    if (wxRenameFile(iniPath, kept, false))
+    bool moved = false;
+    if (!kept.empty()) {
+        wxLogNull quiet;
+        moved = wxRenameFile(iniPath, kept, false);
+    }
+    if (moved)
         m_iniProblem += wxString::Format(
             wxS("\nZůstal uložen jako %s, program začíná s výchozím nastavením."), kept);
+    else
+        m_iniProblem += wxS("\nNepodařilo se ho přesunout stranou: zůstává beze změny, program "
+                            "začíná s výchozím nastavením a tentokrát nastavení neuloží.");
+    return moved;
 }
 
 void kwSettings::setDefaults() {

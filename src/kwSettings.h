@@ -43,15 +43,37 @@ constexpr const char* NET_SMTPCA = "/Net/smtpCa";
 // writes them, so that a file does not keep what an older build gave.
 constexpr const char* ABOUT_WEB = "/About/web";
 constexpr const char* ABOUT_EMAIL = "/About/email";
+// Every key above but the formats of a firm's entries: the keys the program knows, which
+// a file grown past its limit keeps when the rest is dropped.
+constexpr const char* FIXED[] = {GUI_X,
+                                 GUI_Y,
+                                 GUI_W,
+                                 GUI_H,
+                                 GUI_MAXIMIZED,
+                                 GUI_AUIPERSPECTIVE,
+                                 DB_DBCOUNT,
+                                 DB_DBMODEL,
+                                 DB_DBNAME,
+                                 TEMPLATE_FAKTURA,
+                                 TEMPLATE_ZALOHA,
+                                 BACKUP_LASTBACKUP,
+                                 BACKUP_BACKUPPATH,
+                                 NET_KURZY,
+                                 NET_CISELNIKY,
+                                 NET_UPDATE,
+                                 NET_SMTPCA,
+                                 ABOUT_WEB,
+                                 ABOUT_EMAIL};
+constexpr const char* FIRM_FORMATS[] = {DB_DBNAME_N, DB_DBFIRMA_N};
 } // namespace kwIniKey
 
 class kwSettings {
 public:
     // The print-template choice that means the built-in layout.
     static constexpr const char* SABLONA_INTERNAL = "internal";
-    // The largest ini file read. The program writes a few kilobytes (some 80 bytes a firm),
-    // and the toolkit reads under a megabyte a second at every start; a larger file is
-    // set aside as an unreadable one is.
+    // The largest ini file read, and written. The program writes a few kilobytes (some 80
+    // bytes a firm), and the toolkit reads under a megabyte a second at every start; a
+    // larger file is set aside as an unreadable one is.
     static constexpr long MAX_INI_BYTES = 256 * 1024;
 
     // The process-wide settings, created (with defaults, not yet loaded) on the first call.
@@ -69,13 +91,17 @@ public:
     void useFile(const wxString& iniPath);
     wxString iniPath() const { return m_iniPath; }
     // What the user must hear about the ini file: one that could not be read, or was
-    // larger than MAX_INI_BYTES, was set aside beside it. Empty when the file was fine.
+    // larger than MAX_INI_BYTES, was set aside beside it, or, when that failed, left as it
+    // was, neither read nor written. Empty when the file was fine.
     wxString iniProblem() const { return m_iniProblem; }
 
     // A missing file or key leaves the member's current value.
     void load();
     // Writes every stored setting to the file, replacing it whole; false when it could not
-    // be written, saveError() then holding the system's error (errno).
+    // be written, saveError() then holding the system's error (errno). Keys the program
+    // does not know are dropped when the file would grow past MAX_INI_BYTES; one that would
+    // still be larger is not written. A file that could be neither read nor set aside is
+    // left as it is.
     bool save();
     int saveError() const { return m_saveError; }
 
@@ -174,8 +200,8 @@ private:
     kwSettings();
     void setDefaults();
     // Renames an ini file that is too large or cannot be read as text, so that saving
-    // never replaces it.
-    void setAsideUnreadable(const wxString& iniPath);
+    // never replaces it; false when such a file is still there.
+    bool setAsideUnreadable(const wxString& iniPath);
 
     wxString m_iniPath;
     wxString m_iniProblem;

@@ -4,13 +4,16 @@
 #include "kwSettings.h"
 
 #include <wx/config.h>
+#include <wx/dir.h>
 #include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/utils.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -611,4 +614,130 @@ TEST_F(kwSettingsTest, IniAtTheLimitIsReadInAMoment) {
     EXPECT_LT(threadSeconds() - start, 1.0);
     EXPECT_TRUE(s->iniProblem().empty());
     EXPECT_EQ(entries(s->dbmap()), (Entries{{"rodo1.db", "Alfa_1"}}));
+}
+
+// Whatever already has the first name beside the settings file, a folder or a link leading
+// nowhere too, the file past the limit goes aside under the next name, and what had the
+// name stays as it was.
+TEST_F(kwSettingsTest, IniPastTheLimitGoesAsideUnderTheNextFreeName) {
+    const std::string big = iniOfSize(kwSettings::MAX_INI_BYTES + 1);
+    const wxString taken = iniPath() + ".necitelny";
+    const wxString kept = iniPath() + ".necitelny1";
+    struct Case {
+        const char* what;
+        std::function<void()> take;
+    };
+    const Case cases[] = {
+        {"folder", [&] { ASSERT_TRUE(wxFileName::Mkdir(taken, 0700)); }},
+        {"link leading nowhere", [&] { ASSERT_EQ(symlink("nikam", taken.fn_str()), 0); }},
+        {"file", [&] { writeFileBytes(taken, "starsi"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.take();
+        writeFileBytes(iniPath(), big);
+        kwSettings* s = reload();
+        EXPECT_EQ(s->iniProblem(),
+                  wxString::Format(wxS("Soubor nastavení %s je větší než 256 kB, takový program "
+                                       "nečte."),
+                                   iniPath()) +
+                      wxString::Format(wxS("\nZůstal uložen jako %s, program začíná s výchozím "
+                                           "nastavením."),
+                                       kept));
+        EXPECT_TRUE(s->dbmap().empty());
+        EXPECT_TRUE(readFileBytes(kept) == big) << "the file was not kept whole";
+        ASSERT_TRUE(s->save());
+        EXPECT_LT(readFileBytes(iniPath()).size(), 10000u);
+        struct stat info;
+        ASSERT_EQ(lstat(taken.fn_str(), &info), 0);
+        if (S_ISDIR(info.st_mode)) {
+            ASSERT_TRUE(wxFileName::Rmdir(taken));
+        } else {
+            if (S_ISREG(info.st_mode)) {
+                EXPECT_EQ(readFileBytes(taken), "starsi");
+            }
+            ASSERT_EQ(unlink(taken.fn_str()), 0);
+        }
+        ASSERT_TRUE(wxRemoveFile(kept));
+    }
+}
+
+// A settings file past the limit, or unreadable, that cannot be set aside is neither read
+// nor written back: the notice that it is not read stays true.
+TEST_F(kwSettingsTest, IniThatCannotBeSetAsideIsNeitherReadNorWritten) {
+    const std::string big = iniOfSize(kwSettings::MAX_INI_BYTES + 1);
+    const std::string binary("[DB]\ndbcount=1\ndbname0=rodo1.db\0\xff\xfe", 32);
+    const wxString left = wxS("\nNepodařilo se ho přesunout stranou: zůstává beze změny, "
+                              "program začíná s výchozím nastavením a tentokrát nastavení "
+                              "neuloží.");
+    const std::pair<const std::string*, wxString> cases[] = {
+        {&big, wxString::Format(wxS("Soubor nastavení %s je větší než 256 kB, takový program "
+                                    "nečte."),
+                                iniPath())},
+        {&binary, wxString::Format(wxS("Soubor nastavení %s nešel přečíst."), iniPath())},
+    };
+    for (const auto& [bytes, problem] : cases) {
+        SCOPED_TRACE(problem.utf8_string());
+        writeFileBytes(iniPath(), *bytes);
+        kwSettings* s = nullptr;
+        {
+            WithoutWriteAccess folder(m_dir);
+            s = reload();
+        }
+        EXPECT_EQ(s->iniProblem(), problem + left);
+        EXPECT_TRUE(s->dbmap().empty());
+        s->setX(123);
+        s->addDbnamePair("rodo2.db", "Beta_2");
+        EXPECT_TRUE(s->save());
+        EXPECT_TRUE(readFileBytes(iniPath()) == *bytes) << "the file was written";
+        wxDir dir(m_dir);
+        wxString name;
+        EXPECT_TRUE(dir.GetFirst(&name) && name == "rodo.ini" && !dir.GetNext(&name)) << name;
+    }
+}
+
+// The program never writes a settings file its next start would refuse: a file grown to the
+// limit with keys the program does not know loses them when saving would take it past the
+// limit, and keeps every key the program reads, so that the next start reads it whole.
+TEST_F(kwSettingsTest, SavedIniStaysWithinTheLimitWithTheKeysTheProgramKnows) {
+    std::string grown = "[GUI]\nx=10\nstary=1\n[Net]\nupdate=https://rodo.example\n"
+                        "[About]\nweb=https://www.rodo.cz\n[Cizi]\n[Cizi/Vnorena]\nk=v\n"
+                        "[DB]\ndbcount=2\ndbname=rodo1.db\ndbname0=rodo1.db\ndbfirma0=Alfa_1\n"
+                        "dbname1=rodo2.db\ndbfirma1=Beta_2\ndbname7=zbytek.db\ndbfirma7=Zbytek_7\n";
+    for (int n = 0;; ++n) {
+        const std::string group = "[G" + std::to_string(n) + "]\nk=v\n";
+        if (grown.size() + group.size() > static_cast<size_t>(kwSettings::MAX_INI_BYTES)) break;
+        grown += group;
+    }
+    writeFileBytes(iniPath(), grown);
+    kwSettings* s = reload();
+    ASSERT_TRUE(s->iniProblem().empty());
+    s->addDbnamePair("rodo3.db", wxS("Gama s.r.o._3"));
+    s->setX(20);
+    ASSERT_TRUE(s->save());
+
+    const std::string saved = readFileBytes(iniPath());
+    EXPECT_LE(saved.size(), static_cast<size_t>(kwSettings::MAX_INI_BYTES));
+    for (const char* dropped : {"[G0]", "stary", "[Cizi", "zbytek", "dbname7"})
+        EXPECT_EQ(saved.find(dropped), std::string::npos) << dropped;
+    s = reload();
+    EXPECT_TRUE(s->iniProblem().empty()) << s->iniProblem();
+    EXPECT_EQ(s->x(), 20);
+    EXPECT_EQ(s->netUpdate(), "https://rodo.example");
+    EXPECT_EQ(s->aboutWeb(), "https://www.rodo.cz");
+    EXPECT_EQ(entries(s->dbmap()), (Entries{{"rodo1.db", "Alfa_1"},
+                                            {"rodo2.db", "Beta_2"},
+                                            {"rodo3.db", wxS("Gama s.r.o._3")}}));
+    EXPECT_EQ(s->dbname(), "rodo1.db");
+
+    // Within the limit nothing is dropped.
+    writeFileBytes(iniPath(), "[Cizi]\nk=v\n");
+    ASSERT_TRUE(reload()->save());
+    EXPECT_NE(readFileBytes(iniPath()).find("[Cizi]"), std::string::npos);
+
+    // What the program itself keeps past the limit is not written at all.
+    const std::string before = readFileBytes(iniPath());
+    s->setBackupPath(wxString('x', kwSettings::MAX_INI_BYTES));
+    EXPECT_FALSE(s->save());
+    EXPECT_TRUE(readFileBytes(iniPath()) == before);
 }

@@ -7,8 +7,16 @@
 
 class kwChoiceDialog : public wxSingleChoiceDialog {
 public:
-    using wxSingleChoiceDialog::wxSingleChoiceDialog;
+    kwChoiceDialog(wxWindow* parent, const wxString& message, const wxString& caption, int n,
+                   const wxString* choices);
+    kwChoiceDialog(wxWindow* parent, const wxString& message, const wxString& caption,
+                   const wxArrayString& choices);
 
     // Ends the dialog unless it has already ended.
     void EndModal(int code) override;
+
+private:
+    // The toolkit sizes the list for rows of the text's height, lower than GTK draws them,
+    // and the last row shown was cut: the list gets the height of its rows as GTK lays them.
+    void fitList();
 };

@@ -15,6 +15,7 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 wxDEFINE_EVENT(MODEL_UPDATED, wxCommandEvent);
@@ -38,6 +39,20 @@ wxString newerVersion(const wxString& path, const wxString& verze) {
                                 "%s).\nTato verze programu s ním pracovat neumí; soubor zůstal "
                                 "beze změny."),
                             path, verze);
+}
+
+// SQLite opens the rollback journal without following a link, and a folder of its name is
+// no journal: beside either, the firm file could take no change.
+wxString unusableJournal(const wxString& path) {
+    const wxString journal = kwSqliteJournals::journalBase(path) + "-journal";
+    struct stat info;
+    if (lstat(journal.fn_str(), &info) != 0 || S_ISREG(info.st_mode)) return wxString();
+    const wxString what = S_ISLNK(info.st_mode)   ? wxS("je odkaz")
+                          : S_ISDIR(info.st_mode) ? wxS("je složka")
+                                                  : wxS("není obyčejný soubor");
+    return wxString::Format(wxS("Deník změn %s vedle souboru %s %s, program ho nemůže použít."
+                                "\nFirmu nelze otevřít, dokud tam leží."),
+                            journal, path, what);
 }
 
 wxString leadsOutside(const wxString& path) {
@@ -161,6 +176,11 @@ bool DbModel::openFile(const wxString& path, int flags, const char* caller) {
     const wxString folder = wxFileName(path).GetPath();
     if (!kwPaths::isWritableFolder(folder))
         return refuseOpen(kwPaths::unwritableFolderText(folder));
+    // This program leaves the application id 0; a database another program marked as its
+    // own is none of the firm's, whatever tables it holds, and nothing of it is touched.
+    if (kwSqliteJournals::applicationId(path) != 0) return refuseOpen(notFirmFile(path));
+    const wxString journalProblem = unusableJournal(path);
+    if (!journalProblem.empty()) return refuseOpen(journalProblem);
     // SQLite replays the journal it finds beside the file into it when it first reads it,
     // whichever database wrote the journal: one of another database goes aside first.
     if (!setAsideForeignJournals(path)) return false;
@@ -454,7 +474,10 @@ void DbModel::updateDbFirma() {
         wxString path = dir + "/" + entry.first;
         // Only reads: a listed file that is missing is not created here, one another
         // program holds keeps its label, and a link out of the folder is no firm's file.
-        if (!wxFileExists(path) || !kwPaths::isInUserDataDir(path)) continue;
+        // Nor is a database another program marked as its own.
+        if (!wxFileExists(path) || !kwPaths::isInUserDataDir(path) ||
+            kwSqliteJournals::applicationId(path) != 0)
+            continue;
         try {
             // A journal of another database beside the file would show that database's
             // firm: the file is read as it stands, and the open moves the journal aside.

@@ -17,6 +17,7 @@ namespace {
 
 // The file formats' own numbers (sqlite.org/fileformat2.html).
 const size_t DATABASE_HEADER = 100;
+const size_t APPLICATION_ID_AT = 68;
 const size_t WAL_HEADER = 32;
 const size_t JOURNAL_HEADER = 28;
 const uint32_t WAL_MAGIC_LE = 0x377f0682;
@@ -107,6 +108,11 @@ bool hasForeignJournal(const wxString& database) {
     for (const char* suffix : SUFFIXES)
         if (isForeign(database, suffix)) return true;
     return false;
+}
+
+uint32_t applicationId(const wxString& database) {
+    const std::string header = readStart(database, DATABASE_HEADER);
+    return pageSize(header) == 0 ? 0 : bigEndian32(header, APPLICATION_ID_AT);
 }
 
 wxString fileAloneUri(const wxString& database) {

@@ -2,10 +2,12 @@
 // and the write-ahead log "<file>-wal". When SQLite opens the database it replays a journal
 // it finds there into the file, whatever database the journal was written for. These read
 // the headers of both files, before SQLite does, to tell a journal that cannot be the
-// database's own.
+// database's own, and the database's own header, to tell a database of another program.
 #pragma once
 
 #include <wx/string.h>
+
+#include <cstdint>
 
 namespace kwSqliteJournals {
 
@@ -28,6 +30,10 @@ wxString journalBase(const wxString& database);
 bool isForeign(const wxString& database, const char* suffix);
 // Whether either journal of the database is foreign.
 bool hasForeignJournal(const wxString& database);
+
+// The application id the database file's header states, as the file stands: 0 for a file
+// that no program marked as its own, or that is no database.
+uint32_t applicationId(const wxString& database);
 
 // An SQLite URI (to open with the URI flag) that reads the database file as it stands,
 // without the journals beside it and without locks: for a read that must not take in the

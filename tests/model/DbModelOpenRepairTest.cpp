@@ -12,6 +12,7 @@
 #include <wx/filename.h>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -339,6 +340,92 @@ TEST_F(OpenRepairTest, FirmLabelIsReadPastALogOfAnotherDatabase) {
     EXPECT_TRUE(readFileBytes(dbPath()) == before);
     EXPECT_TRUE(readFileBytes(dbPath() + "-wal") == stray);
     EXPECT_FALSE(wxFileExists(dbPath() + "-shm"));
+}
+
+// A database another program marked as its own is no firm file, though it holds a firm
+// table: the labels read at start take no firm from it, and it is not written.
+TEST_F(OpenRepairTest, FirmLabelIsNotTakenFromADatabaseOfAnotherProgram) {
+    exec({"PRAGMA application_id=1196444487"});
+    const std::string before = readFileBytes(dbPath());
+    // As at the first start, where a file that yields no label is no firm's.
+    kwSettings::instance()->setDbmap({{dbname, ""}});
+    model->updateDbFirma();
+    EXPECT_EQ(kwSettings::instance()->dbmap().at(dbname), "");
+    EXPECT_TRUE(readFileBytes(dbPath()) == before) << "the file was written";
+
+    exec({"PRAGMA application_id=0"});
+    model->updateDbFirma();
+    EXPECT_EQ(kwSettings::instance()->dbmap().at(dbname), "Test_12345679");
+}
+
+// SQLite opens the rollback journal beside a database without following a link, and a
+// folder of that name is no journal either: the firm file could take no change. The open
+// names the journal and leaves it, and the firm file, as they are.
+TEST_F(OpenRepairTest, JournalThatIsALinkOrAFolderIsNamedAndLeftAsItIs) {
+    const wxString journal = dbPath() + "-journal";
+    const wxString target = testDataDir() + "/cil";
+    auto linkTo = [&](const std::string* bytes) {
+        if (bytes)
+            writeFileBytes(target, *bytes);
+        else
+            ASSERT_TRUE(wxFileName::Mkdir(target, 0700));
+        ASSERT_EQ(symlink(target.fn_str(), journal.fn_str()), 0);
+    };
+    const std::string nothing;
+    const std::string ended(512, '\0');
+    const std::string notes = "poznamky";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* is;
+    };
+    const Case cases[] = {
+        {"link leading nowhere", [&] { ASSERT_EQ(symlink(target.fn_str(), journal.fn_str()), 0); },
+         "je odkaz"},
+        {"link to an empty file", [&] { linkTo(&nothing); }, "je odkaz"},
+        {"link to a journal SQLite is done with", [&] { linkTo(&ended); }, "je odkaz"},
+        {"link to another file", [&] { linkTo(&notes); }, "je odkaz"},
+        {"link to a folder", [&] { linkTo(nullptr); }, "je odkaz"},
+        {"folder", [&] { ASSERT_TRUE(wxFileName::Mkdir(journal, 0700)); }, "je složka"},
+    };
+    // A repair for the open to write.
+    exec({"DROP TABLE settings"});
+    const std::string before = readFileBytes(dbPath());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        // What the link leads to, when it is a file.
+        auto targetBytes = [&] { return wxFileExists(target) ? readFileBytes(target) : ""; };
+        const std::string targetBefore = targetBytes();
+        sink->clear();
+        EXPECT_FALSE(model->openDatabase());
+        EXPECT_FALSE(model->isOpen());
+        EXPECT_EQ(model->openError(),
+                  wxString::Format(wxS("Deník změn %s vedle souboru %s %s, program ho nemůže "
+                                       "použít.\nFirmu nelze otevřít, dokud tam leží."),
+                                   journal, dbPath(), wxString::FromUTF8(c.is)));
+        EXPECT_TRUE(readFileBytes(dbPath()) == before) << "the firm file was written";
+        EXPECT_TRUE(setAside().IsEmpty());
+        EXPECT_TRUE(sink->messages().empty());
+        struct stat info;
+        ASSERT_EQ(lstat(journal.fn_str(), &info), 0) << "the journal was moved";
+        if (S_ISLNK(info.st_mode)) {
+            char link[4096];
+            const ssize_t length = readlink(journal.fn_str(), link, sizeof(link));
+            EXPECT_EQ(wxString(link, wxConvFile, length > 0 ? length : 0), target);
+            EXPECT_TRUE(targetBytes() == targetBefore) << "the linked file was written";
+            ASSERT_EQ(unlink(journal.fn_str()), 0);
+        } else {
+            EXPECT_TRUE(S_ISDIR(info.st_mode));
+            ASSERT_TRUE(wxFileName::Rmdir(journal));
+        }
+        if (wxFileExists(target))
+            wxRemoveFile(target);
+        else if (wxDirExists(target))
+            wxFileName::Rmdir(target);
+    }
+    // Without them, the file opens and is repaired.
+    EXPECT_EQ(openAndRead().size(), 1u);
 }
 
 // A sound file needs no repair and gets no copy, however often it is opened.

@@ -15,6 +15,24 @@ struct LadderCase {
     bool fuelPricesReseeded; // step 1.40.7
 };
 
+const LadderCase LADDER[] = {
+    {"1.20", true, true, true, true},
+    {"1.30", false, true, true, true},
+    {"1.40.0", false, true, true, true},
+    {"1.40.1", false, true, true, true},
+    {"1.40.2", false, false, true, true},
+    {"1.40.5", false, false, true, true},
+    {"1.40.6", false, false, false, true},
+    {"1.40.7", false, false, false, false},
+    {"1.40.12", false, false, false, false},
+    {"1.40.13", false, false, false, false},
+    // Unreadable versions are taken as current instead of re-running every step.
+    {"", false, false, false, false},
+    {"1", false, false, false, false},
+    {"abc", false, false, false, false},
+    {nullptr, false, false, false, false},
+};
+
 } // namespace
 
 class UpgradeTest : public ModelTest {
@@ -36,39 +54,27 @@ protected:
         nabizetBefore = rawInt("SELECT nabizet FROM dphdruh WHERE id=1");
     }
 
-    int nabizetBefore = -1;
-};
-
-TEST_F(UpgradeTest, EachStoredVersionRunsExactlyTheStepsAboveIt) {
-    const LadderCase cases[] = {
-        {"1.20", true, true, true, true},
-        {"1.30", false, true, true, true},
-        {"1.40.0", false, true, true, true},
-        {"1.40.1", false, true, true, true},
-        {"1.40.2", false, false, true, true},
-        {"1.40.5", false, false, true, true},
-        {"1.40.6", false, false, false, true},
-        {"1.40.7", false, false, false, false},
-        {"1.40.12", false, false, false, false},
-        {"1.40.13", false, false, false, false},
-        // Unreadable versions are taken as current instead of re-running every step.
-        {"", false, false, false, false},
-        {"1", false, false, false, false},
-        {"abc", false, false, false, false},
-        {nullptr, false, false, false, false},
-    };
-    const wxString file = dbPath();
-    const wxString pristine = file + ".pristine";
-    ASSERT_TRUE(wxCopyFile(file, pristine));
-    for (const LadderCase& c : cases) {
-        SCOPED_TRACE(c.stored ? c.stored : "(no version row)");
-        ASSERT_TRUE(wxCopyFile(pristine, file));
-        if (c.stored) {
-            wxString sql = wxString::Format("UPDATE version SET verze='%s'", c.stored);
+    // Stores the version text in the closed file; nullptr leaves no version row.
+    void storeVersion(const char* stored) {
+        if (stored) {
+            wxString sql = wxString::Format("UPDATE version SET verze='%s'", stored);
             rawExec({sql.utf8_str().data()});
         } else {
             rawExec({"DELETE FROM version"});
         }
+    }
+
+    int nabizetBefore = -1;
+};
+
+TEST_F(UpgradeTest, EachStoredVersionRunsExactlyTheStepsAboveIt) {
+    const wxString file = dbPath();
+    const wxString pristine = file + ".pristine";
+    ASSERT_TRUE(wxCopyFile(file, pristine));
+    for (const LadderCase& c : LADDER) {
+        SCOPED_TRACE(c.stored ? c.stored : "(no version row)");
+        ASSERT_TRUE(wxCopyFile(pristine, file));
+        storeVersion(c.stored);
         removeCopies();
         ASSERT_TRUE(model->openDatabase());
         model->closeDatabase();
@@ -84,6 +90,42 @@ TEST_F(UpgradeTest, EachStoredVersionRunsExactlyTheStepsAboveIt) {
                   c.bankAccountsRedone);
         EXPECT_EQ(rawText("SELECT bic FROM banka WHERE id=2") == "KOMBCZPP", c.bankAccountsRedone);
         EXPECT_EQ(rawInt("SELECT cena<>99.5 FROM cenaphm WHERE id=1"), c.fuelPricesReseeded);
+    }
+    wxRemoveFile(pristine);
+}
+
+// A database another program marked as its own is no firm file, whatever version row and
+// firm it holds: it is refused as it is, without an upgrade, a copy or a journal beside it.
+// Unmarked, as this program leaves its files, the same file opens and is brought up to date.
+TEST_F(UpgradeTest, FileOfAnotherProgramIsRefusedUntouchedWhateverItsVersion) {
+    const wxString file = dbPath();
+    const wxString pristine = file + ".pristine";
+    ASSERT_TRUE(wxCopyFile(file, pristine));
+    const wxString refused =
+        wxString::Format(wxS("Soubor %s není databáze firmy programu rodo."), file);
+    for (const LadderCase& c : LADDER) {
+        SCOPED_TRACE(c.stored ? c.stored : "(no version row)");
+        ASSERT_TRUE(wxCopyFile(pristine, file));
+        storeVersion(c.stored);
+        // A GeoPackage's id, and one whose top bit is set.
+        for (const char* id : {"PRAGMA application_id=1196444487", "PRAGMA application_id=-2"}) {
+            SCOPED_TRACE(id);
+            rawExec({id});
+            const std::string before = readFileBytes(file);
+            removeCopies();
+            sink->clear();
+            EXPECT_FALSE(model->openDatabase());
+            EXPECT_FALSE(model->isOpen());
+            EXPECT_EQ(model->openError(), refused);
+            EXPECT_TRUE(readFileBytes(file) == before) << "the file was written";
+            EXPECT_FALSE(wxFileExists(copyAside()));
+            EXPECT_FALSE(wxFileExists(file + "-journal"));
+            EXPECT_TRUE(sink->messages().empty());
+        }
+        rawExec({"PRAGMA application_id=0"});
+        ASSERT_TRUE(model->openDatabase()) << model->openError();
+        model->closeDatabase();
+        EXPECT_EQ(rawText("SELECT verze FROM version"), "1.40.13");
     }
     wxRemoveFile(pristine);
 }

@@ -1,6 +1,8 @@
 // The print commands of the list pages: each book and card opens its preview.
 #include "gui/pages/ListPageFixture.h"
 
+#include "gui/ChoiceRows.h"
+
 #include "gui/pages/BankaPage.h"
 #include "gui/pages/DenikPage.h"
 #include "gui/pages/JizdaPage.h"
@@ -158,6 +160,13 @@ TEST_F(PagePrintsTest, TheJournalAsksForItsFormAndPreviewsTheChosenOne) {
     }
     // Cancelled, nothing is previewed.
     wxTEST_DIALOG(command(denik, ID_DENIKPAGE_PRINT), ChooseForm(-1));
+    EXPECT_EQ(takePreview(), wxString());
+}
+
+// The form chooser of the journal's print shows each of its forms whole.
+TEST_F(PagePrintsTest, TheJournalsFormChooserShowsEveryFormWhole) {
+    auto* denik = open<DenikPage>(CHANGE_POKLADNA);
+    wxTEST_DIALOG(command(denik, ID_DENIKPAGE_PRINT), ExpectRowsWhole());
     EXPECT_EQ(takePreview(), wxString());
 }
 
