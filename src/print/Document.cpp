@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 Document::Document() : kwPageSettings(10, 10, 10, 10), m_style(TextStyle::plain(12)) {}
 
@@ -114,25 +115,73 @@ void Document::toXml(wxXmlDocument& xml) const {
     xml.SetRoot(root);
 }
 
-bool Document::fits(const wxXmlDocument& xml) {
-    return static_cast<long long>(kwXmlFile::toString(xml).utf8_str().length()) <=
-           MAX_TEMPLATE_BYTES;
+wxString Document::tooLongText(kwXmlFile::Place place) const {
+    const bool attribute = place == kwXmlFile::Place::Attribute;
+    wxString found;
+    const auto tooLong = [&found, place](const wxString& what, const wxString& text) {
+        found = kwXml::textTooLong(what, text, place);
+        return !found.empty();
+    };
+    if (attribute) {
+        const std::pair<const wchar_t*, const wxString*> page[] = {
+            {L"Levý text hlavičky", &m_headerLeftText},
+            {L"Prostřední text hlavičky", &m_headerCenterText},
+            {L"Pravý text hlavičky", &m_headerRightText},
+            {L"Vlastní text patičky", &m_footerText}};
+        for (const auto& [what, text] : page)
+            if (tooLong(what, *text)) return found;
+    }
+    for (size_t i = 0; i < m_elements.size(); ++i) {
+        const Element* element = m_elements[i].get();
+        const wxString which = wxString::Format(wxS(" (prvek %zu v seznamu)"), i + 1);
+        const int type = element->elementType();
+        if (attribute && type == ELEMENT_TEXT) {
+            if (tooLong(wxS("Text") + which, static_cast<const TextElement*>(element)->value()))
+                return found;
+        } else if (!attribute && type == ELEMENT_PARAGRAPH) {
+            const wxArrayString lines = static_cast<const TextParagraphElement*>(element)->value();
+            for (size_t j = 0; j < lines.size(); ++j)
+                if (tooLong(wxString::Format(wxS("Řádek %zu textového odstavce"), j + 1) + which,
+                            lines[j]))
+                    return found;
+        } else if (!attribute && type == ELEMENT_TABLEROW) {
+            const wxArrayString cells = static_cast<const TableRowElement*>(element)->value();
+            for (size_t j = 0; j < cells.size(); ++j)
+                if (tooLong(wxString::Format(wxS("Buňka %zu řádku tabulky"), j + 1) + which,
+                            cells[j]))
+                    return found;
+        }
+    }
+    return wxString();
+}
+
+wxString Document::refusal(const wxXmlDocument& xml) const {
+    const std::string bytes = kwXmlFile::toString(xml).utf8_string();
+    if (static_cast<long long>(bytes.size()) > MAX_TEMPLATE_BYTES)
+        return wxString::Format(wxS("Šablona by byla větší než %lld kB, takovou program nečte. "
+                                    "Uberte z ní prvky."),
+                                MAX_TEMPLATE_BYTES / 1024);
+    // The reader's own check of the bytes it would read.
+    const kwXmlFile::Shape shape = kwXmlFile::shape(bytes.data(), bytes.size());
+    if (shape.readable()) return wxString();
+    const wxString text =
+        tooLongText(shape.longestText > kwXmlFile::MAX_TEXT ? kwXmlFile::Place::Content
+                                                            : kwXmlFile::Place::Attribute);
+    return wxS("Šablonu nelze uložit, program by ji znovu nepřečetl. ") +
+           (text.empty() ? wxString(wxS("Zkraťte její nejdelší texty.")) : text);
 }
 
 bool Document::saveToXml(const wxString& path) const {
     wxXmlDocument xml;
     toXml(xml);
     // Never a file the reader refuses; the template replaces the old one only whole.
-    return fits(xml) && kwXmlFile::save(xml, path);
+    return refusal(xml).empty() && kwXmlFile::save(xml, path);
 }
 
 wxString Document::tooLargeToSave() const {
     wxXmlDocument xml;
     toXml(xml);
-    if (fits(xml)) return wxString();
-    return wxString::Format(wxS("Šablona by byla větší než %lld kB, takovou program nečte. "
-                                "Uberte z ní prvky."),
-                            MAX_TEMPLATE_BYTES / 1024);
+    return refusal(xml);
 }
 
 namespace {
