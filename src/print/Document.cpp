@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <string>
-#include <utility>
 
 Document::Document() : kwPageSettings(10, 10, 10, 10), m_style(TextStyle::plain(12)) {}
 
@@ -115,41 +114,22 @@ void Document::toXml(wxXmlDocument& xml) const {
     xml.SetRoot(root);
 }
 
-wxString Document::tooLongText(kwXmlFile::Place place) const {
-    const bool attribute = place == kwXmlFile::Place::Attribute;
-    wxString found;
-    const auto tooLong = [&found, place](const wxString& what, const wxString& text) {
-        found = kwXml::textTooLong(what, text, place);
-        return !found.empty();
-    };
-    if (attribute) {
-        const std::pair<const wchar_t*, const wxString*> page[] = {
-            {L"Levý text hlavičky", &m_headerLeftText},
-            {L"Prostřední text hlavičky", &m_headerCenterText},
-            {L"Pravý text hlavičky", &m_headerRightText},
-            {L"Vlastní text patičky", &m_footerText}};
-        for (const auto& [what, text] : page)
-            if (tooLong(what, *text)) return found;
-    }
+wxString Document::tooLongText() const {
     for (size_t i = 0; i < m_elements.size(); ++i) {
         const Element* element = m_elements[i].get();
-        const wxString which = wxString::Format(wxS(" (prvek %zu v seznamu)"), i + 1);
-        const int type = element->elementType();
-        if (attribute && type == ELEMENT_TEXT) {
-            if (tooLong(wxS("Text") + which, static_cast<const TextElement*>(element)->value()))
-                return found;
-        } else if (!attribute && type == ELEMENT_PARAGRAPH) {
-            const wxArrayString lines = static_cast<const TextParagraphElement*>(element)->value();
-            for (size_t j = 0; j < lines.size(); ++j)
-                if (tooLong(wxString::Format(wxS("Řádek %zu textového odstavce"), j + 1) + which,
-                            lines[j]))
-                    return found;
-        } else if (!attribute && type == ELEMENT_TABLEROW) {
-            const wxArrayString cells = static_cast<const TableRowElement*>(element)->value();
-            for (size_t j = 0; j < cells.size(); ++j)
-                if (tooLong(wxString::Format(wxS("Buňka %zu řádku tabulky"), j + 1) + which,
-                            cells[j]))
-                    return found;
+        wxArrayString texts;
+        wxString what;
+        if (element->elementType() == ELEMENT_PARAGRAPH) {
+            texts = static_cast<const TextParagraphElement*>(element)->value();
+            what = wxS("Řádek %zu textového odstavce (prvek %zu v seznamu)");
+        } else if (element->elementType() == ELEMENT_TABLEROW) {
+            texts = static_cast<const TableRowElement*>(element)->value();
+            what = wxS("Buňka %zu řádku tabulky (prvek %zu v seznamu)");
+        }
+        for (size_t j = 0; j < texts.size(); ++j) {
+            const wxString tooLong =
+                kwXml::textTooLong(wxString::Format(what, j + 1, i + 1), texts[j]);
+            if (!tooLong.empty()) return tooLong;
         }
     }
     return wxString();
@@ -164,9 +144,8 @@ wxString Document::refusal(const wxXmlDocument& xml) const {
     // The reader's own check of the bytes it would read.
     const kwXmlFile::Shape shape = kwXmlFile::shape(bytes.data(), bytes.size());
     if (shape.readable()) return wxString();
-    const wxString text =
-        tooLongText(shape.longestText > kwXmlFile::MAX_TEXT ? kwXmlFile::Place::Content
-                                                            : kwXmlFile::Place::Attribute);
+    // A value in a tag grows past the reader's limit only in a file made by hand.
+    const wxString text = shape.longestText > kwXmlFile::MAX_TEXT ? tooLongText() : wxString();
     return wxS("Šablonu nelze uložit, program by ji znovu nepřečetl. ") +
            (text.empty() ? wxString(wxS("Zkraťte její nejdelší texty.")) : text);
 }

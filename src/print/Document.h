@@ -3,7 +3,6 @@
 // saved as XML, is the print-template file.
 #pragma once
 
-#include "kwXmlFile.h"
 #include "print/Element.h"
 #include "print/kwPrint.h"
 
@@ -87,9 +86,9 @@ private:
     void toXml(wxXmlDocument& xml) const;
     // Why the reader would refuse the file written from the tree; empty when it would not.
     wxString refusal(const wxXmlDocument& xml) const;
-    // The sentence of the first text at the place that is past the reader's limit; empty when
-    // there is none.
-    wxString tooLongText(kwXmlFile::Place place) const;
+    // The sentence of the first paragraph line or table cell past the reader's limit of a
+    // text; empty when there is none.
+    wxString tooLongText() const;
     // The five parts of the file's root; throws kwXml::OutOfRange.
     void readParts(const wxXmlNode* margins, const wxXmlNode* header, const wxXmlNode* footer,
                    const wxXmlNode* style, const wxXmlNode* elements);

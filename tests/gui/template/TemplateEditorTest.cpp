@@ -538,13 +538,16 @@ TEST_F(TemplateEditorTest, ValuesPastTheReadersLimitsAreBoundedOrRefusedAndTheTe
     }
 }
 
-// A text of the template is bounded by one limit, the reader's (kwXmlFile::MAX_TEXT bytes as
-// the file holds the text), alike for a text element, a paragraph's line and a table cell,
-// whatever the text is made of: at the limit it is taken by its dialog, saved, opened again
-// in the editor, taken by its dialog once more and printed on the invoice; a byte past it
-// is refused by its dialog, which names it and stays open, and nothing comes into the
-// template or its file.
+// The elements whose texts the editor bounds.
 enum TextKind { KIND_TEXT, KIND_PARAGRAPH, KIND_CELL };
+
+// The text without its blanks, as a print breaks its lines at them.
+wxString squeezed(const wxString& text) {
+    wxString result;
+    for (wxUniChar c : text)
+        if (!wxIsspace(c)) result += c;
+    return result;
+}
 
 class TextLimitTest : public TemplateEditorTest {
 protected:
@@ -677,10 +680,59 @@ protected:
         }
     }
 
-    // The text under test of the document's only element; empty when it has none.
+    // The text at the limit and a byte past it, in an element of the kind added to a new
+    // template, which is saved under the name, opened again and printed on the invoice.
+    void checkLimit(TextKind kind, const std::string& name, const wxString& limit, int invoiceId) {
+        for (auto place : {kwXmlFile::Place::Content, kwXmlFile::Place::Attribute})
+            ASSERT_EQ(kwXmlFile::textBytes(limit, place), kwXmlFile::MAX_TEXT);
+        const wxString past = limit + "x";
+        const wxString path = dir() + "/" + name + ".xml";
+
+        TemplateEditor first(nullptr);
+        auto f = peek<EditorPeek>(&first);
+        // A byte past the limit: refused, then given up; nothing comes into the template.
+        add(first, kind, past, wxString());
+        EXPECT_EQ(f->m_document.getElementsCount(), 0u);
+        EXPECT_FALSE(f->m_changed);
+        // At the limit: taken and saved.
+        add(first, kind, past, limit);
+        EXPECT_EQ(f->m_document.getElementsCount(), 1u);
+        EXPECT_EQ(textOf(f->m_document), limit);
+        wxTEST_DIALOG(send(first, wxID_SAVE), ChooseFile(path));
+        EXPECT_FALSE(f->m_changed);
+        f->m_changed = false;
+        ASSERT_TRUE(wxFileExists(path));
+
+        // Opened again in the editor, the text whole; its dialog takes it as it is, and the
+        // template saves again.
+        TemplateEditor again(nullptr);
+        auto a = peek<EditorPeek>(&again);
+        wxTEST_DIALOG(send(again, wxID_OPEN), ChooseEntry(wxS("Typ šablony"), 1), ChooseFile(path));
+        ASSERT_EQ(a->m_path, path) << "the template opens again";
+        EXPECT_EQ(a->m_document.getElementsCount(), 1u);
+        EXPECT_EQ(textOf(a->m_document), limit);
+        editUnchanged(again, kind);
+        EXPECT_EQ(textOf(a->m_document), limit);
+        send(again, wxID_SAVE);
+        EXPECT_FALSE(a->m_changed);
+        a->m_changed = false;
+
+        // Printed on the invoice, every character of it.
+        FakturaXmlPrint print(nullptr, invoice(invoiceId), path);
+        const wxString pdf = print.CreatePDF(wxString(name), wxS("Faktura"), false);
+        ASSERT_FALSE(pdf.empty());
+        const wxString printed = squeezed(pdfText(pdf));
+        EXPECT_TRUE(printed.Contains(squeezed(limit))) << printed.utf8_string();
+        if (kind == KIND_PARAGRAPH) {
+            EXPECT_TRUE(printed.Contains(squeezed(heading())));
+        }
+        wxRemoveFile(pdf);
+    }
+
+    // The text under test of the document's last element; empty when it has none.
     static wxString textOf(Document& document) {
-        if (document.getElementsCount() != 1) return wxString();
-        Element* element = document.element(0);
+        if (document.getElementsCount() == 0) return wxString();
+        Element* element = document.element(document.getElementsCount() - 1);
         switch (element->elementType()) {
         case ELEMENT_TEXT:
             return static_cast<TextElement*>(element)->value();
@@ -698,14 +750,12 @@ protected:
     }
 };
 
-// The text without its blanks, as a print breaks its lines at them.
-wxString squeezed(const wxString& text) {
-    wxString result;
-    for (wxUniChar c : text)
-        if (!wxIsspace(c)) result += c;
-    return result;
-}
-
+// A text of the template is bounded by one limit, the reader's (kwXmlFile::MAX_TEXT bytes as
+// the file holds the text), alike for a text element, a paragraph's line and a table cell,
+// whatever the text is made of: at the limit it is taken by its dialog, saved, opened again
+// in the editor, taken by its dialog once more and printed on the invoice; a byte past it
+// is refused by its dialog, which names it and stays open, and nothing comes into the
+// template or its file.
 TEST_F(TextLimitTest, EveryTextIsBoundedByTheReadersLimitAlike) {
     const int id = addInvoice({{wxS("Šroubky"), 121}}, 121);
     const struct {
@@ -713,7 +763,7 @@ TEST_F(TextLimitTest, EveryTextIsBoundedByTheReadersLimitAlike) {
         const char* name;
     } kinds[] = {{KIND_TEXT, "text"}, {KIND_PARAGRAPH, "paragraph"}, {KIND_CELL, "cell"}};
     // Each pattern with its bytes in the file, counted by hand: a letter one, a Czech letter
-    // two (UTF-8), "&" five ("&amp;"), "<" four ("&lt;").
+    // two (UTF-8), "&" five ("&amp;"), "<" and ">" four ("&lt;").
     const struct {
         const char* name;
         wxString pattern;
@@ -723,60 +773,16 @@ TEST_F(TextLimitTest, EveryTextIsBoundedByTheReadersLimitAlike) {
         {"czech", wxS("Příliš žluťoučký kůň úpěl ďábelské ódy. "), 40 + 15},
         {"markup", wxS("R&D <A&B> "), 1 + 5 + 1 + 1 + 4 + 1 + 5 + 1 + 4 + 1},
     };
-    for (const auto& kind : kinds) {
+    for (const auto& kind : kinds)
         for (const auto& content : contents) {
             const std::string name = std::string(kind.name) + "-" + content.name;
             SCOPED_TRACE(name);
-            ASSERT_EQ(
-                content.pattern.utf8_str().length() +
-                    4 * static_cast<size_t>(content.pattern.Freq('&')) +
-                    3 * static_cast<size_t>(content.pattern.Freq('<') + content.pattern.Freq('>')),
-                content.bytes);
-            const wxString limit = textOfBytes(content.pattern, content.bytes);
-            const wxString past = limit + "x";
-            for (auto place : {kwXmlFile::Place::Content, kwXmlFile::Place::Attribute})
-                ASSERT_EQ(kwXmlFile::textBytes(limit, place), kwXmlFile::MAX_TEXT);
-            const wxString path = dir() + "/" + name + ".xml";
-
-            TemplateEditor first(nullptr);
-            auto f = peek<EditorPeek>(&first);
-            // A byte past the limit: refused, then given up; nothing to save.
-            add(first, kind.kind, past, wxString());
-            EXPECT_EQ(f->m_document.getElementsCount(), 0u);
-            EXPECT_FALSE(f->m_changed);
-            // At the limit: taken and saved.
-            add(first, kind.kind, past, limit);
-            ASSERT_EQ(f->m_document.getElementsCount(), 1u);
-            EXPECT_EQ(textOf(f->m_document), limit);
-            wxTEST_DIALOG(send(first, wxID_SAVE), ChooseFile(path));
-            EXPECT_FALSE(f->m_changed);
-            ASSERT_TRUE(wxFileExists(path));
-
-            // Opened again in the editor, the text whole; its dialog takes it as it is, and the
-            // template saves again.
-            TemplateEditor again(nullptr);
-            auto a = peek<EditorPeek>(&again);
-            wxTEST_DIALOG(send(again, wxID_OPEN), ChooseEntry(wxS("Typ šablony"), 1),
-                          ChooseFile(path));
-            ASSERT_EQ(a->m_path, path) << "the template opens again";
-            EXPECT_EQ(textOf(a->m_document), limit);
-            editUnchanged(again, kind.kind);
-            EXPECT_EQ(textOf(a->m_document), limit);
-            send(again, wxID_SAVE);
-            EXPECT_FALSE(a->m_changed);
-
-            // Printed on the invoice, every character of it.
-            FakturaXmlPrint print(nullptr, invoice(id), path);
-            const wxString pdf = print.CreatePDF(wxString(name), wxS("Faktura"), false);
-            ASSERT_FALSE(pdf.empty());
-            const wxString printed = squeezed(pdfText(pdf));
-            EXPECT_TRUE(printed.Contains(squeezed(limit))) << printed.utf8_string();
-            if (kind.kind == KIND_PARAGRAPH) {
-                EXPECT_TRUE(printed.Contains(squeezed(heading())));
-            }
-            wxRemoveFile(pdf);
+            const wxString& pattern = content.pattern;
+            ASSERT_EQ(pattern.utf8_str().length() + 4 * static_cast<size_t>(pattern.Freq('&')) +
+                          3 * static_cast<size_t>(pattern.Freq('<') + pattern.Freq('>')),
+                      content.bytes);
+            checkLimit(kind.kind, name, textOfBytes(pattern, content.bytes), id);
         }
-    }
 }
 
 // Templates stored before read, print and save as they did. One written by the editor before
