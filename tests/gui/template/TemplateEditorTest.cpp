@@ -562,6 +562,21 @@ protected:
     static int givenUp(wxDialog* dialog) {
         return dialog->GetReturnCode() == wxID_OK ? wxID_OK : wxID_CANCEL;
     }
+    // Types the text into the field and presses OK, which is refused with the message naming
+    // the text as what, a byte past the limit; the dialog stays open.
+    static void refused(wxDialog* dialog, wxTextCtrl* field, const wxString& text,
+                        const wxString& what) {
+        field->SetValue(text);
+        wxTEST_DIALOG(press(dialog, wxID_OK), textTooLong(what, kwXmlFile::MAX_TEXT + 1));
+        EXPECT_NE(dialog->GetReturnCode(), wxID_OK) << "the dialog stays open";
+    }
+    // Types the text into the field and presses OK, which closes the dialog.
+    static int taken(wxDialog* dialog, wxTextCtrl* field, const wxString& text) {
+        field->SetValue(text);
+        press(dialog, wxID_OK);
+        EXPECT_EQ(dialog->GetReturnCode(), wxID_OK);
+        return wxID_OK;
+    }
 
     // Adds an element of the kind through its dialog as the user does: the font of 8 points
     // and the width of 190 mm; the text past the limit typed in and OK refused with the
@@ -569,47 +584,28 @@ protected:
     // Cancel.
     static void add(TemplateEditor& editor, TextKind kind, const wxString& past,
                     const wxString& limit) {
-        const size_t pastBytes = kwXmlFile::MAX_TEXT + 1;
         WorkDialog<TextDialog> text([&](TextDialog* dialog) -> int {
             auto t = peek<TextPeek>(dialog);
             wxTEST_DIALOG(press(dialog, ID_TEMPLATE_FONT), fontOf(8));
             t->m_width->SetValue(190);
-            t->m_text->SetValue(past);
-            wxTEST_DIALOG(press(dialog, wxID_OK), textTooLong(wxS("Text"), pastBytes));
-            EXPECT_NE(dialog->GetReturnCode(), wxID_OK) << "the dialog stays open";
-            if (limit.empty()) return givenUp(dialog);
-            t->m_text->SetValue(limit);
-            press(dialog, wxID_OK);
-            EXPECT_EQ(dialog->GetReturnCode(), wxID_OK);
-            return wxID_OK;
+            refused(dialog, t->m_text, past, wxS("Text"));
+            return limit.empty() ? givenUp(dialog) : taken(dialog, t->m_text, limit);
         });
         WorkDialog<ParagraphDialog> paragraph([&](ParagraphDialog* dialog) -> int {
             auto g = peek<ParagraphPeek>(dialog);
             wxTEST_DIALOG(press(dialog, ID_TEMPLATE_FONT), fontOf(8));
             g->m_width->SetValue(190);
-            g->m_text->SetValue(heading() + "\n" + past);
-            wxTEST_DIALOG(press(dialog, wxID_OK),
-                          textTooLong(wxS("Řádek 2 textového odstavce"), pastBytes));
-            EXPECT_NE(dialog->GetReturnCode(), wxID_OK) << "the dialog stays open";
+            refused(dialog, g->m_text, heading() + "\n" + past, wxS("Řádek 2 textového odstavce"));
             EXPECT_EQ(g->m_text->GetInsertionPoint(), static_cast<long>(heading().length() + 1))
                 << "at the line named";
-            if (limit.empty()) return givenUp(dialog);
-            g->m_text->SetValue(heading() + "\n" + limit);
-            press(dialog, wxID_OK);
-            EXPECT_EQ(dialog->GetReturnCode(), wxID_OK);
-            return wxID_OK;
+            return limit.empty() ? givenUp(dialog)
+                                 : taken(dialog, g->m_text, heading() + "\n" + limit);
         });
         WorkDialog<CellDialog> cell([&](CellDialog* dialog) -> int {
             auto c = peek<CellPeek>(dialog);
             c->m_width->SetValue(190);
-            c->m_text->SetValue(past);
-            wxTEST_DIALOG(press(dialog, wxID_OK), textTooLong(wxS("Text buňky"), pastBytes));
-            EXPECT_NE(dialog->GetReturnCode(), wxID_OK) << "the dialog stays open";
-            if (limit.empty()) return givenUp(dialog);
-            c->m_text->SetValue(limit);
-            press(dialog, wxID_OK);
-            EXPECT_EQ(dialog->GetReturnCode(), wxID_OK);
-            return wxID_OK;
+            refused(dialog, c->m_text, past, wxS("Text buňky"));
+            return limit.empty() ? givenUp(dialog) : taken(dialog, c->m_text, limit);
         });
         WorkDialog<RowDialog> row([&](RowDialog* dialog) -> int {
             // A row of the one cell added.
