@@ -26,10 +26,7 @@ size_t after(const char* data, size_t size, size_t from, const char* end) {
 }
 
 bool parse(const char* data, size_t size, wxXmlDocument& document) {
-    const kwXmlFile::Shape shape = kwXmlFile::shape(data, size, kwXmlFile::MAX_DEPTH);
-    if (shape.depth > kwXmlFile::MAX_DEPTH || shape.longestMarkup > kwXmlFile::MAX_MARKUP ||
-        shape.longestText > kwXmlFile::MAX_TEXT)
-        return false;
+    if (!kwXmlFile::shape(data, size, kwXmlFile::MAX_DEPTH).readable()) return false;
     wxLogNull quiet; // a malformed file is reported by the result
     wxMemoryInputStream in(data, size);
     return document.Load(in, "UTF-8") && document.GetRoot();
@@ -146,6 +143,27 @@ kwXmlFile::Shape kwXmlFile::shape(const char* data, size_t size, int limit) {
     }
     if (textShows) text(size - textFrom);
     return shape;
+}
+
+size_t kwXmlFile::textBytes(const wxString& text, Place place) {
+    // Written by the writer itself and measured by the reader's own pass, so that the count
+    // is the reader's whatever the toolkit escapes.
+    const bool content = place == Place::Content;
+    wxXmlDocument document;
+    auto* root = new wxXmlNode(wxXML_ELEMENT_NODE, "t");
+    document.SetRoot(root);
+    if (content)
+        root->AddChild(new wxXmlNode(wxXML_TEXT_NODE, wxString(), text));
+    else
+        root->AddAttribute("v", text);
+    // The element alone, without the declaration before it.
+    const std::string utf8 = toString(document).utf8_string();
+    const size_t start = std::min(utf8.find("<t"), utf8.size());
+    const Shape written = shape(utf8.data() + start, utf8.size() - start);
+    if (content) return written.longestText;
+    // The tag <t v="..."/> less its own bytes.
+    const size_t tag = std::strlen("<t v=\"\"/>");
+    return written.longestMarkup > tag ? written.longestMarkup - tag : 0;
 }
 
 int kwXmlFile::depth(const char* data, size_t size, int limit) {

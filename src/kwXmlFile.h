@@ -27,6 +27,9 @@ public:
     // whole text gathered so far for each piece, so one text of a megabyte in short lines
     // would keep it busy for minutes.
     // Whitespace alone makes no text node and costs nothing.
+    // The one limit of a text, stated here: what the program writes (every text of a print
+    // template, kwTemplateRanges.h) is bounded by it as textBytes counts, so that the reader
+    // takes it again.
     static constexpr size_t MAX_TEXT = 4 * 1024;
 
     // Loads the file (UTF-8) into the document without the toolkit's log; false for a file
@@ -46,6 +49,16 @@ public:
     // written.
     static wxString toString(const wxXmlDocument& document);
 
+    // Where a text stands in the file: between two tags (an element's content) or as an
+    // attribute's value. The toolkit writes each with its own references ('"' in an
+    // attribute is "&quot;", in a content itself).
+    enum class Place { Content, Attribute };
+    // The bytes the text takes in what save writes there, counted as the reader counts a
+    // text against MAX_TEXT (Shape::longestText): UTF-8 with every reference written out
+    // ("&" five bytes, "<" four, a Czech letter two); a content of whitespace alone counts
+    // nothing, as it makes no text node.
+    static size_t textBytes(const wxString& text, Place place = Place::Content);
+
     struct Shape {
         // The deepest nesting of elements.
         int depth = 0;
@@ -54,6 +67,12 @@ public:
         // The length of the longest text between two pieces of markup that is not
         // whitespace alone, or of the longest CDATA section's content, in bytes.
         size_t longestText = 0;
+
+        // Whether the reader takes XML of this shape: no deeper than MAX_DEPTH, no construct
+        // longer than MAX_MARKUP and no text longer than MAX_TEXT.
+        bool readable() const {
+            return depth <= MAX_DEPTH && longestMarkup <= MAX_MARKUP && longestText <= MAX_TEXT;
+        }
     };
     // The shape of the XML text, found in one pass without building anything; it stops
     // once the depth is past limit.

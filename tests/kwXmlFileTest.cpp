@@ -102,6 +102,67 @@ TEST(kwXmlFile, TextLengthCountsWhatMakesATextNode) {
     wxRemoveFile(path);
 }
 
+// What the program writes is measured as the reader measures it: a text's bytes in the file
+// the writer makes, references and all, so that a text at the limit is read again and one
+// byte more is refused, whatever characters it holds.
+TEST(kwXmlFile, TextBytesAreWhatTheReaderCountsOfTheWrittenText) {
+    using Place = kwXmlFile::Place;
+    struct Case {
+        const wchar_t* text;
+        size_t content, attribute;
+    };
+    const Case cases[] = {
+        {L"", 0, 0},
+        {L"abc", 3, 3},
+        {L"   ", 0, 3},          // whitespace alone makes no text node
+        {L"\u0159\u017e", 4, 4}, // "řž": two bytes each
+        {L"&", 5, 5},
+        {L"<", 4, 4},
+        {L">", 4, 4},
+        {L"\"", 1, 6},
+        {L"'", 1, 1},
+        {L"a\nb", 3, 7}, // a line feed is kept in a text, a reference in a value
+        {L"\U0001F600", 4, 4},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(kwXmlFile::textBytes(c.text), c.content) << wxString(c.text).utf8_string();
+        EXPECT_EQ(kwXmlFile::textBytes(c.text, Place::Attribute), c.attribute)
+            << wxString(c.text).utf8_string();
+    }
+
+    // Texts of 4 kB made of each kind of character, at the limit and one byte past, in a
+    // file the writer makes: the reader takes the one and refuses the other.
+    const wxString path = testDataDir() + "/bytes.xml";
+    for (const wxString& unit :
+         {wxString("a"), wxString(L"\u0159"), wxString("&"), wxString("<"), wxString("&<x")}) {
+        const size_t cost = kwXmlFile::textBytes(unit);
+        wxString text;
+        for (size_t i = 0; i < kwXmlFile::MAX_TEXT / cost; ++i)
+            text += unit;
+        text += wxString('x', kwXmlFile::MAX_TEXT % cost);
+        ASSERT_EQ(kwXmlFile::textBytes(text), kwXmlFile::MAX_TEXT) << unit.utf8_string();
+        for (const wxString& value : {text, text + "x"}) {
+            wxXmlDocument document;
+            auto* root = new wxXmlNode(wxXML_ELEMENT_NODE, "rodoDocument");
+            auto* node = new wxXmlNode(root, wxXML_ELEMENT_NODE, "Value");
+            node->AddChild(new wxXmlNode(wxXML_TEXT_NODE, wxString(), value));
+            root->AddAttribute("Value", value);
+            document.SetRoot(root);
+            ASSERT_TRUE(kwXmlFile::save(document, path));
+            const std::string written = kwXmlFile::toString(document).utf8_string();
+            const kwXmlFile::Shape shape = kwXmlFile::shape(written.data(), written.size());
+            EXPECT_EQ(shape.longestText, kwXmlFile::textBytes(value));
+            wxXmlDocument read;
+            EXPECT_EQ(kwXmlFile::load(path, read), value == text) << unit.utf8_string();
+            if (value == text) {
+                EXPECT_EQ(read.GetRoot()->GetChildren()->GetNodeContent(), value);
+                EXPECT_EQ(read.GetRoot()->GetAttribute("Value"), value);
+            }
+        }
+    }
+    wxRemoveFile(path);
+}
+
 // A file nested 150,000 deep, of every kind the program reads, is refused at once; a real
 // file of each kind still reads.
 TEST(kwXmlFile, DeepFileOfEveryKindIsRefused) {

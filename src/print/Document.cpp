@@ -114,25 +114,53 @@ void Document::toXml(wxXmlDocument& xml) const {
     xml.SetRoot(root);
 }
 
-bool Document::fits(const wxXmlDocument& xml) {
-    return static_cast<long long>(kwXmlFile::toString(xml).utf8_str().length()) <=
-           MAX_TEMPLATE_BYTES;
+wxString Document::tooLongText() const {
+    for (size_t i = 0; i < m_elements.size(); ++i) {
+        const Element* element = m_elements[i].get();
+        wxArrayString texts;
+        wxString what;
+        if (element->elementType() == ELEMENT_PARAGRAPH) {
+            texts = static_cast<const TextParagraphElement*>(element)->value();
+            what = wxS("Řádek %zu textového odstavce (prvek %zu v seznamu)");
+        } else if (element->elementType() == ELEMENT_TABLEROW) {
+            texts = static_cast<const TableRowElement*>(element)->value();
+            what = wxS("Buňka %zu řádku tabulky (prvek %zu v seznamu)");
+        }
+        for (size_t j = 0; j < texts.size(); ++j) {
+            const wxString tooLong =
+                kwXml::textTooLong(wxString::Format(what, j + 1, i + 1), texts[j]);
+            if (!tooLong.empty()) return tooLong;
+        }
+    }
+    return wxString();
+}
+
+wxString Document::refusal(const wxXmlDocument& xml) const {
+    const std::string bytes = kwXmlFile::toString(xml).utf8_string();
+    if (static_cast<long long>(bytes.size()) > MAX_TEMPLATE_BYTES)
+        return wxString::Format(wxS("Šablona by byla větší než %lld kB, takovou program nečte. "
+                                    "Uberte z ní prvky."),
+                                MAX_TEMPLATE_BYTES / 1024);
+    // The reader's own check of the bytes it would read.
+    const kwXmlFile::Shape shape = kwXmlFile::shape(bytes.data(), bytes.size());
+    if (shape.readable()) return wxString();
+    // A value in a tag grows past the reader's limit only in a file made by hand.
+    const wxString text = shape.longestText > kwXmlFile::MAX_TEXT ? tooLongText() : wxString();
+    return wxS("Šablonu nelze uložit, program by ji znovu nepřečetl. ") +
+           (text.empty() ? wxString(wxS("Zkraťte její nejdelší texty.")) : text);
 }
 
 bool Document::saveToXml(const wxString& path) const {
     wxXmlDocument xml;
     toXml(xml);
     // Never a file the reader refuses; the template replaces the old one only whole.
-    return fits(xml) && kwXmlFile::save(xml, path);
+    return refusal(xml).empty() && kwXmlFile::save(xml, path);
 }
 
 wxString Document::tooLargeToSave() const {
     wxXmlDocument xml;
     toXml(xml);
-    if (fits(xml)) return wxString();
-    return wxString::Format(wxS("Šablona by byla větší než %lld kB, takovou program nečte. "
-                                "Uberte z ní prvky."),
-                            MAX_TEMPLATE_BYTES / 1024);
+    return refusal(xml);
 }
 
 namespace {

@@ -65,10 +65,13 @@ public:
     static constexpr long long MAX_TEMPLATE_BYTES = 256 * 1024;
 
     // The template file: true when the whole tree was written. A template the reader would
-    // refuse as larger than MAX_TEMPLATE_BYTES is not written (tooLargeToSave says so).
+    // refuse, larger than MAX_TEMPLATE_BYTES or holding a text past kwXmlFile::MAX_TEXT, is
+    // not written (tooLargeToSave says so).
     bool saveToXml(const wxString& path) const;
-    // A Czech sentence when the template as it would be written is larger than
-    // MAX_TEMPLATE_BYTES; empty when it fits.
+    // A Czech sentence when the reader would refuse the template as it would be written: it
+    // is larger than MAX_TEMPLATE_BYTES, or one of its texts is past the reader's limit
+    // (kwXml::textTooLong, naming the text and its element by its place in the list); empty
+    // when it would be read again.
     wxString tooLargeToSave() const;
     // False, with the document unchanged, for a missing or unreadable file, one larger
     // than MAX_TEMPLATE_BYTES, malformed XML, another root than "rodoDocument", a root
@@ -81,7 +84,11 @@ public:
 private:
     void add(std::shared_ptr<Element> element);
     void toXml(wxXmlDocument& xml) const;
-    static bool fits(const wxXmlDocument& xml);
+    // Why the reader would refuse the file written from the tree; empty when it would not.
+    wxString refusal(const wxXmlDocument& xml) const;
+    // The sentence of the first paragraph line or table cell past the reader's limit of a
+    // text; empty when there is none.
+    wxString tooLongText() const;
     // The five parts of the file's root; throws kwXml::OutOfRange.
     void readParts(const wxXmlNode* margins, const wxXmlNode* header, const wxXmlNode* footer,
                    const wxXmlNode* style, const wxXmlNode* elements);

@@ -50,12 +50,13 @@ inline const kwRange COLOUR      {0, 255};                  // a component of "r
 inline const kwRange ALPHA       {0, 1};                    // the opacity of "rgba(r, g, b, a)"
 // clang-format on
 
-// The longest text of a field the file keeps in an attribute: a text element's value, the
-// header's three texts and the footer's. The reader takes no tag longer than
-// kwXmlFile::MAX_MARKUP bytes; the header's tag holds three such texts and a character takes
-// at most six bytes there ("&quot;"), which leaves the rest of the tag room to spare.
-constexpr size_t TEXT_LENGTH = kwXmlFile::MAX_MARKUP / 32;
-static_assert(3 * 6 * TEXT_LENGTH + 16 * 1024 <= kwXmlFile::MAX_MARKUP,
+// Every text of the file, wherever it stands, is bounded alike by the reader's own limit of
+// a text, kwXmlFile::MAX_TEXT bytes as kwXmlFile::textBytes counts them: a text element's
+// value and the header's and footer's texts (attributes), a paragraph's line and a table
+// row's cell (each the content of its own "Value"). The editor keeps each within it, so that
+// the file it writes is read again. The header's tag holds three such texts, which leaves
+// the rest of the tag room to spare within the longest tag the reader takes.
+static_assert(3 * kwXmlFile::MAX_TEXT + 16 * 1024 <= kwXmlFile::MAX_MARKUP,
               "the header's three longest texts fit the longest tag the reader takes");
 
 } // namespace kwTemplateRanges

@@ -27,6 +27,15 @@ void kwXml::addTextChild(wxXmlNode* parent, const wxString& name, const wxString
     parent->AddChild(node);
 }
 
+wxString kwXml::textTooLong(const wxString& what, const wxString& text, kwXmlFile::Place place) {
+    const size_t bytes = kwXmlFile::textBytes(text, place);
+    if (bytes <= kwXmlFile::MAX_TEXT) return wxString();
+    return wxString::Format(wxS("%s zabere v souboru šablony %zu bajtů, smí nejvýše %zu (písmeno "
+                                "s diakritikou zabere 2 bajty, znak & 5, znak < nebo > 4). "
+                                "Text zkraťte."),
+                            what, bytes, kwXmlFile::MAX_TEXT);
+}
+
 namespace {
 
 // The leading integer of the text as atoi reads it, 0 when there is none; one too

@@ -26,6 +26,11 @@ public:
     static void addColour(wxXmlNode* node, const wxString& name, const wxColour& value);
     // An element node holding one text node, e.g. <Value>text</Value>.
     static void addTextChild(wxXmlNode* parent, const wxString& name, const wxString& content);
+    // A Czech sentence, naming the text as what ("Řádek 2 odstavce"), when the text takes more
+    // than kwXmlFile::MAX_TEXT bytes where the file holds it (kwXmlFile::textBytes), the one
+    // limit of every text of a template; empty when it fits.
+    static wxString textTooLong(const wxString& what, const wxString& text,
+                                kwXmlFile::Place place = kwXmlFile::Place::Content);
 
     // An absent attribute reads as its default text; a number is read as atoi reads
     // it (a present empty or unparsable one as 0). Each throws OutOfRange for a

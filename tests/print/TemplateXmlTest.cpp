@@ -381,6 +381,71 @@ TEST(TemplateXml, TemplatePastItsLimitIsNeverWritten) {
     EXPECT_TRUE(back.readFromXml(path));
 }
 
+// Nor is a text the reader would refuse: a paragraph's line and a table cell are each the
+// text of a node, and one taking a byte more than kwXmlFile::MAX_TEXT in the file keeps the
+// template from being written, the old file staying and tooLargeToSave naming the text; at
+// the limit each is written and read back whole. A text element's value stands in its tag,
+// which the reader takes far longer, so a template made before the one limit still saves.
+TEST(TemplateXml, TextPastTheReadersLimitIsNeverWritten) {
+    const wxString path = printTestDir() + wxS("/texty.xml");
+    // 455 times "&" and "<" (nine bytes) and a letter: 4,096 bytes.
+    wxString limit;
+    for (int i = 0; i < 455; ++i)
+        limit += "&<";
+    limit += "a";
+    ASSERT_EQ(kwXmlFile::textBytes(limit), kwXmlFile::MAX_TEXT);
+    const wxString past = limit + wxS("č"); // two bytes more
+    wxArrayString lines;
+    lines.Add(wxS("Platební podmínky:"));
+    lines.Add(limit);
+    wxArrayString cells;
+    cells.Add(wxS("{polozka-popis}"));
+    cells.Add(limit);
+    wxArrayInt widths, alignments;
+    for (int i = 0; i < 2; ++i) {
+        widths.Add(50);
+        alignments.Add(wxTEXT_ALIGNMENT_LEFT);
+    }
+    Document doc;
+    doc.addElement(TextElement(1, wxS("Faktura"), wxPoint(10, 10), 90, wxTEXT_ALIGNMENT_LEFT));
+    doc.addElement(TextParagraphElement(1, lines, wxPoint(10, 20), 190, wxTEXT_ALIGNMENT_LEFT));
+    doc.addElement(TableRowElement(1, cells, wxPoint(10, 60), widths, alignments));
+    EXPECT_EQ(doc.tooLargeToSave(), wxString());
+    ASSERT_TRUE(doc.saveToXml(path));
+    Document back;
+    ASSERT_TRUE(back.readFromXml(path));
+    EXPECT_EQ(static_cast<TextParagraphElement*>(back.element(1))->value(), lines);
+    EXPECT_EQ(static_cast<TableRowElement*>(back.element(2))->value(), cells);
+    const wxULongLong saved = wxFileName::GetSize(path);
+
+    const wxString sentence =
+        wxS("Šablonu nelze uložit, program by ji znovu nepřečetl. %s zabere v souboru šablony "
+            "4098 bajtů, smí nejvýše 4096 (písmeno s diakritikou zabere 2 bajty, znak & 5, "
+            "znak < nebo > 4). Text zkraťte.");
+    auto* paragraph = static_cast<TextParagraphElement*>(doc.element(1));
+    lines[1] = past;
+    paragraph->setValue(lines);
+    EXPECT_EQ(doc.tooLargeToSave(),
+              wxString::Format(sentence, wxS("Řádek 2 textového odstavce (prvek 2 v seznamu)")));
+    EXPECT_FALSE(doc.saveToXml(path));
+    lines[1] = limit;
+    paragraph->setValue(lines);
+    auto* row = static_cast<TableRowElement*>(doc.element(2));
+    row->setCellValue(1, past);
+    EXPECT_EQ(doc.tooLargeToSave(),
+              wxString::Format(sentence, wxS("Buňka 2 řádku tabulky (prvek 3 v seznamu)")));
+    EXPECT_FALSE(doc.saveToXml(path));
+    EXPECT_EQ(wxFileName::GetSize(path), saved);
+    EXPECT_TRUE(back.readFromXml(path));
+
+    // A value in a tag: past the text's limit, within the tag's.
+    row->setCellValue(1, limit);
+    static_cast<TextElement*>(doc.element(0))->setValue(wxString('a', 8192));
+    EXPECT_EQ(doc.tooLargeToSave(), wxString());
+    EXPECT_TRUE(doc.saveToXml(path));
+    EXPECT_TRUE(back.readFromXml(path));
+}
+
 // A text of a template's paragraph is handed to the toolkit line by line, and it copied
 // the text gathered so far for every line: 128 kB of short lines took 15 s, a megabyte
 // eight minutes. A text past the limit is refused at once; a template at its limit made

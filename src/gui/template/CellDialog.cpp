@@ -27,4 +27,8 @@ CellDialog::CellDialog(wxWindow* parent, const wxString& text, int width,
 
 wxString CellDialog::text() const { return m_text->GetValue(); }
 
+bool CellDialog::validate() {
+    return kwTemplateControls::textFits(this, m_text, wxS("Text buňky"), m_text->GetValue());
+}
+
 wxArrayString CellDialog::keywords() const { return kwTemplateControls::cellKeywords(); }

@@ -12,4 +12,6 @@ public:
 
 protected:
     wxArrayString keywords() const override;
+    // The cell's text within the one limit of a template's text.
+    bool validate() override;
 };

@@ -15,6 +15,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <utility>
+
 wxIMPLEMENT_DYNAMIC_CLASS(DokumentDialog, wxDialog);
 
 // clang-format off
@@ -161,8 +163,15 @@ void DokumentDialog::OnBackColor(wxCommandEvent&) {
 }
 
 void DokumentDialog::OnOk(wxCommandEvent&) {
-    for (wxTextCtrl* text : {m_headerLeft, m_headerCenter, m_headerRight, m_footerText})
-        if (!kwTemplateControls::textFits(this, text)) return;
+    const std::pair<const wchar_t*, wxTextCtrl*> texts[] = {
+        {L"Levý text hlavičky", m_headerLeft},
+        {L"Prostřední text hlavičky", m_headerCenter},
+        {L"Pravý text hlavičky", m_headerRight},
+        {L"Vlastní text patičky", m_footerText}};
+    for (const auto& [what, text] : texts)
+        if (!kwTemplateControls::textFits(this, text, what, text->GetValue(),
+                                          kwXmlFile::Place::Attribute))
+            return;
     m_document.setMarginLeft(m_left->GetValue());
     m_document.setMarginTop(m_top->GetValue());
     m_document.setMarginRight(m_right->GetValue());

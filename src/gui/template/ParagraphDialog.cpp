@@ -17,6 +17,20 @@ wxArrayString defaultLines() {
     return lines;
 }
 
+// Where the line (from 0) of the field's text begins: after as many line feeds, leaving out
+// those that follow a backslash, which wxSplit keeps inside their line.
+long lineStart(const wxString& text, size_t line) {
+    size_t found = 0;
+    long position = 0;
+    wxUniChar previous = 0;
+    for (wxUniChar c : text) {
+        ++position;
+        if (c == '\n' && previous != '\\' && ++found == line) return position;
+        previous = c;
+    }
+    return 0;
+}
+
 } // namespace
 
 ParagraphDialog::ParagraphDialog(wxWindow* parent, const TextStyle& style)
@@ -58,6 +72,19 @@ wxArrayString ParagraphDialog::fieldLines() const {
 void ParagraphDialog::OnText(wxCommandEvent&) {
     m_element.setValue(fieldLines());
     resizePreview();
+}
+
+bool ParagraphDialog::validate() {
+    // Each line is a text of its own in the file.
+    const wxArrayString lines = fieldLines();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const wxString what = wxString::Format(wxS("Řádek %zu textového odstavce"), i + 1);
+        if (!kwTemplateControls::textFits(this, m_text, what, lines[i])) {
+            m_text->SetInsertionPoint(lineStart(m_text->GetValue(), i));
+            return false;
+        }
+    }
+    return true;
 }
 
 void ParagraphDialog::store() {

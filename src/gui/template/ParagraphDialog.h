@@ -15,6 +15,8 @@ public:
 protected:
     void createControls() override;
     void fillControls() override;
+    // Each line within the one limit of a template's text.
+    bool validate() override;
     void store() override;
     // The field's lines: one entry per line, "\" keeps a line feed inside an entry.
     wxArrayString fieldLines() const;

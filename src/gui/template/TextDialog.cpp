@@ -52,7 +52,10 @@ void TextDialog::OnForceSpace(wxCommandEvent&) {
     resizePreview();
 }
 
-bool TextDialog::validate() { return kwTemplateControls::textFits(this, m_text); }
+bool TextDialog::validate() {
+    return kwTemplateControls::textFits(this, m_text, wxS("Text"), m_text->GetValue(),
+                                        kwXmlFile::Place::Attribute);
+}
 
 void TextDialog::store() {
     storePlacementRows();

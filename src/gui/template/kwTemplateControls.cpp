@@ -6,6 +6,7 @@
 #include "kwutils.h"
 #include "model/DbModel.h"
 #include "print/kwTemplateRanges.h"
+#include "print/kwXml.h"
 
 #include <wx/button.h>
 #include <wx/colordlg.h>
@@ -125,13 +126,10 @@ bool kwTemplateControls::chooseFont(wxWindow* parent, TextStyle& style) {
     return true;
 }
 
-bool kwTemplateControls::textFits(wxWindow* parent, wxTextCtrl* field) {
-    const size_t length = field->GetValue().length();
-    if (length <= kwTemplateRanges::TEXT_LENGTH) return true;
-    return kwDialogs::refuse(parent, field,
-                             wxString::Format(wxS("Text může mít nejvýše %zu znaků, tento jich "
-                                                  "má %zu."),
-                                              kwTemplateRanges::TEXT_LENGTH, length));
+bool kwTemplateControls::textFits(wxWindow* parent, wxTextCtrl* field, const wxString& what,
+                                  const wxString& text, kwXmlFile::Place place) {
+    const wxString tooLong = kwXml::textTooLong(what, text, place);
+    return tooLong.empty() || kwDialogs::refuse(parent, field, tooLong);
 }
 
 bool kwTemplateControls::roomForCell(wxWindow* parent, size_t cells) {

@@ -3,6 +3,7 @@
 // choices and the keyword picker.
 #pragma once
 
+#include "kwXmlFile.h"
 #include "print/LineStyle.h"
 #include "print/TextStyle.h"
 
@@ -78,10 +79,12 @@ public:
     // the style and true is returned. A size the template file cannot hold is bounded to
     // the sizes it can (kwTemplateRanges::FONT_SIZE), and the user is told.
     static bool chooseFont(wxWindow* parent, TextStyle& style);
-    // Whether the field's text fits a field of the template file
-    // (kwTemplateRanges::TEXT_LENGTH); when it does not, the user is told and the focus
-    // goes to the field.
-    static bool textFits(wxWindow* parent, wxTextCtrl* field);
+    // Whether the text (the field's, or a line of it) fits the file at the place: at most
+    // kwXmlFile::MAX_TEXT bytes as the file holds it, the one limit of every text of a
+    // template (kwXml::textTooLong). When it does not, the user is told, the text named as
+    // what, and the focus goes to the field.
+    static bool textFits(wxWindow* parent, wxTextCtrl* field, const wxString& what,
+                         const wxString& text, kwXmlFile::Place place = kwXmlFile::Place::Content);
     // Whether a table row of the given cells takes one more (kwTemplateRanges::CELLS); when
     // it does not, the user is told.
     static bool roomForCell(wxWindow* parent, size_t cells);

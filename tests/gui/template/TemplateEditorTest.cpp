@@ -11,12 +11,15 @@
 #include "gui/template/TextDialog.h"
 #include "gui/template/RowDialog.h"
 #include "gui/template/LineDialog.h"
+#include "gui/template/ParagraphDialog.h"
 #include "gui/template/kwDefaultTemplates.h"
 #include "gui/template/kwTemplateControls.h"
 #include "kwToolBar.h"
+#include "kwXmlFile.h"
 #include "print/PrintTestSupport.h"
 #include "print/TableRowElement.h"
 #include "print/TextElement.h"
+#include "print/TextParagraphElement.h"
 #include "print/kwTemplateRanges.h"
 
 #include <wx/choice.h>
@@ -63,6 +66,22 @@ struct RowPeek {
     PEEK(RowAccess, m_element)
     PEEK(RowAccess, m_section)
     PEEK(RowAccess, m_y)
+};
+struct ParagraphAccess : ParagraphDialog {
+    using ParagraphDialog::m_text, ParagraphDialog::m_width;
+};
+struct ParagraphPeek {
+    ParagraphDialog& dialog;
+    PEEK(ParagraphAccess, m_text)
+    PEEK(ParagraphAccess, m_width)
+};
+struct CellAccess : CellDialog {
+    using CellDialog::m_text, CellDialog::m_width;
+};
+struct CellPeek {
+    CellDialog& dialog;
+    PEEK(CellAccess, m_text)
+    PEEK(CellAccess, m_width)
 };
 struct LineAccess : LineDialog {
     using LineDialog::m_section, LineDialog::m_endX, LineDialog::m_borderBottom;
@@ -399,27 +418,46 @@ ExpectMessage fontBounded(int size) {
                                     kwTemplateRanges::FONT_SIZE.most, size));
 }
 
-ExpectMessage textTooLong(size_t length) {
-    return warning(wxString::Format(wxS("Text může mít nejvýše %zu znaků, tento jich má %zu."),
-                                    kwTemplateRanges::TEXT_LENGTH, length));
+// The refusal of a text that would take more bytes in the file than the reader takes.
+wxString tooLongSentence(const wxString& what, size_t bytes) {
+    return wxString::Format(wxS("%s zabere v souboru šablony %zu bajtů, smí nejvýše %zu (písmeno "
+                                "s diakritikou zabere 2 bajty, znak & 5, znak < nebo > 4). "
+                                "Text zkraťte."),
+                            what, bytes, kwXmlFile::MAX_TEXT);
+}
+
+ExpectMessage textTooLong(const wxString& what, size_t bytes) {
+    return warning(tooLongSentence(what, bytes));
+}
+
+// The pattern repeated, then "x" to take exactly the bytes in the file; the pattern takes
+// patternBytes there, counted by hand.
+wxString textOfBytes(const wxString& pattern, size_t patternBytes,
+                     size_t bytes = kwXmlFile::MAX_TEXT) {
+    wxString text;
+    size_t taken = 0;
+    for (; taken + patternBytes <= bytes; taken += patternBytes)
+        text += pattern;
+    return text + wxString('x', bytes - taken);
 }
 
 // The editor takes no value its reader would refuse: a font past the sizes a template holds
 // is bounded, a text too long for the file and a cell past the row's last are refused, each
 // with a message; the template saved with the largest of them opens again.
 TEST_F(TemplateEditorTest, ValuesPastTheReadersLimitsAreBoundedOrRefusedAndTheTemplateOpens) {
-    using kwTemplateRanges::TEXT_LENGTH;
+    const size_t TEXT_BYTES = kwXmlFile::MAX_TEXT;
     const int most = static_cast<int>(kwTemplateRanges::FONT_SIZE.most);
     const int cells = static_cast<int>(kwTemplateRanges::CELLS.most);
-    // Quotes are the longest characters of the file ("&quot;").
-    const wxString longest(wxUniChar('"'), TEXT_LENGTH);
+    // Quotes are the longest characters of a value in the file ("&quot;").
+    const wxString longest = textOfBytes(wxS("\""), 6);
+    ASSERT_EQ(kwXmlFile::textBytes(longest, kwXmlFile::Place::Attribute), TEXT_BYTES);
 
     WorkDialog<TextDialog> text([&](TextDialog* dialog) {
         auto t = peek<TextPeek>(dialog);
         wxTEST_DIALOG(press(dialog, ID_TEMPLATE_FONT), fontOf(500), fontBounded(most));
         EXPECT_EQ(dialog->element().style().font().GetPointSize(), most);
         t->m_text->ChangeValue(longest + "x");
-        wxTEST_DIALOG(press(dialog, wxID_OK), textTooLong(TEXT_LENGTH + 1));
+        wxTEST_DIALOG(press(dialog, wxID_OK), textTooLong(wxS("Text"), TEXT_BYTES + 1));
         EXPECT_NE(dialog->GetReturnCode(), wxID_OK) << "the dialog stays open";
         t->m_text->ChangeValue(longest);
         press(dialog, wxID_OK);
@@ -467,7 +505,8 @@ TEST_F(TemplateEditorTest, ValuesPastTheReadersLimitsAreBoundedOrRefusedAndTheTe
         d->m_headerRight->ChangeValue(longest);
         choose(d->m_footer, kwPrint::FOOTER_TEXT);
         d->m_footerText->ChangeValue(longest);
-        wxTEST_DIALOG(press(dialog, wxID_OK), textTooLong(2 * TEXT_LENGTH));
+        wxTEST_DIALOG(press(dialog, wxID_OK),
+                      textTooLong(wxS("Prostřední text hlavičky"), 2 * TEXT_BYTES));
         EXPECT_NE(dialog->GetReturnCode(), wxID_OK) << "the dialog stays open";
         d->m_headerCenter->ChangeValue(longest);
         press(dialog, wxID_OK);
@@ -497,6 +536,319 @@ TEST_F(TemplateEditorTest, ValuesPastTheReadersLimitsAreBoundedOrRefusedAndTheTe
                       static_cast<size_t>(cells));
         }
     }
+}
+
+// The elements whose texts the editor bounds.
+enum TextKind { KIND_TEXT, KIND_PARAGRAPH, KIND_CELL };
+
+// The text without its blanks, as a print breaks its lines at them.
+wxString squeezed(const wxString& text) {
+    wxString result;
+    for (wxUniChar c : text)
+        if (!wxIsspace(c)) result += c;
+    return result;
+}
+
+class TextLimitTest : public TemplateEditorTest {
+protected:
+    static void send(TemplateEditor& editor, int id) {
+        wxCommandEvent event(wxEVT_MENU, id);
+        editor.GetEventHandler()->ProcessEvent(event);
+    }
+    // The first line of every paragraph; the text under test is its second.
+    static wxString heading() { return wxS("Platební podmínky:"); }
+
+    // The answer of a dialog the user gives up on: Cancel, unless OK has closed it already.
+    static int givenUp(wxDialog* dialog) {
+        return dialog->GetReturnCode() == wxID_OK ? wxID_OK : wxID_CANCEL;
+    }
+    // Types the text into the field and presses OK, which is refused with the message naming
+    // the text as what, a byte past the limit; the dialog stays open.
+    static void refused(wxDialog* dialog, wxTextCtrl* field, const wxString& text,
+                        const wxString& what) {
+        field->SetValue(text);
+        wxTEST_DIALOG(press(dialog, wxID_OK), textTooLong(what, kwXmlFile::MAX_TEXT + 1));
+        EXPECT_NE(dialog->GetReturnCode(), wxID_OK) << "the dialog stays open";
+    }
+    // Types the text into the field and presses OK, which closes the dialog.
+    static int taken(wxDialog* dialog, wxTextCtrl* field, const wxString& text) {
+        field->SetValue(text);
+        press(dialog, wxID_OK);
+        EXPECT_EQ(dialog->GetReturnCode(), wxID_OK);
+        return wxID_OK;
+    }
+
+    // Adds an element of the kind through its dialog as the user does: the font of 8 points
+    // and the width of 190 mm; the text past the limit typed in and OK refused with the
+    // message naming it, then, when there is one, the text at the limit and OK, otherwise
+    // Cancel.
+    static void add(TemplateEditor& editor, TextKind kind, const wxString& past,
+                    const wxString& limit) {
+        WorkDialog<TextDialog> text([&](TextDialog* dialog) -> int {
+            auto t = peek<TextPeek>(dialog);
+            wxTEST_DIALOG(press(dialog, ID_TEMPLATE_FONT), fontOf(8));
+            t->m_width->SetValue(190);
+            refused(dialog, t->m_text, past, wxS("Text"));
+            return limit.empty() ? givenUp(dialog) : taken(dialog, t->m_text, limit);
+        });
+        WorkDialog<ParagraphDialog> paragraph([&](ParagraphDialog* dialog) -> int {
+            auto g = peek<ParagraphPeek>(dialog);
+            wxTEST_DIALOG(press(dialog, ID_TEMPLATE_FONT), fontOf(8));
+            g->m_width->SetValue(190);
+            refused(dialog, g->m_text, heading() + "\n" + past, wxS("Řádek 2 textového odstavce"));
+            EXPECT_EQ(g->m_text->GetInsertionPoint(), static_cast<long>(heading().length() + 1))
+                << "at the line named";
+            return limit.empty() ? givenUp(dialog)
+                                 : taken(dialog, g->m_text, heading() + "\n" + limit);
+        });
+        WorkDialog<CellDialog> cell([&](CellDialog* dialog) -> int {
+            auto c = peek<CellPeek>(dialog);
+            c->m_width->SetValue(190);
+            refused(dialog, c->m_text, past, wxS("Text buňky"));
+            return limit.empty() ? givenUp(dialog) : taken(dialog, c->m_text, limit);
+        });
+        WorkDialog<RowDialog> row([&](RowDialog* dialog) -> int {
+            // A row of the one cell added.
+            auto r = peek<RowPeek>(dialog);
+            r->m_element.setValue(wxArrayString());
+            r->m_element.setWidth(wxArrayInt());
+            r->m_element.setAlignment(wxArrayInt());
+            wxTEST_DIALOG(press(dialog, ID_TEMPLATE_FONT), fontOf(8));
+            wxTEST_DIALOG(::command(*dialog, ID_TEMPLATE_ADD_CELL), cell);
+            if (limit.empty()) {
+                EXPECT_EQ(r->m_element.value().GetCount(), 0u);
+                return givenUp(dialog);
+            }
+            EXPECT_EQ(r->m_element.value(), wxArrayString(1, &limit));
+            press(dialog, wxID_OK);
+            return wxID_OK;
+        });
+        switch (kind) {
+        case KIND_TEXT:
+            wxTEST_DIALOG(send(editor, TemplateEditor::ID_ADD_ELEMENT),
+                          ChooseEntry(wxS("Prvek"), 1), text);
+            break;
+        case KIND_PARAGRAPH:
+            wxTEST_DIALOG(send(editor, TemplateEditor::ID_ADD_ELEMENT),
+                          ChooseEntry(wxS("Prvek"), 2), paragraph);
+            break;
+        case KIND_CELL:
+            wxTEST_DIALOG(send(editor, TemplateEditor::ID_ADD_ELEMENT),
+                          ChooseEntry(wxS("Prvek"), 3), row);
+            break;
+        }
+    }
+
+    // Opens the template's only element in its dialog (a row's cell in the cell's) and
+    // presses OK, as it stands.
+    static void editUnchanged(TemplateEditor& editor, TextKind kind) {
+        WorkDialog<TextDialog> text([](TextDialog* dialog) {
+            press(dialog, wxID_OK);
+            EXPECT_EQ(dialog->GetReturnCode(), wxID_OK);
+            return wxID_OK;
+        });
+        WorkDialog<ParagraphDialog> paragraph([](ParagraphDialog* dialog) {
+            press(dialog, wxID_OK);
+            EXPECT_EQ(dialog->GetReturnCode(), wxID_OK);
+            return wxID_OK;
+        });
+        WorkDialog<CellDialog> cell([](CellDialog* dialog) {
+            press(dialog, wxID_OK);
+            EXPECT_EQ(dialog->GetReturnCode(), wxID_OK);
+            return wxID_OK;
+        });
+        WorkDialog<RowDialog> row([&cell](RowDialog* dialog) {
+            wxTEST_DIALOG(::command(*dialog, ID_TEMPLATE_EDIT_CELL), cell);
+            press(dialog, wxID_OK);
+            EXPECT_EQ(dialog->GetReturnCode(), wxID_OK);
+            return wxID_OK;
+        });
+        switch (kind) {
+        case KIND_TEXT:
+            wxTEST_DIALOG(send(editor, TemplateEditor::ID_EDIT_ELEMENT), text);
+            break;
+        case KIND_PARAGRAPH:
+            wxTEST_DIALOG(send(editor, TemplateEditor::ID_EDIT_ELEMENT), paragraph);
+            break;
+        case KIND_CELL:
+            wxTEST_DIALOG(send(editor, TemplateEditor::ID_EDIT_ELEMENT), row);
+            break;
+        }
+    }
+
+    // The text at the limit and a byte past it, in an element of the kind added to a new
+    // template, which is saved under the name, opened again and printed on the invoice.
+    void checkLimit(TextKind kind, const std::string& name, const wxString& limit, int invoiceId) {
+        for (auto place : {kwXmlFile::Place::Content, kwXmlFile::Place::Attribute})
+            ASSERT_EQ(kwXmlFile::textBytes(limit, place), kwXmlFile::MAX_TEXT);
+        const wxString past = limit + "x";
+        const wxString path = dir() + "/" + name + ".xml";
+
+        TemplateEditor first(nullptr);
+        auto f = peek<EditorPeek>(&first);
+        // A byte past the limit: refused, then given up; nothing comes into the template.
+        add(first, kind, past, wxString());
+        EXPECT_EQ(f->m_document.getElementsCount(), 0u);
+        EXPECT_FALSE(f->m_changed);
+        // At the limit: taken and saved.
+        add(first, kind, past, limit);
+        EXPECT_EQ(f->m_document.getElementsCount(), 1u);
+        EXPECT_EQ(textOf(f->m_document), limit);
+        wxTEST_DIALOG(send(first, wxID_SAVE), ChooseFile(path));
+        EXPECT_FALSE(f->m_changed);
+        f->m_changed = false;
+        ASSERT_TRUE(wxFileExists(path));
+
+        // Opened again in the editor, the text whole; its dialog takes it as it is, and the
+        // template saves again.
+        TemplateEditor again(nullptr);
+        auto a = peek<EditorPeek>(&again);
+        wxTEST_DIALOG(send(again, wxID_OPEN), ChooseEntry(wxS("Typ šablony"), 1), ChooseFile(path));
+        ASSERT_EQ(a->m_path, path) << "the template opens again";
+        EXPECT_EQ(a->m_document.getElementsCount(), 1u);
+        EXPECT_EQ(textOf(a->m_document), limit);
+        editUnchanged(again, kind);
+        EXPECT_EQ(textOf(a->m_document), limit);
+        send(again, wxID_SAVE);
+        EXPECT_FALSE(a->m_changed);
+        a->m_changed = false;
+
+        // Printed on the invoice, every character of it.
+        FakturaXmlPrint print(nullptr, invoice(invoiceId), path);
+        const wxString pdf = print.CreatePDF(wxString(name), wxS("Faktura"), false);
+        ASSERT_FALSE(pdf.empty());
+        const wxString printed = squeezed(pdfText(pdf));
+        EXPECT_TRUE(printed.Contains(squeezed(limit))) << printed.utf8_string();
+        if (kind == KIND_PARAGRAPH) {
+            EXPECT_TRUE(printed.Contains(squeezed(heading())));
+        }
+        wxRemoveFile(pdf);
+    }
+
+    // The text under test of the document's last element; empty when it has none.
+    static wxString textOf(Document& document) {
+        if (document.getElementsCount() == 0) return wxString();
+        Element* element = document.element(document.getElementsCount() - 1);
+        switch (element->elementType()) {
+        case ELEMENT_TEXT:
+            return static_cast<TextElement*>(element)->value();
+        case ELEMENT_PARAGRAPH: {
+            const wxArrayString lines = static_cast<TextParagraphElement*>(element)->value();
+            return lines.size() == 2 && lines[0] == heading() ? lines[1] : wxString();
+        }
+        case ELEMENT_TABLEROW: {
+            const wxArrayString cells = static_cast<TableRowElement*>(element)->value();
+            return cells.size() == 1 ? cells[0] : wxString();
+        }
+        default:
+            return wxString();
+        }
+    }
+};
+
+// A text of the template is bounded by one limit, the reader's (kwXmlFile::MAX_TEXT bytes as
+// the file holds the text), alike for a text element, a paragraph's line and a table cell,
+// whatever the text is made of: at the limit it is taken by its dialog, saved, opened again
+// in the editor, taken by its dialog once more and printed on the invoice; a byte past it
+// is refused by its dialog, which names it and stays open, and nothing comes into the
+// template or its file.
+TEST_F(TextLimitTest, EveryTextIsBoundedByTheReadersLimitAlike) {
+    const int id = addInvoice({{wxS("Šroubky"), 121}}, 121);
+    const struct {
+        TextKind kind;
+        const char* name;
+    } kinds[] = {{KIND_TEXT, "text"}, {KIND_PARAGRAPH, "paragraph"}, {KIND_CELL, "cell"}};
+    // Each pattern with its bytes in the file, counted by hand: a letter one, a Czech letter
+    // two (UTF-8), "&" five ("&amp;"), "<" and ">" four ("&lt;").
+    const struct {
+        const char* name;
+        wxString pattern;
+        size_t bytes;
+    } contents[] = {
+        {"plain", wxS("Platba prevodem na ucet do deseti dnu od vystaveni. "), 52},
+        {"czech", wxS("Příliš žluťoučký kůň úpěl ďábelské ódy. "), 40 + 15},
+        {"markup", wxS("R&D <A&B> "), 1 + 5 + 1 + 1 + 4 + 1 + 5 + 1 + 4 + 1},
+    };
+    for (const auto& kind : kinds)
+        for (const auto& content : contents) {
+            const std::string name = std::string(kind.name) + "-" + content.name;
+            SCOPED_TRACE(name);
+            const wxString& pattern = content.pattern;
+            ASSERT_EQ(pattern.utf8_str().length() + 4 * static_cast<size_t>(pattern.Freq('&')) +
+                          3 * static_cast<size_t>(pattern.Freq('<') + pattern.Freq('>')),
+                      content.bytes);
+            checkLimit(kind.kind, name, textOfBytes(pattern, content.bytes), id);
+        }
+}
+
+// Templates stored before read, print and save as they did. One written by the editor before
+// the limit was the reader's (a text element of 8,192 characters) still opens, prints and
+// saves; only when the element is edited does its dialog ask for the text to be shortened.
+// A paragraph line the reader takes but the writer lengthens (a file made by hand, its ">"
+// not escaped) opens and prints, and the editor refuses to save it so, naming the line.
+TEST_F(TextLimitTest, StoredTemplatesOpenPrintAndSaveAsBefore) {
+    const int id = addInvoice({{wxS("Šroubky"), 121}}, 121);
+    const wxString old = textOfBytes(wxS("abcdefgh "), 9, 8192);
+    Document stored;
+    stored.addElement(
+        TextElement(1, old, wxPoint(10, 10), 190, wxTEXT_ALIGNMENT_LEFT, TextStyle::plain(6)));
+    const wxString oldPath = dir() + "/stara.xml";
+    ASSERT_TRUE(stored.saveToXml(oldPath));
+    wxTEST_DIALOG(command(wxID_OPEN), ChooseEntry(wxS("Typ šablony"), 1), ChooseFile(oldPath));
+    ASSERT_EQ(p->m_path, oldPath);
+    EXPECT_EQ(textOf(p->m_document), old);
+    {
+        FakturaXmlPrint print(nullptr, invoice(id), oldPath);
+        const wxString pdf = print.CreatePDF("stara", wxS("Faktura"), false);
+        ASSERT_FALSE(pdf.empty());
+        EXPECT_TRUE(squeezed(pdfText(pdf)).Contains(squeezed(old.Left(1000))));
+    }
+    p->m_changed = true;
+    command(wxID_SAVE);
+    EXPECT_FALSE(p->m_changed) << "saved again";
+    WorkDialog<TextDialog> shorten([&](TextDialog* dialog) {
+        wxTEST_DIALOG(press(dialog, wxID_OK), textTooLong(wxS("Text"), 8192));
+        EXPECT_NE(dialog->GetReturnCode(), wxID_OK);
+        return wxID_CANCEL;
+    });
+    wxTEST_DIALOG(command(TemplateEditor::ID_EDIT_ELEMENT), shorten);
+    EXPECT_EQ(textOf(p->m_document), old);
+
+    // 3,996 bytes as the file holds them, a third of them ">"; written again, "&gt;" each.
+    std::string angles;
+    for (int i = 0; i < 666; ++i)
+        angles += "x > y ";
+    const wxString handPath = dir() + "/rucni.xml";
+    {
+        const std::string file =
+            "<rodoDocument><Margins/><Header/><Footer/><TextStyle/><Elements>"
+            "<Element Type=\"2\" Section=\"9\" X=\"10\" Y=\"10\" Width=\"190\" "
+            "Alignment=\"1\" Border=\"0\" Page=\"1\"><TextStyle/><LineStyle/><Values><Value>" +
+            angles + "</Value></Values></Element></Elements></rodoDocument>";
+        wxFFile out(handPath, "wb");
+        ASSERT_TRUE(out.Write(file.data(), file.size()) == file.size());
+    }
+    const wxULongLong handSize = wxFileName::GetSize(handPath);
+    wxTEST_DIALOG(command(wxID_OPEN), ChooseEntry(wxS("Typ šablony"), 1), ChooseFile(handPath));
+    ASSERT_EQ(p->m_path, handPath);
+    {
+        FakturaXmlPrint print(nullptr, invoice(id), handPath);
+        const wxString pdf = print.CreatePDF("rucni", wxS("Faktura"), false);
+        ASSERT_FALSE(pdf.empty());
+        EXPECT_TRUE(squeezed(pdfText(pdf)).Contains(squeezed(angles.substr(0, 600))));
+    }
+    p->m_changed = true;
+    const wxString refusal =
+        wxS("Šablonu nelze uložit, program by ji znovu nepřečetl. ") +
+        tooLongSentence(wxS("Řádek 1 textového odstavce (prvek 1 v seznamu)"), 666 * 9);
+    wxTEST_DIALOG(command(wxID_SAVE), ExpectMessage(refusal, wxS("Chyba"), wxICON_ERROR));
+    const wxString elsewhere = dir() + "/jinam.xml";
+    wxTEST_DIALOG(command(wxID_SAVEAS), ExpectMessage(refusal, wxS("Chyba"), wxICON_ERROR));
+    EXPECT_TRUE(p->m_changed);
+    EXPECT_EQ(wxFileName::GetSize(handPath), handSize);
+    EXPECT_FALSE(wxFileExists(elsewhere));
+    Document back;
+    EXPECT_TRUE(back.readFromXml(handPath));
 }
 
 } // namespace
