@@ -17,6 +17,8 @@
 #include <wx/textfile.h>
 #include <wx/wfstream.h>
 
+#include <algorithm>
+
 const wxString kwListPage::CSV_SEPARATOR = ",";
 
 kwListPage::kwListPage(wxWindow* parent, NAVIGATION navigation, const kwFilterArray& criteria)
@@ -47,8 +49,16 @@ void kwListPage::create(const Layout& layout) {
     for (size_t c = 0; c < layout.columns.size(); ++c)
         m_list->InsertColumn(c, layout.columns[c].header, layout.columns[c].format, -1);
     m_list->setResizeColumn(layout.resizeColumn);
-    for (size_t c = 0; c < layout.columns.size(); ++c)
-        if (layout.columns[c].width > 0) m_list->SetColumnWidth(c, layout.columns[c].width);
+    for (size_t c = 0; c < layout.columns.size(); ++c) {
+        if (layout.columns[c].width > 0) {
+            m_list->SetColumnWidth(c, layout.columns[c].width);
+        } else if (layout.columns[c].format == wxLIST_FORMAT_RIGHT) {
+            // An amount column shows an amount of millions whole, not cut to "9 999 99…".
+            m_list->SetColumnWidth(
+                c, std::max(kwListCtrl::cellWidth(*m_list, layout.columns[c].header),
+                            kwListCtrl::cellWidth(*m_list, number(-99999999.99, 2))));
+        }
+    }
     enableTools();
     for (int id : m_unavailable)
         m_toolBar->EnableTool(id, false);

@@ -55,6 +55,31 @@ TEST_F(JournalPagesTest, EachPageListsItsEntriesSortedByDate) {
     EXPECT_EQ(header(banka, 3), wxS("Výpis"));
 }
 
+// An amount of millions shows whole in the amount column of every journal page, as a
+// bookkeeper types it, not cut short to "9 999 99…".
+TEST_F(JournalPagesTest, AnAmountOfMillionsShowsWhole) {
+    addDenik("PP2", wxS("Tržba za prosinec"), 9999999.99, true, 1, -1,
+             wxDateTime(4, wxDateTime::Feb, 2026));
+    addDenik("BV2", wxS("Splátka pece"), 9999999.99, false, -1, 1,
+             wxDateTime(4, wxDateTime::Mar, 2026), 5);
+    const std::vector<std::pair<kwListPage*, int>> pages{{open<DenikPage>(CHANGE_POKLADNA), 4},
+                                                         {open<PokladnaPage>(CHANGE_POKLADNA), 5},
+                                                         {open<BankaPage>(CHANGE_BANKA), 6}};
+    for (const auto& [page, column] : pages) {
+        ASSERT_EQ(header(page, column), wxS("Částka"));
+        bool seen = false;
+        for (long row = 0; row < page->list()->GetItemCount(); ++row) {
+            const wxString amount = page->getItemText(row, column);
+            if (amount != grouped("9_999_999,99")) continue;
+            seen = true;
+            EXPECT_GE(page->list()->GetColumnWidth(column),
+                      kwListCtrl::cellWidth(*page->list(), amount))
+                << header(page, 0) << ": " << amount;
+        }
+        EXPECT_TRUE(seen);
+    }
+}
+
 // In the page book only the shown page reads the file: a hidden page notes the changes
 // and reloads once, when it is shown again.
 TEST_F(JournalPagesTest, AHiddenPageReloadsOnlyWhenShownAgain) {
