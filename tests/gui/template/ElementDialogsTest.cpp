@@ -221,6 +221,28 @@ TEST_F(ElementDialogsTest, ParagraphDialogEditsLinesAndBorder) {
     EXPECT_EQ(result.section(), DOCSECTION_ZADNA);
 }
 
+// A paragraph of terms of payment pasted whole: its preview shows the first lines, and the
+// dialog with its buttons stays on the screen, the preview above them.
+TEST_F(ElementDialogsTest, ParagraphDialogOfAPastedTextStaysOnTheScreen) {
+    ParagraphDialog dialog(nullptr, TextStyle::plain(12));
+    auto p = peek<ParagraphPeek>(dialog);
+    wxString terms;
+    while (terms.length() < 3500)
+        terms += wxS("Faktura je splatná do 14 dnů převodem na účet uvedený výše & úrok z "
+                     "prodlení dle nař. vlády č. 351/2013 Sb. ");
+    p->m_text->SetValue(wxS("Platební podmínky:\n") + terms);
+    dialog.Show();
+    wxYield();
+    const wxRect screen = wxGetClientDisplayRect();
+    EXPECT_LE(dialog.GetSize().GetHeight(), screen.GetHeight());
+    EXPECT_LE(dialog.GetSize().GetWidth(), screen.GetWidth());
+    wxWindow* ok = dialog.FindWindow(wxID_OK);
+    ASSERT_NE(ok, nullptr);
+    const wxRect canvas(p->m_canvas->GetPosition(), p->m_canvas->GetSize());
+    EXPECT_LE(canvas.GetBottom(), ok->GetPosition().y) << "the preview runs over the buttons";
+    EXPECT_LE(ok->GetPosition().y + ok->GetSize().GetHeight(), dialog.GetClientSize().GetHeight());
+}
+
 TEST_F(ElementDialogsTest, RowDialogEditsCellsThroughTheCellDialog) {
     setPlatce(true);
     RowDialog dialog(nullptr, TextStyle::plain(12));
