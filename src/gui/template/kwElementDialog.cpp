@@ -11,6 +11,13 @@
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 
+#include <algorithm>
+
+namespace {
+// The least a preview shows: a few lines of its text.
+const int MIN_PREVIEW_HEIGHT = 80;
+} // namespace
+
 wxIMPLEMENT_ABSTRACT_CLASS(kwElementDialog, wxDialog);
 
 // clang-format off
@@ -204,7 +211,15 @@ void kwElementDialog::refit() {
 }
 
 void kwElementDialog::setPreviewSize() {
-    const wxSize size = kwTemplateControls::previewSize(previewWidthMm(), edited()->height(true));
+    wxSize size = kwTemplateControls::previewSize(previewWidthMm(), edited()->height(true));
+    // A text of many lines shows its first ones: the preview takes no more height than the
+    // other controls leave on the screen, so that the dialog and its buttons stay on it.
+    if (m_sizer) {
+        const int others = m_sizer->CalcMin().GetHeight() - preview()->GetMinSize().GetHeight();
+        const int frame = IsShown() ? GetSize().GetHeight() - GetClientSize().GetHeight() : 40;
+        const int room = wxGetClientDisplayRect().GetHeight() - others - frame;
+        size.SetHeight(std::min(size.GetHeight(), std::max(MIN_PREVIEW_HEIGHT, room)));
+    }
     preview()->SetMinSize(size);
     preview()->SetSize(size);
 }

@@ -32,7 +32,8 @@ public:
     kwElementDialog() = default;
     kwElementDialog(wxWindow* parent, const wxString& title);
 
-    // Sizes the preview of a text-bearing element to its width and height.
+    // Sizes the preview of a text-bearing element to its width and height, no taller than
+    // the screen leaves beside the dialog's other controls.
     void setPreviewSize();
     // The width and alignment rows as they are set.
     int width() const;

@@ -196,7 +196,5 @@ void kwTemplateControls::insertKeyword(wxWindow* parent, wxTextCtrl* field,
 
 wxSize kwTemplateControls::previewSize(int widthMm, int heightPx) {
     wxScreenDC dc;
-    // A text of many lines shows its first ones: the dialog and its buttons stay on the screen.
-    const int most = std::max(100, wxGetClientDisplayRect().GetHeight() / 3);
-    return wxSize(kwutils::mmToPx(widthMm, &dc, true) + 20, std::min(heightPx + 20, most));
+    return wxSize(kwutils::mmToPx(widthMm, &dc, true) + 20, heightPx + 20);
 }

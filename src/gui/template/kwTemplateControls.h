@@ -103,6 +103,6 @@ public:
     static void insertKeyword(wxWindow* parent, wxTextCtrl* field, const wxArrayString& keywords);
 
     // The size of a preview showing a width in mm and a height in pixels, with a
-    // 10-pixel margin all round, and at most a third of the screen's height.
+    // 10-pixel margin all round.
     static wxSize previewSize(int widthMm, int heightPx);
 };
