@@ -131,7 +131,9 @@ bool readGif(Reader& in, kwImageFile::Header* header) {
             const unsigned h = in.le16();
             const unsigned frameFlags = in.byte();
             if (frameFlags & 0x80) in.skip(3L << ((frameFlags & 7) + 1));
-            in.byte(); // the code size
+            // Codes of more than 12 bits overrun the toolkit's decoder, which then frees its
+            // tables twice: such a file is no GIF to decode.
+            if (in.byte() > 11) return false;
             skipBlocks();
             if (!in.ok()) break;
             if (pixels == 0) {

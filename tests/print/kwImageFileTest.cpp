@@ -210,3 +210,22 @@ TEST_F(kwImageFileTest, EachRefusalNamesWhatStopsThePicture) {
         EXPECT_EQ(problem, expected);
     }
 }
+
+// A GIF whose codes are wider than the toolkit's decoder holds (a code size of 12 and more)
+// would make it free its tables twice: it is refused as unreadable, never decoded.
+TEST_F(kwImageFileTest, AGifOfCodesTooWideForTheDecoderIsNotDecoded) {
+    std::string data = bytes(saved("a.gif", 37, 23, wxBITMAP_TYPE_GIF));
+    const unsigned flags = static_cast<unsigned char>(data[10]);
+    const size_t palette = flags & 0x80 ? 3u << ((flags & 7) + 1) : 0;
+    const size_t codeSize = data.find('\x2C', 13 + palette) + 10;
+    for (char size : {'\x0C', '\x0F', '\xFF'}) {
+        SCOPED_TRACE(static_cast<int>(static_cast<unsigned char>(size)));
+        data[codeSize] = size;
+        const wxString file = written("wide-codes.gif", data);
+        kwImageFile::Header header;
+        EXPECT_FALSE(kwImageFile::readHeader(file, &header));
+        wxString problem;
+        EXPECT_FALSE(kwImageFile::image(file, &problem).IsOk());
+        EXPECT_TRUE(problem.Contains(wxS("nejde přečíst"))) << problem;
+    }
+}
