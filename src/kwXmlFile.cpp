@@ -56,14 +56,14 @@ const wxXmlDocument& writable(const wxXmlDocument& document, wxXmlDocument& copy
     if (!document.GetRoot()) return document;
     bool found = false;
     forEachText(document.GetRoot(), [&found](wxString& text) {
-        found = found || kwutils::findForbiddenChar(text) != wxString::npos;
+        found = found || kwutils::findNonXmlChar(text) != wxString::npos;
         return false;
     });
     if (!found) return document;
     copy = document;
     forEachText(copy.GetRoot(), [](wxString& text) {
-        if (kwutils::findForbiddenChar(text) == wxString::npos) return false;
-        text = kwutils::blankForbiddenChars(text);
+        if (kwutils::findNonXmlChar(text) == wxString::npos) return false;
+        text = kwutils::blankNonXmlChars(text);
         return true;
     });
     return copy;

@@ -42,7 +42,7 @@ public:
     // (kwutils::replaceFile): the path names the old file or the whole new one, never a
     // part. False, the old file untouched, when it could not be written.
     // The toolkit writes a text as it stands, so what XML cannot carry
-    // (kwutils::isForbiddenChar) would make the file unreadable: every such character of an
+    // (kwutils::isNonXmlChar) would make the file unreadable: every such character of an
     // attribute, a text or a section is written as a blank. The document stays as it is.
     static bool save(const wxXmlDocument& document, const wxString& path);
     // The document as the UTF-8 text save writes, blanks and all; empty when it cannot be

@@ -338,27 +338,54 @@ wxString kwutils::toHtmlBr(wxString text) {
     return text;
 }
 
-bool kwutils::isForbiddenChar(wxUniChar c) {
+bool kwutils::isNonXmlChar(wxUniChar c) {
     const wxUint32 code = c.GetValue();
     if (code < 0x20) return code != '\t' && code != '\n' && code != '\r';
     return (code >= 0xD800 && code <= 0xDFFF) || code == 0xFFFE || code == 0xFFFF ||
            code > 0x10FFFF;
 }
 
-size_t kwutils::findForbiddenChar(const wxString& text) {
+bool kwutils::isNoncharacter(wxUniChar c) {
+    const wxUint32 code = c.GetValue();
+    return (code >= 0xFDD0 && code <= 0xFDEF) || (code <= 0x10FFFF && (code & 0xFFFE) == 0xFFFE);
+}
+
+bool kwutils::isForbiddenChar(wxUniChar c) { return isNonXmlChar(c) || isNoncharacter(c); }
+
+namespace {
+
+template <class Refused> size_t findRefused(const wxString& text, Refused refused) {
     size_t at = 0;
     for (wxString::const_iterator c = text.begin(); c != text.end(); ++c, ++at)
-        if (isForbiddenChar(*c)) return at;
+        if (refused(*c)) return at;
     return wxString::npos;
 }
 
-wxString kwutils::blankForbiddenChars(const wxString& text) {
-    if (findForbiddenChar(text) == wxString::npos) return text;
+template <class Refused> wxString blankRefused(const wxString& text, Refused refused) {
+    if (findRefused(text, refused) == wxString::npos) return text;
     wxString blanked;
     blanked.reserve(text.length());
     for (wxUniChar c : text)
-        blanked += isForbiddenChar(c) ? wxUniChar(' ') : c;
+        blanked += refused(c) ? wxUniChar(' ') : c;
     return blanked;
+}
+
+} // namespace
+
+size_t kwutils::findForbiddenChar(const wxString& text) {
+    return findRefused(text, &kwutils::isForbiddenChar);
+}
+
+wxString kwutils::blankForbiddenChars(const wxString& text) {
+    return blankRefused(text, &kwutils::isForbiddenChar);
+}
+
+size_t kwutils::findNonXmlChar(const wxString& text) {
+    return findRefused(text, &kwutils::isNonXmlChar);
+}
+
+wxString kwutils::blankNonXmlChars(const wxString& text) {
+    return blankRefused(text, &kwutils::isNonXmlChar);
 }
 
 wxString kwutils::fromStdString(const std::string& text) {

@@ -98,15 +98,27 @@ public:
 
     // ---- texts ----------------------------------------------------------------
     static wxString toHtmlBr(wxString text);
-    // Characters no text of the program may hold: NUL (a C string ends there, and the
-    // database with it), the other control characters but TAB, LF and CR, U+FFFE, U+FFFF
-    // and lone surrogates. XML 1.0 cannot carry any of them, so a filing holding one is not
-    // well-formed and the tax portal refuses it.
+    // Characters XML 1.0 cannot carry: NUL (a C string ends there, and the database with
+    // it), the other control characters but TAB, LF and CR, U+FFFE, U+FFFF and lone
+    // surrogates. A filing holding one is not well-formed and the tax portal refuses it.
+    static bool isNonXmlChar(wxUniChar c);
+    // The Unicode noncharacters: U+FDD0 to U+FDEF and the last two code points of every
+    // plane (U+FFFE, U+FFFF, U+1FFFE ... U+10FFFF). Cairo refuses a text holding one and
+    // draws nothing more on its page, so no print can show them.
+    static bool isNoncharacter(wxUniChar c);
+    // Characters no text of the program may hold: those XML cannot carry and the
+    // noncharacters.
     static bool isForbiddenChar(wxUniChar c);
     // The position of the first such character; wxString::npos when there is none.
     static size_t findForbiddenChar(const wxString& text);
-    // The text with each such character a blank.
+    // The text with each such character a blank: what a print draws of a text stored
+    // before the guard refused them.
     static wxString blankForbiddenChars(const wxString& text);
+    // The position of the first character XML cannot carry; wxString::npos when there is
+    // none.
+    static size_t findNonXmlChar(const wxString& text);
+    // The text with each such character a blank.
+    static wxString blankNonXmlChars(const wxString& text);
     // UTF-8 bytes to text.
     static wxString fromStdString(const std::string& text);
     // Text to bytes in the multibyte encoding of the current locale.

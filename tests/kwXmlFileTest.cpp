@@ -301,3 +301,27 @@ TEST(kwXmlFile, CharactersXmlCannotCarryAreWrittenAsBlanks) {
         wxRemoveFile(path);
     }
 }
+
+// The noncharacters XML carries (U+FDD0 to U+FDEF and the last two of each plane past the
+// first) are written as they stand and read back, so that a filing or a template holds a
+// text stored before the text fields refused them as it always has.
+TEST(kwXmlFile, NoncharactersXmlCarriesAreWrittenAsTheyStand) {
+    for (unsigned int code : {0xFDD0u, 0xFDEFu, 0x1FFFEu, 0x10FFFFu}) {
+        SCOPED_TRACE(code);
+        wxString text = wxS("Firma");
+        text += wxUniChar(code);
+        text += wxS(" x");
+        wxXmlDocument document;
+        auto* root = new wxXmlNode(wxXML_ELEMENT_NODE, "Pisemnost");
+        document.SetRoot(root);
+        auto* veta = new wxXmlNode(root, wxXML_ELEMENT_NODE, "VetaP");
+        veta->AddAttribute("jmeno", text);
+        new wxXmlNode(veta, wxXML_TEXT_NODE, wxEmptyString, text);
+
+        wxXmlDocument back;
+        ASSERT_TRUE(kwXmlFile::loadString(kwXmlFile::toString(document), back));
+        const wxXmlNode* p = back.GetRoot()->GetChildren();
+        EXPECT_EQ(p->GetAttribute("jmeno"), text);
+        EXPECT_EQ(p->GetNodeContent(), text);
+    }
+}

@@ -708,6 +708,52 @@ TEST(kwutilsTexts, ToHtmlBr) {
     EXPECT_EQ(kwutils::toHtmlBr(wxS("bez zalomení")), wxS("bez zalomení"));
 }
 
+// No text may hold a control character but TAB, LF and CR, a lone surrogate or any of the 66
+// Unicode noncharacters; the character next to each noncharacter range is an ordinary one.
+// The XML writer's own set leaves out the noncharacters XML carries, so that a filing holds
+// a stored text as it always has.
+TEST(kwutilsTexts, ForbiddenCharactersAreTheControlsSurrogatesAndEveryNoncharacter) {
+    int noncharacters = 0;
+    for (wxUint32 code = 0; code <= 0x10FFFF; ++code)
+        if (kwutils::isNoncharacter(wxUniChar(code))) {
+            ++noncharacters;
+            EXPECT_TRUE(kwutils::isForbiddenChar(wxUniChar(code))) << code;
+        }
+    EXPECT_EQ(noncharacters, 66);
+
+    struct Case {
+        wxUint32 code;
+        bool forbidden;
+        bool nonXml;
+    };
+    const Case cases[] = {
+        {0x0, true, true},       {0x9, false, false},     {0xA, false, false},
+        {0xB, true, true},       {0xD, false, false},     {0x1F, true, true},
+        {0x20, false, false},    {0xD800, true, true},    {0xDFFF, true, true},
+        {0xE000, false, false},  {0xFDCF, false, false},  {0xFDD0, true, false},
+        {0xFDEF, true, false},   {0xFDF0, false, false},  {0xFFFD, false, false},
+        {0xFFFE, true, true},    {0xFFFF, true, true},    {0x10000, false, false},
+        {0x1FFFD, false, false}, {0x1FFFE, true, false},  {0x1FFFF, true, false},
+        {0x20000, false, false}, {0xEFFFE, true, false},  {0x10FFFD, false, false},
+        {0x10FFFE, true, false}, {0x10FFFF, true, false}, {0x110000, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(kwutils::isForbiddenChar(wxUniChar(c.code)), c.forbidden);
+        EXPECT_EQ(kwutils::isNonXmlChar(wxUniChar(c.code)), c.nonXml);
+    }
+
+    wxString text = wxS("Firma");
+    text += wxUniChar(0xFDD0);
+    text += wxS(" Řezník & syn");
+    text += wxUniChar(0x10FFFF);
+    EXPECT_EQ(kwutils::findForbiddenChar(text), 5u);
+    EXPECT_EQ(kwutils::blankForbiddenChars(text), wxS("Firma  Řezník & syn "));
+    EXPECT_EQ(kwutils::findNonXmlChar(text), wxString::npos);
+    EXPECT_EQ(kwutils::blankNonXmlChars(text), text);
+    EXPECT_EQ(kwutils::findForbiddenChar(wxS("Firma Řezník & syn")), wxString::npos);
+}
+
 TEST(kwutilsTexts, StdStringConversions) {
     EXPECT_EQ(kwutils::fromStdString(""), "");
     EXPECT_EQ(kwutils::fromStdString("Období"), wxS("Období"));

@@ -1,10 +1,11 @@
 // Texts typed or pasted into the text fields of a dialog or wizard. A character that no text
 // of the program may hold (kwutils::isForbiddenChar: a NUL, which would cut the text where it
 // stands, a line break pasted from a word processor and the other control characters, which
-// make a filing's XML unreadable) is refused where it comes in, with a Czech message: a paste
-// that holds one is not pasted, and OK or a wizard's Next does not go on while a field holds
-// one, the character selected in its field. TAB, LF and CR stay where a field takes them;
-// pasted into a one-line field, each line break becomes a blank.
+// make a filing's XML unreadable, and the Unicode noncharacters, which no print can draw) is
+// refused where it comes in, with a Czech message: a paste that holds one is not pasted, and
+// OK or a wizard's Next does not go on while a field holds one, the character selected in its
+// field. TAB, LF and CR stay where a field takes them; pasted into a one-line field, each line
+// break becomes a blank.
 #pragma once
 
 #include <wx/string.h>
