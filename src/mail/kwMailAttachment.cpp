@@ -32,7 +32,11 @@ void kwMailAttachment::removeWritten(const wxString& writtenPdf) const {
         wxRemoveFile(writtenPdf);
 }
 
-wxString kwMailAttachment::notMade(const wxString& cislo) {
+wxString kwMailAttachment::notMade(const wxString& cislo, const wxString& reason) {
+    if (!reason.IsEmpty())
+        return wxString::Format(
+            wxS("Fakturu %s se nepodařilo uložit jako PDF: %s. E-mail nebyl odeslán."), cislo,
+            reason);
     return wxString::Format(wxS("Fakturu %s se nepodařilo uložit jako PDF, e-mail nebyl odeslán."),
                             cislo);
 }

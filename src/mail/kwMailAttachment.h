@@ -16,8 +16,9 @@ public:
     // Takes the written PDF for the document number; returns why it cannot be sent
     // (a Czech sentence) or empty on success.
     wxString take(const wxString& writtenPdf, const wxString& cislo);
-    // What the user is told when no PDF of the document could be made for the mail.
-    static wxString notMade(const wxString& cislo);
+    // What the user is told when no PDF of the document could be made for the mail, with
+    // the reason when the print gave one (kwPdfDC::failure).
+    static wxString notMade(const wxString& cislo, const wxString& reason = wxString());
     // The private copy to attach; empty until take() succeeded.
     const wxString& path() const { return m_path; }
 

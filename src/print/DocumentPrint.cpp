@@ -7,7 +7,6 @@
 #include "print/kwPrintHost.h"
 #include "print/kwPrintPreview.h"
 
-
 DocumentPrint::DocumentPrint(wxWindow* parent, const wxString& title)
     : kwPageSettings(15, 25, 15, 20), m_parent(parent), m_title(title) {}
 
@@ -57,6 +56,7 @@ void DocumentPrint::registerFontsForPdf() {
 
 wxString DocumentPrint::CreatePDF(const wxString& name, const wxString& title, bool askPath) {
     m_pdfFailed = false;
+    m_pdfFailure.clear();
     registerFontsForPdf();
     // A document number may hold "/" or "..": it names a file only once made safe.
     const wxString fileName = kwutils::normalizeFilename(name) + ".pdf";
@@ -69,7 +69,7 @@ wxString DocumentPrint::CreatePDF(const wxString& name, const wxString& title, b
         path = kwPaths::userDataDir() + "/" + fileName;
     }
     std::unique_ptr<DocumentPrintout> printout(newPrintout());
-    if (!kwPdfDC::writePrintout(printout.get(), path, title)) {
+    if (!kwPdfDC::writePrintout(printout.get(), path, title, &m_pdfFailure)) {
         m_pdfFailed = true;
         return wxString();
     }

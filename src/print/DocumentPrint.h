@@ -31,6 +31,8 @@ public:
     virtual wxString CreatePDF(const wxString& name, const wxString& title, bool askPath);
     // The last CreatePDF could not write its file (as opposed to a cancelled one).
     bool pdfFailed() const { return m_pdfFailed; }
+    // Why, when its drawing failed (kwPdfDC::failure); empty when writing failed.
+    const wxString& pdfFailure() const { return m_pdfFailure; }
     virtual void createDocument() {}
 
     // Checks the faces of the document's text fonts for the PDF.
@@ -64,4 +66,5 @@ protected:
     wxWindow* m_parent;
     wxString m_title;
     bool m_pdfFailed = false;
+    wxString m_pdfFailure;
 };

@@ -124,7 +124,12 @@ void Table::setColumns(int columns) {
 }
 
 void Table::addCellToHeader(const wxString& value) {
-    m_header.emplace_back(value, wxTEXT_ALIGNMENT_LEFT, m_style);
+    m_header.emplace_back(kwutils::blankForbiddenChars(value), wxTEXT_ALIGNMENT_LEFT, m_style);
+}
+
+void Table::setTableTitle(const TableTitle& title) {
+    m_title = title;
+    m_title.setTitle(kwutils::blankForbiddenChars(title.title()));
 }
 
 void Table::addRow() {
@@ -145,7 +150,9 @@ void Table::addCell(const wxString& value, wxTextAttrAlignment alignment, const 
     if (m_rowStarts.empty()) throw std::logic_error("Table::addCell before addRow");
     const unsigned align = static_cast<unsigned>(alignment);
     if (align >= 8) throw std::invalid_argument("Table: unknown alignment");
-    const wxScopedCharBuffer utf8 = value.utf8_str();
+    // The buffer lives in the string it was converted from.
+    const wxString drawable = kwutils::blankForbiddenChars(value);
+    const wxScopedCharBuffer utf8 = drawable.utf8_str();
     // Room for the cell's head too, so that every row start fits in 32 bits.
     if (m_body.size() + utf8.length() + 20 > MAX_BODY)
         throw std::length_error("Table: more text than a print can hold");

@@ -46,11 +46,13 @@ public:
     // A new count empties the table (caption, header, rows, widths, slices).
     void setColumns(int columns);
     TableTitle tableTitle() const { return m_title; }
-    void setTableTitle(const TableTitle& title) { m_title = title; }
+    void setTableTitle(const TableTitle& title);
     TextStyle style() const { return m_style; }
     // The style of cells added from now on.
     void setStyle(const TextStyle& style) { m_style = style; }
 
+    // The caption and every cell keep their text as the print draws it: each character no
+    // text may hold (kwutils::isForbiddenChar), which cairo would refuse, a blank.
     void addCellToHeader(const wxString& value);
     void addRow();
     // A row must exist (addRow first).

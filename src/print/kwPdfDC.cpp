@@ -1,6 +1,7 @@
 #include "print/kwPdfDC.h"
 
 #include "kwClock.h"
+#include "kwutils.h"
 #include "kwVersion.h"
 #include "print/kwPrint.h"
 #include "print/kwPrintHost.h"
@@ -14,9 +15,27 @@
 #include <wx/file.h>
 #include <wx/filename.h>
 
+#include <algorithm>
+
 namespace {
 
 const double POINTS_PER_UNIT = 72.0 / kwPdfDC::PPI;
+
+// Why cairo stopped drawing, in Czech where the cause is known, with cairo's own words.
+wxString drawingReason(cairo_status_t status) {
+    const wxString cairo = wxString::Format(wxS("cairo hlásí „%s“"),
+                                            wxString::FromUTF8(cairo_status_to_string(status)));
+    switch (status) {
+    case CAIRO_STATUS_INVALID_STRING:
+        return wxS("text obsahuje znak, který nelze vykreslit; ") + cairo;
+    case CAIRO_STATUS_NO_MEMORY:
+        return wxS("nedostatek paměti; ") + cairo;
+    case CAIRO_STATUS_INVALID_SIZE:
+        return wxS("obrázek nebo stránka je příliš velká; ") + cairo;
+    default:
+        return cairo;
+    }
+}
 
 cairo_status_t writeToFile(void* closure, const unsigned char* data, unsigned int length) {
     wxFile* file = static_cast<wxFile*>(closure);
@@ -95,16 +114,26 @@ public:
         if (h) *h = m_target->mm.y;
     }
     wxSize GetPPI() const override { return wxSize(kwPdfDC::PPI, kwPdfDC::PPI); }
+    void StartPage() override {
+        wxGCDCImpl::StartPage();
+        ++m_page;
+    }
     void EndPage() override {
         wxGCDCImpl::EndPage();
         if (wxGraphicsContext* gc = GetGraphicsContext()) gc->Flush();
         cairo_show_page(m_target->cr);
+        noteFailure();
     }
 
     void setMetadata(cairo_pdf_metadata_t key, const wxString& value) {
-        if (!value.IsEmpty())
-            cairo_pdf_surface_set_metadata(m_target->surface, key, value.utf8_str());
+        // Cairo checks these texts only as it completes the file, and refuses all of it then.
+        const wxString text = kwutils::blankForbiddenChars(value);
+        if (!text.IsEmpty())
+            cairo_pdf_surface_set_metadata(m_target->surface, key, text.utf8_str());
     }
+
+    bool drawingFailed() const { return m_failedPage > 0; }
+    const wxString& failure() const { return m_failure; }
 
     bool finish() {
         if (m_finished) return false;
@@ -112,15 +141,30 @@ public:
         if (wxGraphicsContext* gc = GetGraphicsContext()) gc->Flush();
         // A drawing that failed (a picture larger than cairo takes) stops the context for
         // good: every later drawing and page is lost, and the file would still be complete.
-        if (cairo_status(m_target->cr) != CAIRO_STATUS_SUCCESS) return false;
+        noteFailure();
+        if (drawingFailed()) return false;
         cairo_surface_finish(m_target->surface);
-        if (cairo_surface_status(m_target->surface) != CAIRO_STATUS_SUCCESS) return false;
-        return m_target->commit();
+        const cairo_status_t status = cairo_surface_status(m_target->surface);
+        if (status != CAIRO_STATUS_SUCCESS && status != CAIRO_STATUS_WRITE_ERROR)
+            m_failure = wxS("soubor se nepodařilo dokončit (") + drawingReason(status) + ")";
+        return status == CAIRO_STATUS_SUCCESS && m_target->commit();
     }
 
 private:
+    // Keeps the first page whose drawing failed, with cairo's reason.
+    void noteFailure() {
+        const cairo_status_t status = cairo_status(m_target->cr);
+        if (status == CAIRO_STATUS_SUCCESS || drawingFailed()) return;
+        m_failedPage = std::max(m_page, 1);
+        m_failure = wxString::Format(wxS("stránku %d se nepodařilo vykreslit (%s)"), m_failedPage,
+                                     drawingReason(status));
+    }
+
     PdfTarget* m_target;
     bool m_finished = false;
+    int m_page = 0;
+    int m_failedPage = 0;
+    wxString m_failure;
 };
 
 } // namespace
@@ -142,6 +186,17 @@ void kwPdfDC::setMetadata(const wxString& title, const wxString& author, const w
 
 bool kwPdfDC::finish() { return static_cast<PdfDCImpl*>(GetImpl())->finish(); }
 
+bool kwPdfDC::drawingFailed() const {
+    return static_cast<const PdfDCImpl*>(GetImpl())->drawingFailed();
+}
+
+wxString kwPdfDC::failure() const { return static_cast<const PdfDCImpl*>(GetImpl())->failure(); }
+
+wxString kwPdfDC::notWritten(const wxString& what, const wxString& reason) {
+    if (reason.IsEmpty()) return what + wxS(" se nepodařilo zapsat.");
+    return what + wxS(" nebyl zapsán: ") + reason + ".";
+}
+
 bool kwPdfDC::registerFont(const wxFont& font) {
     const bool known = font.IsOk() && wxFontEnumerator::IsValidFacename(font.GetFaceName());
     if (!known && font.IsOk())
@@ -150,7 +205,8 @@ bool kwPdfDC::registerFont(const wxFont& font) {
     return known;
 }
 
-bool kwPdfDC::writePrintout(kwPrint* printout, const wxString& path, const wxString& title) {
+bool kwPdfDC::writePrintout(kwPrint* printout, const wxString& path, const wxString& title,
+                            wxString* reason) {
     kwPdfDC dc(path, printout->paperOrientation());
     const wxSize px(dc.GetSize());
     printout->SetDC(&dc);
@@ -163,6 +219,7 @@ bool kwPdfDC::writePrintout(kwPrint* printout, const wxString& path, const wxStr
     printout->SetPaperRectPixels(wxRect(0, 0, px.x, px.y));
 
     bool ok = false;
+    wxString why;
     printout->OnPreparePrinting();
     printout->OnBeginPrinting();
     if (dc.IsOk() && printout->OnBeginDocument(1, printout->pages())) {
@@ -174,7 +231,9 @@ bool kwPdfDC::writePrintout(kwPrint* printout, const wxString& path, const wxStr
             dc.StartPage();
             const bool drawn = printout->OnPrintPage(page);
             dc.EndPage();
-            if (!drawn) {
+            if (!drawn && !dc.drawingFailed())
+                why = wxString::Format(wxS("stránku %d se nepodařilo vykreslit"), page);
+            if (!drawn || dc.drawingFailed()) {
                 ok = false;
                 break;
             }
@@ -185,6 +244,8 @@ bool kwPdfDC::writePrintout(kwPrint* printout, const wxString& path, const wxStr
     printout->SetDC(nullptr);
     // An unfinished file is never moved into place; the temporary one goes with dc.
     ok = ok && dc.finish();
-    if (!ok) wxLogError(wxS("Soubor PDF „%s“ se nepodařilo zapsat."), path);
+    if (why.IsEmpty()) why = dc.failure();
+    if (reason) *reason = ok ? wxString() : why;
+    if (!ok) wxLogError("%s", notWritten(wxString::Format(wxS("Soubor PDF „%s“"), path), why));
     return ok;
 }

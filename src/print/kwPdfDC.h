@@ -20,6 +20,11 @@ public:
     void setMetadata(const wxString& title, const wxString& author, const wxString& creator);
     // Completes the file and moves it to its name; false when any drawing or write failed.
     bool finish();
+    // A page's drawing failed: cairo draws nothing more into this file.
+    bool drawingFailed() const;
+    // Why the drawing or the completing of the file failed, in Czech ("stránku 2 se
+    // nepodařilo vykreslit (…)"); empty while nothing failed or when only writing did.
+    wxString failure() const;
 
     // The face is one the system has (cairo embeds what it draws, so nothing
     // is registered; a missing face is replaced by fontconfig).
@@ -27,8 +32,13 @@ public:
 
     // Runs the printout page by page onto a new PDF file at path, with the
     // firm as author and the program as creator. False when the file could
-    // not be written completely.
-    static bool writePrintout(kwPrint* printout, const wxString& path, const wxString& title);
+    // not be written completely; *reason (when given) then says why as failure()
+    // does, and the error is logged.
+    static bool writePrintout(kwPrint* printout, const wxString& path, const wxString& title,
+                              wxString* reason = nullptr);
+    // The message of a PDF not written: what names it ("Soubor PDF „…“"), then the
+    // reason writePrintout gave, or without one, that it could not be written.
+    static wxString notWritten(const wxString& what, const wxString& reason);
 
     static const int PPI = 96;
 };

@@ -1,5 +1,6 @@
 #include "print/kwPrint.h"
 
+#include "kwutils.h"
 #include "print/TextStyle.h"
 #include "print/kwPdfDC.h"
 
@@ -123,18 +124,21 @@ void kwPrint::drawHeader(wxDC* dc, double scale) {
     dc->SetFont(TextStyle::printFont(10));
     const int y = static_cast<int>(baseline * scale);
     wxCoord tw = 0, th = 0;
-    if (!m_headerLeftText.IsEmpty()) {
-        dc->GetTextExtent(m_headerLeftText, &tw, &th);
-        dc->DrawText(m_headerLeftText, static_cast<int>(left * scale), y - th);
+    const wxString leftText = kwutils::blankForbiddenChars(m_headerLeftText);
+    const wxString centerText = kwutils::blankForbiddenChars(m_headerCenterText);
+    const wxString rightText = kwutils::blankForbiddenChars(m_headerRightText);
+    if (!leftText.IsEmpty()) {
+        dc->GetTextExtent(leftText, &tw, &th);
+        dc->DrawText(leftText, static_cast<int>(left * scale), y - th);
     }
-    if (!m_headerCenterText.IsEmpty()) {
-        dc->GetTextExtent(m_headerCenterText, &tw, &th);
-        dc->DrawText(m_headerCenterText,
+    if (!centerText.IsEmpty()) {
+        dc->GetTextExtent(centerText, &tw, &th);
+        dc->DrawText(centerText,
                      static_cast<int>(((width - left - 10) / 2 + left) * scale - tw / 2.0), y - th);
     }
-    if (!m_headerRightText.IsEmpty()) {
-        dc->GetTextExtent(m_headerRightText, &tw, &th);
-        dc->DrawText(m_headerRightText, static_cast<int>((width - 10) * scale - tw), y - th);
+    if (!rightText.IsEmpty()) {
+        dc->GetTextExtent(rightText, &tw, &th);
+        dc->DrawText(rightText, static_cast<int>((width - 10) * scale - tw), y - th);
     }
     if (m_headerLine) {
         dc->SetPen(*wxBLACK_PEN);
@@ -154,7 +158,7 @@ wxString kwPrint::footerFor(int page) const {
 }
 
 void kwPrint::drawFooter(int page, wxDC* dc, double scale) {
-    const wxString text = footerFor(page);
+    const wxString text = kwutils::blankForbiddenChars(footerFor(page));
     if (text.IsEmpty()) return;
     double width = 0, height = 0, inset = 0;
     pageGeometry(&width, &height, &inset);

@@ -10,7 +10,9 @@
 #include <optional>
 #include <vector>
 
-wxArrayString kwTextWrap::pieces(const wxString& text) { return wxStringTokenize(text, "\n"); }
+wxArrayString kwTextWrap::pieces(const wxString& text) {
+    return wxStringTokenize(kwutils::blankForbiddenChars(text), "\n");
+}
 
 namespace {
 

@@ -20,7 +20,9 @@ public:
         AT_BLANKS_BREAKING_WORDS
     };
 
-    // The pieces of the text between line feeds, empty ones dropped.
+    // The pieces of the text between line feeds, empty ones dropped, each character no
+    // text may hold (kwutils::isForbiddenChar) a blank: cairo draws nothing more of a page
+    // after a noncharacter, and a text stored before the guard refused them may hold one.
     static wxArrayString pieces(const wxString& text);
     // The lines of one piece; *breaks (when given) gets how often a line was broken,
     // which counts a break on the piece's last character that leaves no line after it.

@@ -72,18 +72,25 @@ public:
 };
 
 // A printout whose one page draws a picture of the width, and a text after it.
+// Pages whose last holds a picture of the width and a text under it, drawn straight on the
+// context: no guard of the program's own stands between them and cairo.
 class PicturePrintout : public kwPrint {
 public:
-    explicit PicturePrintout(int width) : kwPrint("x"), m_picture(wxImage(width, 2)) {}
+    explicit PicturePrintout(int width, const wxString& text = wxS("Za obrázkem"), int pages = 1)
+        : kwPrint("x"), m_picture(wxImage(width, 2)), m_text(text) {
+        setPages(pages);
+    }
     bool OnPrintPage(int page) override {
         if (!kwPrint::OnPrintPage(page)) return false;
+        if (page < pages()) return true;
         GetDC()->DrawBitmap(m_picture, 50, 50);
-        GetDC()->DrawText(wxS("Za obrázkem"), 50, 100);
+        GetDC()->DrawText(m_text, 50, 100);
         return true;
     }
 
 private:
     wxBitmap m_picture;
+    wxString m_text;
 };
 
 wxString readAll(const wxString& path) {
@@ -221,36 +228,68 @@ TEST_F(DocumentPrintTest, AnUnfinishedRunLeavesTheOldFileAndNoTemporaryOne) {
     EXPECT_EQ(files.size(), 1u) << "a temporary file was left behind";
 }
 
-// A picture cairo cannot draw stops the page's context for good: nothing after it is drawn,
-// and the file is not written as if it were the page.
+// A picture or a text cairo cannot draw stops the page's context for good: nothing after it
+// is drawn, and the file is not written as if it were the page. The message names the page
+// whose drawing failed and why, in Czech with cairo's own words; the old file stays.
 TEST_F(DocumentPrintTest, APageWhoseDrawingFailedIsNotWritten) {
+    wxString noncharacter = wxS("Firma");
+    noncharacter += wxUniChar(0xFDD0);
+    noncharacter += wxS(" x");
     struct Case {
+        const char* what;
         int width;
-        bool written;
-    } cases[] = {{32767, true}, {32768, false}};
+        wxString text;
+        int pages;
+        // The reason the message gives; empty when the file is written.
+        wxString reason;
+    } cases[] = {
+        {"the widest picture", 32767, wxS("Za obrázkem"), 1, wxString()},
+        {"a picture too wide", 32768, wxS("Za obrázkem"), 1,
+         wxS("stránku 1 se nepodařilo vykreslit (obrázek nebo stránka je příliš velká; cairo hlásí "
+             "„")},
+        {"a noncharacter on the second page", 10, noncharacter, 2,
+         wxS("stránku 2 se nepodařilo vykreslit (text obsahuje znak, který nelze vykreslit; cairo "
+             "hlásí „input string not valid UTF-8“)")},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.width);
+        SCOPED_TRACE(c.what);
         const wxString path = printTestDir() + "/obrazek.pdf";
         {
             wxFFile old(path, "w");
             old.Write("old");
         }
-        PicturePrintout printout(c.width);
+        PicturePrintout printout(c.width, c.text, c.pages);
         printout.performPageSetup();
         TestLog::clear();
-        EXPECT_EQ(kwPdfDC::writePrintout(&printout, path, "x"), c.written);
-        if (c.written) {
+        wxString reason = "unchanged";
+        EXPECT_EQ(kwPdfDC::writePrintout(&printout, path, "x", &reason), c.reason.IsEmpty());
+        if (c.reason.IsEmpty()) {
+            EXPECT_EQ(reason, wxString());
             EXPECT_TRUE(pdfText(path).Contains(wxS("Za obrázkem"))) << pdfText(path);
             EXPECT_TRUE(pdfText(path).Contains(wxS("Stránka 1 z 1"))) << pdfText(path);
             EXPECT_EQ(runTool("pdfimages -list '" + path.utf8_string() + "' | grep -c ' 32767 '"),
                       "1\n");
         } else {
             EXPECT_EQ(readAll(path), "old");
-            EXPECT_TRUE(TestLog::contains(
-                wxString::Format(wxS("Soubor PDF „%s“ se nepodařilo zapsat."), path)))
-                << TestLog::joined();
+            EXPECT_TRUE(reason.StartsWith(c.reason)) << reason;
+            const wxString message =
+                kwPdfDC::notWritten(wxString::Format(wxS("Soubor PDF „%s“"), path), reason);
+            EXPECT_EQ(message,
+                      wxString::Format(wxS("Soubor PDF „%s“ nebyl zapsán: "), path) + reason + ".");
+            EXPECT_TRUE(TestLog::contains(message)) << TestLog::joined();
         }
     }
+    // A file that cannot be written at all says so, as before.
+    const wxString folder = printTestDir() + "/chybi/obrazek.pdf";
+    PicturePrintout printout(10);
+    printout.performPageSetup();
+    TestLog::clear();
+    wxString reason = "unchanged";
+    EXPECT_FALSE(kwPdfDC::writePrintout(&printout, folder, "x", &reason));
+    EXPECT_EQ(reason, wxString());
+    EXPECT_TRUE(
+        TestLog::contains(wxString::Format(wxS("Soubor PDF „%s“ se nepodařilo zapsat."), folder)))
+        << TestLog::joined();
 }
 
 TEST_F(DocumentPrintTest, SaveDialogChoosesThePathOrCancels) {

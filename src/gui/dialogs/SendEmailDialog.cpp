@@ -48,7 +48,9 @@ SendEmailDialog::PdfWriter SendEmailDialog::pdfFrom(PrintBuilder build) {
                                     wxString::Format(wxS("Faktura č. %s"), faktura.cislo()), false);
         }
         if (path.IsEmpty() && (!print || print->pdfFailed()))
-            kwDialogs::error(parent, kwMailAttachment::notMade(faktura.cislo()));
+            kwDialogs::error(parent,
+                             kwMailAttachment::notMade(faktura.cislo(),
+                                                       print ? print->pdfFailure() : wxString()));
         return path;
     };
 }

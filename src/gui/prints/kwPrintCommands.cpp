@@ -2,6 +2,7 @@
 
 #include "gui/kwDialogs.h"
 #include "print/DocumentPrint.h"
+#include "print/kwPdfDC.h"
 
 #include <wx/event.h>
 #include <wx/log.h>
@@ -44,7 +45,7 @@ bool kwPrintCommands::run(wxWindow* parent, const Builder& build, Command comman
     }
     if (print->pdfFailed())
         kwDialogs::error(
-            parent, wxString::Format(wxS("Soubor PDF dokladu %s se nepodařilo zapsat."), cislo));
+            parent, kwPdfDC::notWritten(wxS("Soubor PDF dokladu ") + cislo, print->pdfFailure()));
     return false;
 }
 
@@ -52,7 +53,8 @@ bool kwPrintCommands::run(wxWindow* parent, const wxString& what,
                           const std::function<void()>& command) {
     return kwDialogs::read(
         parent, command,
-        wxString::Format(wxS("Tisk (%s) nelze připravit: data firmy se nepodařilo přečíst."), what));
+        wxString::Format(wxS("Tisk (%s) nelze připravit: data firmy se nepodařilo přečíst."),
+                         what));
 }
 
 void kwPrintCommands::bind(wxWindow* window, int id, const wxString& what,

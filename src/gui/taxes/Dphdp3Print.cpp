@@ -262,9 +262,9 @@ wxString Dphdp3Print::CreatePDF(const wxString& name, const wxString& title, boo
         path = kwPaths::userDataDir() + "/" + fileName;
     }
     std::unique_ptr<DocumentPrintout> printout(newPrintout());
-    if (!kwPdfDC::writePrintout(printout.get(), path, title)) {
-        kwDialogs::error(m_parent,
-                         wxString::Format(wxS("Soubor PDF %s se nepodařilo zapsat."), path));
+    wxString reason;
+    if (!kwPdfDC::writePrintout(printout.get(), path, title, &reason)) {
+        kwDialogs::error(m_parent, kwPdfDC::notWritten(wxS("Soubor PDF ") + path, reason));
         return wxString();
     }
     return path;
