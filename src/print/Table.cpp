@@ -777,10 +777,22 @@ void Table::setTextScale(double scale) {
 
 void Table::scaleFonts(double scale) {
     const double factor = scale / m_textScale;
-    auto scaled = [factor](TextStyle style) {
-        wxFont font = style.font();
-        font.SetFractionalPointSize(font.GetFractionalPointSize() * factor);
-        style.setFont(font);
+    // Cells that shared one font object share its scaled one, as every header cell and
+    // the body's cells of the table's style do: a printout tells a font unchanged by its
+    // object first. Each font as it was is kept until all are scaled, so that no object
+    // of another font comes to stand where it stood.
+    std::vector<std::pair<wxFont, wxFont>> done;
+    auto scaled = [factor, &done](TextStyle style) {
+        const wxFont& font = style.font();
+        auto found = std::find_if(done.begin(), done.end(),
+                                  [&font](const auto& pair) { return pair.first.IsSameAs(font); });
+        if (found == done.end()) {
+            wxFont smaller = font;
+            smaller.SetFractionalPointSize(font.GetFractionalPointSize() * factor);
+            done.emplace_back(font, smaller);
+            found = done.end() - 1;
+        }
+        style.setFont(found->second);
         return style;
     };
     m_style = scaled(m_style);
