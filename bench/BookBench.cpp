@@ -4,13 +4,18 @@
 //   xvfb-run -a build/bench/book_bench [entries ...=25000 100000]
 //
 // For each size: the simplified journal (one table, the build of the table and
-// the writing of its pages timed apart) and the cash book of the same number of
-// entries spread over four registers (the several tables of one document). The
-// sizes side by side show how both grow with the rows. Prints
-// "NAME: model MS ms, limit MS ms, ratio R" for the writing, the build's time, the
-// time the print takes to fit its paper (narrowing texts measures the lines of the
-// cells that wrap) and the journal's peak memory. A cell the print wraps is drawn by
-// cairo too as its lines, one under another.
+// the writing of its pages timed apart), the same journal of a year whose amounts
+// run into the millions, which fitting to its paper sets in smaller text
+// (journal_smaller), and the cash book of the same number of entries spread over
+// four registers (the several tables of one document). The sizes side by side
+// show how they grow with the rows. Prints "NAME: model MS ms, limit MS ms,
+// ratio R" for the writing, the build's time, the time the print takes to fit its
+// paper (narrowing texts measures the lines of the cells that wrap, setting the
+// text smaller measures the table at the sizes it tries), the size the text was
+// set to and the journal's peak memory. A cell the print wraps is drawn by cairo
+// too as its lines, one under another, and cairo draws at the size the print
+// draws at. The bench fails when the first journal's text is not at its own size
+// or the second one's is not smaller.
 #include "BenchCairo.h"
 #include "gui/prints/PokladniKnihaPrint.h"
 #include "gui/prints/SimpleDenikPrint.h"
@@ -68,8 +73,11 @@ void resetPeak() {
 }
 
 // The year's entries; with registers, all of them cash entries spread over that
-// many registers, otherwise every other one a cash entry of register 1.
-void fill(const wxString& path, int entries, int registers) {
+// many registers, otherwise every other one a cash entry of register 1. Their
+// amounts are hundreds of crowns; with millions, every thousandth is 9 999 999,99,
+// which makes the journal's money columns, and their totals most, too wide for one
+// landscape page at the text's own size.
+void fill(const wxString& path, int entries, int registers, bool millions) {
     wxSQLite3Database db;
     db.Open(path);
     db.Begin();
@@ -95,7 +103,7 @@ void fill(const wxString& path, int entries, int registers) {
         denik.Bind(2, wxString::Format("2026-%02d-%02d", 1 + i % 12, 1 + i % 28));
         denik.Bind(3, wxString::Format("PP%06d", i));
         denik.Bind(4, wxString::Format("Doklad %d", i));
-        denik.Bind(5, 100.0 + i % 997);
+        denik.Bind(5, millions && i % 1000 == 0 ? 9999999.99 : 100.0 + i % 997);
         denik.Bind(6, 1 + i % 23);
         if (registers > 0)
             denik.Bind(7, 1 + i % registers);
@@ -116,9 +124,10 @@ void fill(const wxString& path, int entries, int registers) {
 void cairoDirect(const std::vector<const Table*>& tables, const std::vector<BenchLines>& lines,
                  const std::string& path) {
     benchCairoPdf(path, [&tables, &lines](cairo_t* cr) {
-        cairo_set_font_size(cr, 8);
         for (size_t t = 0; t < tables.size(); ++t) {
             const Table& table = *tables[t];
+            // The body's size as the print draws it, smaller where fitting set it so.
+            cairo_set_font_size(cr, table.style().font().GetFractionalPointSize());
             // Every slice of a range of rows, as the print's pages go.
             for (const TableRowsPerPage& range : table.rowsPerPage())
                 for (int slice = 0; slice < table.numberOfColumnsSplit(); ++slice) {
@@ -130,13 +139,13 @@ void cairoDirect(const std::vector<const Table*>& tables, const std::vector<Benc
 }
 
 // A new firm file of the size, open in the model.
-bool openFirm(DbModel& model, const wxString& dir, const wxString& name, int entries,
-              int registers) {
+bool openFirm(DbModel& model, const wxString& dir, const wxString& name, int entries, int registers,
+              bool millions = false) {
     model.closeDatabase();
     kwSettings::instance()->setDbname(name);
     if (!model.newDatabase()) return false;
     model.closeDatabase();
-    fill(dir + "/" + name, entries, registers);
+    fill(dir + "/" + name, entries, registers, millions);
     return model.openDatabase();
 }
 
@@ -148,6 +157,9 @@ struct Phases {
     int pages = 0;
     size_t bodyKb = 0;
     size_t textKb = 0;
+    // The smallest of the tables' text scales, and its body's size then (points).
+    double scale = 1;
+    double points = 0;
 };
 
 // Builds the print (timed), writes its PDF (timed) and draws its cells with cairo.
@@ -170,6 +182,10 @@ bool run(const wxString& dir, Phases* phases,
     for (const Table* table : drawn) {
         body += table->bodyBytes();
         text += table->textBytes();
+        if (phases->points == 0 || table->textScale() < phases->scale) {
+            phases->scale = table->textScale();
+            phases->points = table->style().font().GetFractionalPointSize();
+        }
     }
     phases->bodyKb = body / 1024;
     phases->textKb = text / 1024;
@@ -218,27 +234,53 @@ int main(int argc, char** argv) {
     model.initModel();
     const wxString dir = wxStandardPaths::Get().GetUserDataDir();
     wxFileName::Mkdir(dir, 0700, wxPATH_MKDIR_FULL);
+    // The journal whose text keeps its size, and the one set smaller to fit its paper.
+    const struct {
+        const char* name;
+        bool millions;
+    } journals[] = {{"journal_book", false}, {"journal_smaller", true}};
     for (int entries : sizes) {
-        const wxString name = wxString::Format("journal-%d.db", entries);
-        if (!openFirm(model, dir, name, entries, 0)) return 4;
-        const size_t read = model.denik().GetCount();
-        const long before = statusKb("VmRSS:");
-        resetPeak();
-        Phases journal;
-        if (!run<SimpleDenikPrint>(dir, &journal, [](SimpleDenikPrint& p) {
-                return std::vector<const Table*>{p.table()};
-            })) {
-            std::fprintf(stderr, "writing the journal failed\n");
-            return 5;
+        double bookRatio = 0;
+        for (const auto& kind : journals) {
+            const wxString name = wxString::Format("%s-%d.db", kind.name, entries);
+            if (!openFirm(model, dir, name, entries, 0, kind.millions)) return 4;
+            const size_t read = model.denik().GetCount();
+            const long before = statusKb("VmRSS:");
+            resetPeak();
+            Phases journal;
+            if (!run<SimpleDenikPrint>(dir, &journal, [](SimpleDenikPrint& p) {
+                    return std::vector<const Table*>{p.table()};
+                })) {
+                std::fprintf(stderr, "writing the journal failed\n");
+                return 5;
+            }
+            const long peak = statusKb("VmHWM:");
+            report(kind.name, entries, journal);
+            std::printf("%s_memory_%zu_entries: resident %ld kB before, peak %ld kB while "
+                        "building and writing (+%ld kB), process peak %ld kB; the table's body "
+                        "%zu kB for %zu kB of its texts\n",
+                        kind.name, read, before, peak, peak - before, peakKb(), journal.bodyKb,
+                        journal.textKb);
+            std::printf("%s_text_%d_entries: set at %.4f of its size (%.2f pt)\n", kind.name,
+                        entries, journal.scale, journal.points);
+            std::fflush(stdout);
+            model.closeDatabase();
+            wxRemoveFile(dir + "/" + name);
+            // Each line measures what its name says, or the bench has nothing to say.
+            const bool smaller = journal.scale < 1 - 1e-9;
+            if (smaller != kind.millions) {
+                std::fprintf(stderr, "%s: the text was %s, it should %s\n", kind.name,
+                             smaller ? "set smaller" : "not set smaller",
+                             kind.millions ? "be set smaller" : "keep its size");
+                return 6;
+            }
+            const double ratio = journal.limit > 0 ? journal.write / journal.limit : 0;
+            if (!kind.millions)
+                bookRatio = ratio;
+            else if (bookRatio > 0)
+                std::printf("%s_against_book_%d_entries: ratio %.2f against %.2f, %.2f times\n",
+                            kind.name, entries, ratio, bookRatio, ratio / bookRatio);
         }
-        const long peak = statusKb("VmHWM:");
-        report("journal_book", entries, journal);
-        std::printf("journal_book_memory_%zu_entries: resident %ld kB before, peak %ld kB while "
-                    "building and writing (+%ld kB), process peak %ld kB; the table's body "
-                    "%zu kB for %zu kB of its texts\n",
-                    read, before, peak, peak - before, peakKb(), journal.bodyKb, journal.textKb);
-        model.closeDatabase();
-        wxRemoveFile(dir + "/" + name);
     }
     for (int entries : sizes) {
         const wxString name = wxString::Format("cash-%d.db", entries);

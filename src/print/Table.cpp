@@ -10,6 +10,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -116,6 +117,7 @@ void Table::setColumns(int columns) {
     m_fixedWidths.assign(columns > 0 ? columns : 0, 0.0);
     m_groups.assign(columns > 0 ? columns : 0, 0);
     m_keys.clear();
+    m_widestCells.clear();
     m_textScale = 1;
     m_columns = columns;
     for (int i = 0; i < columns; ++i)
@@ -359,6 +361,33 @@ private:
     const wxObjectRefData* m_font = nullptr;
 };
 
+// How many of a column's cells stand for it where fitting tries a smaller text: as many
+// widest, and in a column of text as many with the widest words.
+const size_t WIDEST_CELLS = 16;
+
+// The rows of the column's WIDEST_CELLS widest cells and, with words, of those with the
+// widest words, in order; rows without the cell are left out. work is scratch space.
+std::vector<uint32_t> widestRows(const std::vector<CellExtent>& extents,
+                                 const std::vector<char>& has, bool words,
+                                 std::vector<std::pair<int, uint32_t>>& work) {
+    std::vector<uint32_t> rows;
+    auto pick = [&](int CellExtent::*key) {
+        work.clear();
+        for (size_t r = 0; r < extents.size(); ++r)
+            if (has[r]) work.emplace_back(extents[r].*key, static_cast<uint32_t>(r));
+        const auto end = work.begin() + std::min(WIDEST_CELLS, work.size());
+        std::nth_element(work.begin(), end, work.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (auto it = work.begin(); it != end; ++it)
+            rows.push_back(it->second);
+    };
+    pick(&CellExtent::widest);
+    if (words) pick(&CellExtent::word);
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
 } // namespace
 
 void Table::refreshCellsSize() {
@@ -369,6 +398,8 @@ void Table::refreshCellsSize() {
     Measuring screen;
     const size_t rows = rowCount();
     m_extents.assign(m_columns > 0 ? m_columns : 0, {});
+    m_widestCells.assign(m_columns > 0 ? m_columns : 0, {});
+    std::vector<std::pair<int, uint32_t>> work;
     std::vector<int> rowLines(rows, 1);
     std::vector<CellExtent> extents(rows);
     // Column by column, each row read on from where the column before left it.
@@ -391,6 +422,7 @@ void Table::refreshCellsSize() {
             if (has[r] && k.length > 0)
                 extents[r] = screen.measure(k.value(), m_styles[k.style].font(), words);
         }
+        m_widestCells[c] = widestRows(extents, has, words, work);
         if (words) {
             std::vector<Extent>& kept = m_extents[c];
             kept.resize(rows);
@@ -784,10 +816,22 @@ void Table::setTextScale(double scale) {
 
 void Table::scaleFonts(double scale) {
     const double factor = scale / m_textScale;
-    auto scaled = [factor](TextStyle style) {
-        wxFont font = style.font();
-        font.SetFractionalPointSize(font.GetFractionalPointSize() * factor);
-        style.setFont(font);
+    // Cells that shared one font object share its scaled one, as every header cell and
+    // the body's cells of the table's style do: a printout tells a font unchanged by its
+    // object first. Each font as it was is kept until all are scaled, so that no object
+    // of another font comes to stand where it stood.
+    std::vector<std::pair<wxFont, wxFont>> done;
+    auto scaled = [factor, &done](TextStyle style) {
+        const wxFont& font = style.font();
+        auto found = std::find_if(done.begin(), done.end(),
+                                  [&font](const auto& pair) { return pair.first.IsSameAs(font); });
+        if (found == done.end()) {
+            wxFont smaller = font;
+            smaller.SetFractionalPointSize(font.GetFractionalPointSize() * factor);
+            done.emplace_back(font, smaller);
+            found = done.end() - 1;
+        }
+        style.setFont(found->second);
         return style;
     };
     m_style = scaled(m_style);
@@ -798,6 +842,57 @@ void Table::scaleFonts(double scale) {
     m_textScale = scale;
 }
 
+struct Table::Fonts {
+    TextStyle style;
+    std::vector<TextStyle> styles;
+    kwTableCellArray header;
+    double scale;
+};
+
+Table::Fonts Table::fonts() const { return Fonts{m_style, m_styles, m_header, m_textScale}; }
+
+void Table::setFonts(const Fonts& fonts) {
+    m_style = fonts.style;
+    m_styles = fonts.styles;
+    m_header = fonts.header;
+    m_textScale = fonts.scale;
+}
+
+bool Table::mayFitAt(double scale, double width) {
+    if (m_widestCells.size() != static_cast<size_t>(m_columns)) return true;
+    const Fonts before = fonts();
+    const wxArrayDouble widths = m_columnWidths;
+    std::vector<std::vector<Extent>> extents(m_extents.size());
+    m_extents.swap(extents);
+    scaleFonts(scale);
+    // Each column as refreshCellsSize measures it, from its header and widest cells
+    // alone: a column of text keeps their extents only, the others' being none.
+    Measuring screen;
+    for (int c = 0; c < m_columns; ++c) {
+        const bool words = narrowable(c);
+        if (words) m_extents[c].assign(rowCount(), Extent());
+        double columnWidth = (m_traits[c] & FIXED_WIDTH) ? m_fixedWidths[c] * scale : 0;
+        const bool measured = columnWidth == 0;
+        if (measured && c < static_cast<int>(m_header.size()))
+            columnWidth = screen.widthOf(
+                screen.measure(m_header[c].value(), m_header[c].style().font(), false));
+        for (uint32_t r : m_widestCells[c]) {
+            const Kept k = kept(r, c);
+            const CellExtent extent =
+                k.length > 0 ? screen.measure(k.value(), m_styles[k.style].font(), words)
+                             : CellExtent();
+            if (measured) columnWidth = std::max(columnWidth, screen.widthOf(extent));
+            if (words) m_extents[c][r] = Extent{extent.widest, extent.pieces, extent.word};
+        }
+        m_columnWidths[c] = columnWidth;
+    }
+    const bool may = fitsWhenNarrowed(width);
+    setFonts(before);
+    m_columnWidths = widths;
+    m_extents.swap(extents);
+    return may;
+}
+
 void Table::shrinkToFit(double width) {
     const double smallest = smallestPoints();
     const double now = smallest * m_textScale;
@@ -806,28 +901,36 @@ void Table::shrinkToFit(double width) {
     const double step = 0.25;
     const int sizes = static_cast<int>(std::ceil((now - SMALLEST_POINTS) / step - 1e-9));
     if (smallest <= 0 || sizes <= 0) return;
-    // The table as it stands, to go back to when no smaller size helps.
-    const double before = m_textScale;
-    const wxArrayDouble widths = m_columnWidths, heights = m_rowHeights;
-    const double header = m_headerHeight;
-    const std::vector<std::vector<Extent>> extents = m_extents;
     auto scaleOf = [&](int size) { return (SMALLEST_POINTS + size * step) / smallest; };
-    setTextScale(scaleOf(0));
-    if (!fitsWhenNarrowed(width)) {
-        scaleFonts(before);
-        m_columnWidths = widths;
-        m_rowHeights = heights;
-        m_headerHeight = header;
-        m_extents = extents;
-        return;
+    // The table as it stands, to go back to when no smaller size helps; kept once the
+    // first size is measured whole.
+    std::unique_ptr<Fonts> fontsBefore;
+    wxArrayDouble widths, heights;
+    double header = 0;
+    std::vector<std::vector<Extent>> extents;
+    std::vector<std::vector<uint32_t>> widest;
+    // The largest size that fits, tried from the largest down: a size that the widest
+    // cells rule out is not measured whole, and the size found is measured once.
+    for (int size = sizes - 1; size >= 0; --size) {
+        if (!mayFitAt(scaleOf(size), width)) continue;
+        if (!fontsBefore) {
+            fontsBefore = std::make_unique<Fonts>(fonts());
+            widths = m_columnWidths;
+            heights = m_rowHeights;
+            header = m_headerHeight;
+            extents = m_extents;
+            widest = m_widestCells;
+        }
+        setTextScale(scaleOf(size));
+        if (fitsWhenNarrowed(width)) return;
     }
-    int fits = 0, over = sizes;
-    while (over - fits > 1) {
-        const int middle = fits + (over - fits) / 2;
-        setTextScale(scaleOf(middle));
-        (fitsWhenNarrowed(width) ? fits : over) = middle;
-    }
-    setTextScale(scaleOf(fits));
+    if (!fontsBefore) return;
+    setFonts(*fontsBefore);
+    m_columnWidths = widths;
+    m_rowHeights = heights;
+    m_headerHeight = header;
+    m_extents = extents;
+    m_widestCells = widest;
 }
 
 void Table::fitToWidth(double width) {

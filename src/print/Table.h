@@ -21,7 +21,8 @@
 // row (a byte), then its text in UTF-8. A row is found by where its cells
 // start. A table thus needs the bytes of its texts plus a byte or two a cell
 // and 12 bytes a row; measured, it keeps 12 bytes more for each cell of its
-// columns of text, which fitting to the page reads.
+// columns of text, and the rows of each column's few widest cells, which fitting
+// to the page reads.
 #pragma once
 
 #include "print/TableCell.h"
@@ -120,7 +121,9 @@ public:
     // of them as narrow as it can be, each after the first led by the slice's key
     // columns. A slice that cannot fit even so is narrowed as far as it goes. The row
     // heights follow the narrowed columns. Measures again only the cells that the
-    // narrowing makes wrap, or the whole table at each size tried.
+    // narrowing makes wrap; setting the text smaller measures, at each size it tries
+    // from the largest down, the header and the cells that were widest or held the
+    // widest words, and the whole table only where those leave the size a chance.
     void fitToWidth(double width);
     // The smallest size fitting sets a table's text to before splitting it (points).
     static constexpr double SMALLEST_POINTS = 7;
@@ -205,6 +208,15 @@ private:
     bool fitsWhenNarrowed(double width);
     // Sets the text smaller where that makes every slice fit width (see fitToWidth).
     void shrinkToFit(double width);
+    // Whether every slice may fit width with the text at scale, judged by the header and
+    // the widest cells of each column (m_widestCells) measured at that size alone; the
+    // table stays as it is. False is certain: the other cells can only make a column
+    // wider or a word that must not wrap longer.
+    bool mayFitAt(double scale, double width);
+    // The fonts of the header, the body and the cells added from now on, with their scale.
+    struct Fonts;
+    Fonts fonts() const;
+    void setFonts(const Fonts& fonts);
     // Sets every font scale times its size as filled, fixed widths with them, and
     // measures the table again.
     void setTextScale(double scale);
@@ -241,6 +253,10 @@ private:
     // Of each narrowable column, the extent of every body cell, kept from measuring
     // for fitting to a width; empty for the other columns.
     std::vector<std::vector<Extent>> m_extents;
+    // Of each column, the rows of its widest cells and of the cells with its widest words
+    // as measuring last found them: what decides how wide it is and how far it narrows,
+    // at another size of the text as well.
+    std::vector<std::vector<uint32_t>> m_widestCells;
     // The alignment and style of the cell last added to the last row.
     unsigned m_lastAlignment = 0;
     unsigned m_lastStyleOfRow = 0;

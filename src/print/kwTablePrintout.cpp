@@ -1,6 +1,7 @@
 #include "print/kwTablePrintout.h"
 
 #include "print/kwScreenDC.h"
+#include "print/kwTextLayout.h"
 
 #include <wx/dc.h>
 
@@ -16,9 +17,11 @@ void kwTablePrintout::drawCell(const TableCell& cell, wxDC* dc, double x, double
                                double scale, bool wrapped) {
     const wxString& value = cell.value();
     if (value.empty()) return;
-    // Setting a font makes the context a new one of its own: only a change is set.
+    // Setting a font makes the context a new one of its own: only a change is set. The
+    // toolkit's comparison of two font objects measures both on a screen context, which
+    // for every cell costs more than drawing it; their Pango descriptions tell as much.
     const TextStyle& style = cell.style();
-    if (!(dc->GetFont() == style.font())) dc->SetFont(style.font());
+    if (!kwTextLayout::sameFont(dc->GetFont(), style.font())) dc->SetFont(style.font());
     if (dc->GetTextForeground() != style.fontColour()) dc->SetTextForeground(style.fontColour());
     if (dc->GetTextBackground() != style.backColour()) dc->SetTextBackground(style.backColour());
     const double room = Table::drawnLineRoom(width) * scale;

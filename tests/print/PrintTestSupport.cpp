@@ -16,6 +16,7 @@
 #include <wx/zstream.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 
@@ -99,6 +100,26 @@ wxString printTestDir() {
         wxString::Format("/rodo-print-%d-%d", static_cast<int>(getpid()), ++counter);
     wxFileName::Mkdir(dir, 0700, wxPATH_MKDIR_FULL);
     return dir;
+}
+
+wxString printRefDir() { return wxString::FromUTF8(RODO_FIXTURES_DIR) + "/print"; }
+
+bool writingPrintRefs() {
+    const char* flag = std::getenv("RODO_WRITE_PRINT_REFS");
+    return flag && *flag && std::string(flag) != "0";
+}
+
+wxString readUtf8(const wxString& path) {
+    wxFFile file(path, "rb");
+    wxString text;
+    if (file.IsOpened()) file.ReadAll(&text, wxConvUTF8);
+    return text;
+}
+
+void writeUtf8(const wxString& path, const wxString& text) {
+    wxFFile file(path, "wb");
+    ASSERT_TRUE(file.IsOpened()) << path;
+    ASSERT_TRUE(file.Write(text, wxConvUTF8)) << path;
 }
 
 namespace {
@@ -259,7 +280,8 @@ public:
         wxCoord w = 0, h = 0;
         DoGetTextExtent(text, &w, &h, nullptr, nullptr, nullptr);
         const double letters = kwTextWrap::drawnHeight(m_font) * 96 / 25.4;
-        page().texts.push_back({text, double(x), double(y), double(w), letters});
+        page().texts.push_back(
+            {text, double(x), double(y), double(w), letters, m_font.GetFractionalPointSize()});
         kwTextDCImpl::DoDrawText(text, x, y);
     }
     void DoDrawLine(wxCoord x1, wxCoord y1, wxCoord x2, wxCoord y2) override {

@@ -34,6 +34,14 @@ int pdfImages(const wxString& path);
 // A fresh folder for the test's files.
 wxString printTestDir();
 
+// The print references, in tests/fixtures/print. With RODO_WRITE_PRINT_REFS=1 the
+// tests write them anew from the code as it is instead of comparing.
+wxString printRefDir();
+bool writingPrintRefs();
+// A file's text read as UTF-8, empty when it cannot be read; and written so.
+wxString readUtf8(const wxString& path);
+void writeUtf8(const wxString& path, const wxString& text);
+
 // The text of a print template of exactly the size in bytes: the element (one "Element"
 // node) as often as it fits, the rest blanks.
 std::string templateOfSize(size_t bytes, const std::string& element);
@@ -78,10 +86,11 @@ public:
 
 // What a print drew on one page of a RecordingDC, in its logical units (96 a inch): each
 // text with the box its letters take (its measured width, the font's ascent and
-// descent), and each rule.
+// descent) and the size of the font it was drawn in (points), and each rule.
 struct DrawnText {
     wxString text;
     double x, y, width, height;
+    double points = 0;
 };
 struct DrawnRule {
     double x1, y1, x2, y2;

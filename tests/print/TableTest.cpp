@@ -699,3 +699,68 @@ TEST(TableModel, SlicesKeepColumnsKeptTogether) {
                 << ", " << sliceOf[group + 1] << ", " << sliceOf[group + 2];
     }
 }
+
+namespace {
+
+// A journal in `points`: dates, document numbers, descriptions `popisMm` wide whose
+// words are long enough to limit how far they narrow, and `amounts` columns of millions.
+Table describedTable(double points, int popisMm, int amounts) {
+    Table t(3 + amounts);
+    t.setStyle(TextStyle::plain(points));
+    for (const char* h : {"Datum", "Doklad", "Popis"})
+        t.addCellToHeader(wxString::FromUTF8(h));
+    for (int a = 0; a < amounts; ++a)
+        t.addCellToHeader(wxString::Format(wxS("Částka\n%d"), a + 1));
+    for (int i = 0; i < 12; ++i) {
+        t.addRow();
+        t.addCell(wxString::Format("%02d.01.2026", 2 + i));
+        t.addCell(wxString::Format("PD2026-%05d", 1 + i));
+        t.addCell(i % 3 ? LONG_TEXT : wxString(wxS("Nákup kancelářských potřeb")));
+        for (int a = 0; a < amounts; ++a)
+            t.addCell(MILLIONS, wxTEXT_ALIGNMENT_RIGHT);
+    }
+    t.setColumnWidth(2, popisMm);
+    t.setKeyColumns({0, 1});
+    t.refreshCellsSize();
+    return t;
+}
+
+} // namespace
+
+// Whatever the room, fitting sets the text to the largest quarter point at which the
+// table fits by narrowing alone, as a table filled at that size would, with the same
+// widths and heights; where no size down to 7 points does, the table is split at its own.
+TEST(TableModel, TheTextIsSetToTheLargestSizeThatFits) {
+    // The description's fixed width, 32 mm at 8 points, stays whole at every quarter point.
+    for (int amounts : {4, 6, 9})
+        for (double share : {1.0, 0.98, 0.96, 0.95, 0.92, 0.88, 0.87, 0.86, 0.84}) {
+            SCOPED_TRACE(wxString::Format("%d amounts, %.2f of the width", amounts, share));
+            auto at = [amounts](double points) {
+                return describedTable(points, static_cast<int>(4 * points), amounts);
+            };
+            const double room = at(8).widestSlice() * share;
+            double expected = 0;
+            for (double points = 8; points >= Table::SMALLEST_POINTS && expected == 0;
+                 points -= 0.25) {
+                Table filled = at(points);
+                filled.fitToWidth(room);
+                if (filled.textScale() == 1 && filled.numberOfColumnsSplit() == 1)
+                    expected = points;
+            }
+            Table t = at(8);
+            t.fitToWidth(room);
+            if (expected == 0) {
+                EXPECT_EQ(pointsOf(t), 8);
+                EXPECT_GT(t.numberOfColumnsSplit(), 1);
+                continue;
+            }
+            EXPECT_EQ(pointsOf(t), expected);
+            ASSERT_EQ(t.numberOfColumnsSplit(), 1);
+            Table filled = at(expected);
+            filled.fitToWidth(room);
+            EXPECT_EQ(widthsOf(t), widthsOf(filled));
+            for (size_t r = 0; r < t.rowCount(); ++r)
+                EXPECT_NEAR(t.rowHeight(r), filled.rowHeight(r), 1e-9) << r;
+            EXPECT_NEAR(t.headerHeight(), filled.headerHeight(), 1e-9);
+        }
+}

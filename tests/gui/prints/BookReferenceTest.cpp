@@ -11,47 +11,23 @@
 #include "gui/prints/PokladniKnihaPrint.h"
 #include "gui/prints/SimpleDenikPrint.h"
 
-#include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/image.h>
-
-#include <cstdlib>
-#include <string>
 
 namespace {
 
 const int JOURNAL_ENTRIES = 300;
-
-wxString refDir() { return wxString::FromUTF8(RODO_FIXTURES_DIR) + "/print"; }
-
-bool writingRefs() {
-    const char* flag = std::getenv("RODO_WRITE_PRINT_REFS");
-    return flag && *flag && std::string(flag) != "0";
-}
 
 // Every word of the file, one a line: page, box in points and the text.
 wxString placedWords(const wxString& pdf, int pages) {
     wxString out;
     for (int page = 1; page <= pages; ++page) {
         for (const PdfWord& w : pdfWords(pdf, page))
-            out += wxString::Format("%d %.3f %.3f %.3f %.3f ", page, w.xMin, w.yMin, w.xMax,
-                                    w.yMax) +
-                   w.text + "\n";
+            out +=
+                wxString::Format("%d %.3f %.3f %.3f %.3f ", page, w.xMin, w.yMin, w.xMax, w.yMax) +
+                w.text + "\n";
     }
     return out;
-}
-
-wxString readUtf8(const wxString& path) {
-    wxFFile file(path, "rb");
-    wxString text;
-    if (file.IsOpened()) file.ReadAll(&text, wxConvUTF8);
-    return text;
-}
-
-void writeUtf8(const wxString& path, const wxString& text) {
-    wxFFile file(path, "wb");
-    ASSERT_TRUE(file.IsOpened()) << path;
-    ASSERT_TRUE(file.Write(text, wxConvUTF8)) << path;
 }
 
 // Page `page` of the file as a PNG at 100 dpi.
@@ -114,7 +90,8 @@ protected:
                 "(%d,'2026-%02d-%02d','PD%04d','%s',%d.%02d,0,1,0,1,%d,%s,%s,%d,0,2026)",
                 i, 1 + i % 12, 1 + i % 28, i, popis, 50 + (i * 37) % 9000, (i * 13) % 100,
                 1 + i % 20, pokladna ? wxString::Format("%d", pokladna) : wxString("NULL"),
-                pokladna ? wxString("NULL") : wxString::Format("%d", banka), pokladna ? 0 : 1 + i % 12));
+                pokladna ? wxString("NULL") : wxString::Format("%d", banka),
+                pokladna ? 0 : 1 + i % 12));
         }
         sql("COMMIT");
     }
@@ -128,9 +105,9 @@ protected:
         ASSERT_GE(pages, 3) << "the book spans pages, so a middle page differs from the first";
         const wxString words = placedWords(pdf, pages);
         ASSERT_FALSE(words.IsEmpty());
-        const wxString refWords = refDir() + "/" + name + ".words";
-        if (writingRefs()) {
-            wxFileName::Mkdir(refDir(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        const wxString refWords = printRefDir() + "/" + name + ".words";
+        if (writingPrintRefs()) {
+            wxFileName::Mkdir(printRefDir(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
             writeUtf8(refWords, words);
         } else {
             const wxString expected = readUtf8(refWords);
@@ -144,8 +121,8 @@ protected:
             const wxString stem = wxString::Format("%s-p%d", name, page);
             const wxString png = renderPage(pdf, page, artefacts + "/print-ref-" + stem);
             ASSERT_TRUE(wxFileExists(png));
-            const wxString ref = refDir() + "/" + stem + ".png";
-            if (writingRefs()) {
+            const wxString ref = printRefDir() + "/" + stem + ".png";
+            if (writingPrintRefs()) {
                 ASSERT_TRUE(wxCopyFile(png, ref));
                 continue;
             }
