@@ -117,7 +117,7 @@ TEST_F(NoncharacterTest, StoredTextPrintsWithABlankInItsPlace) {
         stored.setNazev(holding(wxS("Stavby"), n.code, wxS(" Novák s.r.o.")));
         ASSERT_TRUE(model->setFirma(stored));
         Kontakt kontakt = model->getKontakt(KONTAKT);
-        kontakt.setJmeno(holding(wxS("Odběr"), n.code, wxS(" Alfa s.r.o.")));
+        kontakt.setJmeno(holding(wxS("Odběr"), n.code, wxS(" Alfa & syn s.r.o.")));
         ASSERT_TRUE(model->editKontakt(kontakt));
         Faktura f = faktura(id, true, true);
         f.setPopis(holding(wxS("Stavební"), n.code, wxS(" práce Beta")));
@@ -125,8 +125,10 @@ TEST_F(NoncharacterTest, StoredTextPrintsWithABlankInItsPlace) {
         // Nine lines and this one make the invoice's total of 1 210,00.
         addPolozky(id, -1, 9);
         ASSERT_TRUE(model->addFaPolozka(
-            FaPolozka(100 * id, holding(wxS("Položka"), n.code, wxS(" Gama")), "ks", 1.0, 121.0,
-                      sazba21, 21.0, 121.0, false, id, -1, -1, false)));
+            FaPolozka(100 * id,
+                      holding(wxS("Položka"), n.code,
+                              wxS(" Gama, viz https://www.pekarna-u-novaku.cz/katalog/rohliky")),
+                      "ks", 1.0, 121.0, sazba21, 21.0, 121.0, false, id, -1, -1, false)));
         ASSERT_TRUE(model->addDenik(
             Denik(id, wxDateTime(10, wxDateTime::May, 2026), wxString::Format("PP%04d", id),
                   holding(wxS("Tržba"), n.code, wxS(" za opravu Delta")), 125.0, 0, 1.0, "", 1,
@@ -137,7 +139,8 @@ TEST_F(NoncharacterTest, StoredTextPrintsWithABlankInItsPlace) {
         ASSERT_FALSE(invoicePdf.IsEmpty());
         const wxString page = singleBlanks(pdfText(invoicePdf, 1));
         for (const wxString text :
-             {wxS("Stavby Novák s.r.o."), wxS("Odběr Alfa s.r.o."), wxS("Položka Gama"),
+             {wxS("Stavby Novák s.r.o."), wxS("Odběr Alfa & syn s.r.o."), wxS("Položka Gama,"),
+              wxS("pekarna-u-novaku.cz/"), wxS("katalog/rohliky"),
               wxS("CELKEM K ÚHRADĚ: 1 210,00 Kč"), wxS("Rekapitulace DPH:"), wxS("razítko, podpis"),
               wxS("Stránka 1 z 1")})
             EXPECT_TRUE(page.Contains(text)) << text.utf8_string() << "\n" << page.utf8_string();
