@@ -1,6 +1,8 @@
 #include "print/PrintTestSupport.h"
 
 #include "kwGtk.h"
+#include "print/DocumentPrint.h"
+#include "print/DocumentPrintout.h"
 #include "print/kwPrintPreview.h"
 #include "print/kwPrint.h"
 #include "print/kwTextDCImpl.h"
@@ -13,8 +15,10 @@
 #include <wx/imagpng.h>
 #include <wx/mstream.h>
 #include <wx/quantize.h>
+#include <wx/tokenzr.h>
 #include <wx/zstream.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstdio>
@@ -344,6 +348,68 @@ std::vector<DrawnPage> recordPrintout(kwPrint& printout, double wider) {
     printout.OnEndPrinting();
     printout.SetDC(nullptr);
     return dc.impl().pages;
+}
+
+wxString describePages(const std::vector<DrawnPage>& pages) {
+    const auto points = [](double value) { return wxString::FromCDouble(value, 6); };
+    wxString out;
+    for (size_t p = 0; p < pages.size(); ++p) {
+        out << "page " << p + 1 << "\n";
+        for (const DrawnText& t : pages[p].texts)
+            out << "text " << t.x << " " << t.y << " " << t.width << " " << points(t.points) << " "
+                << t.text << "\n";
+        for (const DrawnRule& r : pages[p].rules)
+            out << "rule " << r.x1 << " " << r.y1 << " " << r.x2 << " " << r.y2 << "\n";
+    }
+    return out;
+}
+
+namespace {
+
+// The first line in which the two texts differ, with both sides, or empty.
+wxString firstDifference(const wxString& got, const wxString& expected) {
+    const wxArrayString a = wxStringTokenize(got, "\n", wxTOKEN_RET_EMPTY);
+    const wxArrayString b = wxStringTokenize(expected, "\n", wxTOKEN_RET_EMPTY);
+    for (size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const wxString left = i < a.size() ? a[i] : wxString("(nothing)");
+        const wxString right = i < b.size() ? b[i] : wxString("(nothing)");
+        if (left != right)
+            return wxString::Format("line %zu: printed '%s', reference '%s'", i + 1, left, right);
+    }
+    return wxString();
+}
+
+} // namespace
+
+void expectAsPrintRef(const wxString& name, const wxString& record) {
+    const wxString ref = printRefDir() + "/" + name + ".record";
+    if (writingPrintRefs()) {
+        wxFileName::Mkdir(printRefDir(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        writeUtf8(ref, record);
+        return;
+    }
+    const wxString expected = readUtf8(ref);
+    ASSERT_FALSE(expected.IsEmpty()) << "missing reference " << ref;
+    EXPECT_EQ(firstDifference(record, expected), wxString());
+}
+
+namespace {
+
+// The document print keeps the making of its printouts to itself and its own kinds; read
+// through a pointer to its member, so that no print is cast to a class it is not and each
+// kind makes its own.
+class PrintoutOf : public DocumentPrint {
+public:
+    static DocumentPrintout* make(const DocumentPrint& print) {
+        DocumentPrintout* (DocumentPrint::*newPrintout)() const = &PrintoutOf::newPrintout;
+        return (print.*newPrintout)();
+    }
+};
+
+} // namespace
+
+std::unique_ptr<DocumentPrintout> printoutOf(const DocumentPrint& print) {
+    return std::unique_ptr<DocumentPrintout>(PrintoutOf::make(print));
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <wx/gtk/print.h>
 #include <wx/print.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,18 @@ struct DrawnPage {
 // may run wider or narrower than the screen's) and keeps what is drawn on each page.
 class kwPrint;
 std::vector<DrawnPage> recordPrintout(kwPrint& printout, double wider);
+// Every page as drawn: each text with its place, measured width and font size, then each
+// rule.
+wxString describePages(const std::vector<DrawnPage>& pages);
+// Compares what a print drew (described as text) with its reference `name`.record in
+// printRefDir(), naming the first line that differs; writes the reference instead while
+// writingPrintRefs().
+void expectAsPrintRef(const wxString& name, const wxString& record);
+
+// The printout a document print's commands draw with, set up as they set it up.
+class DocumentPrint;
+class DocumentPrintout;
+std::unique_ptr<DocumentPrintout> printoutOf(const DocumentPrint& print);
 
 // Cancels the toolkit's print dialog.
 class CancelPrintDialog : public wxExpectModalBase<wxGtkPrintDialog, CancelPrintDialog> {

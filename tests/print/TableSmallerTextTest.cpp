@@ -11,9 +11,6 @@
 #include "kwutils.h"
 #include "print/TablePrint.h"
 
-#include <wx/filename.h>
-#include <wx/tokenzr.h>
-
 #include <functional>
 #include <vector>
 
@@ -96,34 +93,6 @@ wxString describeTable(const Table& t) {
     return out;
 }
 
-// Every page as drawn: each text with its place, measured width and font size, then
-// each rule.
-wxString describePages(const std::vector<DrawnPage>& pages) {
-    wxString out;
-    for (size_t p = 0; p < pages.size(); ++p) {
-        out << "page " << p + 1 << "\n";
-        for (const DrawnText& t : pages[p].texts)
-            out << "text " << t.x << " " << t.y << " " << t.width << " " << number(t.points) << " "
-                << t.text << "\n";
-        for (const DrawnRule& r : pages[p].rules)
-            out << "rule " << r.x1 << " " << r.y1 << " " << r.x2 << " " << r.y2 << "\n";
-    }
-    return out;
-}
-
-// The first line in which the two texts differ, with both sides, or empty.
-wxString firstDifference(const wxString& got, const wxString& expected) {
-    const wxArrayString a = wxStringTokenize(got, "\n", wxTOKEN_RET_EMPTY);
-    const wxArrayString b = wxStringTokenize(expected, "\n", wxTOKEN_RET_EMPTY);
-    for (size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
-        const wxString left = i < a.size() ? a[i] : wxString("(nothing)");
-        const wxString right = i < b.size() ? b[i] : wxString("(nothing)");
-        if (left != right)
-            return wxString::Format("line %zu: printed '%s', reference '%s'", i + 1, left, right);
-    }
-    return wxString();
-}
-
 struct SmallerCase {
     const char* name;
     std::function<std::unique_ptr<TablePrint>()> make;
@@ -179,14 +148,6 @@ TEST(TableSmallerText, PrintsAsItsReferences) {
             EXPECT_EQ(body, ROWS * table.numberOfColumnsSplit()) << "every slice leads with them";
             record << wxString::Format("drawn %.2f times as wide\n", wider) << describePages(pages);
         }
-        const wxString ref = printRefDir() + "/" + c.name + ".record";
-        if (writingPrintRefs()) {
-            wxFileName::Mkdir(printRefDir(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-            writeUtf8(ref, record);
-            continue;
-        }
-        const wxString expected = readUtf8(ref);
-        ASSERT_FALSE(expected.IsEmpty()) << "missing reference " << ref;
-        EXPECT_EQ(firstDifference(record, expected), wxString());
+        expectAsPrintRef(c.name, record);
     }
 }

@@ -311,6 +311,22 @@ TEST_F(TemplatePrintsTest, DefaultTemplatesShowWhatTheBuiltInInvoiceShows) {
         }
 }
 
+// The template files the program ships are the templates it builds, byte for byte: what
+// measures their texts (the rows' and paragraphs' places follow from it) measures them as
+// when the files were written.
+TEST_F(TemplatePrintsTest, ShippedDefaultTemplatesAreTheBuiltOnes) {
+    for (bool platce : {true, false}) {
+        SCOPED_TRACE(platce ? "payer" : "non-payer");
+        wxString shipped, built;
+        ASSERT_TRUE(wxFFile(kwDefaultTemplates::shippedPath(platce)).ReadAll(&shipped, wxConvUTF8));
+        const wxString path = writeTemplate(
+            platce ? kwDefaultTemplates::platce() : kwDefaultTemplates::neplatce(), "built.xml");
+        ASSERT_TRUE(wxFFile(path).ReadAll(&built, wxConvUTF8));
+        EXPECT_FALSE(shipped.IsEmpty());
+        EXPECT_EQ(built, shipped);
+    }
+}
+
 TEST_F(TemplatePrintsTest, ShippedDefaultTemplatesPrintAsTheBuiltOnes) {
     for (bool platce : {true, false})
         for (bool euro : {false, true}) {
