@@ -59,11 +59,12 @@ public:
     int height(bool inPixels) const override;
     int posY() const override { return m_pos.y; }
 
-private:
-    // A cell breaks its text at blanks; a text without any blank breaks at any letter, so
-    // that it stays within its cell.
-    static constexpr kwTextWrap::Breaks BREAKS = kwTextWrap::ANYWHERE_IF_NO_BLANK;
+    // A cell breaks its text at blanks, a word too wide for the cell inside itself (a
+    // template's keyword stays whole); a text without any blank breaks at any letter.
+    static constexpr kwTextWrap::Breaks BREAKS =
+        kwTextWrap::ANYWHERE_IF_NO_BLANK_ELSE_BREAKING_WORDS;
 
+private:
     wxArrayString m_value;
     wxPoint m_pos{0, 0};
     wxArrayInt m_width;

@@ -22,9 +22,8 @@ TextElement::TextElement(int page, const wxString& value, wxPoint pos, int width
 wxString TextElement::fontString() const { return wxToString(m_style.font()); }
 
 int TextElement::height(bool inPixels) const {
-    const int lines = std::max(1, kwTextWrap::screenLineCount(
-                                      kwTextWrap::pieces(m_value), m_width, m_style.font(),
-                                      m_forceSpace ? kwTextWrap::ANYWHERE : kwTextWrap::AT_BLANKS));
+    const int lines = std::max(1, kwTextWrap::screenLineCount(kwTextWrap::pieces(m_value), m_width,
+                                                              m_style.font(), breaks()));
     return wxRound(lines * kwTextWrap::lineHeight(m_style.font(), inPixels));
 }
 
@@ -42,7 +41,7 @@ void TextElement::DrawToDC(wxDC* dc, double scale, int top, int left) {
         dc->DrawRectangle(x, y, w, kwMmToUnits(h, scale));
     }
     kwTextWrap::drawBlock(*dc, kwTextWrap::pieces(m_value), x, m_pos.y + top, m_width, m_alignment,
-                          scale, m_forceSpace ? kwTextWrap::ANYWHERE : kwTextWrap::AT_BLANKS);
+                          scale, breaks());
     if (selected()) {
         const int right = kwMmToUnits(m_pos.x + m_width + left, scale);
         const int bottom = kwMmToUnits(m_pos.y + h + top, scale);

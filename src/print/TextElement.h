@@ -3,6 +3,7 @@
 #pragma once
 
 #include "print/Element.h"
+#include "print/kwTextWrap.h"
 
 #include <wx/gdicmn.h>
 #include <wx/textctrl.h>
@@ -27,6 +28,12 @@ public:
     // Hard wrap: the text may break after any character.
     bool forceSpace() const { return m_forceSpace; }
     void setForceSpace(bool on) { m_forceSpace = on; }
+    // Where the text breaks: after any character with hard wrap, else at blanks, a word
+    // too wide for the box inside itself (a template's keyword stays whole).
+    kwTextWrap::Breaks breaks() const {
+        return m_forceSpace ? kwTextWrap::ANYWHERE
+                            : kwTextWrap::AT_BLANKS_BREAKING_WORDS_NOT_KEYWORDS;
+    }
 
     void DrawToDC(wxDC* dc, double scale, int top, int left) override;
     int elementType() const override { return ELEMENT_TEXT; }

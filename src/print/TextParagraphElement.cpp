@@ -32,8 +32,8 @@ wxArrayString TextParagraphElement::pieces() const {
 }
 
 int TextParagraphElement::height(bool inPixels) const {
-    const int lines = std::max(
-        1, kwTextWrap::screenLineCount(pieces(), m_width, m_style.font(), kwTextWrap::AT_BLANKS));
+    const int lines =
+        std::max(1, kwTextWrap::screenLineCount(pieces(), m_width, m_style.font(), BREAKS));
     return wxRound(lines * kwTextWrap::lineHeight(m_style.font(), inPixels));
 }
 
@@ -54,8 +54,7 @@ void TextParagraphElement::DrawToDC(wxDC* dc, double scale, int top, int left) {
     }
     dc->SetTextForeground(m_style.fontColour());
     dc->SetTextBackground(m_style.backColour());
-    kwTextWrap::drawBlock(*dc, pieces(), box.x, m_pos.y + top, m_width, m_alignment, scale,
-                          kwTextWrap::AT_BLANKS);
+    kwTextWrap::drawBlock(*dc, pieces(), box.x, m_pos.y + top, m_width, m_alignment, scale, BREAKS);
     if (selected()) {
         const int right = kwMmToUnits(m_pos.x + m_width + left, scale);
         const int bottom = kwMmToUnits(m_pos.y + h + top, scale);

@@ -3,6 +3,7 @@
 
 #include "print/Element.h"
 #include "print/LineStyle.h"
+#include "print/kwTextWrap.h"
 
 #include <wx/arrstr.h>
 #include <wx/gdicmn.h>
@@ -29,6 +30,10 @@ public:
     void setBorder(bool on) { m_border = on; }
     LineStyle borderStyle() const { return m_borderStyle; }
     void setBorderStyle(const LineStyle& style) { m_borderStyle = style; }
+
+    // The lines break at blanks, a word too wide for the box inside itself (a template's
+    // keyword stays whole); there is no hard wrap.
+    static constexpr kwTextWrap::Breaks BREAKS = kwTextWrap::AT_BLANKS_BREAKING_WORDS_NOT_KEYWORDS;
 
     void DrawToDC(wxDC* dc, double scale, int top, int left) override;
     int elementType() const override { return ELEMENT_PARAGRAPH; }

@@ -194,8 +194,11 @@ int kwTextWrap::breaksOfWide(const wxString& piece, double limit, wxDC& dc, Brea
 wxArrayString kwTextWrap::wrapWide(const wxString& piece, double limit, wxDC& dc, Breaks mode,
                                    int* breaks) {
     bool anywhere = mode == ANYWHERE;
-    if (mode == ANYWHERE_IF_NO_BLANK)
+    if (mode == ANYWHERE_IF_NO_BLANK || mode == ANYWHERE_IF_NO_BLANK_ELSE_BREAKING_WORDS)
         anywhere = kwutils::pocetZnaku(piece, ' ') == 0 && kwutils::pocetZnaku(piece, '\t') == 0;
+    const bool keywordsWhole = mode == AT_BLANKS_BREAKING_WORDS_NOT_KEYWORDS ||
+                               mode == ANYWHERE_IF_NO_BLANK_ELSE_BREAKING_WORDS;
+    const bool breaksWords = mode == AT_BLANKS_BREAKING_WORDS || keywordsWhole;
     wxArrayString out;
     const long length = static_cast<long>(piece.length());
     std::optional<BlankBreaker> blanks;
@@ -227,7 +230,9 @@ wxArrayString kwTextWrap::wrapWide(const wxString& piece, double limit, wxDC& dc
             }
             bool overlong = false;
             const long at = blanks->breakAt(from, from == 0, &overlong);
-            if (!overlong || mode != AT_BLANKS_BREAKING_WORDS) return at;
+            // An overlong line's word runs from its start to the break (or the end).
+            if (!overlong || !breaksWords) return at;
+            if (keywordsWhole && holdsKeyword(piece, from, at)) return at;
             if (!finder) finder.emplace(piece, limit, dc);
             inWord = true;
             return insideWord(from, finder->firstTooWide(from));
@@ -250,6 +255,21 @@ wxArrayString kwTextWrap::wrapWide(const wxString& piece, double limit, wxDC& dc
     if (from < length) out.Add(piece.Mid(from));
     if (breaks) *breaks = broken;
     return out;
+}
+
+bool kwTextWrap::holdsKeyword(const wxString& text, size_t from, size_t to) {
+    to = std::min(to, text.length());
+    size_t open = wxString::npos; // the last "{" with only a name's characters after it
+    for (size_t i = from; i < to; ++i) {
+        const wxUniChar c = text[i];
+        if (c == '{')
+            open = i;
+        else if (c == '}' && open != wxString::npos && i > open + 1)
+            return true;
+        else if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'))
+            open = wxString::npos;
+    }
+    return false;
 }
 
 wxArrayString kwTextWrap::lines(const wxString& text, double limit, wxDC& dc, Breaks mode) {

@@ -17,7 +17,14 @@ public:
         ANYWHERE_IF_NO_BLANK, // every character when the piece holds no blank or tab
         // Blanks and tabs; a word too wide for a line of its own is broken inside
         // itself, after its last "/", "-" or "." that fits, else where it grows too wide.
-        AT_BLANKS_BREAKING_WORDS
+        AT_BLANKS_BREAKING_WORDS,
+        // The same, but a word holding a template's keyword ("{firma-nazev}") stays whole
+        // as at blanks only: a template measures as its keywords stand, and only what
+        // fills them in is broken.
+        AT_BLANKS_BREAKING_WORDS_NOT_KEYWORDS,
+        // Every character when the piece holds no blank or tab, else as
+        // AT_BLANKS_BREAKING_WORDS_NOT_KEYWORDS.
+        ANYWHERE_IF_NO_BLANK_ELSE_BREAKING_WORDS
     };
 
     // The pieces of the text between line feeds, empty ones dropped, each character no
@@ -60,6 +67,10 @@ public:
     // The height in mm that a line of the font's text takes when drawn: its ascent and
     // descent, finer than the screen's pixels.
     static double drawnHeight(const wxFont& font);
+
+    // Whether the characters from..to-1 of the text hold a template's keyword: a name of
+    // lower-case letters, digits and hyphens in braces.
+    static bool holdsKeyword(const wxString& text, size_t from, size_t to);
 
 private:
     // The lines of a piece wider than the limit.

@@ -158,9 +158,11 @@ TEST(Elements, HeightsAndSectionFlags) {
     EXPECT_EQ(twoLines.height(false), wxRound(2 * 1.2 * 8 * 25.4 / 72));
     const wxString word = wxS("Nejneobhospodařovávatelnějšími");
     TextElement longWord(1, word, wxPoint(0, 0), 10, wxTEXT_ALIGNMENT_LEFT);
-    EXPECT_EQ(longWord.height(false), oneLine8) << "no blank, no break";
-    longWord.setForceSpace(true);
-    EXPECT_GT(longWord.height(false), 2 * oneLine8) << "hard wrap breaks inside the word";
+    EXPECT_GT(longWord.height(false), 2 * oneLine8) << "a word too wide breaks inside itself";
+    TextElement keyword(1, wxS("{firma-registrace}"), wxPoint(0, 0), 10, wxTEXT_ALIGNMENT_LEFT);
+    EXPECT_EQ(keyword.height(false), oneLine8) << "a template's keyword stays whole";
+    keyword.setForceSpace(true);
+    EXPECT_GT(keyword.height(false), 2 * oneLine8) << "hard wrap breaks inside the keyword";
 
     // A row whose lists differ in length is not drawn and measures 0.
     wxArrayString values;

@@ -76,6 +76,13 @@ std::vector<PdfWord> pdfWords(const wxString& path, int page) {
     return words;
 }
 
+wxString pdfWordsJoined(const wxString& path, int page) {
+    wxString joined;
+    for (const PdfWord& word : pdfWords(path, page))
+        joined += word.text;
+    return joined;
+}
+
 wxString pdfInfo(const wxString& path) {
     return wxString::FromUTF8(runTool("pdfinfo -enc UTF-8 " + quoted(path) + " 2>/dev/null"));
 }

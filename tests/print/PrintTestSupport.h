@@ -25,6 +25,9 @@ struct PdfWord {
 };
 // The words of the whole file, or of one page (from 1), in reading order.
 std::vector<PdfWord> pdfWords(const wxString& path, int page = 0);
+// The same words one after another with nothing between them, so that a text broken over
+// lines reads whole (pdftotext's plain text drops the hyphen that ends a line).
+wxString pdfWordsJoined(const wxString& path, int page = 0);
 // pdfinfo's output.
 wxString pdfInfo(const wxString& path);
 int pdfPages(const wxString& path);

@@ -6,6 +6,7 @@
 
 #include "print/Table.h"
 #include "print/TableRowElement.h"
+#include "print/TextElement.h"
 #include "print/TextStyle.h"
 #include "print/kwTextDCImpl.h"
 #include "print/kwTextWrap.h"
@@ -240,6 +241,36 @@ TEST(TextWrap, OrdinaryTextsBreakWhereTheyAlwaysHave) {
          threeDigits,
          {"012", "345", "6 ", "78 ", "9"},
          4},
+        {"a document's text breaks a word too wide as a book does",
+         "0123456789",
+         kwTextWrap::AT_BLANKS_BREAKING_WORDS_NOT_KEYWORDS,
+         threeDigits,
+         {"012", "345", "678", "9"},
+         3},
+        {"... but a word holding a template's keyword stays whole as at blanks",
+         "01 ({0123-45}) 78",
+         kwTextWrap::AT_BLANKS_BREAKING_WORDS_NOT_KEYWORDS,
+         threeDigits,
+         {"01 ", "({0123-45}) ", "78"},
+         2},
+        {"a cell's piece without a blank still breaks anywhere",
+         "01/234567",
+         kwTextWrap::ANYWHERE_IF_NO_BLANK_ELSE_BREAKING_WORDS,
+         threeDigits,
+         {"01/2", "3456", "7"},
+         2},
+        {"... one with blanks breaks its too wide words",
+         "0123 4567",
+         kwTextWrap::ANYWHERE_IF_NO_BLANK_ELSE_BREAKING_WORDS,
+         threeDigits,
+         {"012", "3 ", "456", "7"},
+         3},
+        {"... but not a keyword",
+         "0 {01234567}",
+         kwTextWrap::ANYWHERE_IF_NO_BLANK_ELSE_BREAKING_WORDS,
+         threeDigits,
+         {"0 ", "{01234567}"},
+         1},
     };
     for (const Case& c : cases) {
         int breaks = -1;
@@ -255,6 +286,29 @@ TEST(TextWrap, OrdinaryTextsBreakWhereTheyAlwaysHave) {
     EXPECT_EQ(kwTextWrap::lineCount("0123 4567\n\n89", threeDigits, m.dc, kwTextWrap::AT_BLANKS),
               3);
     EXPECT_EQ(kwTextWrap::lineCount("", threeDigits, m.dc, kwTextWrap::AT_BLANKS), 0);
+}
+
+// A template's keyword is a name of lower-case letters, digits and hyphens in braces,
+// anywhere in the run asked about.
+TEST(TextWrap, KeywordsAreNamesInBraces) {
+    const struct Case {
+        const char* text;
+        bool keyword;
+    } cases[] = {
+        {"{firma-nazev}", true},   {"(Kč/{faktura-mena})", true}, {"{{dph-2}", true},
+        {"{}", false},             {"{Firma}", false},            {"{firma nazev}", false},
+        {"{www.novak.cz}", false}, {"firma-nazev}", false},       {"{firma-nazev", false},
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        const wxString text = wxString::FromUTF8(c.text);
+        EXPECT_EQ(kwTextWrap::holdsKeyword(text, 0, text.length()), c.keyword) << c.text;
+    }
+    const wxString text = wxS("ab {x} cd");
+    EXPECT_TRUE(kwTextWrap::holdsKeyword(text, 3, 6));
+    EXPECT_FALSE(kwTextWrap::holdsKeyword(text, 3, 5)) << "the run ends before the brace";
+    EXPECT_FALSE(kwTextWrap::holdsKeyword(text, 4, 9)) << "the run starts after the brace";
+    EXPECT_TRUE(kwTextWrap::holdsKeyword(text, 0, 100)) << "a run past the end stops at it";
 }
 
 // Wrapping at blanks finds its breaks from its lines' widths alone, and they are those
@@ -332,6 +386,7 @@ TEST(TextWrap, OneHugeWordWrapsInUnderASecond) {
     wxArrayString hard;
     wxArrayString atBlanks;
     int rowHeight = 0;
+    int textHeight = 0;
     int cellLines = 0;
     const struct Case {
         const char* what;
@@ -348,6 +403,12 @@ TEST(TextWrap, OneHugeWordWrapsInUnderASecond) {
              widths.Add(40);
              TableRowElement row(1, values, wxPoint(10, 10), widths);
              rowHeight = row.height(false);
+         }},
+        {"text of a document after a word",
+         [&] {
+             TextElement text(1, wxS("Popis ") + word, wxPoint(10, 10), 40,
+                              wxTEXT_ALIGNMENT_LEFT);
+             textHeight = text.height(false);
          }},
         {"table cell of a book print",
          [&] {
@@ -380,4 +441,5 @@ TEST(TextWrap, OneHugeWordWrapsInUnderASecond) {
     }
     EXPECT_EQ(joined, word);
     EXPECT_GT(rowHeight, 1000) << "the invoice line counts every wrapped line";
+    EXPECT_GT(textHeight, 1000) << "so does a text whose word is broken";
 }

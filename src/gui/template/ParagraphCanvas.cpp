@@ -36,5 +36,6 @@ void ParagraphCanvas::OnPaint(wxPaintEvent&) {
     wxArrayString pieces;
     for (const wxString& line : m_element.value())
         for (const wxString& piece : kwTextWrap::pieces(line)) pieces.Add(piece);
-    kwPreviewText::draw(dc, pieces, 10, width, m_element.alignment(), false);
+    kwPreviewText::draw(dc, pieces, 10, width, m_element.alignment(),
+                        TextParagraphElement::BREAKS);
 }

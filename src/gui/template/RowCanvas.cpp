@@ -47,7 +47,8 @@ void RowCanvas::OnPaint(wxPaintEvent&) {
     int left = 10;
     for (size_t i = 0; i < values.GetCount(); ++i) {
         const int width = kwutils::mmToPx(widths[i], &dc, true);
-        kwPreviewText::draw(dc, kwTextWrap::pieces(values[i]), left, width, aligns[i], false);
+        kwPreviewText::draw(dc, kwTextWrap::pieces(values[i]), left, width, aligns[i],
+                            TableRowElement::BREAKS);
         left += width;
     }
 }

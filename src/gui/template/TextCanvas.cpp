@@ -28,5 +28,5 @@ void TextCanvas::OnPaint(wxPaintEvent&) {
     const int width = kwutils::mmToPx(m_element.width(), &dc, true);
     kwPreviewText::fillBack(dc, style.backColour(), width, m_element.height(true));
     kwPreviewText::draw(dc, kwTextWrap::pieces(m_element.value()), 10, width,
-                        m_element.alignment(), m_element.forceSpace());
+                        m_element.alignment(), m_element.breaks());
 }

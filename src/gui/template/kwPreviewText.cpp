@@ -5,11 +5,10 @@
 #include <wx/dc.h>
 
 void kwPreviewText::draw(wxDC& dc, const wxArrayString& pieces, int left, int width, int alignment,
-                         bool hardWrap) {
-    const auto mode = hardWrap ? kwTextWrap::ANYWHERE : kwTextWrap::AT_BLANKS;
+                         kwTextWrap::Breaks breaks) {
     int y = 10;
     for (const wxString& piece : pieces) {
-        for (const wxString& line : kwTextWrap::wrap(piece, 0.9 * width, dc, mode)) {
+        for (const wxString& line : kwTextWrap::wrap(piece, 0.9 * width, dc, breaks)) {
             wxCoord w = 0, h = 0;
             dc.GetTextExtent(line, &w, &h);
             int offset = (width - w) / 2;

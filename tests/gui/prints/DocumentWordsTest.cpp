@@ -1,6 +1,8 @@
 // Words on the document prints (invoices from the built-in layouts and the default
 // templates, a receivable, a cash voucher): texts whose words fit their boxes print
-// as their references, line for line and place for place.
+// as their references, line for line and place for place; a word wider than its box
+// (a web or e-mail address, a product code, a name of one word) is broken inside its
+// box, which grows by the lines, and nothing is drawn past it or lost.
 #include "gui/prints/DokladPrintFixture.h"
 
 #include "gui/prints/FakturaNeplatcePrint.h"
@@ -10,12 +12,30 @@
 #include "gui/prints/ZavpohPrint.h"
 #include "gui/template/kwDefaultTemplates.h"
 #include "print/DocumentPrintout.h"
+#include "print/LineElement.h"
+#include "print/TableRowElement.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
 
 namespace {
+
+const wxString POPIS = wxS("Správa webu https://www.stavebniny-novak-a-synove.cz/eshop/objednavky/"
+                           "2026 a materiál KABEL-CYKY-J-5x2,5-MM2-BUBEN-500M-ČERNÝ");
+const wxString ODBERATEL = wxS("Velkoobchod-stavebniny-Novák-a-synové-Dolní-Břežany-s.r.o.");
+const wxString EMAIL = wxS("fakturace.velkoobchod-stavebniny@novak-a-synove-dolni-brezany.cz");
+
+wxString withoutBlanks(wxString text) {
+    text.Replace(" ", "");
+    return text;
+}
+
+// A box of the page in mm, as the document places it.
+struct Box {
+    double left, top, right, bottom;
+};
 
 class DocumentWordsTest : public DokladPrintFixture {
 protected:
@@ -48,6 +68,36 @@ protected:
         return record;
     }
 };
+
+// Where a drawn text stands, in the document's mm, on a context that measures as the
+// screen does.
+struct Placed {
+    wxString text;
+    int page;
+    double left, top, right, bottom;
+};
+std::vector<Placed> placed(const DocumentPrint& print) {
+    std::unique_ptr<DocumentPrintout> printout = printoutOf(print);
+    const std::vector<DrawnPage> pages = recordPrintout(*printout, 1.0);
+    const double perMm = printout->pxPerMm();
+    const double inset = kwPrint::PAGE_INSET;
+    std::vector<Placed> out;
+    for (size_t p = 0; p < pages.size(); ++p)
+        for (const DrawnText& t : pages[p].texts)
+            out.push_back({t.text, static_cast<int>(p) + 1, t.x / perMm - inset,
+                           t.y / perMm - inset, (t.x + t.width) / perMm - inset,
+                           (t.y + t.height) / perMm - inset});
+    return out;
+}
+
+// A PDF word's box in the document's mm: the PDF draws a mm as 72 / 25.4 points, the
+// document's places PAGE_INSET mm in from the paper's edges.
+Box inMm(const PdfWord& word) {
+    const double mm = 25.4 / 72;
+    const double inset = kwPrint::PAGE_INSET;
+    return {word.xMin * mm - inset, word.yMin * mm - inset, word.xMax * mm - inset,
+            word.yMax * mm - inset};
+}
 
 } // namespace
 
@@ -104,5 +154,143 @@ TEST_F(DocumentWordsTest, TextsWhoseWordsFitPrintAsTheirReferences) {
         const wxString record = drawn(*print);
         EXPECT_TRUE(record.Contains(wxS("Šroubky & matky M8")) || record.Contains(wxS("Tržba")));
         expectAsPrintRef(name, record);
+    }
+}
+
+// The invoice of a web address and a product code in its item's description, a counterparty
+// named by one long word and a firm with a long e-mail address, from the default templates
+// and the built-in layouts, payer's and non-payer's: every line of the item row lies within
+// its column and the row, which grows by them, the next item, the total and the VAT below
+// it; every text within the page's frame, on the context the preview draws on and in the
+// PDF; and every word whole when its lines are read one after another.
+TEST_F(DocumentWordsTest, AWordWiderThanItsBoxBreaksInsideIt) {
+    firma.setEmail(EMAIL);
+    ASSERT_TRUE(model->setFirma(firma));
+    Kontakt kontakt = model->getKontakt(KONTAKT);
+    kontakt.setNazev(ODBERATEL);
+    kontakt.setJmeno(ODBERATEL);
+    ASSERT_TRUE(model->editKontakt(kontakt));
+    const Faktura platce = faktura(1, true, true);
+    ASSERT_TRUE(model->addFaktura(platce, false));
+    addPolozka(101, 1, -1, POPIS, 1, 1000);
+    addPolozka(102, 1, -1, wxS("Šroubky"), 2, 100);
+    const Faktura neplatce = faktura(2, true, false);
+    ASSERT_TRUE(model->addFaktura(neplatce, false));
+    addPolozka(201, 2, -1, POPIS, 1, 1000);
+    addPolozka(202, 2, -1, wxS("Šroubky"), 2, 100);
+
+    const struct Case {
+        const char* name;
+        bool platce;
+        std::function<std::unique_ptr<DocumentPrint>()> make;
+    } cases[] = {
+        {"sablona-platce", true,
+         [&] { return std::make_unique<FakturaXmlPrint>(nullptr, platce, builtTemplate(true)); }},
+        {"sablona-neplatce", false,
+         [&] {
+             return std::make_unique<FakturaXmlPrint>(nullptr, neplatce, builtTemplate(false));
+         }},
+        {"faktura-platce", true,
+         [&] { return std::make_unique<FakturaPlatcePrint>(nullptr, platce); }},
+        {"faktura-neplatce", false,
+         [&] { return std::make_unique<FakturaNeplatcePrint>(nullptr, neplatce); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<DocumentPrint> print = c.make();
+        ASSERT_NE(print->document(), nullptr);
+        // The frame: the thick lines of the first page.
+        double frameLeft = 1000, frameRight = 0;
+        for (LineElement* line : lines(*print, 1, 3)) {
+            frameLeft = std::min({frameLeft, double(line->start().x), double(line->end().x)});
+            frameRight = std::max({frameRight, double(line->start().x), double(line->end().x)});
+        }
+        ASSERT_LT(frameLeft, frameRight);
+        // The item rows, the long one first.
+        const TableRowElement* item = nullptr;
+        const TableRowElement* next = nullptr;
+        for (const auto& e : print->document()->elements())
+            if (auto* row = dynamic_cast<TableRowElement*>(e.get())) {
+                if (row->cellValue(0) == POPIS) item = row;
+                if (row->cellValue(0) == wxS("Šroubky")) next = row;
+            }
+        ASSERT_NE(item, nullptr);
+        ASSERT_NE(next, nullptr);
+        const double rowTop = item->pos().y;
+        const double rowBottom = rowTop + item->height(false);
+        // The row's boxes, cell by cell.
+        std::vector<Box> cells;
+        double x = item->pos().x;
+        for (int w : item->width()) {
+            cells.push_back({x, rowTop, x + w, rowBottom});
+            x += w;
+        }
+        auto cellOf = [&](double left, double top) {
+            for (size_t i = 0; i < cells.size(); ++i)
+                if (left >= cells[i].left - 0.5 && left < cells[i].right && top >= rowTop - 0.5 &&
+                    top < rowBottom - 0.5)
+                    return static_cast<int>(i);
+            return -1;
+        };
+
+        // Where a text stands in the order of the pages.
+        const auto at = [](int page, double top) { return page * 1000.0 + top; };
+        const double rowEnd = at(item->page(), rowBottom);
+
+        const std::vector<Placed> drawn = placed(*print);
+        wxString description, all;
+        int descriptionLines = 0;
+        double total = -1, vat = -1;
+        for (const Placed& t : drawn) {
+            all += t.text;
+            EXPECT_GE(t.left, frameLeft) << t.text;
+            EXPECT_LE(t.right, frameRight) << t.text;
+            if (t.text.StartsWith(wxS("CELKEM K ÚHRADĚ"))) total = at(t.page, t.top);
+            if (t.text.StartsWith(wxS("Rekapitulace DPH"))) vat = at(t.page, t.top);
+            if (t.page != item->page()) continue;
+            const int cell = cellOf(t.left, t.top);
+            if (cell < 0) continue;
+            EXPECT_LE(t.right, cells[cell].right) << t.text;
+            EXPECT_LE(t.bottom, rowBottom + 0.1) << t.text;
+            if (cell == 0) {
+                description += t.text;
+                ++descriptionLines;
+            }
+        }
+        // The description's lines give it back whole, and the row is as tall as they are.
+        EXPECT_EQ(withoutBlanks(description), withoutBlanks(POPIS));
+        EXPECT_GE(descriptionLines, 4);
+        EXPECT_GE(rowBottom - rowTop,
+                  descriptionLines * kwTextWrap::lineHeight(item->style().font(), false) - 0.5);
+        for (const wxString& whole : {ODBERATEL, EMAIL})
+            EXPECT_TRUE(withoutBlanks(all).Contains(whole)) << whole;
+        // What follows the row stands below it.
+        EXPECT_GE(at(next->page(), next->posY()), rowEnd);
+        EXPECT_GE(total, at(next->page(), next->posY() + next->height(false)));
+        if (c.platce) {
+            EXPECT_GT(vat, total);
+        }
+
+        // The PDF: its words within the frame and the item's columns; the description, the
+        // counterparty (right of the middle) and the e-mail address (left of it) whole.
+        const wxString pdf = writePdf(*print, wxString("dlouhe-slovo-") + c.name);
+        ASSERT_FALSE(pdf.IsEmpty());
+        const double middle = (frameLeft + frameRight) / 2;
+        wxString left, right, column;
+        for (int page = 1; page <= pdfPages(pdf); ++page)
+            for (const PdfWord& word : pdfWords(pdf, page)) {
+                const Box box = inMm(word);
+                EXPECT_GE(box.left, frameLeft - 0.1) << word.text;
+                EXPECT_LE(box.right, frameRight + 0.1) << word.text;
+                (box.left < middle ? left : right) += word.text;
+                const int cell = page == item->page() ? cellOf(box.left, box.top) : -1;
+                if (cell >= 0) {
+                    EXPECT_LE(box.right, cells[cell].right + 0.1) << word.text;
+                }
+                if (cell == 0) column += word.text;
+            }
+        EXPECT_EQ(column, withoutBlanks(POPIS));
+        EXPECT_TRUE(right.Contains(ODBERATEL)) << right;
+        EXPECT_TRUE(left.Contains(EMAIL)) << left;
     }
 }

@@ -339,8 +339,9 @@ TEST_F(FakturaPrintTest, LogoBeyondTheLimitsIsLeftOutUndecoded) {
     }
 }
 
-// A counterparty named by half a million characters without a blank is one line of some
-// four million units on the paper, past what an int of Pango's units holds.
+// A counterparty named by half a million characters without a blank, some four million
+// units on the paper, past what an int of Pango's units holds: it is measured and broken
+// into the lines of its block, which fill the first page, and the items follow on the next.
 TEST_F(FakturaPrintTest, CounterpartyOfHalfAMillionCharactersPrints) {
     wxString name;
     for (int i = 0; i < 50000; ++i)
@@ -356,7 +357,8 @@ TEST_F(FakturaPrintTest, CounterpartyOfHalfAMillionCharactersPrints) {
     ASSERT_FALSE(path.IsEmpty());
     const wxString page = pdfText(path, 1);
     EXPECT_TRUE(page.Contains(wxS("Odběratel_Odběratel_Odběratel_"))) << page.Left(2000);
-    EXPECT_TRUE(page.Contains(wxS("Položka číslo 2")));
+    EXPECT_EQ(pdfPages(path), 2);
+    EXPECT_TRUE(pdfText(path, 2).Contains(wxS("Položka číslo 2")));
 }
 
 // A stamp that does not fit under the QR code moves to the next page; the frame of

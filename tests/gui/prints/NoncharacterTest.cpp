@@ -140,10 +140,13 @@ TEST_F(NoncharacterTest, StoredTextPrintsWithABlankInItsPlace) {
         const wxString page = singleBlanks(pdfText(invoicePdf, 1));
         for (const wxString text :
              {wxS("Stavby Novák s.r.o."), wxS("Odběr Alfa & syn s.r.o."), wxS("Položka Gama,"),
-              wxS("pekarna-u-novaku.cz/"), wxS("katalog/rohliky"),
               wxS("CELKEM K ÚHRADĚ: 1 210,00 Kč"), wxS("Rekapitulace DPH:"), wxS("razítko, podpis"),
               wxS("Stránka 1 z 1")})
             EXPECT_TRUE(page.Contains(text)) << text.utf8_string() << "\n" << page.utf8_string();
+        // The address is broken over the lines of its column.
+        EXPECT_TRUE(pdfWordsJoined(invoicePdf, 1)
+                        .Contains(wxS("https://www.pekarna-u-novaku.cz/katalog/rohliky")))
+            << page.utf8_string();
         EXPECT_FALSE(page.Contains(wxUniChar(n.code)));
         EXPECT_EQ(singleBlanks(pdfInfoField(invoicePdf, "Author")), wxS("Stavby Novák s.r.o."));
 

@@ -162,9 +162,11 @@ TEST_F(ElementDialogsTest, TextDialogStartsFromTheTemplateStyleAndHandsBackItsCo
     EXPECT_EQ(result.style().fontColour(), *wxBLUE);
 }
 
+// A template's keyword stays whole on one line unless hard wrap breaks it; a word too wide
+// for the box breaks inside itself either way, as it prints.
 TEST_F(ElementDialogsTest, TextPreviewFollowsWidthWrapAndFont) {
-    TextElement element(2, wxS("Dlouhéslovobezmezerkterésenevejde"), wxPoint(5, 6), 20,
-                        wxTEXT_ALIGNMENT_CENTRE, TextStyle::plain(10));
+    TextElement element(2, wxS("{firma-registrace}"), wxPoint(5, 6), 20, wxTEXT_ALIGNMENT_CENTRE,
+                        TextStyle::plain(10));
     element.setSection(DOCSECTION_PATICKA1);
     TextDialog dialog(nullptr, element);
     auto p = peek<TextPeek>(dialog);
@@ -174,6 +176,10 @@ TEST_F(ElementDialogsTest, TextPreviewFollowsWidthWrapAndFont) {
     tick(p->m_forceSpace, true);
     EXPECT_GT(p->m_canvas->GetMinSize().y, oneLine);
     tick(p->m_forceSpace, false);
+    EXPECT_EQ(p->m_canvas->GetMinSize().y, oneLine);
+    p->m_text->SetValue(wxS("Dlouhéslovobezmezerkterésenevejde"));
+    EXPECT_GT(p->m_canvas->GetMinSize().y, oneLine);
+    p->m_text->SetValue(wxS("{firma-registrace}"));
     EXPECT_EQ(p->m_canvas->GetMinSize().y, oneLine);
     spinTo(p->m_width, 0);
     EXPECT_EQ(p->m_canvas->GetMinSize().x, 20);
