@@ -585,7 +585,7 @@ TEST_F(kwSettingsTest, IniBeyondTheLimitIsSetAsideAndReported) {
         }
         const double start = threadSeconds();
         kwSettings* s = reload();
-        EXPECT_LT(threadSeconds() - start, 0.2);
+        EXPECT_LT(threadSeconds() - start, timeLimit(0.2));
         const wxString kept = iniPath() + ".necitelny";
         EXPECT_EQ(s->iniProblem(),
                   wxString::Format(wxS("Soubor nastavení %s je větší než 256 kB, takový program "
@@ -611,7 +611,7 @@ TEST_F(kwSettingsTest, IniAtTheLimitIsReadInAMoment) {
     }
     const double start = threadSeconds();
     kwSettings* s = reload();
-    EXPECT_LT(threadSeconds() - start, 1.0);
+    EXPECT_LT(threadSeconds() - start, timeLimit(1.0));
     EXPECT_TRUE(s->iniProblem().empty());
     EXPECT_EQ(entries(s->dbmap()), (Entries{{"rodo1.db", "Alfa_1"}}));
 }

@@ -47,7 +47,7 @@ TEST_F(ImagePrintTest, PictureBeyondTheLimitIsRefusedWithoutDecoding) {
         printOnce(element);
     EXPECT_EQ(element.height(false), 0);
     EXPECT_EQ(element.imagePxSize(), wxSize(0, 0));
-    EXPECT_LT(threadSeconds() - start, 0.5);
+    EXPECT_LT(threadSeconds() - start, timeLimit(0.5));
     EXPECT_EQ(decodes.count(), 0);
 
     EXPECT_TRUE(TestLog::contains(pictureTooLarge(huge, 8000, 8000) + wxS(" Tisk jej vynechá.")))

@@ -340,7 +340,7 @@ TEST(TemplateXml, TemplatePastItsLimitIsRefusedAtOnce) {
         Document doc;
         const double start = threadSeconds();
         EXPECT_EQ(doc.readFromXml(path), c.read);
-        EXPECT_LT(threadSeconds() - start, c.read ? 2.0 : 0.1);
+        EXPECT_LT(threadSeconds() - start, timeLimit(c.read ? 2.0 : 0.1));
         EXPECT_EQ(doc.getElementsCount() > 1000, c.read);
         EXPECT_EQ(Document::tooLarge(path),
                   c.read ? wxString()
@@ -470,7 +470,7 @@ TEST(TemplateXml, LongTextIsRefusedAtOnce) {
     Document doc;
     double start = threadSeconds();
     ASSERT_TRUE(doc.readFromXml(path));
-    EXPECT_LT(threadSeconds() - start, 2.0);
+    EXPECT_LT(threadSeconds() - start, timeLimit(2.0));
     auto* read = dynamic_cast<TextParagraphElement*>(doc.element(0));
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->value()[0].utf8_string(), lines);
@@ -479,6 +479,6 @@ TEST(TemplateXml, LongTextIsRefusedAtOnce) {
         write(templateOfSize(200 * 1024, paragraph(longer)));
         start = threadSeconds();
         EXPECT_FALSE(doc.readFromXml(path)) << longer.size();
-        EXPECT_LT(threadSeconds() - start, 0.1);
+        EXPECT_LT(threadSeconds() - start, timeLimit(0.1));
     }
 }

@@ -108,13 +108,8 @@ struct CountingDC : public wxDC {
     CountingImpl& counts() { return *static_cast<CountingImpl*>(GetImpl()); }
 };
 
-// Each case takes under 0.7 s of processor time, so a second leaves room; the
-// sanitizers' checks of every allocation about double the toolkit's measuring.
-#ifdef __SANITIZE_ADDRESS__
-constexpr double SECONDS = 2.0;
-#else
-constexpr double SECONDS = 1.0;
-#endif
+// Each case takes under 0.7 s of processor time, so a second leaves room.
+constexpr double SECONDS = timeLimit(1.0);
 
 // The processor time the work takes on this thread: what a quadratic wrap would spend in
 // minutes, and what other processes on a loaded machine do not stretch.
@@ -295,10 +290,11 @@ TEST(TextWrap, KeywordsAreNamesInBraces) {
         const char* text;
         bool keyword;
     } cases[] = {
-        {"{firma-nazev}", true},   {"(Kč/{faktura-mena})", true}, {"{{dph-2}", true},
-        {"{}", false},             {"{Firma}", false},            {"{firma nazev}", false},
-        {"{www.novak.cz}", false}, {"firma-nazev}", false},       {"{firma-nazev", false},
-        {"", false},
+        {"{firma-nazev}", true},   {"(Kč/{faktura-mena})", true},
+        {"{{dph-2}", true},        {"{}", false},
+        {"{Firma}", false},        {"{firma nazev}", false},
+        {"{www.novak.cz}", false}, {"firma-nazev}", false},
+        {"{firma-nazev", false},   {"", false},
     };
     for (const Case& c : cases) {
         const wxString text = wxString::FromUTF8(c.text);
@@ -406,8 +402,7 @@ TEST(TextWrap, OneHugeWordWrapsInUnderASecond) {
          }},
         {"text of a document after a word",
          [&] {
-             TextElement text(1, wxS("Popis ") + word, wxPoint(10, 10), 40,
-                              wxTEXT_ALIGNMENT_LEFT);
+             TextElement text(1, wxS("Popis ") + word, wxPoint(10, 10), 40, wxTEXT_ALIGNMENT_LEFT);
              textHeight = text.height(false);
          }},
         {"table cell of a book print",

@@ -69,6 +69,17 @@ wxString testDataDir();
 // clock it does not grow while other programs keep the machine busy.
 double threadSeconds();
 
+// A limit of the time some work may take, in seconds, as made for the normal builds. Under
+// the address and undefined-behaviour sanitizers, which check every access and allocation
+// of the unoptimised code, the same work takes several times as long: there the limit is
+// that many times wider, so that only a finding fails their run.
+#ifdef RODO_SANITIZED
+inline constexpr double SANITIZED_SLOWDOWN = 5.0;
+#else
+inline constexpr double SANITIZED_SLOWDOWN = 1.0;
+#endif
+constexpr double timeLimit(double seconds) { return seconds * SANITIZED_SLOWDOWN; }
+
 // What the window shows on the screen once its pending paints are done, read from the X
 // server; an invalid image when the screen could not be read.
 wxImage shownPixels(wxWindow* window);

@@ -330,7 +330,7 @@ TEST_F(FakturaPrintTest, LogoBeyondTheLimitsIsLeftOutUndecoded) {
         const wxString path = writePdf(print, c.name);
         ASSERT_FALSE(path.IsEmpty());
         EXPECT_EQ(decodes.count(), 0);
-        EXPECT_LT(threadSeconds() - start, 2.0);
+        EXPECT_LT(threadSeconds() - start, timeLimit(2.0));
         EXPECT_TRUE(TestLog::contains(c.refusal(firma.logo(), c.width, c.height) +
                                       wxS(" Tisk jej vynechá.")))
             << TestLog::joined();

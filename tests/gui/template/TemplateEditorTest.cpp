@@ -332,7 +332,7 @@ TEST_F(TemplateEditorTest, TemplatePastItsLimitIsRefusedSayingIt) {
                                                      "program nečte."),
                                                  path),
                                 wxS("Chyba"), wxICON_ERROR));
-    EXPECT_LT(threadSeconds() - start, 2.0);
+    EXPECT_LT(threadSeconds() - start, timeLimit(2.0));
     EXPECT_EQ(rows().GetCount(), 25u);
 }
 

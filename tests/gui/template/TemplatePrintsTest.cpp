@@ -582,7 +582,7 @@ TEST_F(TemplatePrintsTest, TemplatesPrintInAMomentOrAreRefusedSayingWhy) {
                                                      path),
                                     wxS("Chyba"), wxICON_ERROR));
     }
-    EXPECT_LT(threadSeconds() - start, 0.5);
+    EXPECT_LT(threadSeconds() - start, timeLimit(0.5));
 
     std::string lines;
     while (lines.size() < 4096)
@@ -598,7 +598,7 @@ TEST_F(TemplatePrintsTest, TemplatesPrintInAMomentOrAreRefusedSayingWhy) {
         ASSERT_TRUE(print.isReady());
         const wxString pdf = print.CreatePDF("velka", "Faktura", false);
         ASSERT_FALSE(pdf.IsEmpty());
-        EXPECT_LT(threadSeconds() - start, 10.0);
+        EXPECT_LT(threadSeconds() - start, timeLimit(10.0));
     }
 }
 

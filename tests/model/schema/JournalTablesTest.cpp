@@ -956,7 +956,7 @@ TEST_F(JournalTablesTest, LargeJournalIsRepairedQuickly) {
     ASSERT_TRUE(model->openDatabase());
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_LT(seconds, 10.0);
+    EXPECT_LT(seconds, timeLimit(10.0));
     EXPECT_EQ(sink->messages(), report(wxS("Peněžní deník\n")));
     model->closeDatabase();
     EXPECT_EQ(rawRows("SELECT count(*),min(menaid),max(menaid),min(predkontaceid),"

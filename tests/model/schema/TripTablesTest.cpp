@@ -738,7 +738,7 @@ TEST_F(TripTablesTest, LargeTripLogIsRepairedQuickly) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     model->closeDatabase();
     // Room for a loaded two-core machine; a check row by row takes minutes.
-    EXPECT_LT(seconds, 10.0);
+    EXPECT_LT(seconds, timeLimit(10.0));
     EXPECT_EQ(rawInt("SELECT count(*) FROM jizda"), trips - trips / 1000);
     EXPECT_EQ(rawInt("SELECT count(*) FROM jizda WHERE ridicid=7"), 0);
     EXPECT_EQ(rawInt("SELECT max(id) FROM jizda"), trips - 1);
