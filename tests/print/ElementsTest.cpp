@@ -8,6 +8,7 @@
 #include "print/TableRowElement.h"
 #include "print/TextElement.h"
 #include "print/TextParagraphElement.h"
+#include "print/DocumentPrintout.h"
 #include "print/kwPrint.h"
 #include "print/kwTextWrap.h"
 
@@ -17,6 +18,8 @@
 #include <wx/image.h>
 
 #include <clocale>
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace {
@@ -207,12 +210,9 @@ TEST(Elements, TableRowsHoldTheLinesTheyDraw) {
         int lines;
         int height;
     } cases[] = {
-        {8, L"Kód", 20, 1, 4},
-        {8, L"Kód\nrežimu\nplnění", 20, 3, 10},
-        {8, L"předmětu", 12, 2, 7},
-        {10, L"Popis", 40, 1, 5},
-        {12, L"Šroubky", 60, 1, 5},
-        {12, L"Cena za mj\nbez DPH", 60, 2, 10},
+        {8, L"Kód", 20, 1, 4},       {8, L"Kód\nrežimu\nplnění", 20, 3, 10},
+        {8, L"předmětu", 12, 2, 7},  {10, L"Popis", 40, 1, 5},
+        {12, L"Šroubky", 60, 1, 5},  {12, L"Cena za mj\nbez DPH", 60, 2, 10},
         {16, L"Faktura", 100, 1, 7},
     };
     for (const Case& c : cases) {
@@ -223,13 +223,114 @@ TEST(Elements, TableRowsHoldTheLinesTheyDraw) {
         widths.Add(c.width);
         TableRowElement row(1, values, wxPoint(0, 0), widths, wxArrayInt(1, 1),
                             TextStyle::plain(c.points));
-        const wxArrayString lines = kwTextWrap::screenLines(kwTextWrap::pieces(c.text), c.width,
-                                                            row.style().font(),
-                                                            kwTextWrap::ANYWHERE_IF_NO_BLANK);
+        const wxArrayString lines = kwTextWrap::screenLines(
+            kwTextWrap::pieces(c.text), c.width, row.style().font(), TableRowElement::BREAKS);
         EXPECT_EQ(static_cast<int>(lines.size()), c.lines);
         EXPECT_EQ(row.height(false), c.height);
         EXPECT_GE(row.height(false), c.lines * kwTextWrap::drawnHeight(row.style().font()) - 0.1);
     }
+}
+
+// A word wider than its box, in a text, a paragraph and a table row's cell, drawn on a page
+// as the preview and the PDF draw it: its lines stand within the box, the element's height
+// counts every one of them, and they give the text back whole. A template's keyword stays
+// whole on its line.
+TEST(Elements, AWordWiderThanItsBoxIsDrawnWithinIt) {
+    const wxString address =
+        wxS("Objednávky: https://www.stavebniny-novak-a-synove.cz/eshop/objednavky/2026 & "
+            "KABEL-CYKY-J-5x2,5-MM2");
+    const wxString keyword = wxS("Kontakt: {firma-telefon}/{firma-email}");
+    const wxString amount = wxS("1 234,50"); // the row's second cell, right of the box
+    const int X = 20, Y = 30, W = 30;
+    const struct Case {
+        const char* kind;
+        // Adds the element holding the value to the document.
+        std::function<void(Document&, const wxString&)> add;
+        wxString before, after; // what the element draws before and after the value
+    } cases[] = {
+        {"text",
+         [&](Document& doc, const wxString& value) {
+             doc.addElement(TextElement(1, value, wxPoint(X, Y), W, wxTEXT_ALIGNMENT_RIGHT));
+         },
+         wxString(), wxString()},
+        {"paragraph",
+         [&](Document& doc, const wxString& value) {
+             wxArrayString lines;
+             lines.Add(wxS("Odběratel:"));
+             lines.Add(value);
+             doc.addElement(
+                 TextParagraphElement(1, lines, wxPoint(X, Y), W, wxTEXT_ALIGNMENT_LEFT));
+         },
+         wxS("Odběratel:"), wxString()},
+        {"table row",
+         [&](Document& doc, const wxString& value) {
+             wxArrayString values;
+             values.Add(value);
+             values.Add(amount);
+             wxArrayInt widths, aligns;
+             widths.Add(W);
+             widths.Add(25);
+             aligns.Add(wxTEXT_ALIGNMENT_CENTRE);
+             aligns.Add(wxTEXT_ALIGNMENT_RIGHT);
+             doc.addElement(TableRowElement(1, values, wxPoint(X, Y), widths, aligns));
+         },
+         wxString(), amount},
+    };
+    const auto withoutBlanks = [](wxString text) {
+        text.Replace(" ", "");
+        return text;
+    };
+    for (const Case& c : cases)
+        for (const wxString& value : {address, keyword}) {
+            SCOPED_TRACE(testing::Message() << c.kind << ": " << value.utf8_string());
+            auto doc = std::make_shared<Document>();
+            c.add(*doc, value);
+            const double bottom = Y + doc->element(0)->height(false);
+            DocumentPrintout printout("Prvky");
+            printout.setDocument(doc);
+            printout.setFooter(kwPrint::FOOTER_NONE);
+            printout.performPageSetup();
+            const std::vector<DrawnPage> pages = recordPrintout(printout, 1.0);
+            ASSERT_EQ(pages.size(), 1u);
+            const double perMm = printout.pxPerMm();
+            const double inset = kwPrint::PAGE_INSET;
+            const bool row = doc->element(0)->elementType() == ELEMENT_TABLEROW;
+            wxString joined, lines;
+            int count = 0;
+            for (const DrawnText& t : pages[0].texts) {
+                joined += t.text;
+                lines += t.text + "|";
+                const double left = t.x / perMm - inset, right = (t.x + t.width) / perMm - inset;
+                // A row holds the lines it draws; a text's lines advance by their measured
+                // height, its height counts 1.2 times the point size a line.
+                if (row) {
+                    EXPECT_LE((t.y + t.height) / perMm - inset, bottom + 0.1) << t.text;
+                }
+                if (t.text != amount) ++count;
+                // The keyword is wider than the text may grow, and yet stays whole.
+                if (t.text.Contains(wxS("{firma-telefon}/{firma-email}"))) {
+                    EXPECT_GT(t.width / perMm, 0.9 * W);
+                }
+                if (t.text == amount) {
+                    EXPECT_GE(left, X + W);
+                    EXPECT_LE(right, X + W + 25);
+                } else if (value == address) {
+                    EXPECT_GE(left, X) << t.text;
+                    EXPECT_LE(right, X + W) << t.text;
+                }
+            }
+            EXPECT_EQ(withoutBlanks(joined), withoutBlanks(c.before + value + c.after));
+            if (!row) {
+                EXPECT_EQ(doc->element(0)->height(false),
+                          wxRound(count *
+                                  kwTextWrap::lineHeight(doc->element(0)->style().font(), false)));
+            }
+            if (value == address) {
+                EXPECT_GE(pages[0].texts.size(), 4u) << lines;
+            } else {
+                EXPECT_TRUE(lines.Contains(wxS("{firma-telefon}/{firma-email}|"))) << lines;
+            }
+        }
 }
 
 TEST(Elements, QrCodeMeasuresModulesPlusFrameAndCaption) {
