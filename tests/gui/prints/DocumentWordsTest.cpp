@@ -56,6 +56,20 @@ protected:
                                           zaklad * 1.21, true, fakturaid, zavpohid, -1, false)));
     }
 
+    struct Line {
+        wxString popis;
+        double pocet, cenamj;
+    };
+    // An issued invoice of 2026, the payer's or not, with its lines numbered from 100 × id.
+    Faktura addFaktura(int id, bool platce, std::initializer_list<Line> lines) {
+        const Faktura f = faktura(id, true, platce);
+        EXPECT_TRUE(model->addFaktura(f, false));
+        int polozka = 100 * id;
+        for (const Line& line : lines)
+            addPolozka(++polozka, id, -1, line.popis, line.pocet, line.cenamj);
+        return f;
+    }
+
     // What the print draws, on a context measuring as the screen does and on one 8 %
     // wider, as a print reference describes it.
     static wxString drawn(const DocumentPrint& print) {
@@ -110,14 +124,9 @@ TEST_F(DocumentWordsTest, TextsWhoseWordsFitPrintAsTheirReferences) {
     ASSERT_TRUE(model->editKontakt(kontakt));
     const wxString dlouhy = wxS("Šroubky & matky M8 do betonu, balení po stu kusech pro stavbu "
                                 "rodinného domu v Dolních Břežanech, dodáno na stavbu");
-    const Faktura platce = faktura(1, true, true);
-    ASSERT_TRUE(model->addFaktura(platce, false));
-    addPolozka(101, 1, -1, dlouhy, 12, 1234.5);
-    addPolozka(102, 1, -1, wxS("Oprava střechy"), 1, 999999.99);
-    const Faktura neplatce = faktura(2, true, false);
-    ASSERT_TRUE(model->addFaktura(neplatce, false));
-    addPolozka(201, 2, -1, dlouhy, 3, 250);
-    addPolozka(202, 2, -1, wxS("Doprava"), 1, 300);
+    const Faktura platce =
+        addFaktura(1, true, {{dlouhy, 12, 1234.5}, {wxS("Oprava střechy"), 1, 999999.99}});
+    const Faktura neplatce = addFaktura(2, false, {{dlouhy, 3, 250}, {wxS("Doprava"), 1, 300}});
     const ZavPoh pohledavka = zavpoh(1, false, true);
     ASSERT_TRUE(model->addZavPoh(pohledavka, false));
     addPolozka(301, -1, 1, dlouhy, 2, 100);
@@ -170,14 +179,8 @@ TEST_F(DocumentWordsTest, AWordWiderThanItsBoxBreaksInsideIt) {
     kontakt.setNazev(ODBERATEL);
     kontakt.setJmeno(ODBERATEL);
     ASSERT_TRUE(model->editKontakt(kontakt));
-    const Faktura platce = faktura(1, true, true);
-    ASSERT_TRUE(model->addFaktura(platce, false));
-    addPolozka(101, 1, -1, POPIS, 1, 1000);
-    addPolozka(102, 1, -1, wxS("Šroubky"), 2, 100);
-    const Faktura neplatce = faktura(2, true, false);
-    ASSERT_TRUE(model->addFaktura(neplatce, false));
-    addPolozka(201, 2, -1, POPIS, 1, 1000);
-    addPolozka(202, 2, -1, wxS("Šroubky"), 2, 100);
+    const Faktura platce = addFaktura(1, true, {{POPIS, 1, 1000}, {wxS("Šroubky"), 2, 100}});
+    const Faktura neplatce = addFaktura(2, false, {{POPIS, 1, 1000}, {wxS("Šroubky"), 2, 100}});
 
     const struct Case {
         const char* name;
