@@ -276,10 +276,6 @@ TEST(Elements, AWordWiderThanItsBoxIsDrawnWithinIt) {
          },
          wxString(), amount},
     };
-    const auto withoutBlanks = [](wxString text) {
-        text.Replace(" ", "");
-        return text;
-    };
     for (const Case& c : cases)
         for (const wxString& value : {address, keyword}) {
             SCOPED_TRACE(testing::Message() << c.kind << ": " << value.utf8_string());
@@ -290,33 +286,30 @@ TEST(Elements, AWordWiderThanItsBoxIsDrawnWithinIt) {
             printout.setDocument(doc);
             printout.setFooter(kwPrint::FOOTER_NONE);
             printout.performPageSetup();
-            const std::vector<DrawnPage> pages = recordPrintout(printout, 1.0);
-            ASSERT_EQ(pages.size(), 1u);
-            const double perMm = printout.pxPerMm();
-            const double inset = kwPrint::PAGE_INSET;
+            const std::vector<PlacedText> drawn = placedTexts(printout);
             const bool row = doc->element(0)->elementType() == ELEMENT_TABLEROW;
             wxString joined, lines;
             int count = 0;
-            for (const DrawnText& t : pages[0].texts) {
+            for (const PlacedText& t : drawn) {
+                EXPECT_EQ(t.page, 1) << t.text;
                 joined += t.text;
                 lines += t.text + "|";
-                const double left = t.x / perMm - inset, right = (t.x + t.width) / perMm - inset;
                 // A row holds the lines it draws; a text's lines advance by their measured
                 // height, its height counts 1.2 times the point size a line.
                 if (row) {
-                    EXPECT_LE((t.y + t.height) / perMm - inset, bottom + 0.1) << t.text;
+                    EXPECT_LE(t.bottom, bottom + 0.1) << t.text;
                 }
                 if (t.text != amount) ++count;
                 // The keyword is wider than the text may grow, and yet stays whole.
                 if (t.text.Contains(wxS("{firma-telefon}/{firma-email}"))) {
-                    EXPECT_GT(t.width / perMm, 0.9 * W);
+                    EXPECT_GT(t.right - t.left, 0.9 * W);
                 }
                 if (t.text == amount) {
-                    EXPECT_GE(left, X + W);
-                    EXPECT_LE(right, X + W + 25);
+                    EXPECT_GE(t.left, X + W);
+                    EXPECT_LE(t.right, X + W + 25);
                 } else if (value == address) {
-                    EXPECT_GE(left, X) << t.text;
-                    EXPECT_LE(right, X + W) << t.text;
+                    EXPECT_GE(t.left, X) << t.text;
+                    EXPECT_LE(t.right, X + W) << t.text;
                 }
             }
             EXPECT_EQ(withoutBlanks(joined), withoutBlanks(c.before + value + c.after));
@@ -326,7 +319,7 @@ TEST(Elements, AWordWiderThanItsBoxIsDrawnWithinIt) {
                                   kwTextWrap::lineHeight(doc->element(0)->style().font(), false)));
             }
             if (value == address) {
-                EXPECT_GE(pages[0].texts.size(), 4u) << lines;
+                EXPECT_GE(drawn.size(), 4u) << lines;
             } else {
                 EXPECT_TRUE(lines.Contains(wxS("{firma-telefon}/{firma-email}|"))) << lines;
             }

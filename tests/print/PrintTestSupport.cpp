@@ -357,6 +357,24 @@ std::vector<DrawnPage> recordPrintout(kwPrint& printout, double wider) {
     return dc.impl().pages;
 }
 
+std::vector<PlacedText> placedTexts(kwPrint& printout) {
+    const std::vector<DrawnPage> pages = recordPrintout(printout, 1.0);
+    const double perMm = printout.pxPerMm();
+    const double inset = kwPrint::PAGE_INSET;
+    std::vector<PlacedText> out;
+    for (size_t p = 0; p < pages.size(); ++p)
+        for (const DrawnText& t : pages[p].texts)
+            out.push_back({t.text, static_cast<int>(p) + 1, t.x / perMm - inset,
+                           t.y / perMm - inset, (t.x + t.width) / perMm - inset,
+                           (t.y + t.height) / perMm - inset});
+    return out;
+}
+
+wxString withoutBlanks(wxString text) {
+    text.Replace(" ", "");
+    return text;
+}
+
 wxString describePages(const std::vector<DrawnPage>& pages) {
     const auto points = [](double value) { return wxString::FromCDouble(value, 6); };
     wxString out;

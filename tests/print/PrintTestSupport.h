@@ -109,6 +109,16 @@ struct DrawnPage {
 // may run wider or narrower than the screen's) and keeps what is drawn on each page.
 class kwPrint;
 std::vector<DrawnPage> recordPrintout(kwPrint& printout, double wider);
+// A drawn text where a document places it: its page (from 1) and its box in the
+// document's mm, as recordPrintout draws the printout at the screen's widths.
+struct PlacedText {
+    wxString text;
+    int page;
+    double left, top, right, bottom;
+};
+std::vector<PlacedText> placedTexts(kwPrint& printout);
+// The text with its blanks taken out: lines that broke a text read back as one.
+wxString withoutBlanks(wxString text);
 // Every page as drawn: each text with its place, measured width and font size, then each
 // rule.
 wxString describePages(const std::vector<DrawnPage>& pages);

@@ -27,11 +27,6 @@ const wxString POPIS = wxS("Správa webu https://www.stavebniny-novak-a-synove.c
 const wxString ODBERATEL = wxS("Velkoobchod-stavebniny-Novák-a-synové-Dolní-Břežany-s.r.o.");
 const wxString EMAIL = wxS("fakturace.velkoobchod-stavebniny@novak-a-synove-dolni-brezany.cz");
 
-wxString withoutBlanks(wxString text) {
-    text.Replace(" ", "");
-    return text;
-}
-
 // A box of the page in mm, as the document places it.
 struct Box {
     double left, top, right, bottom;
@@ -82,27 +77,6 @@ protected:
         return record;
     }
 };
-
-// Where a drawn text stands, in the document's mm, on a context that measures as the
-// screen does.
-struct Placed {
-    wxString text;
-    int page;
-    double left, top, right, bottom;
-};
-std::vector<Placed> placed(const DocumentPrint& print) {
-    std::unique_ptr<DocumentPrintout> printout = printoutOf(print);
-    const std::vector<DrawnPage> pages = recordPrintout(*printout, 1.0);
-    const double perMm = printout->pxPerMm();
-    const double inset = kwPrint::PAGE_INSET;
-    std::vector<Placed> out;
-    for (size_t p = 0; p < pages.size(); ++p)
-        for (const DrawnText& t : pages[p].texts)
-            out.push_back({t.text, static_cast<int>(p) + 1, t.x / perMm - inset,
-                           t.y / perMm - inset, (t.x + t.width) / perMm - inset,
-                           (t.y + t.height) / perMm - inset});
-    return out;
-}
 
 // A PDF word's box in the document's mm: the PDF draws a mm as 72 / 25.4 points, the
 // document's places PAGE_INSET mm in from the paper's edges.
@@ -240,11 +214,11 @@ TEST_F(DocumentWordsTest, AWordWiderThanItsBoxBreaksInsideIt) {
         const auto at = [](int page, double top) { return page * 1000.0 + top; };
         const double rowEnd = at(item->page(), rowBottom);
 
-        const std::vector<Placed> drawn = placed(*print);
+        const std::vector<PlacedText> drawn = placedTexts(*printoutOf(*print));
         wxString description, all;
         int descriptionLines = 0;
         double total = -1, vat = -1;
-        for (const Placed& t : drawn) {
+        for (const PlacedText& t : drawn) {
             all += t.text;
             EXPECT_GE(t.left, frameLeft) << t.text;
             EXPECT_LE(t.right, frameRight) << t.text;
