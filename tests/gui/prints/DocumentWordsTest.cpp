@@ -10,7 +10,6 @@
 #include "gui/prints/FakturaXmlPrint.h"
 #include "gui/prints/PokladniDokladPrint.h"
 #include "gui/prints/ZavpohPrint.h"
-#include "gui/template/kwDefaultTemplates.h"
 #include "print/DocumentPrintout.h"
 #include "print/LineElement.h"
 #include "print/TableRowElement.h"
@@ -34,15 +33,6 @@ struct Box {
 
 class DocumentWordsTest : public DokladPrintFixture {
 protected:
-    // The default template the program builds, written where a user keeps one.
-    wxString builtTemplate(bool platce) {
-        const wxString path =
-            printTestDir() + (platce ? "/vychozi-platce.xml" : "/vychozi-neplatce.xml");
-        EXPECT_TRUE((platce ? kwDefaultTemplates::platce() : kwDefaultTemplates::neplatce())
-                        .saveToXml(path));
-        return path;
-    }
-
     void addPolozka(int id, int fakturaid, int zavpohid, const wxString& popis, double pocet,
                     double cenamj) {
         const double zaklad = pocet * cenamj;
@@ -63,18 +53,6 @@ protected:
         for (const Line& line : lines)
             addPolozka(++polozka, id, -1, line.popis, line.pocet, line.cenamj);
         return f;
-    }
-
-    // What the print draws, on a context measuring as the screen does and on one 8 %
-    // wider, as a print reference describes it.
-    static wxString drawn(const DocumentPrint& print) {
-        wxString record;
-        for (double wider : {1.0, 1.08}) {
-            std::unique_ptr<DocumentPrintout> printout = printoutOf(print);
-            record << "drawn " << wxString::FromCDouble(wider, 2) << " times as wide\n"
-                   << describePages(recordPrintout(*printout, wider));
-        }
-        return record;
     }
 };
 
@@ -134,7 +112,7 @@ TEST_F(DocumentWordsTest, TextsWhoseWordsFitPrintAsTheirReferences) {
         SCOPED_TRACE(name);
         const std::unique_ptr<DocumentPrint> print = make();
         ASSERT_NE(print->document(), nullptr);
-        const wxString record = drawn(*print);
+        const wxString record = recordOf(*print);
         EXPECT_TRUE(record.Contains(wxS("Šroubky & matky M8")) || record.Contains(wxS("Tržba")));
         expectAsPrintRef(name, record);
     }

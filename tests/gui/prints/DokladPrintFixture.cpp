@@ -1,6 +1,8 @@
 #include "gui/prints/DokladPrintFixture.h"
 
+#include "gui/template/kwDefaultTemplates.h"
 #include "kwPaths.h"
+#include "print/DocumentPrintout.h"
 #include "rodoApp.h"
 #include "print/ImageElement.h"
 #include "print/LineElement.h"
@@ -96,6 +98,24 @@ wxString DokladPrintFixture::stampFile(int heightPx) {
 void DokladPrintFixture::setRazitko(const wxString& path) {
     firma.setRazitko(path);
     ASSERT_TRUE(model->setFirma(firma));
+}
+
+wxString DokladPrintFixture::builtTemplate(bool platce) {
+    const wxString path =
+        printTestDir() + (platce ? "/vychozi-platce.xml" : "/vychozi-neplatce.xml");
+    EXPECT_TRUE(
+        (platce ? kwDefaultTemplates::platce() : kwDefaultTemplates::neplatce()).saveToXml(path));
+    return path;
+}
+
+wxString DokladPrintFixture::recordOf(const DocumentPrint& print) {
+    wxString record;
+    for (double wider : {1.0, 1.08}) {
+        std::unique_ptr<DocumentPrintout> printout = printoutOf(print);
+        record << "drawn " << wxString::FromCDouble(wider, 2) << " times as wide\n"
+               << describePages(recordPrintout(*printout, wider));
+    }
+    return record;
 }
 
 std::vector<ImageElement*> DokladPrintFixture::qrCodes(DocumentPrint& print) {

@@ -35,6 +35,12 @@ protected:
     wxString stampFile(int heightPx);
     void setRazitko(const wxString& path);
 
+    // The default template the program builds now, written where a user keeps one.
+    wxString builtTemplate(bool platce);
+    // What the print draws, on a context measuring as the screen does and on one 8 %
+    // wider, as a print reference describes it.
+    static wxString recordOf(const DocumentPrint& print);
+
     static std::vector<ImageElement*> qrCodes(DocumentPrint& print);
     static std::vector<LineElement*> lines(DocumentPrint& print, int page, int width);
     static wxString texts(DocumentPrint& print);
