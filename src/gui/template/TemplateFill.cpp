@@ -11,6 +11,9 @@
 #include "print/TextElement.h"
 #include "print/TextParagraphElement.h"
 
+#include <algorithm>
+#include <tuple>
+
 namespace {
 
 wxString replaceAll(wxString text, const TemplateFill::Values& values) {
@@ -20,6 +23,40 @@ wxString replaceAll(wxString text, const TemplateFill::Values& values) {
 }
 
 wxString orBlank(bool valid, const wxString& value) { return valid ? value : wxString(" "); }
+
+// The part of the page's width an element takes, mm: a text's, paragraph's or picture's
+// box, a row's columns, a QR code's frame.
+std::pair<int, int> across(const Element& element) {
+    switch (element.elementType()) {
+    case ELEMENT_TEXT: {
+        const auto& text = static_cast<const TextElement&>(element);
+        return {text.pos().x, text.pos().x + text.width()};
+    }
+    case ELEMENT_PARAGRAPH: {
+        const auto& paragraph = static_cast<const TextParagraphElement&>(element);
+        return {paragraph.pos().x, paragraph.pos().x + paragraph.width()};
+    }
+    case ELEMENT_TABLEROW: {
+        const auto& row = static_cast<const TableRowElement&>(element);
+        return {row.pos().x, row.pos().x + row.totalWidth()};
+    }
+    case ELEMENT_IMAGE: {
+        const auto& image = static_cast<const ImageElement&>(element);
+        const int width =
+            image.isqrcode() ? ImageElement::qrModules(image.qrcodetxt()) + 8 : image.width();
+        return {image.pos().x, image.pos().x + width};
+    }
+    default:
+        return {0, 0};
+    }
+}
+
+// Whether the image shows the firm's logo or stamp, which the template does not hold.
+bool firmPicture(const Element& element) {
+    if (element.elementType() != ELEMENT_IMAGE) return false;
+    const auto& image = static_cast<const ImageElement&>(element);
+    return !image.isqrcode() && (image.path() == kwLogoKeyword || image.path() == kwRazitkoKeyword);
+}
 
 } // namespace
 
@@ -90,13 +127,17 @@ std::shared_ptr<Document> TemplateFill::fill(const Document& source) {
     auto document = std::make_shared<Document>();
     document->setFromDoc(source);
     document->setPages(1);
-    parseElements(source, *document);
+    const std::vector<Filled> filled = parseElements(source, *document);
+    makeRoom(filled, document->elements());
     layout(*document);
     return document;
 }
 
-void TemplateFill::parseElements(const Document& source, Document& target) {
+std::vector<TemplateFill::Filled> TemplateFill::parseElements(const Document& source,
+                                                              Document& target) {
+    std::vector<Filled> filled;
     for (const auto& element : source.elements()) {
+        const size_t before = target.getElementsCount();
         switch (element->elementType()) {
         case ELEMENT_TEXT: {
             TextElement text(*static_cast<TextElement*>(element.get()));
@@ -129,9 +170,11 @@ void TemplateFill::parseElements(const Document& source, Document& target) {
             target.addElement(*static_cast<RectangleElement*>(element.get()));
             break;
         default:
-            break;
+            continue;
         }
+        filled.push_back({element.get(), before, target.getElementsCount()});
     }
+    return filled;
 }
 
 void TemplateFill::addRows(const TableRowElement& row, Document& target) {
@@ -174,6 +217,83 @@ void TemplateFill::addRows(const TableRowElement& row, Document& target) {
         copy.setPos(wxPoint(row.pos().x, y));
         y += copy.height(false);
         target.addElement(copy);
+    }
+}
+
+// A template gives each element its place from the heights of its own moment; filled, a
+// text or paragraph may take more lines, a row repeats, the firm's logo and stamp have
+// the pictures the firm chose since, and a QR code its invoice's size. Such an element
+// pushes down what stands beneath it, as report designers let a growing field push the
+// fields under it. What stands beneath and what room an element was given are judged on
+// the template as written, its keywords unfilled and the firm's pictures absent (no
+// height): an element stands beneath another when they share part of the page's width, it
+// comes later from top to bottom, and it starts no higher than the other's written bottom;
+// the room the upper one was given reaches down to the lower one's top. The lower one
+// moves by what the upper one moved, plus what the upper one now takes past that room, and
+// so carries what stands beneath it in turn. A template made for the firm's present logo
+// keeps its places, elements the template itself lays over each other (a text over a
+// picture of a file) keep their overlap, and lines and rectangles neither push nor are
+// pushed: they follow their section as before.
+void TemplateFill::makeRoom(const std::vector<Filled>& filled, const kwElementsArray& printed) {
+    // Heights are measured only where a block has another beneath it: measuring texts is
+    // what costs.
+    constexpr int UNKNOWN = -1;
+    struct Block {
+        const Filled* filled;
+        int page, section, left, right, top;
+        // Written without height: the firm's logo or stamp.
+        bool picture;
+        // The height the template gives the element, and the height it takes filled.
+        int written = UNKNOWN, taken = UNKNOWN;
+        int shift = 0;
+    };
+    std::vector<Block> blocks;
+    for (const Filled& f : filled) {
+        const Element& source = *f.source;
+        const int type = source.elementType();
+        if (type == ELEMENT_LINE || type == ELEMENT_RECTANGLE) continue;
+        const auto [left, right] = across(source);
+        blocks.push_back(
+            {&f, source.page(), source.section(), left, right, source.posY(), firmPicture(source)});
+    }
+    const auto taken = [&](Block& block) {
+        if (block.taken == UNKNOWN) {
+            int bottom = block.top + block.shift;
+            for (size_t i = block.filled->from; i < block.filled->to; ++i)
+                bottom = std::max(bottom, printed[i]->posY() + printed[i]->height(false));
+            block.taken = bottom - block.top - block.shift;
+        }
+        return block.taken;
+    };
+    const auto written = [&](Block& block) {
+        if (block.written == UNKNOWN) {
+            const Element& source = *block.filled->source;
+            // A picture of a file prints as the template shows it.
+            const bool file = source.elementType() == ELEMENT_IMAGE &&
+                              !static_cast<const ImageElement&>(source).isqrcode();
+            block.written = block.picture ? 0 : file ? taken(block) : source.height(false);
+        }
+        return block.written;
+    };
+    // Top to bottom within each page and section; of two at one height, a firm's picture
+    // stands above.
+    const auto key = [](const Block& b) {
+        return std::make_tuple(b.page, b.section, b.top, !b.picture, b.filled);
+    };
+    std::sort(blocks.begin(), blocks.end(),
+              [&](const Block& a, const Block& b) { return key(a) < key(b); });
+    for (size_t b = 0; b < blocks.size(); ++b) {
+        Block& lower = blocks[b];
+        for (size_t a = b; a-- > 0;) {
+            Block& upper = blocks[a];
+            if (upper.page != lower.page || upper.section != lower.section) break;
+            if (upper.left >= lower.right || lower.left >= upper.right) continue;
+            if (upper.top + written(upper) > lower.top) continue;
+            const int room = lower.top - upper.top;
+            lower.shift = std::max(lower.shift, upper.shift + std::max(0, taken(upper) - room));
+        }
+        for (size_t i = lower.filled->from; lower.shift > 0 && i < lower.filled->to; ++i)
+            kwShiftElement(printed[i].get(), lower.shift);
     }
 }
 

@@ -1,6 +1,7 @@
 // Turns a print template into the document that prints: the keywords of its
 // texts replaced by values, the rows with line or VAT-rate keywords repeated
-// once per line or rate, and the sections stacked on the page. The invoice print
+// once per line or rate, what stands under an element that grew moved down to
+// make room for it, and the sections stacked on the page. The invoice print
 // and the editor's sample print differ only in where the values come from and
 // in a few layout constants; they derive from this.
 #pragma once
@@ -76,7 +77,16 @@ protected:
     int laidHeight(DOCSECTION section) const { return m_heights[section]; }
 
 private:
-    void parseElements(const Document& source, Document& target);
+    // What one element of the template printed as, by their indices in the printed
+    // document: its filled copy, the copies of a repeated row, or nothing.
+    struct Filled {
+        const Element* source;
+        size_t from, to;
+    };
+    std::vector<Filled> parseElements(const Document& source, Document& target);
+    // Moves what stands beneath an element that takes more room filled than the template
+    // gave it down, so that nothing is printed over it.
+    static void makeRoom(const std::vector<Filled>& filled, const kwElementsArray& printed);
     // Whether a text is left out whole: for leavesOut, or for naming the rate of an invoice
     // in crowns.
     bool omitted(const wxString& text);

@@ -13,6 +13,7 @@
 #include "gui/template/kwDefaultTemplates.h"
 #include "print/ImageElement.h"
 #include "print/LineElement.h"
+#include "print/RectangleElement.h"
 #include "print/PrintTestSupport.h"
 #include "print/TableRowElement.h"
 #include "print/TextElement.h"
@@ -23,6 +24,7 @@
 #include <wx/tokenzr.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace {
@@ -243,6 +245,115 @@ TEST_F(TemplatePrintsTest, RepeatedRowsStackUnderTheTemplateRow) {
     EXPECT_EQ(rowTexts(*print.document()),
               (std::vector<wxString>{wxS("Šroubky|100,00|21"), wxS("Matky|200,00|21"),
                                      wxS("21%|300,00|63,00")}));
+}
+
+// What grows when filled pushes down what stands beneath it in its section and shares part
+// of its width, by what it takes past the room the template gave it; what stands beneath
+// that moves with it, gaps kept; what stands beside it, what the template itself lays over
+// a picture of a file, and lines and rectangles stay. The sections after it follow.
+TEST_F(TemplatePrintsTest, WhatStandsBeneathAGrownElementMovesDown) {
+    setPlatce(true);
+    Firma firma = model->firma();
+    firma.setLogo(writePicture(dir() + "/logo.png", 120, 40));
+    ASSERT_TRUE(model->setFirma(firma));
+    const int id = addInvoice({{wxS("Šroubky"), 121}, {wxS("Matky"), 242}}, 363);
+
+    Document doc;
+    auto text = [&](const wxString& value, int x, int y, DOCSECTION section) {
+        TextElement element(1, value, wxPoint(x, y), 40, wxTEXT_ALIGNMENT_LEFT);
+        element.setSection(section);
+        doc.addElement(element);
+    };
+    // The customer's name in a column too narrow for it: one line written, two filled.
+    wxArrayString name;
+    name.Add(wxS("{kontakt-nazev}"));
+    TextParagraphElement paragraph(1, name, wxPoint(110, 0), 20, wxTEXT_ALIGNMENT_LEFT);
+    paragraph.setSection(DOCSECTION_HLAVICKA2);
+    doc.addElement(paragraph);
+    text(wxS("IČ: {kontakt-ic}"), 110, 3, DOCSECTION_HLAVICKA2);
+    text(wxS("DIČ: {kontakt-dic}"), 110, 20, DOCSECTION_HLAVICKA2);
+    text(wxS("Vedle"), 10, 3, DOCSECTION_HLAVICKA2);
+    // A text the template lays over a picture of a file.
+    ImageElement file(1, writePicture(dir() + "/obrazek.png", 80, 80), wxPoint(60, 30), 40,
+                      wxTEXT_ALIGNMENT_LEFT);
+    file.setSection(DOCSECTION_HLAVICKA2);
+    doc.addElement(file);
+    text(wxS("Přes obrázek"), 60, 35, DOCSECTION_HLAVICKA2);
+    // The firm's logo, which the template holds without height, with texts beneath it.
+    ImageElement logo(1, kwLogoKeyword, wxPoint(10, 40), 40, wxTEXT_ALIGNMENT_LEFT);
+    logo.setSection(DOCSECTION_HLAVICKA2);
+    doc.addElement(logo);
+    text(wxS("Pod logem"), 10, 41, DOCSECTION_HLAVICKA2);
+    text(wxS("Níže"), 10, 60, DOCSECTION_HLAVICKA2);
+    LineElement rule(1, wxPoint(10, 4), wxPoint(200, 4), LineStyle::plain());
+    rule.setSection(DOCSECTION_HLAVICKA2);
+    doc.addElement(rule);
+    RectangleElement frame(1, wxPoint(105, 2), wxSize(50, 10), LineStyle::plain(), 0);
+    frame.setSection(DOCSECTION_HLAVICKA2);
+    doc.addElement(frame);
+    text(wxS("Další oddíl"), 10, 0, DOCSECTION_HLAVICKA3);
+    // The item row repeats for the two lines; the text under it moves below both.
+    doc.addElement(row(cells({L"{polozka-popis}"}), 0, DOCSECTION_POLOZKY));
+    text(wxS("Děkujeme"), 10, 6, DOCSECTION_POLOZKY);
+
+    FakturaXmlPrint print(nullptr, invoice(id), writeTemplate(doc, "roste.xml"));
+    ASSERT_TRUE(print.isReady());
+    std::map<wxString, Element*> printed;
+    Element* image[2] = {};
+    for (const auto& element : print.document()->elements()) {
+        if (auto* t = dynamic_cast<TextElement*>(element.get())) printed[t->value()] = t;
+        if (auto* p = dynamic_cast<TextParagraphElement*>(element.get()))
+            printed[p->value()[0]] = p;
+        if (auto* r = dynamic_cast<TableRowElement*>(element.get())) printed[r->cellValue(0)] = r;
+        if (auto* i = dynamic_cast<ImageElement*>(element.get()))
+            image[i->path() == kwLogoKeyword] = i;
+        if (auto* l = dynamic_cast<LineElement*>(element.get())) printed["rule"] = l;
+        if (auto* r = dynamic_cast<RectangleElement*>(element.get())) printed["frame"] = r;
+    }
+    for (const char* key :
+         {"Odběratel s.r.o.", "IČ: 87654321", "DIČ: CZ87654321", "Vedle", "Přes obrázek",
+          "Pod logem", "Níže", "Další oddíl", "Šroubky", "Matky", "Děkujeme", "rule", "frame"})
+        ASSERT_TRUE(printed.count(wxString::FromUTF8(key))) << key;
+    ASSERT_TRUE(image[0] && image[1]);
+    auto y = [&](const char* key) { return printed[wxString::FromUTF8(key)]->posY(); };
+    auto bottom = [&](const char* key) {
+        return y(key) + printed[wxString::FromUTF8(key)]->height(false);
+    };
+    // Section 1 starts 5 mm above the top margin, under the empty section 0.
+    const int top = doc.marginTop() - 5;
+    ASSERT_GT(bottom("Odběratel s.r.o.") - y("Odběratel s.r.o."), 3) << "the name takes two lines";
+    EXPECT_EQ(y("Odběratel s.r.o."), top);
+    EXPECT_EQ(y("IČ: 87654321"), bottom("Odběratel s.r.o."));
+    EXPECT_EQ(y("DIČ: CZ87654321") - y("IČ: 87654321"), 17);
+    EXPECT_EQ(y("Vedle"), top + 3);
+    EXPECT_EQ(image[0]->posY(), top + 30);
+    EXPECT_EQ(y("Přes obrázek"), top + 35);
+    EXPECT_EQ(image[1]->posY(), top + 40);
+    EXPECT_EQ(y("Pod logem"), top + 40 + image[1]->height(false));
+    EXPECT_EQ(y("Níže") - y("Pod logem"), 19);
+    const auto* line = static_cast<LineElement*>(printed["rule"]);
+    EXPECT_EQ(line->start().y, top + 4);
+    EXPECT_EQ(line->end().y, top + 4);
+    EXPECT_EQ(static_cast<RectangleElement*>(printed["frame"])->start().y, top + 2);
+    EXPECT_EQ(y("Další oddíl"), bottom("Níže"));
+    EXPECT_EQ(y("Matky"), bottom("Šroubky"));
+    EXPECT_EQ(y("Děkujeme"), bottom("Matky"));
+
+    // The sample print moves them alike, from its own top.
+    TemplatePrint sample(nullptr, wxS("Šablona"), doc);
+    int pod = 0, obrazek = 0, logoBottom = 0;
+    for (const auto& element : sample.document()->elements()) {
+        if (auto* t = dynamic_cast<TextElement*>(element.get());
+            t && t->value() == wxS("Pod logem"))
+            pod = t->posY();
+        if (auto* i = dynamic_cast<ImageElement*>(element.get()); i && i->path() == kwLogoKeyword)
+            logoBottom = i->posY() + i->height(false);
+        if (auto* t = dynamic_cast<TextElement*>(element.get());
+            t && t->value() == wxS("Přes obrázek"))
+            obrazek = t->posY();
+    }
+    EXPECT_EQ(pod, logoBottom);
+    EXPECT_EQ(obrazek, doc.marginTop() + 35);
 }
 
 TEST_F(TemplatePrintsTest, DefaultTemplatesPrintTheInvoiceToPdf) {
