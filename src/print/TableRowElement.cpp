@@ -1,5 +1,6 @@
 #include "print/TableRowElement.h"
 
+#include "print/kwCellText.h"
 #include "print/kwTextWrap.h"
 #include "print/kwXml.h"
 
@@ -69,17 +70,26 @@ wxString TableRowElement::fontString() const { return wxToString(m_style.font())
 
 int TableRowElement::height(bool inPixels) const {
     if (!isWellFormed()) return 0;
-    int lines = 1;
+    // The tallest cell, its lines in its own font (a number may be set smaller); at least
+    // one line of the row's font.
+    const double rowLine = kwTextWrap::lineHeight(m_style.font(), inPixels);
+    const double rowDrawn = inPixels ? 0 : kwTextWrap::drawnHeight(m_style.font());
+    double counted = rowLine;
+    double drawn = rowDrawn;
     for (size_t i = 0; i < m_value.size(); ++i) {
-        lines = std::max(lines, kwTextWrap::screenLineCount(kwTextWrap::pieces(m_value[i]),
-                                                            m_width[i], m_style.font(), BREAKS));
+        const kwCellText::Set cell =
+            kwCellText::set(m_value[i], m_width[i], m_alignment[i], m_style.font(), BREAKS);
+        const bool own = cell.font == m_style.font();
+        const double line = own ? rowLine : kwTextWrap::lineHeight(cell.font, inPixels);
+        const double drawnLine = inPixels || own ? rowDrawn : kwTextWrap::drawnHeight(cell.font);
+        const double top = inPixels ? 0 : cell.topMm;
+        counted = std::max(counted, top + cell.counted * line);
+        drawn = std::max(drawn, top + cell.counted * drawnLine);
     }
-    const int counted = wxRound(lines * kwTextWrap::lineHeight(m_style.font(), inPixels));
-    if (inPixels) return counted;
+    if (inPixels) return wxRound(counted);
     // Rounded down, the lines of a small font would reach below the bottom rule; a tenth of
     // a millimetre of the descent, where no letter reaches, may.
-    const double drawn = lines * kwTextWrap::drawnHeight(m_style.font());
-    return std::max(counted, static_cast<int>(std::ceil(drawn - 0.1)));
+    return std::max(wxRound(counted), static_cast<int>(std::ceil(drawn - 0.1)));
 }
 
 void TableRowElement::DrawToDC(wxDC* dc, double scale, int top, int left) {
@@ -115,16 +125,22 @@ void TableRowElement::DrawToDC(wxDC* dc, double scale, int top, int left) {
     dc->SetTextBackground(m_style.backColour());
     // Each cell draws the lines its height counted, one drawn line height apart: no line
     // crosses the rules, whatever the device measures.
-    const double lineMm = kwTextWrap::drawnHeight(m_style.font());
+    const double rowLineMm = kwTextWrap::drawnHeight(m_style.font());
     double cellLeft = m_pos.x + left;
     for (size_t i = 0; i < m_value.size(); ++i) {
-        double y = m_pos.y + top;
-        for (const wxString& line : kwTextWrap::screenLines(kwTextWrap::pieces(m_value[i]),
-                                                            m_width[i], m_style.font(), BREAKS)) {
-            kwTextWrap::drawLine(*dc, line, kwMmToUnits(cellLeft, scale), y, m_width[i],
+        const kwCellText::Set cell =
+            kwCellText::set(m_value[i], m_width[i], m_alignment[i], m_style.font(), BREAKS);
+        const bool own = cell.font == m_style.font();
+        const double lineMm = own ? rowLineMm : kwTextWrap::drawnHeight(cell.font);
+        dc->SetFont(cell.font);
+        double y = m_pos.y + top + cell.topMm;
+        for (const wxString& line : cell.lines) {
+            kwCellText::drawLine(*dc, line, kwMmToUnits(cellLeft, scale),
+                                 kwMmToUnits(cellLeft + m_width[i], scale), y, m_width[i],
                                  m_alignment[i], scale);
             y += lineMm;
         }
+        if (!own) dc->SetFont(m_style.font());
         cellLeft += m_width[i];
     }
     if (selected()) {

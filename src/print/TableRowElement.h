@@ -59,10 +59,11 @@ public:
     int height(bool inPixels) const override;
     int posY() const override { return m_pos.y; }
 
-    // A cell breaks its text at blanks, a word too wide for the cell inside itself (a
-    // template's keyword stays whole); a text without any blank breaks at any letter.
-    static constexpr kwTextWrap::Breaks BREAKS =
-        kwTextWrap::ANYWHERE_IF_NO_BLANK_ELSE_BREAKING_WORDS;
+    // A cell breaks its text at blanks, a word too wide for the cell (a document number
+    // too) inside itself after its last "/", "-" or "." that fits; a template's keyword
+    // stays whole among blanks, and a text of keywords without any blank breaks at any
+    // letter, as the template is measured.
+    static constexpr kwTextWrap::Breaks BREAKS = kwTextWrap::BREAKING_WORDS_KEYWORD_PIECES_ANYWHERE;
 
 private:
     wxArrayString m_value;

@@ -193,14 +193,16 @@ int kwTextWrap::breaksOfWide(const wxString& piece, double limit, wxDC& dc, Brea
 
 wxArrayString kwTextWrap::wrapWide(const wxString& piece, double limit, wxDC& dc, Breaks mode,
                                    int* breaks) {
-    bool anywhere = mode == ANYWHERE;
-    if (mode == ANYWHERE_IF_NO_BLANK || mode == ANYWHERE_IF_NO_BLANK_ELSE_BREAKING_WORDS)
-        anywhere = kwutils::pocetZnaku(piece, ' ') == 0 && kwutils::pocetZnaku(piece, '\t') == 0;
+    const long length = static_cast<long>(piece.length());
+    const bool noBlank =
+        kwutils::pocetZnaku(piece, ' ') == 0 && kwutils::pocetZnaku(piece, '\t') == 0;
+    bool anywhere = mode == ANYWHERE || (mode == ANYWHERE_IF_NO_BLANK && noBlank);
+    if (mode == BREAKING_WORDS_KEYWORD_PIECES_ANYWHERE)
+        anywhere = noBlank && holdsKeyword(piece, 0, length);
     const bool keywordsWhole = mode == AT_BLANKS_BREAKING_WORDS_NOT_KEYWORDS ||
-                               mode == ANYWHERE_IF_NO_BLANK_ELSE_BREAKING_WORDS;
+                               mode == BREAKING_WORDS_KEYWORD_PIECES_ANYWHERE;
     const bool breaksWords = mode == AT_BLANKS_BREAKING_WORDS || keywordsWhole;
     wxArrayString out;
-    const long length = static_cast<long>(piece.length());
     std::optional<BlankBreaker> blanks;
     std::optional<OverflowFinder> finder;
     if (anywhere)

@@ -22,9 +22,11 @@ public:
         // as at blanks only: a template measures as its keywords stand, and only what
         // fills them in is broken.
         AT_BLANKS_BREAKING_WORDS_NOT_KEYWORDS,
-        // Every character when the piece holds no blank or tab, else as
-        // AT_BLANKS_BREAKING_WORDS_NOT_KEYWORDS.
-        ANYWHERE_IF_NO_BLANK_ELSE_BREAKING_WORDS
+        // As AT_BLANKS_BREAKING_WORDS_NOT_KEYWORDS, also for a piece without any blank or
+        // tab (a document number, a product code); but such a piece holding a template's
+        // keyword ("{polozka-pocet}{polozka-mj}") breaks at every character, as a template's
+        // row measures its keywords.
+        BREAKING_WORDS_KEYWORD_PIECES_ANYWHERE
     };
 
     // The pieces of the text between line feeds, empty ones dropped, each character no

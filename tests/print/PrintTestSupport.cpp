@@ -357,8 +357,8 @@ std::vector<DrawnPage> recordPrintout(kwPrint& printout, double wider) {
     return dc.impl().pages;
 }
 
-std::vector<PlacedText> placedTexts(kwPrint& printout) {
-    const std::vector<DrawnPage> pages = recordPrintout(printout, 1.0);
+std::vector<PlacedText> placedTexts(kwPrint& printout, double wider) {
+    const std::vector<DrawnPage> pages = recordPrintout(printout, wider);
     const double perMm = printout.pxPerMm();
     const double inset = kwPrint::PAGE_INSET;
     std::vector<PlacedText> out;
@@ -366,7 +366,7 @@ std::vector<PlacedText> placedTexts(kwPrint& printout) {
         for (const DrawnText& t : pages[p].texts)
             out.push_back({t.text, static_cast<int>(p) + 1, t.x / perMm - inset,
                            t.y / perMm - inset, (t.x + t.width) / perMm - inset,
-                           (t.y + t.height) / perMm - inset});
+                           (t.y + t.height) / perMm - inset, t.points});
     return out;
 }
 

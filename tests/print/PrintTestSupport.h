@@ -110,13 +110,15 @@ struct DrawnPage {
 class kwPrint;
 std::vector<DrawnPage> recordPrintout(kwPrint& printout, double wider);
 // A drawn text where a document places it: its page (from 1) and its box in the
-// document's mm, as recordPrintout draws the printout at the screen's widths.
+// document's mm, as recordPrintout draws the printout at the screen's widths or `wider`
+// times as wide, and the size of the font it was drawn in (points).
 struct PlacedText {
     wxString text;
     int page;
     double left, top, right, bottom;
+    double points = 0;
 };
-std::vector<PlacedText> placedTexts(kwPrint& printout);
+std::vector<PlacedText> placedTexts(kwPrint& printout, double wider = 1.0);
 // The text with its blanks taken out: lines that broke a text read back as one.
 wxString withoutBlanks(wxString text);
 // Every page as drawn: each text with its place, measured width and font size, then each

@@ -248,21 +248,21 @@ TEST(TextWrap, OrdinaryTextsBreakWhereTheyAlwaysHave) {
          threeDigits,
          {"01 ", "({0123-45}) ", "78"},
          2},
-        {"a cell's piece without a blank still breaks anywhere",
+        {"a cell's piece without a blank breaks after its last separator that fits",
          "01/234567",
-         kwTextWrap::ANYWHERE_IF_NO_BLANK_ELSE_BREAKING_WORDS,
+         kwTextWrap::BREAKING_WORDS_KEYWORD_PIECES_ANYWHERE,
          threeDigits,
-         {"01/2", "3456", "7"},
+         {"01/", "234", "567"},
          2},
         {"... one with blanks breaks its too wide words",
          "0123 4567",
-         kwTextWrap::ANYWHERE_IF_NO_BLANK_ELSE_BREAKING_WORDS,
+         kwTextWrap::BREAKING_WORDS_KEYWORD_PIECES_ANYWHERE,
          threeDigits,
          {"012", "3 ", "456", "7"},
          3},
-        {"... but not a keyword",
+        {"... but not a keyword among blanks",
          "0 {01234567}",
-         kwTextWrap::ANYWHERE_IF_NO_BLANK_ELSE_BREAKING_WORDS,
+         kwTextWrap::BREAKING_WORDS_KEYWORD_PIECES_ANYWHERE,
          threeDigits,
          {"0 ", "{01234567}"},
          1},
@@ -272,6 +272,19 @@ TEST(TextWrap, OrdinaryTextsBreakWhereTheyAlwaysHave) {
         EXPECT_EQ(asVector(kwTextWrap::wrap(c.piece, c.limit, m.dc, c.mode, &breaks)), c.lines)
             << c.what;
         EXPECT_EQ(breaks, c.breaks) << c.what;
+    }
+
+    // A cell's keywords without a blank break at every letter, as a template's row has
+    // always been measured.
+    for (const wxString keywords : {wxS("{01234567}"), wxS("{polozka-pocet}{polozka-mj}")}) {
+        int breaks = -1, anywhere = -1;
+        EXPECT_EQ(
+            asVector(kwTextWrap::wrap(keywords, threeDigits, m.dc,
+                                      kwTextWrap::BREAKING_WORDS_KEYWORD_PIECES_ANYWHERE, &breaks)),
+            asVector(
+                kwTextWrap::wrap(keywords, threeDigits, m.dc, kwTextWrap::ANYWHERE, &anywhere)));
+        EXPECT_EQ(breaks, anywhere);
+        EXPECT_GT(breaks, 1);
     }
 
     // Whole texts: pieces between line feeds, each wrapped, empty ones dropped.

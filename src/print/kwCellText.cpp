@@ -1,0 +1,197 @@
+#include "print/kwCellText.h"
+
+#include "kwutils.h"
+
+#include <wx/dc.h>
+#include <wx/dcscreen.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+bool isDigit(const wxString& text, size_t at) {
+    return at < text.length() && text[at] >= '0' && text[at] <= '9';
+}
+
+// The blanks that set a number's thousands apart as the program writes them.
+bool isGroupBlank(wxUniChar c) { return c == 0x00A0 || c == 0x202F; }
+
+// The steps a number is set smaller by (points).
+constexpr double STEP = 0.25;
+
+// The height of the font's ascent in mm, measured ten times larger, so that the whole
+// pixels of the screen err by a tenth of one at most.
+double ascentMm(const wxFont& font) {
+    const int magnified = 10;
+    wxScreenDC screen;
+    screen.SetFont(font.Scaled(magnified));
+    wxCoord w = 0, h = 0, descent = 0;
+    screen.GetTextExtent(wxS("ÁÝgjy"), &w, &h, &descent);
+    const int ppi = screen.GetPPI().y;
+    return ppi > 0 ? (h - descent) * 25.4 / (static_cast<double>(magnified) * ppi) : 0.0;
+}
+
+} // namespace
+
+bool kwCellText::isNumber(const wxString& text) {
+    const size_t n = text.length();
+    size_t i = 0;
+    if (i < n && (text[i] == '-' || text[i] == '+' || text[i] == 0x2212)) ++i;
+    if (!isDigit(text, i)) return false;
+    while (isDigit(text, i))
+        ++i;
+    while (i < n && isGroupBlank(text[i]) && isDigit(text, i + 1) && isDigit(text, i + 2) &&
+           isDigit(text, i + 3) && !isDigit(text, i + 4))
+        i += 4;
+    if (i < n && text[i] == ',') {
+        if (!isDigit(text, i + 1)) return false;
+        ++i;
+        while (isDigit(text, i))
+            ++i;
+    }
+    if (i == n) return true;
+    // A unit starts with a letter or a sign of its own ("ks", "m3", "%", "°C"), not with the
+    // point, hyphen or slash of a date or a code.
+    const wxUniChar first = text[i];
+    if (!(first >= 0x80 || wxIsalpha(first) || first == '%') || isGroupBlank(first)) return false;
+    for (; i < n; ++i)
+        if (wxIsspace(text[i]) || isGroupBlank(text[i])) return false;
+    return true;
+}
+
+double kwCellText::lineLimit(int widthMm, int alignment) {
+    const double limit = 0.9 * widthMm;
+    if (alignment != wxTEXT_ALIGNMENT_LEFT && alignment != wxTEXT_ALIGNMENT_RIGHT) return limit;
+    return std::max(0.0, std::min(limit, widthMm - INSET_MM));
+}
+
+double kwCellText::numberLimit(int widthMm, int alignment) {
+    if (alignment != wxTEXT_ALIGNMENT_LEFT && alignment != wxTEXT_ALIGNMENT_RIGHT)
+        return std::max(0.0, widthMm - 2 * EDGE_MM);
+    return std::max(0.0, widthMm - INSET_MM - EDGE_MM);
+}
+
+kwCellText::Set kwCellText::set(const wxString& value, int widthMm, int alignment,
+                                const wxFont& font, kwTextWrap::Breaks mode) {
+    Set out;
+    out.font = font;
+    const wxArrayString parts = kwTextWrap::pieces(value);
+    wxScreenDC screen;
+    screen.SetFont(font);
+    const bool number = parts.size() == 1 && isNumber(parts[0]);
+    const double limit = kwutils::mmToPx(
+        number ? numberLimit(widthMm, alignment) : lineLimit(widthMm, alignment), &screen, true);
+    if (!number) {
+        out.counted = static_cast<int>(parts.size());
+        for (const wxString& piece : parts) {
+            int breaks = 0;
+            for (const wxString& line : kwTextWrap::wrap(piece, limit, screen, mode, &breaks))
+                out.lines.Add(line);
+            out.counted += breaks;
+        }
+        return out;
+    }
+    out.counted = 1;
+
+    const wxString text = parts[0];
+    wxCoord width = 0, height = 0;
+    screen.GetTextExtent(text, &width, &height);
+    out.lines.Add(text);
+    if (width <= limit) return out;
+    // Set smaller: the largest quarter point at which it fits, from where its width puts it.
+    const double points = font.GetFractionalPointSize();
+    wxFont smaller = font;
+    const auto fitsAt = [&](double size) {
+        smaller.SetFractionalPointSize(size);
+        screen.SetFont(smaller);
+        wxCoord w = 0, h = 0;
+        screen.GetTextExtent(text, &w, &h);
+        return w <= limit;
+    };
+    double size = points;
+    if (points - STEP >= SMALLEST_NUMBER_POINTS) {
+        size = std::clamp(std::floor(points * limit / width / STEP) * STEP, SMALLEST_NUMBER_POINTS,
+                          points - STEP);
+        if (fitsAt(size)) {
+            while (size + STEP <= points - STEP && fitsAt(size + STEP))
+                size += STEP;
+            smaller.SetFractionalPointSize(size);
+            out.font = smaller;
+            out.topMm = ascentMm(font) * (1 - size / points);
+            return out;
+        }
+        while (size - STEP >= SMALLEST_NUMBER_POINTS) {
+            size -= STEP;
+            if (fitsAt(size)) {
+                out.font = smaller;
+                out.topMm = ascentMm(font) * (1 - size / points);
+                return out;
+            }
+        }
+        size = SMALLEST_NUMBER_POINTS;
+        smaller.SetFractionalPointSize(size);
+    }
+    // Too wide even so: broken between its digit groups, each line as full as it goes.
+    screen.SetFont(smaller);
+    out.font = smaller;
+    out.topMm = ascentMm(font) * (1 - size / points);
+    out.lines.Clear();
+    wxString line;
+    size_t start = 0;
+    for (size_t i = 0; i <= text.length(); ++i) {
+        if (i < text.length() && !isGroupBlank(text[i])) continue;
+        const wxString group = text.Mid(start, i - start);
+        if (line.empty()) {
+            line = group;
+        } else {
+            const wxString longer = line + text[start - 1] + group;
+            wxCoord w = 0, h = 0;
+            screen.GetTextExtent(longer, &w, &h);
+            if (w <= limit) {
+                line = longer;
+            } else {
+                out.lines.Add(line);
+                line = group;
+            }
+        }
+        start = i + 1;
+    }
+    out.lines.Add(line);
+    out.counted = static_cast<int>(out.lines.size());
+    return out;
+}
+
+void kwCellText::drawLine(wxDC& dc, const wxString& line, int x, int right, double yMm,
+                          double widthMm, int alignment, double scale) {
+    wxCoord w = 0, t = 0;
+    dc.GetTextExtent(line, &w, &t);
+    const double inset = INSET_MM * scale;
+    // What the cell leaves the line: from its inset to the rule, or from the left rule to
+    // its inset at the right, or the whole cell.
+    double room;
+    if (alignment == wxTEXT_ALIGNMENT_LEFT)
+        room = right - (x + wxRound(inset));
+    else if (alignment == wxTEXT_ALIGNMENT_RIGHT)
+        room = widthMm * scale - inset;
+    else
+        room = std::min(widthMm * scale, static_cast<double>(right - x));
+    const wxFont font = dc.GetFont();
+    const bool squeezed = w > room && w > 0 && room > 0;
+    if (squeezed) {
+        // A device whose letters run wider than the screen's: the line is drawn smaller.
+        for (double factor = room / w; w > room && factor > 0.05; factor *= 0.98) {
+            dc.SetFont(font.Scaled(static_cast<float>(factor)));
+            dc.GetTextExtent(line, &w, &t);
+        }
+    }
+    double offset;
+    if (alignment == wxTEXT_ALIGNMENT_LEFT)
+        offset = inset;
+    else if (alignment == wxTEXT_ALIGNMENT_RIGHT)
+        offset = widthMm * scale - w - inset;
+    else
+        offset = (widthMm * scale - w) / 2;
+    dc.DrawText(line, x + wxRound(offset), wxRound(yMm * scale));
+    if (squeezed) dc.SetFont(font);
+}
