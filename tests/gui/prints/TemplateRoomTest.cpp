@@ -14,7 +14,6 @@
 #include "print/ImageElement.h"
 #include "print/TextElement.h"
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -117,40 +116,23 @@ TEST_F(TemplateRoomTest, WhatGrowsPushesDownWhatStandsBeneathIt) {
     const Faktura neplatce = addFaktura(2, false);
 
     enum Situation { PICTURES, LONG_NAME, LONG_STREET };
+    const wxString shipped[] = {kwDefaultTemplates::shippedPath(false),
+                                kwDefaultTemplates::shippedPath(true)};
+    const wxString editor[] = {editorNeplatcePath, editorPlatcePath};
     const struct Case {
         const char* name;
         bool platce;
+        bool fromEditor;
         Situation situation;
-        std::function<std::unique_ptr<DocumentPrint>()> make;
     } cases[] = {
-        {"dodana-platce-obrazky", true, PICTURES,
-         [&] {
-             return std::make_unique<FakturaXmlPrint>(nullptr, platce,
-                                                      kwDefaultTemplates::shippedPath(true));
-         }},
-        {"dodana-neplatce-obrazky", false, PICTURES,
-         [&] {
-             return std::make_unique<FakturaXmlPrint>(nullptr, neplatce,
-                                                      kwDefaultTemplates::shippedPath(false));
-         }},
-        {"editor-platce-obrazky", true, PICTURES,
-         [&] { return std::make_unique<FakturaXmlPrint>(nullptr, platce, editorPlatcePath); }},
-        {"editor-neplatce-obrazky", false, PICTURES,
-         [&] { return std::make_unique<FakturaXmlPrint>(nullptr, neplatce, editorNeplatcePath); }},
-        {"dodana-platce-nazev", true, LONG_NAME,
-         [&] {
-             return std::make_unique<FakturaXmlPrint>(nullptr, platce,
-                                                      kwDefaultTemplates::shippedPath(true));
-         }},
-        {"dodana-neplatce-ulice", false, LONG_STREET,
-         [&] {
-             return std::make_unique<FakturaXmlPrint>(nullptr, neplatce,
-                                                      kwDefaultTemplates::shippedPath(false));
-         }},
-        {"editor-platce-ulice", true, LONG_STREET,
-         [&] { return std::make_unique<FakturaXmlPrint>(nullptr, platce, editorPlatcePath); }},
-        {"editor-neplatce-nazev", false, LONG_NAME,
-         [&] { return std::make_unique<FakturaXmlPrint>(nullptr, neplatce, editorNeplatcePath); }},
+        {"dodana-platce-obrazky", true, false, PICTURES},
+        {"dodana-neplatce-obrazky", false, false, PICTURES},
+        {"editor-platce-obrazky", true, true, PICTURES},
+        {"editor-neplatce-obrazky", false, true, PICTURES},
+        {"dodana-platce-nazev", true, false, LONG_NAME},
+        {"dodana-neplatce-ulice", false, false, LONG_STREET},
+        {"editor-platce-ulice", true, true, LONG_STREET},
+        {"editor-neplatce-nazev", false, true, LONG_NAME},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -169,8 +151,9 @@ TEST_F(TemplateRoomTest, WhatGrowsPushesDownWhatStandsBeneathIt) {
                         wxS("Nábřeží Kapitána Jaroše u Štvanického ostrova, vchod z Dukelské"));
             break;
         }
-        const std::unique_ptr<DocumentPrint> print = c.make();
-        ASSERT_NE(print->document(), nullptr);
+        const auto print = std::make_unique<FakturaXmlPrint>(
+            nullptr, c.platce ? platce : neplatce, (c.fromEditor ? editor : shipped)[c.platce]);
+        ASSERT_TRUE(print->isReady());
         const std::vector<Box> drawn = texts(*print);
         const std::vector<Box> images = pictures(*print, 0);
 
