@@ -20,18 +20,6 @@ bool isGroupBlank(wxUniChar c) { return c == 0x00A0 || c == 0x202F; }
 // The steps a number is set smaller by (points).
 constexpr double STEP = 0.25;
 
-// The height of the font's ascent in mm, measured ten times larger, so that the whole
-// pixels of the screen err by a tenth of one at most.
-double ascentMm(const wxFont& font) {
-    const int magnified = 10;
-    wxScreenDC screen;
-    screen.SetFont(font.Scaled(magnified));
-    wxCoord w = 0, h = 0, descent = 0;
-    screen.GetTextExtent(wxS("ÁÝgjy"), &w, &h, &descent);
-    const int ppi = screen.GetPPI().y;
-    return ppi > 0 ? (h - descent) * 25.4 / (static_cast<double>(magnified) * ppi) : 0.0;
-}
-
 } // namespace
 
 bool kwCellText::isNumber(const wxString& text) {
@@ -95,47 +83,49 @@ kwCellText::Set kwCellText::set(const wxString& value, int widthMm, int alignmen
     out.counted = 1;
 
     const wxString text = parts[0];
-    wxCoord width = 0, height = 0;
-    screen.GetTextExtent(text, &width, &height);
+    const auto widthAt = [&](const wxFont& at) {
+        screen.SetFont(at);
+        wxCoord w = 0, h = 0;
+        screen.GetTextExtent(text, &w, &h);
+        return static_cast<double>(w);
+    };
+    const double width = widthAt(font);
     out.lines.Add(text);
     if (width <= limit) return out;
-    // Set smaller: the largest quarter point at which it fits, from where its width puts it.
+    // Set smaller: the largest quarter point at which it fits, from where its width puts it,
+    // standing on the baseline of the row's first line.
     const double points = font.GetFractionalPointSize();
     wxFont smaller = font;
     const auto fitsAt = [&](double size) {
         smaller.SetFractionalPointSize(size);
-        screen.SetFont(smaller);
-        wxCoord w = 0, h = 0;
-        screen.GetTextExtent(text, &w, &h);
-        return w <= limit;
+        return widthAt(smaller) <= limit;
     };
-    double size = points;
+    const auto setAt = [&](double size) {
+        smaller.SetFractionalPointSize(size);
+        out.font = smaller;
+        out.topMm = kwTextWrap::drawnAscent(font) * (1 - size / points);
+    };
+    double size = std::min(points, SMALLEST_NUMBER_POINTS);
     if (points - STEP >= SMALLEST_NUMBER_POINTS) {
         size = std::clamp(std::floor(points * limit / width / STEP) * STEP, SMALLEST_NUMBER_POINTS,
                           points - STEP);
         if (fitsAt(size)) {
             while (size + STEP <= points - STEP && fitsAt(size + STEP))
                 size += STEP;
-            smaller.SetFractionalPointSize(size);
-            out.font = smaller;
-            out.topMm = ascentMm(font) * (1 - size / points);
+            setAt(size);
             return out;
         }
-        while (size - STEP >= SMALLEST_NUMBER_POINTS) {
-            size -= STEP;
+        for (size -= STEP; size >= SMALLEST_NUMBER_POINTS; size -= STEP) {
             if (fitsAt(size)) {
-                out.font = smaller;
-                out.topMm = ascentMm(font) * (1 - size / points);
+                setAt(size);
                 return out;
             }
         }
         size = SMALLEST_NUMBER_POINTS;
-        smaller.SetFractionalPointSize(size);
     }
     // Too wide even so: broken between its digit groups, each line as full as it goes.
+    setAt(size);
     screen.SetFont(smaller);
-    out.font = smaller;
-    out.topMm = ascentMm(font) * (1 - size / points);
     out.lines.Clear();
     wxString line;
     size_t start = 0;
@@ -180,18 +170,13 @@ void kwCellText::drawLine(wxDC& dc, const wxString& line, int x, int right, doub
     const bool squeezed = w > room && w > 0 && room > 0;
     if (squeezed) {
         // A device whose letters run wider than the screen's: the line is drawn smaller.
-        for (double factor = room / w; w > room && factor > 0.05; factor *= 0.98) {
+        double factor = room / w;
+        for (int tries = 0; w > room && tries < 50; ++tries, factor *= 0.98) {
             dc.SetFont(font.Scaled(static_cast<float>(factor)));
             dc.GetTextExtent(line, &w, &t);
         }
     }
-    double offset;
-    if (alignment == wxTEXT_ALIGNMENT_LEFT)
-        offset = inset;
-    else if (alignment == wxTEXT_ALIGNMENT_RIGHT)
-        offset = widthMm * scale - w - inset;
-    else
-        offset = (widthMm * scale - w) / 2;
-    dc.DrawText(line, x + wxRound(offset), wxRound(yMm * scale));
+    dc.DrawText(line, x + wxRound(kwTextWrap::lineOffset(w, widthMm, alignment, scale)),
+                wxRound(yMm * scale));
     if (squeezed) dc.SetFont(font);
 }

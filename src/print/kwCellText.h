@@ -18,7 +18,7 @@ public:
     static constexpr double SMALLEST_NUMBER_POINTS = 5;
     // The distance a line drawn at the left or right of its cell keeps from the cell's
     // edge (mm).
-    static constexpr double INSET_MM = 2;
+    static constexpr double INSET_MM = kwTextWrap::INSET_MM;
 
     // Whether the text is a number as the program writes it: an optional sign, digits
     // whose thousands no-break spaces may set apart, decimals after a decimal comma and a

@@ -194,11 +194,13 @@ int kwTextWrap::breaksOfWide(const wxString& piece, double limit, wxDC& dc, Brea
 wxArrayString kwTextWrap::wrapWide(const wxString& piece, double limit, wxDC& dc, Breaks mode,
                                    int* breaks) {
     const long length = static_cast<long>(piece.length());
-    const bool noBlank =
-        kwutils::pocetZnaku(piece, ' ') == 0 && kwutils::pocetZnaku(piece, '\t') == 0;
-    bool anywhere = mode == ANYWHERE || (mode == ANYWHERE_IF_NO_BLANK && noBlank);
+    const auto noBlank = [&piece] {
+        return kwutils::pocetZnaku(piece, ' ') == 0 && kwutils::pocetZnaku(piece, '\t') == 0;
+    };
+    bool anywhere = mode == ANYWHERE;
+    if (mode == ANYWHERE_IF_NO_BLANK) anywhere = noBlank();
     if (mode == BREAKING_WORDS_KEYWORD_PIECES_ANYWHERE)
-        anywhere = noBlank && holdsKeyword(piece, 0, length);
+        anywhere = noBlank() && holdsKeyword(piece, 0, length);
     const bool keywordsWhole = mode == AT_BLANKS_BREAKING_WORDS_NOT_KEYWORDS ||
                                mode == BREAKING_WORDS_KEYWORD_PIECES_ANYWHERE;
     const bool breaksWords = mode == AT_BLANKS_BREAKING_WORDS || keywordsWhole;
@@ -334,15 +336,14 @@ double kwTextWrap::drawLine(wxDC& dc, const wxString& line, int x, double yMm, d
                             int alignment, double scale) {
     wxCoord w = 0, t = 0;
     dc.GetTextExtent(line, &w, &t);
-    double offset;
-    if (alignment == 1)
-        offset = 2 * scale;
-    else if (alignment == 3)
-        offset = widthMm * scale - w - 2 * scale;
-    else
-        offset = (widthMm * scale - w) / 2;
-    dc.DrawText(line, x + wxRound(offset), wxRound(yMm * scale));
+    dc.DrawText(line, x + wxRound(lineOffset(w, widthMm, alignment, scale)), wxRound(yMm * scale));
     return scale > 0 ? t / scale : 0.0;
+}
+
+double kwTextWrap::lineOffset(double width, double widthMm, int alignment, double scale) {
+    if (alignment == 1) return INSET_MM * scale;
+    if (alignment == 3) return widthMm * scale - width - INSET_MM * scale;
+    return (widthMm * scale - width) / 2;
 }
 
 double kwTextWrap::lineHeight(const wxFont& font, bool inPixels) {
@@ -350,14 +351,33 @@ double kwTextWrap::lineHeight(const wxFont& font, bool inPixels) {
     return 1.2 * font.GetFractionalPointSize() * 0.35277777777777775;
 }
 
-double kwTextWrap::drawnHeight(const wxFont& font) {
-    // Measured ten times larger, so that the whole pixels of the screen err by a tenth of
-    // one at most.
+namespace {
+
+// The height and descent (mm) of a line of the font's text, measured ten times larger, so
+// that the whole pixels of the screen err by a tenth of one at most; false without a
+// resolution to measure at.
+bool drawnExtent(const wxFont& font, double& height, double& descent) {
     const int magnified = 10;
     wxScreenDC screen;
     screen.SetFont(font.Scaled(magnified));
-    wxCoord w = 0, h = 0;
-    screen.GetTextExtent(wxS("ÁÝgjy"), &w, &h);
+    wxCoord w = 0, h = 0, d = 0;
+    screen.GetTextExtent(wxS("ÁÝgjy"), &w, &h, &d);
     const int ppi = screen.GetPPI().y;
-    return ppi > 0 ? h * 25.4 / (static_cast<double>(magnified) * ppi) : lineHeight(font, false);
+    if (ppi <= 0) return false;
+    const double mm = 25.4 / (static_cast<double>(magnified) * ppi);
+    height = h * mm;
+    descent = d * mm;
+    return true;
+}
+
+} // namespace
+
+double kwTextWrap::drawnHeight(const wxFont& font) {
+    double height = 0, descent = 0;
+    return drawnExtent(font, height, descent) ? height : lineHeight(font, false);
+}
+
+double kwTextWrap::drawnAscent(const wxFont& font) {
+    double height = 0, descent = 0;
+    return drawnExtent(font, height, descent) ? height - descent : 0.0;
 }

@@ -64,11 +64,19 @@ public:
     // measured height in mm.
     static double drawLine(wxDC& dc, const wxString& line, int x, double yMm, double widthMm,
                            int alignment, double scale);
+    // How far in from the box's edge a line aligned left or right is drawn (mm).
+    static constexpr double INSET_MM = 2;
+    // Where a line measured width logical units wide starts in a box widthMm wide, from its
+    // left edge (logical units): INSET_MM in for alignment 1, ending INSET_MM short of the
+    // right edge for 3, centred otherwise.
+    static double lineOffset(double width, double widthMm, int alignment, double scale);
     // A line's height in mm (1.2 x the point size) or pixels (1.2 x the pixel height).
     static double lineHeight(const wxFont& font, bool inPixels);
     // The height in mm that a line of the font's text takes when drawn: its ascent and
     // descent, finer than the screen's pixels.
     static double drawnHeight(const wxFont& font);
+    // The part of it above the baseline (mm).
+    static double drawnAscent(const wxFont& font);
 
     // Whether the characters from..to-1 of the text hold a template's keyword: a name of
     // lower-case letters, digits and hyphens in braces.
