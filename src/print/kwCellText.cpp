@@ -123,7 +123,9 @@ kwCellText::Set kwCellText::set(const wxString& value, int widthMm, int alignmen
         }
         size = SMALLEST_NUMBER_POINTS;
     }
-    // Too wide even so: broken between its digit groups, each line as full as it goes.
+    // Too wide even so: broken between its digit groups, each line as full as it goes. A
+    // group too wide on its own (a long run of digits without any) breaks where it grows
+    // too wide, rather than run across the rule.
     setAt(size);
     screen.SetFont(smaller);
     out.lines.Clear();
@@ -132,22 +134,22 @@ kwCellText::Set kwCellText::set(const wxString& value, int widthMm, int alignmen
     for (size_t i = 0; i <= text.length(); ++i) {
         if (i < text.length() && !isGroupBlank(text[i])) continue;
         const wxString group = text.Mid(start, i - start);
-        if (line.empty()) {
-            line = group;
+        const wxString longer = line.empty() ? group : line + text[start - 1] + group;
+        wxCoord w = 0, h = 0;
+        screen.GetTextExtent(longer, &w, &h);
+        if (w <= limit) {
+            line = longer;
         } else {
-            const wxString longer = line + text[start - 1] + group;
-            wxCoord w = 0, h = 0;
-            screen.GetTextExtent(longer, &w, &h);
-            if (w <= limit) {
-                line = longer;
-            } else {
-                out.lines.Add(line);
-                line = group;
-            }
+            if (!line.empty()) out.lines.Add(line);
+            const wxArrayString parts =
+                kwTextWrap::wrap(group, limit, screen, kwTextWrap::AT_BLANKS_BREAKING_WORDS);
+            for (size_t p = 0; p + 1 < parts.size(); ++p)
+                out.lines.Add(parts[p]);
+            line = parts.empty() ? wxString() : parts.Last();
         }
         start = i + 1;
     }
-    out.lines.Add(line);
+    if (!line.empty()) out.lines.Add(line);
     out.counted = static_cast<int>(out.lines.size());
     return out;
 }

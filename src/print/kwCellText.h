@@ -1,8 +1,9 @@
 // How a cell of a document's table row sets its text: the lines it draws, measured
 // on the screen as the row's height counts them, and the font it draws them in. A
 // number is never broken inside: too wide for its cell, it is set smaller, and only
-// below a size still easily read does it break, between its digit groups. Drawn on any
-// device, every line ends inside its cell.
+// below a size still easily read does it break, between its digit groups (a run of
+// digits without groups where it grows too wide). Drawn on any device, every line ends
+// inside its cell.
 #pragma once
 
 #include "print/kwTextWrap.h"

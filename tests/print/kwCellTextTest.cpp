@@ -142,6 +142,20 @@ TEST(CellText, ANumberIsSetSmallerBeforeItBreaksBetweenItsGroups) {
         }
     }
 
+    // A run of digits without groups, too wide even at the smallest size, breaks where it
+    // grows too wide rather than run across the rule.
+    const wxString digits(60, '7');
+    const kwCellText::Set run = kwCellText::set(digits, 20, centre, font, TableRowElement::BREAKS);
+    EXPECT_EQ(run.font.GetFractionalPointSize(), kwCellText::SMALLEST_NUMBER_POINTS);
+    EXPECT_GT(run.lines.size(), 1u);
+    EXPECT_EQ(run.counted, static_cast<int>(run.lines.size()));
+    wxString joined;
+    for (const wxString& line : run.lines) {
+        EXPECT_TRUE(fitsOnScreen(line, run.font, kwCellText::numberLimit(20, centre))) << line;
+        joined += line;
+    }
+    EXPECT_EQ(joined, digits);
+
     // The lines of a text: a code broken after its hyphen, within 90 % of a wide cell and
     // within what the inset leaves of a narrow one.
     EXPECT_EQ(kwCellText::lineLimit(40, wxTEXT_ALIGNMENT_LEFT), 36);
