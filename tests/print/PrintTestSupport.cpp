@@ -299,6 +299,20 @@ public:
         page().rules.push_back({double(x1), double(y1), double(x2), double(y2)});
         kwTextDCImpl::DoDrawLine(x1, y1, x2, y2);
     }
+    // A picture may be drawn under a scale of its own: its box is kept in the units the
+    // printout set up, where the texts and rules are.
+    void DoDrawBitmap(const wxBitmap& bitmap, wxCoord x, wxCoord y, bool useMask) override {
+        const double sx = m_scaleX / m_baseScale, sy = m_scaleY / m_baseScale;
+        page().pictures.push_back({(x - m_logicalOriginX) * sx, (y - m_logicalOriginY) * sy,
+                                   bitmap.GetWidth() * sx, bitmap.GetHeight() * sy});
+        kwTextDCImpl::DoDrawBitmap(bitmap, x, y, useMask);
+    }
+    void SetUserScale(double x, double y) override {
+        // The first scale set is the printout's own.
+        if (!m_scaled) m_baseScale = x;
+        m_scaled = true;
+        kwTextDCImpl::SetUserScale(x, y);
+    }
     void StartPage() override {
         kwTextDCImpl::StartPage();
         pages.emplace_back();
@@ -324,6 +338,8 @@ private:
     cairo_t* m_cr;
     wxSize m_px;
     double m_wider;
+    double m_baseScale = 1;
+    bool m_scaled = false;
 };
 
 struct RecordingDC : public wxDC {
@@ -370,6 +386,18 @@ std::vector<PlacedText> placedTexts(kwPrint& printout, double wider) {
     return out;
 }
 
+std::vector<PlacedPicture> placedPictures(kwPrint& printout) {
+    const std::vector<DrawnPage> pages = recordPrintout(printout, 1.0);
+    const double perMm = printout.pxPerMm();
+    const double inset = kwPrint::PAGE_INSET;
+    std::vector<PlacedPicture> out;
+    for (size_t p = 0; p < pages.size(); ++p)
+        for (const DrawnPicture& d : pages[p].pictures)
+            out.push_back({static_cast<int>(p) + 1, d.x / perMm - inset, d.y / perMm - inset,
+                           (d.x + d.width) / perMm - inset, (d.y + d.height) / perMm - inset});
+    return out;
+}
+
 wxString withoutBlanks(wxString text) {
     text.Replace(" ", "");
     return text;
@@ -386,6 +414,16 @@ wxString describePages(const std::vector<DrawnPage>& pages) {
         for (const DrawnRule& r : pages[p].rules)
             out << "rule " << r.x1 << " " << r.y1 << " " << r.x2 << " " << r.y2 << "\n";
     }
+    return out;
+}
+
+wxString describePictures(const std::vector<DrawnPage>& pages) {
+    const auto units = [](double value) { return wxString::FromCDouble(value, 2); };
+    wxString out;
+    for (size_t p = 0; p < pages.size(); ++p)
+        for (const DrawnPicture& d : pages[p].pictures)
+            out << "picture " << p + 1 << " " << units(d.x) << " " << units(d.y) << " "
+                << units(d.width) << " " << units(d.height) << "\n";
     return out;
 }
 

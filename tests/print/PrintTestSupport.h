@@ -99,9 +99,14 @@ struct DrawnText {
 struct DrawnRule {
     double x1, y1, x2, y2;
 };
+// A picture as it lands on the page, whatever size it was drawn at.
+struct DrawnPicture {
+    double x, y, width, height;
+};
 struct DrawnPage {
     std::vector<DrawnText> texts;
     std::vector<DrawnRule> rules;
+    std::vector<DrawnPicture> pictures;
 };
 
 // An A4 page of 96 logical units an inch, as a printer context gives it to a printout,
@@ -119,11 +124,20 @@ struct PlacedText {
     double points = 0;
 };
 std::vector<PlacedText> placedTexts(kwPrint& printout, double wider = 1.0);
+// The pictures a printout draws where a document places them: page (from 1) and box in
+// the document's mm.
+struct PlacedPicture {
+    int page;
+    double left, top, right, bottom;
+};
+std::vector<PlacedPicture> placedPictures(kwPrint& printout);
 // The text with its blanks taken out: lines that broke a text read back as one.
 wxString withoutBlanks(wxString text);
 // Every page as drawn: each text with its place, measured width and font size, then each
 // rule.
 wxString describePages(const std::vector<DrawnPage>& pages);
+// Every picture of every page as drawn: its place and size.
+wxString describePictures(const std::vector<DrawnPage>& pages);
 // Compares what a print drew (described as text) with its reference `name`.record in
 // printRefDir(), naming the first line that differs; writes the reference instead while
 // writingPrintRefs().
