@@ -10,6 +10,8 @@
 #include <wx/log.h>
 #include <wx/xml/xml.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 const char* const ImageElement::LOGO = "{firma-logo}";
@@ -19,6 +21,10 @@ const char* const ImageElement::QR = "{qr-platba}";
 namespace {
 
 const double MM_PER_POINT = 0.35277777777777775;
+// A picture drawn at its own size takes a logical unit, a 96th of an inch, a pixel.
+const double MM_PER_PIXEL = 25.4 / 96;
+// What the aligned side of a box keeps free of a left- or right-aligned picture (mm).
+const int IMAGE_INSET = 2;
 
 // The QR code of the text; null when the text is too long for any version.
 std::unique_ptr<qrcodegen::QrCode> encode(const wxString& text) {
@@ -34,6 +40,19 @@ std::unique_ptr<qrcodegen::QrCode> encode(const wxString& text) {
 }
 
 wxFont captionFont() { return TextStyle::printFont(9); }
+
+// Draws the bitmap stretched to width × height logical units at (x, y). The context is
+// scaled for it rather than the picture: a PDF and a printer get the picture's own
+// pixels, not a coarser copy.
+void drawStretched(wxDC* dc, const wxBitmap& bitmap, double x, double y, double width,
+                   double height) {
+    double userX = 1, userY = 1;
+    dc->GetUserScale(&userX, &userY);
+    const double kx = width / bitmap.GetWidth(), ky = height / bitmap.GetHeight();
+    dc->SetUserScale(userX * kx, userY * ky);
+    dc->DrawBitmap(bitmap, wxRound(x / kx), wxRound(y / ky), false);
+    dc->SetUserScale(userX, userY);
+}
 
 } // namespace
 
@@ -72,13 +91,37 @@ wxImage ImageElement::loadImage() const {
     return image;
 }
 
+bool ImageElement::isFirmPicture() const {
+    return !m_isqrcode && (m_path == LOGO || m_path == STAMP);
+}
+
+bool ImageElement::fittedSize(const wxImage& image, double* width, double* height) const {
+    if (!isFirmPicture() || !image.IsOk()) return false;
+    const double ownWidth = image.GetWidth() * MM_PER_PIXEL;
+    const double ownHeight = image.GetHeight() * MM_PER_PIXEL;
+    double factor = std::min(1.0, FIRM_PICTURE_HEIGHT / ownHeight);
+    // A box of no width (a template may have one) bounds nothing.
+    const int room = m_alignment == wxTEXT_ALIGNMENT_LEFT || m_alignment == wxTEXT_ALIGNMENT_RIGHT
+                         ? m_width - IMAGE_INSET
+                         : m_width;
+    if (room > 0) factor = std::min(factor, room / ownWidth);
+    if (factor >= 1) return false;
+    *width = ownWidth * factor;
+    *height = ownHeight * factor;
+    return true;
+}
+
 int ImageElement::height(bool) const {
     if (m_isqrcode) {
         const int n = qrModules(m_qrcodetxt);
         return n + 8 + wxRound(captionFont().GetFractionalPointSize() * 1.2 * MM_PER_POINT);
     }
     const wxImage image = loadImage();
-    return image.IsOk() ? wxRound(image.GetHeight() * MM_PER_POINT) : 0;
+    if (!image.IsOk()) return 0;
+    double width = 0, height = 0;
+    // What is set smaller takes the whole millimetres it is drawn in.
+    if (fittedSize(image, &width, &height)) return static_cast<int>(std::ceil(height - 1e-6));
+    return wxRound(image.GetHeight() * MM_PER_POINT);
 }
 
 wxSize ImageElement::imagePxSize() const {
@@ -147,15 +190,24 @@ void ImageElement::DrawToDC(wxDC* dc, double scale, int top, int left) {
     const int h = height(false);
     const wxImage image = loadImage();
     if (image.IsOk()) {
+        double fittedWidth = 0, fittedHeight = 0;
+        const bool fitted = fittedSize(image, &fittedWidth, &fittedHeight);
+        const double drawnWidth = fitted ? fittedWidth * scale : image.GetWidth();
+        const double drawnHeight = fitted ? fittedHeight * scale : image.GetHeight();
         double offset;
         if (m_alignment == wxTEXT_ALIGNMENT_LEFT)
-            offset = 2 * scale;
+            offset = IMAGE_INSET * scale;
         else if (m_alignment == wxTEXT_ALIGNMENT_RIGHT)
-            offset = m_width * scale - image.GetWidth() - 2 * scale;
+            offset = m_width * scale - drawnWidth - IMAGE_INSET * scale;
         else
-            offset = (m_width * scale - image.GetWidth()) / 2;
-        dc->DrawBitmap(kwImageFile::bitmap(resolvedPath()), x + wxRound(offset),
-                       y + wxRound((h * scale - image.GetHeight()) / 2), false);
+            offset = (m_width * scale - drawnWidth) / 2;
+        const wxBitmap bitmap = kwImageFile::bitmap(resolvedPath());
+        if (fitted)
+            drawStretched(dc, bitmap, x + offset, y + (h * scale - drawnHeight) / 2, drawnWidth,
+                          drawnHeight);
+        else
+            dc->DrawBitmap(bitmap, x + wxRound(offset), y + wxRound((h * scale - drawnHeight) / 2),
+                           false);
     }
     if (selected()) {
         const int right = kwMmToUnits(m_pos.x + m_width + left, scale);

@@ -2,6 +2,12 @@
 // or a QR code of a payment text. A file image keeps its own pixel size (one
 // image pixel per logical unit) and is aligned inside a box `width` mm wide; a
 // QR code is drawn at one module per millimetre in a captioned frame.
+//
+// The firm's logo and stamp come from whatever files the firm has, a designer's logo
+// of 1200 pixels or a stamp scanned at 300 dpi among them: one wider than its box or
+// taller than FIRM_PICTURE_HEIGHT is drawn smaller, its proportions kept, so as to fit
+// both, and takes only the room it is drawn in. A picture that fits, and a file a
+// template names itself, keep their own pixel size and room.
 #pragma once
 
 #include "print/Element.h"
@@ -16,6 +22,12 @@ public:
     static const char* const LOGO;  // "{firma-logo}"
     static const char* const STAMP; // "{firma-razitko}"
     static const char* const QR;    // "{qr-platba}"
+
+    // The tallest the firm's logo or stamp is drawn (mm). An ordinary stamp (160 pixels,
+    // 42 mm) keeps its size; a logo of any proportions leaves the first page of an
+    // invoice room for the parties and the first items, since no picture of the firm
+    // takes more than the 60 mm a picture 45 mm tall always took.
+    static constexpr int FIRM_PICTURE_HEIGHT = 45;
 
     ImageElement();
     ImageElement(int page, const wxString& path, wxPoint pos, int width,
@@ -51,6 +63,12 @@ public:
     // Modules per side of the QR code of the text, encoded as UTF-8; 0 when the
     // text does not fit any QR version.
     static int qrModules(const wxString& text);
+
+    // Whether the element shows the firm's logo or stamp.
+    bool isFirmPicture() const;
+    // The size (mm) the image is drawn at when the element sets it smaller to fit its box
+    // and FIRM_PICTURE_HEIGHT; false when it is drawn at its own size.
+    bool fittedSize(const wxImage& image, double* width, double* height) const;
 
 private:
     // The file the path names: the keywords become the firm's logo and stamp paths.

@@ -4,8 +4,10 @@
 #include "print/PrintTestSupport.h"
 
 #include "print/DocumentPrint.h"
+#include "print/ImageElement.h"
 #include "print/TablePrint.h"
 #include "print/TextElement.h"
+#include "print/kwPrintHost.h"
 #include "print/kwPrintPreview.h"
 
 #include <wx/image.h>
@@ -73,6 +75,36 @@ public:
         doc->addElement(
             TextElement(1, wxS("Pravý dolní roh"), wxPoint(115, 255), 80, wxTEXT_ALIGNMENT_RIGHT));
         setDocument(doc);
+    }
+};
+
+// A firm whose logo is the file: the host the prints ask for the firm's pictures while it
+// lives.
+class LogoHost : public kwPrintHost {
+public:
+    explicit LogoHost(const wxString& logo) : m_logo(logo), m_before(kwPrintHost::get()) {
+        kwPrintHost::install(this);
+    }
+    ~LogoHost() override { kwPrintHost::install(m_before); }
+    wxString firmaNazev() const override { return wxS("Pekárna Příliš s.r.o."); }
+    wxString firmaLogo() const override { return m_logo; }
+    wxString firmaRazitko() const override { return wxString(); }
+    wxString askPdfPath(wxWindow*, const wxString&, const wxString&) override { return wxString(); }
+
+private:
+    wxString m_logo;
+    kwPrintHost* m_before;
+};
+
+// The firm's logo alone on a page, in the left half of the page as the invoices place it.
+class LogoDocument : public DocumentPrint {
+public:
+    explicit LogoDocument(wxWindow* parent) : DocumentPrint(parent, "Faktura") {
+        auto doc = std::make_shared<Document>();
+        doc->addElement(
+            ImageElement(1, ImageElement::LOGO, wxPoint(5, 30), 95, wxTEXT_ALIGNMENT_LEFT));
+        setDocument(doc);
+        setFooter(kwPrint::FOOTER_NONE);
     }
 };
 
@@ -282,4 +314,33 @@ TEST_F(PagePlacement, APortraitDocumentPrintsWhereThePdfAndThePreviewPutIt) {
     const wxString printed = printThroughGtk("faktura-tisk.pdf", [&] { document.Print(); });
     const wxImage shown = previewPage([&] { document.Preview(true); }, wxSize(210, 297));
     expectPlacedAlike(pdf, printed, shown);
+}
+
+// A logo of 1200 × 400 pixels is set smaller to the 93 mm its 95 mm box leaves beside the
+// inset: the PDF, the printer and the preview draw it at that size, at the same place.
+TEST_F(PagePlacement, AFirmLogoSetSmallerPrintsAtOneSizeEverywhere) {
+    const wxString logo = writePicture(dir + "/logo.png", 1200, 400, wxBITMAP_TYPE_PNG, *wxBLACK);
+    LogoHost host(logo);
+    LogoDocument document(frame);
+    const wxString pdf = document.CreatePDF("logo", "Faktura", false);
+    ASSERT_FALSE(pdf.IsEmpty());
+    const wxString printed = printThroughGtk("logo-tisk.pdf", [&] { document.Print(); });
+    const wxImage shown = previewPage([&] { document.Preview(true); }, wxSize(210, 297));
+    // Where the element puts it: 5 mm from the paper, 5 mm into the page and 2 mm into
+    // its box; 93 × 31 mm, in the middle of the 31 mm it takes.
+    const double left = 12, top = 35, right = 105, bottom = 66;
+    const struct {
+        const char* what;
+        wxImage page;
+    } renderings[] = {
+        {"PDF", renderedPdf(pdf)}, {"printer", renderedPdf(printed)}, {"preview", shown}};
+    for (const auto& r : renderings) {
+        ASSERT_TRUE(r.page.IsOk()) << r.what;
+        const Ink ink = inkBetween(r.page, 0, 297);
+        ASSERT_TRUE(ink.any) << r.what;
+        EXPECT_TRUE(std::abs(ink.left - left) <= SLACK_MM && std::abs(ink.top - top) <= SLACK_MM &&
+                    std::abs(ink.right - right) <= SLACK_MM &&
+                    std::abs(ink.bottom - bottom) <= SLACK_MM)
+            << r.what << ": " << describe(ink);
+    }
 }

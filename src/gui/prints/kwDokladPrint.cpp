@@ -164,7 +164,7 @@ void kwDokladPrint::strany(const Doklad& doklad) {
     // The firm's column on the left.
     int hl = 0;
     if (doklad.logo) {
-        ImageElement logo(1, firma.logo(), wxPoint(m.L, top + 1), m.MID - m.L,
+        ImageElement logo(1, ImageElement::LOGO, wxPoint(m.L, top + 1), m.MID - m.L,
                           wxTEXT_ALIGNMENT_LEFT);
         m_document->addElement(logo);
         hl = logo.height(false) + 1;
@@ -403,8 +403,8 @@ void kwDokladPrint::zonaPlatby(const Doklad& doklad) {
 
     const wxString razitkoPath = DbModel::instance()->firma().razitko();
     if (!razitkoPath.IsEmpty() && wxFileExists(razitkoPath)) {
-        ImageElement razitko(m_page, razitkoPath, wxPoint(m.MID, m.T + m_y + 1), m.MID - m.R,
-                             wxTEXT_ALIGNMENT_CENTER);
+        ImageElement razitko(m_page, ImageElement::STAMP, wxPoint(m.MID, m.T + m_y + 1),
+                             m.MID - m.R, wxTEXT_ALIGNMENT_CENTER);
         const int hs = razitko.height(false);
         const int s = std::max(hs + 1, q);
         if (m_y + s > m.LIMIT) {

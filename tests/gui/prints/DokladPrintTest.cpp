@@ -365,11 +365,24 @@ TEST_F(FakturaPrintTest, CounterpartyOfHalfAMillionCharactersPrints) {
 // the first page must still hold the QR code, and the next page starts with the
 // stamp alone.
 TEST_F(FakturaPrintTest, StampOnNextPageLeavesQrCodeInsideTheFrame) {
-    setRazitko(stampFile(425)); // about 150 mm
+    // 45 mm, as tall as a stamp keeps its own size: its zone is taller than the QR code's.
+    setRazitko(stampFile(170));
     const Faktura f = faktura(1, true, true);
     ASSERT_TRUE(model->addFaktura(f, false));
-    addPolozky(1, -1, 10);
-    FakturaPlatcePrint print(nullptr, f);
+    // Items one by one until the stamp no longer fits under them.
+    const auto stampOnPage2 = [](const FakturaPlatcePrint& print) {
+        for (const auto& e : print.document()->elementsByPage(2))
+            if (auto* image = dynamic_cast<ImageElement*>(e.get()); image && !image->isqrcode())
+                return true;
+        return false;
+    };
+    std::unique_ptr<FakturaPlatcePrint> made;
+    for (int items = 1; items <= 40; ++items) {
+        addPolozky(1, -1, 1);
+        made = std::make_unique<FakturaPlatcePrint>(nullptr, f);
+        if (stampOnPage2(*made)) break;
+    }
+    FakturaPlatcePrint& print = *made;
     ASSERT_EQ(print.document()->pages(), 2);
     ASSERT_EQ(qrCodes(print).size(), 1u);
     const ImageElement* qr = qrCodes(print)[0];

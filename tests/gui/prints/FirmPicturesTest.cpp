@@ -20,6 +20,30 @@
 
 namespace {
 
+// Places are whole millimetres and a picture's box is rounded to the device's units.
+constexpr double SLACK = 0.3;
+
+struct Box {
+    int page;
+    double left, top, right, bottom;
+};
+
+wxString describe(const Box& box) {
+    return wxString::Format(wxS("str. %d, %.1f–%.1f × %.1f–%.1f mm"), box.page, box.left, box.right,
+                            box.top, box.bottom);
+}
+
+bool inside(const Box& inner, const Box& outer) {
+    return inner.page == outer.page && inner.left >= outer.left - SLACK &&
+           inner.right <= outer.right + SLACK && inner.top >= outer.top - SLACK &&
+           inner.bottom <= outer.bottom + SLACK;
+}
+
+bool overlap(const Box& a, const Box& b) {
+    return a.page == b.page && std::min(a.right, b.right) - std::max(a.left, b.left) > SLACK &&
+           std::min(a.bottom, b.bottom) - std::max(a.top, b.top) > SLACK;
+}
+
 class FirmPicturesTest : public DokladPrintFixture {
 protected:
     void SetUp() override {
@@ -91,11 +115,109 @@ protected:
              -10, true},
         };
     }
+
+    // The boxes the print's picture elements give, in the printout's millimetres.
+    static std::vector<Box> elementBoxes(const DocumentPrint& print, double shift) {
+        std::vector<Box> out;
+        for (const auto& e : print.document()->elements()) {
+            const auto* image = dynamic_cast<const ImageElement*>(e.get());
+            if (!image || image->height(false) == 0) continue;
+            const int width = image->isqrcode() ? ImageElement::qrModules(image->qrcodetxt()) + 8
+                                                : image->width();
+            const double x = image->pos().x + shift, y = image->pos().y + shift;
+            out.push_back({image->page(), x, y, x + width, y + image->height(false)});
+        }
+        return out;
+    }
+    static std::vector<Box> drawnPictures(const DocumentPrint& print) {
+        std::vector<Box> out;
+        for (const PlacedPicture& p : placedPictures(*printoutOf(print)))
+            out.push_back({p.page, p.left, p.top, p.right, p.bottom});
+        return out;
+    }
+    static std::vector<std::pair<wxString, Box>> drawnTexts(const DocumentPrint& print) {
+        std::vector<std::pair<wxString, Box>> out;
+        for (const PlacedText& t : placedTexts(*printoutOf(print)))
+            if (!t.text.Strip(wxString::both).IsEmpty())
+                out.push_back({t.text, {t.page, t.left, t.top, t.right, t.bottom}});
+        return out;
+    }
 };
 
 } // namespace
 
-// Pictures of ordinary sizes print as their references. The sample print is left out: it
+// Pictures larger than their boxes: each drawn inside its element's box and the paper, over
+// no text, on every print that shows them; and the room a picture takes leaves the parties
+// and the first item on the first page of an invoice.
+TEST_F(FirmPicturesTest, LargePicturesStayInsideTheirBoxesAndThePaper) {
+    const wxString dir = printTestDir();
+    const struct Pictures {
+        const char* name;
+        int logoWidth, logoHeight, stampWidth, stampHeight;
+    } sets[] = {
+        {"logo 1200 × 400, razítko 600 × 600", 1200, 400, 600, 600},
+        {"logo 600 × 60, razítko 600 × 600", 600, 60, 600, 600},
+        // Taller than wide: the height alone bounds them.
+        {"logo 150 × 1200, razítko 200 × 900", 150, 1200, 200, 900},
+        // The tallest that keeps its own size, and the room it always took.
+        {"logo 300 × 170, razítko 160 × 160", 300, 170, 160, 160},
+    };
+    for (const Pictures& set : sets) {
+        const wxString logo =
+            writePicture(dir + wxString::Format("/logo-%dx%d.png", set.logoWidth, set.logoHeight),
+                         set.logoWidth, set.logoHeight, wxBITMAP_TYPE_PNG, wxColour(20, 20, 20));
+        const wxString stamp = writePicture(
+            dir + wxString::Format("/razitko-%dx%d.png", set.stampWidth, set.stampHeight),
+            set.stampWidth, set.stampHeight, wxBITMAP_TYPE_PNG, wxColour(30, 30, 150));
+        setPictures(logo, stamp);
+        for (const Print& p : prints()) {
+            SCOPED_TRACE(wxString::Format("%s, %s", p.name, set.name).utf8_string());
+            const std::unique_ptr<DocumentPrint> print = p.make();
+            const std::vector<Box> boxes = elementBoxes(*print, p.shift);
+            const std::vector<Box> pictures = drawnPictures(*print);
+            // The logo and the stamp, and the QR code where the print has one.
+            ASSERT_GE(pictures.size(), 2u);
+            const Box paper = {0, -kwPrint::PAGE_INSET, -kwPrint::PAGE_INSET,
+                               210 - kwPrint::PAGE_INSET, 297 - kwPrint::PAGE_INSET};
+            for (const Box& picture : pictures) {
+                bool inItsBox = false;
+                for (const Box& box : boxes)
+                    inItsBox = inItsBox || inside(picture, box);
+                EXPECT_TRUE(inItsBox) << describe(picture);
+                EXPECT_TRUE(inside(
+                    picture, Box{picture.page, paper.left, paper.top, paper.right, paper.bottom}))
+                    << describe(picture);
+            }
+            const auto texts = drawnTexts(*print);
+            // The sample print lays its footer up from the foot of its one page, over the
+            // body when the page is full, whatever pictures it shows.
+            if (!p.sample)
+                for (const Box& picture : pictures)
+                    for (const auto& [text, box] : texts)
+                        if (text != wxS("QR Platba")) {
+                            EXPECT_FALSE(overlap(picture, box))
+                                << describe(picture) << " over „" << text << "“ " << describe(box);
+                        }
+            // The parties and the first item stand on the first page.
+            if (!p.sample) {
+                bool firstItem = false, customer = false;
+                for (const auto& [text, box] : texts) {
+                    firstItem =
+                        firstItem || (box.page == 1 && text.Contains(wxS("Položka číslo 1")));
+                    customer = customer || (box.page == 1 && text.Contains(wxS("87654321")));
+                }
+                EXPECT_TRUE(firstItem && customer);
+            }
+            // For a person to look at (the sample print makes no PDF).
+            if (!p.sample)
+                writePdf(*print, wxString::Format("obrazky-%s-%dx%d", p.name, set.logoWidth,
+                                                  set.logoHeight));
+        }
+    }
+}
+
+// Pictures that fit their boxes and the height print as they always did: the references
+// were recorded before pictures were ever set smaller. The sample print is left out: it
 // lays its page out anew when its body grows past the footer.
 TEST_F(FirmPicturesTest, PicturesThatFitPrintAsTheirReferences) {
     const wxString dir = printTestDir();
