@@ -26,6 +26,8 @@ constexpr double SLACK = 0.3;
 struct Box {
     int page;
     double left, top, right, bottom;
+    // An element's box that shows the firm's logo or stamp.
+    bool firm = false;
 };
 
 wxString describe(const Box& box) {
@@ -125,7 +127,8 @@ protected:
             const int width = image->isqrcode() ? ImageElement::qrModules(image->qrcodetxt()) + 8
                                                 : image->width();
             const double x = image->pos().x + shift, y = image->pos().y + shift;
-            out.push_back({image->page(), x, y, x + width, y + image->height(false)});
+            out.push_back(
+                {image->page(), x, y, x + width, y + image->height(false), image->isFirmPicture()});
         }
         return out;
     }
@@ -154,13 +157,15 @@ TEST_F(FirmPicturesTest, LargePicturesStayInsideTheirBoxesAndThePaper) {
     const struct Pictures {
         const char* name;
         int logoWidth, logoHeight, stampWidth, stampHeight;
+        // Whether both are set smaller than their own size.
+        bool smaller = true;
     } sets[] = {
         {"logo 1200 × 400, razítko 600 × 600", 1200, 400, 600, 600},
         {"logo 600 × 60, razítko 600 × 600", 600, 60, 600, 600},
         // Taller than wide: the height alone bounds them.
         {"logo 150 × 1200, razítko 200 × 900", 150, 1200, 200, 900},
         // The tallest that keeps its own size, and the room it always took.
-        {"logo 300 × 170, razítko 160 × 160", 300, 170, 160, 160},
+        {"logo 300 × 170, razítko 160 × 160", 300, 170, 160, 160, false},
     };
     for (const Pictures& set : sets) {
         const wxString logo =
@@ -182,7 +187,15 @@ TEST_F(FirmPicturesTest, LargePicturesStayInsideTheirBoxesAndThePaper) {
             for (const Box& picture : pictures) {
                 bool inItsBox = false;
                 for (const Box& box : boxes)
-                    inItsBox = inItsBox || inside(picture, box);
+                    if (inside(picture, box)) {
+                        inItsBox = true;
+                        // What is set smaller takes the room it is drawn in, no more.
+                        if (box.firm && set.smaller) {
+                            EXPECT_LT((box.bottom - box.top) - (picture.bottom - picture.top),
+                                      1 + SLACK)
+                                << describe(picture) << " in " << describe(box);
+                        }
+                    }
                 EXPECT_TRUE(inItsBox) << describe(picture);
                 EXPECT_TRUE(inside(
                     picture, Box{picture.page, paper.left, paper.top, paper.right, paper.bottom}))
