@@ -126,6 +126,20 @@ std::vector<ImageElement*> DokladPrintFixture::qrCodes(DocumentPrint& print) {
     return out;
 }
 
+std::vector<DokladPrintFixture::PictureBox>
+DokladPrintFixture::pictureBoxes(const DocumentPrint& print, double shift) {
+    std::vector<PictureBox> out;
+    for (const auto& e : print.document()->elements()) {
+        const auto* image = dynamic_cast<const ImageElement*>(e.get());
+        if (!image || image->height(false) == 0) continue;
+        const int width =
+            image->isqrcode() ? ImageElement::qrModules(image->qrcodetxt()) + 8 : image->width();
+        const double x = image->pos().x + shift, y = image->pos().y + shift;
+        out.push_back({image, image->page(), x, y, x + width, y + image->height(false)});
+    }
+    return out;
+}
+
 std::vector<LineElement*> DokladPrintFixture::lines(DocumentPrint& print, int page, int width) {
     std::vector<LineElement*> out;
     for (const auto& e : print.document()->elementsByPage(page))

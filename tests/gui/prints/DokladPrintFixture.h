@@ -42,6 +42,15 @@ protected:
     static wxString recordOf(const DocumentPrint& print);
 
     static std::vector<ImageElement*> qrCodes(DocumentPrint& print);
+    // The box each picture element of the print gives (a QR code's its frame and caption),
+    // in the document's mm moved by shift, as a printout draws them; pictures that draw
+    // nothing are left out.
+    struct PictureBox {
+        const ImageElement* image;
+        int page;
+        double left, top, right, bottom;
+    };
+    static std::vector<PictureBox> pictureBoxes(const DocumentPrint& print, double shift);
     static std::vector<LineElement*> lines(DocumentPrint& print, int page, int width);
     static wxString texts(DocumentPrint& print);
 

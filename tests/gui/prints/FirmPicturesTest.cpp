@@ -121,15 +121,8 @@ protected:
     // The boxes the print's picture elements give, in the printout's millimetres.
     static std::vector<Box> elementBoxes(const DocumentPrint& print, double shift) {
         std::vector<Box> out;
-        for (const auto& e : print.document()->elements()) {
-            const auto* image = dynamic_cast<const ImageElement*>(e.get());
-            if (!image || image->height(false) == 0) continue;
-            const int width = image->isqrcode() ? ImageElement::qrModules(image->qrcodetxt()) + 8
-                                                : image->width();
-            const double x = image->pos().x + shift, y = image->pos().y + shift;
-            out.push_back(
-                {image->page(), x, y, x + width, y + image->height(false), image->isFirmPicture()});
-        }
+        for (const PictureBox& p : pictureBoxes(print, shift))
+            out.push_back({p.page, p.left, p.top, p.right, p.bottom, p.image->isFirmPicture()});
         return out;
     }
     static std::vector<Box> drawnPictures(const DocumentPrint& print) {

@@ -74,15 +74,9 @@ protected:
     // are placed (the sample print draws 10 mm up and left of an invoice).
     static std::vector<Box> pictures(const DocumentPrint& print, double shift) {
         std::vector<Box> out;
-        for (const auto& e : print.document()->elements()) {
-            const auto* image = dynamic_cast<const ImageElement*>(e.get());
-            if (!image || image->height(false) == 0) continue;
-            const int width = image->isqrcode() ? ImageElement::qrModules(image->qrcodetxt()) + 8
-                                                : image->width();
-            const double x = image->pos().x + shift, y = image->pos().y + shift;
-            out.push_back({image->isqrcode() ? wxString(wxS("QR")) : image->path(), image->page(),
-                           x, y, x + width, y + image->height(false)});
-        }
+        for (const PictureBox& p : pictureBoxes(print, shift))
+            out.push_back({p.image->isqrcode() ? wxString(wxS("QR")) : p.image->path(), p.page,
+                           p.left, p.top, p.right, p.bottom});
         return out;
     }
     static const Box* find(const std::vector<Box>& boxes, const wxString& what,
