@@ -101,10 +101,10 @@ TEST(kwPrintBase, AHeaderTextTooWideBesideTheTitleBreaksIntoLinesInItsRoom) {
         bool apart;
     };
     const std::vector<Case> cases{
-        {"a long name beside the title", name, wxS("Pokladní kniha"), wxS("Účetní rok 2025"), 0,
-         1, true},
-        {"a long right text beside the title", wxS("Firma s.r.o."), wxS("Pokladní kniha"), name,
-         1, 0, true},
+        {"a long name beside the title", name, wxS("Pokladní kniha"), wxS("Účetní rok 2025"), 0, 1,
+         true},
+        {"a long right text beside the title", wxS("Firma s.r.o."), wxS("Pokladní kniha"), name, 1,
+         0, true},
         {"a web address without blanks", address, wxS("Pokladní kniha"), wxString(), 0, 0, true},
         {"no title: the left text keeps clear of the right one", name + " " + name, wxString(),
          wxS("Účetní rok 2025"), 0, 1, true},

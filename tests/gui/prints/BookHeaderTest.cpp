@@ -233,9 +233,13 @@ TEST_F(BookHeaderTest, ALongFirmNameBreaksBesideTheTitleAndTheTableStartsBelowTh
                 for (size_t j = i + 1; j < header.size(); ++j) {
                     const DrawnText& a = header[i];
                     const DrawnText& b = header[j];
-                    if (std::min(a.x + a.width, b.x + b.width) > std::max(a.x, b.x) &&
-                        std::min(a.y + a.height, b.y + b.height) > std::max(a.y, b.y))
-                        ADD_FAILURE() << "1.08 wider: '" << a.text << "' over '" << b.text << "'";
+                    const double across =
+                        std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+                    const double down =
+                        std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+                    if (across > 0 && down > 0)
+                        ADD_FAILURE() << "1.08 wider: '" << a.text << "' over '" << b.text << "' ("
+                                      << across << " x " << down << ")";
                 }
             if (wxString(n.id) == "kratky")
                 expectAsPrintRef(wxString::Format("hlavicka-%s", book.id), describePages(pages));
