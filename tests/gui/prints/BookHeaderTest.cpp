@@ -222,6 +222,13 @@ TEST_F(BookHeaderTest, ALongFirmNameBreaksBesideTheTitleAndTheTableStartsBelowTh
             ASSERT_TRUE(print->writePdf(pdf, book.id));
             ASSERT_EQ(pdfPages(pdf), static_cast<int>(pages.size()));
             expectHeaderWordsApart(*print, pdf, headerRule(pages[0]).y1);
+            // Page 1 as artefacts/print-hlavicka-<book>-<name>.png, for a look at the header.
+            const wxString artefacts = wxString::FromUTF8(RODO_ARTEFACTS_DIR);
+            wxFileName::Mkdir(artefacts, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+            runTool(wxString::Format("pdftoppm -f 1 -l 1 -r 100 -singlefile -png '%s' "
+                                     "'%s/print-hlavicka-%s-%s'",
+                                     pdf, artefacts, book.id, n.id)
+                        .utf8_string());
             if (const DrawnText* title = drawn(pages[0].texts, print->headerCenterText()))
                 titles.push_back(*title);
             // A printer whose letters run wider than the screen's: the header's texts
