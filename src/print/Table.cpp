@@ -541,10 +541,10 @@ void Table::calculateRowHeight(unsigned long row) {
     m_rowHeights[row] = rowHeightOf(cells(row));
 }
 
-void Table::calculatePages(int top, int bottom, int pageHeight) {
+void Table::calculatePages(double top, int bottom, int pageHeight) {
     // Paginating again (a second preview or print) must not add the pages twice.
     m_rowsPerPage.clear();
-    const int available = pageHeight - top - bottom;
+    const double available = pageHeight - top - bottom;
     const double caption = captionHeight();
     int start = 0;
     double running = m_headerHeight;

@@ -91,7 +91,7 @@ public:
     // Splits the rows into pages of pageHeight - top - bottom mm; the caption
     // counts on the first page, the header row on every page. Replaces the
     // page ranges of an earlier run.
-    void calculatePages(int top, int bottom, int pageHeight);
+    void calculatePages(double top, int bottom, int pageHeight);
     // Printed pages: page ranges times column slices.
     int pages() const;
     int pagesWithoutSplit() const { return static_cast<int>(m_rowsPerPage.size()); }

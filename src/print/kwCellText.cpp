@@ -156,8 +156,6 @@ kwCellText::Set kwCellText::set(const wxString& value, int widthMm, int alignmen
 
 void kwCellText::drawLine(wxDC& dc, const wxString& line, int x, int right, double yMm,
                           double widthMm, int alignment, double scale) {
-    wxCoord w = 0, t = 0;
-    dc.GetTextExtent(line, &w, &t);
     const double inset = INSET_MM * scale;
     // What the cell leaves the line: from its inset to the rule, or from the left rule to
     // its inset at the right, or the whole cell.
@@ -169,15 +167,8 @@ void kwCellText::drawLine(wxDC& dc, const wxString& line, int x, int right, doub
     else
         room = std::min(widthMm * scale, static_cast<double>(right - x));
     const wxFont font = dc.GetFont();
-    const bool squeezed = w > room && w > 0 && room > 0;
-    if (squeezed) {
-        // A device whose letters run wider than the screen's: the line is drawn smaller.
-        double factor = room / w;
-        for (int tries = 0; w > room && tries < 50; ++tries, factor *= 0.98) {
-            dc.SetFont(font.Scaled(static_cast<float>(factor)));
-            dc.GetTextExtent(line, &w, &t);
-        }
-    }
+    wxCoord w = 0, t = 0;
+    const bool squeezed = kwTextWrap::narrowTo(dc, line, room, &w, &t);
     dc.DrawText(line, x + wxRound(kwTextWrap::lineOffset(w, widthMm, alignment, scale)),
                 wxRound(yMm * scale));
     if (squeezed) dc.SetFont(font);

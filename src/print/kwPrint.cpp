@@ -3,6 +3,8 @@
 #include "kwutils.h"
 #include "print/TextStyle.h"
 #include "print/kwPdfDC.h"
+#include "print/kwScreenDC.h"
+#include "print/kwTextWrap.h"
 
 #include <cairo.h>
 #include <wx/dcprint.h>
@@ -40,6 +42,9 @@ wxPoint paperCorner(wxDC& dc) {
         }
     return wxPoint(wxRound(left), wxRound(top));
 }
+
+// The least room beside the title in which a left or right text is broken into lines (mm).
+const double SIDE_ROOM_MM = 20;
 
 } // namespace
 
@@ -116,33 +121,121 @@ void kwPrint::pageGeometry(double* width, double* height, double* inset) {
     *inset = PAGE_INSET;
 }
 
+kwPrint::HeaderLines kwPrint::headerLines(const kwPageSettings& settings, double widthMm) {
+    HeaderLines out;
+    const double left = PAGE_INSET + 10;
+    const double end = widthMm - 10;
+    const wxFont font = TextStyle::printFont(10);
+    kwScreenDC screen;
+    screen.SetFont(font);
+    const double perMm = screen.GetPPI().GetWidth() / 25.4;
+    auto measured = [&](const wxString& text) {
+        wxCoord w = 0, h = 0;
+        screen.GetTextExtent(text, &w, &h);
+        return w / perMm;
+    };
+    // A text in the room mm its neighbours leave it: itself where it fits, else its lines.
+    // A title too wide to leave SIDE_ROOM_MM beside it stays as ever, so do the texts beside it.
+    auto beside = [&](const wxString& text, double room) {
+        wxArrayString lines;
+        if (text.IsEmpty()) return lines;
+        if (room < SIDE_ROOM_MM || measured(text) <= room) {
+            lines.Add(text);
+            return lines;
+        }
+        for (wxString line :
+             kwTextWrap::lines(text, room * perMm, screen, kwTextWrap::AT_BLANKS_BREAKING_WORDS))
+            lines.Add(line.Trim());
+        return lines;
+    };
+    out.centre = kwutils::blankForbiddenChars(settings.headerCenterText());
+    double leftEnd = end, rightStart = left;
+    if (!out.centre.IsEmpty()) {
+        const double middle = (end - left) / 2 + left;
+        const double half = measured(out.centre) / 2;
+        leftEnd = middle - half - HEADER_GAP_MM;
+        rightStart = middle + half + HEADER_GAP_MM;
+    }
+    out.right = beside(kwutils::blankForbiddenChars(settings.headerRightText()), end - rightStart);
+    // Without a title the left text keeps clear of the right one.
+    if (out.centre.IsEmpty() && !out.right.IsEmpty()) {
+        double widest = 0;
+        for (const wxString& line : out.right)
+            widest = std::max(widest, measured(line));
+        leftEnd = end - widest - HEADER_GAP_MM;
+    }
+    out.left = beside(kwutils::blankForbiddenChars(settings.headerLeftText()), leftEnd - left);
+    const size_t lines = std::max({out.left.size(), out.right.size(), size_t(1)});
+    out.growthMm = static_cast<double>(lines - 1) * kwTextWrap::lineHeight(font, false);
+    return out;
+}
+
+const kwPrint::HeaderLines& kwPrint::header() {
+    double width = 0, height = 0, inset = 0;
+    pageGeometry(&width, &height, &inset);
+    const wxString key = wxString::Format("%g %zu %zu ", width, m_headerLeftText.length(),
+                                          m_headerCenterText.length()) +
+                         m_headerLeftText + m_headerCenterText + m_headerRightText;
+    if (key != m_headerFor) {
+        m_header = headerLines(*this, width);
+        m_headerFor = key;
+    }
+    return m_header;
+}
+
 void kwPrint::drawHeader(wxDC* dc, double scale) {
     double width = 0, height = 0, inset = 0;
     pageGeometry(&width, &height, &inset);
     const double left = inset + 10;
     const double baseline = inset + 5;
-    dc->SetFont(TextStyle::printFont(10));
+    const HeaderLines& lines = header();
+    const wxFont font = TextStyle::printFont(10);
+    dc->SetFont(font);
     const int y = static_cast<int>(baseline * scale);
+    const double step = kwTextWrap::lineHeight(font, false) * scale;
+    const double gap = HEADER_GAP_MM * scale;
     wxCoord tw = 0, th = 0;
-    const wxString leftText = kwutils::blankForbiddenChars(m_headerLeftText);
-    const wxString centerText = kwutils::blankForbiddenChars(m_headerCenterText);
-    const wxString rightText = kwutils::blankForbiddenChars(m_headerRightText);
-    if (!leftText.IsEmpty()) {
-        dc->GetTextExtent(leftText, &tw, &th);
-        dc->DrawText(leftText, static_cast<int>(left * scale), y - th);
+    // Where the title and the right text's lines stand on this device: the left text's
+    // lines end before them.
+    double leftEnd = (width - 10) * scale, rightStart = left * scale;
+    if (!lines.centre.IsEmpty()) {
+        dc->GetTextExtent(lines.centre, &tw, &th);
+        leftEnd = ((width - left - 10) / 2 + left) * scale - tw / 2.0 - gap;
+        rightStart = leftEnd + tw + 2 * gap;
+    } else if (!lines.right.IsEmpty()) {
+        for (const wxString& line : lines.right) {
+            dc->GetTextExtent(line, &tw, &th);
+            leftEnd = std::min(leftEnd, (width - 10) * scale - tw - gap);
+        }
     }
-    if (!centerText.IsEmpty()) {
-        dc->GetTextExtent(centerText, &tw, &th);
-        dc->DrawText(centerText,
+    // The lines of a text beside the title, each a line of the font under the one before.
+    // A device whose letters run wider than the screen's the lines were set on draws a
+    // line smaller, its top where it would stand, rather than into its neighbour; a text
+    // kept on its one line is drawn as it is.
+    auto drawBeside = [&](const wxArrayString& text, double room, bool atRight) {
+        if (room < SIDE_ROOM_MM * scale) room = 0;
+        for (size_t k = 0; k < text.size(); ++k) {
+            dc->GetTextExtent(text[k], &tw, &th);
+            const int top = y + wxRound(static_cast<double>(k) * step) - th;
+            const bool narrowed = kwTextWrap::narrowTo(*dc, text[k], room, &tw, &th);
+            const int x = atRight ? static_cast<int>((width - 10) * scale - tw)
+                                  : static_cast<int>(left * scale);
+            dc->DrawText(text[k], x, top);
+            if (narrowed) dc->SetFont(font);
+        }
+    };
+    drawBeside(lines.left, leftEnd - left * scale, false);
+    if (!lines.centre.IsEmpty()) {
+        dc->GetTextExtent(lines.centre, &tw, &th);
+        dc->DrawText(lines.centre,
                      static_cast<int>(((width - left - 10) / 2 + left) * scale - tw / 2.0), y - th);
     }
-    if (!rightText.IsEmpty()) {
-        dc->GetTextExtent(rightText, &tw, &th);
-        dc->DrawText(rightText, static_cast<int>((width - 10) * scale - tw), y - th);
-    }
+    drawBeside(lines.right, (width - 10) * scale - rightStart, true);
     if (m_headerLine) {
+        const int rule = y + wxRound(lines.growthMm * scale);
         dc->SetPen(*wxBLACK_PEN);
-        dc->DrawLine(static_cast<int>(left * scale), y, static_cast<int>((width - 10) * scale), y);
+        dc->DrawLine(static_cast<int>(left * scale), rule, static_cast<int>((width - 10) * scale),
+                     rule);
     }
 }
 

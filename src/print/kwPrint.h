@@ -10,6 +10,7 @@
 // cannot print on.
 #pragma once
 
+#include <wx/arrstr.h>
 #include <wx/cmndata.h>
 #include <wx/print.h>
 
@@ -42,6 +43,24 @@ public:
 
     // The footer's text for the page: "Stránka 1 z 3", the own text or nothing.
     wxString footerFor(int page) const;
+
+    // The header's texts as a page widthMm wide sets them, measured on the screen: the
+    // title centred and whole, the right text ending at its limit and the left text from
+    // its own. A left or right text that does not fit beside the title (HEADER_GAP_MM
+    // apart) breaks into lines within the room it has, at blanks and inside a word too
+    // wide for it; the first line of each stands where the header's line always stood,
+    // the others under it, and the rule moves down by as many lines (the table prints start
+    // their tables as much lower).
+    struct HeaderLines {
+        wxArrayString left;
+        wxString centre;
+        wxArrayString right;
+        // How far the lines under the first move the rule and the page's content (mm).
+        double growthMm = 0;
+    };
+    static HeaderLines headerLines(const kwPageSettings& settings, double widthMm);
+    // The least distance between two of the header's texts (mm).
+    static constexpr double HEADER_GAP_MM = 3;
     void drawHeader(wxDC* dc, double scale);
     void drawFooter(int page, wxDC* dc, double scale);
 
@@ -64,6 +83,8 @@ protected:
     bool onPdf() const;
     // Page width and height in mm and the inset from the sheet's edges.
     void pageGeometry(double* width, double* height, double* inset);
+    // The header's lines on this printout's page, laid out once for its texts.
+    const HeaderLines& header();
 
     wxPageSetupDialogData m_pageSetup;
     int m_paperId = wxPAPER_A4;
@@ -72,4 +93,9 @@ protected:
     Footer m_footer = FOOTER_PAGES;
     wxString m_footerText;
     double m_pxPerMm = 0.0;
+
+private:
+    // The header laid out last and what it was laid out for.
+    HeaderLines m_header;
+    wxString m_headerFor;
 };

@@ -58,9 +58,11 @@ int kwTablePrint::layOut() {
     fitToPage();
     const std::vector<Table*> tables = printedTables();
     if (tables.empty()) return pagesWithoutTables();
+    // The tables start below the header, however many lines it takes on this paper.
+    const double top = m_marginTop + kwPrint::headerLines(*this, paperWidth()).growthMm;
     int total = 0;
     for (Table* table : tables) {
-        table->calculatePages(m_marginTop, m_marginBottom, pageHeight());
+        table->calculatePages(top, m_marginBottom, pageHeight());
         total += table->pages();
     }
     return total;

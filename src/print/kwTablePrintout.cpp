@@ -103,7 +103,8 @@ void kwTablePrintout::printTable(wxDC* dc, const Table& table, const TableRowsPe
                                  bool multiLineCaption, double s) {
     int pageW = 0, pageH = 0;
     GetPageSizeMM(&pageW, &pageH);
-    const double y0 = s * m_marginTop;
+    // Below the header, as the pages were counted.
+    const double y0 = s * (m_marginTop + header().growthMm);
     double yT = y0;
     const TableTitle title = table.tableTitle();
     if (caption && title.isValid()) {

@@ -340,6 +340,23 @@ double kwTextWrap::drawLine(wxDC& dc, const wxString& line, int x, double yMm, d
     return scale > 0 ? t / scale : 0.0;
 }
 
+bool kwTextWrap::narrowTo(wxDC& dc, const wxString& line, double room, int* width, int* height) {
+    wxCoord w = 0, h = 0;
+    dc.GetTextExtent(line, &w, &h);
+    const bool narrowed = w > room && w > 0 && room > 0;
+    if (narrowed) {
+        const wxFont font = dc.GetFont();
+        double factor = room / w;
+        for (int tries = 0; w > room && tries < 50; ++tries, factor *= 0.98) {
+            dc.SetFont(font.Scaled(static_cast<float>(factor)));
+            dc.GetTextExtent(line, &w, &h);
+        }
+    }
+    *width = w;
+    *height = h;
+    return narrowed;
+}
+
 double kwTextWrap::lineOffset(double width, double widthMm, int alignment, double scale) {
     if (alignment == 1) return INSET_MM * scale;
     if (alignment == 3) return widthMm * scale - width - INSET_MM * scale;

@@ -64,6 +64,12 @@ public:
     // measured height in mm.
     static double drawLine(wxDC& dc, const wxString& line, int x, double yMm, double widthMm,
                            int alignment, double scale);
+    // Measures the line in the context's font into *width and *height; where it is wider
+    // than room (logical units, when positive), sets the font smaller until it fits and
+    // measures it so: a device whose letters run wider than the screen the line was set on
+    // draws it smaller rather than past its room. True when the font was changed: the
+    // caller sets its own back after drawing.
+    static bool narrowTo(wxDC& dc, const wxString& line, double room, int* width, int* height);
     // How far in from the box's edge a line aligned left or right is drawn (mm).
     static constexpr double INSET_MM = 2;
     // Where a line measured width logical units wide starts in a box widthMm wide, from its

@@ -70,8 +70,15 @@ std::vector<PdfWord> pdfWords(const wxString& path, int page) {
             if (i != wxNOT_FOUND) tag.Mid(i + name.length() + 3).BeforeFirst('"').ToCDouble(&value);
             return value;
         };
-        words.push_back({html.Mid(close + 1, end - close - 1), attribute("xMin"), attribute("yMin"),
-                         attribute("xMax"), attribute("yMax")});
+        // pdftotext writes the word as XHTML text: "&" as "&amp;".
+        wxString text = html.Mid(close + 1, end - close - 1);
+        text.Replace("&lt;", "<");
+        text.Replace("&gt;", ">");
+        text.Replace("&quot;", "\"");
+        text.Replace("&apos;", "'");
+        text.Replace("&amp;", "&");
+        words.push_back(
+            {text, attribute("xMin"), attribute("yMin"), attribute("xMax"), attribute("yMax")});
     }
     return words;
 }

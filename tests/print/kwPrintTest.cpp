@@ -6,6 +6,7 @@
 #include "print/TextStyle.h"
 #include "print/kwPrint.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -78,6 +79,102 @@ TEST(kwPrintBase, HeaderAndFooterKeepTheirDistanceFromThePdfSheetEdges) {
     EXPECT_LT(right.m_x, 200 * mm);
     const wxPoint2DDouble footer = wordAt(path, wxS("Stránka"));
     EXPECT_NEAR(footer.m_y, (297 - 10) * mm, 1.5);
+}
+
+// How the header sets its three texts on a portrait page: a left or right text that does
+// not fit beside the title breaks into lines in the room it has (a word too wide for it
+// inside itself), the title whole in the centre; a text that fits, or one beside a title
+// too wide to leave it room, is drawn on its one line as ever. No two texts drawn overlap
+// or comes within 2 mm of another (but beside a title too wide), none leaves the paper,
+// and the rule lies under the last line.
+TEST(kwPrintBase, AHeaderTextTooWideBesideTheTitleBreaksIntoLinesInItsRoom) {
+    const wxString name = wxS("Krajská správa a údržba silnic Středočeského kraje, příspěvková "
+                              "organizace");
+    const wxString address = wxS("www.krajska-sprava-a-udrzba-silnic-stredoceskeho-kraje.cz");
+    const wxString wideTitle = wxS("Přehled o příjmech a výdajích, majetku a závazcích za celé "
+                                   "účetní období roku 2025 – opravný");
+    struct Case {
+        const char* what;
+        wxString left, centre, right;
+        // Lines expected of the left and the right text; 0: more than one.
+        size_t leftLines, rightLines;
+        bool apart;
+    };
+    const std::vector<Case> cases{
+        {"a long name beside the title", name, wxS("Pokladní kniha"), wxS("Účetní rok 2025"), 0, 1,
+         true},
+        {"a long right text beside the title", wxS("Firma s.r.o."), wxS("Pokladní kniha"), name, 1,
+         0, true},
+        {"a web address without blanks", address, wxS("Pokladní kniha"), wxString(), 0, 0, true},
+        {"no title: the left text keeps clear of the right one", name + " " + name, wxString(),
+         wxS("Účetní rok 2025"), 0, 1, true},
+        {"a long name alone fits the band", name, wxString(), wxString(), 1, 0, true},
+        {"a title too wide leaves the texts beside it as they were", name, wideTitle,
+         wxS("Účetní rok 2025"), 1, 1, false},
+    };
+    const double perMm = 96 / 25.4;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kwPrint print("Tisk");
+        print.setHeaderLeftText(c.left);
+        print.setHeaderCenterText(c.centre);
+        print.setHeaderRightText(c.right);
+        print.setHeaderLine(true);
+        print.setFooter(kwPrint::FOOTER_NONE);
+        print.performPageSetup();
+        const std::vector<DrawnPage> pages = recordPrintout(print, 1.0);
+        ASSERT_EQ(pages.size(), 1u);
+        const DrawnPage& page = pages[0];
+        ASSERT_EQ(page.rules.size(), 1u);
+        const DrawnRule& rule = page.rules[0];
+        wxString left, right;
+        size_t leftLines = 0, rightLines = 0;
+        for (const DrawnText& t : page.texts) {
+            EXPECT_GE(t.x, 0) << t.text;
+            if (c.apart) {
+                EXPECT_LE(t.x + t.width, 210 * perMm) << t.text;
+            }
+            EXPECT_LE(t.y + t.height, rule.y1 + 1) << t.text << " below the rule";
+            if (std::abs(t.x - 15 * perMm) < 1) {
+                left += t.text;
+                ++leftLines;
+            } else if (std::abs(t.x + t.width - 200 * perMm) < 1) {
+                right += t.text;
+                ++rightLines;
+            }
+        }
+        EXPECT_EQ(withoutBlanks(left), withoutBlanks(c.left));
+        EXPECT_EQ(withoutBlanks(right), withoutBlanks(c.right));
+        const auto expectLines = [](size_t got, const wxString& text, size_t n) {
+            if (text.IsEmpty())
+                EXPECT_EQ(got, 0u);
+            else if (n == 0)
+                EXPECT_GT(got, 1u) << text;
+            else
+                EXPECT_EQ(got, n) << text;
+        };
+        expectLines(leftLines, c.left, c.leftLines);
+        expectLines(rightLines, c.right, c.rightLines);
+        // One line of the 10-point font (1.2 times its size) under another.
+        const size_t rows = std::max({leftLines, rightLines, size_t(1)});
+        EXPECT_NEAR(rule.y1, (10 + (rows - 1) * 1.2 * 10 * 25.4 / 72) * perMm, 1);
+        if (!c.centre.IsEmpty()) {
+            const auto title = std::find_if(page.texts.begin(), page.texts.end(),
+                                            [&](const DrawnText& t) { return t.text == c.centre; });
+            ASSERT_NE(title, page.texts.end()) << "the title whole";
+            EXPECT_NEAR(title->x + title->width / 2, 107.5 * perMm, 1);
+        }
+        if (!c.apart) continue;
+        for (size_t i = 0; i < page.texts.size(); ++i)
+            for (size_t j = i + 1; j < page.texts.size(); ++j) {
+                const DrawnText& a = page.texts[i];
+                const DrawnText& b = page.texts[j];
+                const double across = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+                const double down = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+                if (across > -2 * perMm && down > 0)
+                    ADD_FAILURE() << "'" << a.text << "' within 2 mm of '" << b.text << "'";
+            }
+    }
 }
 
 // The PDF context keeps the line it measured last to draw it without laying it out
