@@ -72,6 +72,10 @@ protected:
     // The edge the footer sections stack up from (mm from the page's top).
     virtual int pageBottom() const = 0;
 
+    // Spreads the item section over further pages when the page cannot hold it with the
+    // totals above the footer; the totals and the footer go on the last page.
+    void paginate(Document& document);
+
     // The offsets and heights sections 0 to 8 got from the layout.
     int sectionOffset(DOCSECTION section) const { return m_offsets[section]; }
     int laidHeight(DOCSECTION section) const { return m_heights[section]; }
