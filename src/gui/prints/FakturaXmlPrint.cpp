@@ -23,7 +23,6 @@ FakturaXmlPrint::FakturaXmlPrint(wxWindow* parent, const Faktura& faktura, const
         return;
     }
     m_document = fill(source);
-    paginate(*m_document);
 }
 
 void FakturaXmlPrint::reportUnreadable() const {

@@ -130,6 +130,7 @@ std::shared_ptr<Document> TemplateFill::fill(const Document& source) {
     const std::vector<Filled> filled = parseElements(source, *document);
     makeRoom(filled, document->elements());
     layout(*document);
+    paginate(*document);
     return document;
 }
 
