@@ -67,6 +67,8 @@ public:
                 if (topLine || continued) rule(true);
             });
     }
+    // Leaves mm of room below the running offset.
+    void skip(int mm) { m_y += mm; }
     // Closes the frame on the current page and sets the document's page count.
     void finish();
 

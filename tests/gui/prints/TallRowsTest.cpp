@@ -10,8 +10,10 @@
 #include "gui/prints/FakturaPlatcePrint.h"
 #include "gui/prints/FakturaXmlPrint.h"
 #include "gui/prints/InventuraPrint.h"
+#include "gui/prints/JizdaPrint.h"
 #include "gui/prints/KartaMajetkuPrint.h"
 #include "gui/prints/KartaZasobyPrint.h"
+#include "gui/prints/NahradaPrint.h"
 #include "gui/prints/PokladniDokladPrint.h"
 #include "gui/prints/ZavpohPrint.h"
 #include "print/DocumentPrintout.h"
@@ -99,8 +101,8 @@ protected:
 } // namespace
 
 // The table over the document prints, each with a description of 60 numbered pieces (about
-// 1,500 characters in an invoice's item, whole 2,993 elsewhere, twice as long in a card's wide
-// description): every piece printed once and in order, on the drawn pages and in the PDF; no
+// 1,500 characters in an invoice's item, whole 2,993 elsewhere, twice as long in a card's or a
+// trip's wide text): every piece printed once and in order, on the drawn pages and in the PDF; no
 // text past the bottom margin or over "Stránka N z M"; the texts that follow the row after
 // it. A row that fits a page is not split but moves whole to the next page.
 TEST_F(TallRowsTest, ARowTallerThanAPageGoesOnOnTheNextPage) {
@@ -138,6 +140,14 @@ TEST_F(TallRowsTest, ARowTallerThanAPageGoesOnOnTheNextPage) {
                                       wxS("Roční inventura"), wxS("Eva Malá"), 1, 2026)));
     ASSERT_TRUE(model->addIvPolozka(IvPolozka(1, 12, 11.5, 1, 1)));
     ASSERT_TRUE(model->addIvPolozka(IvPolozka(2, 3, 3, 2, 1)));
+    const int skoda = model->getLastId("vozidlo");
+    ASSERT_TRUE(model->addVozidlo(Vozidlo(skoda, wxS("Škoda"), "1A2 3456", 1, 6.5, true, 1)));
+    const int ridic = model->getLastId("ridic");
+    ASSERT_TRUE(model->addRidic(Ridic(ridic, wxS("Petr Rychlý"))));
+    const Jizda jizda(1, wxDateTime(2, wxDateTime::Mar, 2026, 8),
+                      wxDateTime(3, wxDateTime::Mar, 2026, 10), 1000, 1123, wxS("Praha - Brno"),
+                      twice, skoda, ridic);
+    ASSERT_TRUE(model->addJizda(jizda));
     const wxDateTime porizen(1, wxDateTime::May, 2024);
     ASSERT_TRUE(model->addMajetek(
         Majetek(1, "10", "Stroj", twice, porizen, false, porizen, 300000, 1, 1, 2)));
@@ -214,6 +224,15 @@ TEST_F(TallRowsTest, ARowTallerThanAPageGoesOnOnTheNextPage) {
          [&] { return std::make_unique<KartaMajetkuPrint>(nullptr, model->getMajetek(1)); },
          60,
          {wxS("Typ:"), wxS("Pořízovací cena:")}},
+        {"jizda", [&] { return std::make_unique<JizdaPrint>(nullptr, jizda); }, 60, {}},
+        {"nahrada",
+         [&] {
+             return std::make_unique<NahradaPrint>(nullptr, jizda, 123 * 5.2,
+                                                   123 * 6.5 * 38.5 / 100, 5.2, 38.5);
+         },
+         60,
+         {wxS("Vozidlo:"), wxS("1A2 3456"), wxS("Výše náhrady za km:"), wxS("Náhrada za ujeté km:"),
+          wxS("Náhrada za spotřebované palivo:")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
