@@ -19,7 +19,7 @@ void place(E element, int& y, int usable, Add add, NextPage nextPage) {
         const int h = element.height(false);
         if (y + h <= usable) break;
         const std::shared_ptr<Element> rest = h > usable ? element.splitOff(usable - y) : nullptr;
-        // Nothing of it fits even a page of its own: it stands at the top as it is.
+        // At a page's top and not to be split (one line taller than a page): it stands there.
         if (!rest && y == 0) break;
         if (rest) {
             add(element);
