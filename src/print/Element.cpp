@@ -17,6 +17,8 @@ bool Element::fromXmlNode(const wxXmlNode*) { return true; }
 
 int Element::height(bool) const { return 0; }
 
+std::shared_ptr<Element> Element::splitOff(int) { return nullptr; }
+
 wxXmlNode* Element::startXmlNode() const {
     wxXmlNode* node = new wxXmlNode(wxXML_ELEMENT_NODE, "Element");
     kwXml::addInt(node, "Type", elementType());

@@ -65,6 +65,11 @@ public:
     virtual int height(bool inPixels) const;
     // The y (mm) the element counts from in its section.
     virtual int posY() const { return 0; }
+    // Splits a block of lines between two of them, so that its top part fits heightMm: the
+    // element keeps the lines that fit and the rest comes back as an element of its kind at
+    // the same place, each text going on where it stopped. Null, the element unchanged, when
+    // it is not made of lines, all of it fits, or not even its first line does.
+    virtual std::shared_ptr<Element> splitOff(int heightMm);
 
 protected:
     // The node with "Type" and "Section" (the first attributes of every kind).

@@ -92,6 +92,46 @@ int TableRowElement::height(bool inPixels) const {
     return std::max(wxRound(counted), static_cast<int>(std::ceil(drawn - 0.1)));
 }
 
+std::shared_ptr<Element> TableRowElement::splitOff(int heightMm) {
+    if (!isWellFormed()) return nullptr;
+    std::vector<kwCellText::Set> cells;
+    for (size_t i = 0; i < m_value.size(); ++i)
+        cells.push_back(
+            kwCellText::set(m_value[i], m_width[i], m_alignment[i], m_style.font(), BREAKS));
+    const double rowLine = kwTextWrap::lineHeight(m_style.font(), false);
+    // The lines of a cell that stand within the row's first `lines` lines: a cell whose
+    // number is set smaller counts its own lines below where it starts.
+    const auto within = [&](const kwCellText::Set& cell, int lines) {
+        const double line =
+            cell.font == m_style.font() ? rowLine : kwTextWrap::lineHeight(cell.font, false);
+        const double room = lines * rowLine - cell.topMm;
+        const size_t fit = room <= 0 ? 0 : static_cast<size_t>(room / line + 1e-9);
+        return std::min(fit, cell.lines.size());
+    };
+    const auto part = [&](size_t i, size_t from, size_t to) {
+        const wxArrayString& lines = cells[i].lines;
+        if (from == 0 && to >= lines.size()) return m_value[i];
+        if (from >= to) return wxString();
+        return wxJoin(kwTextWrap::continued(lines, from, to), '\n', 0);
+    };
+    for (int lines = kwTextWrap::linesWithin(heightMm, rowLine); lines > 0; --lines) {
+        auto rest = std::make_shared<TableRowElement>(*this);
+        TableRowElement top(*this);
+        bool continues = false;
+        for (size_t i = 0; i < cells.size(); ++i) {
+            const size_t fit = within(cells[i], lines);
+            continues = continues || fit < cells[i].lines.size();
+            top.m_value[i] = part(i, 0, fit);
+            rest->m_value[i] = part(i, fit, cells[i].lines.size());
+        }
+        if (!continues) return nullptr;
+        if (top.height(false) > heightMm) continue;
+        *this = top;
+        return rest;
+    }
+    return nullptr;
+}
+
 void TableRowElement::DrawToDC(wxDC* dc, double scale, int top, int left) {
     if (!isWellFormed()) return;
     const int h = height(false);

@@ -58,6 +58,9 @@ public:
     bool fromXmlNode(const wxXmlNode* node) override;
     int height(bool inPixels) const override;
     int posY() const override { return m_pos.y; }
+    // Splits the row between two of its lines: each cell keeps the lines that stand above the
+    // cut and goes on with the rest in the row that comes back, which is ruled as this one.
+    std::shared_ptr<Element> splitOff(int heightMm) override;
 
     // A cell breaks its text at blanks, a word too wide for the cell (a document number
     // too) inside itself after its last "/", "-" or "." that fits; a template's keyword

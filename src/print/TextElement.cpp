@@ -27,6 +27,18 @@ int TextElement::height(bool inPixels) const {
     return wxRound(lines * kwTextWrap::lineHeight(m_style.font(), inPixels));
 }
 
+std::shared_ptr<Element> TextElement::splitOff(int heightMm) {
+    const wxArrayString lines =
+        kwTextWrap::screenLines(kwTextWrap::pieces(m_value), m_width, m_style.font(), breaks());
+    const size_t fit =
+        kwTextWrap::linesWithin(heightMm, kwTextWrap::lineHeight(m_style.font(), false));
+    if (fit == 0 || fit >= lines.size()) return nullptr;
+    auto rest = std::make_shared<TextElement>(*this);
+    rest->m_value = wxJoin(kwTextWrap::continued(lines, fit, lines.size()), '\n', 0);
+    m_value = wxJoin(kwTextWrap::continued(lines, 0, fit), '\n', 0);
+    return rest;
+}
+
 void TextElement::DrawToDC(wxDC* dc, double scale, int top, int left) {
     dc->SetFont(m_style.font());
     dc->SetTextForeground(m_style.fontColour());

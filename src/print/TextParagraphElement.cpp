@@ -37,6 +37,17 @@ int TextParagraphElement::height(bool inPixels) const {
     return wxRound(lines * kwTextWrap::lineHeight(m_style.font(), inPixels));
 }
 
+std::shared_ptr<Element> TextParagraphElement::splitOff(int heightMm) {
+    const wxArrayString lines = kwTextWrap::screenLines(pieces(), m_width, m_style.font(), BREAKS);
+    const size_t fit =
+        kwTextWrap::linesWithin(heightMm, kwTextWrap::lineHeight(m_style.font(), false));
+    if (fit == 0 || fit >= lines.size()) return nullptr;
+    auto rest = std::make_shared<TextParagraphElement>(*this);
+    rest->m_value = kwTextWrap::continued(lines, fit, lines.size());
+    m_value = kwTextWrap::continued(lines, 0, fit);
+    return rest;
+}
+
 void TextParagraphElement::DrawToDC(wxDC* dc, double scale, int top, int left) {
     dc->SetFont(m_style.font());
     const int h = height(false);

@@ -43,6 +43,7 @@ public:
     bool fromXmlNode(const wxXmlNode* node) override;
     int height(bool inPixels) const override;
     int posY() const override { return m_pos.y; }
+    std::shared_ptr<Element> splitOff(int heightMm) override;
 
 private:
     // The pieces of every line, in order.

@@ -322,6 +322,24 @@ wxArrayString kwTextWrap::screenLines(const wxArrayString& parts, int widthMm, c
     return out;
 }
 
+wxArrayString kwTextWrap::continued(const wxArrayString& lines, size_t from, size_t to) {
+    wxArrayString out;
+    for (size_t i = from; i < std::min(to, lines.size()); ++i) {
+        wxString line = lines[i];
+        line.Trim(true);
+        out.Add(line.empty() ? wxString(" ") : line);
+    }
+    return out;
+}
+
+int kwTextWrap::linesWithin(int heightMm, double lineMm) {
+    if (lineMm <= 0 || heightMm <= 0) return 0;
+    int lines = static_cast<int>(heightMm / lineMm) + 1;
+    while (lines > 0 && wxRound(lines * lineMm) > heightMm)
+        --lines;
+    return lines;
+}
+
 void kwTextWrap::drawBlock(wxDC& dc, const wxArrayString& parts, int x, double yMm, double widthMm,
                            int alignment, double scale, Breaks mode) {
     const double limit = 0.9 * widthMm * scale;

@@ -54,6 +54,12 @@ public:
     // is what was counted whatever device draws it.
     static wxArrayString screenLines(const wxArrayString& pieces, int widthMm, const wxFont& font,
                                      Breaks mode);
+    // The lines from..to-1 of the lines wrap() gave, as pieces of a text that wraps back into
+    // the very same lines, one each: each without the blanks it broke at, since a line that
+    // fits only without its blank would count a break on it (a line of blanks keeps one).
+    static wxArrayString continued(const wxArrayString& lines, size_t from, size_t to);
+    // How many lines of lineMm each a height of heightMm holds, as a height rounds them.
+    static int linesWithin(int heightMm, double lineMm);
     // Draws the pieces wrapped within 90 % of widthMm, one line under another from
     // yMm down (each advancing by its measured height), aligned in the box whose
     // left edge is x (logical units): 1 left and 3 right with 2 mm inset, anything

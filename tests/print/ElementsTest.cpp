@@ -16,11 +16,13 @@
 #include <wx/dcmemory.h>
 #include <wx/ffile.h>
 #include <wx/image.h>
+#include <wx/tokenzr.h>
 
 #include <clocale>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -229,6 +231,110 @@ TEST(Elements, TableRowsHoldTheLinesTheyDraw) {
         EXPECT_EQ(row.height(false), c.height);
         EXPECT_GE(row.height(false), c.lines * kwTextWrap::drawnHeight(row.style().font()) - 0.1);
     }
+}
+
+// Splitting a block of lines at a height, as a page break does with a row taller than a page:
+// the element keeps the lines that fit within the height, whole, and the rest comes back as an
+// element of its kind at its place, with its look, going on where the lines stopped; no word
+// is lost or repeated. A block that fits, a height below one line and an element not made of
+// lines are not split.
+TEST(Elements, ABlockOfLinesSplitsBetweenTwoOfThem) {
+    wxString text;
+    for (int i = 1; i <= 40; ++i)
+        text << wxString::Format(wxS("Č%02d dodávka & montáž "), i);
+    text.Trim();
+    // The words an element prints, one after another, for each of its cells.
+    const auto words = [](const Element& e) {
+        wxArrayString texts;
+        if (const auto* t = dynamic_cast<const TextElement*>(&e)) texts.Add(t->value());
+        if (const auto* p = dynamic_cast<const TextParagraphElement*>(&e))
+            texts.Add(wxJoin(p->value(), ' ', 0));
+        if (const auto* r = dynamic_cast<const TableRowElement*>(&e)) texts = r->value();
+        std::vector<wxString> out;
+        for (const wxString& text : texts) {
+            wxArrayString kept;
+            for (const wxString& word : wxStringTokenize(text, " \n"))
+                kept.Add(word);
+            out.push_back(wxJoin(kept, ' ', 0));
+        }
+        return out;
+    };
+    // The words of the two parts read one after another.
+    const auto joined = [&](const Element& top, const Element& rest) {
+        std::vector<wxString> out = words(top);
+        const std::vector<wxString> more = words(rest);
+        for (size_t i = 0; i < out.size() && i < more.size(); ++i)
+            out[i] = (out[i] + " " + more[i]).Trim().Trim(false);
+        return out;
+    };
+    TextElement textElement(1, text, wxPoint(10, 20), 50, wxTEXT_ALIGNMENT_RIGHT,
+                            TextStyle::plain(12, true));
+    TextParagraphElement paragraph(
+        1, wxSplit(wxS("Účel platby:\n") + text + wxS("\n \nKonec"), '\n', 0), wxPoint(10, 20), 80,
+        wxTEXT_ALIGNMENT_LEFT, TextStyle::plain(12));
+    paragraph.setBorder(true);
+    wxArrayString cells;
+    cells.Add(text);
+    cells.Add(wxS("1\u00a0234,50"));
+    cells.Add(wxS("ks"));
+    wxArrayInt widths, alignments;
+    for (int width : {50, 30, 20})
+        widths.Add(width);
+    for (int alignment : {wxTEXT_ALIGNMENT_LEFT, wxTEXT_ALIGNMENT_CENTER, wxTEXT_ALIGNMENT_CENTER})
+        alignments.Add(alignment);
+    TableRowElement row(1, cells, wxPoint(5, 20), widths, alignments, TextStyle::plain(12));
+    row.setBorder(true);
+
+    const struct Case {
+        const char* name;
+        std::function<std::unique_ptr<Element>()> make;
+    } cases[] = {
+        {"text", [&] { return std::make_unique<TextElement>(textElement); }},
+        {"paragraph", [&] { return std::make_unique<TextParagraphElement>(paragraph); }},
+        {"row", [&] { return std::make_unique<TableRowElement>(row); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<Element> whole = c.make();
+        const int height = whole->height(false);
+        ASSERT_GT(height, 60);
+        for (int at : {40, 57, height - 6}) {
+            SCOPED_TRACE(at);
+            const std::unique_ptr<Element> top = c.make();
+            const std::shared_ptr<Element> rest = top->splitOff(at);
+            ASSERT_NE(rest, nullptr);
+            EXPECT_LE(top->height(false), at);
+            EXPECT_GT(top->height(false), at - 6) << "as many lines as fit";
+            EXPECT_EQ(rest->elementType(), whole->elementType());
+            EXPECT_EQ(rest->posY(), whole->posY());
+            EXPECT_EQ(rest->page(), whole->page());
+            EXPECT_EQ(rest->style().font(), whole->style().font());
+            EXPECT_EQ(joined(*top, *rest), words(*whole));
+            EXPECT_LE(top->height(false) + rest->height(false), height + 5);
+            // The rest splits again where it is still too tall.
+            const std::shared_ptr<Element> more = rest->splitOff(20);
+            if (rest->height(false) > 25) {
+                EXPECT_NE(more, nullptr);
+            }
+        }
+        // Not split: it fits, or not even its first line does.
+        for (int at : {height, height + 10, 3}) {
+            const std::unique_ptr<Element> same = c.make();
+            EXPECT_EQ(same->splitOff(at), nullptr) << at;
+            EXPECT_EQ(words(*same), words(*whole));
+        }
+    }
+    // The row's rules go with both parts; its numbers stay whole in the part that fits.
+    TableRowElement top(row);
+    const auto rest = std::static_pointer_cast<TableRowElement>(top.splitOff(40));
+    ASSERT_NE(rest, nullptr);
+    EXPECT_TRUE(rest->border());
+    EXPECT_EQ(top.cellValue(1), cells[1]);
+    EXPECT_EQ(rest->cellValue(1), wxString());
+    EXPECT_EQ(rest->cellValue(2), wxString());
+    EXPECT_NE(rest->cellValue(0)[0], ' ') << "it goes on with the next word";
+    LineElement line(1, wxPoint(0, 0), wxPoint(0, 100), LineStyle::plain());
+    EXPECT_EQ(line.splitOff(50), nullptr);
 }
 
 // A word wider than its box, in a text, a paragraph and a table row's cell, drawn on a page

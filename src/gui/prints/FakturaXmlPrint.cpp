@@ -13,8 +13,6 @@
 #include "print/LineElement.h"
 #include "print/RectangleElement.h"
 
-#include <algorithm>
-
 FakturaXmlPrint::FakturaXmlPrint(wxWindow* parent, const Faktura& faktura, const wxString& path)
     : DocumentPrint(parent, wxS("Faktura")), m_faktura(faktura), m_path(path) {
     Document source;
@@ -25,7 +23,6 @@ FakturaXmlPrint::FakturaXmlPrint(wxWindow* parent, const Faktura& faktura, const
         return;
     }
     m_document = fill(source);
-    paginate();
 }
 
 void FakturaXmlPrint::reportUnreadable() const {
@@ -193,56 +190,4 @@ void FakturaXmlPrint::moveElements(const kwElementsArray& elements, int offset, 
             kwShiftElement(element.get(), offset);
         }
     }
-}
-
-void FakturaXmlPrint::paginate() {
-    Document& document = *m_document;
-    const int totals = laidHeight(DOCSECTION_CELKEM) + laidHeight(DOCSECTION_DPH);
-    const int footerTop = sectionOffset(DOCSECTION_PATICKA3);
-    const int itemsEnd = sectionOffset(DOCSECTION_POLOZKY) + laidHeight(DOCSECTION_POLOZKY);
-    if (itemsEnd + totals <= footerTop) return;
-
-    // The item rows run to the bottom margin of each page and go on at the top
-    // of the next; the totals and the footer follow the last row.
-    const int pageTop = sectionOffset(DOCSECTION_HLAVICKA1);
-    const int pageEnd = 297 - document.marginBottom();
-    kwElementsArray items;
-    for (const auto& element : document.elementsBySection(DOCSECTION_POLOZKY))
-        if (element->page() == 1) items.push_back(element);
-    std::stable_sort(items.begin(), items.end(),
-                     [](const auto& a, const auto& b) { return a->posY() < b->posY(); });
-    int page = 1;
-    int shift = 0;
-    int bottom = itemsEnd;
-    for (const auto& element : items) {
-        const int top = element->posY() + shift;
-        const int height = element->height(false);
-        if (top + height > pageEnd && top > pageTop) {
-            ++page;
-            shift = pageTop - element->posY();
-        }
-        kwShiftElement(element.get(), shift);
-        element->setPage(page);
-        bottom = element->posY() + height;
-    }
-    // The totals below the last row, or on a page of their own when the footer
-    // would cover them.
-    int totalsShift = bottom - sectionOffset(DOCSECTION_CELKEM);
-    int totalsPage = page;
-    if (bottom + totals > footerTop) {
-        ++totalsPage;
-        totalsShift = pageTop - sectionOffset(DOCSECTION_CELKEM);
-    }
-    for (DOCSECTION section : {DOCSECTION_CELKEM, DOCSECTION_DPH}) {
-        for (const auto& element : document.elementsBySection(section)) {
-            if (element->page() != 1) continue;
-            kwShiftElement(element.get(), totalsShift);
-            element->setPage(totalsPage);
-        }
-    }
-    for (DOCSECTION section : {DOCSECTION_PATICKA3, DOCSECTION_PATICKA2, DOCSECTION_PATICKA1}) {
-        for (const auto& element : document.elementsBySection(section))
-            if (element->page() == 1) element->setPage(totalsPage);
-    }
-    document.setPages(std::max(document.pages(), totalsPage));
 }

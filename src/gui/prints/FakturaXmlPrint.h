@@ -44,9 +44,6 @@ private:
     int topShift() const override { return -5; }
     int pageBottom() const override { return 297; }
 
-    // Spreads the item section over further pages when the page cannot hold it
-    // with the totals above the footer.
-    void paginate();
     // Tells the user the template could not be read.
     void reportUnreadable() const;
 

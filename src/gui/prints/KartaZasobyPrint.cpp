@@ -17,7 +17,7 @@ void KartaZasobyPrint::createDocument() {
     const int w = card.width();
 
     card.head(wxString::Format(wxS("Karta zásoby č.%s"), m_zasoba.cislo()));
-    card.add(card.body(wxString::Format(wxS("Název: %s"), m_zasoba.nazev())));
+    card.fit(card.body(wxString::Format(wxS("Název: %s"), m_zasoba.nazev())), false);
     card.fit(card.row(kwTexts({wxS("Popis:"), m_zasoba.popis()}), kwInts({15, w - 15}),
                       kwInts({wxTEXT_ALIGNMENT_LEFT, wxTEXT_ALIGNMENT_LEFT}), false),
              false);

@@ -18,37 +18,47 @@ void NahradaPrint::createDocument() {
     kwCardLayout card(*m_document, *this, m_pageWidth, m_pageHeight);
 
     card.head(wxS("Náhrada za jízdu soukromým vozidlem"));
-    card.add(
-        card.body(wxString::Format(wxS("Začátek cesty: %s"), m_jizda.startcas().Format("%x %X"))));
-    card.add(card.body(wxString::Format(wxS("Konec cesty: %s"), m_jizda.endcas().Format("%x %X"))));
-    card.add(card.body(wxString::Format(wxS("Počáteční stav tachometru: %d"), m_jizda.startkm())));
-    card.add(card.body(wxString::Format(wxS("Konečný stav tachometru: %d"), m_jizda.endkm())));
-    card.add(card.body(wxString::Format(wxS("Ujeto km: %d"), m_jizda.endkm() - m_jizda.startkm())));
-    card.add(card.body(wxString::Format(wxS("Cesta: %s"), m_jizda.cesta())));
-    card.add(card.body(wxString::Format(wxS("Účel cesty: %s"), m_jizda.ucel())));
+    card.fit(
+        card.body(wxString::Format(wxS("Začátek cesty: %s"), m_jizda.startcas().Format("%x %X"))),
+        false);
+    card.fit(card.body(wxString::Format(wxS("Konec cesty: %s"), m_jizda.endcas().Format("%x %X"))),
+             false);
+    card.fit(card.body(wxString::Format(wxS("Počáteční stav tachometru: %d"), m_jizda.startkm())),
+             false);
+    card.fit(card.body(wxString::Format(wxS("Konečný stav tachometru: %d"), m_jizda.endkm())),
+             false);
+    card.fit(card.body(wxString::Format(wxS("Ujeto km: %d"), m_jizda.endkm() - m_jizda.startkm())),
+             false);
+    card.fit(card.body(wxString::Format(wxS("Cesta: %s"), m_jizda.cesta())), false);
+    card.fit(card.body(wxString::Format(wxS("Účel cesty: %s"), m_jizda.ucel())), false);
     const Vozidlo vozidlo = model->getVozidlo(m_jizda.vozidloid());
     if (vozidlo.isValid()) {
         // The second cell is wider than the page so that name and plate never wrap.
         const wxArrayInt widths = kwInts({20, 500});
         const wxArrayInt left = kwInts({wxTEXT_ALIGNMENT_LEFT, wxTEXT_ALIGNMENT_LEFT});
-        card.add(card.row(kwTexts({wxS("Vozidlo: "), vozidlo.jmeno()}), widths, left, false));
-        card.add(card.row(kwTexts({" ", vozidlo.rz()}), widths, left, false));
+        card.fit(card.row(kwTexts({wxS("Vozidlo: "), vozidlo.jmeno()}), widths, left, false),
+                 false);
+        card.fit(card.row(kwTexts({" ", vozidlo.rz()}), widths, left, false), false);
     }
     const Ridic ridic = model->getRidic(m_jizda.ridicid());
-    if (ridic.isValid()) card.add(card.body(wxString::Format(wxS("Řidič: %s"), ridic.jmeno())));
-    card.add(card.body(wxS("Výše náhrady za km: ") + kwutils::czechAmount(m_sazbaKm) + wxS(" Kč")));
-    card.add(card.body(wxS("Cena PHM: ") + kwutils::czechAmount(m_cenaPhm) + wxS(" Kč")));
+    if (ridic.isValid())
+        card.fit(card.body(wxString::Format(wxS("Řidič: %s"), ridic.jmeno())), false);
+    card.fit(card.body(wxS("Výše náhrady za km: ") + kwutils::czechAmount(m_sazbaKm) + wxS(" Kč")),
+             false);
+    card.fit(card.body(wxS("Cena PHM: ") + kwutils::czechAmount(m_cenaPhm) + wxS(" Kč")), false);
+    // The amounts 5 mm under the fuel price, the frame 2 mm under them.
     const TextStyle bold = TextStyle::plain(12, true);
-    const wxPoint below(card.left(), card.at().y + 5);
-    card.add(TextElement(1,
+    card.skip(5);
+    card.fit(TextElement(card.page(),
                          wxS("Náhrada za ujeté km: ") + kwutils::czechNumber(m_nahradaKm, 0) +
                              wxS(" Kč"),
-                         below, card.width(), wxTEXT_ALIGNMENT_LEFT, bold),
-             5);
-    card.add(TextElement(1,
+                         card.at(), card.width(), wxTEXT_ALIGNMENT_LEFT, bold),
+             false);
+    card.fit(TextElement(card.page(),
                          wxS("Náhrada za spotřebované palivo: ") +
                              kwutils::czechNumber(m_nahradaPhm, 0) + wxS(" Kč"),
                          card.at(), card.width(), wxTEXT_ALIGNMENT_LEFT, bold),
-             2);
+             false);
+    card.skip(2);
     card.finish();
 }

@@ -11,6 +11,7 @@
 #include "print/TableRowElement.h"
 #include "print/TextElement.h"
 #include "print/TextParagraphElement.h"
+#include "print/kwPageFlow.h"
 #include "print/kwPageSettings.h"
 
 #include <wx/arrstr.h>
@@ -50,22 +51,24 @@ public:
     }
     // Adds the element at the running offset of the current page, or at the
     // top of the next page when it does not fit; topLine draws the frame's top
-    // edge on that new page.
+    // edge on that new page. One taller than a page goes on from page to page,
+    // each page it goes on to opening with the frame's top edge.
     template <typename E> void fit(E element, bool topLine) {
-        const int h = element.height(false);
         element.setPage(m_page);
         element.setPos(at());
-        if (m_y + h > m_usable) {
-            closeFrame();
-            ++m_page;
-            m_y = 0;
-            element.setPage(m_page);
-            element.setPos(at());
-            if (topLine) rule(true);
-        }
-        m_document.addElement(element);
-        m_y += h;
+        kwPageFlow::place(
+            element, m_y, m_usable, [this](const E& e) { m_document.addElement(e); },
+            [this, topLine](E& e, bool continued) {
+                closeFrame();
+                ++m_page;
+                m_y = 0;
+                e.setPage(m_page);
+                e.setPos(at());
+                if (topLine || continued) rule(true);
+            });
     }
+    // Leaves mm of room below the running offset.
+    void skip(int mm) { m_y += mm; }
     // Closes the frame on the current page and sets the document's page count.
     void finish();
 

@@ -6,8 +6,10 @@
 #include "print/LineElement.h"
 #include "print/TextElement.h"
 #include "print/TextParagraphElement.h"
+#include "print/kwPageFlow.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -38,15 +40,14 @@ kwDenikDokladPrint::kwDenikDokladPrint(wxWindow* parent, const wxString& title, 
 }
 
 void kwDenikDokladPrint::line(int x1, int y1, int x2, int y2, int width) {
-    m_document->addElement(LineElement(1, wxPoint(x1, y1), wxPoint(x2, y2),
+    m_document->addElement(LineElement(m_page, wxPoint(x1, y1), wxPoint(x2, y2),
                                        LineStyle(*wxBLACK, width, wxPENSTYLE_SOLID)));
 }
 
 TextParagraphElement kwDenikDokladPrint::paragraph(const wxArrayString& lines, int x, int y,
                                                    int width, wxTextAttrAlignment alignment) {
-    TextParagraphElement element(1, lines, wxPoint(x, y), width, alignment);
+    TextParagraphElement element(m_page, lines, wxPoint(x, y), width, alignment);
     element.setStyle(m_document->style());
-    m_document->addElement(element);
     return element;
 }
 
@@ -56,6 +57,7 @@ void kwDenikDokladPrint::createDocument() {
     // brings the template it will be stored with.
     const bool prijem = model->isPredkontacePrijem(m_denik.predkontaceid());
     m_document = std::make_shared<Document>();
+    m_page = 1;
 
     const int L = marginLeft(), R = marginRight(), T = marginTop(), W = pageWidth();
     const int MID = wxRound(W / 2.0);
@@ -105,6 +107,8 @@ void kwDenikDokladPrint::createDocument() {
                " ", wxString::Format(wxS("IČ: %s"), firma.ic()),
                wxString::Format(wxS("DIČ: %s"), firma.dic())}),
         L, T + y, MID - L, wxTEXT_ALIGNMENT_LEFT);
+    m_document->addElement(protistrana);
+    m_document->addElement(vlastni);
     int h = std::max(protistrana.height(false), vlastni.height(false));
     line(MID, T + y, MID, T + y + h, 1);
     y += h;
@@ -131,26 +135,57 @@ void kwDenikDokladPrint::createDocument() {
         detail.Add(wxString::Format(
             "Slovy: =%s%s=", kwModelUtils::slovy(wxString::FromDouble(castka, 2)), mena));
     detail.Add(wxString::Format(wxS("Účel platby: %s"), m_denik.popis()));
-    const TextParagraphElement udaje =
-        paragraph(detail, L, T + y, W - L - R, wxTEXT_ALIGNMENT_LEFT);
-    y += udaje.height(false);
+    // A purpose too long for the page goes on at the top of the next, in the frame
+    // continued there, and the signatures follow it.
+    const int usable = pageHeight() - T - marginBottom() - 10;
+    const auto nextPage = [&] {
+        closeFrame(y);
+        ++m_page;
+        line(L, T, W - R, T, 3);
+    };
+    kwPageFlow::place(
+        paragraph(detail, L, T + y, W - L - R, wxTEXT_ALIGNMENT_LEFT), y, usable,
+        [this](const TextParagraphElement& e) { m_document->addElement(e); },
+        [&](TextParagraphElement& e, bool) {
+            nextPage();
+            e.setPage(m_page);
+            e.setPos(wxPoint(L, T));
+        });
     line(L, T + y, W - R, T + y, 1);
 
+    // The signature boxes side by side, or the bank's one across the frame; on the next
+    // page when they do not fit under the purpose.
+    std::vector<TextParagraphElement> podpisy;
     if (m_banka) {
-        y += paragraph(podpis("Vystavil"), L, T + y, W - L - R, wxTEXT_ALIGNMENT_CENTER)
-                 .height(false);
+        podpisy.push_back(
+            paragraph(podpis("Vystavil"), L, T + y, W - L - R, wxTEXT_ALIGNMENT_CENTER));
     } else {
-        const TextParagraphElement pokladnik =
-            paragraph(podpis(wxS("Podpis pokladníka")), L, T + y, MID - L, wxTEXT_ALIGNMENT_CENTER);
-        const TextParagraphElement druhy =
-            paragraph(podpis(prijem ? wxS("Podpis plátce") : wxS("Podpis příjemce")), MID, T + y,
-                      MID - R, wxTEXT_ALIGNMENT_CENTER);
-        h = std::max(pokladnik.height(false), druhy.height(false));
-        line(MID, T + y, MID, T + y + h, 1);
-        y += h;
+        podpisy.push_back(paragraph(podpis(wxS("Podpis pokladníka")), L, T + y, MID - L,
+                                    wxTEXT_ALIGNMENT_CENTER));
+        podpisy.push_back(paragraph(podpis(prijem ? wxS("Podpis plátce") : wxS("Podpis příjemce")),
+                                    MID, T + y, MID - R, wxTEXT_ALIGNMENT_CENTER));
     }
+    h = 0;
+    for (const TextParagraphElement& box : podpisy)
+        h = std::max(h, box.height(false));
+    if (y + h > usable) {
+        nextPage();
+        y = 0;
+    }
+    for (TextParagraphElement& box : podpisy) {
+        box.setPage(m_page);
+        box.setPos(wxPoint(box.pos().x, T + y));
+        m_document->addElement(box);
+    }
+    if (!m_banka) line(MID, T + y, MID, T + y + h, 1);
+    y += h;
+    closeFrame(y);
+    m_document->setPages(m_page);
+}
+
+void kwDenikDokladPrint::closeFrame(int y) {
+    const int L = marginLeft(), R = marginRight(), T = marginTop(), W = pageWidth();
     line(L, T + y, W - R, T + y, 3);
     line(L, T, L, T + y, 3);
     line(W - R, T, W - R, T + y, 3);
-    m_document->setPages(1);
 }

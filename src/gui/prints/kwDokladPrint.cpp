@@ -10,6 +10,7 @@
 #include "print/TableRowElement.h"
 #include "print/TextElement.h"
 #include "print/TextParagraphElement.h"
+#include "print/kwPageFlow.h"
 
 #include <wx/filefn.h>
 
@@ -90,18 +91,14 @@ void kwDokladPrint::otevriStranu() {
 
 template <class E> void kwDokladPrint::umisti(E& element) {
     const Mira m = mira();
-    const int h = element.height(false);
-    if (m_y + h <= m.LIMIT) {
-        m_y += h;
-        m_document->addElement(element);
-        return;
-    }
-    zavriStranu(m_y);
-    otevriStranu();
-    element.setPage(m_page);
-    element.setPos(wxPoint(m.L, m.T));
-    m_document->addElement(element);
-    m_y = h;
+    kwPageFlow::place(
+        element, m_y, m.LIMIT, [this](const E& e) { m_document->addElement(e); },
+        [this, &m](E& e, bool) {
+            zavriStranu(m_y);
+            otevriStranu();
+            e.setPage(m_page);
+            e.setPos(wxPoint(m.L, m.T));
+        });
 }
 
 void kwDokladPrint::vytvor(const Doklad& doklad) {

@@ -81,7 +81,8 @@ protected:
 
 private:
     // The page-break rule: the element goes where it is when it fits below the
-    // running offset, else on top of a new page.
+    // running offset, else on top of a new page; one taller than a page goes on
+    // from page to page.
     template <class E> void umisti(E& element);
     void zavriStranu(int y);
     void otevriStranu();

@@ -130,6 +130,7 @@ std::shared_ptr<Document> TemplateFill::fill(const Document& source) {
     const std::vector<Filled> filled = parseElements(source, *document);
     makeRoom(filled, document->elements());
     layout(*document);
+    paginate(*document);
     return document;
 }
 
@@ -317,6 +318,74 @@ void TemplateFill::layout(Document& document) {
     offset -= document.sectionHeight(DOCSECTION_PATICKA3);
     move(DOCSECTION_PATICKA3, offset);
     moveElements(document.elementsBySection(DOCSECTION_ZADNA), 0, 0);
+}
+
+void TemplateFill::paginate(Document& document) {
+    const int totals = laidHeight(DOCSECTION_CELKEM) + laidHeight(DOCSECTION_DPH);
+    const int footerTop = sectionOffset(DOCSECTION_PATICKA3);
+    const int itemsEnd = sectionOffset(DOCSECTION_POLOZKY) + laidHeight(DOCSECTION_POLOZKY);
+    if (itemsEnd + totals <= footerTop) return;
+
+    // The item rows run to the bottom margin of each page and go on at the top
+    // of the next; the totals and the footer follow the last row.
+    const int pageTop = sectionOffset(DOCSECTION_HLAVICKA1);
+    const int pageEnd = pageBottom() - document.marginBottom();
+    kwElementsArray items;
+    for (const auto& element : document.elementsBySection(DOCSECTION_POLOZKY))
+        if (element->page() == 1) items.push_back(element);
+    std::stable_sort(items.begin(), items.end(),
+                     [](const auto& a, const auto& b) { return a->posY() < b->posY(); });
+    int page = 1;
+    int shift = 0;
+    int bottom = itemsEnd;
+    for (std::shared_ptr<Element> element : items) {
+        for (;;) {
+            const int top = element->posY() + shift;
+            const int height = element->height(false);
+            if (top + height <= pageEnd) break;
+            // A row taller than a page leaves the lines that fit on this one and goes on at
+            // the top of the next, ending where the whole row would end, so that what
+            // follows keeps its distance from it.
+            const std::shared_ptr<Element> rest =
+                height > pageEnd - pageTop ? element->splitOff(pageEnd - top) : nullptr;
+            if (rest) {
+                kwShiftElement(element.get(), shift);
+                element->setPage(page);
+                kwShiftElement(rest.get(), height - rest->height(false));
+                kwElementsArray all = document.elements();
+                all.insert(std::find(all.begin(), all.end(), element) + 1, rest);
+                document.setElements(all);
+                element = rest;
+            } else if (top <= pageTop) {
+                break;
+            }
+            ++page;
+            shift = pageTop - element->posY();
+        }
+        kwShiftElement(element.get(), shift);
+        element->setPage(page);
+        bottom = element->posY() + element->height(false);
+    }
+    // The totals below the last row, or on a page of their own when the footer
+    // would cover them.
+    int totalsShift = bottom - sectionOffset(DOCSECTION_CELKEM);
+    int totalsPage = page;
+    if (bottom + totals > footerTop) {
+        ++totalsPage;
+        totalsShift = pageTop - sectionOffset(DOCSECTION_CELKEM);
+    }
+    for (DOCSECTION section : {DOCSECTION_CELKEM, DOCSECTION_DPH}) {
+        for (const auto& element : document.elementsBySection(section)) {
+            if (element->page() != 1) continue;
+            kwShiftElement(element.get(), totalsShift);
+            element->setPage(totalsPage);
+        }
+    }
+    for (DOCSECTION section : {DOCSECTION_PATICKA3, DOCSECTION_PATICKA2, DOCSECTION_PATICKA1}) {
+        for (const auto& element : document.elementsBySection(section))
+            if (element->page() == 1) element->setPage(totalsPage);
+    }
+    document.setPages(std::max(document.pages(), totalsPage));
 }
 
 void kwShiftElement(Element* element, int dy) {

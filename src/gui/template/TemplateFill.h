@@ -1,7 +1,8 @@
 // Turns a print template into the document that prints: the keywords of its
 // texts replaced by values, the rows with line or VAT-rate keywords repeated
 // once per line or rate, what stands under an element that grew moved down to
-// make room for it, and the sections stacked on the page. The invoice print
+// make room for it, the sections stacked on the page, and the item rows that do
+// not fit it carried on to further pages. The invoice print
 // and the editor's sample print differ only in where the values come from and
 // in a few layout constants; they derive from this.
 #pragma once
@@ -92,6 +93,9 @@ private:
     bool omitted(const wxString& text);
     void addRows(const class TableRowElement& row, Document& target);
     void layout(Document& document);
+    // Spreads the item section over further pages when the page cannot hold it with the
+    // totals above the footer; the totals and the footer go on the last page.
+    void paginate(Document& document);
 
     int m_offsets[DOCSECTION_ZADNA] = {};
     int m_heights[DOCSECTION_ZADNA] = {};

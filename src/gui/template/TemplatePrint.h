@@ -1,7 +1,7 @@
 // The editor's preview of a template: the template filled with fixed sample
 // data (three invoice lines, three VAT rates also in crowns at a sample rate, a
-// sample customer) and the real firm, laid out on the editor's 276 mm page, with
-// the template's own header.
+// sample customer) and the real firm, laid out on the editor's 276 mm page with
+// the template's own header, and on further pages as the invoice goes on to them.
 #pragma once
 
 #include "gui/template/TemplateFill.h"

@@ -14,6 +14,8 @@
 #include "print/ImageElement.h"
 #include "print/TextElement.h"
 
+#include <wx/filename.h>
+
 #include <memory>
 #include <vector>
 
@@ -85,6 +87,19 @@ protected:
             if (box.what == what && box.left > rightOf) return &box;
         return nullptr;
     }
+    // No picture covers a text (but the QR code its own caption), no text another.
+    static void expectNothingOver(const std::vector<Box>& drawn, const std::vector<Box>& images) {
+        for (const Box& image : images)
+            for (const Box& text : drawn)
+                if (!(image.what == wxS("QR") && text.what == wxS("QR Platba"))) {
+                    EXPECT_FALSE(overlap(image, text))
+                        << describe(image) << " over " << describe(text);
+                }
+        for (size_t i = 0; i < drawn.size(); ++i)
+            for (size_t j = i + 1; j < drawn.size(); ++j)
+                EXPECT_FALSE(overlap(drawn[i], drawn[j]))
+                    << describe(drawn[i]) << " over " << describe(drawn[j]);
+    }
 };
 
 } // namespace
@@ -151,17 +166,7 @@ TEST_F(TemplateRoomTest, WhatGrowsPushesDownWhatStandsBeneathIt) {
         const std::vector<Box> drawn = texts(*print);
         const std::vector<Box> images = pictures(*print, 0);
 
-        // No picture covers a text (but the QR code its own caption), no text another.
-        for (const Box& image : images)
-            for (const Box& text : drawn)
-                if (!(image.what == wxS("QR") && text.what == wxS("QR Platba"))) {
-                    EXPECT_FALSE(overlap(image, text))
-                        << describe(image) << " over " << describe(text);
-                }
-        for (size_t i = 0; i < drawn.size(); ++i)
-            for (size_t j = i + 1; j < drawn.size(); ++j)
-                EXPECT_FALSE(overlap(drawn[i], drawn[j]))
-                    << describe(drawn[i]) << " over " << describe(drawn[j]);
+        expectNothingOver(drawn, images);
 
         // The supplier's block under the logo, the caption under the stamp.
         const Box* supplier = find(drawn, wxS("Dodavatel:"));
@@ -207,9 +212,7 @@ TEST_F(TemplateRoomTest, WhatGrowsPushesDownWhatStandsBeneathIt) {
         writePdf(*print, wxString("sablona-misto-") + c.name);
     }
 
-    // The editor's sample print makes room alike. It prints one page whatever it holds, so
-    // with these pictures its footer reaches up over the totals, as it always did when its
-    // page was full.
+    // The editor's sample print makes room alike.
     setLogo(logo);
     setRazitko(stamp);
     const TemplatePrint sample(nullptr, wxS("Šablona"), editorPlatce);
@@ -226,6 +229,49 @@ TEST_F(TemplateRoomTest, WhatGrowsPushesDownWhatStandsBeneathIt) {
     EXPECT_GE(caption->top, stampBox->bottom - TOUCH);
     for (const Box& text : drawn)
         EXPECT_FALSE(overlap(*logoBox, text)) << describe(text);
+}
+
+// The editor's sample print of either shipped template, for the firm with the logo of 300 × 100
+// and the stamp of 160 × 160 pixels: its pages are laid out as the invoice printed by the
+// template lays them out, what does not fit above the footer going on to the next page, so
+// that no text stands over another, no picture over a text, and the footer ends the last page.
+TEST_F(TemplateRoomTest, TheSamplePrintLaysOutItsPagesAsTheInvoicePrints) {
+    const wxString dir = printTestDir();
+    setLogo(writePicture(dir + "/logo.png", 300, 100));
+    setRazitko(writePicture(dir + "/razitko.png", 160, 160, wxBITMAP_TYPE_PNG, *wxBLUE));
+    for (bool platce : {true, false}) {
+        SCOPED_TRACE(platce ? "platce" : "neplatce");
+        Document source;
+        ASSERT_TRUE(source.readFromXml(kwDefaultTemplates::shippedPath(platce)));
+        TemplatePrint sample(nullptr, wxS("Šablona"), source);
+        const Document& document = *sample.document();
+        const std::vector<Box> drawn = texts(sample);
+        // It draws 5 mm up and left where an invoice draws 5 mm down and right.
+        expectNothingOver(drawn, pictures(sample, -10));
+
+        // The footer's sections, and the page's own footer, on the last page; every page
+        // numbered.
+        for (DOCSECTION section : {DOCSECTION_PATICKA3, DOCSECTION_PATICKA2, DOCSECTION_PATICKA1})
+            for (const auto& element : document.elementsBySection(section))
+                EXPECT_EQ(element->page(), document.pages()) << "section " << section;
+        const Box* caption = find(drawn, wxS("razítko, podpis"));
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->page, document.pages());
+        for (int page = 1; page <= document.pages(); ++page)
+            EXPECT_NE(find(drawn, wxString::Format(wxS("Stránka %d z %d"), page, document.pages())),
+                      nullptr)
+                << page;
+
+        // For a person to look at: the sample has no PDF command of its own, but draws on a
+        // PDF as on the preview.
+        const wxString name = wxString("sablona-vzor-") + (platce ? "platce" : "neplatce");
+        const wxString pdf = sample.DocumentPrint::CreatePDF(name, name, false);
+        ASSERT_FALSE(pdf.IsEmpty());
+        EXPECT_EQ(pdfPages(pdf), document.pages());
+        wxFileName::Mkdir(RODO_ARTEFACTS_DIR, 0755, wxPATH_MKDIR_FULL);
+        runTool("pdftoppm -png -r 72 '" + pdf.utf8_string() + "' '" +
+                std::string(RODO_ARTEFACTS_DIR) + "/" + name.utf8_string() + "'");
+    }
 }
 
 // A firm without pictures and a customer whose lines fit: the shipped templates and the
