@@ -149,8 +149,8 @@ void expectHeaderAboveTheContent(const kwTablePrint& print, const std::vector<Dr
             EXPECT_GT(std::min(page.rules[r].y1, page.rules[r].y2), rule.y1)
                 << "the table's rule " << r << " at or above the header's";
         if (p > 0) {
-            EXPECT_EQ(describePages({{header, {rule}}}),
-                      describePages({{headerTexts(pages[0]), {headerRule(pages[0])}}}))
+            EXPECT_EQ(describePages({{header, {rule}, {}}}),
+                      describePages({{headerTexts(pages[0]), {headerRule(pages[0])}, {}}}))
                 << "the header differs from the first page's";
         }
     }
