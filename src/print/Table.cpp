@@ -546,18 +546,65 @@ void Table::calculatePages(double top, int bottom, int pageHeight) {
     m_rowsPerPage.clear();
     const double available = pageHeight - top - bottom;
     const double caption = captionHeight();
+    const int rows = static_cast<int>(rowCount());
+    // The page being filled starts at line startLine of row start.
     int start = 0;
+    int startLine = 0;
+    auto captionHere = [&] { return start == 0 && startLine == 0 ? caption : 0; };
     double running = m_headerHeight;
-    for (int i = 0; i < static_cast<int>(rowCount()); ++i) {
+    for (int i = 0; i < rows; ++i) {
         running += m_rowHeights[i];
-        const double captionHere = start == 0 ? caption : 0;
-        if ((available - captionHere) - running < 0) {
-            m_rowsPerPage.emplace_back(start, i - 1);
+        if ((available - captionHere()) - running >= 0) continue;
+        const double captionThere = i == 0 ? caption : 0;
+        if ((available - captionThere) - (m_headerHeight + m_rowHeights[i]) >= 0) {
+            m_rowsPerPage.emplace_back(start, i - 1, startLine);
             start = i;
+            startLine = 0;
             running = m_headerHeight + m_rowHeights[i];
+            continue;
+        }
+        // Taller than a page: as many of its lines as fit on each page, from where the
+        // rows before it end; a page holds at least one, however tall.
+        running -= m_rowHeights[i];
+        const double line = rowLineHeight(i);
+        const int lines = std::max(1, static_cast<int>(std::lround(m_rowHeights[i] / line)));
+        for (int from = 0;;) {
+            const bool empty = start == i && startLine == from;
+            int fit =
+                static_cast<int>(std::floor(((available - captionHere()) - running) / line + 1e-9));
+            if (empty) fit = std::max(fit, 1);
+            if (fit >= lines - from) {
+                running += m_rowHeights[i] - from * line;
+                break;
+            }
+            if (fit > 0) {
+                m_rowsPerPage.emplace_back(start, i, startLine, from + fit - 1);
+                from += fit;
+            } else {
+                m_rowsPerPage.emplace_back(start, i - 1, startLine);
+            }
+            start = i;
+            startLine = from;
+            running = m_headerHeight;
         }
     }
-    m_rowsPerPage.emplace_back(start, static_cast<int>(rowCount()) - 1);
+    m_rowsPerPage.emplace_back(start, rows - 1, startLine);
+}
+
+double Table::rowLineHeight(unsigned long row) const {
+    double line = 0;
+    RowReader reader(*this, row);
+    for (Kept k; reader.next(k);)
+        line = std::max(line, lineHeight(m_styles[k.style]));
+    return line;
+}
+
+double Table::partHeight(const TableRowsPerPage& range, int row) const {
+    const int first = range.firstLineOf(row), last = range.lastLineOf(row);
+    if (first <= 0 && last < 0) return rowHeight(row);
+    const double line = rowLineHeight(row);
+    const double end = last < 0 ? rowHeight(row) : (last + 1) * line;
+    return end - std::max(first, 0) * line;
 }
 
 int Table::pages() const { return static_cast<int>(m_rowsPerPage.size() * m_columnsSplit.size()); }

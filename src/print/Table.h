@@ -89,9 +89,18 @@ public:
     int numberOfWrappedLines(const kwTableCellArray& cells) const;
 
     // Splits the rows into pages of pageHeight - top - bottom mm; the caption
-    // counts on the first page, the header row on every page. Replaces the
-    // page ranges of an earlier run.
+    // counts on the first page, the header row on every page. A row that does not
+    // fit what is left of a page opens the next page; one taller than a page holds
+    // is split between its lines instead: the lines that fit stay on the page, the
+    // rest go on at the top of the next page (and the next, as far as it runs).
+    // Replaces the page ranges of an earlier run.
     void calculatePages(double top, int bottom, int pageHeight);
+    // The height (mm) of one of the row's lines, that of its largest font: the row is
+    // as tall as its most wrapped cell's lines at this height.
+    double rowLineHeight(unsigned long row) const;
+    // The height (mm) of what the page of range prints of the row: the whole row, or the
+    // lines of it the page holds.
+    double partHeight(const TableRowsPerPage& range, int row) const;
     // Printed pages: page ranges times column slices.
     int pages() const;
     int pagesWithoutSplit() const { return static_cast<int>(m_rowsPerPage.size()); }

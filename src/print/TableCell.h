@@ -50,18 +50,29 @@ private:
     wxTextAttrAlignment m_alignment = wxTEXT_ALIGNMENT_CENTRE;
 };
 
-// The rows of one page, both indexes inclusive (0 .. -1 is a page without rows).
+// The rows of one page, both indexes inclusive (0 .. -1 is a page without rows). A row
+// taller than a page is split between its lines: the page may start inside its first
+// row, at firstLine, and end inside its last one, after lastLine (-1: at the row's end).
 class TableRowsPerPage {
 public:
-    TableRowsPerPage(int rowStart, int rowEnd) : m_rowStart(rowStart), m_rowEnd(rowEnd) {}
+    TableRowsPerPage(int rowStart, int rowEnd, int firstLine = 0, int lastLine = -1)
+        : m_rowStart(rowStart), m_rowEnd(rowEnd), m_firstLine(firstLine), m_lastLine(lastLine) {}
     int rowStart() const { return m_rowStart; }
     void setRowStart(int row) { m_rowStart = row; }
     int rowEnd() const { return m_rowEnd; }
     void setRowEnd(int row) { m_rowEnd = row; }
+    int firstLine() const { return m_firstLine; }
+    int lastLine() const { return m_lastLine; }
+    // The first line of the row printed on the page (0: from its top) and the last one
+    // (-1: to its end).
+    int firstLineOf(int row) const { return row == m_rowStart ? m_firstLine : 0; }
+    int lastLineOf(int row) const { return row == m_rowEnd ? m_lastLine : -1; }
 
 private:
     int m_rowStart;
     int m_rowEnd;
+    int m_firstLine;
+    int m_lastLine;
 };
 
 // Columns printed together on one page of a wide table, both inclusive. A slice

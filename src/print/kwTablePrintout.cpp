@@ -14,7 +14,7 @@ wxDC& kwTablePrintout::measuring() {
 }
 
 void kwTablePrintout::drawCell(const TableCell& cell, wxDC* dc, double x, double y, double width,
-                               double scale, bool wrapped) {
+                               double scale, bool wrapped, int firstLine, int lastLine) {
     const wxString& value = cell.value();
     if (value.empty()) return;
     // Setting a font makes the context a new one of its own: only a change is set. The
@@ -47,14 +47,17 @@ void kwTablePrintout::drawCell(const TableCell& cell, wxDC* dc, double x, double
     };
     // A cell of a row of one line is its text on one line, as its row was measured.
     if (!wrapped && value.find('\n') == wxString::npos) {
-        drawLine(value, y);
+        if (firstLine <= 0) drawLine(value, y);
         return;
     }
     // The lines its row's height was counted from, each a line of its font under the
     // one before: none reaches below the row.
     const double step = Table::lineHeight(style) * scale;
-    for (const wxString& line : Table::cellLineTexts(cell, width, measuring())) {
-        drawLine(line, y);
+    const wxArrayString lines = Table::cellLineTexts(cell, width, measuring());
+    const int end = lastLine < 0 ? static_cast<int>(lines.size())
+                                 : std::min(lastLine + 1, static_cast<int>(lines.size()));
+    for (int i = std::max(firstLine, 0); i < end; ++i) {
+        drawLine(lines[i], y);
         y += step;
     }
 }
@@ -70,7 +73,7 @@ void kwTablePrintout::drawGrid(wxDC* dc, const Table& table, double x, double y,
     dc->DrawLine(left, wxRound(y), right, wxRound(y));
     dc->DrawLine(left, wxRound(y + running * scale), right, wxRound(y + running * scale));
     for (int r = range.rowStart(); r <= range.rowEnd(); ++r) {
-        running += table.rowHeight(r);
+        running += table.partHeight(range, r);
         dc->DrawLine(left, wxRound(y + running * scale), right, wxRound(y + running * scale));
     }
     const int bottom = wxRound(y + running * scale);
@@ -151,10 +154,11 @@ void kwTablePrintout::printTable(wxDC* dc, const Table& table, const TableRowsPe
         for (int c : columns) {
             if (c >= cells) break;
             const TableCell cell = table.cell(r, c);
-            drawCell(cell, dc, x, y, table.columnWidth(c), s, wraps(table.rowHeight(r), cell));
+            drawCell(cell, dc, x, y, table.columnWidth(c), s, wraps(table.rowHeight(r), cell),
+                     range.firstLineOf(r), range.lastLineOf(r));
             x += table.columnWidth(c);
         }
-        y += table.rowHeight(r) * s;
+        y += table.partHeight(range, r) * s;
     }
     drawGrid(dc, table, x0, yT, range, columns, s);
 }

@@ -18,9 +18,10 @@ public:
 
     // One cell: x and width in mm, y in logical units. A cell of a row of one line
     // (not wrapped) is drawn as its text; any other as the lines Table::cellLineTexts
-    // gives, one line height of its font apart.
+    // gives, one line height of its font apart: those from firstLine to lastLine (-1:
+    // to its last), the first at y, where a row split between pages goes on.
     void drawCell(const TableCell& cell, wxDC* dc, double x, double y, double width, double scale,
-                  bool wrapped);
+                  bool wrapped, int firstLine = 0, int lastLine = -1);
 
     // Where a table width mm wide starts on a page pageWidth mm wide: centred on
     // the page, but never past a margin while it fits between them.

@@ -344,6 +344,80 @@ TEST(TablePrintPdf, GridLinesStandAtTheCellsEdges) {
     }
 }
 
+// A row taller than a page whose cells have different fonts and line counts: each cell
+// goes on at the top of the next page where it stopped, a cell whose lines are all
+// drawn draws nothing more, every line once and inside the grid of its page.
+TEST(TablePrintPdf, ARowTallerThanAPageGoesOnCellByCell) {
+    class TallPrint : public TablePrint {
+    public:
+        TallPrint() : TablePrint(nullptr, wxS("Deník")) {
+            m_table = std::make_shared<Table>(3);
+            for (const char* h : {"Doklad", "Poznámka", "Popis"})
+                m_table->addCellToHeader(wxString::FromUTF8(h));
+            m_table->addRow();
+            m_table->addCell("Celkem", wxTEXT_ALIGNMENT_LEFT, TextStyle::plain(12));
+            wxString notes, lines;
+            for (int i = 1; i <= 8; ++i)
+                notes << wxString::Format("k%02d\n", i);
+            for (int i = 1; i <= 150; ++i)
+                lines << wxString::Format("L%03d\n", i);
+            m_table->addCell(notes, wxTEXT_ALIGNMENT_LEFT, TextStyle::plain(10));
+            m_table->addCell(lines);
+            m_table->addRow();
+            for (const char* cell : {"D2", "konec", "po"})
+                m_table->addCell(cell);
+            m_table->refreshCellsSize();
+        }
+    } print;
+    const std::vector<DrawnPage> pages = recordPrintout(*print.printout(), 1.0);
+    const Table& table = *print.table();
+    // 150 lines of the row's largest font (12 points) take three pages and more.
+    ASSERT_EQ(static_cast<int>(pages.size()), table.pages());
+    ASSERT_GE(pages.size(), 4u);
+    std::vector<std::pair<int, wxString>> order;
+    for (size_t p = 0; p < pages.size(); ++p) {
+        double top = 1e9, bottom = 0;
+        for (const DrawnRule& r : pages[p].rules) {
+            top = std::min(top, std::min(r.y1, r.y2));
+            bottom = std::max(bottom, std::max(r.y1, r.y2));
+        }
+        EXPECT_LE(bottom, (297 - print.marginBottom()) * 96 / 25.4) << "page " << p + 1;
+        for (const DrawnText& t : pages[p].texts) {
+            if (t.y < top || t.text.StartsWith(wxS("Stránka"))) continue;
+            order.emplace_back(static_cast<int>(p) + 1, t.text);
+            EXPECT_LE(t.y + t.height, bottom + 1) << "page " << p + 1 << ": " << t.text;
+        }
+    }
+    auto pageOf = [&](const wxString& text) {
+        int page = 0, times = 0;
+        for (const auto& [p, t] : order)
+            if (t == text) {
+                page = p;
+                ++times;
+            }
+        EXPECT_EQ(times, 1) << text;
+        return page;
+    };
+    EXPECT_EQ(pageOf("Celkem"), 1);
+    for (int i = 1; i <= 8; ++i)
+        EXPECT_EQ(pageOf(wxString::Format("k%02d", i)), 1);
+    int page = 1;
+    for (int i = 1; i <= 150; ++i) {
+        const int on = pageOf(wxString::Format("L%03d", i));
+        EXPECT_TRUE(on == page || on == page + 1) << "L" << i << " on page " << on;
+        page = on;
+    }
+    EXPECT_EQ(page, static_cast<int>(pages.size()));
+    EXPECT_EQ(pageOf("konec"), page);
+    // The lines come in order, a page's first under its header row.
+    std::vector<wxString> body;
+    for (const auto& [p, t] : order)
+        if (t.StartsWith("L")) body.push_back(t);
+    ASSERT_EQ(body.size(), 150u);
+    for (int i = 1; i <= 150; ++i)
+        EXPECT_EQ(body[i - 1], wxString::Format("L%03d", i));
+}
+
 // A multi-table print turns landscape for its widest table, all its pages alike.
 TEST(TablePrintPdf, OneWideTableTurnsTheWholeMultiTablePrintLandscape) {
     class Books : public MultiTablePrint {

@@ -213,27 +213,6 @@ TEST(TableModel, ShapeAndRanges) {
     EXPECT_EQ(empty.rowsPerPage()[0].rowStart(), 0);
     EXPECT_EQ(empty.rowsPerPage()[0].rowEnd(), -1);
 
-    // A first row taller than the page gets a page of its own after an empty range.
-    Table tall(1);
-    tall.setColumnWidth(0, 50);
-    tall.addRow();
-    wxString many;
-    for (int i = 0; i < 40; ++i)
-        many << "radek\n";
-    tall.addCell(many);
-    tall.addRow();
-    tall.addCell("x");
-    tall.refreshCellsSize();
-    tall.calculatePages(0, 0, 100);
-    const kwTableRowsPerPageArray ranges = tall.rowsPerPage();
-    ASSERT_EQ(ranges.size(), 3u);
-    EXPECT_EQ(ranges[0].rowStart(), 0);
-    EXPECT_EQ(ranges[0].rowEnd(), -1);
-    EXPECT_EQ(ranges[1].rowStart(), 0);
-    EXPECT_EQ(ranges[1].rowEnd(), 0);
-    EXPECT_EQ(ranges[2].rowStart(), 1);
-    EXPECT_EQ(ranges[2].rowEnd(), 1);
-
     // A new column count empties the table.
     Table t = rowsTable(5, "Kniha", true);
     t.setColumns(2);
@@ -242,6 +221,98 @@ TEST(TableModel, ShapeAndRanges) {
     EXPECT_FALSE(t.tableTitle().isValid());
     EXPECT_EQ(t.columsWidth().size(), 2u);
     EXPECT_EQ(t.columnWidth(0), 0);
+}
+
+namespace {
+
+// A table of one 50 mm column: `before` rows of one line, then one row of `lines`
+// lines, then a row of one line; with a caption or a header row when asked.
+Table withTallRow(int before, int lines, const wxString& caption = wxString(),
+                  bool header = false) {
+    Table t = rowsTable(before, caption, header);
+    t.addRow();
+    wxString many;
+    for (int i = 0; i < lines; ++i)
+        many << wxString::Format(wxS("řádek %d\n"), i);
+    t.addCell(many);
+    t.addRow();
+    t.addCell("x");
+    t.refreshCellsSize();
+    return t;
+}
+
+// The page ranges as "rows first-last, lines first..last" a page, "|" between pages.
+wxString rangesOf(const Table& t) {
+    wxString out;
+    for (const TableRowsPerPage& r : t.rowsPerPage())
+        out << (out.empty() ? "" : " | ")
+            << wxString::Format("%d-%d %d..%d", r.rowStart(), r.rowEnd(), r.firstLine(),
+                                r.lastLine());
+    return out;
+}
+
+} // namespace
+
+// A row taller than the page is split between its lines: the lines that fit stay on the
+// page under the rows before it, the rest go on at the top of the next pages, the header
+// row counted on each and the caption on the first only. A row that fits a page but not
+// what is left of one still opens the next page whole. A page holds 29 lines of 8 points
+// in 100 mm, 28 under a header row or a caption.
+TEST(TableModel, ARowTallerThanThePageIsSplitBetweenItsLines) {
+    struct Case {
+        const char* what;
+        std::function<Table()> make;
+        const char* ranges;
+    };
+    const std::vector<Case> cases{
+        {"a first row of 40 lines", [] { return withTallRow(0, 40); }, "0-0 0..28 | 0-1 29..-1"},
+        {"under 10 rows", [] { return withTallRow(10, 40); }, "0-10 0..18 | 10-11 19..-1"},
+        {"over four pages", [] { return withTallRow(0, 100); },
+         "0-0 0..28 | 0-0 29..57 | 0-0 58..86 | 0-1 87..-1"},
+        {"under a header row", [] { return withTallRow(0, 40, wxString(), true); },
+         "0-0 0..27 | 0-1 28..-1"},
+        {"under a caption", [] { return withTallRow(0, 40, "Kniha"); }, "0-0 0..27 | 0-1 28..-1"},
+        {"ending where the page does", [] { return withTallRow(0, 58); },
+         "0-0 0..28 | 0-0 29..-1 | 1-1 0..-1"},
+        {"a row that fits a page moves whole", [] { return withTallRow(10, 25); },
+         "0-9 0..-1 | 10-11 0..-1"},
+        {"lines of its largest font",
+         [] {
+             Table t(2);
+             t.setColumnWidth(0, 50);
+             t.setColumnWidth(1, 50);
+             t.addRow();
+             t.addCell(wxS("Celkem"), wxTEXT_ALIGNMENT_LEFT, TextStyle::plain(12));
+             wxString many;
+             for (int i = 0; i < 40; ++i)
+                 many << "radek\n";
+             t.addCell(many);
+             t.refreshCellsSize();
+             return t;
+         },
+         // 19 lines of 12 points (5.08 mm) a page.
+         "0-0 0..18 | 0-0 19..37 | 0-0 38..-1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Table t = c.make();
+        t.calculatePages(0, 0, 100);
+        EXPECT_EQ(rangesOf(t), wxString(c.ranges));
+        // Every line once: the parts of a row add up to the row; no page holds more than
+        // its 100 mm.
+        std::vector<double> printed(t.rowCount(), 0);
+        for (size_t p = 0; p < t.rowsPerPage().size(); ++p) {
+            const TableRowsPerPage& range = t.rowsPerPage()[p];
+            double used = t.headerHeight() + (p == 0 ? t.captionHeight() : 0);
+            for (int r = range.rowStart(); r <= range.rowEnd(); ++r) {
+                printed[r] += t.partHeight(range, r);
+                used += t.partHeight(range, r);
+            }
+            EXPECT_LE(used, 100 + 1e-9) << "page " << p + 1;
+        }
+        for (size_t r = 0; r < t.rowCount(); ++r)
+            EXPECT_NEAR(printed[r], t.rowHeight(r), 1e-9) << "row " << r;
+    }
 }
 
 namespace {

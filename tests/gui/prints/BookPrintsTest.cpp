@@ -26,7 +26,9 @@
 
 #include <wx/filename.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -451,3 +453,232 @@ TEST_F(BookPrintsTest, AnUnreadableFileStopsThePrintWithACzechMessage) {
 }
 
 } // namespace
+
+namespace {
+
+// A text of `count` pieces numbered mark01, mark02, ... separated by prose, `length`
+// characters in all: a pasted contract or bank statement whose pieces can be found.
+wxString numberedPieces(const char* mark, int count, size_t length) {
+    // A bank statement's words: its account numbers and codes leave its lines short.
+    const wxArrayString words = wxSplit(
+        wxString::FromUTF8(
+            "Příchozí úhrada z účtu CZ6508000000192000145399 VS 2026000123 KS 0308 ŠKODA AUTO "
+            "a.s. Mladá Boleslav dle smlouvy o dílo č. SOD/2026/0117 za zdravotechnické "
+            "instalace & elektromontáže částka 148 500,00 Kč zpráva pro příjemce ZÁLOHA BŘEZEN"),
+        ' ', '\0');
+    wxString text;
+    size_t word = 0;
+    for (int i = 1; i <= count; ++i) {
+        text << (i > 1 ? " " : "") << wxString::Format("%s%02d", mark, i);
+        const size_t end = i < count ? length * i / count : length + 1;
+        while (text.length() < end)
+            text << " " << words[word++ % words.size()];
+    }
+    text.Truncate(length);
+    if (text.Last() == ' ') text.Last() = 'a';
+    return text;
+}
+
+// One drawn text of a recorded print with the page it is on (from 1), in drawing order.
+struct Placed {
+    int page;
+    DrawnText text;
+};
+
+std::vector<Placed> inOrder(const std::vector<DrawnPage>& pages) {
+    std::vector<Placed> out;
+    for (size_t p = 0; p < pages.size(); ++p)
+        for (const DrawnText& t : pages[p].texts)
+            out.push_back({static_cast<int>(p) + 1, t});
+    return out;
+}
+
+// Where the drawn texts hold the word, once for each time they do: the index of the
+// text and of the word within it.
+std::vector<std::pair<size_t, size_t>> whereDrawn(const std::vector<Placed>& drawn,
+                                                  const wxString& word) {
+    std::vector<std::pair<size_t, size_t>> at;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const wxArrayString words = wxSplit(drawn[i].text.text, ' ', '\0');
+        for (size_t w = 0; w < words.size(); ++w)
+            if (words[w] == word) at.emplace_back(i, w);
+    }
+    return at;
+}
+
+} // namespace
+
+// A description taller than a page (2,993 characters in 60 numbered pieces) is split
+// between its lines on every book that prints it: it starts under the rows before it,
+// goes on at the top of the next pages under the header row, every piece once and in
+// order, nothing below the bottom margin or over the footer; the rows after it and the
+// totals follow it. A description that fits a page but not what is left of one still
+// moves to the next page whole.
+TEST_F(BookPrintsTest, ARowTallerThanAPageGoesOnAtTheTopOfTheNextPages) {
+    fill();
+    const wxString tall = numberedPieces("S", 60, 2993);
+    ASSERT_EQ(tall.length(), 2993u);
+    const wxString medium = numberedPieces("M", 20, 600);
+    // Sixty one-line entries fill most of the first page; the medium entry does not fit
+    // under them; the tall one follows it, entries D3 (bank) and D4 (cash) after it.
+    sql("BEGIN");
+    for (int i = 0; i < 60; ++i)
+        denik(100 + i, "2026-01-11", 2026, "V001", "Drobnost", 2, 1, 0);
+    sql("COMMIT");
+    denik(200, "2026-01-12", 2026, "V001", medium.utf8_str(), 70, 1, 0);
+    denik(201, "2026-01-20", 2026, "P001", tall.utf8_str(), 4321, 1, 0);
+    // The stocktakings the same way, IV-1 of the fixture first.
+    const kwIvPolozkaArray none;
+    for (int i = 0; i < 60; ++i)
+        ASSERT_TRUE(model->saveInventura(
+            Inventura(10 + i, day(6, wxDateTime::Mar, 2026), "IV-F", wxS("Drobná"), "Eva", 1, 2026),
+            none, true));
+    ASSERT_TRUE(model->saveInventura(
+        Inventura(100, day(7, wxDateTime::Mar, 2026), "IV-M", medium, "Eva", 1, 2026), none, true));
+    ASSERT_TRUE(model->saveInventura(
+        Inventura(101, day(8, wxDateTime::Mar, 2026), "IV-S", tall, "Eva", 1, 2026), none, true));
+    ASSERT_TRUE(model->saveInventura(
+        Inventura(102, day(9, wxDateTime::Mar, 2026), "IV-Z", wxS("Závěrečná"), "Eva", 1, 2026),
+        none, true));
+
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<kwTablePrint>()> make;
+        // Cells of the rows after the tall one, in order, and the first row's before it.
+        std::vector<wxString> after;
+        wxString before;
+    };
+    const std::vector<Case> cases{
+        {"denik-seznam",
+         [] { return std::make_unique<ListDenikPrint>(nullptr); },
+         {"D3", "D4"},
+         "D2"},
+        {"denik-zjednoduseny",
+         [] { return std::make_unique<SimpleDenikPrint>(nullptr); },
+         {"D3", "D4", "Celkem"},
+         "D2"},
+        {"denik-plny",
+         [] { return std::make_unique<FullDenikPrint>(nullptr); },
+         {"D3", "D4", "Celkem"},
+         "D2"},
+        {"pokladni-kniha",
+         [] { return std::make_unique<PokladniKnihaPrint>(nullptr); },
+         {"D4", "Celkem"},
+         "D2"},
+        {"kniha-inventur",
+         [] { return std::make_unique<KnihaInventurPrint>(nullptr); },
+         {"IV-Z"},
+         "IV-1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<kwTablePrint> print = c.make();
+        const wxString path = dir + "/vysoky-" + c.name + ".pdf";
+        ASSERT_TRUE(print->writePdf(path, c.name));
+        std::unique_ptr<kwPrint> printout = print->printout();
+        const std::vector<DrawnPage> pages = recordPrintout(*printout, 1.0);
+        ASSERT_EQ(static_cast<int>(pages.size()), pdfPages(path));
+        const double unit = printout->pxPerMm();
+        const bool landscape = print->orientation() == wxLANDSCAPE;
+        const double paperHeight = landscape ? 210 : 297;
+        const std::vector<Placed> drawn = inOrder(pages);
+
+        // The row is taller than a page of the print holds.
+        const Table& table = *print->printedTables().front();
+        double tallest = 0;
+        for (size_t r = 0; r < table.rowCount(); ++r)
+            tallest = std::max(tallest, table.rowHeight(r));
+        ASSERT_GT(tallest, print->pageHeight() - print->marginTop() - print->marginBottom());
+
+        // Every piece once, in order, on paper and in the PDF.
+        const std::vector<PdfWord> words = pdfWords(path);
+        std::pair<size_t, size_t> last(0, 0);
+        int tallFirst = 0, tallLast = 0, mediumFirst = 0, mediumLast = 0;
+        for (const char* mark : {"M", "S"}) {
+            const int count = mark[0] == 'S' ? 60 : 20;
+            for (int i = 1; i <= count; ++i) {
+                const wxString piece = wxString::Format("%s%02d", mark, i);
+                SCOPED_TRACE(piece);
+                const std::vector<std::pair<size_t, size_t>> at = whereDrawn(drawn, piece);
+                ASSERT_EQ(at.size(), 1u) << "drawn once";
+                EXPECT_GT(at[0], last) << "after the piece before";
+                last = at[0];
+                const int page = drawn[at[0].first].page;
+                if (mark[0] == 'S') {
+                    if (i == 1) tallFirst = page;
+                    tallLast = page;
+                } else {
+                    if (i == 1) mediumFirst = page;
+                    mediumLast = page;
+                }
+                EXPECT_EQ(std::count_if(words.begin(), words.end(),
+                                        [&](const PdfWord& w) { return w.text == piece; }),
+                          1)
+                    << "in the PDF's words";
+            }
+        }
+        // The rows after it come after its last piece, in order; the first row before.
+        size_t previous = last.first;
+        for (const wxString& cell : c.after) {
+            size_t found = 0;
+            for (size_t i = previous + 1; i < drawn.size() && found == 0; ++i)
+                if (drawn[i].text.text.Strip(wxString::both) == cell) found = i;
+            EXPECT_GT(found, previous) << cell << " after the tall row";
+            previous = found;
+        }
+        const auto before = std::find_if(drawn.begin(), drawn.end(), [&](const Placed& p) {
+            return p.text.text.Strip(wxString::both) == c.before;
+        });
+        ASSERT_NE(before, drawn.end()) << c.before;
+
+        // The medium row moved whole past the rows of the first page; the tall one starts
+        // under it and spans pages.
+        EXPECT_EQ(mediumFirst, mediumLast) << "the row that fits a page is not split";
+        EXPECT_NE(mediumFirst, before->page) << "it does not fit under the first rows";
+        EXPECT_EQ(tallFirst, mediumLast) << "the tall row starts under the row before it";
+        EXPECT_GT(tallLast, tallFirst);
+
+        // Nothing below the bottom margin or over the footer on any page; a page the tall
+        // row goes on from is full to the last line it holds.
+        const double bottom = (paperHeight - print->marginBottom()) * unit + 1;
+        const double rowsEnd = (print->pageHeight() - print->marginBottom()) * unit;
+        for (size_t p = 0; p < pages.size(); ++p) {
+            SCOPED_TRACE(wxString::Format("page %zu", p + 1));
+            const wxString footer = wxString::Format(wxS("Stránka %zu z %zu"), p + 1, pages.size());
+            double footerTop = paperHeight * unit;
+            for (const DrawnText& t : pages[p].texts)
+                if (t.text == footer) footerTop = t.y;
+            EXPECT_LT(footerTop, paperHeight * unit) << "the footer is drawn";
+            EXPECT_GT(footerTop, bottom);
+            for (const DrawnText& t : pages[p].texts) {
+                if (t.text == footer) continue;
+                EXPECT_LE(t.y + t.height, bottom) << "'" << t.text << "' past the margin";
+            }
+            double lowest = 0;
+            for (const DrawnRule& r : pages[p].rules) {
+                EXPECT_LE(std::max(r.y1, r.y2), bottom) << "a rule past the margin";
+                lowest = std::max(lowest, std::max(r.y1, r.y2));
+            }
+            // Every slice of a range of rows splits the tall row at the same line.
+            const int page = static_cast<int>(p) + 1;
+            const int slices = table.numberOfColumnsSplit();
+            if (page >= tallFirst && page < tallLast) {
+                EXPECT_GT(lowest, rowsEnd - Table::lineHeight(table.style()) * unit - 1)
+                    << "the page holds as many lines as fit";
+            }
+            if ((page - 1) % slices != 0) {
+                double first = 0;
+                for (const DrawnRule& r : pages[page - 1 - (page - 1) % slices].rules)
+                    first = std::max(first, std::max(r.y1, r.y2));
+                EXPECT_EQ(lowest, first) << "the slices end alike";
+            }
+        }
+        if (wxString(c.name) != "denik-seznam") continue;
+        wxFileName::Mkdir(RODO_ARTEFACTS_DIR, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        for (int page = 1; page <= pdfPages(path); ++page)
+            runTool(("pdftoppm -f " + std::to_string(page) + " -l " + std::to_string(page) +
+                     " -r 80 -singlefile -png '" + path.utf8_string() +
+                     "' '" RODO_ARTEFACTS_DIR "/print-vysoky-denik-seznam-" + std::to_string(page) +
+                     "'"));
+    }
+}
