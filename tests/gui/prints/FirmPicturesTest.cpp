@@ -195,15 +195,12 @@ TEST_F(FirmPicturesTest, LargePicturesStayInsideTheirBoxesAndThePaper) {
                     << describe(picture);
             }
             const auto texts = drawnTexts(*print);
-            // The sample print lays its footer up from the foot of its one page, over the
-            // body when the page is full, whatever pictures it shows.
-            if (!p.sample)
-                for (const Box& picture : pictures)
-                    for (const auto& [text, box] : texts)
-                        if (text != wxS("QR Platba")) {
-                            EXPECT_FALSE(overlap(picture, box))
-                                << describe(picture) << " over „" << text << "“ " << describe(box);
-                        }
+            for (const Box& picture : pictures)
+                for (const auto& [text, box] : texts)
+                    if (text != wxS("QR Platba")) {
+                        EXPECT_FALSE(overlap(picture, box))
+                            << describe(picture) << " over „" << text << "“ " << describe(box);
+                    }
             // The parties and the first item stand on the first page.
             if (!p.sample) {
                 bool firstItem = false, customer = false;
