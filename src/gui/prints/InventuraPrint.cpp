@@ -24,9 +24,7 @@ void InventuraPrint::createDocument() {
     card.fit(card.row(kwTexts({wxS("Provedl:"), m_inventura.provedl()}), kwInts({20, w - 20}),
                       twoLeft, false),
              false);
-    card.fit(card.body(wxString::Format(wxS("Datum: %s"),
-                                        m_inventura.datum().Format("%d.%m.%Y %H:%M:%S"))),
-             false);
+    card.text(wxString::Format(wxS("Datum: %s"), m_inventura.datum().Format("%d.%m.%Y %H:%M:%S")));
     card.rule(false);
 
     const wxArrayInt widths = kwInts({30, w - 150, 60, 60});

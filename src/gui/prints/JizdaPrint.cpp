@@ -15,23 +15,16 @@ void JizdaPrint::createDocument() {
     kwCardLayout card(*m_document, *this, m_pageWidth, m_pageHeight);
 
     card.head(wxString::Format(wxS("Jízda %s"), m_jizda.datum()));
-    card.fit(
-        card.body(wxString::Format(wxS("Začátek cesty: %s"), m_jizda.startcas().Format("%x %X"))),
-        false);
-    card.fit(card.body(wxString::Format(wxS("Konec cesty: %s"), m_jizda.endcas().Format("%x %X"))),
-             false);
-    card.fit(card.body(wxString::Format(wxS("Počáteční stav tachometru: %d"), m_jizda.startkm())),
-             false);
-    card.fit(card.body(wxString::Format(wxS("Konečný stav tachometru: %d"), m_jizda.endkm())),
-             false);
-    card.fit(card.body(wxString::Format(wxS("Cesta: %s"), m_jizda.cesta())), false);
-    card.fit(card.body(wxString::Format(wxS("Účel cesty: %s"), m_jizda.ucel())), false);
+    card.text(wxString::Format(wxS("Začátek cesty: %s"), m_jizda.startcas().Format("%x %X")));
+    card.text(wxString::Format(wxS("Konec cesty: %s"), m_jizda.endcas().Format("%x %X")));
+    card.text(wxString::Format(wxS("Počáteční stav tachometru: %d"), m_jizda.startkm()));
+    card.text(wxString::Format(wxS("Konečný stav tachometru: %d"), m_jizda.endkm()));
+    card.text(wxString::Format(wxS("Cesta: %s"), m_jizda.cesta()));
+    card.text(wxString::Format(wxS("Účel cesty: %s"), m_jizda.ucel()));
     const Vozidlo vozidlo = model->getVozidlo(m_jizda.vozidloid());
     if (vozidlo.isValid())
-        card.fit(card.body(wxString::Format(wxS("Vozidlo: %s %s"), vozidlo.jmeno(), vozidlo.rz())),
-                 false);
+        card.text(wxString::Format(wxS("Vozidlo: %s %s"), vozidlo.jmeno(), vozidlo.rz()));
     const Ridic ridic = model->getRidic(m_jizda.ridicid());
-    if (ridic.isValid())
-        card.fit(card.body(wxString::Format(wxS("Řidič: %s"), ridic.jmeno())), false);
+    if (ridic.isValid()) card.text(wxString::Format(wxS("Řidič: %s"), ridic.jmeno()));
     card.finish();
 }

@@ -19,7 +19,7 @@ void KartaMajetkuPrint::createDocument() {
     const bool odpisuje = odpis == 1 || odpis == 2;
 
     card.head(wxString::Format(wxS("Karta majetku č.%s"), m_majetek.cislo()));
-    card.fit(card.body(wxString::Format(wxS("Název: %s"), m_majetek.nazev())), false);
+    card.text(wxString::Format(wxS("Název: %s"), m_majetek.nazev()));
     card.fit(card.row(kwTexts({wxS("Popis:"), m_majetek.popis()}), kwInts({15, w - 15}),
                       kwInts({wxTEXT_ALIGNMENT_LEFT, wxTEXT_ALIGNMENT_LEFT}), false),
              true);

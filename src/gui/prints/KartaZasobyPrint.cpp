@@ -17,22 +17,15 @@ void KartaZasobyPrint::createDocument() {
     const int w = card.width();
 
     card.head(wxString::Format(wxS("Karta zásoby č.%s"), m_zasoba.cislo()));
-    card.fit(card.body(wxString::Format(wxS("Název: %s"), m_zasoba.nazev())), false);
+    card.text(wxString::Format(wxS("Název: %s"), m_zasoba.nazev()));
     card.fit(card.row(kwTexts({wxS("Popis:"), m_zasoba.popis()}), kwInts({15, w - 15}),
                       kwInts({wxTEXT_ALIGNMENT_LEFT, wxTEXT_ALIGNMENT_LEFT}), false),
              false);
-    card.fit(card.body(wxS("Zásoba: ") + kwutils::czechNumber(m_zasoba.pocet(), 3) + " " +
-                       m_zasoba.mj()),
-             false);
-    card.fit(
-        card.body(wxS("Hodnota zásoby: ") + kwutils::czechAmount(m_zasoba.celkem()) + wxS(" Kč")),
-        false);
-    card.fit(
-        card.body(wxString::Format(wxS("Sklad: %s"), model->getSkladNazevById(m_zasoba.skladid()))),
-        false);
-    card.fit(card.body(m_zasoba.ocenovani() == 0 ? wxS("Oceňování: FIFO")
-                                                 : wxS("Oceňování: Vážený aritmetický průměr")),
-             false);
+    card.text(wxS("Zásoba: ") + kwutils::czechNumber(m_zasoba.pocet(), 3) + " " + m_zasoba.mj());
+    card.text(wxS("Hodnota zásoby: ") + kwutils::czechAmount(m_zasoba.celkem()) + wxS(" Kč"));
+    card.text(wxString::Format(wxS("Sklad: %s"), model->getSkladNazevById(m_zasoba.skladid())));
+    card.text(m_zasoba.ocenovani() == 0 ? wxS("Oceňování: FIFO")
+                                        : wxS("Oceňování: Vážený aritmetický průměr"));
     card.rule(false);
 
     const wxArrayInt widths = kwInts({30, 20, 25, w - 135, 30, 30});

@@ -18,19 +18,13 @@ void NahradaPrint::createDocument() {
     kwCardLayout card(*m_document, *this, m_pageWidth, m_pageHeight);
 
     card.head(wxS("Náhrada za jízdu soukromým vozidlem"));
-    card.fit(
-        card.body(wxString::Format(wxS("Začátek cesty: %s"), m_jizda.startcas().Format("%x %X"))),
-        false);
-    card.fit(card.body(wxString::Format(wxS("Konec cesty: %s"), m_jizda.endcas().Format("%x %X"))),
-             false);
-    card.fit(card.body(wxString::Format(wxS("Počáteční stav tachometru: %d"), m_jizda.startkm())),
-             false);
-    card.fit(card.body(wxString::Format(wxS("Konečný stav tachometru: %d"), m_jizda.endkm())),
-             false);
-    card.fit(card.body(wxString::Format(wxS("Ujeto km: %d"), m_jizda.endkm() - m_jizda.startkm())),
-             false);
-    card.fit(card.body(wxString::Format(wxS("Cesta: %s"), m_jizda.cesta())), false);
-    card.fit(card.body(wxString::Format(wxS("Účel cesty: %s"), m_jizda.ucel())), false);
+    card.text(wxString::Format(wxS("Začátek cesty: %s"), m_jizda.startcas().Format("%x %X")));
+    card.text(wxString::Format(wxS("Konec cesty: %s"), m_jizda.endcas().Format("%x %X")));
+    card.text(wxString::Format(wxS("Počáteční stav tachometru: %d"), m_jizda.startkm()));
+    card.text(wxString::Format(wxS("Konečný stav tachometru: %d"), m_jizda.endkm()));
+    card.text(wxString::Format(wxS("Ujeto km: %d"), m_jizda.endkm() - m_jizda.startkm()));
+    card.text(wxString::Format(wxS("Cesta: %s"), m_jizda.cesta()));
+    card.text(wxString::Format(wxS("Účel cesty: %s"), m_jizda.ucel()));
     const Vozidlo vozidlo = model->getVozidlo(m_jizda.vozidloid());
     if (vozidlo.isValid()) {
         // The second cell is wider than the page so that name and plate never wrap.
@@ -41,11 +35,9 @@ void NahradaPrint::createDocument() {
         card.fit(card.row(kwTexts({" ", vozidlo.rz()}), widths, left, false), false);
     }
     const Ridic ridic = model->getRidic(m_jizda.ridicid());
-    if (ridic.isValid())
-        card.fit(card.body(wxString::Format(wxS("Řidič: %s"), ridic.jmeno())), false);
-    card.fit(card.body(wxS("Výše náhrady za km: ") + kwutils::czechAmount(m_sazbaKm) + wxS(" Kč")),
-             false);
-    card.fit(card.body(wxS("Cena PHM: ") + kwutils::czechAmount(m_cenaPhm) + wxS(" Kč")), false);
+    if (ridic.isValid()) card.text(wxString::Format(wxS("Řidič: %s"), ridic.jmeno()));
+    card.text(wxS("Výše náhrady za km: ") + kwutils::czechAmount(m_sazbaKm) + wxS(" Kč"));
+    card.text(wxS("Cena PHM: ") + kwutils::czechAmount(m_cenaPhm) + wxS(" Kč"));
     // The amounts 5 mm under the fuel price, the frame 2 mm under them.
     const TextStyle bold = TextStyle::plain(12, true);
     card.skip(5);

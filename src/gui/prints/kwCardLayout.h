@@ -67,6 +67,8 @@ public:
                 if (topLine || continued) rule(true);
             });
     }
+    // A body text fitted as fit does, without the frame's top edge on a new page.
+    void text(const wxString& text) { fit(body(text), false); }
     // Leaves mm of room below the running offset.
     void skip(int mm) { m_y += mm; }
     // Closes the frame on the current page and sets the document's page count.
