@@ -23,6 +23,8 @@
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
+#include <locale>
+#include <sstream>
 
 #include <libintl.h>
 
@@ -81,6 +83,29 @@ std::vector<PdfWord> pdfWords(const wxString& path, int page) {
             {text, attribute("xMin"), attribute("yMin"), attribute("xMax"), attribute("yMax")});
     }
     return words;
+}
+
+namespace {
+
+// Three decimals with a point whatever locale the process runs in.
+std::string threeDecimals(double value) {
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out.setf(std::ios::fixed, std::ios::floatfield);
+    out.precision(3);
+    out << value;
+    return out.str();
+}
+
+} // namespace
+
+wxString placedWords(const wxString& path, int pages) {
+    wxString out;
+    for (int page = 1; page <= pages; ++page)
+        for (const PdfWord& w : pdfWords(path, page))
+            out << page << ' ' << threeDecimals(w.xMin) << ' ' << threeDecimals(w.yMin) << ' '
+                << threeDecimals(w.xMax) << ' ' << threeDecimals(w.yMax) << ' ' << w.text << '\n';
+    return out;
 }
 
 wxString pdfWordsJoined(const wxString& path, int page) {

@@ -25,6 +25,9 @@ struct PdfWord {
 };
 // The words of the whole file, or of one page (from 1), in reading order.
 std::vector<PdfWord> pdfWords(const wxString& path, int page = 0);
+// Every word of the file's first `pages` pages, one a line: its page, its box in points with
+// three decimals and its text ("1 42.375 22.126 52.200 27.941 Pokladní"), in reading order.
+wxString placedWords(const wxString& path, int pages);
 // The same words one after another with nothing between them, so that a text broken over
 // lines reads whole (pdftotext's plain text drops the hyphen that ends a line).
 wxString pdfWordsJoined(const wxString& path, int page = 0);

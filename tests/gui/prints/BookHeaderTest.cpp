@@ -5,6 +5,7 @@
 #include "model/ModelTest.h"
 #include "print/PrintTestSupport.h"
 
+#include "gui/prints/FirmNames.h"
 #include "gui/prints/KnihaFakturPrint.h"
 #include "gui/prints/PokladniKnihaPrint.h"
 #include "gui/prints/SimpleDenikPrint.h"
@@ -25,16 +26,6 @@ namespace {
 const int ROK = 2025;
 const double UNITS_PER_MM = 96 / 25.4;
 const double PT_PER_UNIT = 72.0 / 96;
-
-struct Name {
-    const char* id;
-    const char* nazev;
-};
-const Name NAMES[] = {
-    {"kratky", "Pekárna Dvořák s.r.o."},
-    {"48", "Elektromontáže Dvořák & Kratochvíl, spol. s r.o."},
-    {"75", "Krajská správa a údržba silnic Středočeského kraje, příspěvková organizace"},
-};
 
 class BookHeaderTest : public ModelTest {
 protected:
@@ -210,7 +201,7 @@ TEST_F(BookHeaderTest, ALongFirmNameBreaksBesideTheTitleAndTheTableStartsBelowTh
     for (const BookCase& book : books) {
         // The title's place and size, which no name moves.
         std::vector<DrawnText> titles;
-        for (const Name& n : NAMES) {
+        for (const FirmName& n : FIRM_NAMES) {
             SCOPED_TRACE(wxString::Format("%s, name %s", book.id, n.id));
             name(wxString::FromUTF8(n.nazev));
             std::unique_ptr<kwTablePrint> print = book.make();
@@ -263,7 +254,7 @@ TEST_F(BookHeaderTest, ALongFirmNameBreaksBesideTheTitleAndTheTableStartsBelowTh
 // bottom margin, and every entry is printed once.
 TEST_F(BookHeaderTest, ABookUnderATallHeaderIsPaginatedForTheRoomLeft) {
     fill();
-    name(wxString::FromUTF8(NAMES[2].nazev));
+    name(wxString::FromUTF8(FIRM_NAMES[2].nazev));
     const int entries = 160;
     sql("BEGIN");
     for (int i = 0; i < entries; ++i)

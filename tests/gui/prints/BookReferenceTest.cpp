@@ -18,18 +18,6 @@ namespace {
 
 const int JOURNAL_ENTRIES = 300;
 
-// Every word of the file, one a line: page, box in points and the text.
-wxString placedWords(const wxString& pdf, int pages) {
-    wxString out;
-    for (int page = 1; page <= pages; ++page) {
-        for (const PdfWord& w : pdfWords(pdf, page))
-            out +=
-                wxString::Format("%d %.3f %.3f %.3f %.3f ", page, w.xMin, w.yMin, w.xMax, w.yMax) +
-                w.text + "\n";
-    }
-    return out;
-}
-
 // Page `page` of the file as a PNG at 100 dpi.
 wxString renderPage(const wxString& pdf, int page, const wxString& stem) {
     runTool(wxString::Format("pdftoppm -f %d -l %d -r 100 -singlefile -png '%s' '%s'", page, page,
