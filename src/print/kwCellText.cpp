@@ -1,9 +1,9 @@
 #include "print/kwCellText.h"
 
 #include "kwutils.h"
+#include "print/kwScreenDC.h"
 
 #include <wx/dc.h>
-#include <wx/dcscreen.h>
 
 #include <algorithm>
 #include <cmath>
@@ -65,7 +65,7 @@ kwCellText::Set kwCellText::set(const wxString& value, int widthMm, int alignmen
     Set out;
     out.font = font;
     const wxArrayString parts = kwTextWrap::pieces(value);
-    wxScreenDC screen;
+    kwScreenDC screen;
     screen.SetFont(font);
     const bool number = parts.size() == 1 && isNumber(parts[0]);
     const double limit = kwutils::mmToPx(

@@ -8,7 +8,6 @@
 
 #include <cairo.h>
 #include <wx/dcprint.h>
-#include <wx/dcscreen.h>
 #include <wx/log.h>
 
 #include <algorithm>
@@ -91,14 +90,15 @@ void kwPrint::OnBeginPrinting() {
     if (!dc) return;
     if (onPdf()) {
         const wxSize pdfPpi = dc->GetPPI();
-        wxScreenDC screen;
-        const double scale = static_cast<double>(pdfPpi.y) / screen.GetPPI().y;
+        const double scale = static_cast<double>(pdfPpi.y) / kwScreenDC::ppi();
         dc->SetUserScale(scale, scale);
         m_pxPerMm = pdfPpi.x / (25.4 * scale);
         return;
     }
-    int screenX = 0, screenY = 0, printerX = 0, printerY = 0;
-    GetPPIScreen(&screenX, &screenY);
+    // The page is laid out in the units texts are measured in, not in the display's pixels
+    // that the framework gives as the screen's resolution.
+    const int screenX = kwScreenDC::ppi();
+    int printerX = 0, printerY = 0;
     GetPPIPrinter(&printerX, &printerY);
     int dcWidth = 0, dcHeight = 0, pageWidth = 0, pageHeight = 0;
     dc->GetSize(&dcWidth, &dcHeight);

@@ -29,7 +29,7 @@ public:
         SetGraphicsContext(nullptr);
     }
 
-    wxSize GetPPI() const override { return screen.GetPPI(); }
+    wxSize GetPPI() const override { return wxSize(kwScreenDC::ppi(), kwScreenDC::ppi()); }
     void DoGetSize(int* w, int* h) const override { screen.GetSize(w, h); }
     void DoGetSizeMM(int* w, int* h) const override { screen.GetSizeMM(w, h); }
 };
@@ -37,3 +37,5 @@ public:
 } // namespace
 
 kwScreenDC::kwScreenDC() : wxDC(new ScreenImpl(this)) {}
+
+int kwScreenDC::ppi() { return wxRound(kwTextLayout::resolution()); }

@@ -56,6 +56,13 @@ bool kwTextLayout::sameFont(const wxFont& a, const wxFont& b) {
                                         b.GetNativeFontInfo()->description);
 }
 
+double kwTextLayout::resolution() {
+    // A layout made for a cairo context takes its resolution from Pango's default cairo
+    // font map unless its context is given one, which a layout here never is.
+    return pango_cairo_font_map_get_resolution(
+        reinterpret_cast<PangoCairoFontMap*>(pango_cairo_font_map_get_default()));
+}
+
 void kwTextLayout::setFont(const wxFont& font) {
     const PangoFontDescription* description = font.GetNativeFontInfo()->description;
     pango_layout_set_font_description(m_layout, description);

@@ -57,6 +57,9 @@ public:
 
     // Whether the two fonts lay text out alike: the same Pango description and attributes.
     static bool sameFont(const wxFont& a, const wxFont& b);
+    // The resolution a layout sets its fonts' points at: how many of a context's units
+    // make an inch of text, whatever the display's scale or the desktop's font resolution.
+    static double resolution();
     // Whether the last text laid out went the direct way rather than through a PangoLayout.
     bool shapedDirectly() const { return !line().runs.empty(); }
 

@@ -1,9 +1,9 @@
 #include "print/kwTextWrap.h"
 
 #include "kwutils.h"
+#include "print/kwScreenDC.h"
 
 #include <wx/dc.h>
-#include <wx/dcscreen.h>
 #include <wx/tokenzr.h>
 
 #include <algorithm>
@@ -298,7 +298,7 @@ int kwTextWrap::lineCount(const wxString& text, double limit, wxDC& dc, Breaks m
 
 int kwTextWrap::screenLineCount(const wxArrayString& parts, int widthMm, const wxFont& font,
                                 Breaks mode) {
-    wxScreenDC screen;
+    kwScreenDC screen;
     screen.SetFont(font);
     const double limit = kwutils::mmToPx(0.9 * widthMm, &screen, true);
     int count = static_cast<int>(parts.size());
@@ -312,7 +312,7 @@ int kwTextWrap::screenLineCount(const wxArrayString& parts, int widthMm, const w
 
 wxArrayString kwTextWrap::screenLines(const wxArrayString& parts, int widthMm, const wxFont& font,
                                       Breaks mode) {
-    wxScreenDC screen;
+    kwScreenDC screen;
     screen.SetFont(font);
     const double limit = kwutils::mmToPx(0.9 * widthMm, &screen, true);
     wxArrayString out;
@@ -393,7 +393,7 @@ namespace {
 // resolution to measure at.
 bool drawnExtent(const wxFont& font, double& height, double& descent) {
     const int magnified = 10;
-    wxScreenDC screen;
+    kwScreenDC screen;
     screen.SetFont(font.Scaled(magnified));
     wxCoord w = 0, h = 0, d = 0;
     screen.GetTextExtent(wxS("ÁÝgjy"), &w, &h, &d);

@@ -2,8 +2,7 @@
 #include "print/PrintTestSupport.h"
 
 #include "print/Table.h"
-
-#include <wx/dcscreen.h>
+#include "print/kwScreenDC.h"
 
 #include <cmath>
 #include <functional>
@@ -183,7 +182,7 @@ TEST(TableModel, WorkedFigures) {
     const int alone = lines(longWord, 20);
     EXPECT_GE(alone, 2);
     EXPECT_EQ(lines("a " + longWord, 20), alone + 1);
-    wxScreenDC screen;
+    kwScreenDC screen;
     const wxArrayString broken = Table::cellLineTexts(TableCell(" " + longWord), 20, screen);
     ASSERT_GE(broken.size(), 2u);
     EXPECT_TRUE(broken[0].StartsWith(" N")) << broken[0];
@@ -542,7 +541,7 @@ std::vector<double> widthsOf(const Table& t) {
 
 // Each row as tall as its most wrapped cell at the table's widths now.
 void expectHeightsFollowTheWidths(const Table& t) {
-    wxScreenDC screen;
+    kwScreenDC screen;
     for (size_t r = 0; r < t.rowCount(); ++r) {
         int lines = 1;
         for (size_t c = 0; c < t.cellCount(r); ++c)

@@ -10,8 +10,8 @@
 #include "print/DocumentPrintout.h"
 #include "print/TableRowElement.h"
 #include "print/kwCellText.h"
+#include "print/kwScreenDC.h"
 
-#include <wx/dcscreen.h>
 #include <wx/tokenzr.h>
 
 #include <memory>
@@ -25,7 +25,7 @@ const double UNIT = 25.4 / 96;
 // The width of the text in the font on the screen, against the limit (mm) as the cell
 // measures it.
 bool fitsOnScreen(const wxString& text, const wxFont& font, double limitMm) {
-    wxScreenDC screen;
+    kwScreenDC screen;
     screen.SetFont(font);
     wxCoord w = 0, h = 0;
     screen.GetTextExtent(text, &w, &h);

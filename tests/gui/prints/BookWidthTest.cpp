@@ -21,10 +21,10 @@
 #include "kwutils.h"
 #include "model/AdminRecords.h"
 #include "model/Dphkh1Sestava.h"
+#include "print/kwScreenDC.h"
 #include "print/kwTablePrintout.h"
 #include "print/kwTextWrap.h"
 
-#include <wx/dcscreen.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 
@@ -226,7 +226,7 @@ void expectTablesWithinTheMargins(const kwTablePrint& print) {
 // Every line a cell of the table wraps into, measured as the table measures, keeps
 // its 2 mm inset within the cell; a right-aligned cell (an amount) is one line.
 void expectCellsHoldTheirTexts(const Table& table) {
-    wxScreenDC screen;
+    kwScreenDC screen;
     const double pxPerMm = screen.GetPPI().GetWidth() / 25.4;
     auto check = [&](const TableCell& cell, int column, const wxString& where) {
         if (cell.value().empty()) return;
