@@ -1,5 +1,7 @@
 #include "print/kwPrintPreview.h"
 
+#include "print/kwPagePreview.h"
+
 #include <wx/msgdlg.h>
 
 #include <memory>
@@ -25,7 +27,7 @@ wxPreviewFrame* kwPrintPreview::show(wxPrintout* preview, wxPrintout* print,
                                      wxPrintDialogData* data, wxWindow* parent,
                                      const wxString& title, const wxSize& size) {
     wxPrintPreviewBase* pp =
-        factory() ? factory()(preview, print, data) : new wxPrintPreview(preview, print, data);
+        factory() ? factory()(preview, print, data) : new kwPagePreview(preview, print, data);
     if (!pp->IsOk()) {
         delete pp;
         wxMessageBox("There was a problem with previewing.\nPerhaps your current printer is not "

@@ -8,6 +8,7 @@
 #include "print/TablePrint.h"
 #include "print/TextElement.h"
 #include "print/kwPrintHost.h"
+#include "print/kwPagePreview.h"
 #include "print/kwPrintPreview.h"
 
 #include <wx/image.h>
@@ -108,10 +109,10 @@ public:
     }
 };
 
-// The toolkit's preview as the frame shows it, which can also render a page at any size.
-class RenderingPreview : public wxGtkPrintPreview {
+// The preview as the frame shows it, which can also render a page at any size.
+class RenderingPreview : public kwPagePreview {
 public:
-    using wxGtkPrintPreview::wxGtkPrintPreview;
+    using kwPagePreview::kwPagePreview;
     bool render(wxBitmap& bitmap, int page) { return RenderPageIntoBitmap(bitmap, page); }
 };
 

@@ -291,7 +291,12 @@ wxImage shownPixels(wxWindow* window) {
         wxTheApp->Yield(true);
         wxMilliSleep(10);
     }
-    const wxRect rect = window->GetScreenRect();
+    // The window's place is in the desktop's units; the screen counts its own pixels, twice
+    // as many each way on a desktop at scale 2.
+    const double scale = window->GetContentScaleFactor();
+    const wxRect place = window->GetScreenRect();
+    const wxRect rect(wxRound(place.x * scale), wxRound(place.y * scale),
+                      wxRound(place.width * scale), wxRound(place.height * scale));
     if (rect.width <= 0 || rect.height <= 0) return wxImage();
     return screenPixels(rect);
 }
@@ -442,20 +447,44 @@ pid_t waitChild(pid_t pid, int* status, const wxDateTime& deadline) {
     }
 }
 
-ChildEnd runChild(const std::string& filter, const std::string& variable, const std::string& value,
-                  long killAfterCalls) {
+// The program of this process, as a path another process can run.
+std::string ownProgram() {
+    std::vector<char> path(4096);
+    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size() - 1);
+    return length > 0 ? std::string(path.data(), static_cast<size_t>(length)) : std::string();
+}
+
+ChildEnd runChild(const std::string& filter, const std::vector<std::string>& assignments,
+                  long killAfterCalls, const wxSize& screen = wxDefaultSize) {
     // Everything the child needs is made before the fork: after it only exec is safe.
     std::vector<std::string> vars;
-    for (char** var = environ; *var; ++var)
-        if (std::string(*var).rfind(variable + "=", 0) != 0) vars.push_back(*var);
-    vars.push_back(variable + "=" + value);
+    for (char** var = environ; *var; ++var) {
+        const std::string held(*var);
+        bool replaced = false;
+        for (const std::string& assignment : assignments)
+            replaced =
+                replaced || held.rfind(assignment.substr(0, assignment.find('=') + 1), 0) == 0;
+        if (!replaced) vars.push_back(held);
+    }
+    for (const std::string& assignment : assignments)
+        vars.push_back(assignment);
     std::vector<char*> envp;
     for (std::string& var : vars)
         envp.push_back(var.data());
     envp.push_back(nullptr);
     std::string program = "rodo-test-child", filterArg = "--gtest_filter=" + filter,
                 color = "--gtest_color=no";
-    char* args[] = {program.data(), filterArg.data(), color.data(), nullptr};
+    std::vector<char*> args = {program.data(), filterArg.data(), color.data(), nullptr};
+    // On a screen of its own the child runs under xvfb-run, which starts its X server.
+    std::string launcher = "/usr/bin/xvfb-run", self = ownProgram(), anyDisplay = "-a",
+                server = "-s",
+                serverArgs =
+                    wxString::Format("-screen 0 %dx%dx24", screen.x, screen.y).ToStdString();
+    const bool ownScreen = screen != wxDefaultSize;
+    if (ownScreen)
+        args = {launcher.data(), anyDisplay.data(), server.data(), serverArgs.data(),
+                self.data(),     filterArg.data(),  color.data(),  nullptr};
+    const char* exe = ownScreen ? launcher.c_str() : "/proc/self/exe";
     const bool traced = killAfterCalls != NOT_TRACED;
 
     ChildEnd end;
@@ -463,7 +492,7 @@ ChildEnd runChild(const std::string& filter, const std::string& variable, const 
     if (pid == -1) return end;
     if (pid == 0) {
         if (traced && ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(126);
-        execve("/proc/self/exe", args, envp.data());
+        execve(exe, args.data(), envp.data());
         _exit(127);
     }
     int status = 0;
@@ -516,12 +545,18 @@ ChildEnd runChild(const std::string& filter, const std::string& variable, const 
 
 ChildEnd runTestChild(const std::string& filter, const std::string& variable,
                       const std::string& value, long killAfterCalls) {
-    return runChild(filter, variable, value, killAfterCalls < 0 ? NOT_TRACED : killAfterCalls);
+    return runChild(filter, {variable + "=" + value},
+                    killAfterCalls < 0 ? NOT_TRACED : killAfterCalls);
 }
 
 ChildEnd runTracedTestChild(const std::string& filter, const std::string& variable,
                             const std::string& value) {
-    return runChild(filter, variable, value, TRACED_TO_THE_END);
+    return runChild(filter, {variable + "=" + value}, TRACED_TO_THE_END);
+}
+
+ChildEnd runTestChildOnScreen(const std::string& filter,
+                              const std::vector<std::string>& assignments, const wxSize& screen) {
+    return runChild(filter, assignments, NOT_TRACED, screen);
 }
 
 double readBackNumber(const wxString& text) {

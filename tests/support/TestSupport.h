@@ -81,7 +81,8 @@ inline constexpr double SANITIZED_SLOWDOWN = 1.0;
 constexpr double timeLimit(double seconds) { return seconds * SANITIZED_SLOWDOWN; }
 
 // What the window shows on the screen once its pending paints are done, read from the X
-// server; an invalid image when the screen could not be read.
+// server in the screen's own pixels (twice the window's size each way on a desktop at
+// scale 2); an invalid image when the screen could not be read.
 wxImage shownPixels(wxWindow* window);
 
 // Saves what the window shows on the screen as artefacts/<name>.png in the build
@@ -181,6 +182,12 @@ ChildEnd runTestChild(const std::string& filter, const std::string& variable,
 // The same, counting the calls between the stops without killing the child.
 ChildEnd runTracedTestChild(const std::string& filter, const std::string& variable,
                             const std::string& value);
+// Runs this test program again as a child that runs only the tests of the filter, with the
+// assignments ("NAME=value") in its environment, on an X server of its own whose screen has
+// the size in pixels: a desktop set up otherwise than this test's (GDK_SCALE=2 on a laptop's
+// screen) from its start.
+ChildEnd runTestChildOnScreen(const std::string& filter,
+                              const std::vector<std::string>& assignments, const wxSize& screen);
 
 // The number a text shows as a person reads it ("148 146,00", "-1 234,5", "12.5"): group
 // blanks of any kind dropped, a comma taken as the decimal point. NaN for a text that is
