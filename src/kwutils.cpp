@@ -449,6 +449,8 @@ int kwutils::mmToPx(double mm, wxDC* dc, bool ignoreScale) {
     return static_cast<int>(std::lround(dc->GetPPI().GetWidth() / 25.4 * mm / scale));
 }
 
+int kwutils::mmToPx(double mm, int ppi) { return static_cast<int>(std::lround(ppi / 25.4 * mm)); }
+
 wxIcon kwutils::GreyScaledIcon(const char* const* xpm) {
     const wxImage grey = wxImage(xpm).ConvertToGreyscale();
     wxIcon icon;

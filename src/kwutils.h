@@ -138,6 +138,8 @@ public:
     // Millimetres as device pixels of the context, divided by its user scale unless
     // ignoreScale is set.
     static int mmToPx(double mm, wxDC* dc, bool ignoreScale);
+    // Millimetres as whole units of the resolution (dots per inch).
+    static int mmToPx(double mm, int ppi);
     // The icon in grey, for the disabled look of toolbar buttons.
     static wxIcon GreyScaledIcon(const char* const* xpm);
 

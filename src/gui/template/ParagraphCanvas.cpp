@@ -2,6 +2,7 @@
 
 #include "gui/template/kwPreviewText.h"
 #include "kwutils.h"
+#include "print/kwScreenDC.h"
 #include "print/kwTextWrap.h"
 
 #include <wx/dcclient.h>
@@ -23,7 +24,7 @@ void ParagraphCanvas::OnPaint(wxPaintEvent&) {
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     const TextStyle style = m_element.style();
     dc.SetFont(style.font());
-    const int width = kwutils::mmToPx(m_element.width(), &dc, true);
+    const int width = kwutils::mmToPx(m_element.width(), kwScreenDC::ppi());
     const int height = m_element.height(true);
     kwPreviewText::fillBack(dc, style.backColour(), width, height);
     if (m_element.border()) {

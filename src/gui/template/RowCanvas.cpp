@@ -2,6 +2,7 @@
 
 #include "gui/template/kwPreviewText.h"
 #include "kwutils.h"
+#include "print/kwScreenDC.h"
 #include "print/kwTextWrap.h"
 
 #include <wx/dcclient.h>
@@ -28,7 +29,7 @@ void RowCanvas::OnPaint(wxPaintEvent&) {
     const TextStyle style = m_element.style();
     dc.SetFont(style.font());
     const int height = m_element.height(true);
-    const int rowWidth = kwutils::mmToPx(m_element.totalWidth(), &dc, true);
+    const int rowWidth = kwutils::mmToPx(m_element.totalWidth(), kwScreenDC::ppi());
     kwPreviewText::fillBack(dc, style.backColour(), rowWidth, height);
     if (m_element.border()) {
         dc.SetPen(m_element.borderStyle().pen());
@@ -38,7 +39,7 @@ void RowCanvas::OnPaint(wxPaintEvent&) {
         int x = 10;
         dc.DrawLine(x, 10, x, 10 + height);
         for (int w : widths) {
-            x += kwutils::mmToPx(w, &dc, true);
+            x += kwutils::mmToPx(w, kwScreenDC::ppi());
             dc.DrawLine(x, 10, x, 10 + height);
         }
     }
@@ -46,7 +47,7 @@ void RowCanvas::OnPaint(wxPaintEvent&) {
     dc.SetTextBackground(style.backColour());
     int left = 10;
     for (size_t i = 0; i < values.GetCount(); ++i) {
-        const int width = kwutils::mmToPx(widths[i], &dc, true);
+        const int width = kwutils::mmToPx(widths[i], kwScreenDC::ppi());
         kwPreviewText::draw(dc, kwTextWrap::pieces(values[i]), left, width, aligns[i],
                             TableRowElement::BREAKS);
         left += width;

@@ -21,6 +21,7 @@
 #include "print/TableRowElement.h"
 #include "print/TextElement.h"
 #include "print/TextParagraphElement.h"
+#include "print/kwScreenDC.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/filedlg.h>
@@ -428,8 +429,9 @@ void TemplateEditor::OnPaint(wxPaintEvent&) {
     wxAutoBufferedPaintDC dc(m_page);
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
-    // The page keeps its proportions and fills the panel's width or height.
-    const double p = dc.GetPPI().x / 25.4;
+    // The page, in the units a print lays it out in, keeps its proportions and fills the
+    // panel's width or height.
+    const double p = kwScreenDC::ppi() / 25.4;
     const wxSize panel = m_page->GetClientSize();
     const double s = std::min(panel.x / (PAGE_WIDTH * p), panel.y / (PAGE_HEIGHT * p));
     if (s > 0) dc.SetUserScale(s, s);

@@ -2,6 +2,7 @@
 
 #include "gui/template/kwPreviewText.h"
 #include "kwutils.h"
+#include "print/kwScreenDC.h"
 #include "print/kwTextWrap.h"
 
 #include <wx/dcclient.h>
@@ -25,7 +26,7 @@ void TextCanvas::OnPaint(wxPaintEvent&) {
     dc.SetFont(style.font());
     dc.SetTextForeground(style.fontColour());
     dc.SetTextBackground(style.backColour());
-    const int width = kwutils::mmToPx(m_element.width(), &dc, true);
+    const int width = kwutils::mmToPx(m_element.width(), kwScreenDC::ppi());
     kwPreviewText::fillBack(dc, style.backColour(), width, m_element.height(true));
     kwPreviewText::draw(dc, kwTextWrap::pieces(m_element.value()), 10, width,
                         m_element.alignment(), m_element.breaks());

@@ -5,12 +5,12 @@
 #include "gui/template/TemplateKeywords.h"
 #include "kwutils.h"
 #include "model/DbModel.h"
+#include "print/kwScreenDC.h"
 #include "print/kwTemplateRanges.h"
 #include "print/kwXml.h"
 
 #include <wx/button.h>
 #include <wx/colordlg.h>
-#include <wx/dcscreen.h>
 #include <wx/fontdlg.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
@@ -195,6 +195,5 @@ void kwTemplateControls::insertKeyword(wxWindow* parent, wxTextCtrl* field,
 }
 
 wxSize kwTemplateControls::previewSize(int widthMm, int heightPx) {
-    wxScreenDC dc;
-    return wxSize(kwutils::mmToPx(widthMm, &dc, true) + 20, heightPx + 20);
+    return wxSize(kwutils::mmToPx(widthMm, kwScreenDC::ppi()) + 20, heightPx + 20);
 }
