@@ -262,6 +262,9 @@ Picture decode(const wxString& path, const Stamp& stamp) {
         if (!picture.image.LoadFile(path, header.type) || !picture.image.IsOk()) {
             picture.image = wxImage();
             picture.problem = undecodableText(path, header);
+        } else if (picture.image.HasMask() && !picture.image.HasAlpha()) {
+            // Every drawer draws without a mask; the alpha channel shows the paper there.
+            picture.image.InitAlpha();
         }
     }
     return picture;

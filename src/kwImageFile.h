@@ -6,6 +6,10 @@
 // once and made into a bitmap once, and both are kept for as long as the file stays the
 // same: a print draws the same logo on every page, and a preview draws its pages again
 // and again.
+//
+// A colour the file marks transparent (a GIF's transparent index, which the toolkit
+// decodes as a mask of magenta) comes out transparent in an alpha channel, as a PNG's
+// transparency does, whoever draws the picture.
 #pragma once
 
 #include <wx/bitmap.h>

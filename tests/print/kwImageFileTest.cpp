@@ -3,10 +3,12 @@
 #include "print/PrintTestSupport.h"
 
 #include "kwImageFile.h"
+#include "print/TestPictures.h"
 
 #include <wx/anidecod.h>
 #include <wx/dcmemory.h>
 #include <wx/ffile.h>
+#include <wx/geometry.h>
 #include <wx/image.h>
 #include <wx/imaggif.h>
 #include <wx/wfstream.h>
@@ -227,5 +229,49 @@ TEST_F(kwImageFileTest, AGifOfCodesTooWideForTheDecoderIsNotDecoded) {
         wxString problem;
         EXPECT_FALSE(kwImageFile::image(file, &problem).IsOk());
         EXPECT_TRUE(problem.Contains(wxS("nejde přečíst"))) << problem;
+    }
+}
+
+// A GIF's transparent colour comes out of the toolkit's decoder as a mask of magenta: the
+// picture holds it as transparency instead, as a PNG with alpha does, so that whatever
+// draws it shows the paper there. A picture without a mask is left as it was decoded.
+TEST_F(kwImageFileTest, AMaskedColourBecomesTransparent) {
+    const wxImage upright = layoutPicture(60, 40, Transparency::BINARY);
+    writeTransparentGif(path("mask.gif"), upright);
+    ASSERT_TRUE(wxImage(path("mask.gif"), wxBITMAP_TYPE_GIF).HasMask());
+    const wxImage gif = kwImageFile::image(path("mask.gif"));
+    ASSERT_TRUE(gif.IsOk());
+    EXPECT_FALSE(gif.HasMask());
+    ASSERT_TRUE(gif.HasAlpha());
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 60; ++x) {
+            ASSERT_EQ(gif.GetAlpha(x, y), upright.GetAlpha(x, y)) << x << ", " << y;
+            if (upright.GetAlpha(x, y) > 0) {
+                ASSERT_EQ(gif.GetRed(x, y), upright.GetRed(x, y)) << x << ", " << y;
+                ASSERT_EQ(gif.GetGreen(x, y), upright.GetGreen(x, y)) << x << ", " << y;
+                ASSERT_EQ(gif.GetBlue(x, y), upright.GetBlue(x, y)) << x << ", " << y;
+            }
+        }
+    // Drawn onto white without its mask, as every print draws, the bottom left stays white.
+    wxBitmap page(60, 40);
+    {
+        wxMemoryDC dc(page);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        dc.DrawBitmap(kwImageFile::bitmap(path("mask.gif")), 0, 0, false);
+    }
+    EXPECT_EQ(layoutFaults(page.ConvertToImage(), wxRect2DDouble(0, 0, 60, 40)), "");
+
+    for (const char* name : {"plain.png", "plain.jpg", "plain.gif"}) {
+        SCOPED_TRACE(name);
+        const wxString file = saved(name, 30, 20,
+                                    wxString(name).EndsWith("png")   ? wxBITMAP_TYPE_PNG
+                                    : wxString(name).EndsWith("jpg") ? wxBITMAP_TYPE_JPEG
+                                                                     : wxBITMAP_TYPE_GIF);
+        const wxImage decoded = kwImageFile::image(file);
+        ASSERT_TRUE(decoded.IsOk());
+        EXPECT_FALSE(decoded.HasAlpha());
+        EXPECT_FALSE(decoded.HasMask());
+        EXPECT_EQ(decoded.GetRed(5, 5), wxImage(file).GetRed(5, 5));
     }
 }
