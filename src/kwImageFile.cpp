@@ -7,11 +7,15 @@
 #include <wx/log.h>
 #include <wx/module.h>
 
+#include <libexif/exif-data.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <list>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -62,6 +66,7 @@ bool sized(kwImageFile::Header* header, wxBitmapType type, unsigned long width,
     header->type = type;
     header->width = static_cast<int>(width);
     header->height = static_cast<int>(height);
+    header->orientation = 1;
     header->pixels = pixels;
     return true;
 }
@@ -82,8 +87,30 @@ bool readPng(Reader& in, kwImageFile::Header* header) {
     return in.ok() && sized(header, wxBITMAP_TYPE_PNG, width, height);
 }
 
-// The first start-of-frame segment; every segment before it says its length.
+// The Orientation tag of the first IFD of an EXIF block ("Exif\0\0" and its TIFF
+// structure); 1, as stored, when the block holds no valid one or cannot be read.
+int exifOrientation(const std::vector<unsigned char>& block) {
+    ExifData* exif = exif_data_new();
+    if (!exif) return 1;
+    // Only read: the block is not to be completed or put right to the standard.
+    exif_data_unset_option(exif, EXIF_DATA_OPTION_FOLLOW_SPECIFICATION);
+    exif_data_load_data(exif, block.data(), static_cast<unsigned>(block.size()));
+    int orientation = 1;
+    const ExifEntry* entry = exif_content_get_entry(exif->ifd[EXIF_IFD_0], EXIF_TAG_ORIENTATION);
+    if (entry && entry->format == EXIF_FORMAT_SHORT && entry->components >= 1 && entry->data &&
+        entry->size >= 2) {
+        const int value = exif_get_short(entry->data, exif_data_get_byte_order(exif));
+        if (value >= 1 && value <= 8) orientation = value;
+    }
+    exif_data_unref(exif);
+    return orientation;
+}
+
+// The first start-of-frame segment; every segment before it says its length. A camera's
+// EXIF block stands before it, in an APP1 segment.
 bool readJpeg(Reader& in, kwImageFile::Header* header) {
+    int orientation = 1;
+    bool exifRead = false;
     while (in.ok()) {
         if (in.byte() != 0xFF) return false;
         unsigned marker = in.byte();
@@ -99,7 +126,19 @@ bool readJpeg(Reader& in, kwImageFile::Header* header) {
             in.byte(); // the sample precision
             const unsigned height = in.be16();
             const unsigned width = in.be16();
-            return in.ok() && sized(header, wxBITMAP_TYPE_JPEG, width, height);
+            if (!in.ok() || !sized(header, wxBITMAP_TYPE_JPEG, width, height)) return false;
+            header->orientation = orientation;
+            if (orientation >= 5) std::swap(header->width, header->height);
+            return true;
+        }
+        if (marker == 0xE1 && !exifRead && length >= 2 + 6) {
+            std::vector<unsigned char> block(length - 2);
+            if (!in.read(block.data(), block.size())) return false;
+            if (std::memcmp(block.data(), "Exif\0\0", 6) == 0) {
+                exifRead = true;
+                orientation = exifOrientation(block);
+            }
+            continue;
         }
         in.skip(length - 2);
     }
@@ -250,6 +289,28 @@ wxString undecodableText(const wxString& path, const kwImageFile::Header& header
                             formatName(header.type), path);
 }
 
+// The stored picture as the EXIF orientation says it stands.
+wxImage upright(const wxImage& image, int orientation) {
+    switch (orientation) {
+    case 2:
+        return image.Mirror(true);
+    case 3:
+        return image.Rotate180();
+    case 4:
+        return image.Mirror(false);
+    case 5:
+        return image.Rotate90(true).Mirror(true);
+    case 6:
+        return image.Rotate90(true);
+    case 7:
+        return image.Rotate90(true).Mirror(false);
+    case 8:
+        return image.Rotate90(false);
+    default:
+        return image;
+    }
+}
+
 Picture decode(const wxString& path, const Stamp& stamp) {
     Picture picture{path, stamp, wxImage(), wxBitmap(), wxString()};
     kwImageFile::Header header;
@@ -262,9 +323,10 @@ Picture decode(const wxString& path, const Stamp& stamp) {
         if (!picture.image.LoadFile(path, header.type) || !picture.image.IsOk()) {
             picture.image = wxImage();
             picture.problem = undecodableText(path, header);
-        } else if (picture.image.HasMask() && !picture.image.HasAlpha()) {
+        } else {
+            picture.image = upright(picture.image, header.orientation);
             // Every drawer draws without a mask; the alpha channel shows the paper there.
-            picture.image.InitAlpha();
+            if (picture.image.HasMask() && !picture.image.HasAlpha()) picture.image.InitAlpha();
         }
     }
     return picture;

@@ -7,9 +7,10 @@
 // same: a print draws the same logo on every page, and a preview draws its pages again
 // and again.
 //
-// A colour the file marks transparent (a GIF's transparent index, which the toolkit
-// decodes as a mask of magenta) comes out transparent in an alpha channel, as a PNG's
-// transparency does, whoever draws the picture.
+// A picture comes out as a photo viewer shows it, whoever draws it: a JPEG turned or
+// mirrored as its EXIF Orientation tag says (read with libexif), and a colour the file
+// marks transparent (a GIF's transparent index, which the toolkit decodes as a mask of
+// magenta) made transparent in an alpha channel, as a PNG's transparency is.
 #pragma once
 
 #include <wx/bitmap.h>
@@ -28,9 +29,13 @@ public:
 
     struct Header {
         wxBitmapType type = wxBITMAP_TYPE_INVALID;
-        // The picture's size (of its first frame for a GIF).
+        // The upright picture's size (of its first frame for a GIF): a JPEG's sides are
+        // swapped when its orientation turns it by a quarter.
         int width = 0;
         int height = 0;
+        // A JPEG's EXIF orientation (2 to 8: turned, mirrored or both); 1, as stored, for
+        // every other file and for a JPEG without a valid tag.
+        int orientation = 1;
         // What decoding it would make: all frames of a GIF together.
         long long pixels = 0;
     };
@@ -42,9 +47,9 @@ public:
     // longer than MAX_SIDE; empty for any other file.
     static wxString tooLarge(const wxString& path);
 
-    // The decoded picture; an invalid image, with a Czech sentence naming the file in
-    // *problem, when the file is missing, is not a picture the header reader knows, is too
-    // large or cannot be decoded.
+    // The decoded picture, upright; an invalid image, with a Czech sentence naming the file
+    // in *problem, when the file is missing, is not a picture the header reader knows, is
+    // too large or cannot be decoded.
     static wxImage image(const wxString& path, wxString* problem = nullptr);
     // The picture as a bitmap to draw, on the same terms.
     static wxBitmap bitmap(const wxString& path, wxString* problem = nullptr);

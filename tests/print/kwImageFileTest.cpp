@@ -275,3 +275,78 @@ TEST_F(kwImageFileTest, AMaskedColourBecomesTransparent) {
         EXPECT_EQ(decoded.GetRed(5, 5), wxImage(file).GetRed(5, 5));
     }
 }
+
+// A phone stores its photo as the sensor read it and says in the EXIF Orientation tag how
+// it stands: the picture comes out upright, as a photo viewer shows it, and the header gives
+// the upright size, in either byte order of the EXIF block.
+TEST_F(kwImageFileTest, AJpegIsTurnedUprightAsItsExifOrientationSays) {
+    const wxImage upright = layoutPicture(90, 40, Transparency::NONE);
+    for (bool bigEndian : {true, false})
+        for (int orientation = 1; orientation <= 8; ++orientation) {
+            SCOPED_TRACE(wxString::Format("orientation %d, %s", orientation,
+                                          bigEndian ? "Motorola" : "Intel")
+                             .utf8_string());
+            const wxString file = path(wxString::Format("o%d%d.jpg", orientation, bigEndian));
+            writeJpeg(file, upright, JpegKind::BASELINE, exifOrientation(orientation, bigEndian),
+                      orientation);
+            const bool sideways = orientation >= 5;
+            ASSERT_EQ(wxImage(file).GetSize(), sideways ? wxSize(40, 90) : wxSize(90, 40));
+            kwImageFile::Header header;
+            ASSERT_TRUE(kwImageFile::readHeader(file, &header));
+            EXPECT_EQ(wxSize(header.width, header.height), wxSize(90, 40));
+            EXPECT_EQ(header.pixels, 90 * 40);
+            const wxImage decoded = kwImageFile::image(file);
+            ASSERT_EQ(decoded.GetSize(), wxSize(90, 40));
+            EXPECT_EQ(layoutFaults(decoded, wxRect2DDouble(0, 0, 90, 40)), "");
+        }
+}
+
+// An EXIF block that says nothing of the orientation, or cannot be read, leaves the picture
+// as it is stored: never refused for it, no message, no crash.
+TEST_F(kwImageFileTest, AJpegWithoutAUsableOrientationIsDrawnAsStored) {
+    const std::string good = exifOrientation(6);
+    const auto withValue = [&good](unsigned value) {
+        std::string exif = good;
+        exif[6 + 8 + 2 + 8] = static_cast<char>(value >> 8);
+        exif[6 + 8 + 2 + 9] = static_cast<char>(value & 0xFF);
+        return exif;
+    };
+    std::string longFormat = good;
+    longFormat[6 + 8 + 2 + 3] = 4; // LONG, not SHORT
+    std::string farIfd = good;
+    farIfd[6 + 4] = '\x7F';
+    std::string badOrder = good;
+    badOrder[6] = 'X';
+    badOrder[7] = 'Y';
+    const struct {
+        const char* name;
+        std::string exif;
+    } cases[] = {
+        {"no tag", std::string("Exif\0\0", 6) + good.substr(6, 8) + std::string(6, '\0')},
+        {"value 0", withValue(0)},
+        {"value 9", withValue(9)},
+        {"value 0xFFFF", withValue(0xFFFF)},
+        {"long format", longFormat},
+        {"IFD past the end", farIfd},
+        {"unknown byte order", badOrder},
+        {"cut in the entry", good.substr(0, 6 + 8 + 2 + 5)},
+        {"header only", std::string("Exif\0\0", 6)},
+        {"garbage", std::string("Exif\0\0", 6) + std::string(200, '\xA5')},
+    };
+    const wxImage upright = layoutPicture(90, 40, Transparency::NONE);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const wxString file = path("damaged.jpg");
+        writeJpeg(file, upright, JpegKind::BASELINE, c.exif);
+        TestLog::clear();
+        kwImageFile::Header header;
+        ASSERT_TRUE(kwImageFile::readHeader(file, &header));
+        EXPECT_EQ(wxSize(header.width, header.height), wxSize(90, 40));
+        wxString problem;
+        const wxImage decoded = kwImageFile::image(file, &problem);
+        EXPECT_EQ(problem, "");
+        ASSERT_TRUE(decoded.IsOk());
+        EXPECT_EQ(layoutFaults(decoded, wxRect2DDouble(0, 0, 90, 40)), "");
+        EXPECT_EQ(TestLog::joined(), "");
+    }
+}
