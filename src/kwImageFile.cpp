@@ -228,12 +228,15 @@ bool stampOf(const wxString& path, Stamp* stamp) {
 struct Picture {
     wxString path;
     Stamp stamp;
+    // The size the picture was resampled to fit; wxDefaultSize for its own pixels.
+    wxSize most;
     wxImage image;
     wxBitmap bitmap;
     wxString problem;
 };
 
-// The pictures used last, the latest first: a logo, a stamp and a template's images.
+// The pictures used last, the latest first: a logo, a stamp and a template's images, at
+// the sizes they are drawn.
 std::list<Picture>& pictures() {
     static std::list<Picture> kept;
     return kept;
@@ -289,6 +292,11 @@ wxString undecodableText(const wxString& path, const kwImageFile::Header& header
                             formatName(header.type), path);
 }
 
+// Whether a picture of the size needs no resampling to fit in most.
+bool fits(const wxSize& size, const wxSize& most) {
+    return most == wxDefaultSize || (size.x <= most.x && size.y <= most.y);
+}
+
 // The stored picture as the EXIF orientation says it stands.
 wxImage upright(const wxImage& image, int orientation) {
     switch (orientation) {
@@ -311,8 +319,8 @@ wxImage upright(const wxImage& image, int orientation) {
     }
 }
 
-Picture decode(const wxString& path, const Stamp& stamp) {
-    Picture picture{path, stamp, wxImage(), wxBitmap(), wxString()};
+Picture decode(const wxString& path, const Stamp& stamp, const wxSize& most) {
+    Picture picture{path, stamp, wxDefaultSize, wxImage(), wxBitmap(), wxString()};
     kwImageFile::Header header;
     if (!kwImageFile::readHeader(path, &header)) {
         picture.problem = unreadableText(path);
@@ -320,34 +328,47 @@ Picture decode(const wxString& path, const Stamp& stamp) {
         picture.problem = problem;
     } else {
         wxLogNull quiet; // the handlers' own errors would open boxes; the problem says it
-        if (!picture.image.LoadFile(path, header.type) || !picture.image.IsOk()) {
-            picture.image = wxImage();
+        wxImage& image = picture.image;
+        if (!image.LoadFile(path, header.type) || !image.IsOk()) {
+            image = wxImage();
             picture.problem = undecodableText(path, header);
-        } else {
-            picture.image = upright(picture.image, header.orientation);
-            // Every drawer draws without a mask; the alpha channel shows the paper there.
-            if (picture.image.HasMask() && !picture.image.HasAlpha()) picture.image.InitAlpha();
+            return picture;
+        }
+        image = upright(image, header.orientation);
+        // Every drawer draws without a mask; the alpha channel shows the paper there.
+        if (image.HasMask() && !image.HasAlpha()) image.InitAlpha();
+        if (!fits(image.GetSize(), most)) {
+            image.Rescale(std::min(most.x, image.GetWidth()), std::min(most.y, image.GetHeight()),
+                          wxIMAGE_QUALITY_HIGH);
+            picture.most = most;
         }
     }
     return picture;
 }
 
-// The kept picture of the file as it is now, decoded when it is not kept yet; null for a
-// missing file.
-Picture* picture(const wxString& path) {
+// Whether the kept picture is the one asked for no larger than most: the picture at its own
+// size serves every size it fits in, and one that cannot be had fails at any size.
+bool serves(const Picture& picture, const wxSize& most) {
+    if (picture.most == most) return true;
+    return picture.most == wxDefaultSize &&
+           (!picture.image.IsOk() || fits(picture.image.GetSize(), most));
+}
+
+// The kept picture of the file as it is now, no larger than most, decoded when it is not
+// kept yet; null for a missing file.
+Picture* picture(const wxString& path, const wxSize& most) {
     Stamp stamp;
     if (!stampOf(path, &stamp)) return nullptr;
     std::list<Picture>& kept = pictures();
+    // A file replaced or rewritten: none of its pictures is the file's any more.
+    kept.remove_if([&](const Picture& p) { return p.path == path && !(p.stamp == stamp); });
     for (auto it = kept.begin(); it != kept.end(); ++it) {
-        if (it->path != path) continue;
-        if (it->stamp == stamp) {
+        if (it->path == path && serves(*it, most)) {
             kept.splice(kept.begin(), kept, it);
             return &kept.front();
         }
-        kept.erase(it);
-        break;
     }
-    kept.push_front(decode(path, stamp));
+    kept.push_front(decode(path, stamp, most));
     if (kept.size() > KEPT) kept.pop_back();
     return &kept.front();
 }
@@ -392,13 +413,21 @@ wxString kwImageFile::tooLarge(const wxString& path) {
 }
 
 wxImage kwImageFile::image(const wxString& path, wxString* problem) {
-    const Picture* kept = picture(path);
+    return image(path, wxDefaultSize, problem);
+}
+
+wxImage kwImageFile::image(const wxString& path, const wxSize& most, wxString* problem) {
+    const Picture* kept = picture(path, most);
     if (problem) *problem = kept ? kept->problem : missingText(path);
     return kept ? kept->image : wxImage();
 }
 
 wxBitmap kwImageFile::bitmap(const wxString& path, wxString* problem) {
-    Picture* kept = picture(path);
+    return bitmap(path, wxDefaultSize, problem);
+}
+
+wxBitmap kwImageFile::bitmap(const wxString& path, const wxSize& most, wxString* problem) {
+    Picture* kept = picture(path, most);
     if (problem) *problem = kept ? kept->problem : missingText(path);
     if (!kept || !kept->image.IsOk()) return wxBitmap();
     if (!kept->bitmap.IsOk()) kept->bitmap = wxBitmap(kept->image, -1, 1.0);

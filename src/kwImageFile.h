@@ -10,7 +10,9 @@
 // A picture comes out as a photo viewer shows it, whoever draws it: a JPEG turned or
 // mirrored as its EXIF Orientation tag says (read with libexif), and a colour the file
 // marks transparent (a GIF's transparent index, which the toolkit decodes as a mask of
-// magenta) made transparent in an alpha channel, as a PNG's transparency is.
+// magenta) made transparent in an alpha channel, as a PNG's transparency is. A picture
+// asked for no larger than a size is kept resampled to it, not at its own size: a phone's
+// photo of a stamp drawn 6 cm wide needs a thirtieth of its pixels.
 #pragma once
 
 #include <wx/bitmap.h>
@@ -51,6 +53,11 @@ public:
     // in *problem, when the file is missing, is not a picture the header reader knows, is
     // too large or cannot be decoded.
     static wxImage image(const wxString& path, wxString* problem = nullptr);
+    // The picture no wider than most.x and no taller than most.y pixels: a larger one is
+    // resampled to that size with a smoothing filter, one within it keeps its own pixels;
+    // wxDefaultSize bounds nothing. On the terms of image().
+    static wxImage image(const wxString& path, const wxSize& most, wxString* problem = nullptr);
     // The picture as a bitmap to draw, on the same terms.
     static wxBitmap bitmap(const wxString& path, wxString* problem = nullptr);
+    static wxBitmap bitmap(const wxString& path, const wxSize& most, wxString* problem = nullptr);
 };

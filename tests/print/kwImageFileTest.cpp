@@ -350,3 +350,41 @@ TEST_F(kwImageFileTest, AJpegWithoutAUsableOrientationIsDrawnAsStored) {
         EXPECT_EQ(TestLog::joined(), "");
     }
 }
+
+// A firm's photo or scan drawn a few centimetres wide needs a fraction of its pixels: asked
+// for no larger than a size, the picture is resampled to it smoothly, averaging its pixels
+// rather than dropping them, and only that is kept, decoded once while the file stays the
+// same. A picture within the size keeps its own pixels; the limits hold all the same.
+TEST_F(kwImageFileTest, APictureAskedSmallerIsResampledSmoothlyAndOnlyThatIsKept) {
+    // Columns of one pixel, black and white by turns: set to half its width, averaging makes
+    // them grey where dropping every other pixel leaves black or white.
+    wxImage stripes(400, 300);
+    for (int x = 0; x < 400; ++x) {
+        const unsigned char value = x % 2 ? 255 : 0;
+        stripes.SetRGB(wxRect(x, 0, 1, 300), value, value, value);
+    }
+    const wxString file = path("stripes.png");
+    ASSERT_TRUE(stripes.SaveFile(file, wxBITMAP_TYPE_PNG));
+    CountPngDecodes decodes;
+    for (int round = 0; round < 3; ++round) {
+        const wxImage small = kwImageFile::image(file, wxSize(200, 150));
+        ASSERT_EQ(small.GetSize(), wxSize(200, 150));
+        for (int x = 10; x < 190; x += 7)
+            ASSERT_NEAR(small.GetRed(x, 75), 128, 30) << x;
+        EXPECT_EQ(kwImageFile::bitmap(file, wxSize(200, 150)).GetSize(), wxSize(200, 150));
+    }
+    EXPECT_EQ(decodes.count(), 1);
+    // The whole picture was not kept: its own size is decoded anew, and then serves whoever
+    // asks for a size it fits in.
+    EXPECT_EQ(kwImageFile::image(file).GetSize(), wxSize(400, 300));
+    EXPECT_EQ(kwImageFile::image(file, wxSize(400, 300)).GetSize(), wxSize(400, 300));
+    EXPECT_EQ(kwImageFile::bitmap(file, wxSize(1000, 1000)).GetSize(), wxSize(400, 300));
+    EXPECT_EQ(decodes.count(), 2);
+
+    const wxString huge = path("huge.png");
+    writeBlankPng(huge, 8000, 8000);
+    wxString problem;
+    EXPECT_FALSE(kwImageFile::image(huge, wxSize(100, 100), &problem).IsOk());
+    EXPECT_EQ(problem, pictureTooLarge(huge, 8000, 8000));
+    EXPECT_EQ(decodes.count(), 2);
+}
