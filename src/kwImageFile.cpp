@@ -7,11 +7,14 @@
 #include <wx/log.h>
 #include <wx/module.h>
 
+#include <jpeglib.h>
 #include <libexif/exif-data.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <csetjmp>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <list>
 #include <utility>
@@ -319,6 +322,92 @@ wxImage upright(const wxImage& image, int orientation) {
     }
 }
 
+// libjpeg's errors end the decoding back in decodeReduced instead of ending the program; its
+// warnings are dropped, as the toolkit's decoder drops them.
+struct JpegErrors {
+    jpeg_error_mgr manager;
+    std::jmp_buf back;
+};
+[[noreturn]] void jpegFailed(j_common_ptr jpeg) {
+    std::longjmp(reinterpret_cast<JpegErrors*>(jpeg->err)->back, 1);
+}
+void jpegQuiet(j_common_ptr) {}
+
+// Decodes the opened JPEG into *image at n/8 of its size: the smallest of libjpeg's own
+// scales that keeps at least `least` pixels a side. False when no scale below 8/8 does, or
+// when the file cannot be decoded. No C++ object starts its life past the setjmp, so a jump
+// back skips no destructor.
+bool readReduced(FILE* file, const wxSize& least, wxImage* image, std::vector<JSAMPLE>* row) {
+    jpeg_decompress_struct jpeg{};
+    JpegErrors errors;
+    jpeg.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = jpegFailed;
+    errors.manager.output_message = jpegQuiet;
+    if (setjmp(errors.back)) {
+        jpeg_destroy_decompress(&jpeg);
+        return false;
+    }
+    jpeg_create_decompress(&jpeg);
+    jpeg_stdio_src(&jpeg, file);
+    jpeg_read_header(&jpeg, TRUE);
+    const auto scaled = [&jpeg](JDIMENSION side, unsigned n) {
+        return static_cast<int>((static_cast<unsigned long>(side) * n + 7) / 8);
+    };
+    unsigned n = 1;
+    while (n < 8 &&
+           (scaled(jpeg.image_width, n) < least.x || scaled(jpeg.image_height, n) < least.y))
+        ++n;
+    if (n == 8) {
+        jpeg_destroy_decompress(&jpeg);
+        return false;
+    }
+    jpeg.scale_num = n;
+    jpeg.scale_denom = 8;
+    // A CMYK or YCCK JPEG is Adobe's inverted CMYK, turned into RGB as the toolkit does.
+    const bool cmyk = jpeg.jpeg_color_space == JCS_CMYK || jpeg.jpeg_color_space == JCS_YCCK;
+    jpeg.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+    jpeg_start_decompress(&jpeg);
+    const int width = static_cast<int>(jpeg.output_width);
+    const int height = static_cast<int>(jpeg.output_height);
+    image->Create(width, height, false);
+    row->resize(static_cast<size_t>(width) * static_cast<size_t>(jpeg.output_components));
+    unsigned char* out = image->GetData();
+    while (jpeg.output_scanline < jpeg.output_height) {
+        JSAMPROW line = row->data();
+        jpeg_read_scanlines(&jpeg, &line, 1);
+        for (int x = 0; x < width; ++x, out += 3) {
+            const JSAMPLE* in = line + x * jpeg.output_components;
+            if (cmyk) {
+                for (int c = 0; c < 3; ++c)
+                    out[c] = static_cast<unsigned char>(in[c] * in[3] / 255);
+            } else {
+                std::copy(in, in + 3, out);
+            }
+        }
+    }
+    jpeg_finish_decompress(&jpeg);
+    jpeg_destroy_decompress(&jpeg);
+    return true;
+}
+
+// A JPEG to be drawn much smaller than it is, decoded reduced by libjpeg's own scaling,
+// which filters as it scales: a phone's photo of 12 million pixels decodes in a fraction of
+// the time and memory. False when the reduction gains nothing or fails; the toolkit's
+// decoder then decodes the picture whole.
+bool decodeReduced(const wxString& path, const kwImageFile::Header& header, const wxSize& most,
+                   wxImage* image) {
+    if (header.type != wxBITMAP_TYPE_JPEG || most == wxDefaultSize) return false;
+    // The stored picture's sides, before the orientation turns it.
+    const wxSize least = header.orientation >= 5 ? wxSize(most.y, most.x) : most;
+    FILE* file = std::fopen(path.fn_str(), "rb");
+    if (!file) return false;
+    std::vector<JSAMPLE> row;
+    const bool read = readReduced(file, least, image, &row);
+    std::fclose(file);
+    if (!read) *image = wxImage();
+    return read;
+}
+
 Picture decode(const wxString& path, const Stamp& stamp, const wxSize& most) {
     Picture picture{path, stamp, wxDefaultSize, wxImage(), wxBitmap(), wxString()};
     kwImageFile::Header header;
@@ -329,7 +418,8 @@ Picture decode(const wxString& path, const Stamp& stamp, const wxSize& most) {
     } else {
         wxLogNull quiet; // the handlers' own errors would open boxes; the problem says it
         wxImage& image = picture.image;
-        if (!image.LoadFile(path, header.type) || !image.IsOk()) {
+        if (!decodeReduced(path, header, most, &image) &&
+            (!image.LoadFile(path, header.type) || !image.IsOk())) {
             image = wxImage();
             picture.problem = undecodableText(path, header);
             return picture;

@@ -388,3 +388,33 @@ TEST_F(kwImageFileTest, APictureAskedSmallerIsResampledSmoothlyAndOnlyThatIsKept
     EXPECT_EQ(problem, pictureTooLarge(huge, 8000, 8000));
     EXPECT_EQ(decodes.count(), 2);
 }
+
+// A phone's photo asked for at a small fraction of its size is decoded reduced: it comes out
+// at the size asked, upright and in its colours, whatever kind of JPEG it is.
+TEST_F(kwImageFileTest, AJpegAskedMuchSmallerComesOutUprightInItsColours) {
+    const wxImage upright = layoutPicture(1600, 1200, Transparency::NONE);
+    const struct {
+        const char* name;
+        JpegKind kind;
+        int orientation;
+    } cases[] = {
+        {"baseline", JpegKind::BASELINE, 1},
+        {"progressive", JpegKind::PROGRESSIVE, 1},
+        {"cmyk", JpegKind::CMYK, 1},
+        {"ycck", JpegKind::YCCK, 1},
+        {"turned", JpegKind::BASELINE, 6},
+        {"mirrored and turned", JpegKind::BASELINE, 7},
+        {"upside down", JpegKind::PROGRESSIVE, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const wxString file = path(wxString(c.name) + ".jpg");
+        writeJpeg(file, upright, c.kind, exifOrientation(c.orientation), c.orientation);
+        // A tenth of it, and a size just below its own.
+        for (const wxSize& most : {wxSize(160, 120), wxSize(1500, 1125)}) {
+            const wxImage decoded = kwImageFile::image(file, most);
+            ASSERT_EQ(decoded.GetSize(), most);
+            EXPECT_EQ(layoutFaults(decoded, wxRect2DDouble(0, 0, most.x, most.y)), "");
+        }
+    }
+}
