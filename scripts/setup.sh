@@ -7,8 +7,9 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache
   libwxgtk3.2-dev libwxsqlite3-3.2-dev libqrcodegencpp-dev
-  libcurl4-openssl-dev libcairo2-dev libpango1.0-dev libsecret-1-dev
-  libgtest-dev googletest
+  libcurl4-openssl-dev libcairo2-dev libpango1.0-dev libsecret-1-dev libexif-dev
+  libjpeg-dev
+  libgtest-dev googletest libpng-dev
   wx3.2-i18n
   libxml2-utils
   xvfb xauth x11-utils xdotool libx11-dev locales fonts-dejavu-core

@@ -7,11 +7,18 @@
 #include <wx/log.h>
 #include <wx/module.h>
 
+#include <jpeglib.h>
+#include <libexif/exif-data.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <csetjmp>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <list>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -62,6 +69,7 @@ bool sized(kwImageFile::Header* header, wxBitmapType type, unsigned long width,
     header->type = type;
     header->width = static_cast<int>(width);
     header->height = static_cast<int>(height);
+    header->orientation = 1;
     header->pixels = pixels;
     return true;
 }
@@ -82,8 +90,30 @@ bool readPng(Reader& in, kwImageFile::Header* header) {
     return in.ok() && sized(header, wxBITMAP_TYPE_PNG, width, height);
 }
 
-// The first start-of-frame segment; every segment before it says its length.
+// The Orientation tag of the first IFD of an EXIF block ("Exif\0\0" and its TIFF
+// structure); 1, as stored, when the block holds no valid one or cannot be read.
+int exifOrientation(const std::vector<unsigned char>& block) {
+    ExifData* exif = exif_data_new();
+    if (!exif) return 1;
+    // Only read: the block is not to be completed or put right to the standard.
+    exif_data_unset_option(exif, EXIF_DATA_OPTION_FOLLOW_SPECIFICATION);
+    exif_data_load_data(exif, block.data(), static_cast<unsigned>(block.size()));
+    int orientation = 1;
+    const ExifEntry* entry = exif_content_get_entry(exif->ifd[EXIF_IFD_0], EXIF_TAG_ORIENTATION);
+    if (entry && entry->format == EXIF_FORMAT_SHORT && entry->components >= 1 && entry->data &&
+        entry->size >= 2) {
+        const int value = exif_get_short(entry->data, exif_data_get_byte_order(exif));
+        if (value >= 1 && value <= 8) orientation = value;
+    }
+    exif_data_unref(exif);
+    return orientation;
+}
+
+// The first start-of-frame segment; every segment before it says its length. A camera's
+// EXIF block stands before it, in an APP1 segment.
 bool readJpeg(Reader& in, kwImageFile::Header* header) {
+    int orientation = 1;
+    bool exifRead = false;
     while (in.ok()) {
         if (in.byte() != 0xFF) return false;
         unsigned marker = in.byte();
@@ -99,7 +129,19 @@ bool readJpeg(Reader& in, kwImageFile::Header* header) {
             in.byte(); // the sample precision
             const unsigned height = in.be16();
             const unsigned width = in.be16();
-            return in.ok() && sized(header, wxBITMAP_TYPE_JPEG, width, height);
+            if (!in.ok() || !sized(header, wxBITMAP_TYPE_JPEG, width, height)) return false;
+            header->orientation = orientation;
+            if (orientation >= 5) std::swap(header->width, header->height);
+            return true;
+        }
+        if (marker == 0xE1 && !exifRead && length >= 2 + 6) {
+            std::vector<unsigned char> block(length - 2);
+            if (!in.read(block.data(), block.size())) return false;
+            if (std::memcmp(block.data(), "Exif\0\0", 6) == 0) {
+                exifRead = true;
+                orientation = exifOrientation(block);
+            }
+            continue;
         }
         in.skip(length - 2);
     }
@@ -189,12 +231,15 @@ bool stampOf(const wxString& path, Stamp* stamp) {
 struct Picture {
     wxString path;
     Stamp stamp;
+    // The size the picture was resampled to fit; wxDefaultSize for its own pixels.
+    wxSize most;
     wxImage image;
     wxBitmap bitmap;
     wxString problem;
 };
 
-// The pictures used last, the latest first: a logo, a stamp and a template's images.
+// The pictures used last, the latest first: a logo, a stamp and a template's images, at
+// the sizes they are drawn.
 std::list<Picture>& pictures() {
     static std::list<Picture> kept;
     return kept;
@@ -250,8 +295,121 @@ wxString undecodableText(const wxString& path, const kwImageFile::Header& header
                             formatName(header.type), path);
 }
 
-Picture decode(const wxString& path, const Stamp& stamp) {
-    Picture picture{path, stamp, wxImage(), wxBitmap(), wxString()};
+// Whether a picture of the size needs no resampling to fit in most.
+bool fits(const wxSize& size, const wxSize& most) {
+    return most == wxDefaultSize || (size.x <= most.x && size.y <= most.y);
+}
+
+// The stored picture as the EXIF orientation says it stands.
+wxImage upright(const wxImage& image, int orientation) {
+    switch (orientation) {
+    case 2:
+        return image.Mirror(true);
+    case 3:
+        return image.Rotate180();
+    case 4:
+        return image.Mirror(false);
+    case 5:
+        return image.Rotate90(true).Mirror(true);
+    case 6:
+        return image.Rotate90(true);
+    case 7:
+        return image.Rotate90(true).Mirror(false);
+    case 8:
+        return image.Rotate90(false);
+    default:
+        return image;
+    }
+}
+
+// libjpeg's errors end the decoding back in decodeReduced instead of ending the program; its
+// warnings are dropped, as the toolkit's decoder drops them.
+struct JpegErrors {
+    jpeg_error_mgr manager;
+    std::jmp_buf back;
+};
+[[noreturn]] void jpegFailed(j_common_ptr jpeg) {
+    std::longjmp(reinterpret_cast<JpegErrors*>(jpeg->err)->back, 1);
+}
+void jpegQuiet(j_common_ptr) {}
+
+// Decodes the opened JPEG into *image at n/8 of its size: the smallest of libjpeg's own
+// scales that keeps at least `least` pixels a side. False when no scale below 8/8 does, or
+// when the file cannot be decoded. No C++ object starts its life past the setjmp, so a jump
+// back skips no destructor.
+bool readReduced(FILE* file, const wxSize& least, wxImage* image, std::vector<JSAMPLE>* row) {
+    jpeg_decompress_struct jpeg{};
+    JpegErrors errors;
+    jpeg.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = jpegFailed;
+    errors.manager.output_message = jpegQuiet;
+    if (setjmp(errors.back)) {
+        jpeg_destroy_decompress(&jpeg);
+        return false;
+    }
+    jpeg_create_decompress(&jpeg);
+    jpeg_stdio_src(&jpeg, file);
+    jpeg_read_header(&jpeg, TRUE);
+    const auto scaled = [&jpeg](JDIMENSION side, unsigned n) {
+        return static_cast<int>((static_cast<unsigned long>(side) * n + 7) / 8);
+    };
+    unsigned n = 1;
+    while (n < 8 &&
+           (scaled(jpeg.image_width, n) < least.x || scaled(jpeg.image_height, n) < least.y))
+        ++n;
+    if (n == 8) {
+        jpeg_destroy_decompress(&jpeg);
+        return false;
+    }
+    jpeg.scale_num = n;
+    jpeg.scale_denom = 8;
+    // A CMYK or YCCK JPEG is Adobe's inverted CMYK, turned into RGB as the toolkit does.
+    const bool cmyk = jpeg.jpeg_color_space == JCS_CMYK || jpeg.jpeg_color_space == JCS_YCCK;
+    jpeg.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+    jpeg_start_decompress(&jpeg);
+    const int width = static_cast<int>(jpeg.output_width);
+    const int height = static_cast<int>(jpeg.output_height);
+    image->Create(width, height, false);
+    row->resize(static_cast<size_t>(width) * static_cast<size_t>(jpeg.output_components));
+    unsigned char* out = image->GetData();
+    while (jpeg.output_scanline < jpeg.output_height) {
+        JSAMPROW line = row->data();
+        jpeg_read_scanlines(&jpeg, &line, 1);
+        for (int x = 0; x < width; ++x, out += 3) {
+            const JSAMPLE* in = line + x * jpeg.output_components;
+            if (cmyk) {
+                for (int c = 0; c < 3; ++c)
+                    out[c] = static_cast<unsigned char>(in[c] * in[3] / 255);
+            } else {
+                std::copy(in, in + 3, out);
+            }
+        }
+    }
+    jpeg_finish_decompress(&jpeg);
+    jpeg_destroy_decompress(&jpeg);
+    return true;
+}
+
+// A JPEG to be drawn much smaller than it is, decoded reduced by libjpeg's own scaling,
+// which filters as it scales: a phone's photo of 12 million pixels decodes in a fraction of
+// the time and memory. False when the reduction gains nothing or fails; the toolkit's
+// decoder then decodes the picture whole.
+bool decodeReduced(const wxString& path, const kwImageFile::Header& header, const wxSize& most,
+                   wxImage* image) {
+    if (header.type != wxBITMAP_TYPE_JPEG || most == wxDefaultSize) return false;
+    // The stored picture's sides, before the orientation turns it.
+    const wxSize least = header.orientation >= 5 ? wxSize(most.y, most.x) : most;
+    FILE* file = std::fopen(path.fn_str(), "rb");
+    if (!file) return false;
+    std::vector<JSAMPLE> row;
+    const bool read = readReduced(file, least, image, &row);
+    std::fclose(file);
+    if (!read) *image = wxImage();
+    return read;
+}
+
+Picture decode(const wxString& path, const Stamp& stamp, const wxSize& most) {
+    Picture picture{path, stamp, wxDefaultSize, wxImage(), wxBitmap(), wxString()};
     kwImageFile::Header header;
     if (!kwImageFile::readHeader(path, &header)) {
         picture.problem = unreadableText(path);
@@ -259,30 +417,48 @@ Picture decode(const wxString& path, const Stamp& stamp) {
         picture.problem = problem;
     } else {
         wxLogNull quiet; // the handlers' own errors would open boxes; the problem says it
-        if (!picture.image.LoadFile(path, header.type) || !picture.image.IsOk()) {
-            picture.image = wxImage();
+        wxImage& image = picture.image;
+        if (!decodeReduced(path, header, most, &image) &&
+            (!image.LoadFile(path, header.type) || !image.IsOk())) {
+            image = wxImage();
             picture.problem = undecodableText(path, header);
+            return picture;
+        }
+        image = upright(image, header.orientation);
+        // Every drawer draws without a mask; the alpha channel shows the paper there.
+        if (image.HasMask() && !image.HasAlpha()) image.InitAlpha();
+        if (!fits(image.GetSize(), most)) {
+            image.Rescale(std::min(most.x, image.GetWidth()), std::min(most.y, image.GetHeight()),
+                          wxIMAGE_QUALITY_HIGH);
+            picture.most = most;
         }
     }
     return picture;
 }
 
-// The kept picture of the file as it is now, decoded when it is not kept yet; null for a
-// missing file.
-Picture* picture(const wxString& path) {
+// Whether the kept picture is the one asked for no larger than most: the picture at its own
+// size serves every size it fits in, and one that cannot be had fails at any size.
+bool serves(const Picture& picture, const wxSize& most) {
+    if (picture.most == most) return true;
+    return picture.most == wxDefaultSize &&
+           (!picture.image.IsOk() || fits(picture.image.GetSize(), most));
+}
+
+// The kept picture of the file as it is now, no larger than most, decoded when it is not
+// kept yet; null for a missing file.
+Picture* picture(const wxString& path, const wxSize& most) {
     Stamp stamp;
     if (!stampOf(path, &stamp)) return nullptr;
     std::list<Picture>& kept = pictures();
+    // A file replaced or rewritten: none of its pictures is the file's any more.
+    kept.remove_if([&](const Picture& p) { return p.path == path && !(p.stamp == stamp); });
     for (auto it = kept.begin(); it != kept.end(); ++it) {
-        if (it->path != path) continue;
-        if (it->stamp == stamp) {
+        if (it->path == path && serves(*it, most)) {
             kept.splice(kept.begin(), kept, it);
             return &kept.front();
         }
-        kept.erase(it);
-        break;
     }
-    kept.push_front(decode(path, stamp));
+    kept.push_front(decode(path, stamp, most));
     if (kept.size() > KEPT) kept.pop_back();
     return &kept.front();
 }
@@ -327,13 +503,21 @@ wxString kwImageFile::tooLarge(const wxString& path) {
 }
 
 wxImage kwImageFile::image(const wxString& path, wxString* problem) {
-    const Picture* kept = picture(path);
+    return image(path, wxDefaultSize, problem);
+}
+
+wxImage kwImageFile::image(const wxString& path, const wxSize& most, wxString* problem) {
+    const Picture* kept = picture(path, most);
     if (problem) *problem = kept ? kept->problem : missingText(path);
     return kept ? kept->image : wxImage();
 }
 
 wxBitmap kwImageFile::bitmap(const wxString& path, wxString* problem) {
-    Picture* kept = picture(path);
+    return bitmap(path, wxDefaultSize, problem);
+}
+
+wxBitmap kwImageFile::bitmap(const wxString& path, const wxSize& most, wxString* problem) {
+    Picture* kept = picture(path, most);
     if (problem) *problem = kept ? kept->problem : missingText(path);
     if (!kept || !kept->image.IsOk()) return wxBitmap();
     if (!kept->bitmap.IsOk()) kept->bitmap = wxBitmap(kept->image, -1, 1.0);

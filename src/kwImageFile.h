@@ -6,6 +6,13 @@
 // once and made into a bitmap once, and both are kept for as long as the file stays the
 // same: a print draws the same logo on every page, and a preview draws its pages again
 // and again.
+//
+// A picture comes out as a photo viewer shows it, whoever draws it: a JPEG turned or
+// mirrored as its EXIF Orientation tag says (read with libexif), and a colour the file
+// marks transparent (a GIF's transparent index, which the toolkit decodes as a mask of
+// magenta) made transparent in an alpha channel, as a PNG's transparency is. A picture
+// asked for no larger than a size is kept resampled to it, not at its own size: a phone's
+// photo of a stamp drawn 6 cm wide needs a thirtieth of its pixels.
 #pragma once
 
 #include <wx/bitmap.h>
@@ -24,9 +31,13 @@ public:
 
     struct Header {
         wxBitmapType type = wxBITMAP_TYPE_INVALID;
-        // The picture's size (of its first frame for a GIF).
+        // The upright picture's size (of its first frame for a GIF): a JPEG's sides are
+        // swapped when its orientation turns it by a quarter.
         int width = 0;
         int height = 0;
+        // A JPEG's EXIF orientation (2 to 8: turned, mirrored or both); 1, as stored, for
+        // every other file and for a JPEG without a valid tag.
+        int orientation = 1;
         // What decoding it would make: all frames of a GIF together.
         long long pixels = 0;
     };
@@ -38,10 +49,15 @@ public:
     // longer than MAX_SIDE; empty for any other file.
     static wxString tooLarge(const wxString& path);
 
-    // The decoded picture; an invalid image, with a Czech sentence naming the file in
-    // *problem, when the file is missing, is not a picture the header reader knows, is too
-    // large or cannot be decoded.
+    // The decoded picture, upright; an invalid image, with a Czech sentence naming the file
+    // in *problem, when the file is missing, is not a picture the header reader knows, is
+    // too large or cannot be decoded.
     static wxImage image(const wxString& path, wxString* problem = nullptr);
+    // The picture no wider than most.x and no taller than most.y pixels: a larger one is
+    // resampled to that size with a smoothing filter, one within it keeps its own pixels;
+    // wxDefaultSize bounds nothing. On the terms of image().
+    static wxImage image(const wxString& path, const wxSize& most, wxString* problem = nullptr);
     // The picture as a bitmap to draw, on the same terms.
     static wxBitmap bitmap(const wxString& path, wxString* problem = nullptr);
+    static wxBitmap bitmap(const wxString& path, const wxSize& most, wxString* problem = nullptr);
 };

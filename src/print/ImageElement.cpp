@@ -41,9 +41,14 @@ std::unique_ptr<qrcodegen::QrCode> encode(const wxString& text) {
 
 wxFont captionFont() { return TextStyle::printFont(9); }
 
+// The pixels a side drawn `mm` long needs at the print resolution.
+int printPixels(double mm) {
+    return static_cast<int>(std::ceil(mm / 25.4 * ImageElement::PRINT_DPI - 1e-6));
+}
+
 // Draws the bitmap stretched to width × height logical units at (x, y). The context is
-// scaled for it rather than the picture: a PDF and a printer get the picture's own
-// pixels, not a coarser copy.
+// scaled for it rather than the picture: a PDF and a printer get the bitmap's own
+// pixels, not a coarser copy made for the screen.
 void drawStretched(wxDC* dc, const wxBitmap& bitmap, double x, double y, double width,
                    double height) {
     double userX = 1, userY = 1;
@@ -78,12 +83,11 @@ wxString ImageElement::resolvedPath() const {
     return path;
 }
 
-wxImage ImageElement::loadImage() const {
-    const wxString path = resolvedPath();
+wxImage ImageElement::loaded(const wxString& path, const wxSize& most) const {
     // No logo or stamp set is not a fault: there is just nothing to draw.
     if (path.IsEmpty()) return wxImage();
     wxString problem;
-    const wxImage image = kwImageFile::image(path, &problem);
+    const wxImage image = kwImageFile::image(path, most, &problem);
     if (!image.IsOk() && !m_warned) {
         m_warned = true;
         wxLogWarning(wxS("%s Tisk jej vynechá."), problem);
@@ -91,14 +95,29 @@ wxImage ImageElement::loadImage() const {
     return image;
 }
 
+wxImage ImageElement::ownImage() const { return loaded(resolvedPath(), wxDefaultSize); }
+
+ImageElement::Picture ImageElement::picture() const {
+    Picture picture;
+    picture.path = resolvedPath();
+    kwImageFile::Header header;
+    if (isFirmPicture() && kwImageFile::readHeader(picture.path, &header) &&
+        fittedSize(wxSize(header.width, header.height), &picture.width, &picture.height)) {
+        picture.fitted = true;
+        picture.most = wxSize(printPixels(picture.width), printPixels(picture.height));
+    }
+    picture.image = loaded(picture.path, picture.most);
+    return picture;
+}
+
 bool ImageElement::isFirmPicture() const {
     return !m_isqrcode && (m_path == LOGO || m_path == STAMP);
 }
 
-bool ImageElement::fittedSize(const wxImage& image, double* width, double* height) const {
-    if (!isFirmPicture() || !image.IsOk()) return false;
-    const double ownWidth = image.GetWidth() * MM_PER_PIXEL;
-    const double ownHeight = image.GetHeight() * MM_PER_PIXEL;
+bool ImageElement::fittedSize(const wxSize& picture, double* width, double* height) const {
+    if (!isFirmPicture() || picture.x <= 0 || picture.y <= 0) return false;
+    const double ownWidth = picture.x * MM_PER_PIXEL;
+    const double ownHeight = picture.y * MM_PER_PIXEL;
     double factor = std::min(1.0, FIRM_PICTURE_HEIGHT / ownHeight);
     // A box of no width (a template may have one) bounds nothing.
     const int room = m_alignment == wxTEXT_ALIGNMENT_LEFT || m_alignment == wxTEXT_ALIGNMENT_RIGHT
@@ -116,12 +135,11 @@ int ImageElement::height(bool) const {
         const int n = qrModules(m_qrcodetxt);
         return n + 8 + wxRound(captionFont().GetFractionalPointSize() * 1.2 * MM_PER_POINT);
     }
-    const wxImage image = loadImage();
-    if (!image.IsOk()) return 0;
-    double width = 0, height = 0;
+    const Picture drawn = picture();
+    if (!drawn.image.IsOk()) return 0;
     // What is set smaller takes the whole millimetres it is drawn in.
-    if (fittedSize(image, &width, &height)) return static_cast<int>(std::ceil(height - 1e-6));
-    return wxRound(image.GetHeight() * MM_PER_POINT);
+    if (drawn.fitted) return static_cast<int>(std::ceil(drawn.height - 1e-6));
+    return wxRound(drawn.image.GetHeight() * MM_PER_POINT);
 }
 
 wxSize ImageElement::imagePxSize() const {
@@ -130,7 +148,7 @@ wxSize ImageElement::imagePxSize() const {
         const int side = 3 * n + 24;
         return wxSize(side, side + wxRound(1.2 * captionFont().GetPixelSize().GetHeight()));
     }
-    const wxImage image = loadImage();
+    const wxImage image = ownImage();
     return image.IsOk() ? image.GetSize() : wxSize(0, 0);
 }
 
@@ -182,18 +200,17 @@ void ImageElement::DrawToDC(wxDC* dc, double scale, int top, int left) {
         return;
     }
     if (!wxFileExists(resolvedPath())) {
-        loadImage(); // only for its warning
+        ownImage(); // only for its warning
         return;
     }
     const int x = kwMmToUnits(m_pos.x + left, scale);
     const int y = kwMmToUnits(m_pos.y + top, scale);
     const int h = height(false);
-    const wxImage image = loadImage();
-    if (image.IsOk()) {
-        double fittedWidth = 0, fittedHeight = 0;
-        const bool fitted = fittedSize(image, &fittedWidth, &fittedHeight);
-        const double drawnWidth = fitted ? fittedWidth * scale : image.GetWidth();
-        const double drawnHeight = fitted ? fittedHeight * scale : image.GetHeight();
+    const Picture drawn = picture();
+    if (drawn.image.IsOk()) {
+        const bool fitted = drawn.fitted;
+        const double drawnWidth = fitted ? drawn.width * scale : drawn.image.GetWidth();
+        const double drawnHeight = fitted ? drawn.height * scale : drawn.image.GetHeight();
         double offset;
         if (m_alignment == wxTEXT_ALIGNMENT_LEFT)
             offset = IMAGE_INSET * scale;
@@ -201,7 +218,7 @@ void ImageElement::DrawToDC(wxDC* dc, double scale, int top, int left) {
             offset = m_width * scale - drawnWidth - IMAGE_INSET * scale;
         else
             offset = (m_width * scale - drawnWidth) / 2;
-        const wxBitmap bitmap = kwImageFile::bitmap(resolvedPath());
+        const wxBitmap bitmap = kwImageFile::bitmap(drawn.path, drawn.most);
         if (fitted)
             drawStretched(dc, bitmap, x + offset, y + (h * scale - drawnHeight) / 2, drawnWidth,
                           drawnHeight);

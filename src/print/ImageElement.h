@@ -6,16 +6,16 @@
 // The firm's logo and stamp come from whatever files the firm has, a designer's logo
 // of 1200 pixels or a stamp scanned at 300 dpi among them: one wider than its box or
 // taller than FIRM_PICTURE_HEIGHT is drawn smaller, its proportions kept, so as to fit
-// both, and takes only the room it is drawn in. A picture that fits, and a file a
+// both, and takes only the room it is drawn in; it goes to the PDF and the printer with
+// no more pixels than that size needs at PRINT_DPI. A picture that fits, and a file a
 // template names itself, keep their own pixel size and room.
 #pragma once
 
 #include "print/Element.h"
 
 #include <wx/gdicmn.h>
+#include <wx/image.h>
 #include <wx/textctrl.h>
-
-class wxImage;
 
 class ImageElement : public Element {
 public:
@@ -28,6 +28,10 @@ public:
     // invoice room for the parties and the first items, since no picture of the firm
     // takes more than the 60 mm a picture 45 mm tall always took.
     static constexpr int FIRM_PICTURE_HEIGHT = 45;
+    // The resolution (dpi) a firm picture set smaller is printed at, resampled from its
+    // file: a stamp stays crisp on a laser printer, and a phone's photo or a scanned page
+    // does not make every invoice's PDF megabytes large.
+    static constexpr int PRINT_DPI = 300;
 
     ImageElement();
     ImageElement(int page, const wxString& path, wxPoint pos, int width,
@@ -66,17 +70,32 @@ public:
 
     // Whether the element shows the firm's logo or stamp.
     bool isFirmPicture() const;
-    // The size (mm) the image is drawn at when the element sets it smaller to fit its box
-    // and FIRM_PICTURE_HEIGHT; false when it is drawn at its own size.
-    bool fittedSize(const wxImage& image, double* width, double* height) const;
+    // The size (mm) a picture of the size (upright pixels) is drawn at when the element
+    // sets it smaller to fit its box and FIRM_PICTURE_HEIGHT; false when it is drawn at
+    // its own size.
+    bool fittedSize(const wxSize& picture, double* width, double* height) const;
 
 private:
+    // What the element draws: the picture of the resolved path and, for a picture set
+    // smaller, the size (mm) it is drawn at and the pixels it is resampled to (most).
+    struct Picture {
+        wxString path;
+        wxImage image;
+        wxSize most = wxDefaultSize;
+        bool fitted = false;
+        double width = 0, height = 0;
+    };
     // The file the path names: the keywords become the firm's logo and stamp paths.
     wxString resolvedPath() const;
     // The picture of the resolved path, decoded once for every element that shows the
     // file (kwImageFile); a file that is missing, unreadable or too large gives an
-    // invalid image and is logged once per element as a warning.
-    wxImage loadImage() const;
+    // invalid image and is logged once per element as a warning. A firm picture set
+    // smaller is sized from its file's header and decoded only at the size it is drawn.
+    Picture picture() const;
+    // The picture at its own size, on the same terms.
+    wxImage ownImage() const;
+    // The picture of the path no larger than most, on the same terms.
+    wxImage loaded(const wxString& path, const wxSize& most) const;
     void drawQr(wxDC* dc, double scale, int top, int left);
 
     wxString m_path;

@@ -8,7 +8,6 @@
 #include "print/TablePrint.h"
 #include "print/TextElement.h"
 #include "print/kwPrintHost.h"
-#include "print/kwPagePreview.h"
 #include "print/kwPrintPreview.h"
 
 #include <wx/image.h>
@@ -109,13 +108,6 @@ public:
     }
 };
 
-// The preview as the frame shows it, which can also render a page at any size.
-class RenderingPreview : public kwPagePreview {
-public:
-    using kwPagePreview::kwPagePreview;
-    bool render(wxBitmap& bitmap, int page) { return RenderPageIntoBitmap(bitmap, page); }
-};
-
 // A PDF's page size in points.
 struct PageSize {
     double width = 0, height = 0;
@@ -195,14 +187,7 @@ std::string describe(const Ink& ink) {
 }
 
 // Page 1 of a PDF as pixels.
-wxImage renderedPdf(const wxString& path) {
-    const wxString out = path.BeforeLast('.') + "-page";
-    runTool(wxString::Format("pdftoppm -r %d -f 1 -l 1 -png -singlefile '%s' '%s'", RENDER_DPI,
-                             path, out)
-                .utf8_string());
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxInitAllImageHandlers();
-    return wxImage(out + ".png", wxBITMAP_TYPE_PNG);
-}
+wxImage renderedPdf(const wxString& path) { return pdfPage(path, RENDER_DPI); }
 
 class PagePlacement : public ::testing::Test {
 protected:
@@ -210,15 +195,10 @@ protected:
         frame = new wxFrame(nullptr, wxID_ANY, "rodo");
         frame->Show();
         dir = printTestDir();
-        kwPrintPreview::setFactory([this](wxPrintout* a, wxPrintout* b, wxPrintDialogData* data) {
-            preview = new RenderingPreview(a, b, data);
-            return preview;
-        });
+        previews = std::make_unique<PreviewRenderer>();
     }
     void TearDown() override {
-        kwPrintPreview::setFactory(nullptr);
-        for (wxWindow* w : wxTopLevelWindows)
-            if (dynamic_cast<wxPreviewFrame*>(w)) w->Close(true);
+        previews.reset();
         frame->Destroy();
         wxTheApp->ProcessIdle();
     }
@@ -234,13 +214,7 @@ protected:
 
     // Page 1 of the preview the call opens, rendered at paper size (mm).
     wxImage previewPage(const std::function<void()>& open, const wxSize& paperMm) {
-        preview = nullptr;
-        open();
-        if (!preview) return wxImage();
-        wxBitmap page(wxRound(paperMm.x * RENDER_DPI / 25.4),
-                      wxRound(paperMm.y * RENDER_DPI / 25.4));
-        EXPECT_TRUE(preview->render(page, 1));
-        return page.ConvertToImage();
+        return previews->page(open, paperMm, RENDER_DPI);
     }
 
     // The same page written by the PDF writer, printed through GTK and previewed: the
@@ -291,7 +265,7 @@ protected:
 
     wxFrame* frame = nullptr;
     wxString dir;
-    RenderingPreview* preview = nullptr;
+    std::unique_ptr<PreviewRenderer> previews;
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "kwGtk.h"
 #include "print/DocumentPrint.h"
 #include "print/DocumentPrintout.h"
+#include "print/kwPagePreview.h"
 #include "print/kwPrintPreview.h"
 #include "print/kwPrint.h"
 #include "print/kwTextDCImpl.h"
@@ -143,6 +144,51 @@ wxString printTestDir() {
         wxString::Format("/rodo-print-%d-%d", static_cast<int>(getpid()), ++counter);
     wxFileName::Mkdir(dir, 0700, wxPATH_MKDIR_FULL);
     return dir;
+}
+
+wxImage pdfPage(const wxString& path, int dpi, int page) {
+    const wxString out = printTestDir() + "/page";
+    const std::string p = std::to_string(page);
+    runTool("pdftoppm -r " + std::to_string(dpi) + " -f " + p + " -l " + p + " -png -singlefile " +
+            quoted(path) + " " + quoted(out));
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxInitAllImageHandlers();
+    wxLogNull quiet;
+    return wxImage(out + ".png", wxBITMAP_TYPE_PNG);
+}
+
+namespace {
+
+// The preview as the frame shows it, which can also render a page at any size.
+class RenderingPreview : public kwPagePreview {
+public:
+    using kwPagePreview::kwPagePreview;
+    bool render(wxBitmap& bitmap, int page) { return RenderPageIntoBitmap(bitmap, page); }
+};
+
+} // namespace
+
+PreviewRenderer::PreviewRenderer() {
+    kwPrintPreview::setFactory([this](wxPrintout* a, wxPrintout* b, wxPrintDialogData* data) {
+        m_preview = new RenderingPreview(a, b, data);
+        return m_preview;
+    });
+}
+
+PreviewRenderer::~PreviewRenderer() {
+    kwPrintPreview::setFactory(nullptr);
+    for (wxWindow* w : wxTopLevelWindows)
+        if (dynamic_cast<wxPreviewFrame*>(w)) w->Close(true);
+    wxTheApp->ProcessIdle();
+}
+
+wxImage PreviewRenderer::page(const std::function<void()>& open, const wxSize& paperMm, int dpi,
+                              int page) {
+    m_preview = nullptr;
+    open();
+    if (!m_preview) return wxImage();
+    wxBitmap bitmap(wxRound(paperMm.x * dpi / 25.4), wxRound(paperMm.y * dpi / 25.4));
+    EXPECT_TRUE(static_cast<RenderingPreview*>(m_preview)->render(bitmap, page));
+    return bitmap.ConvertToImage();
 }
 
 wxString printRefDir() { return wxString::FromUTF8(RODO_FIXTURES_DIR) + "/print"; }

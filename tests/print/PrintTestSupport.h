@@ -6,6 +6,7 @@
 #include <wx/gtk/print.h>
 #include <wx/print.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,9 @@ wxString pdfInfoField(const wxString& path, const wxString& field);
 int pdfImages(const wxString& path);
 // A fresh folder for the test's files.
 wxString printTestDir();
+// A page of a PDF (from 1) as pixels, rendered by pdftoppm at the resolution; an invalid
+// image when it cannot be rendered.
+wxImage pdfPage(const wxString& path, int dpi, int page = 1);
 
 // The print references, in tests/fixtures/print. With RODO_WRITE_PRINT_REFS=1 the
 // tests write them anew from the code as it is instead of comparing.
@@ -150,6 +154,23 @@ void expectAsPrintRef(const wxString& name, const wxString& record);
 class DocumentPrint;
 class DocumentPrintout;
 std::unique_ptr<DocumentPrintout> printoutOf(const DocumentPrint& print);
+
+// While it lives, every preview a print opens is the toolkit's preview as the frame shows
+// it, kept so that a page of it can be rendered as the frame would draw it; the preview
+// frames are closed when it goes.
+class PreviewRenderer {
+public:
+    PreviewRenderer();
+    ~PreviewRenderer();
+    PreviewRenderer(const PreviewRenderer&) = delete;
+    PreviewRenderer& operator=(const PreviewRenderer&) = delete;
+    // The page (from 1) of the preview the call opens, drawn onto a white bitmap of the
+    // paper's size (mm) at the resolution; an invalid image when no preview opened.
+    wxImage page(const std::function<void()>& open, const wxSize& paperMm, int dpi, int page = 1);
+
+private:
+    wxPrintPreviewBase* m_preview = nullptr;
+};
 
 // Cancels the toolkit's print dialog.
 class CancelPrintDialog : public wxExpectModalBase<wxGtkPrintDialog, CancelPrintDialog> {

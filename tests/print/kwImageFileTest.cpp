@@ -3,10 +3,12 @@
 #include "print/PrintTestSupport.h"
 
 #include "kwImageFile.h"
+#include "print/TestPictures.h"
 
 #include <wx/anidecod.h>
 #include <wx/dcmemory.h>
 #include <wx/ffile.h>
+#include <wx/geometry.h>
 #include <wx/image.h>
 #include <wx/imaggif.h>
 #include <wx/wfstream.h>
@@ -227,5 +229,192 @@ TEST_F(kwImageFileTest, AGifOfCodesTooWideForTheDecoderIsNotDecoded) {
         wxString problem;
         EXPECT_FALSE(kwImageFile::image(file, &problem).IsOk());
         EXPECT_TRUE(problem.Contains(wxS("nejde přečíst"))) << problem;
+    }
+}
+
+// A GIF's transparent colour comes out of the toolkit's decoder as a mask of magenta: the
+// picture holds it as transparency instead, as a PNG with alpha does, so that whatever
+// draws it shows the paper there. A picture without a mask is left as it was decoded.
+TEST_F(kwImageFileTest, AMaskedColourBecomesTransparent) {
+    const wxImage upright = layoutPicture(60, 40, Transparency::BINARY);
+    writeTransparentGif(path("mask.gif"), upright);
+    ASSERT_TRUE(wxImage(path("mask.gif"), wxBITMAP_TYPE_GIF).HasMask());
+    const wxImage gif = kwImageFile::image(path("mask.gif"));
+    ASSERT_TRUE(gif.IsOk());
+    EXPECT_FALSE(gif.HasMask());
+    ASSERT_TRUE(gif.HasAlpha());
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 60; ++x) {
+            ASSERT_EQ(gif.GetAlpha(x, y), upright.GetAlpha(x, y)) << x << ", " << y;
+            if (upright.GetAlpha(x, y) > 0) {
+                ASSERT_EQ(gif.GetRed(x, y), upright.GetRed(x, y)) << x << ", " << y;
+                ASSERT_EQ(gif.GetGreen(x, y), upright.GetGreen(x, y)) << x << ", " << y;
+                ASSERT_EQ(gif.GetBlue(x, y), upright.GetBlue(x, y)) << x << ", " << y;
+            }
+        }
+    // Drawn onto white without its mask, as every print draws, the bottom left stays white.
+    wxBitmap page(60, 40);
+    {
+        wxMemoryDC dc(page);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        dc.DrawBitmap(kwImageFile::bitmap(path("mask.gif")), 0, 0, false);
+    }
+    EXPECT_EQ(layoutFaults(page.ConvertToImage(), wxRect2DDouble(0, 0, 60, 40)), "");
+
+    for (const char* name : {"plain.png", "plain.jpg", "plain.gif"}) {
+        SCOPED_TRACE(name);
+        const wxString file = saved(name, 30, 20,
+                                    wxString(name).EndsWith("png")   ? wxBITMAP_TYPE_PNG
+                                    : wxString(name).EndsWith("jpg") ? wxBITMAP_TYPE_JPEG
+                                                                     : wxBITMAP_TYPE_GIF);
+        const wxImage decoded = kwImageFile::image(file);
+        ASSERT_TRUE(decoded.IsOk());
+        EXPECT_FALSE(decoded.HasAlpha());
+        EXPECT_FALSE(decoded.HasMask());
+        EXPECT_EQ(decoded.GetRed(5, 5), wxImage(file).GetRed(5, 5));
+    }
+}
+
+// A phone stores its photo as the sensor read it and says in the EXIF Orientation tag how
+// it stands: the picture comes out upright, as a photo viewer shows it, and the header gives
+// the upright size, in either byte order of the EXIF block.
+TEST_F(kwImageFileTest, AJpegIsTurnedUprightAsItsExifOrientationSays) {
+    const wxImage upright = layoutPicture(90, 40, Transparency::NONE);
+    for (bool bigEndian : {true, false})
+        for (int orientation = 1; orientation <= 8; ++orientation) {
+            SCOPED_TRACE(wxString::Format("orientation %d, %s", orientation,
+                                          bigEndian ? "Motorola" : "Intel")
+                             .utf8_string());
+            const wxString file = path(wxString::Format("o%d%d.jpg", orientation, bigEndian));
+            writeJpeg(file, upright, JpegKind::BASELINE, exifOrientation(orientation, bigEndian),
+                      orientation);
+            const bool sideways = orientation >= 5;
+            ASSERT_EQ(wxImage(file).GetSize(), sideways ? wxSize(40, 90) : wxSize(90, 40));
+            kwImageFile::Header header;
+            ASSERT_TRUE(kwImageFile::readHeader(file, &header));
+            EXPECT_EQ(wxSize(header.width, header.height), wxSize(90, 40));
+            EXPECT_EQ(header.pixels, 90 * 40);
+            const wxImage decoded = kwImageFile::image(file);
+            ASSERT_EQ(decoded.GetSize(), wxSize(90, 40));
+            EXPECT_EQ(layoutFaults(decoded, wxRect2DDouble(0, 0, 90, 40)), "");
+        }
+}
+
+// An EXIF block that says nothing of the orientation, or cannot be read, leaves the picture
+// as it is stored: never refused for it, no message, no crash.
+TEST_F(kwImageFileTest, AJpegWithoutAUsableOrientationIsDrawnAsStored) {
+    const std::string good = exifOrientation(6);
+    const auto withValue = [&good](unsigned value) {
+        std::string exif = good;
+        exif[6 + 8 + 2 + 8] = static_cast<char>(value >> 8);
+        exif[6 + 8 + 2 + 9] = static_cast<char>(value & 0xFF);
+        return exif;
+    };
+    std::string longFormat = good;
+    longFormat[6 + 8 + 2 + 3] = 4; // LONG, not SHORT
+    std::string farIfd = good;
+    farIfd[6 + 4] = '\x7F';
+    std::string badOrder = good;
+    badOrder[6] = 'X';
+    badOrder[7] = 'Y';
+    const struct {
+        const char* name;
+        std::string exif;
+    } cases[] = {
+        {"no tag", std::string("Exif\0\0", 6) + good.substr(6, 8) + std::string(6, '\0')},
+        {"value 0", withValue(0)},
+        {"value 9", withValue(9)},
+        {"value 0xFFFF", withValue(0xFFFF)},
+        {"long format", longFormat},
+        {"IFD past the end", farIfd},
+        {"unknown byte order", badOrder},
+        {"cut in the entry", good.substr(0, 6 + 8 + 2 + 5)},
+        {"header only", std::string("Exif\0\0", 6)},
+        {"garbage", std::string("Exif\0\0", 6) + std::string(200, '\xA5')},
+    };
+    const wxImage upright = layoutPicture(90, 40, Transparency::NONE);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const wxString file = path("damaged.jpg");
+        writeJpeg(file, upright, JpegKind::BASELINE, c.exif);
+        TestLog::clear();
+        kwImageFile::Header header;
+        ASSERT_TRUE(kwImageFile::readHeader(file, &header));
+        EXPECT_EQ(wxSize(header.width, header.height), wxSize(90, 40));
+        wxString problem;
+        const wxImage decoded = kwImageFile::image(file, &problem);
+        EXPECT_EQ(problem, "");
+        ASSERT_TRUE(decoded.IsOk());
+        EXPECT_EQ(layoutFaults(decoded, wxRect2DDouble(0, 0, 90, 40)), "");
+        EXPECT_EQ(TestLog::joined(), "");
+    }
+}
+
+// A firm's photo or scan drawn a few centimetres wide needs a fraction of its pixels: asked
+// for no larger than a size, the picture is resampled to it smoothly, averaging its pixels
+// rather than dropping them, and only that is kept, decoded once while the file stays the
+// same. A picture within the size keeps its own pixels; the limits hold all the same.
+TEST_F(kwImageFileTest, APictureAskedSmallerIsResampledSmoothlyAndOnlyThatIsKept) {
+    // Columns of one pixel, black and white by turns: set to half its width, averaging makes
+    // them grey where dropping every other pixel leaves black or white.
+    wxImage stripes(400, 300);
+    for (int x = 0; x < 400; ++x) {
+        const unsigned char value = x % 2 ? 255 : 0;
+        stripes.SetRGB(wxRect(x, 0, 1, 300), value, value, value);
+    }
+    const wxString file = path("stripes.png");
+    ASSERT_TRUE(stripes.SaveFile(file, wxBITMAP_TYPE_PNG));
+    CountPngDecodes decodes;
+    for (int round = 0; round < 3; ++round) {
+        const wxImage small = kwImageFile::image(file, wxSize(200, 150));
+        ASSERT_EQ(small.GetSize(), wxSize(200, 150));
+        for (int x = 10; x < 190; x += 7)
+            ASSERT_NEAR(small.GetRed(x, 75), 128, 30) << x;
+        EXPECT_EQ(kwImageFile::bitmap(file, wxSize(200, 150)).GetSize(), wxSize(200, 150));
+    }
+    EXPECT_EQ(decodes.count(), 1);
+    // The whole picture was not kept: its own size is decoded anew, and then serves whoever
+    // asks for a size it fits in.
+    EXPECT_EQ(kwImageFile::image(file).GetSize(), wxSize(400, 300));
+    EXPECT_EQ(kwImageFile::image(file, wxSize(400, 300)).GetSize(), wxSize(400, 300));
+    EXPECT_EQ(kwImageFile::bitmap(file, wxSize(1000, 1000)).GetSize(), wxSize(400, 300));
+    EXPECT_EQ(decodes.count(), 2);
+
+    const wxString huge = path("huge.png");
+    writeBlankPng(huge, 8000, 8000);
+    wxString problem;
+    EXPECT_FALSE(kwImageFile::image(huge, wxSize(100, 100), &problem).IsOk());
+    EXPECT_EQ(problem, pictureTooLarge(huge, 8000, 8000));
+    EXPECT_EQ(decodes.count(), 2);
+}
+
+// A phone's photo asked for at a small fraction of its size is decoded reduced: it comes out
+// at the size asked, upright and in its colours, whatever kind of JPEG it is.
+TEST_F(kwImageFileTest, AJpegAskedMuchSmallerComesOutUprightInItsColours) {
+    const wxImage upright = layoutPicture(1600, 1200, Transparency::NONE);
+    const struct {
+        const char* name;
+        JpegKind kind;
+        int orientation;
+    } cases[] = {
+        {"baseline", JpegKind::BASELINE, 1},
+        {"progressive", JpegKind::PROGRESSIVE, 1},
+        {"cmyk", JpegKind::CMYK, 1},
+        {"ycck", JpegKind::YCCK, 1},
+        {"turned", JpegKind::BASELINE, 6},
+        {"mirrored and turned", JpegKind::BASELINE, 7},
+        {"upside down", JpegKind::PROGRESSIVE, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const wxString file = path(wxString(c.name) + ".jpg");
+        writeJpeg(file, upright, c.kind, exifOrientation(c.orientation), c.orientation);
+        // A tenth of it, and a size just below its own.
+        for (const wxSize& most : {wxSize(160, 120), wxSize(1500, 1125)}) {
+            const wxImage decoded = kwImageFile::image(file, most);
+            ASSERT_EQ(decoded.GetSize(), most);
+            EXPECT_EQ(layoutFaults(decoded, wxRect2DDouble(0, 0, most.x, most.y)), "");
+        }
     }
 }

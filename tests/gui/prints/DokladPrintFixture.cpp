@@ -63,6 +63,12 @@ wxString DokladPrintFixture::qrInPdf(const wxString& path, int page) {
     return wxString::FromUTF8(runTool("zbarimg --raw -q '" + png + ".png' 2>/dev/null")).Trim();
 }
 
+void DokladPrintFixture::setPictures(const wxString& logo, const wxString& stamp) {
+    firma.setLogo(logo);
+    firma.setRazitko(stamp);
+    ASSERT_TRUE(model->setFirma(firma));
+}
+
 Faktura DokladPrintFixture::faktura(int id, bool vydana, bool platce, int typid) const {
     return Faktura(id, KONTAKT, wxS("Stavební práce"), 1210.0, wxString::Format("FV%04d", id),
                    "2026000001", "", "", typid, UHRADA_PREVOD, -1, BANKA_KB, 1, -1, 2026, vydana,

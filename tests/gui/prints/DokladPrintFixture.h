@@ -34,6 +34,8 @@ protected:
     // A PNG of the given height in pixels, used as the firm's stamp.
     wxString stampFile(int heightPx);
     void setRazitko(const wxString& path);
+    // Sets the firm's logo and stamp files.
+    void setPictures(const wxString& logo, const wxString& stamp);
 
     // The default template the program builds now, written where a user keeps one.
     wxString builtTemplate(bool platce);

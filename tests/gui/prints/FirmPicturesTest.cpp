@@ -57,11 +57,6 @@ protected:
         ASSERT_TRUE(model->addZavPoh(zavpoh(1, false, true), false));
         addPolozky(-1, 1, 3);
     }
-    void setPictures(const wxString& logo, const wxString& stamp) {
-        firma.setLogo(logo);
-        firma.setRazitko(stamp);
-        ASSERT_TRUE(model->setFirma(firma));
-    }
 
     // The prints that show the firm's pictures: the built-in invoices, the receivable, the
     // invoices of the shipped templates and the editor's sample print of those templates.

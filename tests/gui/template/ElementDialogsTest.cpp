@@ -19,10 +19,12 @@
 #include "gui/template/ParagraphCanvas.h"
 #include "gui/template/RowCanvas.h"
 #include "print/PrintTestSupport.h"
+#include "print/TestPictures.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/fontdlg.h>
+#include <wx/geometry.h>
 #include <wx/listbox.h>
 #include <wx/listctrl.h>
 #include <wx/spinctrl.h>
@@ -82,10 +84,12 @@ struct CellPeek {
     PEEK(CellAccess, m_alignment)
 };
 struct ImageAccess : ImageDialog {
-    using ImageDialog::m_width, ImageDialog::m_alignment, ImageDialog::m_path;
+    using ImageDialog::m_width, ImageDialog::m_alignment, ImageDialog::m_path,
+        ImageDialog::m_canvas;
 };
 struct ImagePeek {
     ImageDialog& dialog;
+    PEEK(ImageAccess, m_canvas)
     PEEK(ImageAccess, m_width)
     PEEK(ImageAccess, m_alignment)
     PEEK(ImageAccess, m_path)
@@ -328,6 +332,23 @@ TEST_F(ElementDialogsTest, ImageDialogHidesWidthAndAlignmentForTheQrCode) {
     EXPECT_EQ(result.alignment(), wxTEXT_ALIGNMENT_CENTRE);
     EXPECT_EQ(result.section(), DOCSECTION_ZADNA);
     EXPECT_EQ(result.page(), 1);
+}
+
+// The firm's logo as a GIF with a transparent background and as a phone's photo stored
+// turned: the dialog's preview shows it upright, and its white where it is transparent.
+TEST_F(ElementDialogsTest, ImageDialogShowsTheFirmPictureUprightAndTransparent) {
+    for (const wxString& logo : transparentAndTurnedLogos(dir(), 8)) {
+        SCOPED_TRACE(logo.utf8_string());
+        Firma firma = model->firma();
+        firma.setLogo(logo);
+        ASSERT_TRUE(model->setFirma(firma));
+        ImageDialog dialog(
+            nullptr, ImageElement(1, kwLogoKeyword, wxPoint(10, 10), 100, wxTEXT_ALIGNMENT_CENTRE));
+        dialog.Show();
+        const wxImage shown = shownPixels(peek<ImagePeek>(dialog)->m_canvas);
+        EXPECT_EQ(layoutFaults(shown, layoutBox(shown, 3.0)), "");
+        dialog.Hide();
+    }
 }
 
 // A picture the print would have to leave out is refused when it is chosen; the one

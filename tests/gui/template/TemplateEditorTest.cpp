@@ -17,6 +17,7 @@
 #include "kwToolBar.h"
 #include "kwXmlFile.h"
 #include "print/PrintTestSupport.h"
+#include "print/TestPictures.h"
 #include "print/TableRowElement.h"
 #include "print/TextElement.h"
 #include "print/TextParagraphElement.h"
@@ -26,6 +27,7 @@
 #include <wx/ffile.h>
 #include <wx/filedlg.h>
 #include <wx/fontdlg.h>
+#include <wx/geometry.h>
 #include <wx/listbox.h>
 #include <wx/print.h>
 #include <wx/spinctrl.h>
@@ -35,7 +37,9 @@ namespace {
 
 struct EditorAccess : TemplateEditor {
     using TemplateEditor::m_changed, TemplateEditor::m_document, TemplateEditor::m_list,
-        TemplateEditor::m_path, TemplateEditor::m_selected, TemplateEditor::m_toolBar;
+        TemplateEditor::m_path, TemplateEditor::m_selected, TemplateEditor::m_toolBar,
+        TemplateEditor::m_page;
+    using TemplateEditor::setSelectedId;
 };
 struct EditorPeek {
     TemplateEditor& dialog;
@@ -45,6 +49,8 @@ struct EditorPeek {
     PEEK(EditorAccess, m_path)
     PEEK(EditorAccess, m_selected)
     PEEK(EditorAccess, m_toolBar)
+    PEEK(EditorAccess, m_page)
+    PEEK_CALL(EditorAccess, setSelectedId)
 };
 struct TextAccess : TextDialog {
     using TextDialog::m_section, TextDialog::m_text, TextDialog::m_x, TextDialog::m_y,
@@ -149,6 +155,26 @@ TEST_F(TemplateEditorTest, DefaultTemplateShowsOnThePage) {
     setPlatce(false);
     wxTEST_DIALOG(command(wxID_OPEN), ChooseEntry(wxS("Typ šablony"), 0));
     EXPECT_EQ(rows().GetCount(), 25u);
+}
+
+// The firm's logo as a GIF with a transparent background and as a phone's photo stored
+// turned: the page shows it upright, and the paper where it is transparent.
+TEST_F(TemplateEditorTest, FirmPictureShowsUprightAndTransparentOnThePage) {
+    setPlatce(true);
+    for (const wxString& logo : transparentAndTurnedLogos(dir(), 6)) {
+        SCOPED_TRACE(logo.utf8_string());
+        Firma firma = model->firma();
+        firma.setLogo(logo);
+        ASSERT_TRUE(model->setFirma(firma));
+        wxTEST_DIALOG(command(wxID_OPEN), ChooseEntry(wxS("Typ šablony"), 0));
+        // The handles of a selected element are green, as the picture's block is.
+        p->setSelectedId(-1);
+        editor->Show();
+        editor->SetSize(wxSize(900, 760));
+        const wxImage page = shownPixels(p->m_page);
+        EXPECT_EQ(layoutFaults(page, layoutBox(page, 3.0)), "");
+        editor->Hide();
+    }
 }
 
 TEST_F(TemplateEditorTest, PreviewShowsTheTemplateFilledWithSampleData) {
