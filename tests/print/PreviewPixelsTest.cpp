@@ -21,9 +21,6 @@ namespace {
 
 // Where the child writes what it saw; set only in the child.
 const char* const PROBE = "RODO_PREVIEW_PROBE";
-// The desktop the program is tried on, 1366 × 768 in its units: at scale 2 a laptop's
-// screen of 2732 × 1536 pixels.
-const wxSize DESKTOP(1366, 768);
 
 // The preview as the preview frame shows it, and the page it shows.
 class ShownPreview : public kwPagePreview {
@@ -107,24 +104,13 @@ void probe(const wxString& out) {
 
 // What a child at the scale saw.
 Seen seenAt(int scale) {
-    const wxString out = printTestDir() + wxString::Format("/scale-%d.txt", scale);
-    const ChildEnd end =
-        runTestChildOnScreen("PreviewPixels.*",
-                             {wxString::Format("GDK_SCALE=%d", scale).ToStdString(),
-                              std::string(PROBE) + "=" + out.ToStdString()},
-                             DESKTOP * scale);
-    EXPECT_TRUE(end.exited && end.code == 0) << "the child at scale " << scale << " failed";
     Seen seen;
-    wxTextFile file(out);
-    if (!file.Open() || file.GetLineCount() < 2) {
-        ADD_FAILURE() << "the child at scale " << scale << " wrote nothing";
-        return seen;
-    }
-    file.GetLine(0).ToCDouble(&seen.scale);
-    if (sscanf(file.GetLine(1).utf8_str(), "%d %d %d %d %d", &seen.logicalWidth,
-               &seen.logicalHeight, &seen.pixelWidth, &seen.pixelHeight,
-               &seen.unpairedColumns) != 5)
-        ADD_FAILURE() << "unreadable: " << file.GetLine(1);
+    const wxArrayString lines = linesSeenAtScale("PreviewPixels.*", PROBE, scale);
+    if (lines.size() < 2) return seen;
+    lines[0].ToCDouble(&seen.scale);
+    if (sscanf(lines[1].utf8_str(), "%d %d %d %d %d", &seen.logicalWidth, &seen.logicalHeight,
+               &seen.pixelWidth, &seen.pixelHeight, &seen.unpairedColumns) != 5)
+        ADD_FAILURE() << "unreadable: " << lines[1];
     return seen;
 }
 

@@ -12,6 +12,7 @@
 #include <wx/imagpng.h>
 #include <wx/stdpaths.h>
 #include <wx/dir.h>
+#include <wx/textfile.h>
 #include <wx/gtk/print.h>
 
 #include <sys/ptrace.h>
@@ -557,6 +558,23 @@ ChildEnd runTracedTestChild(const std::string& filter, const std::string& variab
 ChildEnd runTestChildOnScreen(const std::string& filter,
                               const std::vector<std::string>& assignments, const wxSize& screen) {
     return runChild(filter, assignments, NOT_TRACED, screen);
+}
+
+wxArrayString linesSeenAtScale(const std::string& filter, const char* probe, int scale,
+                               const wxSize& desktop) {
+    const wxString out = wxFileName::CreateTempFileName("rodo-seen");
+    const ChildEnd end = runTestChildOnScreen(
+        filter,
+        {"GDK_SCALE=" + std::to_string(scale), std::string(probe) + "=" + out.ToStdString()},
+        desktop * scale);
+    wxArrayString lines;
+    wxTextFile file(out);
+    if (end.exited && end.code == 0 && file.Open())
+        for (size_t i = 0; i < file.GetLineCount(); ++i)
+            lines.Add(file.GetLine(i));
+    wxRemoveFile(out);
+    if (lines.empty()) ADD_FAILURE() << "the child at scale " << scale << " failed or saw nothing";
+    return lines;
 }
 
 double readBackNumber(const wxString& text) {

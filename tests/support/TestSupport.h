@@ -188,6 +188,12 @@ ChildEnd runTracedTestChild(const std::string& filter, const std::string& variab
 // screen) from its start.
 ChildEnd runTestChildOnScreen(const std::string& filter,
                               const std::vector<std::string>& assignments, const wxSize& screen);
+// Runs the tests of the filter in a child on a desktop of the size in its units at the scale
+// (GDK_SCALE; at 2 a laptop's screen of twice the pixels each way), with the variable `probe`
+// naming a file the child writes what it saw to; the lines it wrote, or none and a failure
+// when the child failed or wrote nothing.
+wxArrayString linesSeenAtScale(const std::string& filter, const char* probe, int scale,
+                               const wxSize& desktop = wxSize(1366, 768));
 
 // The number a text shows as a person reads it ("148 146,00", "-1 234,5", "12.5"): group
 // blanks of any kind dropped, a comma taken as the decimal point. NaN for a text that is

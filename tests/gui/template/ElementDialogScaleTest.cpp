@@ -17,10 +17,7 @@
 #include "print/TextParagraphElement.h"
 #include "support/TestSupport.h"
 
-#include <wx/filename.h>
 #include <wx/textfile.h>
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -32,9 +29,6 @@ namespace {
 
 // Where the child writes what it saw; set only in the child.
 const char* const PROBE = "RODO_DIALOG_PROBE";
-// The desktop the program is tried on, 1366 × 768 in its units: at scale 2 a laptop's
-// screen of 2732 × 1536 pixels.
-const wxSize DESKTOP(1366, 768);
 
 // The first element of the kind in the shipped payer's template that the test accepts.
 template <class E> E shipped(ELEMENTTYPE type, const std::function<bool(const E&)>& wanted) {
@@ -137,28 +131,14 @@ void probe(const wxString& out) {
 
 // What a child at the scale saw, by dialog.
 std::map<std::string, Seen> seenAt(int scale) {
-    const wxString out =
-        wxFileName::GetTempDir() + wxString::Format("/element-dialogs-%d-%d.txt", getpid(), scale);
-    const ChildEnd end =
-        runTestChildOnScreen("ElementDialogScale.*",
-                             {wxString::Format("GDK_SCALE=%d", scale).ToStdString(),
-                              std::string(PROBE) + "=" + out.ToStdString()},
-                             DESKTOP * scale);
-    EXPECT_TRUE(end.exited && end.code == 0) << "the child at scale " << scale << " failed";
     std::map<std::string, Seen> seen;
-    wxTextFile file(out);
-    if (!file.Open()) {
-        ADD_FAILURE() << "the child at scale " << scale << " wrote nothing";
-        return seen;
-    }
-    for (size_t i = 0; i < file.GetLineCount(); ++i) {
+    for (const wxString& line : linesSeenAtScale("ElementDialogScale.*", PROBE, scale)) {
         char name[32] = {};
         Seen s;
-        if (sscanf(file.GetLine(i).utf8_str(), "%31s %d %d %d %d %d %d", name, &s.width, &s.height,
+        if (sscanf(line.utf8_str(), "%31s %d %d %d %d %d %d", name, &s.width, &s.height,
                    &s.previewWidth, &s.previewHeight, &s.inkRight, &s.inkBottom) == 7)
             seen[name] = s;
     }
-    wxRemoveFile(out);
     return seen;
 }
 
