@@ -446,7 +446,9 @@ bool serves(const Picture& picture, const wxSize& most) {
 
 // The kept picture of the file as it is now, no larger than most, decoded when it is not
 // kept yet; null for a missing file.
-Picture* picture(const wxString& path, const wxSize& most) {
+Picture* picture(const wxString& path, const wxSize& asked) {
+    // A size without pixels bounds nothing.
+    const wxSize most = asked.x > 0 && asked.y > 0 ? asked : wxDefaultSize;
     Stamp stamp;
     if (!stampOf(path, &stamp)) return nullptr;
     std::list<Picture>& kept = pictures();

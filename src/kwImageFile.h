@@ -55,7 +55,7 @@ public:
     static wxImage image(const wxString& path, wxString* problem = nullptr);
     // The picture no wider than most.x and no taller than most.y pixels: a larger one is
     // resampled to that size with a smoothing filter, one within it keeps its own pixels;
-    // wxDefaultSize bounds nothing. On the terms of image().
+    // a size without pixels (wxDefaultSize) bounds nothing. On the terms of image().
     static wxImage image(const wxString& path, const wxSize& most, wxString* problem = nullptr);
     // The picture as a bitmap to draw, on the same terms.
     static wxBitmap bitmap(const wxString& path, wxString* problem = nullptr);

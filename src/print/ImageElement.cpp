@@ -148,8 +148,14 @@ wxSize ImageElement::imagePxSize() const {
         const int side = 3 * n + 24;
         return wxSize(side, side + wxRound(1.2 * captionFont().GetPixelSize().GetHeight()));
     }
-    const wxImage image = ownImage();
-    return image.IsOk() ? image.GetSize() : wxSize(0, 0);
+    const Picture drawn = picture();
+    if (!drawn.image.IsOk()) return wxSize(0, 0);
+    // A firm picture set smaller shows at the size it prints, not at its own: a phone's
+    // photo of the stamp is thousands of pixels across.
+    if (drawn.fitted)
+        return wxSize(std::max(1, wxRound(drawn.width / MM_PER_PIXEL)),
+                      std::max(1, wxRound(drawn.height / MM_PER_PIXEL)));
+    return drawn.image.GetSize();
 }
 
 void ImageElement::drawQr(wxDC* dc, double scale, int top, int left) {

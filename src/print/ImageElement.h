@@ -61,7 +61,8 @@ public:
     // Millimetres whatever is asked.
     int height(bool inPixels) const override;
     int posY() const override { return m_pos.y; }
-    // Size for an on-screen preview of the template editor.
+    // Size for an on-screen preview of the template editor: a picture's own pixels, or the
+    // size a firm picture set smaller prints at, a pixel a 96th of an inch.
     wxSize imagePxSize() const;
 
     // Modules per side of the QR code of the text, encoded as UTF-8; 0 when the

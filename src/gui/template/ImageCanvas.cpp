@@ -55,8 +55,9 @@ void ImageCanvas::OnPaint(wxPaintEvent&) {
     if (path == kwLogoKeyword) path = DbModel::instance()->firmaLogo();
     else if (path == kwRazitkoKeyword) path = DbModel::instance()->firmaRazitko();
     if (path.IsEmpty()) return;
-    // A file that is missing, unreadable or too large leaves the preview blank.
-    const wxBitmap bitmap = kwImageFile::bitmap(path);
+    // A file that is missing, unreadable or too large leaves the preview blank. A firm
+    // picture set smaller is shown at the size it prints.
+    const wxBitmap bitmap = kwImageFile::bitmap(path, m_element.imagePxSize());
     if (!bitmap.IsOk()) return;
     int x = (panel.x - bitmap.GetWidth()) / 2;
     if (m_element.alignment() == wxTEXT_ALIGNMENT_LEFT) x = 2;

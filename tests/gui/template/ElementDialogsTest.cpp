@@ -351,6 +351,28 @@ TEST_F(ElementDialogsTest, ImageDialogShowsTheFirmPictureUprightAndTransparent) 
     }
 }
 
+// The firm's stamp as a phone's photo of 4032 × 3024 pixels stored turned: the dialog shows
+// it upright at the size it prints (45 mm tall), not at its own pixels, so that the dialog,
+// its OK and Cancel among it, stays on a screen of 1366 × 768.
+TEST_F(ElementDialogsTest, ImageDialogShowsAPhotoOfTheStampAtTheSizeItPrints) {
+    const wxString photo = dir() + "/razitko-telefon.jpg";
+    writeJpeg(photo, layoutPicture(3024, 4032, Transparency::NONE), JpegKind::BASELINE,
+              exifOrientation(6), 6);
+    Firma firma = model->firma();
+    firma.setRazitko(photo);
+    ASSERT_TRUE(model->setFirma(firma));
+    ImageDialog dialog(
+        nullptr, ImageElement(1, kwRazitkoKeyword, wxPoint(100, 0), 90, wxTEXT_ALIGNMENT_CENTRE));
+    dialog.Show();
+    EXPECT_LE(dialog.GetSize().x, 1366);
+    EXPECT_LE(dialog.GetSize().y, 768);
+    const wxImage shown = shownPixels(peek<ImagePeek>(dialog)->m_canvas);
+    const wxRect2DDouble box = layoutBox(shown, 3024.0 / 4032.0);
+    EXPECT_NEAR(box.m_height, ImageElement::FIRM_PICTURE_HEIGHT / 25.4 * 96, 2);
+    EXPECT_EQ(layoutFaults(shown, box), "");
+    dialog.Hide();
+}
+
 // A picture the print would have to leave out is refused when it is chosen; the one
 // chosen before stays.
 TEST_F(ElementDialogsTest, ImageDialogRefusesAPictureBeyondTheLimit) {
