@@ -107,8 +107,11 @@ protected:
         for (int page : {1, (pages + 1) / 2}) {
             SCOPED_TRACE(page);
             const wxString stem = wxString::Format("%s-p%d", name, page);
-            const wxString png = renderPage(pdf, page, artefacts + "/print-ref-" + stem);
+            // Rendered in the test's own folder: the suite runs at several desktop settings
+            // at once, and the copy among the artefacts is only for a person to look at.
+            const wxString png = renderPage(pdf, page, dir + "/" + stem);
             ASSERT_TRUE(wxFileExists(png));
+            wxCopyFile(png, artefacts + "/print-ref-" + stem + ".png");
             const wxString ref = printRefDir() + "/" + stem + ".png";
             if (writingPrintRefs()) {
                 ASSERT_TRUE(wxCopyFile(png, ref));

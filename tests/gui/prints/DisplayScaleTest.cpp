@@ -40,6 +40,7 @@
 #include <wx/tokenzr.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <locale>
 #include <memory>
@@ -174,12 +175,18 @@ void expectAsReference(const wxString& name, const wxString& pdf) {
     EXPECT_TRUE(found.empty()) << "against " << ref << ":" << report;
 }
 
-// Page 1 as artefacts/skala-<name>.png, for a person to look at.
+// Page 1 as artefacts/skala-<name>[-<desktop>].png, for a person to look at: the desktop's
+// scale or font resolution, when set, names the copy, so that the pages made at each stand
+// side by side.
 void renderFirstPage(const wxString& pdf, const wxString& name) {
     const wxString artefacts = wxString::FromUTF8(RODO_ARTEFACTS_DIR);
     wxFileName::Mkdir(artefacts, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    runTool(wxString::Format("pdftoppm -f 1 -l 1 -r 60 -singlefile -png '%s' '%s/skala-%s'", pdf,
-                             artefacts, name)
+    wxString desktop;
+    for (const char* setting : {"GDK_SCALE", "GDK_DPI_SCALE"})
+        if (const char* value = std::getenv(setting))
+            desktop += wxString::Format("-%s%s", wxString(setting).Lower(), value);
+    runTool(wxString::Format("pdftoppm -f 1 -l 1 -r 60 -singlefile -png '%s' '%s/skala-%s%s'", pdf,
+                             artefacts, name, desktop)
                 .utf8_string());
 }
 
