@@ -418,3 +418,40 @@ TEST_F(kwImageFileTest, AJpegAskedMuchSmallerComesOutUprightInItsColours) {
         }
     }
 }
+
+// A photo asked for much smaller is decoded by a decoder of its own: a file cut short or
+// damaged in its scan, or with an EXIF block of nothing but noise, gives what the toolkit's
+// decoder gives for it at its own size (the picture, or the same sentence naming the file),
+// at the size asked and never a crash.
+TEST_F(kwImageFileTest, ADamagedPhotoAskedSmallerFaresAsAtItsOwnSize) {
+    const wxString good = path("foto.jpg");
+    writeJpeg(good, layoutPicture(1600, 1200, Transparency::NONE), JpegKind::PROGRESSIVE);
+    const std::string jpeg = bytes(good);
+    const size_t scan = jpeg.find("\xFF\xDA");
+    ASSERT_NE(scan, std::string::npos);
+    std::string noisyExif = "\xFF\xE1\xFF\xFF" + std::string("Exif\0\0", 6);
+    for (size_t i = noisyExif.size(); i < 0xFFFF + 2; ++i)
+        noisyExif += static_cast<char>((i * 131) ^ (i >> 3));
+    const struct {
+        const char* name;
+        std::string data;
+    } cases[] = {
+        {"no-scan.jpg", jpeg.substr(0, scan)},
+        {"half-scan.jpg", jpeg.substr(0, scan + (jpeg.size() - scan) / 2)},
+        {"scan-overwritten.jpg",
+         jpeg.substr(0, scan + 40) + std::string(2000, '\x5A') + jpeg.substr(scan + 2040)},
+        {"noise-exif.jpg", jpeg.substr(0, 2) + noisyExif + jpeg.substr(2)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const wxString file = written(c.name, c.data);
+        wxString own, small;
+        const bool whole = kwImageFile::image(file, &own).IsOk();
+        const wxImage reduced = kwImageFile::image(file, wxSize(160, 120), &small);
+        EXPECT_EQ(reduced.IsOk(), whole);
+        EXPECT_EQ(small, own);
+        if (reduced.IsOk()) {
+            EXPECT_EQ(reduced.GetSize(), wxSize(160, 120));
+        }
+    }
+}
