@@ -5,6 +5,9 @@
 
 #include <dlfcn.h>
 
+#include <cstdint>
+#include <vector>
+
 namespace {
 
 // GTK's objects pass through as opaque pointers.
@@ -63,6 +66,34 @@ GtkObject* toolButton(wxToolBar* toolBar, size_t position) {
     return item ? child(item) : nullptr;
 }
 
+// The patterns of a file filter, as GTK describes the filter: its name and its rules,
+// each a kind (0 a pattern, 1 a MIME type) and a text.
+std::vector<wxString> patternsOf(GtkObject* filter) {
+    auto* describe = kwGtk::function<GtkObject*(GtkObject*)>("gtk_file_filter_to_gvariant");
+    auto* sink = kwGtk::function<GtkObject*(GtkObject*)>("g_variant_ref_sink");
+    auto* unref = kwGtk::function<void(GtkObject*)>("g_variant_unref");
+    auto* child = kwGtk::function<GtkObject*(GtkObject*, size_t)>("g_variant_get_child_value");
+    auto* count = kwGtk::function<size_t(GtkObject*)>("g_variant_n_children");
+    auto* number = kwGtk::function<uint32_t(GtkObject*)>("g_variant_get_uint32");
+    auto* text = kwGtk::function<const char*(GtkObject*, size_t*)>("g_variant_get_string");
+    std::vector<wxString> patterns;
+    if (!describe || !sink || !unref || !child || !count || !number || !text) return patterns;
+    GtkObject* description = sink(describe(filter));
+    GtkObject* rules = child(description, 1);
+    for (size_t n = 0; n < count(rules); ++n) {
+        GtkObject* rule = child(rules, n);
+        GtkObject* kind = child(rule, 0);
+        GtkObject* value = child(rule, 1);
+        if (number(kind) == 0) patterns.push_back(wxString::FromUTF8(text(value, nullptr)));
+        unref(value);
+        unref(kind);
+        unref(rule);
+    }
+    unref(rules);
+    unref(description);
+    return patterns;
+}
+
 } // namespace
 
 void* kwGtk::lookup(const char* name) { return dlsym(RTLD_DEFAULT, name); }
@@ -86,4 +117,36 @@ void kwGtk::setToolAccessibleName(wxToolBar* toolBar, size_t position, const wxS
 
 wxString kwGtk::toolAccessibleName(wxToolBar* toolBar, size_t position) {
     return nameOf(toolButton(toolBar, position));
+}
+
+void kwGtk::matchAnyCase(wxWindow* chooser) {
+    auto* list = function<void*(GtkObject*)>("gtk_file_chooser_list_filters");
+    auto* nth = function<GtkObject*(void*, unsigned)>("g_slist_nth_data");
+    auto* free = function<void(void*)>("g_slist_free");
+    auto* add = function<void(GtkObject*, const char*)>("gtk_file_filter_add_pattern");
+    GtkObject* widget = chooser ? chooser->GetHandle() : nullptr;
+    if (!isA(widget, "gtk_file_chooser_get_type") || !list || !nth || !free || !add) return;
+    // The filters stay the chooser's own objects, in their order: the toolkit knows
+    // them by their place, and the one chosen stays chosen.
+    void* filters = list(widget);
+    for (unsigned n = 0; GtkObject* filter = nth(filters, n); ++n) {
+        for (const wxString& pattern : patternsOf(filter)) {
+            const wxString anyCase = anyCasePattern(pattern);
+            if (anyCase != pattern) add(filter, anyCase.utf8_str());
+        }
+    }
+    free(filters);
+}
+
+wxString kwGtk::anyCasePattern(const wxString& pattern) {
+    wxString result;
+    for (const wxUniChar c : pattern) {
+        const wxUniChar lower = wxTolower(c);
+        const wxUniChar upper = wxToupper(c);
+        if (lower == upper)
+            result << c;
+        else
+            result << '[' << lower << upper << ']';
+    }
+    return result;
 }

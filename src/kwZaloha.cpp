@@ -1,6 +1,7 @@
 #include "kwZaloha.h"
 
 #include "gui/kwDialogs.h"
+#include "gui/kwOpenFileDialog.h"
 #include "kwArt.h"
 #include "kwClock.h"
 #include "kwPaths.h"
@@ -9,7 +10,6 @@
 #include "model/DbModel.h"
 
 #include <wx/dirdlg.h>
-#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/splash.h>
@@ -110,8 +110,8 @@ bool kwZaloha::obnovit(wxWindow* parent) {
         wxS("Obnovení dat"), wxString(), wxOK | wxCANCEL | wxCENTRE);
     if (confirm.ShowModal() != wxID_OK || confirm.GetValue() != "ANO") return false;
 
-    wxFileDialog open(parent, wxS("Otevřít soubor databáze"), settings->backupPath(), wxString(),
-                      wxS("Soubor databáze (*.db)|*.db"), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    kwOpenFileDialog open(parent, wxS("Otevřít soubor databáze"), settings->backupPath(),
+                          wxString(), kwOpenFileDialog::backups());
     if (open.ShowModal() != wxID_OK) return false;
     wxString path = open.GetPath();
     // The GTK chooser answers GetPath from its widget, which may hold no selection when

@@ -2,13 +2,13 @@
 
 #include "gui/kwDialogs.h"
 #include "gui/kwFormGrid.h"
+#include "gui/kwOpenFileDialog.h"
 #include "kwImageFile.h"
 #include "kwSettings.h"
 #include "kwutils.h"
 #include "model/DbModel.h"
 
 #include <wx/button.h>
-#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/gbsizer.h>
 #include <wx/sizer.h>
@@ -101,8 +101,8 @@ void FirmaDialog::chooseImage(wxTextCtrl* field, wxString& path) {
         folder = current.GetPath(wxPATH_GET_VOLUME);
         file = current.GetFullName();
     }
-    wxFileDialog dialog(this, wxS("Otevřít obrázek"), folder, file, FirmaFields::imageWildcard(),
-                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    kwOpenFileDialog dialog(this, wxS("Otevřít obrázek"), folder, file,
+                            kwOpenFileDialog::pictures());
     if (dialog.ShowModal() != wxID_OK) return;
     const wxString chosen = dialog.GetPath();
     if (chosen.empty()) return;

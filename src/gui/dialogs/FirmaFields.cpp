@@ -38,10 +38,6 @@ FirmaFields::FirmaFields(wxWindow* parent, kwFormGrid& rows) {
 
 wxString FirmaFields::label(const wxString& nazev, const wxString& ic) { return nazev + "_" + ic; }
 
-wxString FirmaFields::imageWildcard() {
-    return wxS("Soubory obrázků (*.gif;*.png;*.jpg)|*.gif;*.png;*.jpg");
-}
-
 void FirmaFields::setFirma(const Firma& firma) {
     m_nazev->ChangeValue(firma.nazev());
     m_ic->ChangeValue(firma.ic());

@@ -19,8 +19,6 @@ public:
 
     // The text that names a firm outside its database: name, "_" and IČ.
     static wxString label(const wxString& nazev, const wxString& ic);
-    // The files the logo and the stamp may be chosen from.
-    static wxString imageWildcard();
 
     void setFirma(const Firma& firma);
     void setAdresa(const Adresa& adresa);

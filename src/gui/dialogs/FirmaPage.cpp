@@ -2,6 +2,8 @@
 
 #include "gui/kwDialogs.h"
 #include "gui/kwFormGrid.h"
+#include "gui/kwOpenFileDialog.h"
+#include "kwGtk.h"
 #include "kwImageFile.h"
 #include "kwSettings.h"
 #include "kwutils.h"
@@ -20,8 +22,10 @@ wxBEGIN_EVENT_TABLE(FirmaPage, wxWizardPageSimple)
                                 const wxString& message, const char* name) {
         rows.label(label);
         auto* picker = new wxFilePickerCtrl(
-            parent, wxID_ANY, wxEmptyString, message, FirmaFields::imageWildcard(),
+            parent, wxID_ANY, wxEmptyString, message, kwOpenFileDialog::pictures(),
             wxDefaultPosition, wxDefaultSize, wxFLP_DEFAULT_STYLE, wxDefaultValidator, name);
+        // The picker opens its own chooser; it lists what kwOpenFileDialog lists.
+        kwGtk::matchAnyCase(picker->GetPickerCtrl());
         rows.wide(picker);
         return picker;
     }

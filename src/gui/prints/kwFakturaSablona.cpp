@@ -1,13 +1,13 @@
 #include "gui/prints/kwFakturaSablona.h"
 
 #include "gui/kwChoiceDialog.h"
+#include "gui/kwOpenFileDialog.h"
 #include "gui/prints/FakturaNeplatcePrint.h"
 #include "gui/prints/FakturaPlatcePrint.h"
 #include "gui/prints/FakturaXmlPrint.h"
 #include "kwSettings.h"
 #include "model/DocumentRecords.h"
 
-#include <wx/filedlg.h>
 #include <wx/filefn.h>
 #include <wx/utils.h>
 
@@ -65,9 +65,8 @@ std::unique_ptr<DocumentPrint> kwFakturaSablona::ask(wxWindow* parent, const Fak
     if (chosen == wxString::FromUTF8(POSLEDNI)) return remembered(parent, faktura);
     if (chosen == wxString::FromUTF8(ZE_SOUBORU)) {
         wxWindow* owner = parent ? parent->GetParent() : nullptr;
-        wxFileDialog file(owner ? owner : parent, wxS("Otevřít šablonu"), wxGetHomeDir(),
-                          wxEmptyString, wxS("XML soubor (*.xml)|*.xml"),
-                          wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+        kwOpenFileDialog file(owner ? owner : parent, wxS("Otevřít šablonu"), wxGetHomeDir(),
+                              wxEmptyString, kwOpenFileDialog::templates());
         if (file.ShowModal() == wxID_OK && !file.GetPath().IsEmpty()) {
             remember(faktura, file.GetPath());
             return template_(parent, faktura, file.GetPath());

@@ -3,13 +3,13 @@
 #include "gui/kwChoiceDialog.h"
 #include "gui/kwDialogs.h"
 #include "gui/kwFormGrid.h"
+#include "gui/kwOpenFileDialog.h"
 #include "gui/template/TemplateKeywords.h"
 #include "gui/template/kwTemplateControls.h"
 #include "kwImageFile.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
-#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/gbsizer.h>
 #include <wx/sizer.h>
@@ -95,9 +95,8 @@ void ImageDialog::OnPath(wxCommandEvent&) {
     case 2:
         return setPath(kwQrKeyword);
     default: {
-        wxFileDialog file(this, wxS("Otevřít obrázek"), wxFileName::GetHomeDir(), wxEmptyString,
-                          wxS("Soubory obrázků (*.gif;*.png;*.jpg)|*.gif;*.png;*.jpg"),
-                          wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+        kwOpenFileDialog file(this, wxS("Otevřít obrázek"), wxFileName::GetHomeDir(), wxEmptyString,
+                              kwOpenFileDialog::pictures());
         if (file.ShowModal() != wxID_OK || file.GetPath().IsEmpty()) return;
         // The print would leave such a picture out; the user hears why now.
         const wxString tooLarge = kwImageFile::tooLarge(file.GetPath());

@@ -2,6 +2,7 @@
 
 #include "gui/kwChoiceDialog.h"
 #include "gui/kwDialogs.h"
+#include "gui/kwOpenFileDialog.h"
 #include "gui/template/DokumentDialog.h"
 #include "gui/template/ImageDialog.h"
 #include "gui/template/LineDialog.h"
@@ -76,8 +77,6 @@ wxString rowText(int type) {
         return wxS("prd");
     }
 }
-
-const wxString kTemplateFilter = wxS("XML soubor (*.xml)|*.xml");
 
 } // namespace
 
@@ -218,8 +217,9 @@ void TemplateEditor::OnOpen(wxCommandEvent&) {
             m_path.clear();
             m_changed = false;
         } else {
-            wxFileDialog dialog(GetParent(), wxS("Otevřít šablonu"), wxFileName::GetHomeDir(),
-                                wxEmptyString, kTemplateFilter, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+            kwOpenFileDialog dialog(GetParent(), wxS("Otevřít šablonu"),
+                                    wxFileName::GetHomeDir(), wxEmptyString,
+                                    kwOpenFileDialog::templates());
             if (dialog.ShowModal() == wxID_OK) {
                 Document read;
                 if (read.readFromXml(dialog.GetPath())) {
@@ -263,7 +263,8 @@ bool TemplateEditor::refuseTooLarge() {
 bool TemplateEditor::saveAs() {
     if (refuseTooLarge()) return false;
     wxFileDialog dialog(GetParent(), wxS("Uložit šablonu jako"), wxFileName::GetHomeDir(),
-                        wxEmptyString, kTemplateFilter, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+                        wxEmptyString, kwOpenFileDialog::templates(),
+                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() != wxID_OK) return false;
     wxString path = dialog.GetPath();
     if (path.IsEmpty()) return false;
